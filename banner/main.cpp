@@ -1,0 +1,14 @@
+// Zirizuv: the loading banner.
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QLabel window("Zirizuv");
+    window.setWindowTitle("Zirizuv");
+    window.resize(800, 600);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,14 @@
+// Rivizoza: the company-route viewer.
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QLabel window("Rivizoza");
+    window.setWindowTitle("Rivizoza");
+    window.resize(800, 600);
+    window.show();
+    return QApplication::exec();
+}
