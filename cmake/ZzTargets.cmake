@@ -6,6 +6,8 @@
 function(zz_library name)
   cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  # A program's main.cpp stays out of the library; zz_program builds it.
+  list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
   if(srcs)
     add_library(${name} STATIC ${srcs})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
@@ -72,4 +74,11 @@ function(zz_benchmarks lib dir)
   target_link_libraries(${lib}_bench PRIVATE ${lib} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${lib}_bench PRIVATE ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZZ_DATA_DIR="${ZZ_DATA_DIR}")
   set_target_properties(${lib}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
+endfunction()
+
+# A program of the family from the folder's main.cpp, linked with its library.
+function(zz_program name lib)
+  add_executable(${name} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(${name} PRIVATE ${lib} ${ARGN})
+  add_dependencies(${name} shipped_data)
 endfunction()
