@@ -2,14 +2,33 @@
 
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/RevisionRegistry.h"
 
 #include <cmath>
 #include <limits>
 
 using namespace MathConstants;
 
+namespace {
+const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7103 Angle.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7103 Angle.h $Revision: 1.1 $";
+} // namespace
+
+void Angle::RegisterVersion()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    BeginRevisionGroup("Angle Class ");
+    AddRevision(kSourceRevision);
+    AddRevision(kHeaderRevision);
+    EndRevisionGroup();
+}
+
 Angle::Angle()
 {
+    RegisterVersion();
     Update();
 }
 

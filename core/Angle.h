@@ -47,6 +47,8 @@ public:
     double DecrementDegree();
     double DecrementDegree(int);
 
+    static void RegisterVersion();
+
 private:
     void Update();
 

@@ -1,6 +1,28 @@
 #include "core/Lfi.h"
 
-Lfi::Lfi() = default;
+#include "core/RevisionRegistry.h"
+
+namespace {
+const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7101 Lfi.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7101 Lfi.h $Revision: 1.1 $";
+} // namespace
+
+void Lfi::RegisterVersion()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    BeginRevisionGroup("Lfi Class ");
+    AddRevision(kSourceRevision);
+    AddRevision(kHeaderRevision);
+    EndRevisionGroup();
+}
+
+Lfi::Lfi()
+{
+    RegisterVersion();
+}
 
 int Lfi::FindInterval(const LfiArray& axis, double x)
 {
@@ -87,7 +109,8 @@ double Lfi::Interpolate1D(const LfiArray& axis, const LfiArray& data, double x)
     return Blend1D(data);
 }
 
-double Lfi::Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& axis2, double x, double y)
+double Lfi::Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& axis2, double x,
+                          double y)
 {
     if (axis1.count < 1 || axis2.count < 1 || axis1.values == nullptr || axis2.values == nullptr ||
         data.values == nullptr) {
@@ -110,8 +133,8 @@ double Lfi::Interpolate1D(const LfiArray& data, double /*x*/, const LfiLocator& 
     return Blend1D(data);
 }
 
-double Lfi::Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& /*axis2*/, double /*x*/,
-                          double /*y*/, const LfiLocator& locator)
+double Lfi::Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& /*axis2*/,
+                          double /*x*/, double /*y*/, const LfiLocator& locator)
 {
     if (data.values == nullptr) {
         return 0.0;

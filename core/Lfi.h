@@ -25,18 +25,24 @@ class Lfi
 {
 public:
     // Where the last searched input lay on its axis.
-    enum Region { AtOrBelowFirst = 0, AboveLast = 1, Inside = 2 };
+    enum Region
+    {
+        AtOrBelowFirst = 0,
+        AboveLast = 1,
+        Inside = 2
+    };
 
     Lfi();
 
     double Interpolate1D(const LfiArray& axis, const LfiArray& data, double x);
-    double Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& axis2, double x, double y);
+    double Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& axis2, double x,
+                         double y);
 
     // The same blends with the indices and fractions taken from a locator
     // instead of a search; x, y and axis 2 are not used.
     double Interpolate1D(const LfiArray& data, double x, const LfiLocator& locator);
-    double Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& axis2, double x, double y,
-                         const LfiLocator& locator);
+    double Interpolate2D(const LfiArray& axis1, const LfiArray& data, const LfiArray& axis2, double x,
+                         double y, const LfiLocator& locator);
 
     // Fraction along axis 1 (which = 0) or axis 2 (which = 2); 1.0 otherwise.
     double GetFraction(int which) const;
@@ -47,6 +53,8 @@ public:
     int FindInterval(const LfiArray& axis, double x);
 
     int GetRegion() const { return region_; }
+
+    static void RegisterVersion();
 
 private:
     double Blend1D(const LfiArray& data);

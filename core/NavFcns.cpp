@@ -2,6 +2,7 @@
 
 #include "core/Angle.h"
 #include "core/MathConstants.h"
+#include "core/RevisionRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,8 @@ using namespace MathConstants;
 using namespace NavConstants;
 
 namespace {
+
+const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7104 NavFcns.cpp $Revision: 1.1 $";
 
 // The smaller of the two angles between two directions, 0 to 180 degrees.
 double SmallerAngleBetween(double a, double b)
@@ -28,6 +31,15 @@ void SetNoPosition(GeoPoint& p)
 }
 
 } // namespace
+
+void RegisterNavFcnsVersion()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    AddRevision(kSourceRevision);
+}
 
 double Wrap180(double x)
 {
@@ -120,7 +132,8 @@ double CentralAngle(const GeoPoint& p, const GeoPoint& q)
     const double latP = p.latitude * kDegToRad;
     const double lonQ = q.longitude * kDegToRad;
     const double latQ = q.latitude * kDegToRad;
-    const double c = std::cos(latP) * std::cos(latQ) * (std::cos(lonP) * std::cos(lonQ) + std::sin(lonP) * std::sin(lonQ)) +
+    const double c = std::cos(latP) * std::cos(latQ) *
+                         (std::cos(lonP) * std::cos(lonQ) + std::sin(lonP) * std::sin(lonQ)) +
                      std::sin(latP) * std::sin(latQ);
     // Rounding can carry the cosine of nearly equal positions just past 1.
     return std::acos(std::clamp(c, -1.0, 1.0));
@@ -160,8 +173,8 @@ double CourseTo(const GeoPoint& p, const GeoPoint& q)
 
 bool DestinationPoint(const GeoPoint& p, double bearing, double distance, GeoPoint& out)
 {
-    if (p.latitude > 90.0 || p.latitude < -90.0 || p.longitude > 180.0 || p.longitude < -180.0 || bearing < 0.0 ||
-        bearing > 360.0) {
+    if (p.latitude > 90.0 || p.latitude < -90.0 || p.longitude > 180.0 || p.longitude < -180.0 ||
+        bearing < 0.0 || bearing > 360.0) {
         return false;
     }
     const double delta = distance * kNauticalMilesPerMetre * kRadiansPerNauticalMile;
@@ -221,7 +234,8 @@ void ComputeAbeamPoint(AbeamQuery& query)
     }
     const double along = std::cos(delta * kDegToRad) * distancePoint;
     GeoPoint abeam{};
-    if (!DestinationPoint(query.legStart, courseLeg, along, abeam) || !IsBetween(query.legStart, query.legEnd, abeam)) {
+    if (!DestinationPoint(query.legStart, courseLeg, along, abeam) ||
+        !IsBetween(query.legStart, query.legEnd, abeam)) {
         SetNoPosition(query.result);
         return;
     }
@@ -320,7 +334,8 @@ bool WindTriangle(WindTriangleRecord& record)
 
 void WindComponents(WindComponentsRecord& record)
 {
-    const double d = Wrap180(Wrap180(record.vectorDirection) - Wrap180(record.referenceDirection)) * kDegToRad;
+    const double d =
+        Wrap180(Wrap180(record.vectorDirection) - Wrap180(record.referenceDirection)) * kDegToRad;
     record.along = record.speed * std::cos(d);
     record.across = record.speed * std::sin(d);
 }
@@ -329,7 +344,8 @@ double FlatAngularDistance(const GeoPoint& p, const GeoPoint& q)
 {
     const double dLon = (q.longitude - p.longitude) * kDegToRad;
     const double dLat = (q.latitude - p.latitude) * kDegToRad;
-    return std::sqrt(dLon * dLon * std::cos(p.latitude * kDegToRad) * std::cos(q.latitude * kDegToRad) + dLat * dLat);
+    return std::sqrt(dLon * dLon * std::cos(p.latitude * kDegToRad) * std::cos(q.latitude * kDegToRad) +
+                     dLat * dLat);
 }
 
 double FlatDistance(const GeoPoint& p, const GeoPoint& q)

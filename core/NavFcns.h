@@ -112,3 +112,6 @@ double FlatAngularDistance(const GeoPoint& p, const GeoPoint& q);
 double FlatDistance(const GeoPoint& p, const GeoPoint& q);
 double SlantRange(double arc, double h1, double h2);
 bool DestinationFrom(const GeoPoint3& p, double bearing, double distance, GeoPoint3& out);
+
+// Registers the unit's revision string once; called by its first user.
+void RegisterNavFcnsVersion();

@@ -21,6 +21,8 @@ public:
     double Lookup(double x);
     double Lookup2D(double x, double y);
 
+    static void RegisterVersion();
+
 private:
     Lfi* lfi_;
     const LfiArray* axis1_;

@@ -40,7 +40,7 @@ TEST(Angle, normalise_folds_into_zero_to_two_pi_and_counts_turns)
         double in, out;
         int turns;
     } cases[] = {
-        {7, 0.716814692820414, 1}, {-1, 5.283185307179586, 0}, {0, 2 * kPi, 0},
+        {7, 0.716814692820414, 1}, {-1, 5.283185307179586, 0},  {0, 2 * kPi, 0},
         {2 * kPi, 0, 1},           {-7, 5.566370614359172, -1}, {20, 1.150444078461241, 3},
     };
     for (const auto& c : cases) {

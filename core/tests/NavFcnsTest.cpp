@@ -11,8 +11,14 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kR = 6378137.0;
 constexpr double kMetresPerNm = 1852.0;
 
-double Rad(double deg) { return deg * kPi / 180.0; }
-double Deg(double rad) { return rad * 180.0 / kPi; }
+double Rad(double deg)
+{
+    return deg * kPi / 180.0;
+}
+double Deg(double rad)
+{
+    return rad * 180.0 / kPi;
+}
 
 using Vec = std::array<double, 3>;
 
@@ -28,8 +34,14 @@ Vec Cross(const Vec& a, const Vec& b)
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-double Dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double Norm(const Vec& a) { return std::sqrt(Dot(a, a)); }
+double Dot(const Vec& a, const Vec& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+double Norm(const Vec& a)
+{
+    return std::sqrt(Dot(a, a));
+}
 
 // Reference geometry by vectors, independent of the unit's trigonometric forms.
 double VectorDistance(const GeoPoint& p, const GeoPoint& q)
@@ -71,14 +83,14 @@ GeoPoint VectorDestination(const GeoPoint& p, double bearingDeg, double distance
 }
 
 // Aerodrome reference points.
-constexpr GeoPoint kEgll{-0.461389, 51.4775};  // London Heathrow
-constexpr GeoPoint kKjfk{-73.778925, 40.639751}; // New York Kennedy
-constexpr GeoPoint kEgcc{-2.275, 53.353744};    // Manchester
-constexpr GeoPoint kLfpg{2.547778, 49.009722};  // Paris Charles de Gaulle
-constexpr GeoPoint kRjtt{139.781111, 35.553333}; // Tokyo Haneda
+constexpr GeoPoint kEgll{-0.461389, 51.4775};     // London Heathrow
+constexpr GeoPoint kKjfk{-73.778925, 40.639751};  // New York Kennedy
+constexpr GeoPoint kEgcc{-2.275, 53.353744};      // Manchester
+constexpr GeoPoint kLfpg{2.547778, 49.009722};    // Paris Charles de Gaulle
+constexpr GeoPoint kRjtt{139.781111, 35.553333};  // Tokyo Haneda
 constexpr GeoPoint kKsfo{-122.374889, 37.618972}; // San Francisco
 constexpr GeoPoint kYssy{151.177222, -33.946111}; // Sydney
-constexpr GeoPoint kFaor{28.246, -26.139166};    // Johannesburg
+constexpr GeoPoint kFaor{28.246, -26.139166};     // Johannesburg
 
 } // namespace
 
@@ -90,12 +102,27 @@ TEST(NavFcnsWraps, bring_angles_into_their_ranges)
         double x;
         double expected;
     } cases[] = {
-        {Wrap180, 190, -170}, {Wrap180, -190, 170},  {Wrap180, 400, 40},    {Wrap180, 180, 180},
-        {Wrap180, -180, -180}, {Wrap180, 725, 5},    {Wrap180, -3.5, -3.5}, {To360, -90, 270},
-        {To360, 200, -1},     {To360, 90, 90},       {To360, -180, 180},    {Wrap360, 370, 10},
-        {Wrap360, -10, 350},  {Wrap360, 730, 370},   {Wrap360, 360, 360},   {ReciprocalCourse, 90, 270},
-        {ReciprocalCourse, 270, 90}, {ReciprocalCourse, 10, 190}, {WrapLatitude, 100, 80},
-        {WrapLatitude, -100, -80}, {WrapLatitude, 45, 45},
+        {Wrap180, 190, -170},
+        {Wrap180, -190, 170},
+        {Wrap180, 400, 40},
+        {Wrap180, 180, 180},
+        {Wrap180, -180, -180},
+        {Wrap180, 725, 5},
+        {Wrap180, -3.5, -3.5},
+        {To360, -90, 270},
+        {To360, 200, -1},
+        {To360, 90, 90},
+        {To360, -180, 180},
+        {Wrap360, 370, 10},
+        {Wrap360, -10, 350},
+        {Wrap360, 730, 370},
+        {Wrap360, 360, 360},
+        {ReciprocalCourse, 90, 270},
+        {ReciprocalCourse, 270, 90},
+        {ReciprocalCourse, 10, 190},
+        {WrapLatitude, 100, 80},
+        {WrapLatitude, -100, -80},
+        {WrapLatitude, 45, 45},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(c.f(c.x), c.expected, 1e-9) << "x = " << c.x;
@@ -127,14 +154,16 @@ TEST(NavFcnsDistance, between_real_airports_matches_an_independent_vector_comput
         GeoPoint from, to;
         double meanSphereNm; // on the mean-radius sphere (6371.0 km), as route tables quote it
     } routes[] = {
-        {"EGLL-KJFK", kEgll, kKjfk, 2991}, {"EGCC-LFPG", kEgcc, kLfpg, 317.6}, {"RJTT-KSFO", kRjtt, kKsfo, 4474},
-        {"YSSY-FAOR", kYssy, kFaor, 5952}, {"KJFK-EGLL", kKjfk, kEgll, 2991},
+        {"EGLL-KJFK", kEgll, kKjfk, 2991}, {"EGCC-LFPG", kEgcc, kLfpg, 317.6},
+        {"RJTT-KSFO", kRjtt, kKsfo, 4474}, {"YSSY-FAOR", kYssy, kFaor, 5952},
+        {"KJFK-EGLL", kKjfk, kEgll, 2991},
     };
     for (const auto& r : routes) {
         const double d = GreatCircleDistance(r.from, r.to);
         EXPECT_NEAR(d, VectorDistance(r.from, r.to), 0.01) << r.route;
         // The unit's sphere has the equatorial radius, 0.11 % larger than the mean one.
-        EXPECT_NEAR(d / kMetresPerNm, r.meanSphereNm * 6378137.0 / 6371008.8, r.meanSphereNm * 1e-4) << r.route;
+        EXPECT_NEAR(d / kMetresPerNm, r.meanSphereNm * 6378137.0 / 6371008.8, r.meanSphereNm * 1e-4)
+            << r.route;
     }
 }
 
@@ -161,7 +190,10 @@ TEST(NavFcnsCourse, is_the_final_course_at_the_second_position)
         GeoPoint p, q;
         double expectedDeg;
     } cases[] = {
-        {{0, 0}, {0, 10}, 0}, {{0, 0}, {10, 0}, 90}, {{10, 0}, {0, 0}, 270}, {{0, 0}, {10, 10}, 45.4385},
+        {{0, 0}, {0, 10}, 0},
+        {{0, 0}, {10, 0}, 90},
+        {{10, 0}, {0, 0}, 270},
+        {{0, 0}, {10, 10}, 45.4385},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(Deg(GreatCircleCourse(c.p, c.q)), c.expectedDeg, 1e-4)
@@ -172,8 +204,8 @@ TEST(NavFcnsCourse, is_the_final_course_at_the_second_position)
 
 TEST(NavFcnsCourse, between_real_airports_matches_an_independent_vector_computation)
 {
-    const GeoPoint pairs[][2] = {{kEgll, kKjfk}, {kKjfk, kEgll}, {kEgcc, kLfpg}, {kLfpg, kEgcc},
-                                 {kRjtt, kKsfo}, {kYssy, kFaor}};
+    const GeoPoint pairs[][2] = {{kEgll, kKjfk}, {kKjfk, kEgll}, {kEgcc, kLfpg},
+                                 {kLfpg, kEgcc}, {kRjtt, kKsfo}, {kYssy, kFaor}};
     for (const auto& pair : pairs) {
         const double course = Deg(GreatCircleCourse(pair[0], pair[1]));
         EXPECT_GE(course, 0.0);
@@ -217,7 +249,7 @@ TEST(NavFcnsDestination, lands_far_destinations_in_their_own_hemisphere)
         GeoPoint from;
         double bearing, distance;
     } cases[] = {
-        {{0, 60}, 0, 4.4e6},   {{10, 70}, 300, 6e6},   {{-30, 50}, 315, 7e6},
+        {{0, 60}, 0, 4.4e6},    {{10, 70}, 300, 6e6},       {{-30, 50}, 315, 7e6},
         {{100, -60}, 200, 5e6}, {{-0.46, 51.48}, 290, 9e6}, {{150, 10}, 45, 3e6},
     };
     for (const auto& c : cases) {
@@ -250,16 +282,18 @@ TEST(NavFcnsAbeam, finds_the_abeam_point_on_a_leg_or_none)
         GeoPoint start, end, point, expected;
     } cases[] = {
         {{0, 0}, {10, 10}, {6, 4}, {5.0637, 4.9678}},
-        {{0, 0}, {10, 10}, {-3, -3}, {-99, -99}},       // behind the start
+        {{0, 0}, {10, 10}, {-3, -3}, {-99, -99}},            // behind the start
         {{0, 0}, {0.1745, 10}, {-0.1, 5}, {0.0880, 5.0067}}, // across the north direction
-        {{0, 0}, {10, 10}, {-5, 5}, {-99, -99}},       // square off the start
-        {{0, 0}, {0, 10}, {0.5, 5}, {-99, -99}},       // a meridian leg spans no longitude
+        {{0, 0}, {10, 10}, {-5, 5}, {-99, -99}},             // square off the start
+        {{0, 0}, {0, 10}, {0.5, 5}, {-99, -99}},             // a meridian leg spans no longitude
     };
     for (const auto& c : cases) {
         AbeamQuery q{c.start, c.end, c.point, {0, 0}};
         ComputeAbeamPoint(q);
-        EXPECT_NEAR(q.result.longitude, c.expected.longitude, 1e-4) << c.point.longitude << ", " << c.point.latitude;
-        EXPECT_NEAR(q.result.latitude, c.expected.latitude, 1e-4) << c.point.longitude << ", " << c.point.latitude;
+        EXPECT_NEAR(q.result.longitude, c.expected.longitude, 1e-4)
+            << c.point.longitude << ", " << c.point.latitude;
+        EXPECT_NEAR(q.result.latitude, c.expected.latitude, 1e-4)
+            << c.point.longitude << ", " << c.point.latitude;
     }
 }
 

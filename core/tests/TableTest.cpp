@@ -1,5 +1,5 @@
-#include "core/Lfi.h"
 #include "core/Table.h"
+#include "core/Lfi.h"
 
 #include <gtest/gtest.h>
 
@@ -28,16 +28,15 @@ TEST(Table, one_dimensional_lookup_interpolates_and_holds_the_end_values)
 {
     Table table(&kAxisArray, &kValueArray);
     const Case cases[] = {
-        {-40, 1.0},  // below the first breakpoint
-        {-30, 1.0},  // on the first breakpoint
-        {-25, 0.97}, // between
-        {-20, 0.94}, // on an inner breakpoint
-        {0, 0.9},    // inside the flat interval
-        {15, 0.92},  //
-        {30, 1.0},   // on the last breakpoint
-        {35, 1.0},   // above the last breakpoint
-        {1e300, 1.0},
-        {kNaN, 1.0}, // a not-a-number input counts as above the last breakpoint
+        {-40, 1.0},                // below the first breakpoint
+        {-30, 1.0},                // on the first breakpoint
+        {-25, 0.97},               // between
+        {-20, 0.94},               // on an inner breakpoint
+        {0, 0.9},                  // inside the flat interval
+        {15, 0.92},                //
+        {30, 1.0},                 // on the last breakpoint
+        {35, 1.0},                 // above the last breakpoint
+        {1e300, 1.0}, {kNaN, 1.0}, // a not-a-number input counts as above the last breakpoint
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(table.Lookup(c.x), c.expected, 1e-12) << "x = " << c.x;
@@ -65,9 +64,9 @@ TEST(Table, two_dimensional_lookup_is_bilinear_with_each_axis_held_at_its_ends)
     {
         double x, y, expected;
     } cases[] = {
-        {15000, 0.3, 1.0413}, {15000, 0.6, 1.0517}, {7500, 0.45, 1.02325}, {0, 0.6, 1.0},
-        {20000, 0.1, 1.0413}, // beyond a corner: the corner value
-        {20000, 0.9, 1.0517}, {-5, 0.45, 1.0},   {7500, 0.3, 1.02065},
+        {15000, 0.3, 1.0413}, {15000, 0.6, 1.0517}, {7500, 0.45, 1.02325},
+        {0, 0.6, 1.0},        {20000, 0.1, 1.0413}, // beyond a corner: the corner value
+        {20000, 0.9, 1.0517}, {-5, 0.45, 1.0},      {7500, 0.3, 1.02065},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(table.Lookup2D(c.x, c.y), c.expected, 1e-12) << c.x << ", " << c.y;
