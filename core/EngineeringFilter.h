@@ -38,7 +38,14 @@ struct FilterParams
 class EngineeringFilter
 {
 public:
-    enum Type : std::int32_t { Lag = 0, LeadLag = 1, Washout = 2, Off3 = 3, Off4 = 4 };
+    enum Type : std::int32_t
+    {
+        Lag = 0,
+        LeadLag = 1,
+        Washout = 2,
+        Off3 = 3,
+        Off4 = 4
+    };
 
     explicit EngineeringFilter(const FilterDefinition& definition);
     // A first-order lag.
