@@ -74,7 +74,10 @@ Application::~Application()
     g_ownToolkit = nullptr;
 }
 
-Application* Application::Current() { return g_current; }
+Application* Application::Current()
+{
+    return g_current;
+}
 
 int Application::Run()
 {
@@ -127,37 +130,62 @@ int VirtualKeyOf(int qtKey, bool keypad)
         return vk::F1 + (qtKey - Qt::Key_F1);
     }
     switch (qtKey) {
-    case Qt::Key_Backspace: return vk::Back;
-    case Qt::Key_Tab: return vk::Tab;
+    case Qt::Key_Backspace:
+        return vk::Back;
+    case Qt::Key_Tab:
+        return vk::Tab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return vk::Return;
-    case Qt::Key_Shift: return vk::Shift;
-    case Qt::Key_Control: return vk::Control;
-    case Qt::Key_Alt: return vk::Menu;
-    case Qt::Key_Escape: return vk::Escape;
-    case Qt::Key_Space: return vk::Space;
-    case Qt::Key_PageUp: return vk::Prior;
-    case Qt::Key_PageDown: return vk::Next;
-    case Qt::Key_End: return vk::End;
-    case Qt::Key_Home: return vk::Home;
-    case Qt::Key_Left: return vk::Left;
-    case Qt::Key_Up: return vk::Up;
-    case Qt::Key_Right: return vk::Right;
-    case Qt::Key_Down: return vk::Down;
-    case Qt::Key_Insert: return vk::Insert;
-    case Qt::Key_Delete: return vk::Delete;
-    case Qt::Key_Asterisk: return vk::Multiply;
+    case Qt::Key_Enter:
+        return vk::Return;
+    case Qt::Key_Shift:
+        return vk::Shift;
+    case Qt::Key_Control:
+        return vk::Control;
+    case Qt::Key_Alt:
+        return vk::Menu;
+    case Qt::Key_Escape:
+        return vk::Escape;
+    case Qt::Key_Space:
+        return vk::Space;
+    case Qt::Key_PageUp:
+        return vk::Prior;
+    case Qt::Key_PageDown:
+        return vk::Next;
+    case Qt::Key_End:
+        return vk::End;
+    case Qt::Key_Home:
+        return vk::Home;
+    case Qt::Key_Left:
+        return vk::Left;
+    case Qt::Key_Up:
+        return vk::Up;
+    case Qt::Key_Right:
+        return vk::Right;
+    case Qt::Key_Down:
+        return vk::Down;
+    case Qt::Key_Insert:
+        return vk::Insert;
+    case Qt::Key_Delete:
+        return vk::Delete;
+    case Qt::Key_Asterisk:
+        return vk::Multiply;
     case Qt::Key_Plus:
-    case Qt::Key_Equal: return keypad ? vk::Add : vk::OemPlus;
+    case Qt::Key_Equal:
+        return keypad ? vk::Add : vk::OemPlus;
     case Qt::Key_Minus:
-    case Qt::Key_Underscore: return keypad ? vk::Subtract : vk::OemMinus;
+    case Qt::Key_Underscore:
+        return keypad ? vk::Subtract : vk::OemMinus;
     case Qt::Key_Period:
-    case Qt::Key_Greater: return keypad ? vk::Decimal : vk::OemPeriod;
+    case Qt::Key_Greater:
+        return keypad ? vk::Decimal : vk::OemPeriod;
     case Qt::Key_Comma:
-    case Qt::Key_Less: return vk::OemComma;
+    case Qt::Key_Less:
+        return vk::OemComma;
     case Qt::Key_Slash:
-    case Qt::Key_Question: return keypad ? vk::Divide : vk::Oem2;
-    default: return 0;
+    case Qt::Key_Question:
+        return keypad ? vk::Divide : vk::Oem2;
+    default:
+        return 0;
     }
 }
 

@@ -10,6 +10,12 @@ struct ui::Bitmap::Impl
 
 namespace ui {
 // The picture's image, for the Qt back ends (never null).
-inline QImage& ImageOf(Bitmap& bitmap) { return bitmap.GetImpl()->image; }
-inline const QImage& ImageOf(const Bitmap& bitmap) { return bitmap.GetImpl()->image; }
+inline QImage& ImageOf(Bitmap& bitmap)
+{
+    return bitmap.GetImpl()->image;
+}
+inline const QImage& ImageOf(const Bitmap& bitmap)
+{
+    return bitmap.GetImpl()->image;
+}
 } // namespace ui

@@ -16,7 +16,10 @@ std::string& ResourceFolderOverride()
 }
 } // namespace
 
-Bitmap::Bitmap() : m_impl(std::make_unique<Impl>()) { ++g_liveBitmaps; }
+Bitmap::Bitmap() : m_impl(std::make_unique<Impl>())
+{
+    ++g_liveBitmaps;
+}
 
 Bitmap::Bitmap(int width, int height, Colour fill) : Bitmap()
 {
@@ -26,7 +29,10 @@ Bitmap::Bitmap(int width, int height, Colour fill) : Bitmap()
     }
 }
 
-Bitmap::~Bitmap() { --g_liveBitmaps; }
+Bitmap::~Bitmap()
+{
+    --g_liveBitmaps;
+}
 
 Bitmap::Bitmap(const Bitmap& other) : Bitmap()
 {
@@ -63,11 +69,23 @@ bool Bitmap::LoadFile(const std::string& path)
     return true;
 }
 
-bool Bitmap::LoadResource(int id) { return LoadFile(ResourcePath(id)); }
+bool Bitmap::LoadResource(int id)
+{
+    return LoadFile(ResourcePath(id));
+}
 
-bool Bitmap::IsNull() const { return m_impl->image.isNull(); }
-int Bitmap::Width() const { return m_impl->image.width(); }
-int Bitmap::Height() const { return m_impl->image.height(); }
+bool Bitmap::IsNull() const
+{
+    return m_impl->image.isNull();
+}
+int Bitmap::Width() const
+{
+    return m_impl->image.width();
+}
+int Bitmap::Height() const
+{
+    return m_impl->image.height();
+}
 
 Colour Bitmap::GetPixel(int x, int y) const
 {
@@ -118,10 +136,19 @@ std::string Bitmap::ResourceFolder()
     return ProgramFolder() + "/../data/resources/" + ProgramName();
 }
 
-void Bitmap::SetResourceFolder(const std::string& folder) { ResourceFolderOverride() = folder; }
+void Bitmap::SetResourceFolder(const std::string& folder)
+{
+    ResourceFolderOverride() = folder;
+}
 
-std::string Bitmap::ResourcePath(int id) { return ResourceFolder() + "/" + std::to_string(id) + ".bmp"; }
+std::string Bitmap::ResourcePath(int id)
+{
+    return ResourceFolder() + "/" + std::to_string(id) + ".bmp";
+}
 
-int Bitmap::LiveCount() { return g_liveBitmaps.load(); }
+int Bitmap::LiveCount()
+{
+    return g_liveBitmaps.load();
+}
 
 } // namespace ui

@@ -63,17 +63,35 @@ struct Dialog::Impl
 
 namespace {
 
-QString Text(const char* text) { return QString::fromLatin1(text ? text : ""); }
-std::string Latin1(const QString& s) { return s.toLatin1().toStdString(); }
+QString Text(const char* text)
+{
+    return QString::fromLatin1(text ? text : "");
+}
+std::string Latin1(const QString& s)
+{
+    return s.toLatin1().toStdString();
+}
 
-QPalette::ColorRole BarRole() { return QPalette::Highlight; }
+QPalette::ColorRole BarRole()
+{
+    return QPalette::Highlight;
+}
 
-QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
+QColor ToQColor(Colour c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
 
 // Static controls let the mouse through to the dialog, as on the desktop.
-void MouseTransparent(QWidget* w) { w->setAttribute(Qt::WA_TransparentForMouseEvents); }
+void MouseTransparent(QWidget* w)
+{
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
-Point PointOf(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
+Point PointOf(const QPointF& p)
+{
+    return {static_cast<int>(p.x()), static_cast<int>(p.y())};
+}
 
 } // namespace
 
@@ -137,7 +155,10 @@ void DialogWindow::mouseDoubleClickEvent(QMouseEvent* event)
     }
 }
 
-void DialogWindow::mouseMoveEvent(QMouseEvent* event) { m_owner.OnMouseMove(PointOf(event->position())); }
+void DialogWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    m_owner.OnMouseMove(PointOf(event->position()));
+}
 
 void DialogWindow::wheelEvent(QWheelEvent* event)
 {
@@ -151,9 +172,15 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Return:
-    case Qt::Key_Enter: m_owner.OnOK(); break;
-    case Qt::Key_Escape: m_owner.OnCancel(); break;
-    default: QDialog::keyPressEvent(event); break;
+    case Qt::Key_Enter:
+        m_owner.OnOK();
+        break;
+    case Qt::Key_Escape:
+        m_owner.OnCancel();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        break;
     }
 }
 
@@ -201,7 +228,9 @@ QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& g
         w = b;
         break;
     }
-    case ControlKind::CheckBox: w = new QCheckBox(Text(t.caption), parent); break;
+    case ControlKind::CheckBox:
+        w = new QCheckBox(Text(t.caption), parent);
+        break;
     case ControlKind::RadioButton: {
         auto* r = new QRadioButton(Text(t.caption), parent);
         if (!previousWasRadio || (t.style & GroupStart) || !group) {
@@ -239,7 +268,9 @@ QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& g
         w = e;
         break;
     }
-    case ControlKind::ComboBox: w = new QComboBox(parent); break;
+    case ControlKind::ComboBox:
+        w = new QComboBox(parent);
+        break;
     case ControlKind::Slider: {
         auto* s = new QSlider((t.style & Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
         s->setRange(0, 100);
@@ -350,14 +381,17 @@ bool Dialog::Create()
         previousWasRadio = t.kind == ControlKind::RadioButton;
         const int id = t.id;
         if (auto* b = dynamic_cast<QAbstractButton*>(w)) {
-            QObject::connect(b, &QAbstractButton::clicked, window, [this, id] { SendCommand(id, Notify::Clicked); });
+            QObject::connect(b, &QAbstractButton::clicked, window,
+                             [this, id] { SendCommand(id, Notify::Clicked); });
         } else if (auto* c = dynamic_cast<QComboBox*>(w)) {
-            QObject::connect(c, &QComboBox::activated, window, [this, id] { SendCommand(id, Notify::SelChange); });
+            QObject::connect(c, &QComboBox::activated, window,
+                             [this, id] { SendCommand(id, Notify::SelChange); });
         } else if (auto* s = dynamic_cast<QSlider*>(w)) {
             QObject::connect(s, &QSlider::sliderReleased, window,
                              [this, id] { SendCommand(id, Notify::ReleasedCapture); });
         } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-            QObject::connect(e, &QLineEdit::textEdited, window, [this, id] { SendCommand(id, Notify::EditChange); });
+            QObject::connect(e, &QLineEdit::textEdited, window,
+                             [this, id] { SendCommand(id, Notify::EditChange); });
         } else if (auto* v = dynamic_cast<QTreeWidget*>(w)) {
             QObject::connect(v, &QTreeWidget::itemDoubleClicked, window,
                              [this, id] { SendCommand(id, Notify::DoubleClicked); });
@@ -452,9 +486,18 @@ void Dialog::DestroyWindow()
     }
 }
 
-bool Dialog::IsCreated() const { return m_impl->window != nullptr && !m_impl->destroyed; }
-bool Dialog::IsEnded() const { return m_ended; }
-int Dialog::GetResult() const { return m_result; }
+bool Dialog::IsCreated() const
+{
+    return m_impl->window != nullptr && !m_impl->destroyed;
+}
+bool Dialog::IsEnded() const
+{
+    return m_ended;
+}
+int Dialog::GetResult() const
+{
+    return m_result;
+}
 
 // ---- Default handlers ----------------------------------------------------
 
@@ -473,8 +516,14 @@ void Dialog::OnOK()
     }
 }
 
-void Dialog::OnCancel() { EndDialog(IdCancel); }
-void Dialog::OnClose() { OnCancel(); }
+void Dialog::OnCancel()
+{
+    EndDialog(IdCancel);
+}
+void Dialog::OnClose()
+{
+    OnCancel();
+}
 void Dialog::OnTimer(unsigned) {}
 
 bool Dialog::UpdateData(bool saveAndValidate)
@@ -528,7 +577,10 @@ bool Dialog::ClickControl(int id)
 
 // ---- Controls by id ------------------------------------------------------
 
-bool Dialog::HasControl(int id) const { return m_impl->Find(id) != nullptr; }
+bool Dialog::HasControl(int id) const
+{
+    return m_impl->Find(id) != nullptr;
+}
 
 void Dialog::EnableControl(int id, bool enable)
 {
@@ -719,7 +771,8 @@ int Dialog::ComboAddString(int id, const char* text)
     int index = c->count();
     if (c->property("zzSorted").toBool()) {
         index = 0;
-        while (index < c->count() && QString::compare(c->itemText(index), Text(text), Qt::CaseInsensitive) <= 0) {
+        while (index < c->count() &&
+               QString::compare(c->itemText(index), Text(text), Qt::CaseInsensitive) <= 0) {
             ++index;
         }
     }
@@ -901,7 +954,10 @@ Rect Dialog::GetClientRect() const
     return {0, 0, m_impl->window->width(), m_impl->window->height()};
 }
 
-bool Dialog::IsIconic() const { return m_impl->window && m_impl->window->isMinimized(); }
+bool Dialog::IsIconic() const
+{
+    return m_impl->window && m_impl->window->isMinimized();
+}
 
 void Dialog::SetIcon(const Bitmap& icon)
 {
@@ -937,7 +993,8 @@ PixelBuffer Dialog::GetWindowPixels()
         return {};
     }
     QImage& s = m_impl->window->Surface();
-    return {reinterpret_cast<std::uint32_t*>(s.bits()), s.width(), s.height(), static_cast<int>(s.bytesPerLine() / 4)};
+    return {reinterpret_cast<std::uint32_t*>(s.bits()), s.width(), s.height(),
+            static_cast<int>(s.bytesPerLine() / 4)};
 }
 
 Bitmap Dialog::GrabWindow() const
@@ -1104,11 +1161,26 @@ ModalState& State()
 }
 } // namespace
 
-void ModalScript::Set(Script script) { State().script = std::move(script); }
-void ModalScript::Clear() { State().script = nullptr; }
-bool ModalScript::IsSet() { return static_cast<bool>(State().script); }
-const std::vector<ModalScript::Run>& ModalScript::Runs() { return State().runs; }
-void ModalScript::ClearRuns() { State().runs.clear(); }
+void ModalScript::Set(Script script)
+{
+    State().script = std::move(script);
+}
+void ModalScript::Clear()
+{
+    State().script = nullptr;
+}
+bool ModalScript::IsSet()
+{
+    return static_cast<bool>(State().script);
+}
+const std::vector<ModalScript::Run>& ModalScript::Runs()
+{
+    return State().runs;
+}
+void ModalScript::ClearRuns()
+{
+    State().runs.clear();
+}
 
 int ModalScript::Play(Dialog& dialog)
 {

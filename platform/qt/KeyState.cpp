@@ -14,7 +14,10 @@ KeyTable& Table()
     static KeyTable table;
     return table;
 }
-bool Valid(int key) { return key >= 0 && key < KeyState::kKeys; }
+bool Valid(int key)
+{
+    return key >= 0 && key < KeyState::kKeys;
+}
 } // namespace
 
 std::int16_t KeyState::GetAsyncKeyState(int virtualKey)
@@ -31,7 +34,10 @@ std::int16_t KeyState::GetAsyncKeyState(int virtualKey)
     return static_cast<std::int16_t>(state);
 }
 
-bool KeyState::IsHeld(int virtualKey) { return Valid(virtualKey) && Table().held[virtualKey]; }
+bool KeyState::IsHeld(int virtualKey)
+{
+    return Valid(virtualKey) && Table().held[virtualKey];
+}
 
 void KeyState::KeyDown(int virtualKey)
 {

@@ -93,7 +93,10 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
     // ---- Command table --------------------------------------------------
-    void OnCommand(int id, std::function<void()> handler) { OnNotify(id, Notify::Clicked, std::move(handler)); }
+    void OnCommand(int id, std::function<void()> handler)
+    {
+        OnNotify(id, Notify::Clicked, std::move(handler));
+    }
     void OnNotify(int id, Notify code, std::function<void()> handler);
     template <class D> void BindCommands(D* self, std::span<const CommandEntry<D>> table)
     {

@@ -40,7 +40,7 @@ enum ControlStyle : unsigned
 
 struct ControlTemplate
 {
-    int id;           // resource id; -1 for controls nobody addresses
+    int id; // resource id; -1 for controls nobody addresses
     ControlKind kind;
     const char* caption;
     int x, y, width, height; // dialog units
@@ -67,7 +67,13 @@ struct DialogTemplate
 };
 
 // Pixels of a length in dialog units.
-constexpr int DialogUnitsToPixelsX(int units) { return (units * 3 + 1) / 2; }
-constexpr int DialogUnitsToPixelsY(int units) { return (units * 13 + 4) / 8; }
+constexpr int DialogUnitsToPixelsX(int units)
+{
+    return (units * 3 + 1) / 2;
+}
+constexpr int DialogUnitsToPixelsY(int units)
+{
+    return (units * 13 + 4) / 8;
+}
 
 } // namespace ui

@@ -1,15 +1,15 @@
 // The dialog framework: template tables, controls by id, the command table,
 // data exchange, timers, mouse events, the window picture and modal scripts.
+#include "platform/ui/Dialog.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/KeyState.h"
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
-#include <gtest/gtest.h>
 #include <array>
+#include <gtest/gtest.h>
 
 using namespace ui;
 
@@ -210,8 +210,8 @@ TEST_F(DialogTest, mouse_and_wheel_events_arrive_in_client_coordinates)
     QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(301, 151), w->mapToGlobal(QPointF(301, 151)),
                     Qt::RightButton, Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(w, &dbl);
-    QWheelEvent wheel(QPointF(10, 20), w->mapToGlobal(QPointF(10, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent wheel(QPointF(10, 20), w->mapToGlobal(QPointF(10, 20)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &wheel);
     ASSERT_EQ(d.events.size(), 3u);
     EXPECT_EQ(d.events[0].kind, 'L');
@@ -325,12 +325,18 @@ TEST(KeyStateTest, window_key_events_feed_the_table_by_virtual_key)
         int vk;
     };
     const Case cases[] = {
-        {Qt::Key_Home, Qt::NoModifier, vk::Home},         {Qt::Key_PageUp, Qt::NoModifier, vk::Prior},
-        {Qt::Key_PageDown, Qt::NoModifier, vk::Next},     {Qt::Key_Backspace, Qt::NoModifier, vk::Back},
-        {Qt::Key_Q, Qt::NoModifier, 'Q'},                 {Qt::Key_7, Qt::NoModifier, '7'},
-        {Qt::Key_Plus, Qt::KeypadModifier, vk::Add},      {Qt::Key_Equal, Qt::NoModifier, vk::OemPlus},
-        {Qt::Key_Slash, Qt::KeypadModifier, vk::Divide},  {Qt::Key_Slash, Qt::NoModifier, vk::Oem2},
-        {Qt::Key_Period, Qt::KeypadModifier, vk::Decimal}, {Qt::Key_Minus, Qt::NoModifier, vk::OemMinus},
+        {Qt::Key_Home, Qt::NoModifier, vk::Home},
+        {Qt::Key_PageUp, Qt::NoModifier, vk::Prior},
+        {Qt::Key_PageDown, Qt::NoModifier, vk::Next},
+        {Qt::Key_Backspace, Qt::NoModifier, vk::Back},
+        {Qt::Key_Q, Qt::NoModifier, 'Q'},
+        {Qt::Key_7, Qt::NoModifier, '7'},
+        {Qt::Key_Plus, Qt::KeypadModifier, vk::Add},
+        {Qt::Key_Equal, Qt::NoModifier, vk::OemPlus},
+        {Qt::Key_Slash, Qt::KeypadModifier, vk::Divide},
+        {Qt::Key_Slash, Qt::NoModifier, vk::Oem2},
+        {Qt::Key_Period, Qt::KeypadModifier, vk::Decimal},
+        {Qt::Key_Minus, Qt::NoModifier, vk::OemMinus},
     };
     for (const Case& c : cases) {
         QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
