@@ -2,6 +2,7 @@
 
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/LandingGearRecord.h"
+#include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -33,7 +34,9 @@ struct AircraftStateArea
     double grossWeight; // +27496 kg
     std::uint8_t reserved_27504[8];
     std::int32_t trimState; // +27512 1 normal, 2..4 trimming, 5 complete, 6 resetting on ground
-    std::uint8_t reserved_27516[388];
+    std::uint8_t reserved_27516[132];
+    double trueHeadingDegrees; // +27648
+    std::uint8_t reserved_27656[248];
     double scenarioSpeed; // +27904 saved as SPD
     std::uint8_t reserved_27912[40];
     double scenarioAltitude; // +27952 saved as ALT
@@ -77,7 +80,13 @@ struct AircraftStateArea
     std::uint8_t reserved_33650[70];
     double groundElevation;    // +33720 m, under the aircraft
     double heightAboveTerrain; // +33728 m; saved as HAT
-    std::uint8_t reserved_33736[312];
+    char nearestAirportIdent[5]; // +33736 ICAO ident of the nearest airport
+    std::uint8_t reserved_33741[3];
+    std::int32_t surfaceType; // +33744 0 dry runway .. 11 desert (terrain model)
+    std::uint8_t reserved_33748[4];
+    double magneticVariation;                // +33752 degrees, east positive, filtered
+    NearestAirportSlot nearestAirports[10]; // +33760 + 24 n, nearest first
+    std::uint8_t reserved_34000[48];
     LandingGearRecord landingGear[3]; // +34048 leg g at +34048 + 16 g
     std::uint8_t reserved_34096[260];
     std::uint8_t onGround;        // +34356 saved as GND
@@ -108,6 +117,7 @@ ZZ_RECORD_FIELD(AircraftStateArea, horizontalVelocity1, 27232);
 ZZ_RECORD_FIELD(AircraftStateArea, verticalVelocityDown, 27240);
 ZZ_RECORD_FIELD(AircraftStateArea, grossWeight, 27496);
 ZZ_RECORD_FIELD(AircraftStateArea, trimState, 27512);
+ZZ_RECORD_FIELD(AircraftStateArea, trueHeadingDegrees, 27648);
 ZZ_RECORD_FIELD(AircraftStateArea, scenarioSpeed, 27904);
 ZZ_RECORD_FIELD(AircraftStateArea, scenarioAltitude, 27952);
 ZZ_RECORD_FIELD(AircraftStateArea, longitudeDegrees, 28000);
@@ -134,6 +144,11 @@ ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine1, 33648);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine2, 33649);
 ZZ_RECORD_FIELD(AircraftStateArea, groundElevation, 33720);
 ZZ_RECORD_FIELD(AircraftStateArea, heightAboveTerrain, 33728);
+ZZ_RECORD_FIELD(AircraftStateArea, nearestAirportIdent, 33736);
+ZZ_RECORD_FIELD(AircraftStateArea, surfaceType, 33744);
+ZZ_RECORD_FIELD(AircraftStateArea, magneticVariation, 33752);
+ZZ_RECORD_FIELD(AircraftStateArea, nearestAirports, 33760);
+ZZ_RECORD_FIELD(AircraftStateArea, nearestAirports[9], 33976);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear, 34048);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear[2], 34080);
 ZZ_RECORD_FIELD(AircraftStateArea, onGround, 34356);

@@ -70,8 +70,7 @@ struct OptionsArea
     std::uint8_t reserved_68955[405];
     MessageSlot messageSlots[39]; // +69360 slot s at +69360 + 624 s; slot 0 is never written
     std::uint8_t reserved_93696[738];
-    char dataScreenLines[11][24]; // +94434 line k at +94434 + 24 k
-    std::uint8_t reserved_94698[216];
+    char dataScreenLines[20][24]; // +94434 line k at +94434 + 24 k, twenty lines
     std::int16_t dataScreenPage; // +94914 31: phase-of-flight page
     std::uint8_t reserved_94916[76];
 };
