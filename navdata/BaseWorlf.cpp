@@ -28,8 +28,8 @@ void BaseWorlf::CreateVariationFilter()
 
 const char* BaseWorlf::GetSurfaceTypeText(int type)
 {
-    static const char* const texts[] = {"Dry Rnwy", "Wet Rnwy", "Dry Taxi", "Wet Rnwy", "Grass",  "Water",
-                                        "Urban",    "Fields",   "Mountains", "Moon",    "Snow",   "Desert"};
+    static const char* const texts[] = {"Dry Rnwy", "Wet Rnwy", "Dry Taxi",  "Wet Rnwy", "Grass", "Water",
+                                        "Urban",    "Fields",   "Mountains", "Moon",     "Snow",  "Desert"};
     return type >= 0 && type <= 11 ? texts[type] : "Moon";
 }
 

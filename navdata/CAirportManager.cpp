@@ -79,21 +79,37 @@ void CAirportManager::UnloadForTest()
 double CAirportManager::TransitionAltitudeOf(const char* ident)
 {
     switch (ident[0]) {
-    case 'C': case 'K': case 'N': case 'P': case 'Q':
+    case 'C':
+    case 'K':
+    case 'N':
+    case 'P':
+    case 'Q':
         return 5486.4;
     case 'D':
         return 1828.8;
-    case 'F': case 'G': case 'H': case 'Y':
+    case 'F':
+    case 'G':
+    case 'H':
+    case 'Y':
         return 1219.2;
     case 'L':
         return 1371.6;
-    case 'M': case 'S': case 'T': case 'U': case 'V':
+    case 'M':
+    case 'S':
+    case 'T':
+    case 'U':
+    case 'V':
         return 3657.6;
-    case 'O': case 'R':
+    case 'O':
+    case 'R':
         return 2133.6;
     case 'E':
         switch (ident[1]) {
-        case 'A': case 'B': case 'C': case 'E': case 'F':
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'E':
+        case 'F':
             return 1371.6;
         case 'D':
             return 1524.0;
@@ -260,8 +276,8 @@ bool CAirportManager::FindAirportInBox(const AirportBox& box, int index, Airport
     if (!IsValidIndex(index))
         return false;
     const AirportRecord& r = g_airports.slots[index];
-    if (r.latitude > box.south && r.latitude < box.north && r.longitude > box.west && r.longitude < box.east &&
-        r.latitude >= -90.0) {
+    if (r.latitude > box.south && r.latitude < box.north && r.longitude > box.west &&
+        r.longitude < box.east && r.latitude >= -90.0) {
         if (out)
             *out = r;
         return true;
@@ -284,9 +300,11 @@ void CAirportManager::SortCandidates(NearestAirportEntry* candidates, int count,
     }
 }
 
-int CAirportManager::FindNearestAirports(double latitude, double longitude, NearestAirportEntry* out, int maximum)
+int CAirportManager::FindNearestAirports(double latitude, double longitude, NearestAirportEntry* out,
+                                         int maximum)
 {
-    if (!out || maximum <= 0 || latitude < -84.0 || latitude > 84.0 || longitude < -174.0 || longitude > 174.0)
+    if (!out || maximum <= 0 || latitude < -84.0 || latitude > 84.0 || longitude < -174.0 ||
+        longitude > 174.0)
         return 0;
     AirportBox box{latitude + 2.0, latitude - 2.0, longitude - 2.0, longitude + 2.0};
     NearestAirportEntry candidates[kMaxNearestCandidates];

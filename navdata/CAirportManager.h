@@ -9,11 +9,11 @@
 
 struct AirportRecord
 {
-    char ident[5];           // ICAO, at most 4 characters
-    char name[51];           // at most 49 characters
-    double magneticVariation; // degrees; below -99 when absent (-999.9 from the file)
-    double latitude;          // degrees north
-    double longitude;         // degrees east
+    char ident[5];             // ICAO, at most 4 characters
+    char name[51];             // at most 49 characters
+    double magneticVariation;  // degrees; below -99 when absent (-999.9 from the file)
+    double latitude;           // degrees north
+    double longitude;          // degrees east
     double transitionAltitude; // m
     double elevation;          // ft in the table, m in the copies handed out
 };
@@ -75,7 +75,8 @@ public:
     static void RegisterVersion();
 
 private:
-    static void SortCandidates(NearestAirportEntry* candidates, int count, NearestAirportEntry* out, int maximum);
+    static void SortCandidates(NearestAirportEntry* candidates, int count, NearestAirportEntry* out,
+                               int maximum);
     bool IsValidIndex(int index) const;
 
     NearestAirportEntry m_candidates[kListSize];

@@ -197,7 +197,8 @@ bool CFixManager::FixInBox(const FixBox& box, int index, FixRecord* out) const
     if (index < 0 || index >= g_fixes.count)
         return false;
     const FixRecord& f = g_fixes.slots[index];
-    if (f.latitude > box.south && f.latitude < box.north && f.longitude > box.west && f.longitude < box.east) {
+    if (f.latitude > box.south && f.latitude < box.north && f.longitude > box.west &&
+        f.longitude < box.east) {
         if (out)
             *out = f;
         return true;

@@ -123,7 +123,8 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
             // character before the one just before the first "(".
             const char* colon = std::strchr(line, ':');
             const char* bracket = std::strchr(line, '(');
-            if (!g_navaids.airacFound && std::strstr(line, ";AIRAC") && colon && bracket && bracket - 1 > colon) {
+            if (!g_navaids.airacFound && std::strstr(line, ";AIRAC") && colon && bracket &&
+                bracket - 1 > colon) {
                 int length = static_cast<int>(bracket - 1 - (colon + 1));
                 CopyTextN(g_navaids.airac, colon + 1, length < 49 ? length : 49);
                 g_navaids.airacFound = true;
@@ -173,7 +174,8 @@ void CNavAidManager::SortByLatitude()
     for (int k = 0; k < g_staging.count; ++k) {
         int best = -1;
         for (int i = 0; i < g_staging.count; ++i)
-            if (!g_staging.slots[i].moved && (best < 0 || g_staging.slots[i].latitude > g_staging.slots[best].latitude))
+            if (!g_staging.slots[i].moved &&
+                (best < 0 || g_staging.slots[i].latitude > g_staging.slots[best].latitude))
                 best = i;
         StagedNavAid& s = g_staging.slots[best];
         NavAidRecord& r = g_navaids.slots[g_navaids.count];

@@ -9,8 +9,8 @@
 
 struct NavAidRecord
 {
-    char name[27]; // at most 25 characters
-    char ident[5]; // at most 4 characters
+    char name[27];     // at most 25 characters
+    char ident[5];     // at most 4 characters
     std::int32_t kind; // 3 VOR, 1 NDB (20 for a fix, from the waypoint look-up)
     double latitude;
     double longitude;

@@ -169,7 +169,8 @@ int CRunwayManager::FindRunway(const char* text) const
     if (std::strlen(text) > 4)
         CopyTextN(runway, text + 4, 3);
     for (int i = 0; i < g_runways.count; ++i)
-        if (std::strstr(g_runways.slots[i].airport, airport) && std::strstr(g_runways.slots[i].runway, runway))
+        if (std::strstr(g_runways.slots[i].airport, airport) &&
+            std::strstr(g_runways.slots[i].runway, runway))
             return i;
     return -1;
 }
@@ -259,7 +260,8 @@ int CRunwayManager::FindRunwaysByFrequencyNear(double frequency, int* indices, i
     for (int i = 0; indices && position && i < g_runways.count && n < maximum; ++i) {
         const RunwayRecord& r = g_runways.slots[i];
         if (IsValid(r) && std::fabs(r.ilsFrequency - frequency) <= 0.01 + 1e-9 &&
-            std::fabs(r.thresholdLatitude - position[1]) <= 2.0 && std::fabs(r.thresholdLongitude - position[0]) <= 2.0)
+            std::fabs(r.thresholdLatitude - position[1]) <= 2.0 &&
+            std::fabs(r.thresholdLongitude - position[0]) <= 2.0)
             indices[n++] = i;
     }
     return n;

@@ -54,7 +54,8 @@ public:
     bool GetReciprocalRunway(const RunwayRecord& runway, RunwayRecord* out) const;
     int FindRunwaysByIlsIdent(const char* ident, int* indices, int maximum) const;
     // position: longitude, then latitude (degrees)
-    int FindRunwaysByFrequencyNear(double frequency, int* indices, int maximum, const double position[2]) const;
+    int FindRunwaysByFrequencyNear(double frequency, int* indices, int maximum,
+                                   const double position[2]) const;
     bool IsRunwayInRange(const RunwayRecord& runway, const double position[2]) const;
     double GetIlsFrequency(int index) const;
 

@@ -33,15 +33,41 @@ double ClampTo(double lower, double x, double upper)
 }
 
 const char* const kTypeTexts[] = {
-    "SID_WAYPOINT",         "HOLD_WAYPOINT",       "STAR_WAYPOINT",        "FIRST_WAYPOINT",
-    "DISC_WAYPOINT",        "END_WAYPOINT",        "STANDARD_WAYPOINT",    "END_OF_ROUTE_WAYPOINT",
-    "RUNWAY_WAYPOINT",      "TEMPORAY_WAYPOINT",   "END_RWY_WAYPOINT",     "TEMP_SID_WAYPOINT",
-    "TEMP_STAR_WAYPOINT",   "TOD_WAYPOINT",        "TOC_WAYPOINT",         "ILS_INCPT_WAYPOINT",
-    "STEP_CLIMB_WAYPOINT",  "STEP_DESCENT_WAYPOINT", "TEMP_HOLD_WAYPOINT", "DATABASE_HOLD_WYPT",
-    "TEMP_DECCEL_WAYPOINT", "DECCEL_WAYPOINT",     "HOLD_FIX_WAYPOINT",    "XING_WAYPOINT",
-    "DES_DECCEL_WAYPOINT",  "CLB_ACCELL_WAYPOINT", "ALTERNATE_WAYPOINT",   "ALTN_ORIGIN_WAYPOINT",
-    "PRESENT_POS_WAYPOINT", "ETP_WAYPOINT",        "",                     "SPEED_LIMIT_WAYPOINT",
-    "V2_WAYPOINT",          "ILS_DECEL_WAYPOINT",  "COMPUTED_WAYPOINT",
+    "SID_WAYPOINT",
+    "HOLD_WAYPOINT",
+    "STAR_WAYPOINT",
+    "FIRST_WAYPOINT",
+    "DISC_WAYPOINT",
+    "END_WAYPOINT",
+    "STANDARD_WAYPOINT",
+    "END_OF_ROUTE_WAYPOINT",
+    "RUNWAY_WAYPOINT",
+    "TEMPORAY_WAYPOINT",
+    "END_RWY_WAYPOINT",
+    "TEMP_SID_WAYPOINT",
+    "TEMP_STAR_WAYPOINT",
+    "TOD_WAYPOINT",
+    "TOC_WAYPOINT",
+    "ILS_INCPT_WAYPOINT",
+    "STEP_CLIMB_WAYPOINT",
+    "STEP_DESCENT_WAYPOINT",
+    "TEMP_HOLD_WAYPOINT",
+    "DATABASE_HOLD_WYPT",
+    "TEMP_DECCEL_WAYPOINT",
+    "DECCEL_WAYPOINT",
+    "HOLD_FIX_WAYPOINT",
+    "XING_WAYPOINT",
+    "DES_DECCEL_WAYPOINT",
+    "CLB_ACCELL_WAYPOINT",
+    "ALTERNATE_WAYPOINT",
+    "ALTN_ORIGIN_WAYPOINT",
+    "PRESENT_POS_WAYPOINT",
+    "ETP_WAYPOINT",
+    "",
+    "SPEED_LIMIT_WAYPOINT",
+    "V2_WAYPOINT",
+    "ILS_DECEL_WAYPOINT",
+    "COMPUTED_WAYPOINT",
 };
 
 } // namespace
@@ -242,7 +268,8 @@ bool CWayPoint::IsHold() const
 
 bool CWayPoint::IsDiscontinuityOrEnd() const
 {
-    return m_record.type == DISC_WAYPOINT || m_record.type == END_WAYPOINT || m_record.type == END_OF_ROUTE_WAYPOINT;
+    return m_record.type == DISC_WAYPOINT || m_record.type == END_WAYPOINT ||
+           m_record.type == END_OF_ROUTE_WAYPOINT;
 }
 
 bool CWayPoint::HasAltConstraint() const
@@ -271,8 +298,9 @@ void CWayPoint::SetTgtAlt(double altitude, waypoint_pof)
     m_record.targetAltitude = altitude;
     if (HasAltConstraint())
         m_constraintAltitude = altitude;
-    m_log.WriteFormatted("CWayPoint::SetTgtAlt::enum waypoint_pof Pof->For waypoint %s of type %s at alt %f ft",
-                         m_record.ident, GetTypeText(), m_record.targetAltitude * kMetresToFeet);
+    m_log.WriteFormatted(
+        "CWayPoint::SetTgtAlt::enum waypoint_pof Pof->For waypoint %s of type %s at alt %f ft",
+        m_record.ident, GetTypeText(), m_record.targetAltitude * kMetresToFeet);
 }
 
 void CWayPoint::SetTgtAlt(double altitude, wpt_alt_constraint constraint)
@@ -282,8 +310,9 @@ void CWayPoint::SetTgtAlt(double altitude, wpt_alt_constraint constraint)
     m_record.targetSet = 1;
     if (HasAltConstraint())
         m_constraintAltitude = altitude;
-    m_log.WriteFormatted("CWayPoint::SetTgtAlt::enum wpt_alt_constraint->For waypoint %s of type %s at alt %f ft",
-                         m_record.ident, GetTypeText(), m_record.targetAltitude * kMetresToFeet);
+    m_log.WriteFormatted(
+        "CWayPoint::SetTgtAlt::enum wpt_alt_constraint->For waypoint %s of type %s at alt %f ft",
+        m_record.ident, GetTypeText(), m_record.targetAltitude * kMetresToFeet);
 }
 
 void CWayPoint::SetTgtAltWithinConstraint(double altitude)
@@ -402,12 +431,13 @@ bool CWayPoint::SetTgtVtas(double vtas)
     bool result = true;
     if (vtas < 1.0) {
         m_log.WriteFormatted(
-            "CWayPoint::SetTgtVtas->##################### Error %f entered for target Vtas  ##############", vtas);
+            "CWayPoint::SetTgtVtas->##################### Error %f entered for target Vtas  ##############",
+            vtas);
         result = false;
     }
     if (vtas > 100.0 && m_record.type == V2_WAYPOINT) {
-        m_log.WriteFormatted("CWayPoint::SetTgtVtas->##################### Error %f entered for V2 ##############",
-                             vtas);
+        m_log.WriteFormatted(
+            "CWayPoint::SetTgtVtas->##################### Error %f entered for V2 ##############", vtas);
         result = false;
     }
     bool fromMach = false;
@@ -425,7 +455,8 @@ bool CWayPoint::SetTgtVtas(double vtas)
         m_record.targetSpeed = m_atmosphere.CasFromTas(m_record.targetVtas, m_estimatedAltitude);
     m_log.WriteFormatted("CWayPoint::SetTgtVtas -> %s -> Entered %3.1f : TgtIASSpd %3.1f  :TgtVtas %3.1f",
                          m_record.ident, m_machFlag ? vtas : vtas * kMsToKnots,
-                         m_record.targetSpeed < 1.0 ? m_record.targetSpeed : m_record.targetSpeed * kMsToKnots,
+                         m_record.targetSpeed < 1.0 ? m_record.targetSpeed
+                                                    : m_record.targetSpeed * kMsToKnots,
                          m_record.targetVtas * kMsToKnots);
     return result;
 }
@@ -891,10 +922,10 @@ void CWayPoint::WriteDebugLine()
     int target = static_cast<int>(m_record.targetAltitude * kMetresToFeet);
     if (m_record.targetSpeed > 1.0)
         m_log.WriteFormatted("%-8s %-20s %-30s %-20s %5d ft %5d ft %4d knots", m_record.ident,
-                             PhaseText(m_record.phase), type, ConstraintText(m_record.constraint), estimated, target,
-                             static_cast<int>(m_record.targetSpeed * kMsToKnots));
+                             PhaseText(m_record.phase), type, ConstraintText(m_record.constraint), estimated,
+                             target, static_cast<int>(m_record.targetSpeed * kMsToKnots));
     else
         m_log.WriteFormatted("%-8s %-20s %-30s %-20s %5d ft %5d ft %4.3f Mach", m_record.ident,
-                             PhaseText(m_record.phase), type, ConstraintText(m_record.constraint), estimated, target,
-                             m_record.targetSpeed);
+                             PhaseText(m_record.phase), type, ConstraintText(m_record.constraint), estimated,
+                             target, m_record.targetSpeed);
 }

@@ -3,7 +3,7 @@
 // constraints, leg and turn geometry, and the predictions the route and performance
 // managers write into it. Its core is the plain record `waypoint`, copied in and out whole.
 
-#include "core/CAtmosphere.h"
+#include "core/Atmosphere.h"
 #include "core/KW_ErrorReport.h"
 #include "core/LogFileClass.h"
 #include "core/NavFcns.h"
@@ -132,8 +132,7 @@ struct waypoint
     double turnRadius;   // m
     std::uint8_t turnSide;
     char airway[10];
-    union
-    {
+    union {
         RunwayEnds runway;
         HoldDisplayBlock hold;
     } block;
@@ -168,7 +167,10 @@ public:
     void SetName(const char* name);
     void SetAirway(const char* airway);
     double GetLatitude(bool base = false) const { return base ? m_record.baseLatitude : m_record.latitude; }
-    double GetLongitude(bool base = false) const { return base ? m_record.baseLongitude : m_record.longitude; }
+    double GetLongitude(bool base = false) const
+    {
+        return base ? m_record.baseLongitude : m_record.longitude;
+    }
     void SetLatitude(double latitude);
     void SetLongitude(double longitude);
     void SetOverfly(bool overfly) { m_record.overfly = overfly ? 1 : 0; }

@@ -176,7 +176,7 @@ void Terrain::WriteDebugPage()
     WriteLine(rec, 4, line);
     BoundedFormat(line, sizeof line, "TYPE ... %10s", GetSurfaceTypeText(rec->aircraftState.surfaceType));
     WriteLine(rec, 5, line);
-    double heading = rec->aircraftState.trueHeadingDegrees;
+    double heading = rec->aircraftState.eqmHeadingDegrees;
     BoundedFormat(line, sizeof line, "MAG HDG ... %6.2f", heading - m_magVar);
     WriteLine(rec, 6, line);
     BoundedFormat(line, sizeof line, "TRU HDG ... %6.2f", heading);

@@ -14,9 +14,17 @@ struct OptionsArea
     std::uint8_t reserved_68304[16];
     double seaLevelPressure;    // +68320 Pa
     double seaLevelTemperature; // +68328 K
-    std::uint8_t reserved_68336[24];
+    std::uint8_t reserved_68336[8];
+    double windSpeed;        // +68344 m/s
+    double windDirection;    // +68352 deg, 0 .. 360
     double weatherVariation; // +68360 0..1
-    std::uint8_t reserved_68368[328];
+    std::uint8_t reserved_68368[8];
+    double windNorth; // +68376 m/s
+    double windEast;  // +68384 m/s
+    double windDown;  // +68392 m/s
+    std::uint8_t reserved_68400[32];
+    double stallSpeed; // +68432 m/s
+    std::uint8_t reserved_68440[256];
     std::int32_t aircraftType;   // +68696 7 in the main program
     std::int32_t pilotInCommand; // +68700 0 captain, 1 first officer
     std::int32_t engineType;     // +68704
@@ -67,12 +75,21 @@ struct OptionsArea
     std::uint8_t a330Ewd;        // +68952
     std::uint8_t a330FuelSdPage; // +68953
     std::uint8_t initPage3;      // +68954
-    std::uint8_t reserved_68955[405];
+    std::uint8_t reserved_68955[341];
+    double aeroCmBeforeRamp;      // +69296 diagnostic
+    double aeroCmWing;            // +69304 diagnostic
+    double aeroDiagnosticZero;    // +69312 diagnostic
+    double aeroCmTail;            // +69320 diagnostic
+    double aeroCLDiagnostic;      // +69328 diagnostic
+    double aeroCLWingBody;        // +69336 diagnostic
+    double aeroCLElevator;        // +69344 diagnostic
+    double aeroCLTail;            // +69352 diagnostic
     MessageSlot messageSlots[39]; // +69360 slot s at +69360 + 624 s; slot 0 is never written
     std::uint8_t reserved_93696[738];
-    char dataScreenLines[20][24]; // +94434 line k at +94434 + 24 k, twenty lines
-    std::int16_t dataScreenPage; // +94914 31: phase-of-flight page
-    std::uint8_t reserved_94916[76];
+    char dataScreenLines[20][24];   // +94434 line k at +94434 + 24 k
+    std::int16_t dataScreenPage;    // +94914 31: phase-of-flight page
+    std::int16_t dataScreenSubPage; // +94916
+    std::uint8_t reserved_94918[74];
 };
 #pragma pack(pop)
 
@@ -127,3 +144,18 @@ ZZ_RECORD_FIELD(OptionsArea, messageSlots, 69360);
 ZZ_RECORD_FIELD(OptionsArea, messageSlots[38], 93072);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenLines, 94434);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenPage, 94914);
+ZZ_RECORD_FIELD(OptionsArea, windSpeed, 68344);
+ZZ_RECORD_FIELD(OptionsArea, windDirection, 68352);
+ZZ_RECORD_FIELD(OptionsArea, windNorth, 68376);
+ZZ_RECORD_FIELD(OptionsArea, windEast, 68384);
+ZZ_RECORD_FIELD(OptionsArea, windDown, 68392);
+ZZ_RECORD_FIELD(OptionsArea, stallSpeed, 68432);
+ZZ_RECORD_FIELD(OptionsArea, aeroCmBeforeRamp, 69296);
+ZZ_RECORD_FIELD(OptionsArea, aeroCmWing, 69304);
+ZZ_RECORD_FIELD(OptionsArea, aeroDiagnosticZero, 69312);
+ZZ_RECORD_FIELD(OptionsArea, aeroCmTail, 69320);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLDiagnostic, 69328);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLWingBody, 69336);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLElevator, 69344);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLTail, 69352);
+ZZ_RECORD_FIELD(OptionsArea, dataScreenSubPage, 94916);

@@ -25,7 +25,9 @@ struct SimRequestArea
     std::uint8_t onGroundReposition; // +2097
     std::uint8_t reserved_2098[31];
     std::uint8_t frozen; // +2129 1 while the run state is FROZEN
-    std::uint8_t reserved_2130[14];
+    std::uint8_t reserved_2130[7];
+    std::uint8_t groundHold; // +2137 free-body ground hold; no writer in this program
+    std::uint8_t reserved_2138[6];
     HoldFlagSlot holdFuel;                   // +2144 hold flag 10
     HoldFlagSlot holdSpeed;                  // +2152 hold flag 2
     HoldFlagSlot holdAltitude;               // +2160 hold flag 1
@@ -46,14 +48,17 @@ struct SimRequestArea
     RequestValueSlot value11StabTrim;        // +2368 stabiliser trim
     RequestValueSlot value14ZeroFuelWeight;  // +2384 kg
     RequestValueSlot value15GroundElevation; // +2400 altitude minus 4.0 on a ground reposition
-    std::uint8_t reserved_2416[16];
+    std::uint8_t reserved_2416[1];
+    std::uint8_t attitudeResetRequest; // +2417 free-body attitude reset; no writer in this program
+    std::uint8_t reserved_2418[14];
     RequestValueSlot value13;          // +2432 1.0 on an on-ground reposition
     std::uint8_t groundStateFlag1;     // +2448
     std::uint8_t groundStateFlag2;     // +2449
     std::uint8_t onGroundState;        // +2450 1 after an on-ground reposition, 0 after an in-air one
     std::uint8_t inAirReposition;      // +2451 set by an in-air reposition, cleared by the flight model
     std::uint8_t groundPowerAvailable; // +2452
-    std::uint8_t reserved_2453[3];
+    std::uint8_t crashFlag;            // +2453
+    char crashTextStart[2];            // +2454 first bytes of the 512-byte crash text, continued at +2456
 };
 #pragma pack(pop)
 
@@ -92,3 +97,7 @@ ZZ_RECORD_FIELD(SimRequestArea, groundStateFlag2, 2449);
 ZZ_RECORD_FIELD(SimRequestArea, onGroundState, 2450);
 ZZ_RECORD_FIELD(SimRequestArea, inAirReposition, 2451);
 ZZ_RECORD_FIELD(SimRequestArea, groundPowerAvailable, 2452);
+ZZ_RECORD_FIELD(SimRequestArea, groundHold, 2137);
+ZZ_RECORD_FIELD(SimRequestArea, attitudeResetRequest, 2417);
+ZZ_RECORD_FIELD(SimRequestArea, crashFlag, 2453);
+ZZ_RECORD_FIELD(SimRequestArea, crashTextStart, 2454);

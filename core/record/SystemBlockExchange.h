@@ -9,8 +9,12 @@ struct SystemBlockExchange
     static constexpr std::size_t kStart = 2456;
     static constexpr std::size_t kSize = 1022;
 
-    std::uint8_t reserved_2456[1022];
+    char crashTextRest[510]; // +2456 crash text from its third byte
+
+    char crashSource[512]; // +2966
 };
 #pragma pack(pop)
 
 ZZ_RECORD_AREA(SystemBlockExchange);
+ZZ_RECORD_FIELD(SystemBlockExchange, crashTextRest, 2456);
+ZZ_RECORD_FIELD(SystemBlockExchange, crashSource, 2966);

@@ -53,9 +53,9 @@ TEST_F(AirportManagerTest, reads_both_negative_coordinates_written_together_and_
 TEST_F(AirportManagerTest, counts_bad_lines_and_skips_comments)
 {
     ASSERT_TRUE(Load("; a comment line\n"
-                     "EGCC 53.35 -2.27 257\n"    // four fields, no name
-                     "EGCC 53.35 ;MANCHESTER\n"  // too few fields before the name
-                     "\n"                        // empty
+                     "EGCC 53.35 -2.27 257\n"   // four fields, no name
+                     "EGCC 53.35 ;MANCHESTER\n" // too few fields before the name
+                     "\n"                       // empty
                      "EGCC 53.353744 -2.274950 257 ;MANCHESTER INTL\n"));
     EXPECT_EQ(airports.GetNumberOfAirports(), 1);
     EXPECT_EQ(airports.GetBadLineCount(), 3);

@@ -21,7 +21,8 @@ protected:
 
     bool LoadFixes(const std::string& lines)
     {
-        return fixes.ReadFixDataBase(folder.Write("pssfix.dat", "ident|latitude|longitude\n" + lines).c_str());
+        return fixes.ReadFixDataBase(
+            folder.Write("pssfix.dat", "ident|latitude|longitude\n" + lines).c_str());
     }
     bool LoadNavAids(const std::string& vor, const std::string& ndb)
     {
@@ -79,7 +80,8 @@ TEST_F(FixAndNavAidTest, finds_fixes_exactly_or_by_containment)
 
 TEST_F(FixAndNavAidTest, fix_bands_follow_the_north_to_south_order)
 {
-    ASSERT_TRUE(LoadFixes("N60|60|0\nN55|55|0\nN40|40|0\nN20|20|0\nN5|5|0\nS5|-5|0\nS20|-20|0\nS40|-40|0\nS60|-60|0\n"));
+    ASSERT_TRUE(LoadFixes(
+        "N60|60|0\nN55|55|0\nN40|40|0\nN20|20|0\nN5|5|0\nS5|-5|0\nS20|-20|0\nS40|-40|0\nS60|-60|0\n"));
     EXPECT_EQ(fixes.GetBandStart(60), 0);
     EXPECT_EQ(fixes.GetBandStart(45), 1); // last index above 50
     EXPECT_EQ(fixes.GetBandEnd(45), 2);   // last index above 30
@@ -159,7 +161,8 @@ TEST_F(FixAndNavAidTest, navaids_without_an_airac_line_give_0010_and_missing_fil
 
 TEST_F(FixAndNavAidTest, navaid_idents_match_on_four_padded_characters)
 {
-    ASSERT_TRUE(LoadNavAids("BNN 51.7 -0.5 113.75 ;BOVINGDON\nBNNX 40 0 112.0 ;LONG\n", "BN 30.0 1.0 400.0 ;BN\n"));
+    ASSERT_TRUE(
+        LoadNavAids("BNN 51.7 -0.5 113.75 ;BOVINGDON\nBNNX 40 0 112.0 ;LONG\n", "BN 30.0 1.0 400.0 ;BN\n"));
     int idx[4];
     ASSERT_TRUE(navaids.FindNavAids("BN", idx, 4));
     EXPECT_EQ(idx[0], 2);

@@ -25,7 +25,10 @@ protected:
     void SetUp() override { CRunwayManager::UnloadForTest(); }
     void TearDown() override { CRunwayManager::UnloadForTest(); }
 
-    bool Load(const std::string& text) { return runways.ReadDataBase(folder.Write("pssrwy.dat", text).c_str()); }
+    bool Load(const std::string& text)
+    {
+        return runways.ReadDataBase(folder.Write("pssrwy.dat", text).c_str());
+    }
 
     TestFolder folder;
     CRunwayManager runways;

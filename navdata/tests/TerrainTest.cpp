@@ -1,6 +1,6 @@
+#include "navdata/Terrain.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "navdata/CAirportManager.h"
-#include "navdata/Terrain.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -21,11 +21,12 @@ protected:
         record = std::make_unique<GenericSimSharedMemory>();
         std::memset(record.get(), 0, sizeof(GenericSimSharedMemory));
         CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase(folder
-                                              .Write("PSSAPT.dat", "header\n"
-                                                                   "EGCC 53.353744 -2.274950 257 ;MANCHESTER INTL\n"
-                                                                   "EGGP 53.333611 -2.849722 80 ;LIVERPOOL\n")
-                                              .c_str()));
+        ASSERT_TRUE(
+            airports.ReadDataBase(folder
+                                      .Write("PSSAPT.dat", "header\n"
+                                                           "EGCC 53.353744 -2.274950 257 ;MANCHESTER INTL\n"
+                                                           "EGGP 53.333611 -2.849722 80 ;LIVERPOOL\n")
+                                      .c_str()));
     }
     void TearDown() override { CAirportManager::UnloadForTest(); }
 
@@ -123,7 +124,7 @@ TEST_F(TerrainTest, follows_the_runway_altitude_with_a_slow_lag_after_600_s)
     record->autoflight.runwayDistance = 30000.0f;
     Run(terrain, 4400);
     EXPECT_DOUBLE_EQ(terrain.GetGroundAltitude(), 93.75); // held until 600 s
-    Run(terrain, 99 + 375); // 50 s beyond 600 s: one time constant
+    Run(terrain, 99 + 375);                               // 50 s beyond 600 s: one time constant
     double ground = terrain.GetGroundAltitude();
     EXPECT_LT(ground, 93.75);
     EXPECT_NEAR(ground, 80.0 + 13.75 * std::exp(-1.0), 0.5);
@@ -152,7 +153,7 @@ TEST_F(TerrainTest, writes_its_debug_page_when_selected)
 {
     Terrain terrain(record.get());
     record->options.dataScreenPage = Terrain::kDebugPage;
-    record->aircraftState.trueHeadingDegrees = 90.0;
+    record->aircraftState.eqmHeadingDegrees = 90.0;
     Run(terrain, 1);
     EXPECT_EQ(std::string(record->options.dataScreenLines[0], 24), std::string("     TERRAIN MODEL  (FEE"));
     EXPECT_EQ(std::string(record->options.dataScreenLines[2], 18), "GND ALT ... 307.58");

@@ -172,7 +172,8 @@ TEST(WayPoint, speeds_cas_clamp_and_ias_of_small_values)
     CWayPoint mach;
     mach.SetEstimatedAlt(10000.0);
     mach.SetTgtVtas(0.8);
-    EXPECT_NEAR(mach.GetTgtIasSpd(), atmosphere.CasFromTas(atmosphere.TasFromMach(0.8, 10000.0), 10000.0), 1e-9);
+    EXPECT_NEAR(mach.GetTgtIasSpd(), atmosphere.CasFromTas(atmosphere.TasFromMach(0.8, 10000.0), 10000.0),
+                1e-9);
 }
 
 TEST(WayPoint, wind_ground_speed_and_leg_times)
@@ -180,7 +181,7 @@ TEST(WayPoint, wind_ground_speed_and_leg_times)
     CWayPoint w;
     w.SetTgtVtas(200.0);
     w.SetCourse(3.141592653589793 / 2.0); // 90 degrees
-    w.SetWind(20.0, 90.0);                 // blowing towards the east: from behind
+    w.SetWind(20.0, 90.0);                // blowing towards the east: from behind
     EXPECT_NEAR(w.GetAlongTrackWind(), 20.0, 1e-9);
     EXPECT_NEAR(w.GetGroundSpeed(), 220.0, 1e-9);
     w.SetWind(300.0, 270.0);
@@ -365,7 +366,8 @@ TEST(HoldPattern, corners_trace_the_racetrack)
     // P1 lies one leg length south of the fix; the outbound side lies east for right turns.
     EXPECT_NEAR(h.GetCorner(0).latitude, 50.0, 1e-9);
     EXPECT_LT(h.GetCorner(1).latitude, 50.0);
-    EXPECT_NEAR((50.0 - h.GetCorner(1).latitude) * 6378137.0 * 0.017453292519943295, 6000.0, 1.0);
+    // one minute of arc per nautical mile of 1851.60413505 m
+    EXPECT_NEAR(50.0 - h.GetCorner(1).latitude, 6000.0 / 1851.60413505 / 60.0, 1e-9);
     EXPECT_GT(h.GetCorner(4).longitude, h.GetCorner(2).longitude);
     EXPECT_GT(h.GetCorner(2).longitude, 0.0);
     HoldDisplayBlock block;

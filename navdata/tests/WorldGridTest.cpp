@@ -44,7 +44,8 @@ TEST(WorldGrid, is_continuous_across_the_equator_and_the_meridian)
     BaseWorlf world;
     for (double lat : {-45.0, -0.001, 0.0, 0.001, 30.0})
         for (double lon : {-0.0001, 0.0001})
-            EXPECT_NEAR(world.ComputeMagVar(lat, lon), world.ComputeMagVar(lat, -lon), 0.01) << lat << " " << lon;
+            EXPECT_NEAR(world.ComputeMagVar(lat, lon), world.ComputeMagVar(lat, -lon), 0.01)
+                << lat << " " << lon;
     for (double lon : {-120.0, -20.0, 15.0, 100.0})
         EXPECT_NEAR(world.ComputeMagVar(0.0001, lon), world.ComputeMagVar(-0.0001, lon), 0.01) << lon;
 }
@@ -56,8 +57,10 @@ TEST(WorldGrid, agrees_with_the_magnetic_variation_of_the_region)
     {
         const char* where;
         double lat, lon, variation, tolerance;
-    } cases[] = {{"Manchester", 53.35, -2.27, -2.1, 1.0}, {"Paris", 49.0, 2.55, 0.1, 1.0},
-                 {"New York", 40.64, -73.78, -13.1, 1.5},  {"Reykjavik", 64.1, -21.9, -14.0, 2.5}};
+    } cases[] = {{"Manchester", 53.35, -2.27, -2.1, 1.0},
+                 {"Paris", 49.0, 2.55, 0.1, 1.0},
+                 {"New York", 40.64, -73.78, -13.1, 1.5},
+                 {"Reykjavik", 64.1, -21.9, -14.0, 2.5}};
     BaseWorlf world;
     for (const Case& c : cases)
         EXPECT_NEAR(world.ComputeMagVar(c.lat, c.lon), c.variation, c.tolerance) << c.where;
