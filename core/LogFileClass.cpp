@@ -2,6 +2,7 @@
 
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/Clock.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -117,7 +118,7 @@ bool LogFileClass::OpenLogFile()
     m_openedHere = true;
 
     char date[64] = {};
-    FormatCtime(date, sizeof date, std::time(nullptr));
+    FormatCtime(date, sizeof date, GetClock().WallTime());
     WriteLine(kOpeningBanner);
     WriteLine(date);
     WriteLine("\n");

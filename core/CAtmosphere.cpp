@@ -1,4 +1,4 @@
-#include "core/Atmosphere.h"
+#include "core/CAtmosphere.h"
 
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7107 Atmosphere.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7107 Atmosphere.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7107 CAtmosphere.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7107 CAtmosphere.h $Revision: 1.1 $";
 
 constexpr double kGravity = MathConstants::kGravity;
 constexpr double kKelvinToCelsius = 273.15;

@@ -1,4 +1,4 @@
-#include "core/Inertia.h"
+#include "core/CInertia.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Gas.h"
+#include "core/CGas.h"
 
 // The International Standard Atmosphere in SI units with the air-data
 // relations built on it: pressure, temperature and pressure altitude; the air

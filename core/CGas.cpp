@@ -1,12 +1,12 @@
-#include "core/Gas.h"
+#include "core/CGas.h"
 
 #include "core/RevisionRegistry.h"
 
 #include <cmath>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7106 Gas.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7106 Gas.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7106 CGas.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7106 CGas.h $Revision: 1.1 $";
 } // namespace
 
 void CGas::RegisterVersion()

@@ -1,4 +1,4 @@
-#include "core/Gas.h"
+#include "core/CGas.h"
 
 #include <gtest/gtest.h>
 
