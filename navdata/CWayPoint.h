@@ -3,7 +3,7 @@
 // constraints, leg and turn geometry, and the predictions the route and performance
 // managers write into it. Its core is the plain record `waypoint`, copied in and out whole.
 
-#include "core/Atmosphere.h"
+#include "core/CAtmosphere.h"
 #include "core/KW_ErrorReport.h"
 #include "core/LogFileClass.h"
 #include "core/NavFcns.h"
