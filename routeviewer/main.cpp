@@ -1,4 +1,6 @@
 // Rivizoza: the company-route viewer.
+#include "platform/qt/QtPlatformHandlers.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QTimer>
@@ -6,6 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    InstallQtPlatformHandlers();
     QLabel window("Rivizoza");
     window.setWindowTitle("Rivizoza");
     window.resize(800, 600);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/record/EfisControlBlock.h"
+#include "core/record/EfisLampBlock.h"
+#include "core/record/FcuInputBlock.h"
+#include "core/record/FcuLampBlock.h"
+#include "core/record/McduKeyRecord.h"
+#include "core/record/McduScreenBlock.h"
+#include "core/record/RecordLayout.h"
+
+#pragma pack(push, 1)
+// Cockpit blocks of the A320 fits.
+struct A320CockpitArea
+{
+    static constexpr std::size_t kStart = 110712;
+    static constexpr std::size_t kSize = 5424;
+
+    McduScreenBlock mcduScreens[2]; // +110712 side s at +110712 + 700 s
+    std::uint8_t reserved_112112[1670];
+    EfisLampBlock efisLamps[2]; // +113782 side s at +113782 + 17 s
+    std::uint8_t reserved_113816[48];
+    FcuLampBlock fcuLamps; // +113864
+    std::uint8_t reserved_114016[228];
+    FcuInputBlock fcuInput;           // +114244
+    EfisControlBlock efisControls[2]; // +114308 side s at +114308 + 32 s
+    std::uint8_t reserved_114372[156];
+    McduKeyRecord mcduKeys[2]; // +114528 side s at +114528 + 88 s
+    std::uint8_t reserved_114704[1432];
+};
+#pragma pack(pop)
+
+ZZ_RECORD_AREA(A320CockpitArea);
+ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens, 110712);
+ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[1], 111412);
+ZZ_RECORD_FIELD(A320CockpitArea, efisLamps, 113782);
+ZZ_RECORD_FIELD(A320CockpitArea, efisLamps[1], 113799);
+ZZ_RECORD_FIELD(A320CockpitArea, fcuLamps, 113864);
+ZZ_RECORD_FIELD(A320CockpitArea, fcuInput, 114244);
+ZZ_RECORD_FIELD(A320CockpitArea, efisControls, 114308);
+ZZ_RECORD_FIELD(A320CockpitArea, efisControls[1], 114340);
+ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys, 114528);
+ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys[1], 114616);

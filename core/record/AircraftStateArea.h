@@ -1,0 +1,420 @@
+#pragma once
+
+#include "core/record/ElectricalBusRecord.h"
+#include "core/record/LandingGearRecord.h"
+#include "core/record/RecordLayout.h"
+
+#pragma pack(push, 1)
+// Aircraft state: air data, attitude, position, weights, surfaces, electrics, engines, hydraulics, fuel,
+// terrain and undercarriage.
+struct AircraftStateArea
+{
+    static constexpr std::size_t kStart = 26848;
+    static constexpr std::size_t kSize = 7848;
+
+    std::uint8_t reserved_26848[8];
+
+    double impactPressure; // +26856 Pa; air-data block of fifteen doubles from here
+
+    double staticPressure; // +26864 Pa
+
+    double totalPressure; // +26872 Pa
+
+    double airDataTrueAirspeed;         // +26880 m/s
+    double calibratedAirspeed;          // +26888 m/s
+    double equivalentAirspeed;          // +26896 m/s
+    double apuReferenceTemperature;     // +26904 288.13 after a reset; read by the APU model
+    double totalAirTemperature;         // +26912 K
+    double airDensity;                  // +26920 kg/m3
+    double speedOfSound;                // +26928 m/s
+    double mach;                        // +26936
+    double densityRatio;                // +26944
+    double dynamicPressure;             // +26952 Pa, 0.5 rho0 EAS^2
+    double pressureAltitude;            // +26960 m
+    double staticAirTemperatureCelsius; // +26968 deg C
+    double aeroLift;                    // +26976 N; aerodynamic output block from here
+    double aeroDrag;                    // +26984 N, with the speed-brake drag
+    double aeroSideForce;               // +26992 N
+    double aeroPitchingMoment;          // +27000 N m
+    double aeroRollingMoment;           // +27008 N m, stability axes
+    double aeroYawingMoment;            // +27016 N m, stability axes
+    double aeroCL;                      // +27024
+    double aeroCD;                      // +27032
+    double aeroCY;                      // +27040
+    double aeroCm;                      // +27048 the trim criterion
+    double aeroCn;                      // +27056
+    double aeroCl;                      // +27064
+    std::uint8_t reserved_27072[8];
+    double aeroTailLiftPitchTerm; // +27080 diagnostic
+    double aeroTailOwnPitchTerm;  // +27088 diagnostic
+    std::uint8_t reserved_27096[40];
+    double altitude;             // +27136 m
+    double trueAirspeed;         // +27144 m/s
+    double flightPathAngle;      // +27152 rad
+    double pitch;                // +27160 rad
+    double roll;                 // +27168 rad, -pi .. pi
+    double heading;              // +27176 rad, 0 .. 2 pi
+    double headingDegrees;       // +27184 saved as HDG
+    double pitchDegrees;         // +27192
+    double bankDegrees;          // +27200
+    double alpha;                // +27208 rad
+    double beta;                 // +27216 rad
+    double horizontalVelocity0;  // +27224 m/s
+    double horizontalVelocity1;  // +27232 m/s
+    double verticalVelocityDown; // +27240 m/s, positive down
+    double downAcceleration;     // +27248 m/s2
+    double normalLoadFactor;     // +27256 g
+    std::uint8_t stateSpare0;    // +27264 written 0
+    std::uint8_t stateSpare1;    // +27265 written 0
+    std::uint8_t reserved_27266[6];
+    double trimStabiliserCopy; // +27272 copy of trimStabiliserSetting
+    double trimThrustCopy;     // +27280 copy of thrustCorrection
+    double bodyVelocityU;      // +27288 m/s, ground-relative, body axes
+    double bodyVelocityV;      // +27296
+    double bodyVelocityW;      // +27304
+    double bodyAccelerationU;  // +27312 m/s2
+    double bodyAccelerationV;  // +27320
+    double bodyAccelerationW;  // +27328
+    double specificForceX;     // +27336 m/s2, total force with weight over mass
+    double specificForceY;     // +27344
+    double specificForceZ;     // +27352
+    double rollRate;           // +27360 rad/s, body p
+    double pitchRate;          // +27368 rad/s, body q
+    double yawRate;            // +27376 rad/s, body r
+    double rollAcceleration;   // +27384 rad/s2
+    double pitchAcceleration;  // +27392
+    double yawAcceleration;    // +27400
+    double stateZero[4];       // +27408 four doubles written 0
+    std::uint8_t reserved_27440[48];
+    double trueAirspeedKnots; // +27488
+    double grossWeight;       // +27496 kg
+    double weight;            // +27504 N
+    std::int32_t trimState;   // +27512 1 normal, 2..4 trimming, 5 complete, 6 resetting on ground
+    std::uint8_t reserved_27516[4];
+    double stateZero2;                 // +27520 written 0
+    double groundSpeed;                // +27528 m/s
+    double eqmRollAngleRate;           // +27536 rad/s; equations-of-motion block from here
+    double eqmHeadingAngleRate;        // +27544
+    double eqmPitchAngleRate;          // +27552
+    double eqmRoll;                    // +27560 rad, -pi .. pi
+    double eqmHeading;                 // +27568 rad, 0 .. 2 pi
+    double eqmPitch;                   // +27576
+    double eqmCosPitch;                // +27584
+    double eqmCosRoll;                 // +27592
+    double eqmCosHeading;              // +27600
+    double eqmSinPitch;                // +27608
+    double eqmSinRoll;                 // +27616
+    double eqmSinHeading;              // +27624
+    double eqmPitchDegrees;            // +27632
+    double eqmRollDegrees;             // +27640
+    double eqmHeadingDegrees;          // +27648
+    double eqmPitchAngleRateDegrees;   // +27656
+    double eqmRollAngleRateDegrees;    // +27664
+    double eqmHeadingAngleRateDegrees; // +27672
+    double eqmPDot;                    // +27680 rad/s2
+    double eqmQDot;                    // +27688
+    double eqmRDot;                    // +27696
+    double eqmP;                       // +27704 rad/s
+    double eqmQ;                       // +27712
+    double eqmR;                       // +27720
+    double eqmU;                       // +27728 m/s
+    double eqmV;                       // +27736
+    double eqmW;                       // +27744
+    double eqmUDot;                    // +27752 m/s2
+    double eqmVDot;                    // +27760
+    double eqmWDot;                    // +27768
+    double eqmNorthVelocity;           // +27776 m/s
+    double eqmEastVelocity;            // +27784
+    double eqmDownVelocity;            // +27792
+    double eqmNorthAcceleration;       // +27800 m/s2
+    double eqmEastAcceleration;        // +27808
+    double eqmDownAcceleration;        // +27816
+    double eqmSpecificForceX;          // +27824 m/s2
+    double eqmSpecificForceY;          // +27832
+    double eqmSpecificForceZ;          // +27840
+    std::uint8_t trimInProgress;       // +27848
+    std::uint8_t reserved_27849[7];
+    double trimStabiliserSetting;  // +27856 stabiliser units, -8 .. 5
+    std::uint8_t thrustTrimActive; // +27864
+    std::uint8_t reserved_27865[7];
+    double thrustCorrection;                    // +27872 demand from the residual longitudinal specific force
+    double eqmGroundSpeed;                      // +27880 m/s
+    double eqmNorthVelocity2;                   // +27888 m/s, read back by the position update
+    double eqmEastVelocity2;                    // +27896 m/s
+    double scenarioSpeed;                       // +27904 saved as SPD
+    double eqmAlpha;                            // +27912 rad
+    double eqmAlphaRate;                        // +27920 rad/s
+    double eqmBeta;                             // +27928 rad
+    double eqmBetaRate;                         // +27936 rad/s
+    double eqmFlightPathAngle;                  // +27944 rad
+    double scenarioAltitude;                    // +27952 saved as ALT
+    std::int32_t positionLongitudeWholeDegrees; // +27960 position block from here
+    std::int32_t positionLongitudeMinutes;      // +27964
+    double positionLongitudeSeconds;            // +27968
+    char positionLongitudeText[24];             // +27976
+    double longitudeDegrees;                    // +28000 east
+    std::int32_t positionLatitudeWholeDegrees;  // +28008
+    std::int32_t positionLatitudeMinutes;       // +28012
+    double positionLatitudeSeconds;             // +28016
+    char positionLatitudeText[24];              // +28024
+    double latitudeDegrees;                     // +28048 north
+    double positionAltitude;                    // +28056 m
+    std::uint8_t reserved_28064[696];
+    double elevatorPosition;   // +28760 deg
+    double aileronPosition;    // +28768 deg
+    double rudderPosition;     // +28776 deg
+    double spoilerLeft;        // +28784 deg, 0 .. 45
+    double spoilerRight;       // +28792 deg, 0 .. 45
+    double stabiliserPosition; // +28800 degrees; saved as STAB
+    double slatLeft;           // +28808 degrees; above 1.0 counts as extended
+    double slatRight;          // +28816 degrees
+    double flapLeft;           // +28824 degrees; above 1.0 counts as extended
+    double flapRight;          // +28832 degrees
+    std::uint8_t reserved_28840[368];
+    ElectricalBusRecord electricalBuses[10]; // +29208 bus i at +29208 + 56 i
+    std::uint8_t reserved_29768[2952];
+    double engine1N1; // +32720 %
+    std::uint8_t reserved_32728[90];
+    std::uint8_t engine1Running; // +32818
+    std::uint8_t reserved_32819[125];
+    double engine2N1; // +32944 %
+    std::uint8_t reserved_32952[90];
+    std::uint8_t engine2Running; // +33042
+    std::uint8_t reserved_33043[125];
+    double engineForceX;  // +33168 N, body axes
+    double engineForceY;  // +33176
+    double engineForceZ;  // +33184
+    double engineMomentL; // +33192 N m
+    double engineMomentM; // +33200
+    double engineMomentN; // +33208
+    std::uint8_t reserved_33216[8];
+    double thrustLeverAngle1; // +33224 first thrust lever angle
+    std::uint8_t reserved_33232[48];
+    double hydraulicValue1; // +33280
+    std::uint8_t reserved_33288[16];
+    double hydraulicValue2; // +33304
+    std::uint8_t reserved_33312[16];
+    double hydraulicValue3; // +33328
+    std::uint8_t reserved_33336[16];
+    std::uint8_t hydraulicFlag1; // +33352
+    std::uint8_t reserved_33353[23];
+    std::uint8_t hydraulicFlag2; // +33376
+    std::uint8_t reserved_33377[23];
+    std::uint8_t hydraulicFlag3; // +33400
+    std::uint8_t reserved_33401[87];
+    double fuelOnBoard; // +33488 kg
+    std::uint8_t reserved_33496[152];
+    std::uint8_t fuelFeedEngine1; // +33648 also the engine 1 start switch read by the fuel system
+    std::uint8_t fuelFeedEngine2; // +33649
+    std::uint8_t reserved_33650[70];
+    double groundElevation;    // +33720 m, under the aircraft
+    double heightAboveTerrain; // +33728 m; saved as HAT
+    std::uint8_t reserved_33736[264];
+    double gearForceX;                // +34000 N, body axes
+    double gearForceY;                // +34008
+    double gearForceZ;                // +34016
+    double gearMomentL;               // +34024 N m
+    double gearMomentM;               // +34032
+    double gearMomentN;               // +34040
+    LandingGearRecord landingGear[3]; // +34048 leg g at +34048 + 16 g
+    std::uint8_t reserved_34096[260];
+    std::uint8_t onGround;        // +34356 saved as GND
+    std::uint8_t weightOnWheels1; // +34357 also gates ground power
+    std::uint8_t weightOnWheels2; // +34358
+    std::uint8_t reserved_34359[18];
+    std::uint8_t gearLeverDown; // +34377
+    std::uint8_t gearLeverUp;   // +34378
+    std::uint8_t reserved_34379[21];
+    double brakeCommand1; // +34400 parking brake: 1.0 on
+    double brakeCommand2; // +34408 above 0.5: parking brake set
+    double brakeCommand3; // +34416
+    std::uint8_t reserved_34424[272];
+};
+#pragma pack(pop)
+
+ZZ_RECORD_AREA(AircraftStateArea);
+ZZ_RECORD_FIELD(AircraftStateArea, calibratedAirspeed, 26888);
+ZZ_RECORD_FIELD(AircraftStateArea, apuReferenceTemperature, 26904);
+ZZ_RECORD_FIELD(AircraftStateArea, mach, 26936);
+ZZ_RECORD_FIELD(AircraftStateArea, altitude, 27136);
+ZZ_RECORD_FIELD(AircraftStateArea, trueAirspeed, 27144);
+ZZ_RECORD_FIELD(AircraftStateArea, headingDegrees, 27184);
+ZZ_RECORD_FIELD(AircraftStateArea, pitchDegrees, 27192);
+ZZ_RECORD_FIELD(AircraftStateArea, bankDegrees, 27200);
+ZZ_RECORD_FIELD(AircraftStateArea, horizontalVelocity0, 27224);
+ZZ_RECORD_FIELD(AircraftStateArea, horizontalVelocity1, 27232);
+ZZ_RECORD_FIELD(AircraftStateArea, verticalVelocityDown, 27240);
+ZZ_RECORD_FIELD(AircraftStateArea, grossWeight, 27496);
+ZZ_RECORD_FIELD(AircraftStateArea, trimState, 27512);
+ZZ_RECORD_FIELD(AircraftStateArea, scenarioSpeed, 27904);
+ZZ_RECORD_FIELD(AircraftStateArea, scenarioAltitude, 27952);
+ZZ_RECORD_FIELD(AircraftStateArea, longitudeDegrees, 28000);
+ZZ_RECORD_FIELD(AircraftStateArea, latitudeDegrees, 28048);
+ZZ_RECORD_FIELD(AircraftStateArea, stabiliserPosition, 28800);
+ZZ_RECORD_FIELD(AircraftStateArea, slatLeft, 28808);
+ZZ_RECORD_FIELD(AircraftStateArea, slatRight, 28816);
+ZZ_RECORD_FIELD(AircraftStateArea, flapLeft, 28824);
+ZZ_RECORD_FIELD(AircraftStateArea, flapRight, 28832);
+ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses, 29208);
+ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses[9], 29712);
+ZZ_RECORD_FIELD(AircraftStateArea, engine1N1, 32720);
+ZZ_RECORD_FIELD(AircraftStateArea, engine1Running, 32818);
+ZZ_RECORD_FIELD(AircraftStateArea, engine2N1, 32944);
+ZZ_RECORD_FIELD(AircraftStateArea, engine2Running, 33042);
+ZZ_RECORD_FIELD(AircraftStateArea, hydraulicValue1, 33280);
+ZZ_RECORD_FIELD(AircraftStateArea, hydraulicValue2, 33304);
+ZZ_RECORD_FIELD(AircraftStateArea, hydraulicValue3, 33328);
+ZZ_RECORD_FIELD(AircraftStateArea, hydraulicFlag1, 33352);
+ZZ_RECORD_FIELD(AircraftStateArea, hydraulicFlag2, 33376);
+ZZ_RECORD_FIELD(AircraftStateArea, hydraulicFlag3, 33400);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelOnBoard, 33488);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine1, 33648);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine2, 33649);
+ZZ_RECORD_FIELD(AircraftStateArea, groundElevation, 33720);
+ZZ_RECORD_FIELD(AircraftStateArea, heightAboveTerrain, 33728);
+ZZ_RECORD_FIELD(AircraftStateArea, landingGear, 34048);
+ZZ_RECORD_FIELD(AircraftStateArea, landingGear[2], 34080);
+ZZ_RECORD_FIELD(AircraftStateArea, onGround, 34356);
+ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels1, 34357);
+ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels2, 34358);
+ZZ_RECORD_FIELD(AircraftStateArea, gearLeverDown, 34377);
+ZZ_RECORD_FIELD(AircraftStateArea, gearLeverUp, 34378);
+ZZ_RECORD_FIELD(AircraftStateArea, brakeCommand1, 34400);
+ZZ_RECORD_FIELD(AircraftStateArea, brakeCommand2, 34408);
+ZZ_RECORD_FIELD(AircraftStateArea, brakeCommand3, 34416);
+ZZ_RECORD_FIELD(AircraftStateArea, impactPressure, 26856);
+ZZ_RECORD_FIELD(AircraftStateArea, staticPressure, 26864);
+ZZ_RECORD_FIELD(AircraftStateArea, totalPressure, 26872);
+ZZ_RECORD_FIELD(AircraftStateArea, airDataTrueAirspeed, 26880);
+ZZ_RECORD_FIELD(AircraftStateArea, equivalentAirspeed, 26896);
+ZZ_RECORD_FIELD(AircraftStateArea, totalAirTemperature, 26912);
+ZZ_RECORD_FIELD(AircraftStateArea, airDensity, 26920);
+ZZ_RECORD_FIELD(AircraftStateArea, speedOfSound, 26928);
+ZZ_RECORD_FIELD(AircraftStateArea, densityRatio, 26944);
+ZZ_RECORD_FIELD(AircraftStateArea, dynamicPressure, 26952);
+ZZ_RECORD_FIELD(AircraftStateArea, pressureAltitude, 26960);
+ZZ_RECORD_FIELD(AircraftStateArea, staticAirTemperatureCelsius, 26968);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroLift, 26976);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroDrag, 26984);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroSideForce, 26992);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroPitchingMoment, 27000);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroRollingMoment, 27008);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroYawingMoment, 27016);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroCL, 27024);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroCD, 27032);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroCY, 27040);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroCm, 27048);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroCn, 27056);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroCl, 27064);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroTailLiftPitchTerm, 27080);
+ZZ_RECORD_FIELD(AircraftStateArea, aeroTailOwnPitchTerm, 27088);
+ZZ_RECORD_FIELD(AircraftStateArea, flightPathAngle, 27152);
+ZZ_RECORD_FIELD(AircraftStateArea, pitch, 27160);
+ZZ_RECORD_FIELD(AircraftStateArea, roll, 27168);
+ZZ_RECORD_FIELD(AircraftStateArea, heading, 27176);
+ZZ_RECORD_FIELD(AircraftStateArea, alpha, 27208);
+ZZ_RECORD_FIELD(AircraftStateArea, beta, 27216);
+ZZ_RECORD_FIELD(AircraftStateArea, downAcceleration, 27248);
+ZZ_RECORD_FIELD(AircraftStateArea, normalLoadFactor, 27256);
+ZZ_RECORD_FIELD(AircraftStateArea, stateSpare0, 27264);
+ZZ_RECORD_FIELD(AircraftStateArea, stateSpare1, 27265);
+ZZ_RECORD_FIELD(AircraftStateArea, trimStabiliserCopy, 27272);
+ZZ_RECORD_FIELD(AircraftStateArea, trimThrustCopy, 27280);
+ZZ_RECORD_FIELD(AircraftStateArea, bodyVelocityU, 27288);
+ZZ_RECORD_FIELD(AircraftStateArea, bodyVelocityV, 27296);
+ZZ_RECORD_FIELD(AircraftStateArea, bodyVelocityW, 27304);
+ZZ_RECORD_FIELD(AircraftStateArea, bodyAccelerationU, 27312);
+ZZ_RECORD_FIELD(AircraftStateArea, bodyAccelerationV, 27320);
+ZZ_RECORD_FIELD(AircraftStateArea, bodyAccelerationW, 27328);
+ZZ_RECORD_FIELD(AircraftStateArea, specificForceX, 27336);
+ZZ_RECORD_FIELD(AircraftStateArea, specificForceY, 27344);
+ZZ_RECORD_FIELD(AircraftStateArea, specificForceZ, 27352);
+ZZ_RECORD_FIELD(AircraftStateArea, rollRate, 27360);
+ZZ_RECORD_FIELD(AircraftStateArea, pitchRate, 27368);
+ZZ_RECORD_FIELD(AircraftStateArea, yawRate, 27376);
+ZZ_RECORD_FIELD(AircraftStateArea, rollAcceleration, 27384);
+ZZ_RECORD_FIELD(AircraftStateArea, pitchAcceleration, 27392);
+ZZ_RECORD_FIELD(AircraftStateArea, yawAcceleration, 27400);
+ZZ_RECORD_FIELD(AircraftStateArea, stateZero, 27408);
+ZZ_RECORD_FIELD(AircraftStateArea, trueAirspeedKnots, 27488);
+ZZ_RECORD_FIELD(AircraftStateArea, weight, 27504);
+ZZ_RECORD_FIELD(AircraftStateArea, stateZero2, 27520);
+ZZ_RECORD_FIELD(AircraftStateArea, groundSpeed, 27528);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmRollAngleRate, 27536);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmHeadingAngleRate, 27544);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmPitchAngleRate, 27552);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmRoll, 27560);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmHeading, 27568);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmPitch, 27576);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmCosPitch, 27584);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmCosRoll, 27592);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmCosHeading, 27600);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmSinPitch, 27608);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmSinRoll, 27616);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmSinHeading, 27624);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmPitchDegrees, 27632);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmRollDegrees, 27640);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmHeadingDegrees, 27648);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmPitchAngleRateDegrees, 27656);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmRollAngleRateDegrees, 27664);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmHeadingAngleRateDegrees, 27672);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmPDot, 27680);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmQDot, 27688);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmRDot, 27696);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmP, 27704);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmQ, 27712);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmR, 27720);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmU, 27728);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmV, 27736);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmW, 27744);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmUDot, 27752);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmVDot, 27760);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmWDot, 27768);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmNorthVelocity, 27776);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmEastVelocity, 27784);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmDownVelocity, 27792);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmNorthAcceleration, 27800);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmEastAcceleration, 27808);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmDownAcceleration, 27816);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmSpecificForceX, 27824);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmSpecificForceY, 27832);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmSpecificForceZ, 27840);
+ZZ_RECORD_FIELD(AircraftStateArea, trimInProgress, 27848);
+ZZ_RECORD_FIELD(AircraftStateArea, trimStabiliserSetting, 27856);
+ZZ_RECORD_FIELD(AircraftStateArea, thrustTrimActive, 27864);
+ZZ_RECORD_FIELD(AircraftStateArea, thrustCorrection, 27872);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmGroundSpeed, 27880);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmNorthVelocity2, 27888);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmEastVelocity2, 27896);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmAlpha, 27912);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmAlphaRate, 27920);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmBeta, 27928);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmBetaRate, 27936);
+ZZ_RECORD_FIELD(AircraftStateArea, eqmFlightPathAngle, 27944);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLongitudeWholeDegrees, 27960);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLongitudeMinutes, 27964);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLongitudeSeconds, 27968);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLongitudeText, 27976);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeWholeDegrees, 28008);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeMinutes, 28012);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeSeconds, 28016);
+ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeText, 28024);
+ZZ_RECORD_FIELD(AircraftStateArea, positionAltitude, 28056);
+ZZ_RECORD_FIELD(AircraftStateArea, elevatorPosition, 28760);
+ZZ_RECORD_FIELD(AircraftStateArea, aileronPosition, 28768);
+ZZ_RECORD_FIELD(AircraftStateArea, rudderPosition, 28776);
+ZZ_RECORD_FIELD(AircraftStateArea, spoilerLeft, 28784);
+ZZ_RECORD_FIELD(AircraftStateArea, spoilerRight, 28792);
+ZZ_RECORD_FIELD(AircraftStateArea, engineForceX, 33168);
+ZZ_RECORD_FIELD(AircraftStateArea, engineForceY, 33176);
+ZZ_RECORD_FIELD(AircraftStateArea, engineForceZ, 33184);
+ZZ_RECORD_FIELD(AircraftStateArea, engineMomentL, 33192);
+ZZ_RECORD_FIELD(AircraftStateArea, engineMomentM, 33200);
+ZZ_RECORD_FIELD(AircraftStateArea, engineMomentN, 33208);
+ZZ_RECORD_FIELD(AircraftStateArea, thrustLeverAngle1, 33224);
+ZZ_RECORD_FIELD(AircraftStateArea, gearForceX, 34000);
+ZZ_RECORD_FIELD(AircraftStateArea, gearForceY, 34008);
+ZZ_RECORD_FIELD(AircraftStateArea, gearForceZ, 34016);
+ZZ_RECORD_FIELD(AircraftStateArea, gearMomentL, 34024);
+ZZ_RECORD_FIELD(AircraftStateArea, gearMomentM, 34032);
+ZZ_RECORD_FIELD(AircraftStateArea, gearMomentN, 34040);

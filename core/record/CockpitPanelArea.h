@@ -1,0 +1,97 @@
+#pragma once
+
+#include "core/record/EfisControlBlock.h"
+#include "core/record/FcuInputBlock.h"
+#include "core/record/FcuLampBlock.h"
+#include "core/record/McduKeyRecord.h"
+#include "core/record/RecordLayout.h"
+
+#pragma pack(push, 1)
+// Cockpit panel blocks: FCU lamps, FCU and EFIS inputs, MCDU key records and cockpit switch bytes.
+struct CockpitPanelArea
+{
+    static constexpr std::size_t kStart = 67436;
+    static constexpr std::size_t kSize = 868;
+
+    FcuLampBlock fcuLamps;         // +67436
+    std::uint8_t adirsSwitches[6]; // +67588 air data and inertial reference panel switches (1 on reset)
+    std::uint8_t reserved_67594[2];
+    std::int32_t adirsSelector1; // +67596 0 on reset
+    std::int32_t adirsSelector2; // +67600
+    std::int32_t adirsSelector3; // +67604
+    std::uint8_t reserved_67608[60];
+    std::uint8_t fuelPanelSwitches[6]; // +67668 1 on ground power
+    std::uint8_t reserved_67674[3];
+    std::uint8_t fuelPanelSwitch7; // +67677
+    std::uint8_t reserved_67678[1];
+    std::uint8_t fuelPanelSwitch8; // +67679
+    std::uint8_t reserved_67680[5];
+    std::uint8_t resetPanelSwitch1; // +67685 1 on reset and ground power
+    std::uint8_t resetPanelSwitch2; // +67686
+    std::uint8_t reserved_67687[5];
+    std::uint8_t resetPanelSwitch3; // +67692
+    std::uint8_t resetPanelSwitch4; // +67693
+    std::uint8_t resetPanelSwitch5; // +67694
+    std::uint8_t reserved_67695[101];
+    std::uint8_t gearLeverUp; // +67796
+    std::uint8_t reserved_67797[15];
+    FcuInputBlock fcuInput;           // +67812
+    EfisControlBlock efisControls[2]; // +67876 side s at +67876 + 32 s
+    std::uint8_t reserved_67940[25];
+    std::uint8_t startupPanelSwitch1; // +67965 1 at start-up
+    std::uint8_t startupPanelSwitch2; // +67966
+    std::uint8_t reserved_67967[3];
+    std::uint8_t startupPanelSwitch3; // +67970
+    std::uint8_t startupPanelSwitch4; // +67971
+    std::uint8_t reserved_67972[34];
+    std::uint8_t parkingBrakeSet;    // +68006 no component of this system writes it
+    std::uint8_t flapLeverUp;        // +68007
+    std::uint8_t flapLever1;         // +68008
+    std::uint8_t flapLever2;         // +68009
+    std::uint8_t flapLever3;         // +68010
+    std::uint8_t flapLeverFull;      // +68011
+    std::uint8_t engineStartSwitch1; // +68012 set by Engines On
+    std::uint8_t engineStartSwitch2; // +68013
+    std::uint8_t reserved_68014[2];
+    std::uint8_t engineStartSwitch3; // +68016
+    std::uint8_t reserved_68017[99];
+    McduKeyRecord mcduKeys[2]; // +68116 side s at +68116 + 88 s
+    std::uint8_t reserved_68292[12];
+};
+#pragma pack(pop)
+
+ZZ_RECORD_AREA(CockpitPanelArea);
+ZZ_RECORD_FIELD(CockpitPanelArea, fcuLamps, 67436);
+ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);
+ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches[5], 67593);
+ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector1, 67596);
+ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector2, 67600);
+ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector3, 67604);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitches, 67668);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitches[5], 67673);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitch7, 67677);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitch8, 67679);
+ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch1, 67685);
+ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch2, 67686);
+ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch3, 67692);
+ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch4, 67693);
+ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch5, 67694);
+ZZ_RECORD_FIELD(CockpitPanelArea, gearLeverUp, 67796);
+ZZ_RECORD_FIELD(CockpitPanelArea, fcuInput, 67812);
+ZZ_RECORD_FIELD(CockpitPanelArea, efisControls, 67876);
+ZZ_RECORD_FIELD(CockpitPanelArea, efisControls[1], 67908);
+ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch1, 67965);
+ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch2, 67966);
+ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch3, 67970);
+ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch4, 67971);
+ZZ_RECORD_FIELD(CockpitPanelArea, parkingBrakeSet, 68006);
+ZZ_RECORD_FIELD(CockpitPanelArea, flapLeverUp, 68007);
+ZZ_RECORD_FIELD(CockpitPanelArea, flapLever1, 68008);
+ZZ_RECORD_FIELD(CockpitPanelArea, flapLever2, 68009);
+ZZ_RECORD_FIELD(CockpitPanelArea, flapLever3, 68010);
+ZZ_RECORD_FIELD(CockpitPanelArea, flapLeverFull, 68011);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch1, 68012);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch2, 68013);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch3, 68016);
+ZZ_RECORD_FIELD(CockpitPanelArea, mcduKeys, 68116);
+ZZ_RECORD_FIELD(CockpitPanelArea, mcduKeys[1], 68204);

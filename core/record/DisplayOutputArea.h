@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/record/EwdOutputBlock.h"
+#include "core/record/FmaOutputBlock.h"
+#include "core/record/NdOutputBlock.h"
+#include "core/record/PfdOutputBlock.h"
+#include "core/record/RecordLayout.h"
+#include "core/record/SdOutputBlock.h"
+
+#pragma pack(push, 1)
+// Display outputs, filled every model step by the display management and read by the display units.
+struct DisplayOutputArea
+{
+    static constexpr std::size_t kStart = 61176;
+    static constexpr std::size_t kSize = 3136;
+
+    EwdOutputBlock ewd;    // +61176
+    PfdOutputBlock pfd[2]; // +61420 side s at +61420 + 224 s
+    std::uint8_t reserved_61868[4];
+    NdOutputBlock nd[2]; // +61872 side s at +61872 + 368 s
+    SdOutputBlock sd;    // +62608
+    FmaOutputBlock fma;  // +63632
+};
+#pragma pack(pop)
+
+ZZ_RECORD_AREA(DisplayOutputArea);
+ZZ_RECORD_FIELD(DisplayOutputArea, ewd, 61176);
+ZZ_RECORD_FIELD(DisplayOutputArea, pfd, 61420);
+ZZ_RECORD_FIELD(DisplayOutputArea, pfd[1], 61644);
+ZZ_RECORD_FIELD(DisplayOutputArea, nd, 61872);
+ZZ_RECORD_FIELD(DisplayOutputArea, nd[1], 62240);
+ZZ_RECORD_FIELD(DisplayOutputArea, sd, 62608);
+ZZ_RECORD_FIELD(DisplayOutputArea, fma, 63632);

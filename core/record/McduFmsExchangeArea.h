@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/record/EfisLampBlock.h"
+#include "core/record/McduScreenBlock.h"
+#include "core/record/RecordLayout.h"
+
+#pragma pack(push, 1)
+// MCDU screen blocks, FMS outputs, targets and phase flags, PLAN reference values and EFIS lamp blocks.
+struct McduFmsExchangeArea
+{
+    static constexpr std::size_t kStart = 64312;
+    static constexpr std::size_t kSize = 3124;
+
+    McduScreenBlock mcduScreens[2]; // +64312 side s at +64312 + 700 s
+    std::uint8_t reserved_65712[1];
+    std::uint8_t fmsOutputFlag1; // +65713
+    std::uint8_t fmsOutputFlag2; // +65714 both zero: FMGS phase DONE returns to PREFLIGHT
+    std::uint8_t reserved_65715[61];
+    std::int32_t fmsPhase; // +65776 0..8
+    std::uint8_t reserved_65780[228];
+    std::uint16_t fmsTargetMach; // +66008 Mach x 1000
+    std::uint8_t reserved_66010[2];
+    std::uint16_t fmsTargetSpeed; // +66012 m/s, 0: none
+    std::uint8_t reserved_66014[2];
+    std::uint16_t fmsTargetFlightLevel; // +66016 hundreds of feet
+    std::uint8_t reserved_66018[62];
+    std::uint8_t fmcCruiseLevelReached;          // +66080
+    std::uint8_t fmcNewCruiseAltitudeInApproach; // +66081
+    std::uint8_t fmcTopOfDescentReached;         // +66082
+    std::uint8_t fmcNewDestinationInGoAround;    // +66083
+    std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed
+    std::uint8_t fmcApproachActivated;           // +66085
+    std::uint8_t fmcApproachForced;              // +66086
+    std::uint8_t reserved_66087[31];
+    std::uint8_t fmcClimb; // +66118
+    std::uint8_t reserved_66119[1];
+    std::uint8_t fmcDescentStarted; // +66120
+    std::uint8_t reserved_66121[569];
+    std::int16_t planReference[2]; // +66690 PLAN reference value of side 0 and 1
+    std::uint8_t reserved_66694[30];
+    std::uint8_t repositionUnderWay; // +66724
+    std::uint8_t reserved_66725[629];
+    EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
+    std::uint8_t reserved_67388[48];
+};
+#pragma pack(pop)
+
+ZZ_RECORD_AREA(McduFmsExchangeArea);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsPhase, 65776);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetMach, 66008);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetSpeed, 66012);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetFlightLevel, 66016);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcCruiseLevelReached, 66080);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcNewCruiseAltitudeInApproach, 66081);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcTopOfDescentReached, 66082);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcNewDestinationInGoAround, 66083);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcFlightDone, 66084);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcApproachActivated, 66085);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcApproachForced, 66086);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcClimb, 66118);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcDescentStarted, 66120);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference, 66690);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps, 67354);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps[1], 67371);

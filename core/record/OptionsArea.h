@@ -1,0 +1,161 @@
+#pragma once
+
+#include "core/record/MessageSlot.h"
+#include "core/record/RecordLayout.h"
+
+#pragma pack(push, 1)
+// Options and settings: environment constants, aircraft and engine type, option flags, joystick settings,
+// start-up message slots and the data-screen text page.
+struct OptionsArea
+{
+    static constexpr std::size_t kStart = 68304;
+    static constexpr std::size_t kSize = 26688;
+
+    std::uint8_t reserved_68304[16];
+    double seaLevelPressure;    // +68320 Pa
+    double seaLevelTemperature; // +68328 K
+    std::uint8_t reserved_68336[8];
+    double windSpeed;        // +68344 m/s
+    double windDirection;    // +68352 deg, 0 .. 360
+    double weatherVariation; // +68360 0..1
+    std::uint8_t reserved_68368[8];
+    double windNorth; // +68376 m/s
+    double windEast;  // +68384 m/s
+    double windDown;  // +68392 m/s
+    std::uint8_t reserved_68400[32];
+    double stallSpeed; // +68432 m/s
+    std::uint8_t reserved_68440[256];
+    std::int32_t aircraftType;   // +68696 7 in the main program
+    std::int32_t pilotInCommand; // +68700 0 captain, 1 first officer
+    std::int32_t engineType;     // +68704
+    std::int32_t frameRateCopy;  // +68708 copy of the frame rate setting
+    double pitchSensitivity;     // +68712
+    double pitchDeadBand;        // +68720
+    double rollSensitivity;      // +68728
+    double rollDeadBand;         // +68736
+    double yawSensitivity;       // +68744
+    double yawDeadBand;          // +68752
+    double tillerSensitivity;    // +68760
+    double tillerDeadBand;       // +68768
+    double thrustSensitivity;    // +68776
+    double thrustDeadBand;       // +68784
+    std::uint8_t reserved_68792[32];
+    std::uint8_t apDisconnectButton;   // +68824 joystick button numbers
+    std::uint8_t athrDisconnectButton; // +68825
+    std::uint8_t pushToTalkButton;     // +68826
+    std::uint8_t brakeButton;          // +68827
+    std::uint8_t reserved_68828[2];
+    std::uint8_t thrustReverseButton; // +68830
+    std::uint8_t reserved_68831[4];
+    std::uint8_t leftLeverZAxis;   // +68835 left thrust lever axis flags
+    std::uint8_t leftLeverSlider1; // +68836
+    std::uint8_t leftLeverSlider2; // +68837
+    std::uint8_t reserved_68838[5];
+    std::uint8_t rightLeverZAxis;   // +68843 right thrust lever axis flags
+    std::uint8_t rightLeverSlider1; // +68844
+    std::uint8_t rightLeverSlider2; // +68845
+    std::uint8_t reserved_68846[26];
+    std::uint8_t fullGraphicUpdate;         // +68872
+    std::uint8_t smoothStandbyUpdate;       // +68873
+    std::uint8_t initEntryAfterEngineStart; // +68874 1 in the main program
+    std::uint8_t reserved_68875[2];
+    std::uint8_t weightsInKilograms; // +68877 0: pounds
+    std::uint8_t reserved_68878[1];
+    std::uint8_t autoRudder;                // +68879
+    std::uint8_t spareCallout;              // +68880 cleared with the call-outs
+    std::uint8_t radioAltitudeCallouts[10]; // +68881 500, 400, 300, 200, 100, 50, 40, 30, 20, 10 ft
+    std::uint8_t reserved_68891[5];
+    double gpwsSinkRate;         // +68896
+    double gpwsPullUp;           // +68904
+    double gpwsThirdThreshold;   // +68912 no key
+    double gpwsDontSink;         // +68920
+    double gpwsTooLowGear;       // +68928
+    double gpwsTooLowFlaps;      // +68936
+    double gpwsGlideSlope;       // +68944
+    std::uint8_t a330Ewd;        // +68952
+    std::uint8_t a330FuelSdPage; // +68953
+    std::uint8_t initPage3;      // +68954
+    std::uint8_t reserved_68955[341];
+    double aeroCmBeforeRamp;      // +69296 diagnostic
+    double aeroCmWing;            // +69304 diagnostic
+    double aeroDiagnosticZero;    // +69312 diagnostic
+    double aeroCmTail;            // +69320 diagnostic
+    double aeroCLDiagnostic;      // +69328 diagnostic
+    double aeroCLWingBody;        // +69336 diagnostic
+    double aeroCLElevator;        // +69344 diagnostic
+    double aeroCLTail;            // +69352 diagnostic
+    MessageSlot messageSlots[39]; // +69360 slot s at +69360 + 624 s; slot 0 is never written
+    std::uint8_t reserved_93696[738];
+    char dataScreenLines[20][24];   // +94434 line k at +94434 + 24 k
+    std::int16_t dataScreenPage;    // +94914 31: phase-of-flight page
+    std::int16_t dataScreenSubPage; // +94916
+    std::uint8_t reserved_94918[74];
+};
+#pragma pack(pop)
+
+ZZ_RECORD_AREA(OptionsArea);
+ZZ_RECORD_FIELD(OptionsArea, seaLevelPressure, 68320);
+ZZ_RECORD_FIELD(OptionsArea, seaLevelTemperature, 68328);
+ZZ_RECORD_FIELD(OptionsArea, weatherVariation, 68360);
+ZZ_RECORD_FIELD(OptionsArea, aircraftType, 68696);
+ZZ_RECORD_FIELD(OptionsArea, pilotInCommand, 68700);
+ZZ_RECORD_FIELD(OptionsArea, engineType, 68704);
+ZZ_RECORD_FIELD(OptionsArea, frameRateCopy, 68708);
+ZZ_RECORD_FIELD(OptionsArea, pitchSensitivity, 68712);
+ZZ_RECORD_FIELD(OptionsArea, pitchDeadBand, 68720);
+ZZ_RECORD_FIELD(OptionsArea, rollSensitivity, 68728);
+ZZ_RECORD_FIELD(OptionsArea, rollDeadBand, 68736);
+ZZ_RECORD_FIELD(OptionsArea, yawSensitivity, 68744);
+ZZ_RECORD_FIELD(OptionsArea, yawDeadBand, 68752);
+ZZ_RECORD_FIELD(OptionsArea, tillerSensitivity, 68760);
+ZZ_RECORD_FIELD(OptionsArea, tillerDeadBand, 68768);
+ZZ_RECORD_FIELD(OptionsArea, thrustSensitivity, 68776);
+ZZ_RECORD_FIELD(OptionsArea, thrustDeadBand, 68784);
+ZZ_RECORD_FIELD(OptionsArea, apDisconnectButton, 68824);
+ZZ_RECORD_FIELD(OptionsArea, athrDisconnectButton, 68825);
+ZZ_RECORD_FIELD(OptionsArea, pushToTalkButton, 68826);
+ZZ_RECORD_FIELD(OptionsArea, brakeButton, 68827);
+ZZ_RECORD_FIELD(OptionsArea, thrustReverseButton, 68830);
+ZZ_RECORD_FIELD(OptionsArea, leftLeverZAxis, 68835);
+ZZ_RECORD_FIELD(OptionsArea, leftLeverSlider1, 68836);
+ZZ_RECORD_FIELD(OptionsArea, leftLeverSlider2, 68837);
+ZZ_RECORD_FIELD(OptionsArea, rightLeverZAxis, 68843);
+ZZ_RECORD_FIELD(OptionsArea, rightLeverSlider1, 68844);
+ZZ_RECORD_FIELD(OptionsArea, rightLeverSlider2, 68845);
+ZZ_RECORD_FIELD(OptionsArea, fullGraphicUpdate, 68872);
+ZZ_RECORD_FIELD(OptionsArea, smoothStandbyUpdate, 68873);
+ZZ_RECORD_FIELD(OptionsArea, initEntryAfterEngineStart, 68874);
+ZZ_RECORD_FIELD(OptionsArea, weightsInKilograms, 68877);
+ZZ_RECORD_FIELD(OptionsArea, autoRudder, 68879);
+ZZ_RECORD_FIELD(OptionsArea, spareCallout, 68880);
+ZZ_RECORD_FIELD(OptionsArea, radioAltitudeCallouts, 68881);
+ZZ_RECORD_FIELD(OptionsArea, radioAltitudeCallouts[9], 68890);
+ZZ_RECORD_FIELD(OptionsArea, gpwsSinkRate, 68896);
+ZZ_RECORD_FIELD(OptionsArea, gpwsPullUp, 68904);
+ZZ_RECORD_FIELD(OptionsArea, gpwsThirdThreshold, 68912);
+ZZ_RECORD_FIELD(OptionsArea, gpwsDontSink, 68920);
+ZZ_RECORD_FIELD(OptionsArea, gpwsTooLowGear, 68928);
+ZZ_RECORD_FIELD(OptionsArea, gpwsTooLowFlaps, 68936);
+ZZ_RECORD_FIELD(OptionsArea, gpwsGlideSlope, 68944);
+ZZ_RECORD_FIELD(OptionsArea, a330Ewd, 68952);
+ZZ_RECORD_FIELD(OptionsArea, a330FuelSdPage, 68953);
+ZZ_RECORD_FIELD(OptionsArea, initPage3, 68954);
+ZZ_RECORD_FIELD(OptionsArea, messageSlots, 69360);
+ZZ_RECORD_FIELD(OptionsArea, messageSlots[38], 93072);
+ZZ_RECORD_FIELD(OptionsArea, dataScreenLines, 94434);
+ZZ_RECORD_FIELD(OptionsArea, dataScreenPage, 94914);
+ZZ_RECORD_FIELD(OptionsArea, windSpeed, 68344);
+ZZ_RECORD_FIELD(OptionsArea, windDirection, 68352);
+ZZ_RECORD_FIELD(OptionsArea, windNorth, 68376);
+ZZ_RECORD_FIELD(OptionsArea, windEast, 68384);
+ZZ_RECORD_FIELD(OptionsArea, windDown, 68392);
+ZZ_RECORD_FIELD(OptionsArea, stallSpeed, 68432);
+ZZ_RECORD_FIELD(OptionsArea, aeroCmBeforeRamp, 69296);
+ZZ_RECORD_FIELD(OptionsArea, aeroCmWing, 69304);
+ZZ_RECORD_FIELD(OptionsArea, aeroDiagnosticZero, 69312);
+ZZ_RECORD_FIELD(OptionsArea, aeroCmTail, 69320);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLDiagnostic, 69328);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLWingBody, 69336);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLElevator, 69344);
+ZZ_RECORD_FIELD(OptionsArea, aeroCLTail, 69352);
+ZZ_RECORD_FIELD(OptionsArea, dataScreenSubPage, 94916);

@@ -1,0 +1,37 @@
+#pragma once
+// A process handler for tests: installs itself for its life, starts nothing,
+// keeps the requests and gives scripted results (success with made-up
+// process ids when none is left).
+#include "platform/Process.h"
+
+#include <deque>
+#include <vector>
+
+class ProcessRecorder : public ProcessHandler
+{
+public:
+    ProcessRecorder();
+    ~ProcessRecorder() override;
+    ProcessRecorder(const ProcessRecorder&) = delete;
+    ProcessRecorder& operator=(const ProcessRecorder&) = delete;
+
+    ProcessResult Start(const ProcessRequest& request) override;
+    bool End(ProcessId process) override;
+    bool Wait(ProcessId process, int& exitCode) override;
+
+    // The next start fails with the given errno.
+    void ScriptFailure(int error);
+
+    int Count() const { return static_cast<int>(m_started.size()); }
+    const std::vector<ProcessRequest>& All() const { return m_started; }
+    const ProcessRequest& Last() const;
+    const std::vector<ProcessId>& Ended() const { return m_ended; }
+
+private:
+    ProcessHandler* m_previous;
+    std::vector<ProcessRequest> m_started;
+    std::vector<ProcessId> m_ended;
+    std::deque<int> m_failures;
+    ProcessRequest m_none;
+    ProcessId m_nextId = 1000;
+};

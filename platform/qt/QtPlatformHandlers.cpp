@@ -1,0 +1,12 @@
+#include "platform/qt/QtPlatformHandlers.h"
+
+#include "platform/qt/FileDialogQt.h"
+#include "platform/qt/MessageBoxQt.h"
+
+void InstallQtPlatformHandlers()
+{
+    static MessageBoxQt messageBoxes;
+    static FileDialogQt fileDialogs;
+    SetMessageBoxHandler(&messageBoxes);
+    SetFileDialogHandler(&fileDialogs);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Installs the Qt back ends of the platform layer (message boxes and file
+// dialogs). A program calls it once, after creating its QApplication.
+void InstallQtPlatformHandlers();

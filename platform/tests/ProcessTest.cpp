@@ -1,0 +1,162 @@
+#include "platform/Process.h"
+#include "platform/DesktopShellHandler.h"
+#include "platform/ProcessRecorder.h"
+#include "platform/ProgramPaths.h"
+#include "platform/Shell.h"
+#include "platform/ShellRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> ReadLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string TempName(const char* what)
+{
+    return (std::filesystem::temp_directory_path() /
+            (std::string("zz-") + what + "-" + std::to_string(getpid())))
+        .string();
+}
+
+// Arguments reach the program exactly as given: no shell ever parses them.
+TEST(Process, starts_a_program_with_an_argument_vector)
+{
+    std::string out = TempName("probe");
+    std::string folder = std::filesystem::temp_directory_path().string();
+    ProcessRequest request;
+    request.program = std::string(ZZ_TEST_HELPERS) + "/process_probe_helper";
+    request.arguments = {out, "two words", "; rm -rf /nonexistent", "$(echo x)", "'\"quoted\"'"};
+    request.workingFolder = folder;
+    ProcessResult r = StartProcess(request);
+    ASSERT_TRUE(r.ok) << r.reason;
+    int exitCode = -1;
+    ASSERT_TRUE(WaitForProcess(r.process, exitCode));
+    EXPECT_EQ(exitCode, 7);
+    std::vector<std::string> lines = ReadLines(out);
+    std::vector<std::string> expected = {std::filesystem::canonical(folder).string(), "two words",
+                                         "; rm -rf /nonexistent", "$(echo x)", "'\"quoted\"'"};
+    EXPECT_EQ(lines, expected);
+    std::filesystem::remove(out);
+}
+
+TEST(Process, a_missing_program_fails_with_the_systems_reason)
+{
+    ProcessRequest request;
+    request.program = "/nonexistent/zz-program";
+    ProcessResult r = StartProcess(request);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, ENOENT);
+    EXPECT_EQ(r.reason, "No such file or directory");
+
+    request.program = "zz-no-such-program-anywhere";
+    r = StartProcess(request);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, "No such file or directory");
+}
+
+TEST(Process, a_started_program_can_be_ended)
+{
+    ProcessRequest request;
+    request.program = "sleep";
+    request.arguments = {"30"};
+    ProcessResult r = StartProcess(request);
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_TRUE(EndProcess(r.process));
+    int exitCode = 0;
+    EXPECT_FALSE(WaitForProcess(r.process, exitCode)); // collected already
+}
+
+TEST(Process, programs_of_the_family_are_found_beside_the_running_program)
+{
+    EXPECT_EQ(ResolveProgram("platform_tests.exe"), ProgramFolder() + "/platform_tests");
+    EXPECT_EQ(ResolveProgram("sleep"), "sleep");
+    EXPECT_EQ(ResolveProgram("..\\bin\\Zirizuv.exe"), std::string(ZZ_BINARY_DIR) + "/bin/Zirizuv");
+}
+
+TEST(Shell, documents_and_pages_go_to_xdg_open_as_one_argument)
+{
+    ProcessRecorder processes;
+    DesktopShellHandler shell;
+    std::string page = TempName("page") + " with blanks;$(x).html";
+    std::ofstream(page) << "<html></html>";
+
+    ShellRequest request;
+    request.path = page;
+    ShellResult r = shell.Open(request);
+    EXPECT_TRUE(r.ok);
+    ASSERT_EQ(processes.Count(), 1);
+    EXPECT_EQ(processes.Last().program, "xdg-open");
+    EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{page});
+
+    request.path = "https://example.com/updates?a=1&b=2";
+    EXPECT_TRUE(shell.Open(request).ok);
+    EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{"https://example.com/updates?a=1&b=2"});
+    std::filesystem::remove(page);
+}
+
+TEST(Shell, a_program_is_started_itself_and_its_process_kept)
+{
+    ProcessRecorder processes;
+    DesktopShellHandler shell;
+    ShellRequest request;
+    request.path = "platform_tests.exe"; // a program of the family, by name
+    request.wantProcess = true;
+    ShellResult r = shell.Open(request);
+    EXPECT_TRUE(r.ok);
+    EXPECT_NE(r.process, 0);
+    EXPECT_EQ(processes.Last().program, ProgramFolder() + "/platform_tests");
+    EXPECT_TRUE(processes.Last().arguments.empty());
+}
+
+TEST(Shell, a_folder_and_file_name_are_joined_and_a_missing_file_fails)
+{
+    ProcessRecorder processes;
+    DesktopShellHandler shell;
+    std::string folder = std::filesystem::temp_directory_path().string();
+    std::string name = "zz-help-" + std::to_string(getpid()) + ".chm";
+    std::ofstream(folder + "/" + name) << "help";
+
+    ShellRequest request;
+    request.path = name;
+    request.folder = folder;
+    EXPECT_TRUE(shell.Open(request).ok);
+    EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{NormalisePath(folder + "/" + name)});
+    EXPECT_EQ(processes.Last().workingFolder, NormalisePath(folder));
+    std::filesystem::remove(folder + "/" + name);
+
+    ShellResult r = shell.Open(request);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, ENOENT);
+    EXPECT_EQ(r.reason, "No such file or directory");
+    EXPECT_EQ(processes.Count(), 1); // nothing started for the missing file
+}
+
+TEST(Shell, the_recorder_replaces_the_desktop)
+{
+    ShellRecorder shell;
+    shell.ScriptFailure(EACCES);
+    ShellRequest request;
+    request.path = "C:\\Data\\help.chm";
+    ShellResult r = ShellOpen(request);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.reason, "Permission denied");
+    EXPECT_TRUE(ShellOpen(request).ok);
+    EXPECT_EQ(shell.Count(), 2);
+    EXPECT_EQ(shell.Last().path, "C:\\Data\\help.chm");
+}
+
+} // namespace
