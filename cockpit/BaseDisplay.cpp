@@ -21,7 +21,10 @@ double ClampScale(double lo, double x, double hi)
 }
 
 // Whole points: trunc(x / 10 + 0.5) * 10 tenths.
-int ToWholePoints(double tenths) { return static_cast<int>(std::trunc(tenths / 10.0 + 0.5)) * 10; }
+int ToWholePoints(double tenths)
+{
+    return static_cast<int>(std::trunc(tenths / 10.0 + 0.5)) * 10;
+}
 
 int AbsoluteHeight(const gdi::Font& font)
 {
@@ -81,9 +84,9 @@ BaseDisplay::~BaseDisplay() = default;
 void BaseDisplay::CreatePens()
 {
     static constexpr gdi::ColorRef kColours[PenColourCount] = {
-        DisplayColour::White,   DisplayColour::Cyan,  DisplayColour::SkyBlue, DisplayColour::Amber,
-        DisplayColour::Yellow,  DisplayColour::Red,   DisplayColour::Magenta, DisplayColour::Green,
-        DisplayColour::Black,   DisplayColour::Grey};
+        DisplayColour::White,  DisplayColour::Cyan, DisplayColour::SkyBlue, DisplayColour::Amber,
+        DisplayColour::Yellow, DisplayColour::Red,  DisplayColour::Magenta, DisplayColour::Green,
+        DisplayColour::Black,  DisplayColour::Grey};
     static constexpr int kWidths[kWidthCount] = {1, 3, 5};
     for (int colour = 0; colour < PenColourCount; ++colour) {
         for (int width = 0; width < kWidthCount; ++width) {
@@ -102,8 +105,8 @@ void BaseDisplay::CreatePens()
         int width;
     };
     static constexpr CappedPenSpec kCapped[CappedPenCount] = {
-        {DisplayColour::Blue, 4}, {DisplayColour::Green, 6}, {DisplayColour::White, 1},
-        {DisplayColour::Cyan, 3}, {DisplayColour::Green, 1}, {DisplayColour::Grey, 6},
+        {DisplayColour::Blue, 4}, {DisplayColour::Green, 6},  {DisplayColour::White, 1},
+        {DisplayColour::Cyan, 3}, {DisplayColour::Green, 1},  {DisplayColour::Grey, 6},
         {DisplayColour::Grey, 2}, {DisplayColour::Yellow, 3}, {DisplayColour::Magenta, 4}};
     for (int pen = 0; pen < CappedPenCount; ++pen) {
         m_cappedPens[pen].CreateGeometricPen(gdi::PenStyle::Solid, kCapped[pen].width, kCapped[pen].colour,
@@ -115,9 +118,9 @@ void BaseDisplay::CreatePens()
 void BaseDisplay::CreateBrushes()
 {
     static constexpr gdi::ColorRef kColours[BrushColourCount] = {
-        DisplayColour::Black,   DisplayColour::LightGrey, DisplayColour::Red,
-        DisplayColour::Green,   DisplayColour::White,     DisplayColour::Magenta,
-        DisplayColour::Yellow,  DisplayColour::Amber,     DisplayColour::Grey};
+        DisplayColour::Black,  DisplayColour::LightGrey, DisplayColour::Red,
+        DisplayColour::Green,  DisplayColour::White,     DisplayColour::Magenta,
+        DisplayColour::Yellow, DisplayColour::Amber,     DisplayColour::Grey};
     for (int brush = 0; brush < BrushColourCount; ++brush) {
         m_brushes[brush].CreateSolidBrush(kColours[brush]);
     }
@@ -310,4 +313,7 @@ int BaseDisplay::GetCharTextWidth(int sizeCode, char character)
     return GetTextWidth(sizeCode, text);
 }
 
-int BaseDisplay::GetLetterHeight(int sizeCode) { return GetTextHeight(sizeCode, "X"); }
+int BaseDisplay::GetLetterHeight(int sizeCode)
+{
+    return GetTextHeight(sizeCode, "X");
+}

@@ -61,7 +61,8 @@ public:
     void DrawLine(const DisplayLine& line, unsigned widthClass, gdi::ColorRef colour);
     void DrawDashedLine(const DisplayLine& line, int unused, gdi::ColorRef colour);
     void DrawCappedLine(const DisplayLine& line, int width, gdi::ColorRef colour);
-    void DrawRadial(gdi::Point centre, int length, double angleDeg, unsigned widthClass, gdi::ColorRef colour);
+    void DrawRadial(gdi::Point centre, int length, double angleDeg, unsigned widthClass,
+                    gdi::ColorRef colour);
     void DrawArrow(gdi::Point centre, int length, double angleDeg, unsigned widthClass, gdi::ColorRef colour);
     void DrawArrowHead(gdi::Point centre, int length, int headLength, double angleDeg, int width,
                        gdi::ColorRef colour);
@@ -115,7 +116,8 @@ public:
     bool SetStatusTextColour(int status);
     void DrawNumberCentred(gdi::Point point, double value, gdi::ColorRef background, gdi::ColorRef textColour,
                            int sizeCode);
-    void DrawIntCentred(int x, int y, int n, gdi::ColorRef background, gdi::ColorRef textColour, int sizeCode);
+    void DrawIntCentred(int x, int y, int n, gdi::ColorRef background, gdi::ColorRef textColour,
+                        int sizeCode);
     void DrawNumberTenths(int x, int y, double value, bool smallTenths, gdi::ColorRef background,
                           gdi::ColorRef textColour);
     void DrawNumberTenthsCentred(int x, int y, double value, bool smallTenths);

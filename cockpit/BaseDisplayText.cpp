@@ -27,7 +27,10 @@ int TruncToInt(double value)
 }
 
 // The tenths digit of a value whose whole part is n.
-int TenthsDigit(double value, int n) { return std::abs(TruncToInt((value - n) * 10.0)); }
+int TenthsDigit(double value, int n)
+{
+    return std::abs(TruncToInt((value - n) * 10.0));
+}
 
 // Size code and line width from the size bits, tested in the order 266, 213,
 // 160 (and 200 for texts), the last one set winning; no bit gives 0 (the 213
@@ -50,7 +53,10 @@ int SizeOfFlags(std::uint16_t flags, bool text)
     return size;
 }
 
-int LineWidthOf(int size) { return size == 160 ? 1 : 2; }
+int LineWidthOf(int size)
+{
+    return size == 160 ? 1 : 2;
+}
 
 } // namespace
 

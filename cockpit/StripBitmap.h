@@ -16,7 +16,7 @@ struct StripBitmap
     double referenceValue = 0.0;                // the value shown at the strip's origin
     double span = 0.0;                          // the range of values the destination shows
     int pixelsPerUnit = 0;
-    bool vertical = false;     // true for a strip that scrolls up and down
-    double rollWindow = 0.0;   // rolling digits: the part of each period in which the digit rolls
-    double period = 0.0;       // rolling digits: the value step of one digit
+    bool vertical = false;   // true for a strip that scrolls up and down
+    double rollWindow = 0.0; // rolling digits: the part of each period in which the digit rolls
+    double period = 0.0;     // rolling digits: the value step of one digit
 };

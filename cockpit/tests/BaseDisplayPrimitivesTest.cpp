@@ -47,10 +47,10 @@ TEST_F(SurfacePrimitives, capped_lines_choose_their_pen_by_colour_and_width)
         int width;
         int penWidth; // 0: no pen, nothing drawn
     };
-    const Case cases[] = {{colour::Green, 2, 1},  {colour::Green, 3, 6},   {colour::Grey, 2, 2},
-                          {colour::Grey, 3, 6},   {colour::Magenta, 1, 4}, {colour::Yellow, 9, 3},
-                          {colour::Blue, 1, 4},   {colour::Cyan, 1, 3},    {colour::White, 5, 1},
-                          {colour::Amber, 3, 0},  {colour::Red, 1, 0},     {colour::LightGrey, 1, 0}};
+    const Case cases[] = {{colour::Green, 2, 1}, {colour::Green, 3, 6},   {colour::Grey, 2, 2},
+                          {colour::Grey, 3, 6},  {colour::Magenta, 1, 4}, {colour::Yellow, 9, 3},
+                          {colour::Blue, 1, 4},  {colour::Cyan, 1, 3},    {colour::White, 5, 1},
+                          {colour::Amber, 3, 0}, {colour::Red, 1, 0},     {colour::LightGrey, 1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.asked << std::dec << " width " << c.width);
         surface.FillRect({0, 0, kSize, kSize}, colour::Black);

@@ -22,22 +22,17 @@ TEST_F(SurfaceSelection, pen_width_classes_and_colours_map_to_the_prepared_pens)
         gdi::ColorRef drawn;
     };
     const Case cases[] = {
-        {0, colour::Amber, 1, colour::Amber},
-        {2, colour::Amber, 1, colour::Amber},
-        {3, colour::Amber, 3, colour::Amber},
-        {5, colour::Amber, 3, colour::Amber},
-        {6, colour::Amber, 5, colour::Amber},
-        {static_cast<unsigned>(-1), colour::Amber, 5, colour::Amber},
-        {1, colour::Blue, 1, colour::Cyan},
-        {1, colour::Cyan, 1, colour::Cyan},
-        {4, colour::LightGrey, 3, colour::Grey},
-        {1, colour::SkyBlue, 1, colour::SkyBlue},
-        {1, colour::Black, 1, colour::Black},
-        {1, 0x102030, 1, colour::Red},
+        {0, colour::Amber, 1, colour::Amber},    {2, colour::Amber, 1, colour::Amber},
+        {3, colour::Amber, 3, colour::Amber},    {5, colour::Amber, 3, colour::Amber},
+        {6, colour::Amber, 5, colour::Amber},    {static_cast<unsigned>(-1), colour::Amber, 5, colour::Amber},
+        {1, colour::Blue, 1, colour::Cyan},      {1, colour::Cyan, 1, colour::Cyan},
+        {4, colour::LightGrey, 3, colour::Grey}, {1, colour::SkyBlue, 1, colour::SkyBlue},
+        {1, colour::Black, 1, colour::Black},    {1, 0x102030, 1, colour::Red},
         {7, 0x102030, 5, colour::Red},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "width class " << c.widthClass << " colour " << std::hex << c.asked);
+        SCOPED_TRACE(testing::Message()
+                     << "width class " << c.widthClass << " colour " << std::hex << c.asked);
         surface.SelectPen(c.widthClass, c.asked);
         const gdi::Pen* pen = dc.GetCurrentPen();
         ASSERT_NE(pen, nullptr);
@@ -68,10 +63,12 @@ TEST_F(SurfaceSelection, brushes_by_colour_with_red_for_every_other_value)
         gdi::ColorRef filled;
     };
     const Case cases[] = {
-        {colour::Black, colour::Black},     {colour::Green, colour::Green},   {colour::Amber, colour::Amber},
-        {colour::Yellow, colour::Yellow},   {colour::Grey, colour::Grey},     {colour::LightGrey, colour::LightGrey},
-        {colour::Magenta, colour::Magenta}, {colour::White, colour::White},   {colour::Cyan, colour::Red},
-        {colour::Blue, colour::Red},        {colour::SkyBlue, colour::Red},   {0x102030, colour::Red},
+        {colour::Black, colour::Black},     {colour::Green, colour::Green},
+        {colour::Amber, colour::Amber},     {colour::Yellow, colour::Yellow},
+        {colour::Grey, colour::Grey},       {colour::LightGrey, colour::LightGrey},
+        {colour::Magenta, colour::Magenta}, {colour::White, colour::White},
+        {colour::Cyan, colour::Red},        {colour::Blue, colour::Red},
+        {colour::SkyBlue, colour::Red},     {0x102030, colour::Red},
     };
     for (const Case& c : cases) {
         gdi::Brush* brush = surface.SelectBrush(c.asked);
@@ -142,15 +139,15 @@ TEST_P(SurfaceFontSizes, set_scale_rounds_to_whole_points_and_holds_small_scales
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, SurfaceFontSizes,
-    ::testing::Values(FontSizeCase{1.0, 1.0, {210, 160, 200, 270, 190, 140, 220}},
-                      FontSizeCase{1.5, 1.0, {210, 160, 200, 270, 190, 140, 220}},
-                      FontSizeCase{0.8, 0.8, {170, 130, 160, 210, 150, 110, 180}},
-                      FontSizeCase{0.4, 0.4, {90, 60, 80, 110, 80, 60, 90}},
-                      FontSizeCase{0.0, 0.0, {90, 0, 0, 0, 80, 60, 90}},
-                      FontSizeCase{-2.0, 0.0, {90, 0, 0, 0, 80, 60, 90}},
-                      FontSizeCase{337.0 / 800.0, 337.0 / 800.0, {90, 70, 80, 110, 80, 60, 90}}));
+INSTANTIATE_TEST_SUITE_P(Scales, SurfaceFontSizes,
+                         ::testing::Values(FontSizeCase{1.0, 1.0, {210, 160, 200, 270, 190, 140, 220}},
+                                           FontSizeCase{1.5, 1.0, {210, 160, 200, 270, 190, 140, 220}},
+                                           FontSizeCase{0.8, 0.8, {170, 130, 160, 210, 150, 110, 180}},
+                                           FontSizeCase{0.4, 0.4, {90, 60, 80, 110, 80, 60, 90}},
+                                           FontSizeCase{0.0, 0.0, {90, 0, 0, 0, 80, 60, 90}},
+                                           FontSizeCase{-2.0, 0.0, {90, 0, 0, 0, 80, 60, 90}},
+                                           FontSizeCase{
+                                               337.0 / 800.0, 337.0 / 800.0, {90, 70, 80, 110, 80, 60, 90}}));
 
 TEST(SurfaceFonts, set_scale_after_set_scale_and_fonts_changes_nothing)
 {

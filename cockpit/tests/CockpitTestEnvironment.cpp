@@ -1,6 +1,7 @@
 // Starts the drawing back end and makes the process's first font creation at
-// scale 1, as the main surface does, so that the process-wide rotated fonts
-// have the 266 and 160 sizes of scale 1 (270 and 160 tenths) in every test.
+// the display scale 337 / 800, as the main surface does, so that the
+// process-wide rotated fonts have the same sizes in every test: 110 tenths
+// (the 266 code) and 70 tenths (the 160 code).
 #include "cockpit/BaseDisplay.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
@@ -22,7 +23,7 @@ public:
         dc.SelectObject(&bitmap);
         BaseDisplay first;
         first.SetTarget(&dc, nullptr);
-        first.SetScale(1.0);
+        first.SetScale(337.0 / 800.0);
     }
 };
 

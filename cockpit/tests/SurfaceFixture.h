@@ -59,8 +59,10 @@ protected:
         ASSERT_TRUE(bitmap.CreateBitmap(kSize, kSize));
         dc.SelectObject(&bitmap);
         surface.SetTarget(&dc, nullptr);
-        surface.SetScale(1.0);
+        surface.SetScale(Scale());
     }
+
+    virtual double Scale() const { return 1.0; }
 
     PixelBox Find(gdi::ColorRef colour) const { return FindColour(dc, colour, {0, 0, kSize, kSize}); }
     int CountNotBlack() const { return kSize * kSize - Find(DisplayColour::Black).count; }

@@ -13,9 +13,18 @@ constexpr ColorRef Rgb(int red, int green, int blue)
 {
     return static_cast<ColorRef>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int RedOf(ColorRef colour) { return static_cast<int>(colour & 0xFF); }
-constexpr int GreenOf(ColorRef colour) { return static_cast<int>((colour >> 8) & 0xFF); }
-constexpr int BlueOf(ColorRef colour) { return static_cast<int>((colour >> 16) & 0xFF); }
+constexpr int RedOf(ColorRef colour)
+{
+    return static_cast<int>(colour & 0xFF);
+}
+constexpr int GreenOf(ColorRef colour)
+{
+    return static_cast<int>((colour >> 8) & 0xFF);
+}
+constexpr int BlueOf(ColorRef colour)
+{
+    return static_cast<int>((colour >> 16) & 0xFF);
+}
 
 // What GetPixel returns outside the picture.
 constexpr ColorRef kInvalidColour = 0xFFFFFFFF;

@@ -1,13 +1,16 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/qt/GdiObjectsQt.h"
 #include "platform/qt/GdiImageQt.h"
+#include "platform/qt/GdiObjectsQt.h"
 
 namespace gdi {
 
 Bitmap::Bitmap() = default;
 
-Bitmap::~Bitmap() { DeleteObject(); }
+Bitmap::~Bitmap()
+{
+    DeleteObject();
+}
 
 bool Bitmap::CreateBitmap(int width, int height)
 {
@@ -56,11 +59,20 @@ void Bitmap::AdoptImpl(std::unique_ptr<Impl> impl)
     m_impl = std::move(impl);
 }
 
-int Bitmap::Width() const { return m_impl ? m_impl->image.width() : 0; }
+int Bitmap::Width() const
+{
+    return m_impl ? m_impl->image.width() : 0;
+}
 
-int Bitmap::Height() const { return m_impl ? m_impl->image.height() : 0; }
+int Bitmap::Height() const
+{
+    return m_impl ? m_impl->image.height() : 0;
+}
 
-DeviceContext* Bitmap::SelectedInto() const { return m_impl ? m_impl->selectedInto : nullptr; }
+DeviceContext* Bitmap::SelectedInto() const
+{
+    return m_impl ? m_impl->selectedInto : nullptr;
+}
 
 const QImage* ImageOf(const Bitmap& bitmap)
 {

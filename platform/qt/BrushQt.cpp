@@ -15,6 +15,9 @@ bool Brush::CreateSolidBrush(ColorRef colour)
     return true;
 }
 
-void Brush::DeleteObject() { m_impl.reset(); }
+void Brush::DeleteObject()
+{
+    m_impl.reset();
+}
 
 } // namespace gdi

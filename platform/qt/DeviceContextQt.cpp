@@ -1,6 +1,6 @@
-#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
 #include "platform/qt/GdiObjectsQt.h"
@@ -85,7 +85,10 @@ int TextLength(const char* text, int count)
     return count < 0 ? static_cast<int>(std::strlen(text)) : count;
 }
 
-int FloorToInt(double v) { return static_cast<int>(std::floor(v)); }
+int FloorToInt(double v)
+{
+    return static_cast<int>(std::floor(v));
+}
 
 } // namespace
 
@@ -98,7 +101,10 @@ DeviceContext::DeviceContext() : m_impl(std::make_unique<Impl>())
     SelectObject(&stock.font);
 }
 
-DeviceContext::~DeviceContext() { SelectObject(static_cast<Bitmap*>(nullptr)); }
+DeviceContext::~DeviceContext()
+{
+    SelectObject(static_cast<Bitmap*>(nullptr));
+}
 
 Pen* DeviceContext::SelectObject(Pen* pen)
 {
@@ -473,7 +479,8 @@ bool DeviceContext::TextOut(int x, int y, const char* text, int count)
         const int y0 = std::max(0, -gy);
         const int y1 = std::min(glyph.height, m_impl->height - gy);
         for (int row = y0; row < y1; ++row) {
-            std::uint32_t* target = m_impl->bits + static_cast<std::ptrdiff_t>(gy + row) * m_impl->stride + gx;
+            std::uint32_t* target =
+                m_impl->bits + static_cast<std::ptrdiff_t>(gy + row) * m_impl->stride + gx;
             const std::uint8_t* source = mask + static_cast<std::ptrdiff_t>(row) * glyph.width;
             for (int column = x0; column < x1; ++column) {
                 if (source[column]) {
@@ -643,7 +650,8 @@ bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
     const bool upwards = from.bits == m_impl->bits && y > sourceY;
     for (int i = 0; i < height; ++i) {
         const int row = upwards ? height - 1 - i : i;
-        const std::uint32_t* src = from.bits + static_cast<std::ptrdiff_t>(sourceY + row) * from.stride + sourceX;
+        const std::uint32_t* src =
+            from.bits + static_cast<std::ptrdiff_t>(sourceY + row) * from.stride + sourceX;
         std::uint32_t* dst = m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride + x;
         std::memmove(dst, src, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
     }

@@ -101,7 +101,10 @@ bool Font::CreateFontIndirect(const LogFont& description)
     return true;
 }
 
-void Font::DeleteObject() { m_impl.reset(); }
+void Font::DeleteObject()
+{
+    m_impl.reset();
+}
 
 bool Font::GetLogFont(LogFont& description) const
 {

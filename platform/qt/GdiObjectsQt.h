@@ -52,6 +52,9 @@ inline ColorRef ColourOf(std::uint32_t pixel)
                static_cast<int>(pixel & 0xFF));
 }
 
-inline QColor QColorOf(ColorRef colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+inline QColor QColorOf(ColorRef colour)
+{
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
 
 } // namespace gdi

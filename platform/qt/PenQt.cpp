@@ -28,7 +28,9 @@ bool Pen::Create(PenStyle style, int width, ColorRef colour, LineCap cap)
     QPen& pen = impl->pen;
     pen.setColor(QColorOf(colour));
     pen.setWidth(width);
-    pen.setCapStyle(cap == LineCap::Square ? Qt::SquareCap : cap == LineCap::Round ? Qt::RoundCap : Qt::FlatCap);
+    pen.setCapStyle(cap == LineCap::Square  ? Qt::SquareCap
+                    : cap == LineCap::Round ? Qt::RoundCap
+                                            : Qt::FlatCap);
     pen.setJoinStyle(width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     // Dash lengths in pixels of a one-pixel pen (Qt counts them in pen widths).
     switch (style) {
@@ -59,6 +61,9 @@ bool Pen::Create(PenStyle style, int width, ColorRef colour, LineCap cap)
     return true;
 }
 
-void Pen::DeleteObject() { m_impl.reset(); }
+void Pen::DeleteObject()
+{
+    m_impl.reset();
+}
 
 } // namespace gdi

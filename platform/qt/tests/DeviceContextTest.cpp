@@ -1,7 +1,7 @@
 // Pixel tests of the drawing layer: the desktop conventions the displays rely on.
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
-#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DrawingBackEnd.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
