@@ -1,0 +1,50 @@
+#pragma once
+// Named shared-memory blocks on POSIX shared memory, in place of the desktop
+// platform's named file mappings.
+//
+// A block lives under its name until it is removed, whoever created it. To keep
+// the rule that a block lives as long as the programs that use it, every user
+// holds a shared "in use" lock on its own handle, and attaching and detaching
+// run under an exclusive gate lock on a lock file beside the block: a block that
+// nobody holds in use was left by a program that died, and can be recreated.
+//
+// Handles are file descriptors (-1: none). Functions that can fail return 0 or
+// the system's error number.
+#include <cstddef>
+
+// True for a name of the form "/name": a slash, then 1 to 62 characters none of
+// which is a slash.
+bool IsValidSharedMemoryName(const char* name);
+
+// Creates a block of size bytes (zero-filled by the system), readable and
+// writable by this user only; fails with EEXIST when the name exists. The
+// creation handle is not kept.
+int CreateSharedMemory(const char* name, std::size_t size);
+
+// Opens an existing block for reading and writing.
+int OpenSharedMemory(const char* name, int* handle);
+
+// Maps size bytes of the block from offset 0; fails with EINVAL when the
+// block is smaller than size (its pages would fault on access).
+int MapSharedMemory(int handle, std::size_t size, void** view);
+
+void UnmapSharedMemory(void* view, std::size_t size);
+void CloseSharedMemory(int handle);
+
+// Removes the name; users that have it mapped keep their view.
+int RemoveSharedMemory(const char* name);
+
+// Takes the exclusive gate lock of the name, waiting while another program
+// attaches or detaches.
+int LockSharedMemoryGate(const char* name, int* gate);
+
+// Releases the gate; with remove, also deletes the lock file (the last user).
+void UnlockSharedMemoryGate(int gate, const char* name, bool remove);
+
+// In-use lock of one handle: shared, so that any number of users hold it.
+int HoldSharedMemoryInUse(int handle);
+void ReleaseSharedMemoryInUse(int handle);
+
+// True when a handle other than this one holds the block in use. Call it with
+// the gate held and before this handle holds the block in use itself.
+bool IsSharedMemoryInUseElsewhere(int handle);
