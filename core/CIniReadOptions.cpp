@@ -4,6 +4,7 @@
 
 #include "core/CIniRead.h"
 
+#include "core/CLocaleScope.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -92,7 +93,7 @@ bool CIniRead::ParseDouble(const char* text, double& destination)
     if (length < 2 || length > 20) {
         return false;
     }
-    destination = std::atof(text);
+    destination = CLocaleScope::Atof(text);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "core/LogFileClass.h"
 
+#include "core/CLocaleScope.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "platform/Clock.h"
@@ -208,6 +209,7 @@ bool LogFileClass::FormatInto(const char* format, va_list args)
         return false;
     }
     // The buffer holds 1024 characters and the terminator: longer lines are cut there.
+    const CLocaleScope cLocale;
     std::vsnprintf(m_formatBuffer, sizeof m_formatBuffer, format, args);
     return true;
 }

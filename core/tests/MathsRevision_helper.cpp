@@ -4,9 +4,9 @@
 //   MathsRevision_helper <listing path>
 #include "core/Angle.h"
 #include "core/CAtmosphere.h"
+#include "core/CInertia.h"
 #include "core/DirectionalCosines.h"
 #include "core/EngineeringFilter.h"
-#include "core/CInertia.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/Table.h"

@@ -5,9 +5,10 @@
 
 namespace art {
 
+// CockpitPanelBitMaps and MainPicture of the shipped Zidoziz.ini.
 std::string CockpitFolder()
 {
-    return "Cockpit";
+    return "Bitmaps";
 }
 std::string MainPictureName()
 {
