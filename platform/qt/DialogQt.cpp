@@ -954,7 +954,10 @@ Rect Dialog::GetClientRect() const
     return {0, 0, m_impl->window->width(), m_impl->window->height()};
 }
 
-void* Dialog::GetNativeWindow() const { return WindowOf(*this); }
+void* Dialog::GetNativeWindow() const
+{
+    return WindowOf(*this);
+}
 
 bool Dialog::IsIconic() const
 {
