@@ -17,6 +17,8 @@ QStringList FileDialogQt::NameFilters(const FileDialogRequest& request)
             if (p == "*.*")
                 p = "*";
         }
+        if (patterns.isEmpty())
+            patterns << "*";
         filters << QString("%1 (%2)").arg(QString::fromLocal8Bit(description.c_str()), patterns.join(' '));
     }
     return filters;

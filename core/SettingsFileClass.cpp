@@ -1,0 +1,220 @@
+#include "core/SettingsFileClass.h"
+
+#include "core/RevisionRegistry.h"
+#include "core/TextFunctions.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstring>
+
+namespace {
+const char kRevisionHeader[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.h $Revision: 1.4 $";
+const char kRevisionSource[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.cpp $Revision: 1.6 $";
+
+// The files are text files: a line written on the desktop platform ends in a
+// carriage return before its line feed, which the program never sees.
+void DropCarriageReturn(char* line)
+{
+    const std::size_t n = std::strlen(line);
+    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
+        line[n - 2] = '\n';
+        line[n - 1] = '\0';
+    }
+}
+} // namespace
+
+void SettingsFileClass::RegisterVersion()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    BeginRevisionGroup("SettingsFileClass");
+    AddRevision(kRevisionSource);
+    AddRevision(kRevisionHeader);
+    EndRevisionGroup();
+}
+
+SettingsFileClass::SettingsFileClass() = default;
+
+SettingsFileClass::SettingsFileClass(const char* fileName, int mode)
+{
+    Open(fileName, mode);
+}
+
+SettingsFileClass::SettingsFileClass(const std::string& fileName, int mode)
+{
+    Open(fileName.c_str(), mode);
+}
+
+SettingsFileClass::~SettingsFileClass()
+{
+    Close();
+}
+
+bool SettingsFileClass::Open(const char* fileName, int mode)
+{
+    RegisterVersion();
+    // One stream per object: a second open must not leave the first one behind.
+    Close();
+    BoundedCopy(m_fileName, fileName != nullptr ? fileName : "", kTextSize);
+    if (m_fileName[0] == '\0') {
+        return false;
+    }
+    switch (mode) {
+    case kRead:
+        return OpenFileForReading();
+    case kWrite:
+        return OpenFileForWriting();
+    case kReadWrite:
+        return OpenFileForReadWrite();
+    case kAppend:
+        return OpenFileForAppending();
+    default:
+        return false;
+    }
+}
+
+bool SettingsFileClass::OpenWith(const char* cMode, const char* where)
+{
+    Close();
+    m_file = std::fopen(m_fileName, cMode);
+    if (m_file == nullptr) {
+        SetError3(where, std::strerror(errno), m_fileName);
+        m_open = false;
+        return false;
+    }
+    m_open = true;
+    return true;
+}
+
+bool SettingsFileClass::OpenFileForReading()
+{
+    return OpenWith("r", "SettingsFileClass::OpenFileForReading");
+}
+
+bool SettingsFileClass::OpenFileForWriting()
+{
+    return OpenWith("w", "SettingsFileClass::OpenFileForWriting");
+}
+
+bool SettingsFileClass::OpenFileForReadWrite()
+{
+    return OpenWith("r+", "SettingsFileClass::OpenFileForReadWrite");
+}
+
+bool SettingsFileClass::OpenFileForAppending()
+{
+    return OpenWith("a", "SettingsFileClass::OpenFileForAppending");
+}
+
+void SettingsFileClass::Close()
+{
+    if (m_file != nullptr) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+    m_open = false;
+}
+
+bool SettingsFileClass::ReadLineInto(char* buffer)
+{
+    if (!m_open) {
+        SetError3("SettingsFileClass::ReadFromSettingsFile", "File is not opened", m_fileName);
+        return false;
+    }
+    if (std::fgets(buffer, kTextSize, m_file) == nullptr) {
+        SetError3("SettingsFileClass::ReadFromSettingsFile", "NULL read from file", m_fileName);
+        return false;
+    }
+    DropCarriageReturn(buffer);
+    return true;
+}
+
+bool SettingsFileClass::ReadFromSettingsFile(char* destination, int size)
+{
+    const bool ok = ReadLineInto(m_lineBuffer);
+    if (destination == nullptr || size <= 0) {
+        return ok;
+    }
+    if (!ok) {
+        destination[0] = '\0';
+        return false;
+    }
+    BoundedCopy(destination, m_lineBuffer, size);
+    return true;
+}
+
+bool SettingsFileClass::ReadFromSettingsFile(std::string& text)
+{
+    BoundedCopy(m_transferBuffer, text.c_str(), kTextSize);
+    const bool ok = ReadLineInto(m_transferBuffer);
+    text = m_transferBuffer;
+    return ok;
+}
+
+bool SettingsFileClass::Rewind()
+{
+    if (!m_open) {
+        return false;
+    }
+    std::clearerr(m_file);
+    return std::fseek(m_file, 0L, SEEK_SET) == 0;
+}
+
+bool SettingsFileClass::WriteToSettingsFile(const char* text)
+{
+    if (!m_open) {
+        SetError3("SettingsFileClass::WriteToSettingsFile", "File is not opened", m_fileName);
+        return false;
+    }
+    if (text == nullptr || std::fputs(text, m_file) == EOF) {
+        SetError3("SettingsFileClass::WriteToSettingsFile", "EOF Error On writing", m_fileName);
+        return false;
+    }
+    return true;
+}
+
+bool SettingsFileClass::WriteToSettingsFile(const std::string& text)
+{
+    return WriteToSettingsFile(text.c_str());
+}
+
+bool SettingsFileClass::WriteLine(const char* text)
+{
+    if (!WriteToSettingsFile(text)) {
+        return false;
+    }
+    return WriteToSettingsFile("\n");
+}
+
+bool SettingsFileClass::WriteLine(const std::string& text)
+{
+    return WriteLine(text.c_str());
+}
+
+bool SettingsFileClass::WriteFormattedLine(const char* format, ...)
+{
+    std::memset(m_formatBuffer, 0, sizeof m_formatBuffer);
+    if (format != nullptr) {
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(m_formatBuffer, sizeof m_formatBuffer, format, args);
+        va_end(args);
+    }
+    return WriteLine(m_formatBuffer);
+}
+
+bool SettingsFileClass::WriteBoolKey(const char* key, bool value)
+{
+    std::snprintf(m_formatBuffer, sizeof m_formatBuffer, "%s = %s\n", key != nullptr ? key : "",
+                  value ? "TRUE" : "FALSE");
+    return WriteToSettingsFile(m_formatBuffer);
+}
+
+const char* SettingsFileClass::GetFileName()
+{
+    BoundedCopy(m_fileNameCopy, m_fileName, kTextSize);
+    return m_fileNameCopy;
+}

@@ -1,0 +1,228 @@
+#include "core/SettingsFileClass.h"
+
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+int OpenDescriptorCount()
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        ++n;
+    }
+    return n;
+}
+
+std::vector<std::string> ReadAllPieces(SettingsFileClass& file)
+{
+    std::vector<std::string> pieces;
+    char line[1024];
+    while (file.ReadFromSettingsFile(line, sizeof line)) {
+        pieces.emplace_back(line);
+    }
+    return pieces;
+}
+
+TEST(SettingsFileClass, an_empty_name_or_an_unknown_mode_leaves_it_closed_without_error_text)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("a.txt", "x\n");
+    SettingsFileClass noName("", SettingsFileClass::kRead);
+    EXPECT_FALSE(noName.IsOpen());
+    EXPECT_STREQ(noName.GetErrorText(), "");
+    SettingsFileClass mode4(path, 4);
+    EXPECT_FALSE(mode4.IsOpen());
+    EXPECT_STREQ(mode4.GetErrorText(), "");
+    EXPECT_STREQ(mode4.GetFileName(), path.c_str());
+}
+
+TEST(SettingsFileClass, a_missing_file_names_the_open_operation_the_reason_and_the_file)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Path("missing.txt");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(file.GetMessage(), "SettingsFileClass::OpenFileForReading\nNo such file or directory\n" + path);
+    SettingsFileClass readWrite(path, SettingsFileClass::kReadWrite);
+    EXPECT_EQ(readWrite.GetMessage(),
+              "SettingsFileClass::OpenFileForReadWrite\nNo such file or directory\n" + path);
+}
+
+TEST(SettingsFileClass, reading_an_empty_file_fails_at_once_and_empties_the_destination)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("empty.txt", "");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    ASSERT_TRUE(file.IsOpen());
+    char line[32] = "previous";
+    EXPECT_FALSE(file.ReadFromSettingsFile(line, sizeof line));
+    EXPECT_STREQ(line, "");
+    EXPECT_EQ(file.GetMessage(), "SettingsFileClass::ReadFromSettingsFile\nNULL read from file\n" + path);
+}
+
+TEST(SettingsFileClass, long_lines_arrive_in_pieces_of_1023_characters)
+{
+    struct Case
+    {
+        std::size_t length;
+        std::vector<std::size_t> pieces; // lengths including the line feed of the last piece
+    };
+    const Case cases[] = {
+        {1022, {1023}},
+        {1023, {1023, 1}},
+        {2000, {1023, 978}},
+        {2100, {1023, 1023, 55}},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.Write("long.txt", std::string(c.length, 'x') + "\n");
+        SettingsFileClass file(path, SettingsFileClass::kRead);
+        const auto pieces = ReadAllPieces(file);
+        ASSERT_EQ(pieces.size(), c.pieces.size()) << c.length;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_EQ(pieces[i].size(), c.pieces[i]) << c.length << " piece " << i;
+        }
+        EXPECT_EQ(pieces.back().back(), '\n');
+    }
+}
+
+TEST(SettingsFileClass, the_copying_read_cuts_to_the_destination_size)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("a.txt", "ABCDEFGHIJ\nsecond\n");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    char small[5];
+    EXPECT_TRUE(file.ReadFromSettingsFile(small, sizeof small));
+    EXPECT_STREQ(small, "ABCD");
+    char line[1024];
+    EXPECT_TRUE(file.ReadFromSettingsFile(line));
+    EXPECT_STREQ(line, "second\n");
+}
+
+TEST(SettingsFileClass, a_string_keeps_its_text_when_the_read_fails)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("a.txt", "only\n");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    std::string text = "before";
+    EXPECT_TRUE(file.ReadFromSettingsFile(text));
+    EXPECT_EQ(text, "only\n");
+    EXPECT_FALSE(file.ReadFromSettingsFile(text));
+    EXPECT_EQ(text, "only\n");
+}
+
+TEST(SettingsFileClass, lines_written_on_the_desktop_platform_read_with_a_plain_line_feed)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("crlf.txt", "[FILES]\r\nHelpFile = a.chm\r\n");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    const auto pieces = ReadAllPieces(file);
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_EQ(pieces[0], "[FILES]\n");
+    EXPECT_EQ(pieces[1], "HelpFile = a.chm\n");
+}
+
+TEST(SettingsFileClass, rewind_goes_back_to_the_start_and_fails_when_closed)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("a.txt", "one\ntwo\n");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    ReadAllPieces(file);
+    EXPECT_TRUE(file.Rewind());
+    char line[1024];
+    ASSERT_TRUE(file.ReadFromSettingsFile(line));
+    EXPECT_STREQ(line, "one\n");
+    file.Close();
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Rewind());
+}
+
+TEST(SettingsFileClass, writes_texts_lines_formatted_lines_and_bool_keys)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Path("out.txt");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_TRUE(file.WriteToSettingsFile("[MAIN_OPTIONS]"));
+        EXPECT_TRUE(file.WriteLine(std::string("")));
+        EXPECT_TRUE(file.WriteBoolKey("FULL_UPDATE", true));
+        EXPECT_TRUE(file.WriteBoolKey("STNDBY_SMOOTH", false));
+        EXPECT_TRUE(file.WriteFormattedLine("%s = %d", "PIC", 1));
+    }
+    EXPECT_EQ(folder.Read("out.txt"), "[MAIN_OPTIONS]\nFULL_UPDATE = TRUE\nSTNDBY_SMOOTH = FALSE\nPIC = 1\n");
+}
+
+TEST(SettingsFileClass, a_long_formatted_line_is_cut_to_1023_characters_and_its_line_end)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Path("out.txt");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kWrite);
+        EXPECT_TRUE(file.WriteFormattedLine("%s", std::string(1500, 'y').c_str()));
+    }
+    EXPECT_EQ(folder.Read("out.txt"), std::string(1023, 'y') + "\n");
+}
+
+TEST(SettingsFileClass, append_mode_adds_to_the_end_and_creates_a_missing_file)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Path("log.txt");
+    {
+        SettingsFileClass file(path, SettingsFileClass::kAppend);
+        EXPECT_TRUE(file.WriteLine("first"));
+    }
+    {
+        SettingsFileClass file(path, SettingsFileClass::kAppend);
+        EXPECT_TRUE(file.WriteLine("second"));
+    }
+    EXPECT_EQ(folder.Read("log.txt"), "first\nsecond\n");
+}
+
+TEST(SettingsFileClass, writing_or_reading_a_closed_file_fails_with_file_is_not_opened)
+{
+    SettingsFileClass file;
+    EXPECT_FALSE(file.WriteLine("x"));
+    EXPECT_EQ(file.GetMessage(), "SettingsFileClass::WriteToSettingsFile\nFile is not opened\n");
+    char line[16] = "kept";
+    EXPECT_FALSE(file.ReadFromSettingsFile(line, sizeof line));
+    EXPECT_EQ(file.GetMessage(), "SettingsFileClass::ReadFromSettingsFile\nFile is not opened\n");
+}
+
+TEST(SettingsFileClass, writing_into_a_file_opened_for_reading_reports_the_write_error)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("a.txt", "x\n");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    EXPECT_FALSE(file.WriteLine("y"));
+    EXPECT_EQ(file.GetMessage(), "SettingsFileClass::WriteToSettingsFile\nEOF Error On writing\n" + path);
+    EXPECT_EQ(folder.Read("a.txt"), "x\n");
+}
+
+TEST(SettingsFileClass, opening_again_releases_the_first_file)
+{
+    ScratchFolder folder;
+    const std::string first = folder.Path("first.txt");
+    const std::string second = folder.Path("second.txt");
+    const int before = OpenDescriptorCount();
+    {
+        SettingsFileClass file(first, SettingsFileClass::kWrite);
+        EXPECT_TRUE(file.WriteToSettingsFile("kept"));
+        for (int i = 0; i < 20; ++i) {
+            ASSERT_TRUE(file.Open(second, SettingsFileClass::kAppend));
+        }
+        EXPECT_EQ(OpenDescriptorCount(), before + 1);
+        // The first file was closed, so what was written to it is on disk.
+        EXPECT_EQ(folder.Read("first.txt"), "kept");
+        EXPECT_STREQ(file.GetFileName(), second.c_str());
+    }
+    EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+} // namespace
