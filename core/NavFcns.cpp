@@ -1,6 +1,7 @@
 #include "core/NavFcns.h"
 
 #include "core/Angle.h"
+#include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 
@@ -364,6 +365,14 @@ double SlantRange(double arc, double h1, double h2)
     const double r1 = kEarthRadiusMetres + h1;
     const double r2 = kEarthRadiusMetres + h2;
     return std::sqrt(r1 * r1 + r2 * r2 - 2.0 * r1 * r2 * std::cos(arc / kEarthRadiusMetres));
+}
+
+double AbsAngleBetween(double a, double b)
+{
+    const double wrappedA = Wrap180(Clamp(-180.0, a, 360.0));
+    const double wrappedB = Wrap180(Clamp(-180.0, b, 360.0));
+    const double d = To360(Wrap180(wrappedA - wrappedB));
+    return d > 180.0 ? 360.0 - d : d;
 }
 
 bool DestinationFrom(const GeoPoint3& p, double bearing, double distance, GeoPoint3& out)

@@ -111,6 +111,8 @@ void WindComponents(WindComponentsRecord& record);
 double FlatAngularDistance(const GeoPoint& p, const GeoPoint& q);
 double FlatDistance(const GeoPoint& p, const GeoPoint& q);
 double SlantRange(double arc, double h1, double h2);
+// The unsigned angle between two directions, 0 to 180 degrees.
+double AbsAngleBetween(double a, double b);
 bool DestinationFrom(const GeoPoint3& p, double bearing, double distance, GeoPoint3& out);
 
 // Registers the unit's revision string once; called by its first user.

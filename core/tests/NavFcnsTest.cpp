@@ -136,6 +136,15 @@ TEST(NavFcnsWraps, differences_are_signed_and_folded)
     EXPECT_NEAR(AngleDifference(90, 45), 45, 1e-12);
     EXPECT_NEAR(DeltaLatitudeFolded(80, -30), 70, 1e-12);
     EXPECT_NEAR(DeltaLatitudeFolded(10, 20), -10, 1e-12);
+
+    const struct
+    {
+        double a, b, expected;
+    } unsigned_[] = {{10, 350, 20},   {350, 10, 20}, {90, 270, 180}, {0, 0, 0},
+                     {-170, 170, 20}, {45, 315, 90}, {400, 0, 0}}; // 400 is held at 360
+    for (const auto& c : unsigned_) {
+        EXPECT_NEAR(AbsAngleBetween(c.a, c.b), c.expected, 1e-9) << c.a << ", " << c.b;
+    }
 }
 
 TEST(NavFcnsDistance, matches_the_unit_examples)

@@ -2,6 +2,7 @@
 
 #include "platform/qt/FileDialogQt.h"
 #include "platform/qt/MessageBoxQt.h"
+#include "platform/qt/TerminationSignalsQt.h"
 
 void InstallQtPlatformHandlers()
 {
@@ -9,4 +10,5 @@ void InstallQtPlatformHandlers()
     static FileDialogQt fileDialogs;
     SetMessageBoxHandler(&messageBoxes);
     SetFileDialogHandler(&fileDialogs);
+    CloseOnTerminationSignals();
 }
