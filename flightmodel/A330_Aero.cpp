@@ -105,5 +105,6 @@ void A330_Aero::UpdateDebugPage()
     BoundedFormat(o.dataScreenLines[6], 24, "Cm...%+5.2f", a.aeroCm);
     BoundedFormat(o.dataScreenLines[7], 24, "Cn...%+5.2f", a.aeroCn);
     BoundedFormat(o.dataScreenLines[9], 24, "Stall %% ...%+5.2f", (1.0 - StallFactor()) / 2.0 * 100.0);
-    BoundedFormat(o.dataScreenLines[10], 24, "Stall Spd Knts...%+5.2f", o.stallSpeed * kKnotsPerMetrePerSecond);
+    BoundedFormat(o.dataScreenLines[10], 24, "Stall Spd Knts...%+5.2f",
+                  o.stallSpeed * kKnotsPerMetrePerSecond);
 }

@@ -118,14 +118,14 @@ private:
     double qBar = 0.0; // Pa, air-data dynamic pressure
     double p = 0.0, q = 0.0, r = 0.0;
     double pRollAcceleration = 0.0;
-    double alphaF = 0.0;     // deg, filtered
-    double betaDeg = 0.0;    // deg
-    double nz = 0.0;         // g
-    double deltaE = 0.0;     // deg
-    double deltaA = 0.0;     // deg
-    double deltaR = 0.0;     // deg
-    double iH = 0.0;         // deg
-    double deltaF = 0.0;     // deg, effective flap
+    double alphaF = 0.0;  // deg, filtered
+    double betaDeg = 0.0; // deg
+    double nz = 0.0;      // g
+    double deltaE = 0.0;  // deg
+    double deltaA = 0.0;  // deg
+    double deltaR = 0.0;  // deg
+    double iH = 0.0;      // deg
+    double deltaF = 0.0;  // deg, effective flap
     double gearFraction = 0.0;
     double deltaSp = 0.0; // deg, symmetric spoiler
     double deltaRs = 0.0; // deg, roll spoiler

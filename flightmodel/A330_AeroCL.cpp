@@ -70,7 +70,8 @@ double A330_Aero::ComputeCL()
 
 double A330_Aero::ComputeCD()
 {
-    CD_w = Lookup(T_CD0, mach) + Lookup(T_KD, mach) * CL_wb * CL_wb / (A + 1e-10) + Lookup(T_CDDS, alphaF, deltaSp);
+    CD_w = Lookup(T_CD0, mach) + Lookup(T_KD, mach) * CL_wb * CL_wb / (A + 1e-10) +
+           Lookup(T_CDDS, alphaF, deltaSp);
     CD_g = Lookup(T_CDGEAR, gearFraction);
     const double tailLift = CL_H * S / S_H;
     CD_t = Lookup(T_CD0H, mach) + Lookup(T_KH, mach) * tailLift * tailLift * (S_H / S) / (A + 1e-10);

@@ -12,7 +12,8 @@ constexpr double kRadiansPerDegree = 0.017453292519943295;
 double A330_Aero::ComputeCM()
 {
     Cm_w = CMWR(alphaF, mach, deltaF) + Lookup(T_DCMNZE, qBar, mach) * nz;
-    const double cmHOwn = Lookup(T_CM0H, mach) + Lookup(T_CMAH, mach) * alpha_H + Lookup(T_CMDE, mach) * deltaE;
+    const double cmHOwn =
+        Lookup(T_CM0H, mach) + Lookup(T_CMAH, mach) * alpha_H + Lookup(T_CMDE, mach) * deltaE;
     tailOwnPitchTerm = (S_H * c_H / (S * c)) * cmHOwn;
     tailLiftPitchTerm = CL_H * l_t * std::cos(alphaF * kRadiansPerDegree) / c;
     Cm_t = tailOwnPitchTerm - tailLiftPitchTerm;

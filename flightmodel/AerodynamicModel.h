@@ -51,11 +51,11 @@ protected:
     double A = 0.0;     // aspect-ratio divisor of the induced drag
     double tailLiftPitchTerm = 0.0;
     double tailOwnPitchTerm = 0.0;
-    double L, D, Y;                 // N
+    double L, D, Y;                // N
     double M_pitch, L_roll, N_yaw; // N m
-    double alpha_H = 0.0;           // tail angle of attack, rad
-    double alpha = 0.0;             // rad
-    double beta = 0.0;              // rad
-    double rho = 0.0;               // kg/m3
-    double V = 0.0;                 // true airspeed, m/s
+    double alpha_H = 0.0;          // tail angle of attack, rad
+    double alpha = 0.0;            // rad
+    double beta = 0.0;             // rad
+    double rho = 0.0;              // kg/m3
+    double V = 0.0;                // true airspeed, m/s
 };

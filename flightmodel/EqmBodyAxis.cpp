@@ -18,5 +18,6 @@ void EqmBodyAxis::Update()
     d.uDot = d.specificForce[0] + d.r * d.v - d.q * d.w;
     d.vDot = d.specificForce[1] + d.p * d.w - d.r * d.u;
     d.wDot = d.specificForce[2] + d.q * d.u - d.p * d.v;
-    d.nz = (kGravity * m[8] + d.wDot) / kGravity;
+    // Normal load factor: the non-gravity force along -z over the weight (1 in level flight, 0 in free fall).
+    d.nz = (kGravity * m[8] - d.specificForce[2]) / kGravity;
 }

@@ -299,8 +299,10 @@ void KWP0001_02_Eqm::UpdatePosition(double dt)
     SimRequestArea& req = record->requests;
     // Each value moves the position only under its own valid byte.
     if (req.value3Latitude.newValue || req.value4Longitude.newValue) {
-        const double longitude = req.value4Longitude.newValue ? req.value4Longitude.value : position->GetLongitude();
-        const double latitude = req.value3Latitude.newValue ? req.value3Latitude.value : position->GetLatitude();
+        const double longitude =
+            req.value4Longitude.newValue ? req.value4Longitude.value : position->GetLongitude();
+        const double latitude =
+            req.value3Latitude.newValue ? req.value3Latitude.value : position->GetLatitude();
         position->SetPosition(longitude, latitude);
         req.value3Latitude.newValue = 0;
         req.value4Longitude.newValue = 0;

@@ -24,8 +24,8 @@ struct StageSetting
 };
 
 // Per pass 0 .. 4, then the setting for any other pass.
-constexpr StageSetting kCmSettings[] = {{0.01, 3.0},   {0.005, 2.0},  {0.002, 0.5},
-                                        {0.001, 0.1},  {0.0005, 0.01}, {0.00001, 0.1}};
+constexpr StageSetting kCmSettings[] = {{0.01, 3.0},  {0.005, 2.0},   {0.002, 0.5},
+                                        {0.001, 0.1}, {0.0005, 0.01}, {0.00001, 0.1}};
 constexpr StageSetting kLiftSettings[] = {{0.01, 2.0},    {0.005, 0.5},    {0.001, 0.1},
                                           {0.0005, 0.01}, {0.0001, 0.001}, {0.00001, 0.1}};
 constexpr StageSetting kThrustSettings[] = {{-8.0, 10.0}, {-5.0, 5.0},  {-4.0, 1.0},
@@ -88,7 +88,8 @@ void KWP0001_02_Eqm::Reposition()
 void KWP0001_02_Eqm::ResetOnGround()
 {
     const SimRequestArea& req = record->requests;
-    eom.SetInitialConditions(0.0, 0.0, req.value5Heading.value * kRadiansPerDegree, 0.0, req.value1Altitude.value);
+    eom.SetInitialConditions(0.0, 0.0, req.value5Heading.value * kRadiansPerDegree, 0.0,
+                             req.value1Altitude.value);
     eom.Update(0.0);
     PublishEquationsOfMotion();
     record->aircraftState.trimState = TRIM_STATE_GROUND;

@@ -84,5 +84,5 @@ void RealTimeAtmosphere::PublishAirData()
     a.densityRatio = d.densityRatio;
     a.dynamicPressure = d.dynamicPressure;
     a.pressureAltitude = d.pressureAltitude;
-    a.staticAirTemperatureCelsius = d.staticTemperatureCelsius;
+    a.staticAirTemperatureCelsius = d.staticTemperatureC;
 }

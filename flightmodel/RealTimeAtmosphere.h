@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CAtmosphere.h"
+#include "core/Atmosphere.h"
 
 struct GenericSimSharedMemory;
 class EngineeringFilter;

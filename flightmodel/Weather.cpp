@@ -17,7 +17,8 @@ constexpr double kFilterStep = 0.01;
 // Sea-level temperature (deg C) and pressure ratio by latitude.
 const double latitudeAxis[] = {0, 10, 20, 30, 40, 50, 60, 70, 80, 90};
 const double toValues[] = {38, 35, 32, 28, 26, 15, 5, -2, -5, -10};
-const double latLonValues[] = {1.0028, 0.9965, 0.9955, 0.9925, 0.9885, 0.9857, 0.9757, 0.98573, 1.0056, 1.006};
+const double latLonValues[] = {1.0028, 0.9965, 0.9955,  0.9925, 0.9885,
+                               0.9857, 0.9757, 0.98573, 1.0056, 1.006};
 // Temperature factor and upper-wind direction (deg) by longitude.
 const double longitudeAxis[] = {-180, -135, -90, -45, 0, 45, 90, 135, 180};
 const double lonVarValues[] = {1.0004, 1.0002, 1.0001, 1.0, 1.0001, 1.0003, 1.101, 1.0, 1.0003};
@@ -209,15 +210,16 @@ void Weather::ComputeWind()
 
     blend_ = Clamp(0.0, (1500.0 - a.heightAboveTerrain) / 1000.0, 1.0);
     const double absLatitude = std::fabs(latitude_);
-    upperSpeed_ =
-        std::fabs(altitude_ / 11000.0 * (20.0 + clockDay_ + (90.0 - absLatitude) / 10.0)) * rec_->options.weatherVariation;
+    upperSpeed_ = std::fabs(altitude_ / 11000.0 * (20.0 + clockDay_ + (90.0 - absLatitude) / 10.0)) *
+                  rec_->options.weatherVariation;
     speed_ = (1.0 - blend_) * upperSpeed_ + blend_ * surfaceSpeed_;
 
-    const double target = fixedDirectionOn_
-                              ? fixedDirection_
-                              : Clamp(0.0, windVar_->Lookup(longitude_) + (90.0 - absLatitude) / 10.0 + clockSecond_ -
-                                               clockDay_,
-                                      360.0);
+    const double target =
+        fixedDirectionOn_
+            ? fixedDirection_
+            : Clamp(0.0,
+                    windVar_->Lookup(longitude_) + (90.0 - absLatitude) / 10.0 + clockSecond_ - clockDay_,
+                    360.0);
     upperDirection_ = directionFilter_->Filter(target, kFilterStep);
     direction_ = Wrap360((1.0 - blend_) * upperDirection_ + blend_ * surfaceDirection_);
 }

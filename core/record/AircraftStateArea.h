@@ -23,7 +23,7 @@ struct AircraftStateArea
     double airDataTrueAirspeed;         // +26880 m/s
     double calibratedAirspeed;          // +26888 m/s
     double equivalentAirspeed;          // +26896 m/s
-    double staticAirTemperature; // +26904 K; also read by the APU model (288.13 after a reset)
+    double staticAirTemperature;        // +26904 K; also read by the APU model (288.13 after a reset)
     double totalAirTemperature;         // +26912 K
     double airDensity;                  // +26920 kg/m3
     double speedOfSound;                // +26928 m/s
