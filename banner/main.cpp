@@ -1,17 +1,10 @@
 // Zirizuv: the loading banner.
+#include "banner/ZirizuvApp.h"
 #include "platform/qt/QtPlatformHandlers.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QTimer>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    CZirizuvApp application(argc, argv);
     InstallQtPlatformHandlers();
-    QLabel window("Zirizuv");
-    window.setWindowTitle("Zirizuv");
-    window.resize(800, 600);
-    window.show();
-    return QApplication::exec();
+    return application.Run();
 }

@@ -1,5 +1,6 @@
 #include "core/Ini_File_Reader.h"
 
+#include "core/CLocaleScope.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 
@@ -162,7 +163,7 @@ bool Ini_File_Reader::LookForFloat(const char* section, const char* key, float& 
     if (!FindKeyValue(section, key, false, &value)) {
         return false;
     }
-    destination = static_cast<float>(std::atof(value));
+    destination = static_cast<float>(CLocaleScope::Atof(value));
     return true;
 }
 
@@ -172,7 +173,7 @@ bool Ini_File_Reader::LookForDouble(const char* section, const char* key, double
     if (!FindKeyValue(section, key, false, &value)) {
         return false;
     }
-    destination = std::atof(value);
+    destination = CLocaleScope::Atof(value);
     return true;
 }
 

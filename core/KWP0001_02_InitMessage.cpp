@@ -1,10 +1,59 @@
 #include "core/KWP0001_02_InitMessage.h"
 
-KWP0001_02_InitMessage::KWP0001_02_InitMessage(GenericSimSharedMemory* record, int slot)
-    : rec_(record), slot_(slot), valid_(record != nullptr && slot >= 1 && slot <= 38)
+#include "core/RevisionRegistry.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+
+namespace {
+
+const char* const kSourceRevision =
+    "%Z% KW-P-0001-02 KW-P-0001-02-2061 KWP0001_02_InitMessage.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision =
+    "%Z% KW-P-0001-02 KW-P-0001-02-2061 KWP0001_02_InitMessage.h $Revision: 1.1 $";
+
+} // namespace
+
+void KWP0001_02_InitMessage::RegisterVersion()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    BeginRevisionGroup("KWP0001_02_InitMessage Class ");
+    AddRevision(kSourceRevision);
+    AddRevision(kHeaderRevision);
+    EndRevisionGroup();
 }
 
-void KWP0001_02_InitMessage::SetIdentity(const char*, const char*, const char*) {}
+KWP0001_02_InitMessage::KWP0001_02_InitMessage(GenericSimSharedMemory* record, int slot)
+    : m_record(record), m_slot(slot), m_valid(record && slot >= kFirstSlot && slot <= kLastSlot)
+{
+    RegisterVersion();
+}
 
-void KWP0001_02_InitMessage::Report(const char*, const char*) {}
+void KWP0001_02_InitMessage::SetIdentity(const char* name, const char* version, const char* description)
+{
+    if (!m_valid)
+        return;
+    IdentitySlot& slot = m_record->identities.slots[m_slot];
+    BoundedCopy(slot.name, name ? name : "", sizeof(slot.name));
+    BoundedCopy(slot.version, version ? version : "", sizeof(slot.version));
+    BoundedCopy(slot.description, description ? description : "", sizeof(slot.description));
+}
+
+void KWP0001_02_InitMessage::Report(const char* source, const char* text)
+{
+    ReportStatus(source, text, 1);
+}
+
+void KWP0001_02_InitMessage::ReportStatus(const char* source, const char* text, int status)
+{
+    if (!m_valid)
+        return;
+    MessageSlot& slot = m_record->options.messageSlots[m_slot];
+    std::int32_t count = slot.count;
+    slot.count = count + 1;
+    BoundedCopy(slot.source, source ? source : "", sizeof(slot.source));
+    BoundedCopy(slot.text, text ? text : "", sizeof(slot.text));
+    slot.status = status;
+}

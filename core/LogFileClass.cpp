@@ -1,7 +1,9 @@
 #include "core/LogFileClass.h"
 
+#include "core/CLocaleScope.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/Clock.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -117,7 +119,7 @@ bool LogFileClass::OpenLogFile()
     m_openedHere = true;
 
     char date[64] = {};
-    FormatCtime(date, sizeof date, std::time(nullptr));
+    FormatCtime(date, sizeof date, GetClock().WallTime());
     WriteLine(kOpeningBanner);
     WriteLine(date);
     WriteLine("\n");
@@ -207,6 +209,7 @@ bool LogFileClass::FormatInto(const char* format, va_list args)
         return false;
     }
     // The buffer holds 1024 characters and the terminator: longer lines are cut there.
+    const CLocaleScope cLocale;
     std::vsnprintf(m_formatBuffer, sizeof m_formatBuffer, format, args);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "core/SettingsFileClass.h"
 
+#include "core/CLocaleScope.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 
@@ -198,6 +199,7 @@ bool SettingsFileClass::WriteFormattedLine(const char* format, ...)
 {
     std::memset(m_formatBuffer, 0, sizeof m_formatBuffer);
     if (format != nullptr) {
+        const CLocaleScope cLocale;
         va_list args;
         va_start(args, format);
         std::vsnprintf(m_formatBuffer, sizeof m_formatBuffer, format, args);

@@ -173,7 +173,9 @@ void CopyTextN(char* destination, const char* source, int n, int capacity)
     int i = 0;
     for (; i < limit && source[i]; ++i)
         destination[i] = source[i];
-    destination[i] = '\0';
+    // A shorter source is zero-filled up to n, as a fixed field is.
+    for (; i <= limit; ++i)
+        destination[i] = '\0';
 }
 
 void CopyUpTo20(char* destination, const char* source, int capacity)

@@ -1,5 +1,5 @@
 // Cost of the maths library's per-step operations, for model-step budgets.
-#include "core/Atmosphere.h"
+#include "core/CAtmosphere.h"
 #include "core/DirectionalCosines.h"
 #include "core/NavFcns.h"
 #include "core/Table.h"

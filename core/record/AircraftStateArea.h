@@ -2,6 +2,7 @@
 
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/LandingGearRecord.h"
+#include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -209,7 +210,12 @@ struct AircraftStateArea
     std::uint8_t reserved_33650[70];
     double groundElevation;    // +33720 m, under the aircraft
     double heightAboveTerrain; // +33728 m; saved as HAT
-    std::uint8_t reserved_33736[264];
+    char nearestAirportIdent[5]; // +33736 ICAO ident of the nearest airport (terrain model)
+    std::uint8_t reserved_33741[3];
+    std::int32_t surfaceType; // +33744 0 dry runway .. 11 desert (terrain model)
+    std::uint8_t reserved_33748[4];
+    double magneticVariation;               // +33752 degrees, east positive, filtered (terrain model)
+    NearestAirportSlot nearestAirports[10]; // +33760 + 24 n, nearest first (terrain model)
     double gearForceX;                // +34000 N, body axes
     double gearForceY;                // +34008
     double gearForceZ;                // +34016
@@ -272,6 +278,11 @@ ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine1, 33648);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine2, 33649);
 ZZ_RECORD_FIELD(AircraftStateArea, groundElevation, 33720);
 ZZ_RECORD_FIELD(AircraftStateArea, heightAboveTerrain, 33728);
+ZZ_RECORD_FIELD(AircraftStateArea, nearestAirportIdent, 33736);
+ZZ_RECORD_FIELD(AircraftStateArea, surfaceType, 33744);
+ZZ_RECORD_FIELD(AircraftStateArea, magneticVariation, 33752);
+ZZ_RECORD_FIELD(AircraftStateArea, nearestAirports, 33760);
+ZZ_RECORD_FIELD(AircraftStateArea, nearestAirports[9], 33976);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear, 34048);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear[2], 34080);
 ZZ_RECORD_FIELD(AircraftStateArea, onGround, 34356);

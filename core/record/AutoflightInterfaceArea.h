@@ -33,7 +33,9 @@ struct AutoflightInterfaceArea
     std::uint8_t thrustLimitSet; // +35890
     std::uint8_t reserved_35891[2];
     std::uint8_t thrustLimitFlx; // +35893
-    std::uint8_t reserved_35894[282];
+    std::uint8_t reserved_35894[274];
+    float runwayAltitude; // +36168 m, of the runway the aircraft is near
+    float runwayDistance; // +36172 m, from that runway
     std::int32_t generalFlightPhase; // +36176 1..10; saved as POF
     std::int32_t fmgsFlightPhase;    // +36180 0..8
     std::int32_t ecamFlightPhase;    // +36184 1..11
@@ -56,6 +58,8 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, vr, 35704);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, v2, 35712);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitSet, 35890);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitFlx, 35893);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, runwayAltitude, 36168);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, runwayDistance, 36172);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, generalFlightPhase, 36176);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsFlightPhase, 36180);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecamFlightPhase, 36184);

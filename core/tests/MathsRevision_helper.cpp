@@ -3,10 +3,10 @@
 //
 //   MathsRevision_helper <listing path>
 #include "core/Angle.h"
-#include "core/Atmosphere.h"
+#include "core/CAtmosphere.h"
+#include "core/CInertia.h"
 #include "core/DirectionalCosines.h"
 #include "core/EngineeringFilter.h"
-#include "core/Inertia.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/Table.h"

@@ -378,3 +378,18 @@ TEST(FileNames, remove_file_name_and_program_folder)
 }
 
 } // namespace
+
+namespace {
+
+TEST(BoundedCopy, copy_text_n_zero_fills_a_shorter_source_up_to_n)
+{
+    char field[8];
+    std::memset(field, 'x', sizeof(field));
+    CopyTextN(field, "ab", 5);
+    EXPECT_STREQ(field, "ab");
+    for (int i = 2; i <= 5; ++i)
+        EXPECT_EQ(field[i], '\0') << i;
+    EXPECT_EQ(field[6], 'x');
+}
+
+} // namespace

@@ -104,14 +104,16 @@ out.push('// Greenwich meridian; surface types by the coarse continental rule of
 out.push('');
 out.push('#include "navdata/WorldGridTable.h"');
 out.push('');
+out.push('// clang-format off');
 out.push('const WorldGridEntry kWorldGrid[4][18][9] = {');
 const names = ['north-west', 'south-west', 'south-east', 'north-east'];
 for (let q = 0; q < 4; ++q) {
-  out.push(`    // quadrant ${q}: ${names[q]}; rows 0-10, ..., 170-180 degrees of longitude, columns 0-10, ..., 80-90 of latitude`);
+  out.push(`    // quadrant ${q}: ${names[q]}; rows: longitude cells 0-10 .. 170-180, columns: latitude cells 0-10 .. 80-90`);
   out.push('    {');
   for (let row = 0; row < 18; ++row)
     out.push('        {' + grid[q][row].map(([t, v]) => `{${t}, ${fmt(v)}}`).join(', ') + '},');
   out.push('    },');
 }
 out.push('};');
+out.push('// clang-format on');
 process.stdout.write(out.join('\n') + '\n');

@@ -1,0 +1,71 @@
+#pragma once
+// The runway database: one process-wide table of runway ends with their ILS, read once
+// from the runway file of the configuration and shared by every CRunwayManager.
+
+#include "core/KW_ErrorReport.h"
+
+#include <cstdint>
+
+struct RunwayRecord
+{
+    char airport[5]; // ICAO, at most 4 characters
+    char runway[4];  // designator, at most 3 characters
+    char ilsIdent[5];
+    double length;       // m
+    double ilsFrequency; // MHz
+    double heading;      // degrees true; the runway is valid below 360
+    double thresholdLatitude;
+    double thresholdLongitude;
+    double sixthValue; // the file's ninth field, carried unchanged
+};
+
+struct RunwayPair
+{
+    double firstLongitude;
+    double firstLatitude;
+    double firstSixthValue;
+    double secondLongitude;
+    double secondLatitude;
+    double secondSixthValue;
+    std::int32_t firstIndex;
+    std::int32_t secondIndex;
+    double course; // degrees, from the first threshold to the second
+};
+
+class CRunwayManager : public KW_ErrorReport
+{
+public:
+    static constexpr int kTableSize = 40000;
+    static constexpr int kMaxRunways = 39999;
+
+    CRunwayManager();
+
+    bool ReadDataBase(const char* path);
+    int GetNumberOfRunways() const;
+    int GetBadLineCount() const { return m_badLines; }
+    bool IsTableFull() const { return m_tableFull; }
+    const char* GetLastBadLine() const { return m_lastBadLine; }
+
+    int FindRunwaysOfAirport(const char* text, int* indices, int maximum) const;
+    bool GetRunway(int index, RunwayRecord* out) const;
+    int FindFirstRunway(const char* text) const;
+    int FindRunway(const char* text) const;
+    bool GetRunwayPair(const char* text, RunwayPair* out) const;
+    bool GetReciprocalRunway(const RunwayRecord& runway, RunwayRecord* out) const;
+    int FindRunwaysByIlsIdent(const char* ident, int* indices, int maximum) const;
+    // position: longitude, then latitude (degrees)
+    int FindRunwaysByFrequencyNear(double frequency, int* indices, int maximum,
+                                   const double position[2]) const;
+    bool IsRunwayInRange(const RunwayRecord& runway, const double position[2]) const;
+    double GetIlsFrequency(int index) const;
+
+    static void UnloadForTest();
+    static void RegisterVersion();
+
+private:
+    bool m_tableFull = false;
+    int m_badLines = 0;
+    char m_line[256];
+    char m_lastBadLine[256];
+    char m_currentLine[256];
+};

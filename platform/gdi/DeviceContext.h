@@ -1,0 +1,116 @@
+#pragma once
+// A device context of the drawing layer: the selected pen, brush, font and
+// bitmap, text and background colours and the background mode, and the
+// drawing operations on the selected bitmap.
+//
+// Conventions kept from the desktop device contexts the displays were made on:
+// - colours are 0x00BBGGRR; coordinates are pixels, y downwards;
+// - rectangles exclude their right and bottom edges; one-pixel lines exclude
+//   their end point, so a chain of LineTo calls draws each pixel once;
+// - arcs run counter-clockwise (as seen on the screen) from the ray through the
+//   start point to the ray through the end point; equal rays give the whole
+//   ellipse;
+// - text is placed by the top-left corner of its cell; in opaque mode the cell
+//   is filled with the background colour first, and the gaps of dashed pens
+//   show the background colour;
+// - a new context has a black one-pixel pen, a white brush, the default font,
+//   black text on white, opaque mode; selecting an object returns the one it
+//   replaces, selecting an object that was never created changes nothing and
+//   returns null.
+// Nothing is antialiased. The context keeps no pointer into the objects it has
+// selected beyond what it returns from SelectObject and GetCurrent...: it takes
+// what it needs at selection time.
+#include "platform/gdi/GdiTypes.h"
+
+#include <memory>
+
+namespace gdi {
+
+class Bitmap;
+class Brush;
+class Font;
+class Pen;
+
+class DeviceContext
+{
+public:
+    DeviceContext();
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    // Selection. A bitmap is selected into at most one context; selecting null
+    // releases the current one (returned).
+    Pen* SelectObject(Pen* pen);
+    Brush* SelectObject(Brush* brush);
+    Font* SelectObject(Font* font);
+    Bitmap* SelectObject(Bitmap* bitmap);
+    Pen* GetCurrentPen() const { return m_pen; }
+    Brush* GetCurrentBrush() const { return m_brush; }
+    Font* GetCurrentFont() const { return m_font; }
+    Bitmap* GetCurrentBitmap() const { return m_bitmap; }
+
+    ColorRef SetTextColor(ColorRef colour);
+    ColorRef GetTextColor() const { return m_textColour; }
+    ColorRef SetBkColor(ColorRef colour);
+    ColorRef GetBkColor() const { return m_bkColour; }
+    BkMode SetBkMode(BkMode mode);
+    BkMode GetBkMode() const { return m_bkMode; }
+    int GetLogPixelsY() const { return kLogPixelsY; }
+
+    // Lines with the selected pen.
+    Point MoveTo(int x, int y);
+    Point MoveTo(Point p) { return MoveTo(p.x, p.y); }
+    bool LineTo(int x, int y);
+    bool LineTo(Point p) { return LineTo(p.x, p.y); }
+    Point GetCurrentPosition() const { return m_position; }
+    bool Polyline(const Point* points, int count);
+    bool Arc(const Rect& bounds, Point start, Point end);
+
+    // Shapes outlined with the selected pen and filled with the selected brush.
+    bool Rectangle(const Rect& r);
+    bool Ellipse(const Rect& bounds);
+    bool Polygon(const Point* points, int count); // alternate filling
+
+    // Fills with the brush given (not selected), without outline.
+    bool FillRect(const Rect& r, const Brush* brush);
+
+    // Text in the selected font and colours.
+    bool TextOut(int x, int y, const char* text, int count = -1);
+    Size GetTextExtent(const char* text, int count = -1) const;
+    bool GetTextMetrics(TextMetrics& metrics) const;
+    // Advance widths of the characters first..last (codes 0 to 255).
+    bool GetCharWidth(unsigned first, unsigned last, int* widths) const;
+
+    // Block transfers (source copy) from the bitmap of another context, or of
+    // this one; parts outside either picture are left out.
+    bool BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX, int sourceY);
+    // Scaled copy, nearest pixel (no smoothing).
+    bool StretchBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
+                    int sourceY, int sourceWidth, int sourceHeight);
+
+    ColorRef GetPixel(int x, int y) const;
+
+    struct Impl;
+
+private:
+    void ApplyPen();
+    void ApplyBrush();
+    void PrepareStroke();
+    void RestartDashes();
+    void DrawThinLine(int x0, int y0, int x1, int y1);
+    void FillPixels(int left, int top, int right, int bottom, ColorRef colour);
+    bool DrawRotatedText(int x, int y, const unsigned char* text, int count);
+
+    std::unique_ptr<Impl> m_impl;
+    Pen* m_pen = nullptr;
+    Brush* m_brush = nullptr;
+    Font* m_font = nullptr;
+    Bitmap* m_bitmap = nullptr;
+    ColorRef m_textColour = 0x000000;
+    ColorRef m_bkColour = 0xFFFFFF;
+    BkMode m_bkMode = BkMode::Opaque;
+    Point m_position;
+};
+
+} // namespace gdi

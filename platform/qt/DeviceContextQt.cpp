@@ -1,0 +1,697 @@
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Pen.h"
+#include "platform/qt/GdiObjectsQt.h"
+#include "platform/qt/GlyphAtlas.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace gdi {
+
+// Lines, shapes and arcs go through a painter kept open on the selected
+// bitmap; text and block transfers write the pixels directly, so that they are
+// exact and cost no painter state. Both write the same pixel buffer, in the
+// order of the calls.
+struct DeviceContext::Impl
+{
+    QPainter painter;
+    std::uint32_t* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int stride = 0; // pixels per row
+
+    QPen pen;
+    QBrush brush;
+    bool penStyled = false;
+    // One-pixel pens draw their lines here, pixel by pixel, as the desktop
+    // does: the first pixel in, the last one out, whatever the direction;
+    // styled ones walk their dash pattern along the line.
+    bool penThin = false;
+    std::uint32_t penInk = 0;
+    int dashPattern[6] = {};
+    int dashCount = 0;
+    int dashIndex = 0;
+    int dashLeft = 0;
+    bool backgroundApplied = false;
+    ColorRef appliedBackground = 0;
+
+    const GlyphAtlas* atlas = nullptr;
+    bool rotated = false;
+    double cosine = 1.0;
+    double sine = 0.0;
+
+    std::vector<QPoint> points;
+};
+
+namespace {
+
+struct StockObjects
+{
+    Pen pen;
+    Brush brush;
+    Font font;
+};
+
+// The objects a new context starts with, made once (the font as soon as the
+// GUI application exists).
+StockObjects& Stock()
+{
+    static StockObjects stock;
+    if (!stock.pen.IsCreated()) {
+        stock.pen.CreatePen(PenStyle::Solid, 1, 0x000000);
+    }
+    if (!stock.brush.IsCreated()) {
+        stock.brush.CreateSolidBrush(0xFFFFFF);
+    }
+    if (!stock.font.IsCreated()) {
+        LogFont description;
+        std::strcpy(description.faceName, "Arial");
+        stock.font.CreateFontIndirect(description);
+    }
+    return stock;
+}
+
+int TextLength(const char* text, int count)
+{
+    return count < 0 ? static_cast<int>(std::strlen(text)) : count;
+}
+
+int FloorToInt(double v)
+{
+    return static_cast<int>(std::floor(v));
+}
+
+} // namespace
+
+DeviceContext::DeviceContext() : m_impl(std::make_unique<Impl>())
+{
+    m_impl->points.reserve(512);
+    StockObjects& stock = Stock();
+    SelectObject(&stock.pen);
+    SelectObject(&stock.brush);
+    SelectObject(&stock.font);
+}
+
+DeviceContext::~DeviceContext()
+{
+    SelectObject(static_cast<Bitmap*>(nullptr));
+}
+
+Pen* DeviceContext::SelectObject(Pen* pen)
+{
+    if (!pen || !pen->IsCreated()) {
+        return nullptr;
+    }
+    Pen* previous = m_pen;
+    m_pen = pen;
+    m_impl->pen = pen->GetImpl()->pen;
+    m_impl->penStyled = pen->Style() != PenStyle::Solid && pen->Style() != PenStyle::Null;
+    m_impl->penThin = pen->Width() == 1 && pen->Style() != PenStyle::Null;
+    m_impl->penInk = PixelOf(pen->Colour());
+    m_impl->dashCount = 0;
+    if (m_impl->penStyled) {
+        const QList<qreal> pattern = m_impl->pen.dashPattern();
+        for (qsizetype i = 0; i < pattern.size() && i < 6; ++i) {
+            m_impl->dashPattern[m_impl->dashCount++] = static_cast<int>(pattern[i]);
+        }
+    }
+    RestartDashes();
+    ApplyPen();
+    return previous;
+}
+
+Brush* DeviceContext::SelectObject(Brush* brush)
+{
+    if (!brush || !brush->IsCreated()) {
+        return nullptr;
+    }
+    Brush* previous = m_brush;
+    m_brush = brush;
+    m_impl->brush = brush->GetImpl()->brush;
+    ApplyBrush();
+    return previous;
+}
+
+Font* DeviceContext::SelectObject(Font* font)
+{
+    if (!font || !font->IsCreated()) {
+        return nullptr;
+    }
+    Font* previous = m_font;
+    m_font = font;
+    const Font::Impl* impl = font->GetImpl();
+    m_impl->atlas = impl->atlas;
+    m_impl->rotated = impl->rotated;
+    m_impl->cosine = impl->cosine;
+    m_impl->sine = impl->sine;
+    return previous;
+}
+
+Bitmap* DeviceContext::SelectObject(Bitmap* bitmap)
+{
+    if (bitmap == m_bitmap) {
+        return m_bitmap;
+    }
+    if (bitmap && (!bitmap->IsCreated() || bitmap->SelectedInto())) {
+        return nullptr;
+    }
+    Bitmap* previous = m_bitmap;
+    if (previous) {
+        m_impl->painter.end();
+        previous->GetImpl()->selectedInto = nullptr;
+        m_impl->bits = nullptr;
+        m_impl->width = m_impl->height = m_impl->stride = 0;
+    }
+    m_bitmap = bitmap;
+    if (bitmap) {
+        QImage& image = bitmap->GetImpl()->image;
+        // Detach before the painter opens, so that painter and direct writes
+        // share one buffer.
+        m_impl->bits = reinterpret_cast<std::uint32_t*>(image.bits());
+        m_impl->painter.begin(&image);
+        m_impl->width = image.width();
+        m_impl->height = image.height();
+        m_impl->stride = static_cast<int>(image.bytesPerLine() / 4);
+        m_impl->painter.setRenderHint(QPainter::Antialiasing, false);
+        m_impl->backgroundApplied = false;
+        bitmap->GetImpl()->selectedInto = this;
+        ApplyPen();
+        ApplyBrush();
+    }
+    return previous;
+}
+
+void DeviceContext::ApplyPen()
+{
+    if (m_bitmap) {
+        m_impl->painter.setPen(m_impl->pen);
+    }
+}
+
+void DeviceContext::ApplyBrush()
+{
+    if (m_bitmap) {
+        m_impl->painter.setBrush(m_impl->brush);
+    }
+}
+
+ColorRef DeviceContext::SetTextColor(ColorRef colour)
+{
+    const ColorRef previous = m_textColour;
+    m_textColour = colour;
+    return previous;
+}
+
+ColorRef DeviceContext::SetBkColor(ColorRef colour)
+{
+    const ColorRef previous = m_bkColour;
+    m_bkColour = colour;
+    return previous;
+}
+
+BkMode DeviceContext::SetBkMode(BkMode mode)
+{
+    const BkMode previous = m_bkMode;
+    m_bkMode = mode;
+    return previous;
+}
+
+// The gaps of a dashed pen show the background colour in opaque mode. The
+// painter's background is changed only when the colour changes.
+void DeviceContext::PrepareStroke()
+{
+    if (!m_impl->penStyled) {
+        return;
+    }
+    QPainter& painter = m_impl->painter;
+    if (m_bkMode == BkMode::Opaque) {
+        if (!m_impl->backgroundApplied || m_impl->appliedBackground != m_bkColour) {
+            painter.setBackground(QBrush(QColorOf(m_bkColour)));
+            m_impl->appliedBackground = m_bkColour;
+            m_impl->backgroundApplied = true;
+        }
+        painter.setBackgroundMode(Qt::OpaqueMode);
+    } else {
+        painter.setBackgroundMode(Qt::TransparentMode);
+    }
+}
+
+Point DeviceContext::MoveTo(int x, int y)
+{
+    const Point previous = m_position;
+    m_position = {x, y};
+    RestartDashes();
+    return previous;
+}
+
+bool DeviceContext::LineTo(int x, int y)
+{
+    const Point from = m_position;
+    m_position = {x, y};
+    if (!m_bitmap) {
+        return false;
+    }
+    if (m_impl->penThin) {
+        DrawThinLine(from.x, from.y, x, y);
+        return true;
+    }
+    PrepareStroke();
+    m_impl->painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
+    return true;
+}
+
+void DeviceContext::RestartDashes()
+{
+    m_impl->dashIndex = 0;
+    m_impl->dashLeft = m_impl->dashCount > 0 ? m_impl->dashPattern[0] : 0;
+}
+
+void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
+{
+    Impl& d = *m_impl;
+    // Nothing to draw when both ends lie beyond the same edge.
+    if ((x0 < 0 && x1 < 0) || (y0 < 0 && y1 < 0) || (x0 >= d.width && x1 >= d.width) ||
+        (y0 >= d.height && y1 >= d.height)) {
+        return;
+    }
+    const bool styled = d.dashCount > 0;
+    const bool opaque = m_bkMode == BkMode::Opaque;
+    const std::uint32_t paper = PixelOf(m_bkColour);
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int x = x0;
+    int y = y0;
+    while (x != x1 || y != y1) {
+        bool ink = true;
+        if (styled) {
+            ink = (d.dashIndex & 1) == 0;
+            if (--d.dashLeft <= 0) {
+                d.dashIndex = (d.dashIndex + 1) % d.dashCount;
+                d.dashLeft = d.dashPattern[d.dashIndex];
+            }
+        }
+        if ((ink || opaque) && x >= 0 && y >= 0 && x < d.width && y < d.height) {
+            d.bits[static_cast<std::ptrdiff_t>(y) * d.stride + x] = ink ? d.penInk : paper;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+bool DeviceContext::Polyline(const Point* points, int count)
+{
+    if (!m_bitmap || !points || count < 2) {
+        return false;
+    }
+    if (m_impl->penThin) {
+        RestartDashes();
+        for (int i = 1; i < count; ++i) {
+            DrawThinLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        }
+        return true;
+    }
+    auto& buffer = m_impl->points;
+    buffer.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        buffer[static_cast<std::size_t>(i)] = QPoint(points[i].x, points[i].y);
+    }
+    PrepareStroke();
+    m_impl->painter.drawPolyline(buffer.data(), count);
+    return true;
+}
+
+bool DeviceContext::Polygon(const Point* points, int count)
+{
+    if (!m_bitmap || !points || count < 2) {
+        return false;
+    }
+    auto& buffer = m_impl->points;
+    buffer.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        buffer[static_cast<std::size_t>(i)] = QPoint(points[i].x, points[i].y);
+    }
+    PrepareStroke();
+    m_impl->painter.drawPolygon(buffer.data(), count, Qt::OddEvenFill);
+    return true;
+}
+
+namespace {
+
+// The figure of a rectangle whose right and bottom edges are outside: the
+// painter's rectangle runs from left to right - 1.
+bool FigureOf(const Rect& r, QRect& figure)
+{
+    const int left = std::min(r.left, r.right);
+    const int right = std::max(r.left, r.right);
+    const int top = std::min(r.top, r.bottom);
+    const int bottom = std::max(r.top, r.bottom);
+    if (right - left < 1 || bottom - top < 1) {
+        return false;
+    }
+    figure = QRect(left, top, right - left - 1, bottom - top - 1);
+    return true;
+}
+
+} // namespace
+
+bool DeviceContext::Rectangle(const Rect& r)
+{
+    QRect figure;
+    if (!m_bitmap || !FigureOf(r, figure)) {
+        return false;
+    }
+    PrepareStroke();
+    m_impl->painter.drawRect(figure);
+    return true;
+}
+
+bool DeviceContext::Ellipse(const Rect& bounds)
+{
+    QRect figure;
+    if (!m_bitmap || !FigureOf(bounds, figure)) {
+        return false;
+    }
+    PrepareStroke();
+    m_impl->painter.drawEllipse(figure);
+    return true;
+}
+
+bool DeviceContext::Arc(const Rect& bounds, Point start, Point end)
+{
+    QRect figure;
+    if (!m_bitmap || !FigureOf(bounds, figure)) {
+        return false;
+    }
+    const double a = figure.width() / 2.0;
+    const double b = figure.height() / 2.0;
+    if (a <= 0.0 || b <= 0.0) {
+        return false;
+    }
+    const double cx = figure.left() + a;
+    const double cy = figure.top() + b;
+    // The painter measures arcs by the ellipse's parameter, counter-clockwise
+    // from three o'clock; the rays through the two points give the parameters
+    // of the points where they cut the ellipse.
+    constexpr double kDegrees = 180.0 / std::numbers::pi;
+    const double startAngle = std::atan2(-(start.y - cy) / b, (start.x - cx) / a) * kDegrees;
+    const double endAngle = std::atan2(-(end.y - cy) / b, (end.x - cx) / a) * kDegrees;
+    double span = endAngle - startAngle;
+    while (span <= 1e-9) {
+        span += 360.0;
+    }
+    while (span > 360.0) {
+        span -= 360.0;
+    }
+    PrepareStroke();
+    m_impl->painter.drawArc(figure, static_cast<int>(std::lround(startAngle * 16.0)),
+                            static_cast<int>(std::lround(span * 16.0)));
+    return true;
+}
+
+void DeviceContext::FillPixels(int left, int top, int right, int bottom, ColorRef colour)
+{
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, m_impl->width);
+    bottom = std::min(bottom, m_impl->height);
+    const std::uint32_t pixel = PixelOf(colour);
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t* row = m_impl->bits + static_cast<std::ptrdiff_t>(y) * m_impl->stride;
+        std::fill(row + left, row + std::max(left, right), pixel);
+    }
+}
+
+bool DeviceContext::FillRect(const Rect& r, const Brush* brush)
+{
+    if (!m_bitmap || !brush || !brush->IsCreated()) {
+        return false;
+    }
+    FillPixels(r.left, r.top, r.right, r.bottom, brush->Colour());
+    return true;
+}
+
+bool DeviceContext::TextOut(int x, int y, const char* text, int count)
+{
+    if (!m_bitmap || !m_impl->atlas || !text) {
+        return false;
+    }
+    count = TextLength(text, count);
+    const auto* codes = reinterpret_cast<const unsigned char*>(text);
+    if (m_impl->rotated) {
+        return DrawRotatedText(x, y, codes, count);
+    }
+    const GlyphAtlas& atlas = *m_impl->atlas;
+    if (m_bkMode == BkMode::Opaque) {
+        int extent = 0;
+        for (int i = 0; i < count; ++i) {
+            extent += atlas.Advance(codes[i]);
+        }
+        FillPixels(x, y, x + extent, y + atlas.CellHeight(), m_bkColour);
+    }
+    const std::uint32_t ink = PixelOf(m_textColour);
+    int penX = x;
+    for (int i = 0; i < count; ++i) {
+        const GlyphAtlas::Glyph& glyph = atlas.GlyphOf(codes[i]);
+        const std::uint8_t* mask = atlas.MaskOf(glyph);
+        const int gx = penX + glyph.left;
+        const int gy = y + glyph.top;
+        const int x0 = std::max(0, -gx);
+        const int x1 = std::min(glyph.width, m_impl->width - gx);
+        const int y0 = std::max(0, -gy);
+        const int y1 = std::min(glyph.height, m_impl->height - gy);
+        for (int row = y0; row < y1; ++row) {
+            std::uint32_t* target =
+                m_impl->bits + static_cast<std::ptrdiff_t>(gy + row) * m_impl->stride + gx;
+            const std::uint8_t* source = mask + static_cast<std::ptrdiff_t>(row) * glyph.width;
+            for (int column = x0; column < x1; ++column) {
+                if (source[column]) {
+                    target[column] = ink;
+                }
+            }
+        }
+        penX += glyph.advance;
+    }
+    return true;
+}
+
+// Rotated text: every target pixel is mapped back into the upright text cell
+// (u along the baseline, v downwards) and takes the glyph pixel found there.
+// The cell's top-left corner stays at (x, y).
+bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, int count)
+{
+    const GlyphAtlas& atlas = *m_impl->atlas;
+    const double c = m_impl->cosine;
+    const double s = m_impl->sine;
+    // Screen point of (u, v): (x + u c + v s, y - u s + v c).
+    auto bounds = [&](double u0, double v0, double u1, double v1, int& left, int& top, int& right,
+                      int& bottom) {
+        const double us[4] = {u0, u1, u1, u0};
+        const double vs[4] = {v0, v0, v1, v1};
+        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+        for (int i = 0; i < 4; ++i) {
+            const double px = x + us[i] * c + vs[i] * s;
+            const double py = y - us[i] * s + vs[i] * c;
+            minX = std::min(minX, px);
+            maxX = std::max(maxX, px);
+            minY = std::min(minY, py);
+            maxY = std::max(maxY, py);
+        }
+        left = std::max(0, FloorToInt(minX) - 1);
+        top = std::max(0, FloorToInt(minY) - 1);
+        right = std::min(m_impl->width, FloorToInt(maxX) + 2);
+        bottom = std::min(m_impl->height, FloorToInt(maxY) + 2);
+    };
+    auto inverse = [&](int px, int py, double& u, double& v) {
+        const double dx = px + 0.5 - x;
+        const double dy = py + 0.5 - y;
+        u = dx * c - dy * s;
+        v = dx * s + dy * c;
+    };
+
+    int extent = 0;
+    for (int i = 0; i < count; ++i) {
+        extent += atlas.Advance(codes[i]);
+    }
+    int left, top, right, bottom;
+    if (m_bkMode == BkMode::Opaque && extent > 0) {
+        const std::uint32_t paper = PixelOf(m_bkColour);
+        bounds(0, 0, extent, atlas.CellHeight(), left, top, right, bottom);
+        for (int py = top; py < bottom; ++py) {
+            for (int px = left; px < right; ++px) {
+                double u, v;
+                inverse(px, py, u, v);
+                if (u >= 0 && u < extent && v >= 0 && v < atlas.CellHeight()) {
+                    m_impl->bits[static_cast<std::ptrdiff_t>(py) * m_impl->stride + px] = paper;
+                }
+            }
+        }
+    }
+    const std::uint32_t ink = PixelOf(m_textColour);
+    int penU = 0;
+    for (int i = 0; i < count; ++i) {
+        const GlyphAtlas::Glyph& glyph = atlas.GlyphOf(codes[i]);
+        if (glyph.width > 0) {
+            const std::uint8_t* mask = atlas.MaskOf(glyph);
+            const int gu = penU + glyph.left;
+            bounds(gu, glyph.top, gu + glyph.width, glyph.top + glyph.height, left, top, right, bottom);
+            for (int py = top; py < bottom; ++py) {
+                for (int px = left; px < right; ++px) {
+                    double u, v;
+                    inverse(px, py, u, v);
+                    const int column = FloorToInt(u) - gu;
+                    const int row = FloorToInt(v) - glyph.top;
+                    if (column >= 0 && column < glyph.width && row >= 0 && row < glyph.height &&
+                        mask[row * glyph.width + column]) {
+                        m_impl->bits[static_cast<std::ptrdiff_t>(py) * m_impl->stride + px] = ink;
+                    }
+                }
+            }
+        }
+        penU += glyph.advance;
+    }
+    return true;
+}
+
+Size DeviceContext::GetTextExtent(const char* text, int count) const
+{
+    if (!m_impl->atlas || !text) {
+        return {};
+    }
+    count = TextLength(text, count);
+    Size size{0, m_impl->atlas->CellHeight()};
+    for (int i = 0; i < count; ++i) {
+        size.cx += m_impl->atlas->Advance(static_cast<unsigned char>(text[i]));
+    }
+    return size;
+}
+
+bool DeviceContext::GetTextMetrics(TextMetrics& metrics) const
+{
+    const GlyphAtlas* atlas = m_impl->atlas;
+    if (!atlas) {
+        return false;
+    }
+    metrics.height = atlas->CellHeight();
+    metrics.ascent = atlas->Ascent();
+    metrics.descent = atlas->Descent();
+    metrics.internalLeading = std::max(0, atlas->CellHeight() - atlas->PixelSize());
+    metrics.aveCharWidth = atlas->AveCharWidth();
+    metrics.maxCharWidth = atlas->MaxCharWidth();
+    return true;
+}
+
+bool DeviceContext::GetCharWidth(unsigned first, unsigned last, int* widths) const
+{
+    if (!m_impl->atlas || !widths || first > last || last > 255) {
+        return false;
+    }
+    for (unsigned code = first; code <= last; ++code) {
+        widths[code - first] = m_impl->atlas->Advance(static_cast<unsigned char>(code));
+    }
+    return true;
+}
+
+bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
+                           int sourceY)
+{
+    if (!m_bitmap || !source || !source->m_bitmap) {
+        return false;
+    }
+    const Impl& from = *source->m_impl;
+    // Clip against the source, then against the destination.
+    if (sourceX < 0) {
+        x -= sourceX;
+        width += sourceX;
+        sourceX = 0;
+    }
+    if (sourceY < 0) {
+        y -= sourceY;
+        height += sourceY;
+        sourceY = 0;
+    }
+    width = std::min(width, from.width - sourceX);
+    height = std::min(height, from.height - sourceY);
+    if (x < 0) {
+        sourceX -= x;
+        width += x;
+        x = 0;
+    }
+    if (y < 0) {
+        sourceY -= y;
+        height += y;
+        y = 0;
+    }
+    width = std::min(width, m_impl->width - x);
+    height = std::min(height, m_impl->height - y);
+    if (width <= 0 || height <= 0) {
+        return true;
+    }
+    // Rows are copied in the order that keeps an overlapping copy within one
+    // bitmap correct.
+    const bool upwards = from.bits == m_impl->bits && y > sourceY;
+    for (int i = 0; i < height; ++i) {
+        const int row = upwards ? height - 1 - i : i;
+        const std::uint32_t* src =
+            from.bits + static_cast<std::ptrdiff_t>(sourceY + row) * from.stride + sourceX;
+        std::uint32_t* dst = m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride + x;
+        std::memmove(dst, src, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
+    }
+    return true;
+}
+
+bool DeviceContext::StretchBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
+                               int sourceY, int sourceWidth, int sourceHeight)
+{
+    if (width == sourceWidth && height == sourceHeight) {
+        return BitBlt(x, y, width, height, source, sourceX, sourceY);
+    }
+    if (!m_bitmap || !source || !source->m_bitmap || width <= 0 || height <= 0 || sourceWidth <= 0 ||
+        sourceHeight <= 0) {
+        return false;
+    }
+    const Impl& from = *source->m_impl;
+    for (int row = std::max(0, -y); row < height && y + row < m_impl->height; ++row) {
+        const int sy = sourceY + static_cast<int>(static_cast<long long>(row) * sourceHeight / height);
+        if (sy < 0 || sy >= from.height) {
+            continue;
+        }
+        const std::uint32_t* src = from.bits + static_cast<std::ptrdiff_t>(sy) * from.stride;
+        std::uint32_t* dst = m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride;
+        for (int column = std::max(0, -x); column < width && x + column < m_impl->width; ++column) {
+            const int sx = sourceX + static_cast<int>(static_cast<long long>(column) * sourceWidth / width);
+            if (sx >= 0 && sx < from.width) {
+                dst[x + column] = src[sx];
+            }
+        }
+    }
+    return true;
+}
+
+ColorRef DeviceContext::GetPixel(int x, int y) const
+{
+    if (!m_bitmap || x < 0 || y < 0 || x >= m_impl->width || y >= m_impl->height) {
+        return kInvalidColour;
+    }
+    return ColourOf(m_impl->bits[static_cast<std::ptrdiff_t>(y) * m_impl->stride + x]);
+}
+
+} // namespace gdi

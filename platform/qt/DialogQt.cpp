@@ -1,0 +1,1197 @@
+// ui::Dialog over Qt Widgets: the template table becomes a QDialog with one
+// widget per control, placed in pixels from its dialog units.
+#include "platform/qt/BitmapImpl.h"
+#include "platform/qt/DialogWindow.h"
+#include "platform/ui/Application.h"
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+namespace ui {
+
+struct Dialog::Impl
+{
+    struct Control
+    {
+        const ControlTemplate* tmpl;
+        QWidget* widget;
+        QButtonGroup* group; // radio buttons
+        std::unique_ptr<Bitmap> bitmap;
+        Colour barColour = 0;
+        bool shown = true;
+    };
+
+    DialogWindow* window = nullptr; // owned; deleted by DestroyWindow
+    std::vector<Control> controls;
+    std::map<unsigned, QTimer*> timers;
+    bool modal = false;
+    bool destroyed = false;
+
+    Control* Find(int id)
+    {
+        for (Control& c : controls) {
+            if (c.tmpl->id == id && id != -1) {
+                return &c;
+            }
+        }
+        return nullptr;
+    }
+    template <class W> W* As(int id)
+    {
+        Control* c = Find(id);
+        return c ? dynamic_cast<W*>(c->widget) : nullptr;
+    }
+};
+
+namespace {
+
+QString Text(const char* text)
+{
+    return QString::fromLatin1(text ? text : "");
+}
+std::string Latin1(const QString& s)
+{
+    return s.toLatin1().toStdString();
+}
+
+QPalette::ColorRole BarRole()
+{
+    return QPalette::Highlight;
+}
+
+QColor ToQColor(Colour c)
+{
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+// Static controls let the mouse through to the dialog, as on the desktop.
+void MouseTransparent(QWidget* w)
+{
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+Point PointOf(const QPointF& p)
+{
+    return {static_cast<int>(p.x()), static_cast<int>(p.y())};
+}
+
+} // namespace
+
+// ---- The window ----------------------------------------------------------
+
+DialogWindow::DialogWindow(Dialog& owner, QWidget* parent) : QDialog(parent), m_owner(owner)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void DialogWindow::ResizeSurface(int width, int height)
+{
+    QImage surface(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
+    surface.fill(palette().color(QPalette::Window));
+    if (!m_surface.isNull()) {
+        QPainter p(&surface);
+        p.drawImage(0, 0, m_surface);
+    }
+    m_surface = surface;
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event)
+{
+    if (!m_painting) {
+        m_painting = true;
+        m_owner.OnPaint();
+        m_painting = false;
+    }
+    QPainter p(this);
+    p.drawImage(event->rect(), m_surface, event->rect());
+}
+
+void DialogWindow::mousePressEvent(QMouseEvent* event)
+{
+    const Point pt = PointOf(event->position());
+    if (event->button() == Qt::LeftButton) {
+        m_owner.OnLButtonDown(pt);
+    } else if (event->button() == Qt::RightButton) {
+        m_owner.OnRButtonDown(pt);
+    }
+}
+
+void DialogWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const Point pt = PointOf(event->position());
+    if (event->button() == Qt::LeftButton) {
+        m_owner.OnLButtonUp(pt);
+    } else if (event->button() == Qt::RightButton) {
+        m_owner.OnRButtonUp(pt);
+    }
+}
+
+void DialogWindow::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const Point pt = PointOf(event->position());
+    if (event->button() == Qt::LeftButton) {
+        m_owner.OnLButtonDblClk(pt);
+    } else if (event->button() == Qt::RightButton) {
+        m_owner.OnRButtonDblClk(pt);
+    }
+}
+
+void DialogWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    m_owner.OnMouseMove(PointOf(event->position()));
+}
+
+void DialogWindow::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0) {
+        m_owner.OnMouseWheel(delta, PointOf(event->position()));
+    }
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_owner.OnOK();
+        break;
+    case Qt::Key_Escape:
+        m_owner.OnCancel();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        break;
+    }
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event)
+{
+    // The dialog ends only through EndDialog.
+    event->ignore();
+    m_owner.OnClose();
+}
+
+QWidget* WindowOf(const Dialog& dialog)
+{
+    Dialog::Impl* impl = dialog.GetImpl();
+    return impl ? impl->window : nullptr;
+}
+
+// ---- Building and running ------------------------------------------------
+
+Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* parent)
+    : m_template(dialogTemplate), m_parent(parent), m_impl(std::make_unique<Impl>())
+{
+}
+
+Dialog::~Dialog()
+{
+    for (auto& [id, timer] : m_impl->timers) {
+        timer->stop();
+    }
+    m_impl->timers.clear();
+    m_impl->controls.clear();
+    delete m_impl->window;
+    m_impl->window = nullptr;
+}
+
+namespace {
+
+QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& group, bool previousWasRadio)
+{
+    QWidget* w = nullptr;
+    switch (t.kind) {
+    case ControlKind::PushButton: {
+        auto* b = new QPushButton(Text(t.caption), parent);
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        w = b;
+        break;
+    }
+    case ControlKind::CheckBox:
+        w = new QCheckBox(Text(t.caption), parent);
+        break;
+    case ControlKind::RadioButton: {
+        auto* r = new QRadioButton(Text(t.caption), parent);
+        if (!previousWasRadio || (t.style & GroupStart) || !group) {
+            group = new QButtonGroup(parent);
+            group->setExclusive(true);
+        }
+        group->addButton(r);
+        w = r;
+        break;
+    }
+    case ControlKind::GroupBox:
+        w = new QGroupBox(Text(t.caption), parent);
+        MouseTransparent(w);
+        break;
+    case ControlKind::Text:
+    case ControlKind::TextCentre:
+    case ControlKind::TextRight: {
+        auto* l = new QLabel(Text(t.caption), parent);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        const Qt::Alignment h = t.kind == ControlKind::Text         ? Qt::AlignLeft
+                                : t.kind == ControlKind::TextCentre ? Qt::AlignHCenter
+                                                                    : Qt::AlignRight;
+        l->setAlignment(h | Qt::AlignTop);
+        if (t.style & (Border | Sunken)) {
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        }
+        MouseTransparent(l);
+        w = l;
+        break;
+    }
+    case ControlKind::Edit: {
+        auto* e = new QLineEdit(Text(t.caption), parent);
+        e->setReadOnly(t.style & ReadOnly);
+        w = e;
+        break;
+    }
+    case ControlKind::ComboBox:
+        w = new QComboBox(parent);
+        break;
+    case ControlKind::Slider: {
+        auto* s = new QSlider((t.style & Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
+        s->setRange(0, 100);
+        w = s;
+        break;
+    }
+    case ControlKind::Progress: {
+        auto* p = new QProgressBar(parent);
+        p->setRange(0, 100);
+        p->setValue(0);
+        p->setTextVisible(false);
+        w = p;
+        break;
+    }
+    case ControlKind::ListView: {
+        auto* v = new QTreeWidget(parent);
+        v->setRootIsDecorated(false);
+        v->setUniformRowHeights(true);
+        v->setSelectionMode(QAbstractItemView::SingleSelection);
+        v->setSelectionBehavior(QAbstractItemView::SelectRows);
+        v->setColumnCount(0);
+        v->setHeaderLabels({});
+        w = v;
+        break;
+    }
+    case ControlKind::Picture: {
+        auto* l = new QLabel(parent);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (t.style & (Border | Sunken)) {
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        }
+        MouseTransparent(l);
+        w = l;
+        break;
+    }
+    case ControlKind::Frame: {
+        auto* f = new QFrame(parent);
+        f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+        MouseTransparent(f);
+        w = f;
+        break;
+    }
+    }
+    if (t.kind != ControlKind::Picture && t.kind != ControlKind::Frame && t.kind != ControlKind::GroupBox) {
+        w->setAutoFillBackground(true);
+    }
+    w->setGeometry(DialogUnitsToPixelsX(t.x), DialogUnitsToPixelsY(t.y), DialogUnitsToPixelsX(t.width),
+                   DialogUnitsToPixelsY(t.height));
+    return w;
+}
+
+void ShowPicture(QLabel* label, const Bitmap* bitmap)
+{
+    if (!bitmap || bitmap->IsNull()) {
+        label->setPixmap(QPixmap());
+    } else {
+        label->setPixmap(QPixmap::fromImage(ImageOf(*bitmap)));
+    }
+}
+
+} // namespace
+
+bool Dialog::Create()
+{
+    if (m_impl->window) {
+        return true;
+    }
+    Application::EnsureToolkit();
+    m_ended = false;
+    m_result = 0;
+    m_impl->destroyed = false;
+    QWidget* parentWindow = m_parent ? WindowOf(*m_parent) : nullptr;
+    auto* window = new DialogWindow(*this, parentWindow);
+    m_impl->window = window;
+
+    Qt::WindowFlags flags = (parentWindow ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint;
+    if (!(m_template.style & NoCloseBox)) {
+        flags |= Qt::WindowCloseButtonHint;
+    }
+    if (m_template.style & MinimiseBox) {
+        flags |= Qt::WindowMinimizeButtonHint;
+    }
+    window->setWindowFlags(flags);
+    window->setWindowTitle(Text(m_template.caption));
+    QFont font("Liberation Sans");
+    font.setPixelSize(std::max(1, (m_template.pointSize * 4 + 1) / 3));
+    window->setFont(font);
+
+    const int width = DialogUnitsToPixelsX(m_template.width);
+    const int height = DialogUnitsToPixelsY(m_template.height);
+    window->setFixedSize(width, height);
+    window->ResizeSurface(width, height);
+    if (m_template.style & Centred) {
+        const QScreen* screen = parentWindow ? parentWindow->screen() : QGuiApplication::primaryScreen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, width, height);
+        window->move(area.center() - QPoint(width / 2, height / 2));
+    } else {
+        window->move(DialogUnitsToPixelsX(m_template.x), DialogUnitsToPixelsY(m_template.y));
+    }
+
+    QButtonGroup* group = nullptr;
+    bool previousWasRadio = false;
+    for (const ControlTemplate& t : m_template.controls) {
+        QWidget* w = MakeControl(t, window, group, previousWasRadio);
+        Impl::Control control{&t, w, t.kind == ControlKind::RadioButton ? group : nullptr, nullptr};
+        control.barColour = ColourOf(w->palette().color(BarRole()).rgb());
+        previousWasRadio = t.kind == ControlKind::RadioButton;
+        const int id = t.id;
+        if (auto* b = dynamic_cast<QAbstractButton*>(w)) {
+            QObject::connect(b, &QAbstractButton::clicked, window,
+                             [this, id] { SendCommand(id, Notify::Clicked); });
+        } else if (auto* c = dynamic_cast<QComboBox*>(w)) {
+            QObject::connect(c, &QComboBox::activated, window,
+                             [this, id] { SendCommand(id, Notify::SelChange); });
+        } else if (auto* s = dynamic_cast<QSlider*>(w)) {
+            QObject::connect(s, &QSlider::sliderReleased, window,
+                             [this, id] { SendCommand(id, Notify::ReleasedCapture); });
+        } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
+            QObject::connect(e, &QLineEdit::textEdited, window,
+                             [this, id] { SendCommand(id, Notify::EditChange); });
+        } else if (auto* v = dynamic_cast<QTreeWidget*>(w)) {
+            QObject::connect(v, &QTreeWidget::itemDoubleClicked, window,
+                             [this, id] { SendCommand(id, Notify::DoubleClicked); });
+            QObject::connect(v, &QTreeWidget::itemSelectionChanged, window,
+                             [this, id] { SendCommand(id, Notify::SelChange); });
+        }
+        if (t.kind == ControlKind::Picture && t.resource > 0) {
+            auto bitmap = std::make_unique<Bitmap>();
+            if (bitmap->LoadResource(t.resource)) {
+                ShowPicture(static_cast<QLabel*>(w), bitmap.get());
+                control.bitmap = std::move(bitmap);
+            }
+        }
+        if (t.style & Hidden) {
+            w->hide();
+            control.shown = false;
+        }
+        if (t.style & Disabled) {
+            w->setEnabled(false);
+        }
+        m_impl->controls.push_back(std::move(control));
+    }
+
+    OnInitDialog();
+    if (!m_ended) {
+        window->show();
+    }
+    return true;
+}
+
+int Dialog::DoModal()
+{
+    if (m_impl->window) {
+        return -1; // already running
+    }
+    m_impl->modal = true;
+    Create();
+    int result = m_result;
+    if (!m_ended) {
+        if (ModalScript::IsSet()) {
+            const int scripted = ModalScript::Play(*this);
+            if (!m_ended) {
+                m_ended = true;
+                m_result = scripted;
+            }
+        } else {
+            m_impl->window->exec();
+        }
+        result = m_result;
+    }
+    DestroyWindow();
+    m_impl->modal = false;
+    ModalScript::Record(*this, result);
+    return result;
+}
+
+void Dialog::EndDialog(int result)
+{
+    if (!m_impl->window || m_ended) {
+        return;
+    }
+    m_ended = true;
+    m_result = result;
+    if (m_impl->modal) {
+        m_impl->window->done(result);
+    } else {
+        DestroyWindow();
+    }
+}
+
+void Dialog::DestroyWindow()
+{
+    if (!m_impl->window || m_impl->destroyed || m_destroying) {
+        return;
+    }
+    m_destroying = true;
+    OnDestroy();
+    // A timer may be ending the dialog from its own signal: delete it later.
+    for (auto& [id, timer] : m_impl->timers) {
+        timer->stop();
+        timer->deleteLater();
+    }
+    m_impl->timers.clear();
+    m_impl->window->hide();
+    m_impl->destroyed = true;
+    m_destroying = false;
+    if (m_impl->modal) {
+        m_impl->controls.clear();
+        delete m_impl->window;
+        m_impl->window = nullptr;
+        m_impl->destroyed = false;
+    }
+}
+
+bool Dialog::IsCreated() const
+{
+    return m_impl->window != nullptr && !m_impl->destroyed;
+}
+bool Dialog::IsEnded() const
+{
+    return m_ended;
+}
+int Dialog::GetResult() const
+{
+    return m_result;
+}
+
+// ---- Default handlers ----------------------------------------------------
+
+bool Dialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::DoDataExchange(DataExchange&) {}
+
+void Dialog::OnOK()
+{
+    if (UpdateData(true)) {
+        EndDialog(IdOk);
+    }
+}
+
+void Dialog::OnCancel()
+{
+    EndDialog(IdCancel);
+}
+void Dialog::OnClose()
+{
+    OnCancel();
+}
+void Dialog::OnTimer(unsigned) {}
+
+bool Dialog::UpdateData(bool saveAndValidate)
+{
+    if (!IsCreated()) {
+        return false;
+    }
+    DataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    return dx.Succeeded();
+}
+
+// ---- Command table -------------------------------------------------------
+
+void Dialog::OnNotify(int id, Notify code, std::function<void()> handler)
+{
+    for (Binding& b : m_bindings) {
+        if (b.id == id && b.code == code) {
+            b.handler = std::move(handler);
+            return;
+        }
+    }
+    m_bindings.push_back({id, code, std::move(handler)});
+}
+
+bool Dialog::SendCommand(int id, Notify code)
+{
+    for (const Binding& b : m_bindings) {
+        if (b.id == id && b.code == code && b.handler) {
+            // The handler may rebind or end the dialog: run a copy.
+            std::function<void()> handler = b.handler;
+            handler();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Dialog::ClickControl(int id)
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c || !IsCreated() || !c->widget->isEnabled() || !c->shown) {
+        return false;
+    }
+    if (auto* b = dynamic_cast<QAbstractButton*>(c->widget)) {
+        b->click(); // toggles check boxes and radio buttons, then the handler
+        return true;
+    }
+    return SendCommand(id, Notify::Clicked);
+}
+
+// ---- Controls by id ------------------------------------------------------
+
+bool Dialog::HasControl(int id) const
+{
+    return m_impl->Find(id) != nullptr;
+}
+
+void Dialog::EnableControl(int id, bool enable)
+{
+    if (Impl::Control* c = m_impl->Find(id)) {
+        c->widget->setEnabled(enable);
+    }
+}
+
+bool Dialog::IsControlEnabled(int id) const
+{
+    Impl::Control* c = m_impl->Find(id);
+    return c && c->widget->isEnabled();
+}
+
+void Dialog::ShowControl(int id, bool show)
+{
+    if (Impl::Control* c = m_impl->Find(id)) {
+        c->shown = show;
+        c->widget->setVisible(show);
+    }
+}
+
+bool Dialog::IsControlShown(int id) const
+{
+    Impl::Control* c = m_impl->Find(id);
+    return c && c->shown;
+}
+
+void Dialog::SetControlText(int id, const char* text)
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c) {
+        return;
+    }
+    if (auto* l = dynamic_cast<QLabel*>(c->widget)) {
+        if (l->text() != Text(text)) {
+            l->setText(Text(text));
+        }
+    } else if (auto* b = dynamic_cast<QAbstractButton*>(c->widget)) {
+        b->setText(Text(text));
+    } else if (auto* g = dynamic_cast<QGroupBox*>(c->widget)) {
+        g->setTitle(Text(text));
+    } else if (auto* e = dynamic_cast<QLineEdit*>(c->widget)) {
+        e->setText(Text(text));
+    } else if (auto* cb = dynamic_cast<QComboBox*>(c->widget)) {
+        cb->setCurrentIndex(cb->findText(Text(text)));
+    }
+}
+
+std::string Dialog::GetControlText(int id) const
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c) {
+        return {};
+    }
+    if (auto* l = dynamic_cast<QLabel*>(c->widget)) {
+        return Latin1(l->text());
+    }
+    if (auto* b = dynamic_cast<QAbstractButton*>(c->widget)) {
+        return Latin1(b->text());
+    }
+    if (auto* g = dynamic_cast<QGroupBox*>(c->widget)) {
+        return Latin1(g->title());
+    }
+    if (auto* e = dynamic_cast<QLineEdit*>(c->widget)) {
+        return Latin1(e->text());
+    }
+    if (auto* cb = dynamic_cast<QComboBox*>(c->widget)) {
+        return Latin1(cb->currentText());
+    }
+    return {};
+}
+
+int Dialog::GetControlText(int id, char* buffer, int size) const
+{
+    if (!buffer || size <= 0) {
+        return 0;
+    }
+    const std::string text = GetControlText(id);
+    const int n = std::min(static_cast<int>(text.size()), size - 1);
+    std::memcpy(buffer, text.data(), static_cast<std::size_t>(n));
+    buffer[n] = '\0';
+    return n;
+}
+
+void Dialog::SetCheck(int id, int state)
+{
+    if (auto* b = m_impl->As<QCheckBox>(id)) {
+        b->setCheckState(state == 0 ? Qt::Unchecked : state == 1 ? Qt::Checked : Qt::PartiallyChecked);
+    } else if (auto* r = m_impl->As<QRadioButton>(id)) {
+        r->setChecked(state != 0);
+    }
+}
+
+int Dialog::GetCheck(int id) const
+{
+    if (auto* b = m_impl->As<QCheckBox>(id)) {
+        return b->checkState() == Qt::Unchecked ? 0 : b->checkState() == Qt::Checked ? 1 : 2;
+    }
+    if (auto* r = m_impl->As<QRadioButton>(id)) {
+        return r->isChecked() ? 1 : 0;
+    }
+    return 0;
+}
+
+void Dialog::CheckRadioButton(int firstId, int lastId, int checkedId)
+{
+    for (Impl::Control& c : m_impl->controls) {
+        const int id = c.tmpl->id;
+        if (id >= firstId && id <= lastId && c.tmpl->kind == ControlKind::RadioButton) {
+            static_cast<QRadioButton*>(c.widget)->setChecked(id == checkedId);
+        }
+    }
+}
+
+void Dialog::SetSliderRange(int id, int minimum, int maximum)
+{
+    if (auto* s = m_impl->As<QSlider>(id)) {
+        s->setRange(minimum, maximum);
+    }
+}
+
+void Dialog::SetSliderPos(int id, int position)
+{
+    if (auto* s = m_impl->As<QSlider>(id)) {
+        s->setValue(position);
+    }
+}
+
+int Dialog::GetSliderPos(int id) const
+{
+    auto* s = m_impl->As<QSlider>(id);
+    return s ? s->value() : 0;
+}
+
+void Dialog::SetProgressRange(int id, int minimum, int maximum)
+{
+    if (auto* p = m_impl->As<QProgressBar>(id)) {
+        p->setRange(minimum, maximum);
+    }
+}
+
+void Dialog::SetProgressPos(int id, int position)
+{
+    if (auto* p = m_impl->As<QProgressBar>(id)) {
+        p->setValue(std::clamp(position, p->minimum(), p->maximum()));
+    }
+}
+
+int Dialog::GetProgressPos(int id) const
+{
+    auto* p = m_impl->As<QProgressBar>(id);
+    return p ? p->value() : 0;
+}
+
+void Dialog::SetProgressBarColour(int id, Colour colour)
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c) {
+        return;
+    }
+    if (auto* p = dynamic_cast<QProgressBar*>(c->widget)) {
+        QPalette pal = p->palette();
+        pal.setColor(QPalette::Active, BarRole(), ToQColor(colour));
+        pal.setColor(QPalette::Inactive, BarRole(), ToQColor(colour));
+        pal.setColor(QPalette::Disabled, BarRole(), ToQColor(colour));
+        p->setPalette(pal);
+        c->barColour = colour;
+    }
+}
+
+Colour Dialog::GetProgressBarColour(int id) const
+{
+    Impl::Control* c = m_impl->Find(id);
+    return c ? c->barColour : 0;
+}
+
+int Dialog::ComboAddString(int id, const char* text)
+{
+    auto* c = m_impl->As<QComboBox>(id);
+    if (!c) {
+        return -1;
+    }
+    if (c->property("zzSorted").isNull()) {
+        const ControlTemplate* t = m_impl->Find(id)->tmpl;
+        c->setProperty("zzSorted", (t->style & Sort) != 0);
+    }
+    int index = c->count();
+    if (c->property("zzSorted").toBool()) {
+        index = 0;
+        while (index < c->count() &&
+               QString::compare(c->itemText(index), Text(text), Qt::CaseInsensitive) <= 0) {
+            ++index;
+        }
+    }
+    c->insertItem(index, Text(text));
+    if (c->count() == 1) {
+        c->setCurrentIndex(-1);
+    }
+    return index;
+}
+
+void Dialog::ComboResetContent(int id)
+{
+    if (auto* c = m_impl->As<QComboBox>(id)) {
+        c->clear();
+    }
+}
+
+int Dialog::ComboGetCount(int id) const
+{
+    auto* c = m_impl->As<QComboBox>(id);
+    return c ? c->count() : 0;
+}
+
+int Dialog::ComboGetCurSel(int id) const
+{
+    auto* c = m_impl->As<QComboBox>(id);
+    return c ? c->currentIndex() : -1;
+}
+
+void Dialog::ComboSetCurSel(int id, int index)
+{
+    if (auto* c = m_impl->As<QComboBox>(id)) {
+        c->setCurrentIndex(index >= 0 && index < c->count() ? index : -1);
+    }
+}
+
+std::string Dialog::ComboGetString(int id, int index) const
+{
+    auto* c = m_impl->As<QComboBox>(id);
+    return c && index >= 0 && index < c->count() ? Latin1(c->itemText(index)) : std::string();
+}
+
+void Dialog::ListInsertColumn(int id, int column, const char* heading, int widthPixels)
+{
+    auto* v = m_impl->As<QTreeWidget>(id);
+    if (!v) {
+        return;
+    }
+    QStringList headings;
+    for (int i = 0; i < v->columnCount(); ++i) {
+        headings << v->headerItem()->text(i);
+    }
+    column = std::clamp(column, 0, static_cast<int>(headings.size()));
+    headings.insert(column, Text(heading));
+    v->setColumnCount(static_cast<int>(headings.size()));
+    v->setHeaderLabels(headings);
+    v->setColumnWidth(column, widthPixels);
+}
+
+int Dialog::ListInsertItem(int id, int row, const char* text)
+{
+    auto* v = m_impl->As<QTreeWidget>(id);
+    if (!v) {
+        return -1;
+    }
+    row = std::clamp(row, 0, v->topLevelItemCount());
+    auto* item = new QTreeWidgetItem();
+    item->setText(0, Text(text));
+    v->insertTopLevelItem(row, item);
+    return row;
+}
+
+void Dialog::ListSetItemText(int id, int row, int column, const char* text)
+{
+    auto* v = m_impl->As<QTreeWidget>(id);
+    if (v && row >= 0 && row < v->topLevelItemCount() && column >= 0) {
+        v->topLevelItem(row)->setText(column, Text(text));
+    }
+}
+
+std::string Dialog::ListGetItemText(int id, int row, int column) const
+{
+    auto* v = m_impl->As<QTreeWidget>(id);
+    if (v && row >= 0 && row < v->topLevelItemCount() && column >= 0) {
+        return Latin1(v->topLevelItem(row)->text(column));
+    }
+    return {};
+}
+
+void Dialog::ListDeleteAllItems(int id)
+{
+    if (auto* v = m_impl->As<QTreeWidget>(id)) {
+        v->clear();
+    }
+}
+
+int Dialog::ListGetItemCount(int id) const
+{
+    auto* v = m_impl->As<QTreeWidget>(id);
+    return v ? v->topLevelItemCount() : 0;
+}
+
+int Dialog::ListGetSelected(int id) const
+{
+    auto* v = m_impl->As<QTreeWidget>(id);
+    if (!v) {
+        return -1;
+    }
+    const QList<QTreeWidgetItem*> selected = v->selectedItems();
+    return selected.isEmpty() ? -1 : v->indexOfTopLevelItem(selected.first());
+}
+
+void Dialog::ListSetSelected(int id, int row)
+{
+    auto* v = m_impl->As<QTreeWidget>(id);
+    if (!v) {
+        return;
+    }
+    v->clearSelection();
+    if (row >= 0 && row < v->topLevelItemCount()) {
+        v->topLevelItem(row)->setSelected(true);
+    }
+}
+
+std::unique_ptr<Bitmap> Dialog::SetControlBitmap(int id, std::unique_ptr<Bitmap> bitmap)
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c || c->tmpl->kind != ControlKind::Picture) {
+        return bitmap; // not taken
+    }
+    std::unique_ptr<Bitmap> previous = std::move(c->bitmap);
+    c->bitmap = std::move(bitmap);
+    ShowPicture(static_cast<QLabel*>(c->widget), c->bitmap.get());
+    return previous;
+}
+
+const Bitmap* Dialog::GetControlBitmap(int id) const
+{
+    Impl::Control* c = m_impl->Find(id);
+    return c ? c->bitmap.get() : nullptr;
+}
+
+Rect Dialog::GetControlRect(int id) const
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c) {
+        return {};
+    }
+    const QRect g = c->widget->geometry();
+    return {g.left(), g.top(), g.left() + g.width(), g.top() + g.height()};
+}
+
+void Dialog::SetFocusTo(int id)
+{
+    if (Impl::Control* c = m_impl->Find(id)) {
+        c->widget->setFocus();
+    }
+}
+
+// ---- Window --------------------------------------------------------------
+
+void Dialog::SetWindowText(const char* text)
+{
+    if (m_impl->window) {
+        m_impl->window->setWindowTitle(Text(text));
+    }
+}
+
+std::string Dialog::GetWindowText() const
+{
+    return m_impl->window ? Latin1(m_impl->window->windowTitle()) : std::string();
+}
+
+Rect Dialog::GetClientRect() const
+{
+    if (!m_impl->window) {
+        return {};
+    }
+    return {0, 0, m_impl->window->width(), m_impl->window->height()};
+}
+
+bool Dialog::IsIconic() const
+{
+    return m_impl->window && m_impl->window->isMinimized();
+}
+
+void Dialog::SetIcon(const Bitmap& icon)
+{
+    if (m_impl->window && !icon.IsNull()) {
+        m_impl->window->setWindowIcon(QIcon(QPixmap::fromImage(ImageOf(icon))));
+    }
+}
+
+void Dialog::Invalidate()
+{
+    if (m_impl->window) {
+        m_impl->window->update();
+    }
+}
+
+void Dialog::InvalidateRect(const Rect& r)
+{
+    if (m_impl->window) {
+        m_impl->window->update(QRect(r.left, r.top, r.Width(), r.Height()));
+    }
+}
+
+void Dialog::UpdateWindow()
+{
+    if (m_impl->window) {
+        m_impl->window->repaint();
+    }
+}
+
+PixelBuffer Dialog::GetWindowPixels()
+{
+    if (!m_impl->window) {
+        return {};
+    }
+    QImage& s = m_impl->window->Surface();
+    return {reinterpret_cast<std::uint32_t*>(s.bits()), s.width(), s.height(),
+            static_cast<int>(s.bytesPerLine() / 4)};
+}
+
+Bitmap Dialog::GrabWindow() const
+{
+    Bitmap b;
+    if (m_impl->window) {
+        ImageOf(b) = m_impl->window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    return b;
+}
+
+bool Dialog::SetTimer(unsigned id, int periodMs)
+{
+    if (!IsCreated() || periodMs <= 0) {
+        return false;
+    }
+    QTimer*& timer = m_impl->timers[id];
+    if (!timer) {
+        timer = new QTimer(m_impl->window);
+        QObject::connect(timer, &QTimer::timeout, m_impl->window, [this, id] { OnTimer(id); });
+    }
+    timer->start(periodMs);
+    return true;
+}
+
+bool Dialog::KillTimer(unsigned id)
+{
+    auto it = m_impl->timers.find(id);
+    if (it == m_impl->timers.end()) {
+        return false;
+    }
+    it->second->stop();
+    it->second->deleteLater();
+    m_impl->timers.erase(it);
+    return true;
+}
+
+// ---- Data exchange -------------------------------------------------------
+
+void DataExchange::Text(int id, char* buffer, int size)
+{
+    if (!buffer || size <= 0) {
+        return;
+    }
+    if (m_saving) {
+        m_dialog.GetControlText(id, buffer, size);
+    } else {
+        m_dialog.SetControlText(id, buffer);
+    }
+}
+
+void DataExchange::Text(int id, std::string& value)
+{
+    if (m_saving) {
+        value = m_dialog.GetControlText(id);
+    } else {
+        m_dialog.SetControlText(id, value.c_str());
+    }
+}
+
+void DataExchange::Text(int id, int& value)
+{
+    if (m_saving) {
+        bool ok = false;
+        const int v = QString::fromStdString(m_dialog.GetControlText(id)).trimmed().toInt(&ok);
+        if (ok) {
+            value = v;
+        } else {
+            m_ok = false;
+        }
+    } else {
+        m_dialog.SetControlText(id, std::to_string(value).c_str());
+    }
+}
+
+void DataExchange::Text(int id, double& value)
+{
+    if (m_saving) {
+        bool ok = false;
+        const double v = QString::fromStdString(m_dialog.GetControlText(id)).trimmed().toDouble(&ok);
+        if (ok) {
+            value = v;
+        } else {
+            m_ok = false;
+        }
+    } else {
+        m_dialog.SetControlText(id, QString::number(value, 'g', 10).toStdString().c_str());
+    }
+}
+
+void DataExchange::Check(int id, int& value)
+{
+    if (m_saving) {
+        value = m_dialog.GetCheck(id);
+    } else {
+        m_dialog.SetCheck(id, value);
+    }
+}
+
+void DataExchange::Check(int id, bool& value)
+{
+    if (m_saving) {
+        value = m_dialog.GetCheck(id) != 0;
+    } else {
+        m_dialog.SetCheck(id, value ? 1 : 0);
+    }
+}
+
+void DataExchange::Radio(int firstId, int& index)
+{
+    Dialog::Impl* impl = m_dialog.GetImpl();
+    Dialog::Impl::Control* first = impl->Find(firstId);
+    if (!first || !first->group) {
+        return;
+    }
+    const QList<QAbstractButton*> buttons = first->group->buttons();
+    if (m_saving) {
+        index = -1;
+        for (int i = 0; i < buttons.size(); ++i) {
+            if (buttons[i]->isChecked()) {
+                index = i;
+            }
+        }
+    } else {
+        // An exclusive group cannot show none checked; drop exclusivity for that.
+        first->group->setExclusive(false);
+        for (int i = 0; i < buttons.size(); ++i) {
+            buttons[i]->setChecked(i == index);
+        }
+        first->group->setExclusive(true);
+    }
+}
+
+void DataExchange::Slider(int id, int& position)
+{
+    if (m_saving) {
+        position = m_dialog.GetSliderPos(id);
+    } else {
+        m_dialog.SetSliderPos(id, position);
+    }
+}
+
+void DataExchange::ComboIndex(int id, int& index)
+{
+    if (m_saving) {
+        index = m_dialog.ComboGetCurSel(id);
+    } else {
+        m_dialog.ComboSetCurSel(id, index);
+    }
+}
+
+// ---- Modal runs in tests -------------------------------------------------
+
+namespace {
+struct ModalState
+{
+    ModalScript::Script script;
+    std::vector<ModalScript::Run> runs;
+};
+ModalState& State()
+{
+    static ModalState state;
+    return state;
+}
+} // namespace
+
+void ModalScript::Set(Script script)
+{
+    State().script = std::move(script);
+}
+void ModalScript::Clear()
+{
+    State().script = nullptr;
+}
+bool ModalScript::IsSet()
+{
+    return static_cast<bool>(State().script);
+}
+const std::vector<ModalScript::Run>& ModalScript::Runs()
+{
+    return State().runs;
+}
+void ModalScript::ClearRuns()
+{
+    State().runs.clear();
+}
+
+int ModalScript::Play(Dialog& dialog)
+{
+    Script script = State().script; // a nested dialog may run the same script
+    return script ? script(dialog) : IdCancel;
+}
+
+void ModalScript::Record(const Dialog& dialog, int result)
+{
+    const DialogTemplate& t = dialog.GetTemplate();
+    State().runs.push_back({t.id, t.caption ? t.caption : "", result});
+}
+
+} // namespace ui

@@ -1,0 +1,422 @@
+// Pixel tests of the drawing layer: the desktop conventions the displays rely on.
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DrawingBackEnd.h"
+#include "platform/gdi/Font.h"
+#include "platform/gdi/Pen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using gdi::ColorRef;
+
+constexpr ColorRef kBlack = 0x000000;
+constexpr ColorRef kWhite = 0xFFFFFF;
+constexpr ColorRef kRed = 0x0000FF;
+constexpr ColorRef kGreen = 0x00FF00;
+constexpr ColorRef kBlue = 0xFF0000;
+
+struct Box
+{
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1; // inclusive
+    int count = 0;
+};
+
+class DeviceContextTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { ASSERT_TRUE(gdi::StartDrawingBackEnd()); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(bitmap.CreateBitmap(120, 100));
+        ASSERT_EQ(dc.SelectObject(&bitmap), nullptr);
+    }
+
+    // Pixels of one colour in the whole picture.
+    Box Find(ColorRef colour) const
+    {
+        Box box;
+        for (int y = 0; y < bitmap.Height(); ++y) {
+            for (int x = 0; x < bitmap.Width(); ++x) {
+                if (dc.GetPixel(x, y) == colour) {
+                    box.left = std::min(box.left, x);
+                    box.right = std::max(box.right, x);
+                    box.top = std::min(box.top, y);
+                    box.bottom = std::max(box.bottom, y);
+                    ++box.count;
+                }
+            }
+        }
+        return box;
+    }
+
+    void UsePen(gdi::PenStyle style, int width, ColorRef colour)
+    {
+        pen.DeleteObject();
+        ASSERT_TRUE(pen.CreatePen(style, width, colour));
+        dc.SelectObject(&pen);
+    }
+
+    gdi::Bitmap bitmap;
+    gdi::DeviceContext dc;
+    gdi::Pen pen;
+};
+
+TEST_F(DeviceContextTest, one_pixel_lines_leave_out_their_end_point)
+{
+    UsePen(gdi::PenStyle::Solid, 1, kRed);
+    dc.MoveTo(10, 10);
+    dc.LineTo(20, 10);
+    const Box line = Find(kRed);
+    EXPECT_EQ(line.left, 10);
+    EXPECT_EQ(line.right, 19);
+    EXPECT_EQ(line.count, 10);
+    EXPECT_EQ(dc.GetCurrentPosition().x, 20);
+}
+
+TEST_F(DeviceContextTest, four_line_outline_covers_both_corners)
+{
+    UsePen(gdi::PenStyle::Solid, 1, kRed);
+    dc.MoveTo(10, 20);
+    dc.LineTo(30, 20);
+    dc.LineTo(30, 40);
+    dc.LineTo(10, 40);
+    dc.LineTo(10, 20);
+    const Box box = Find(kRed);
+    EXPECT_EQ(box.left, 10);
+    EXPECT_EQ(box.top, 20);
+    EXPECT_EQ(box.right, 30);
+    EXPECT_EQ(box.bottom, 40);
+    EXPECT_EQ(box.count, 4 * 20);
+}
+
+TEST_F(DeviceContextTest, rectangles_exclude_right_and_bottom_edges)
+{
+    gdi::Brush green;
+    ASSERT_TRUE(green.CreateSolidBrush(kGreen));
+    dc.FillRect({10, 10, 20, 15}, &green);
+    Box fill = Find(kGreen);
+    EXPECT_EQ(fill.right, 19);
+    EXPECT_EQ(fill.bottom, 14);
+    EXPECT_EQ(fill.count, 50);
+
+    UsePen(gdi::PenStyle::Solid, 1, kRed);
+    dc.SelectObject(&green);
+    dc.Rectangle({40, 40, 50, 46});
+    const Box outline = Find(kRed);
+    EXPECT_EQ(outline.left, 40);
+    EXPECT_EQ(outline.top, 40);
+    EXPECT_EQ(outline.right, 49);
+    EXPECT_EQ(outline.bottom, 45);
+    EXPECT_EQ(dc.GetPixel(45, 43), kGreen) << "filled with the selected brush";
+}
+
+TEST_F(DeviceContextTest, ellipse_is_inscribed_in_the_rectangle_and_filled)
+{
+    gdi::Brush blue;
+    ASSERT_TRUE(blue.CreateSolidBrush(kBlue));
+    dc.SelectObject(&blue);
+    UsePen(gdi::PenStyle::Solid, 1, kRed);
+    dc.Ellipse({20, 20, 61, 41});
+    const Box outline = Find(kRed);
+    EXPECT_EQ(outline.left, 20);
+    EXPECT_EQ(outline.right, 60);
+    EXPECT_EQ(outline.top, 20);
+    EXPECT_EQ(outline.bottom, 40);
+    EXPECT_EQ(dc.GetPixel(40, 30), kBlue);
+    EXPECT_EQ(dc.GetPixel(21, 21), kBlack) << "corners stay outside";
+}
+
+TEST_F(DeviceContextTest, arcs_run_counter_clockwise_from_the_start_ray)
+{
+    struct Case
+    {
+        const char* name;
+        gdi::Point start, end;
+        bool topRight, topLeft, bottomLeft, bottomRight;
+    };
+    // Circle of radius 40 round (50, 50); the rays go through points far away.
+    const Case cases[] = {
+        {"three to twelve o'clock", {99, 50}, {50, 0}, true, false, false, false},
+        {"twelve to three o'clock", {50, 0}, {99, 50}, false, true, true, true},
+        {"nine to three o'clock", {0, 50}, {99, 50}, false, false, true, true},
+        {"same ray: whole circle", {99, 0}, {99, 0}, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gdi::Brush black;
+        black.CreateSolidBrush(kBlack);
+        dc.FillRect({0, 0, 120, 100}, &black);
+        UsePen(gdi::PenStyle::Solid, 1, kRed);
+        dc.Arc({10, 10, 91, 91}, c.start, c.end);
+        // Probe the middle of each quadrant's arc (45 degrees), one pixel wide.
+        auto lit = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (dc.GetPixel(x + dx, y + dy) == kRed) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        EXPECT_EQ(lit(78, 22), c.topRight);
+        EXPECT_EQ(lit(22, 22), c.topLeft);
+        EXPECT_EQ(lit(22, 78), c.bottomLeft);
+        EXPECT_EQ(lit(78, 78), c.bottomRight);
+    }
+}
+
+TEST_F(DeviceContextTest, arc_of_an_ellipse_ends_on_the_rays_through_the_points)
+{
+    UsePen(gdi::PenStyle::Solid, 1, kRed);
+    // Ellipse 100 by 40 round (50, 50); from the ray at 45 degrees up-right to
+    // the ray straight up. The 45-degree ray cuts the ellipse at about
+    // (68.6, 31.4), far from the parameter point at 45 degrees (85.4, 35.9).
+    dc.Arc({0, 30, 101, 71}, {90, 10}, {50, 0});
+    const Box arc = Find(kRed);
+    EXPECT_NEAR(arc.right, 68, 2);
+    EXPECT_NEAR(arc.left, 50, 1);
+    EXPECT_EQ(arc.top, 30);
+}
+
+TEST_F(DeviceContextTest, dashed_pen_gaps_show_the_background_colour_when_opaque)
+{
+    UsePen(gdi::PenStyle::Dash, 1, kRed);
+    dc.SetBkColor(kBlue);
+    dc.MoveTo(0, 5);
+    dc.LineTo(48, 5);
+    EXPECT_EQ(dc.GetPixel(0, 5), kRed);
+    EXPECT_EQ(dc.GetPixel(17, 5), kRed);
+    EXPECT_EQ(dc.GetPixel(18, 5), kBlue);
+    EXPECT_EQ(dc.GetPixel(23, 5), kBlue);
+    EXPECT_EQ(dc.GetPixel(24, 5), kRed);
+
+    dc.SetBkMode(gdi::BkMode::Transparent);
+    dc.MoveTo(0, 9);
+    dc.LineTo(48, 9);
+    EXPECT_EQ(dc.GetPixel(20, 9), kBlack);
+    EXPECT_EQ(dc.GetPixel(10, 9), kRed);
+}
+
+TEST_F(DeviceContextTest, wide_pens_are_solid_and_square_caps_extend_the_line)
+{
+    UsePen(gdi::PenStyle::Dash, 3, kRed);
+    EXPECT_EQ(pen.Style(), gdi::PenStyle::Solid);
+    dc.MoveTo(10, 10);
+    dc.LineTo(60, 10);
+    Box line = Find(kRed);
+    EXPECT_EQ(line.top, 9);
+    EXPECT_EQ(line.bottom, 11);
+    EXPECT_GE(line.count, 3 * 50);
+
+    gdi::Pen capped;
+    ASSERT_TRUE(capped.CreateGeometricPen(gdi::PenStyle::Solid, 4, kGreen, gdi::LineCap::Square));
+    dc.SelectObject(&capped);
+    dc.MoveTo(20, 50);
+    dc.LineTo(40, 50);
+    const Box square = Find(kGreen);
+    EXPECT_EQ(square.left, 18);
+    EXPECT_EQ(square.right, 41);
+    EXPECT_EQ(square.bottom - square.top + 1, 4);
+}
+
+TEST_F(DeviceContextTest, selection_returns_the_previous_object_and_refuses_uncreated_ones)
+{
+    gdi::Pen first, second, never;
+    first.CreatePen(gdi::PenStyle::Solid, 1, kRed);
+    second.CreatePen(gdi::PenStyle::Solid, 5, kGreen);
+    gdi::Pen* stock = dc.SelectObject(&first);
+    ASSERT_NE(stock, nullptr);
+    EXPECT_EQ(stock->Colour(), kBlack);
+    EXPECT_EQ(stock->Width(), 1);
+    EXPECT_EQ(dc.SelectObject(&second), &first);
+    EXPECT_EQ(dc.SelectObject(&never), nullptr);
+    EXPECT_EQ(dc.GetCurrentPen(), &second);
+
+    gdi::Brush* stockBrush = dc.GetCurrentBrush();
+    ASSERT_NE(stockBrush, nullptr);
+    EXPECT_EQ(stockBrush->Colour(), kWhite);
+    EXPECT_EQ(dc.GetBkMode(), gdi::BkMode::Opaque);
+    EXPECT_EQ(dc.GetBkColor(), kWhite);
+    EXPECT_EQ(dc.GetTextColor(), kBlack);
+    EXPECT_NE(dc.GetCurrentFont(), nullptr);
+}
+
+TEST_F(DeviceContextTest, a_bitmap_is_selected_into_one_context_and_released_when_deleted)
+{
+    gdi::DeviceContext other;
+    EXPECT_EQ(other.SelectObject(&bitmap), nullptr);
+    EXPECT_EQ(other.GetCurrentBitmap(), nullptr);
+    EXPECT_EQ(bitmap.SelectedInto(), &dc);
+
+    gdi::Bitmap own;
+    own.CreateBitmap(8, 8);
+    EXPECT_EQ(other.SelectObject(&own), nullptr);
+    own.DeleteObject();
+    EXPECT_EQ(other.GetCurrentBitmap(), nullptr);
+    EXPECT_FALSE(other.LineTo(3, 3));
+    EXPECT_EQ(other.GetPixel(0, 0), gdi::kInvalidColour);
+}
+
+TEST_F(DeviceContextTest, point_fonts_convert_tenths_of_a_point_at_96_dpi)
+{
+    struct Case
+    {
+        int tenths;
+        int height;
+    };
+    const Case cases[] = {{210, -28}, {160, -21}, {200, -27}, {90, -12}, {0, 0}};
+    for (const Case& c : cases) {
+        gdi::Font font;
+        ASSERT_TRUE(font.CreatePointFont(c.tenths, "Arial", &dc));
+        gdi::LogFont description;
+        ASSERT_TRUE(font.GetLogFont(description));
+        EXPECT_EQ(description.height, c.height) << c.tenths;
+        EXPECT_EQ(font.GetPointSizeTenths(), c.tenths);
+        EXPECT_STREQ(description.faceName, "Arial");
+    }
+    gdi::Font font0, font90;
+    font0.CreatePointFont(0, "Arial");
+    font90.CreatePointFont(120, "Arial");
+    dc.SelectObject(&font0);
+    const int defaultHeight = dc.GetTextExtent("X").cy;
+    dc.SelectObject(&font90);
+    EXPECT_EQ(dc.GetTextExtent("X").cy, defaultHeight) << "height 0 is the 12-point default";
+}
+
+TEST_F(DeviceContextTest, faces_map_to_the_metric_compatible_fonts)
+{
+    gdi::Font mono, sans;
+    ASSERT_TRUE(mono.CreatePointFont(200, "Courier New"));
+    ASSERT_TRUE(sans.CreatePointFont(200, "Arial"));
+    int monoWidths[2], sansWidths[2];
+    dc.SelectObject(&mono);
+    ASSERT_TRUE(dc.GetCharWidth('i', 'i', &monoWidths[0]));
+    dc.GetCharWidth('W', 'W', &monoWidths[1]);
+    EXPECT_EQ(monoWidths[0], monoWidths[1]);
+    // Courier New's advance is 0.6 em: 27 px * 0.6.
+    EXPECT_NEAR(monoWidths[0], 16, 1);
+    dc.SelectObject(&sans);
+    dc.GetCharWidth('i', 'i', &sansWidths[0]);
+    dc.GetCharWidth('W', 'W', &sansWidths[1]);
+    EXPECT_LT(sansWidths[0] * 3, sansWidths[1]);
+    // Arial's "W" is 0.944 em.
+    EXPECT_NEAR(sansWidths[1], 25, 1);
+}
+
+TEST_F(DeviceContextTest, text_is_placed_by_its_cell_top_left_and_fills_the_cell_when_opaque)
+{
+    gdi::Font font;
+    ASSERT_TRUE(font.CreatePointFont(210, "Arial"));
+    dc.SelectObject(&font);
+    dc.SetTextColor(kRed);
+    dc.SetBkColor(kBlue);
+    const gdi::Size extent = dc.GetTextExtent("HX1");
+    EXPECT_EQ(extent.cx, dc.GetTextExtent("H").cx + dc.GetTextExtent("X").cx + dc.GetTextExtent("1").cx);
+    ASSERT_TRUE(dc.TextOut(10, 20, "HX1"));
+    const Box paper = Find(kBlue);
+    const Box ink = Find(kRed);
+    EXPECT_EQ(paper.left, 10);
+    EXPECT_EQ(paper.top, 20);
+    EXPECT_EQ(paper.bottom, 20 + extent.cy - 1);
+    EXPECT_LE(ink.right, 10 + extent.cx);
+    EXPECT_GT(ink.top, 20) << "the cell's internal leading is above the capitals";
+    EXPECT_LT(ink.bottom, 20 + extent.cy);
+    EXPECT_EQ(paper.count + ink.count, extent.cx * extent.cy);
+
+    dc.SetBkMode(gdi::BkMode::Transparent);
+    dc.SetTextColor(kGreen);
+    dc.TextOut(10, 60, "HX1");
+    EXPECT_EQ(Find(kGreen).count, ink.count) << "the same glyphs, no paper";
+    EXPECT_EQ(Find(kBlue).count, paper.count);
+}
+
+TEST_F(DeviceContextTest, escapement_turns_the_text_round_its_cell_corner)
+{
+    gdi::Font upright, clockwise;
+    gdi::LogFont description;
+    description.height = 160;
+    std::strcpy(description.faceName, "Arial");
+    ASSERT_TRUE(upright.CreatePointFontIndirect(description));
+    description.escapement = -900;
+    ASSERT_TRUE(clockwise.CreatePointFontIndirect(description));
+    dc.SelectObject(&upright);
+    const gdi::Size extent = dc.GetTextExtent("WIDE");
+    dc.SelectObject(&clockwise);
+    EXPECT_EQ(dc.GetTextExtent("WIDE").cx, extent.cx) << "extents are measured upright";
+    dc.SetBkMode(gdi::BkMode::Transparent);
+    dc.SetTextColor(kRed);
+    dc.TextOut(60, 10, "WIDE");
+    const Box ink = Find(kRed);
+    // Turned 90 degrees clockwise: the text runs down, its cell lies left of x.
+    EXPECT_LE(ink.right, 60);
+    EXPECT_GE(ink.left, 60 - extent.cy);
+    EXPECT_GE(ink.top, 10);
+    EXPECT_LE(ink.bottom, 10 + extent.cx);
+    EXPECT_GT(ink.bottom - ink.top, 2 * (ink.right - ink.left));
+}
+
+TEST_F(DeviceContextTest, block_transfers_copy_exactly_and_clip_at_both_pictures)
+{
+    gdi::Bitmap stripBitmap;
+    ASSERT_TRUE(stripBitmap.CreateBitmap(4, 30));
+    gdi::DeviceContext strip;
+    strip.SelectObject(&stripBitmap);
+    gdi::Brush brushes[30];
+    for (int row = 0; row < 30; ++row) {
+        brushes[row].CreateSolidBrush(gdi::Rgb(row, 100, 200));
+        strip.FillRect({0, row, 4, row + 1}, &brushes[row]);
+    }
+    ASSERT_TRUE(dc.BitBlt(10, 10, 4, 5, &strip, 0, 12));
+    EXPECT_EQ(dc.GetPixel(10, 10), gdi::Rgb(12, 100, 200));
+    EXPECT_EQ(dc.GetPixel(13, 14), gdi::Rgb(16, 100, 200));
+    EXPECT_EQ(dc.GetPixel(14, 14), kBlack);
+    EXPECT_EQ(dc.GetPixel(10, 15), kBlack);
+
+    // Source rows above the strip are left out; the rest lands in place.
+    dc.BitBlt(30, 10, 4, 5, &strip, 0, -2);
+    EXPECT_EQ(dc.GetPixel(30, 11), kBlack);
+    EXPECT_EQ(dc.GetPixel(30, 12), gdi::Rgb(0, 100, 200));
+    // Destination beyond the picture's edge.
+    EXPECT_TRUE(dc.BitBlt(118, 98, 4, 5, &strip, 0, 0));
+    EXPECT_EQ(dc.GetPixel(119, 99), gdi::Rgb(1, 100, 200));
+
+    // Overlapping copy within one picture.
+    dc.BitBlt(10, 11, 4, 5, &dc, 10, 10);
+    EXPECT_EQ(dc.GetPixel(10, 11), gdi::Rgb(12, 100, 200));
+    EXPECT_EQ(dc.GetPixel(10, 15), gdi::Rgb(16, 100, 200));
+
+    ASSERT_TRUE(dc.StretchBlt(50, 50, 8, 10, &strip, 0, 0, 4, 5));
+    EXPECT_EQ(dc.GetPixel(50, 50), gdi::Rgb(0, 100, 200));
+    EXPECT_EQ(dc.GetPixel(57, 51), gdi::Rgb(0, 100, 200));
+    EXPECT_EQ(dc.GetPixel(57, 52), gdi::Rgb(1, 100, 200));
+    EXPECT_EQ(dc.GetPixel(50, 59), gdi::Rgb(4, 100, 200));
+}
+
+TEST_F(DeviceContextTest, polygons_fill_and_polylines_join)
+{
+    gdi::Brush green;
+    green.CreateSolidBrush(kGreen);
+    dc.SelectObject(&green);
+    UsePen(gdi::PenStyle::Solid, 1, kRed);
+    const gdi::Point triangle[] = {{10, 50}, {30, 10}, {50, 50}};
+    ASSERT_TRUE(dc.Polygon(triangle, 3));
+    EXPECT_EQ(dc.GetPixel(30, 40), kGreen);
+    EXPECT_EQ(dc.GetPixel(30, 10), kRed);
+    EXPECT_EQ(dc.GetPixel(10, 10), kBlack);
+
+    UsePen(gdi::PenStyle::Solid, 1, kBlue);
+    const gdi::Point zigzag[] = {{60, 10}, {70, 20}, {80, 10}};
+    ASSERT_TRUE(dc.Polyline(zigzag, 3));
+    EXPECT_EQ(dc.GetPixel(70, 20), kBlue);
+    EXPECT_EQ(dc.GetPixel(80, 10), kBlack) << "the last point is left out";
+    EXPECT_FALSE(dc.Polyline(zigzag, 1));
+}
+
+} // namespace

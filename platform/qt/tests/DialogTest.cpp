@@ -1,0 +1,351 @@
+// The dialog framework: template tables, controls by id, the command table,
+// data exchange, timers, mouse events, the window picture and modal scripts.
+#include "platform/ui/Dialog.h"
+#include "platform/qt/DialogWindow.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/KeyState.h"
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <array>
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+constexpr std::array<ControlTemplate, 12> kControls = {{
+    {1001, ControlKind::PushButton, "Pause", 10, 10, 50, 14},
+    {1000, ControlKind::PushButton, "Start", 0, 0, 10, 10, Hidden | Disabled},
+    {1043, ControlKind::CheckBox, "Override", 10, 30, 50, 10},
+    {1023, ControlKind::RadioButton, "Up", 10, 50, 30, 10, GroupStart},
+    {1024, ControlKind::RadioButton, "1", 10, 60, 30, 10},
+    {1025, ControlKind::RadioButton, "2", 10, 70, 30, 10},
+    {1060, ControlKind::RadioButton, "IN", 60, 50, 30, 10, GroupStart},
+    {1061, ControlKind::RadioButton, "OUT", 60, 60, 30, 10},
+    {1033, ControlKind::Text, "", 100, 10, 100, 10},
+    {1044, ControlKind::Slider, "", 100, 30, 100, 15},
+    {1000 + 100, ControlKind::Progress, "", 100, 50, 100, 8},
+    {1034, ControlKind::Picture, "", 100, 70, 20, 20},
+}};
+constexpr DialogTemplate kTemplate{102, "Test dialog", 0, 0, 300, 120, kControls};
+
+class TestDialog : public Dialog
+{
+public:
+    TestDialog() : Dialog(kTemplate)
+    {
+        static constexpr std::array<CommandEntry<TestDialog>, 2> table = {{
+            {1001, Notify::Clicked, &TestDialog::OnPause},
+            {1000, Notify::Clicked, &TestDialog::OnStart},
+        }};
+        BindCommands<TestDialog>(this, table);
+    }
+    void DoDataExchange(DataExchange& dx) override
+    {
+        dx.Text(1033, message);
+        dx.Check(1043, override_);
+        dx.Radio(1023, flaps);
+        dx.Slider(1044, throttle);
+    }
+    void OnPause() { ++pauses; }
+    void OnStart() { ++starts; }
+    void OnTimer(unsigned id) override { timerIds.push_back(id); }
+    void OnLButtonDown(Point p) override { events.push_back({'L', p.x, p.y}); }
+    void OnRButtonDblClk(Point p) override { events.push_back({'R', p.x, p.y}); }
+    void OnMouseWheel(int delta, Point p) override { events.push_back({delta < 0 ? 'B' : 'F', p.x, p.y}); }
+    void OnDestroy() override { ++destroys; }
+    void OnPaint() override
+    {
+        ++paints;
+        PixelBuffer px = GetWindowPixels();
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 0; x < 20; ++x) {
+                px.Row(150 + y)[400 + x] = PixelOf(0x0000FF); // red square clear of the controls
+            }
+        }
+    }
+
+    char message[64] = "Welcome";
+    int override_ = 1;
+    int flaps = 2;
+    int throttle = 40;
+    int pauses = 0, starts = 0, destroys = 0, paints = 0;
+    std::vector<unsigned> timerIds;
+    struct Event
+    {
+        char kind;
+        int x, y;
+    };
+    std::vector<Event> events;
+};
+
+class DialogTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Application::EnsureToolkit(); }
+    void TearDown() override
+    {
+        ModalScript::Clear();
+        ModalScript::ClearRuns();
+    }
+};
+
+TEST_F(DialogTest, builds_controls_from_the_template_in_pixels)
+{
+    TestDialog d;
+    ASSERT_TRUE(d.Create());
+    EXPECT_EQ(d.GetWindowText(), "Test dialog");
+    EXPECT_EQ(d.GetClientRect().Width(), 450);  // 300 units x 1.5
+    EXPECT_EQ(d.GetClientRect().Height(), 195); // 120 units x 1.625
+    const Rect pause = d.GetControlRect(1001);
+    EXPECT_EQ(pause.left, 15);
+    EXPECT_EQ(pause.top, 16);
+    EXPECT_EQ(pause.Width(), 75);
+    EXPECT_EQ(pause.Height(), 23);
+    EXPECT_TRUE(d.HasControl(1044));
+    EXPECT_FALSE(d.HasControl(4242));
+    EXPECT_FALSE(d.IsControlShown(1000));
+    EXPECT_FALSE(d.IsControlEnabled(1000));
+    EXPECT_TRUE(d.IsControlEnabled(1001));
+}
+
+TEST_F(DialogTest, init_copies_variables_to_controls_and_update_data_reads_them_back)
+{
+    TestDialog d;
+    d.Create();
+    EXPECT_EQ(d.GetControlText(1033), "Welcome");
+    EXPECT_EQ(d.GetCheck(1043), 1);
+    EXPECT_EQ(d.GetCheck(1025), 1);
+    EXPECT_EQ(d.GetCheck(1023), 0);
+    EXPECT_EQ(d.GetCheck(1060), 0); // the second group is its own
+    EXPECT_EQ(d.GetSliderPos(1044), 40);
+
+    d.SetControlText(1033, "SIMULATION STOPPED");
+    d.SetCheck(1043, 0);
+    d.CheckRadioButton(1023, 1025, 1024);
+    d.SetSliderPos(1044, 75);
+    ASSERT_TRUE(d.UpdateData(true));
+    EXPECT_STREQ(d.message, "SIMULATION STOPPED");
+    EXPECT_EQ(d.override_, 0);
+    EXPECT_EQ(d.flaps, 1);
+    EXPECT_EQ(d.throttle, 75);
+}
+
+TEST_F(DialogTest, text_read_back_is_bounded_by_the_buffer)
+{
+    TestDialog d;
+    d.Create();
+    d.SetControlText(1033, "ABCDEFGHIJ");
+    char small[5];
+    EXPECT_EQ(d.GetControlText(1033, small, sizeof small), 4);
+    EXPECT_STREQ(small, "ABCD");
+}
+
+TEST_F(DialogTest, command_table_runs_handlers_by_id_and_clicks_respect_enabling)
+{
+    TestDialog d;
+    d.Create();
+    EXPECT_TRUE(d.ClickControl(1001));
+    EXPECT_EQ(d.pauses, 1);
+    // The hidden, disabled Start button takes no click but its command still runs.
+    EXPECT_FALSE(d.ClickControl(1000));
+    EXPECT_EQ(d.starts, 0);
+    EXPECT_TRUE(d.SendCommand(1000));
+    EXPECT_EQ(d.starts, 1);
+    d.EnableControl(1001, false);
+    EXPECT_FALSE(d.ClickControl(1001));
+    EXPECT_EQ(d.pauses, 1);
+    EXPECT_FALSE(d.SendCommand(1044, Notify::ReleasedCapture)); // nothing bound
+}
+
+TEST_F(DialogTest, clicking_a_check_box_toggles_it_before_the_handler)
+{
+    TestDialog d;
+    int seen = -1;
+    d.OnCommand(1043, [&] { seen = d.GetCheck(1043); });
+    d.Create();
+    d.ClickControl(1043);
+    EXPECT_EQ(seen, 0);
+    d.ClickControl(1043);
+    EXPECT_EQ(seen, 1);
+}
+
+TEST_F(DialogTest, progress_bar_shows_positions_within_its_range_and_keeps_its_colour)
+{
+    TestDialog d;
+    d.Create();
+    d.SetProgressPos(1100, 150);
+    EXPECT_EQ(d.GetProgressPos(1100), 100);
+    d.SetProgressPos(1100, -20);
+    EXPECT_EQ(d.GetProgressPos(1100), 0);
+    d.SetProgressPos(1100, 100);
+    d.SetProgressBarColour(1100, 0x00FF00);
+    EXPECT_EQ(d.GetProgressBarColour(1100), 0x00FF00u);
+    const Rect bar = d.GetControlRect(1100);
+    const Bitmap shot = d.GrabWindow();
+    EXPECT_EQ(shot.GetPixel(bar.left + bar.Width() / 2, bar.top + bar.Height() / 2) & 0x00FF00u, 0x00FF00u);
+}
+
+TEST_F(DialogTest, window_picture_holds_what_the_paint_handler_drew)
+{
+    TestDialog d;
+    d.Create();
+    const Bitmap shot = d.GrabWindow();
+    EXPECT_GT(d.paints, 0);
+    EXPECT_EQ(shot.GetPixel(405, 155), 0x0000FFu);
+    EXPECT_NE(shot.GetPixel(395, 145), 0x0000FFu);
+}
+
+TEST_F(DialogTest, mouse_and_wheel_events_arrive_in_client_coordinates)
+{
+    TestDialog d;
+    d.Create();
+    QWidget* w = WindowOf(d);
+    ASSERT_NE(w, nullptr);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 150), w->mapToGlobal(QPointF(300, 150)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(301, 151), w->mapToGlobal(QPointF(301, 151)),
+                    Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &dbl);
+    QWheelEvent wheel(QPointF(10, 20), w->mapToGlobal(QPointF(10, 20)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    ASSERT_EQ(d.events.size(), 3u);
+    EXPECT_EQ(d.events[0].kind, 'L');
+    EXPECT_EQ(d.events[0].x, 300);
+    EXPECT_EQ(d.events[0].y, 150);
+    EXPECT_EQ(d.events[1].kind, 'R');
+    EXPECT_EQ(d.events[2].kind, 'B');
+    EXPECT_EQ(d.events[2].y, 20);
+}
+
+TEST_F(DialogTest, enter_and_escape_go_to_the_ok_and_cancel_handlers)
+{
+    struct Keeper : TestDialog
+    {
+        int oks = 0;
+        void OnOK() override { ++oks; } // Enter must not end this one
+    } d;
+    d.Create();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(WindowOf(d), &enter);
+    EXPECT_EQ(d.oks, 1);
+    EXPECT_FALSE(d.IsEnded());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(WindowOf(d), &escape);
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(d.GetResult(), IdCancel);
+    EXPECT_EQ(d.destroys, 1);
+}
+
+TEST_F(DialogTest, timers_start_only_on_a_window_and_stop_when_killed)
+{
+    TestDialog d;
+    EXPECT_FALSE(d.SetTimer(7, 50)); // no window yet
+    d.Create();
+    auto activeTimers = [&] {
+        std::vector<int> periods;
+        for (QTimer* t : WindowOf(d)->findChildren<QTimer*>()) {
+            if (t->isActive()) {
+                periods.push_back(t->interval());
+            }
+        }
+        return periods;
+    };
+    EXPECT_TRUE(d.SetTimer(6546262, 50));
+    EXPECT_FALSE(d.SetTimer(8, 0));
+    EXPECT_EQ(activeTimers(), std::vector<int>{50});
+    EXPECT_TRUE(d.KillTimer(6546262));
+    EXPECT_FALSE(d.KillTimer(6546262));
+    EXPECT_TRUE(activeTimers().empty());
+}
+
+TEST_F(DialogTest, modal_runs_follow_the_script_and_are_recorded)
+{
+    ModalScript::Set([](Dialog& dialog) {
+        dialog.SetControlText(1033, "typed");
+        dialog.OnOK();
+        return IdCancel; // ignored: the dialog ended itself
+    });
+    TestDialog d;
+    EXPECT_EQ(d.DoModal(), IdOk);
+    EXPECT_STREQ(d.message, "typed");
+    EXPECT_EQ(d.destroys, 1);
+    ModalScript::Set([](Dialog&) { return 42; });
+    TestDialog e;
+    EXPECT_EQ(e.DoModal(), 42);
+    ASSERT_EQ(ModalScript::Runs().size(), 2u);
+    EXPECT_EQ(ModalScript::Runs()[0].templateId, 102);
+    EXPECT_EQ(ModalScript::Runs()[0].result, IdOk);
+    EXPECT_EQ(ModalScript::Runs()[1].caption, "Test dialog");
+}
+
+TEST_F(DialogTest, picture_control_hands_back_the_picture_it_replaces)
+{
+    TestDialog d;
+    d.Create();
+    const int before = Bitmap::LiveCount();
+    auto first = std::make_unique<Bitmap>(20, 20, 0x00FF00);
+    EXPECT_EQ(d.SetControlBitmap(1034, std::move(first)), nullptr);
+    std::unique_ptr<Bitmap> previous = d.SetControlBitmap(1034, std::make_unique<Bitmap>(20, 20, 0x0000FF));
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->GetPixel(0, 0), 0x00FF00u);
+    previous.reset();
+    EXPECT_EQ(Bitmap::LiveCount(), before + 1);
+    EXPECT_EQ(d.GetControlBitmap(1034)->GetPixel(3, 3), 0x0000FFu);
+}
+
+TEST(KeyStateTest, a_press_shows_in_the_low_bit_once_and_the_high_bit_while_held)
+{
+    KeyState::ReleaseAll();
+    KeyState::KeyDown('A');
+    EXPECT_EQ(static_cast<std::uint16_t>(KeyState::GetAsyncKeyState('A')), 0x8001u);
+    EXPECT_EQ(static_cast<std::uint16_t>(KeyState::GetAsyncKeyState('A')), 0x8000u);
+    KeyState::KeyDown('A'); // a repeat is no new press
+    EXPECT_EQ(static_cast<std::uint16_t>(KeyState::GetAsyncKeyState('A')), 0x8000u);
+    KeyState::KeyUp('A');
+    EXPECT_EQ(KeyState::GetAsyncKeyState('A'), 0);
+    EXPECT_EQ(KeyState::GetAsyncKeyState(-1), 0);
+    EXPECT_EQ(KeyState::GetAsyncKeyState(999), 0);
+}
+
+TEST(KeyStateTest, window_key_events_feed_the_table_by_virtual_key)
+{
+    Application::EnsureToolkit();
+    KeyState::ReleaseAll();
+    TestDialog d;
+    d.Create();
+    struct Case
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int vk;
+    };
+    const Case cases[] = {
+        {Qt::Key_Home, Qt::NoModifier, vk::Home},
+        {Qt::Key_PageUp, Qt::NoModifier, vk::Prior},
+        {Qt::Key_PageDown, Qt::NoModifier, vk::Next},
+        {Qt::Key_Backspace, Qt::NoModifier, vk::Back},
+        {Qt::Key_Q, Qt::NoModifier, 'Q'},
+        {Qt::Key_7, Qt::NoModifier, '7'},
+        {Qt::Key_Plus, Qt::KeypadModifier, vk::Add},
+        {Qt::Key_Equal, Qt::NoModifier, vk::OemPlus},
+        {Qt::Key_Slash, Qt::KeypadModifier, vk::Divide},
+        {Qt::Key_Slash, Qt::NoModifier, vk::Oem2},
+        {Qt::Key_Period, Qt::KeypadModifier, vk::Decimal},
+        {Qt::Key_Minus, Qt::NoModifier, vk::OemMinus},
+    };
+    for (const Case& c : cases) {
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
+        QApplication::sendEvent(WindowOf(d), &press);
+        EXPECT_TRUE(KeyState::IsHeld(c.vk)) << c.vk;
+        QKeyEvent release(QEvent::KeyRelease, c.key, c.modifiers);
+        QApplication::sendEvent(WindowOf(d), &release);
+        EXPECT_FALSE(KeyState::IsHeld(c.vk)) << c.vk;
+    }
+}
+
+} // namespace

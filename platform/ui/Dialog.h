@@ -1,0 +1,222 @@
+#pragma once
+// A dialog window built from its template table: controls addressed by their
+// resource ids, handlers bound per id and notification (the command table),
+// control operations by id, data exchange, window timers, mouse and wheel
+// events in client coordinates, and painting into the window's picture, a
+// 32-bit memory picture of the client area that is copied to the screen.
+//
+// DoModal runs the dialog until EndDialog; Create builds it without running a
+// loop (for modeless use and for tests, which then call the handlers, timers
+// and commands themselves). ModalScript replaces the modal loop in tests.
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DataExchange.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/UiTypes.h"
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// What a control reports to its dialog.
+enum class Notify
+{
+    Clicked,         // push button, check box, radio button
+    DoubleClicked,   // list view row
+    SelChange,       // combo box or list view selection changed by the user
+    ReleasedCapture, // slider released after the user moved it
+    EditChange,      // edit field text changed by the user
+};
+
+class Dialog;
+
+// One row of a dialog class's command table.
+template <class D> struct CommandEntry
+{
+    int id;
+    Notify code;
+    void (D::*handler)();
+};
+
+class Dialog
+{
+public:
+    explicit Dialog(const DialogTemplate& dialogTemplate, Dialog* parent = nullptr);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+
+    // Runs the dialog modally; returns the EndDialog result, -1 when the
+    // window could not be built.
+    int DoModal();
+    // Builds the window, runs OnInitDialog and shows it, without a loop.
+    bool Create();
+    // Ends the dialog with a result: the modal loop returns it; a created
+    // dialog is hidden and destroyed.
+    void EndDialog(int result);
+    // Destroys a created window (OnDestroy); done by EndDialog and the destructor.
+    void DestroyWindow();
+
+    bool IsCreated() const;
+    bool IsEnded() const;
+    int GetResult() const;
+    const DialogTemplate& GetTemplate() const { return m_template; }
+    Dialog* GetParent() const { return m_parent; }
+
+    // ---- Handlers -------------------------------------------------------
+    // The base copies the variables to the controls (UpdateData(false)).
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(DataExchange& dx);
+    // Enter: UpdateData(true), then EndDialog(IdOk).
+    virtual void OnOK();
+    // Escape: EndDialog(IdCancel).
+    virtual void OnCancel();
+    // The window's close box: OnCancel.
+    virtual void OnClose();
+    virtual void OnDestroy() {}
+    // Paint into GetWindowPixels; the window shows that picture.
+    virtual void OnPaint() {}
+    virtual void OnTimer(unsigned id);
+    virtual void OnLButtonDown(Point) {}
+    virtual void OnLButtonUp(Point) {}
+    virtual void OnLButtonDblClk(Point) {}
+    virtual void OnRButtonDown(Point) {}
+    virtual void OnRButtonUp(Point) {}
+    virtual void OnRButtonDblClk(Point) {}
+    virtual void OnMouseMove(Point) {}
+    // delta: +120 per notch turned away from the user, -120 toward.
+    virtual void OnMouseWheel(int delta, Point) { (void)delta; }
+
+    // Variables to controls (false) or controls to variables (true).
+    bool UpdateData(bool saveAndValidate = true);
+
+    // ---- Command table --------------------------------------------------
+    void OnCommand(int id, std::function<void()> handler)
+    {
+        OnNotify(id, Notify::Clicked, std::move(handler));
+    }
+    void OnNotify(int id, Notify code, std::function<void()> handler);
+    template <class D> void BindCommands(D* self, std::span<const CommandEntry<D>> table)
+    {
+        for (const CommandEntry<D>& e : table) {
+            auto h = e.handler;
+            OnNotify(e.id, e.code, [self, h] { (self->*h)(); });
+        }
+    }
+    // Runs the handler bound to (id, code), as the control's message would;
+    // false when none is bound.
+    bool SendCommand(int id, Notify code = Notify::Clicked);
+    // A user's click on a control: nothing for a hidden or disabled control;
+    // a check box toggles and a radio button checks before its handler runs.
+    bool ClickControl(int id);
+
+    // ---- Controls by id -------------------------------------------------
+    bool HasControl(int id) const;
+    void EnableControl(int id, bool enable);
+    bool IsControlEnabled(int id) const;
+    void ShowControl(int id, bool show);
+    bool IsControlShown(int id) const;
+    void SetControlText(int id, const char* text);
+    std::string GetControlText(int id) const;
+    // Bounded copy into a buffer; returns the length copied.
+    int GetControlText(int id, char* buffer, int size) const;
+    void SetCheck(int id, int state);
+    int GetCheck(int id) const;
+    void CheckRadioButton(int firstId, int lastId, int checkedId);
+    void SetSliderRange(int id, int minimum, int maximum);
+    void SetSliderPos(int id, int position);
+    int GetSliderPos(int id) const;
+    void SetProgressRange(int id, int minimum, int maximum);
+    // The position is shown within the bar's range.
+    void SetProgressPos(int id, int position);
+    int GetProgressPos(int id) const;
+    void SetProgressBarColour(int id, Colour colour);
+    Colour GetProgressBarColour(int id) const;
+    int ComboAddString(int id, const char* text);
+    void ComboResetContent(int id);
+    int ComboGetCount(int id) const;
+    int ComboGetCurSel(int id) const;
+    void ComboSetCurSel(int id, int index);
+    std::string ComboGetString(int id, int index) const;
+    void ListInsertColumn(int id, int column, const char* heading, int widthPixels);
+    int ListInsertItem(int id, int row, const char* text);
+    void ListSetItemText(int id, int row, int column, const char* text);
+    std::string ListGetItemText(int id, int row, int column) const;
+    void ListDeleteAllItems(int id);
+    int ListGetItemCount(int id) const;
+    int ListGetSelected(int id) const;
+    void ListSetSelected(int id, int row);
+    // Gives a picture control its picture; returns the picture it showed before.
+    std::unique_ptr<Bitmap> SetControlBitmap(int id, std::unique_ptr<Bitmap> bitmap);
+    const Bitmap* GetControlBitmap(int id) const;
+    // The control's rectangle in client pixels (empty for an unknown id).
+    Rect GetControlRect(int id) const;
+    void SetFocusTo(int id);
+
+    // ---- Window ---------------------------------------------------------
+    void SetWindowText(const char* text);
+    std::string GetWindowText() const;
+    Rect GetClientRect() const;
+    bool IsIconic() const;
+    void SetIcon(const Bitmap& icon);
+    // Asks for a paint of the whole client area or of a rectangle; nothing is erased.
+    void Invalidate();
+    void InvalidateRect(const Rect& r);
+    // Paints now what is invalid.
+    void UpdateWindow();
+    // The window's picture (client area); what OnPaint draws into.
+    PixelBuffer GetWindowPixels();
+    // What the screen shows of the window: the picture with the controls over it.
+    Bitmap GrabWindow() const;
+    // Window timers: OnTimer(id) every periodMs; false when it cannot be started.
+    bool SetTimer(unsigned id, int periodMs);
+    bool KillTimer(unsigned id);
+
+    struct Impl;
+    Impl* GetImpl() const { return m_impl.get(); }
+
+private:
+    struct Binding
+    {
+        int id;
+        Notify code;
+        std::function<void()> handler;
+    };
+    const DialogTemplate& m_template;
+    Dialog* m_parent;
+    std::vector<Binding> m_bindings;
+    std::unique_ptr<Impl> m_impl;
+    bool m_ended = false;
+    int m_result = 0;
+    bool m_destroying = false;
+};
+
+// Replaces the modal loop of DoModal in tests: the script runs on the dialog
+// after OnInitDialog (it may send commands, set controls or end the dialog)
+// and returns the result the dialog ends with when it has not ended itself.
+// Every modal run is recorded, with or without a script.
+class ModalScript
+{
+public:
+    using Script = std::function<int(Dialog&)>;
+    struct Run
+    {
+        int templateId;
+        std::string caption;
+        int result;
+    };
+
+    static void Set(Script script);
+    static void Clear();
+    static bool IsSet();
+    static const std::vector<Run>& Runs();
+    static void ClearRuns();
+
+    // Used by Dialog::DoModal.
+    static int Play(Dialog& dialog);
+    static void Record(const Dialog& dialog, int result);
+};
+
+} // namespace ui
