@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/CInertia.h"
 #include "core/DirectionalCosines.h"
-#include "core/Inertia.h"
 #include "flightmodel/EqmBodyAxis.h"
 #include "flightmodel/EqmData.h"
 #include "flightmodel/EqmEarthAxis.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Angle.h"
-#include "core/Inertia.h"
+#include "core/CInertia.h"
 #include "flightmodel/AircraftStateBlock.h"
 
 // Six-degree-of-freedom rigid body with Euler-angle attitude, integrated in

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Atmosphere.h"
+#include "core/CAtmosphere.h"
 
 struct GenericSimSharedMemory;
 class EngineeringFilter;

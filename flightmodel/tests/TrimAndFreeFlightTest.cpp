@@ -1,4 +1,4 @@
-#include "core/Atmosphere.h"
+#include "core/CAtmosphere.h"
 #include "flightmodel/tests/FlightHarness.h"
 
 #include <gtest/gtest.h>
