@@ -954,6 +954,11 @@ Rect Dialog::GetClientRect() const
     return {0, 0, m_impl->window->width(), m_impl->window->height()};
 }
 
+void* Dialog::GetNativeWindow() const
+{
+    return WindowOf(*this);
+}
+
 bool Dialog::IsIconic() const
 {
     return m_impl->window && m_impl->window->isMinimized();

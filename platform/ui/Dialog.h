@@ -174,6 +174,10 @@ public:
     bool SetTimer(unsigned id, int periodMs);
     bool KillTimer(unsigned id);
 
+    // The toolkit's window (a QWidget*), e.g. as the owner of a message box;
+    // null while the dialog has no window.
+    void* GetNativeWindow() const;
+
     struct Impl;
     Impl* GetImpl() const { return m_impl.get(); }
 
