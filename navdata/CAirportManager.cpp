@@ -4,6 +4,7 @@
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/ProgramPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -134,7 +135,10 @@ bool CAirportManager::ReadDataBase(const char* path)
     m_badLines = 0;
     InputFileClass file;
     char buffer[1024];
-    if (!file.Open(path)) {
+    // Both separators; a folder beginning with ..\ lies beside the program's folder.
+    char fileName[1100];
+    NormalisePath(path, fileName, sizeof fileName);
+    if (!file.Open(fileName)) {
         SetError("AirportManager::ReadDataBase", "Unable to read Airport file");
         return false;
     }

@@ -3,6 +3,7 @@
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/ProgramPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -74,7 +75,10 @@ bool CFixManager::ReadFixDataBase(const char* path)
 bool CFixManager::ReadFile(const char* path)
 {
     InputFileClass file;
-    if (!file.Open(path)) {
+    // Both separators; a folder beginning with ..\ lies beside the program's folder.
+    char fileName[1100];
+    NormalisePath(path, fileName, sizeof fileName);
+    if (!file.Open(fileName)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }

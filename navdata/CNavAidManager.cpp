@@ -3,6 +3,7 @@
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/ProgramPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -89,13 +90,11 @@ bool CNavAidManager::ReadDataBase(const char* folder)
     g_staging.count = 0;
     char path[1100];
     BoundedFormat(path, sizeof path, "%s/%s", folder ? folder : "", "pssvor.dat");
-    ReplaceChar(path, '\\', '/');
     if (!ReadNavAidFile(path, kVor)) {
         SetError("CNavAidManager::ReadDataBase", "Unable to read VOR file");
         return false;
     }
     BoundedFormat(path, sizeof path, "%s/%s", folder ? folder : "", "pssndb.dat");
-    ReplaceChar(path, '\\', '/');
     if (!ReadNavAidFile(path, kNdb)) {
         SetError("CNavAidManager::ReadDataBase", "Unable to read NDB file");
         return false;
@@ -107,7 +106,10 @@ bool CNavAidManager::ReadDataBase(const char* folder)
 bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
 {
     InputFileClass file;
-    if (!file.Open(path)) {
+    // Both separators; a folder beginning with ..\ lies beside the program's folder.
+    char fileName[1100];
+    NormalisePath(path, fileName, sizeof fileName);
+    if (!file.Open(fileName)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }

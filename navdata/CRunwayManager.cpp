@@ -4,6 +4,7 @@
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/ProgramPaths.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -88,7 +89,10 @@ bool CRunwayManager::ReadDataBase(const char* path)
     m_badLines = 0;
     m_tableFull = false;
     InputFileClass file;
-    if (!file.Open(path)) {
+    // Both separators; a folder beginning with ..\ lies beside the program's folder.
+    char fileName[1100];
+    NormalisePath(path, fileName, sizeof fileName);
+    if (!file.Open(fileName)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }

@@ -99,6 +99,7 @@ private:
     void PrepareStroke();
     void RestartDashes();
     void DrawThinLine(int x0, int y0, int x1, int y1);
+    void DrawArcPixels(double cx, double cy, double a, double b, double startAngle, double span);
     void FillPixels(int left, int top, int right, int bottom, ColorRef colour);
     bool DrawRotatedText(int x, int y, const unsigned char* text, int count);
 

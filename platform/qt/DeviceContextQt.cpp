@@ -36,6 +36,8 @@ struct DeviceContext::Impl
     // does: the first pixel in, the last one out, whatever the direction;
     // styled ones walk their dash pattern along the line.
     bool penThin = false;
+    bool penNull = false;
+    int penWidth = 1;
     std::uint32_t penInk = 0;
     int dashPattern[6] = {};
     int dashCount = 0;
@@ -116,6 +118,8 @@ Pen* DeviceContext::SelectObject(Pen* pen)
     m_impl->pen = pen->GetImpl()->pen;
     m_impl->penStyled = pen->Style() != PenStyle::Solid && pen->Style() != PenStyle::Null;
     m_impl->penThin = pen->Width() == 1 && pen->Style() != PenStyle::Null;
+    m_impl->penNull = pen->Style() == PenStyle::Null;
+    m_impl->penWidth = pen->Width();
     m_impl->penInk = PixelOf(pen->Colour());
     m_impl->dashCount = 0;
     if (m_impl->penStyled) {
@@ -403,28 +407,112 @@ bool DeviceContext::Arc(const Rect& bounds, Point start, Point end)
     }
     const double a = figure.width() / 2.0;
     const double b = figure.height() / 2.0;
-    if (a <= 0.0 || b <= 0.0) {
-        return false;
+    if (a <= 0.0 || b <= 0.0 || m_impl->penNull) {
+        return true;
     }
     const double cx = figure.left() + a;
     const double cy = figure.top() + b;
-    // The painter measures arcs by the ellipse's parameter, counter-clockwise
-    // from three o'clock; the rays through the two points give the parameters
-    // of the points where they cut the ellipse.
-    constexpr double kDegrees = 180.0 / std::numbers::pi;
-    const double startAngle = std::atan2(-(start.y - cy) / b, (start.x - cx) / a) * kDegrees;
-    const double endAngle = std::atan2(-(end.y - cy) / b, (end.x - cx) / a) * kDegrees;
+    // The rays through the two points cut the ellipse at the parameters t of
+    // (cx + a cos t, cy - b sin t); the arc runs from the first to the second
+    // with t growing, counter-clockwise on the screen.
+    const double startAngle = std::atan2(-(start.y - cy) / b, (start.x - cx) / a);
+    const double endAngle = std::atan2(-(end.y - cy) / b, (end.x - cx) / a);
+    constexpr double kFullTurn = 2.0 * std::numbers::pi;
     double span = endAngle - startAngle;
-    while (span <= 1e-9) {
-        span += 360.0;
+    while (span <= 1e-12) {
+        span += kFullTurn;
     }
-    while (span > 360.0) {
-        span -= 360.0;
+    while (span > kFullTurn) {
+        span -= kFullTurn;
     }
-    PrepareStroke();
-    m_impl->painter.drawArc(figure, static_cast<int>(std::lround(startAngle * 16.0)),
-                            static_cast<int>(std::lround(span * 16.0)));
+    RestartDashes();
+    DrawArcPixels(cx, cy, a, b, startAngle, span);
     return true;
+}
+
+// Walks the ellipse in steps of at most half a pixel, keeps each pixel once
+// and drops the corner pixel of every L-shaped triple, so that the arc is a
+// thin 8-connected chain; wider pens put a round dot on every pixel of it.
+void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, double startAngle, double span)
+{
+    Impl& d = *m_impl;
+    const bool styled = d.dashCount > 0;
+    const bool opaque = m_bkMode == BkMode::Opaque;
+    const std::uint32_t paper = PixelOf(m_bkColour);
+    const int width = d.penWidth;
+    const int low = -(width / 2);
+    const int high = width % 2 ? width / 2 : width / 2 - 1;
+    const double centreShift = width % 2 ? 0.0 : 0.5;
+    const double radiusSquared = width * width / 4.0 + 1e-9;
+
+    auto plot = [&](int x, int y) {
+        bool ink = true;
+        if (styled) {
+            ink = (d.dashIndex & 1) == 0;
+            if (--d.dashLeft <= 0) {
+                d.dashIndex = (d.dashIndex + 1) % d.dashCount;
+                d.dashLeft = d.dashPattern[d.dashIndex];
+            }
+        }
+        if (!ink && !opaque) {
+            return;
+        }
+        const std::uint32_t pixel = ink ? d.penInk : paper;
+        for (int dy = low; dy <= high; ++dy) {
+            for (int dx = low; dx <= high; ++dx) {
+                const double ex = dx + centreShift;
+                const double ey = dy + centreShift;
+                const int px = x + dx;
+                const int py = y + dy;
+                if (ex * ex + ey * ey <= radiusSquared && px >= 0 && py >= 0 && px < d.width &&
+                    py < d.height) {
+                    d.bits[static_cast<std::ptrdiff_t>(py) * d.stride + px] = pixel;
+                }
+            }
+        }
+    };
+
+    const int steps = std::max(2, static_cast<int>(std::ceil(span * std::max(a, b) * 2.0)));
+    const double step = span / steps;
+    const double stepCos = std::cos(step);
+    const double stepSin = std::sin(step);
+    double c = std::cos(startAngle);
+    double s = std::sin(startAngle);
+    // The last two pixels not yet drawn.
+    int ax = 0, ay = 0, bx = 0, by = 0;
+    int pending = 0;
+    for (int k = 0; k <= steps; ++k) {
+        const int x = static_cast<int>(std::lround(cx + a * c));
+        const int y = static_cast<int>(std::lround(cy - b * s));
+        const double nextC = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = nextC;
+        if (pending > 0 && x == bx && y == by) {
+            continue;
+        }
+        if (pending == 2 && std::abs(x - ax) <= 1 && std::abs(y - ay) <= 1) {
+            bx = x; // the middle one was a corner
+            by = y;
+            continue;
+        }
+        if (pending == 2) {
+            plot(ax, ay);
+            --pending;
+        }
+        if (pending == 1) {
+            ax = bx;
+            ay = by;
+        }
+        bx = x;
+        by = y;
+        ++pending;
+    }
+    if (pending == 2) {
+        plot(ax, ay);
+    }
+    if (pending >= 1) {
+        plot(bx, by);
+    }
 }
 
 void DeviceContext::FillPixels(int left, int top, int right, int bottom, ColorRef colour)
