@@ -155,6 +155,21 @@ TEST(NavDataWriter, keeps_icao_airports_with_a_transport_runway_and_writes_runwa
     EXPECT_EQ(writer.ils, 2);
 }
 
+TEST(NavDataWriter, writes_runway_designators_with_two_digits)
+{
+    SourceAirport airport{"EDLD", "DINSLAKEN", 217, {}};
+    airport.runways.push_back({30, 1, {{"8", 51.615, 6.85, 0.0}, {"26", 51.617, 6.87, 0.0}}});
+    airport.runways.push_back({30, 1, {{"9L", 51.6, 6.85, 0.0}, {"27R", 51.6, 6.87, 0.0}}});
+    NavDataWriter writer(Region{});
+    std::ostringstream apt, rwy;
+    ASSERT_TRUE(writer.WriteAirports({airport}, {}, apt, rwy));
+    std::vector<std::string> r = Lines(rwy.str());
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[1].substr(0, 8), "EDLD,08,");
+    EXPECT_EQ(r[2].substr(0, 8), "EDLD,26,");
+    EXPECT_EQ(r[3].substr(0, 9), "EDLD,09L,");
+}
+
 TEST(NavDataWriter, writes_vor_and_ndb_files_with_the_airac_comment_line)
 {
     std::vector<SourceNavaid> navaids = {{3, 53.356944, -2.262222, 11355, "MCT", "MANCHESTER VOR-DME"},
