@@ -1,8 +1,10 @@
 #include "navdata/CFixManager.h"
 
+#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/ProgramPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -74,7 +76,10 @@ bool CFixManager::ReadFixDataBase(const char* path)
 bool CFixManager::ReadFile(const char* path)
 {
     InputFileClass file;
-    if (!file.Open(path)) {
+    // Both separators; a folder beginning with ..\ lies beside the program's folder.
+    char fileName[1100];
+    NormalisePath(path, fileName, sizeof fileName);
+    if (!file.Open(fileName)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }
@@ -102,8 +107,8 @@ bool CFixManager::ReadFile(const char* path)
         std::memset(&f, 0, sizeof f);
         RemoveSpaces(fields[0]);
         CopyTextN(f.ident, fields[0], 9);
-        f.latitude = std::atof(fields[1]);
-        f.longitude = std::atof(fields[2]);
+        f.latitude = CLocaleScope::Atof(fields[1]);
+        f.longitude = CLocaleScope::Atof(fields[2]);
         ++g_fixes.count;
     }
     file.CloseFile();

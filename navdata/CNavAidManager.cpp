@@ -1,8 +1,10 @@
 #include "navdata/CNavAidManager.h"
 
+#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "platform/ProgramPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -89,13 +91,11 @@ bool CNavAidManager::ReadDataBase(const char* folder)
     g_staging.count = 0;
     char path[1100];
     BoundedFormat(path, sizeof path, "%s/%s", folder ? folder : "", "pssvor.dat");
-    ReplaceChar(path, '\\', '/');
     if (!ReadNavAidFile(path, kVor)) {
         SetError("CNavAidManager::ReadDataBase", "Unable to read VOR file");
         return false;
     }
     BoundedFormat(path, sizeof path, "%s/%s", folder ? folder : "", "pssndb.dat");
-    ReplaceChar(path, '\\', '/');
     if (!ReadNavAidFile(path, kNdb)) {
         SetError("CNavAidManager::ReadDataBase", "Unable to read NDB file");
         return false;
@@ -107,7 +107,10 @@ bool CNavAidManager::ReadDataBase(const char* folder)
 bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
 {
     InputFileClass file;
-    if (!file.Open(path)) {
+    // Both separators; a folder beginning with ..\ lies beside the program's folder.
+    char fileName[1100];
+    NormalisePath(path, fileName, sizeof fileName);
+    if (!file.Open(fileName)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }
@@ -157,9 +160,9 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
         std::memset(&s, 0, sizeof s);
         RemoveSpaces(fields[0]);
         CopyTextN(s.ident, fields[0], 4);
-        s.latitude = std::atof(fields[1]);
-        s.longitude = std::atof(fields[2]);
-        s.frequency = std::atof(fields[3]);
+        s.latitude = CLocaleScope::Atof(fields[1]);
+        s.longitude = CLocaleScope::Atof(fields[2]);
+        s.frequency = CLocaleScope::Atof(fields[3]);
         BoundedCopy(s.name, m_name, sizeof s.name);
         s.kind = kind;
         s.moved = false;

@@ -85,6 +85,7 @@ void CWayPoint::RegisterVersion()
 
 CWayPoint::CWayPoint()
 {
+    RegisterVersion();
     std::memset(m_nameBuffer, 0, sizeof m_nameBuffer);
     std::memset(&m_record, 0, sizeof m_record);
     std::memset(m_nameCopy, 0, sizeof m_nameCopy);

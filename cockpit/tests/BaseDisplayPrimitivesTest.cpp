@@ -204,7 +204,7 @@ TEST_F(SurfacePrimitives, arcs_run_counter_clockwise_and_dashed_arcs_fall_back_t
     EXPECT_EQ(upper.top, 68);
     EXPECT_LE(upper.bottom, 169);
     EXPECT_EQ(upper.left, 68);
-    EXPECT_NEAR(upper.right, 268, 1);
+    EXPECT_EQ(upper.right, 268);
 
     surface.FillRect({0, 0, kSize, kSize}, colour::Black);
     surface.DrawDashedArc(circle, {0, 168}, {300, 168}, 3, colour::Green);
@@ -214,7 +214,7 @@ TEST_F(SurfacePrimitives, arcs_run_counter_clockwise_and_dashed_arcs_fall_back_t
     EXPECT_EQ(pen->Style(), gdi::PenStyle::Solid);
     const PixelBox lower = Find(colour::Red);
     EXPECT_GE(lower.top, 167);
-    EXPECT_NEAR(lower.bottom, 268, 1);
+    EXPECT_EQ(lower.bottom, 268);
 
     surface.DrawDashedArc(circle, {0, 168}, {300, 168}, 3, colour::Amber);
     EXPECT_EQ(dc.GetCurrentPen()->Style(), gdi::PenStyle::Dash);

@@ -2,6 +2,7 @@
 // compared with the committed reference picture. On a mismatch the new picture
 // is written into the build folder for a reader to look at; with
 // ZZ_UPDATE_REFERENCES=1 it replaces the reference instead.
+#include "AllocationCounter.h"
 #include "SurfaceFixture.h"
 
 #include "platform/gdi/Brush.h"
@@ -180,6 +181,23 @@ TEST_F(ReferencePicture, scene_of_every_primitive_matches_the_reference)
         ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
                       << " pixels differ from " << kReference << "\nthe new picture is " << written;
     }
+}
+
+TEST_F(ReferencePicture, a_frame_creates_no_drawing_object_and_allocates_nothing)
+{
+    // Everything a frame needs exists once the surface is set up (the first
+    // frame may warm caches of the back end).
+    DrawScene();
+    AllocationCounter::Start();
+    DrawScene();
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
+
+    // The counter does see an allocation.
+    static int* volatile probe = nullptr;
+    AllocationCounter::Start();
+    probe = new int[16];
+    EXPECT_EQ(AllocationCounter::Stop(), 1);
+    delete[] probe;
 }
 
 } // namespace

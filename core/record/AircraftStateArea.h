@@ -24,7 +24,7 @@ struct AircraftStateArea
     double airDataTrueAirspeed;         // +26880 m/s
     double calibratedAirspeed;          // +26888 m/s
     double equivalentAirspeed;          // +26896 m/s
-    double apuReferenceTemperature;     // +26904 288.13 after a reset; read by the APU model
+    double staticAirTemperature;        // +26904 K; also read by the APU model (288.13 after a reset)
     double totalAirTemperature;         // +26912 K
     double airDensity;                  // +26920 kg/m3
     double speedOfSound;                // +26928 m/s
@@ -240,7 +240,7 @@ struct AircraftStateArea
 
 ZZ_RECORD_AREA(AircraftStateArea);
 ZZ_RECORD_FIELD(AircraftStateArea, calibratedAirspeed, 26888);
-ZZ_RECORD_FIELD(AircraftStateArea, apuReferenceTemperature, 26904);
+ZZ_RECORD_FIELD(AircraftStateArea, staticAirTemperature, 26904);
 ZZ_RECORD_FIELD(AircraftStateArea, mach, 26936);
 ZZ_RECORD_FIELD(AircraftStateArea, altitude, 27136);
 ZZ_RECORD_FIELD(AircraftStateArea, trueAirspeed, 27144);

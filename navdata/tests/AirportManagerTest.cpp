@@ -170,3 +170,13 @@ TEST_F(AirportManagerTest, the_stepped_search_sorts_after_a_full_sweep)
     EXPECT_GT(airports.GetNearestDistance(0), 0.0);
     EXPECT_EQ(airports.GetNearestDistance(150), 0.0);
 }
+
+TEST_F(AirportManagerTest, reads_a_path_written_with_backslashes)
+{
+    std::string path = folder.Write("PSSAPT.dat", "header\nEGLL 51.4775 -0.461389 83 ;LONDON HEATHROW\n");
+    for (char& c : path)
+        if (c == '/')
+            c = '\\';
+    ASSERT_TRUE(airports.ReadDataBase(path.c_str())) << airports.GetErrorText();
+    EXPECT_EQ(airports.GetNumberOfAirports(), 1);
+}

@@ -155,7 +155,13 @@ TEST_F(FixAndNavAidTest, navaids_without_an_airac_line_give_0010_and_missing_fil
     EXPECT_FALSE(navaids.ReadDataBase(folder.Folder().c_str()));
     EXPECT_EQ(std::string(navaids.GetErrorText()), "CNavAidManager::ReadDataBase\nUnable to read NDB file");
     EXPECT_EQ(navaids.GetNumberOfNavAids(), 0);
-    ASSERT_TRUE(LoadNavAids("BNN 51.7 -0.5 113.75 ;BOVINGDON\n", ""));
+    folder.Write("pssndb.dat", "header\n");
+    std::string windowsFolder = folder.Folder();
+    for (char& c : windowsFolder)
+        if (c == '/')
+            c = '\\';
+    ASSERT_TRUE(navaids.ReadDataBase(windowsFolder.c_str())) << navaids.GetErrorText();
+    EXPECT_EQ(navaids.GetNumberOfNavAids(), 1);
     EXPECT_STREQ(navaids.GetAiracCycle(), "0010");
 }
 

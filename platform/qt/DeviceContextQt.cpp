@@ -36,6 +36,14 @@ struct DeviceContext::Impl
     // does: the first pixel in, the last one out, whatever the direction;
     // styled ones walk their dash pattern along the line.
     bool penThin = false;
+    bool penNull = false;
+    bool penRoundDots = false; // wide round pen drawn as dots along the line
+    int penWidth = 1;
+    // The round dot of a wide pen: dotSize x dotSize pixels from dotLow.
+    static constexpr int kMaxDot = 16;
+    bool dot[kMaxDot][kMaxDot] = {};
+    int dotSize = 1;
+    int dotLow = 0;
     std::uint32_t penInk = 0;
     int dashPattern[6] = {};
     int dashCount = 0;
@@ -116,6 +124,11 @@ Pen* DeviceContext::SelectObject(Pen* pen)
     m_impl->pen = pen->GetImpl()->pen;
     m_impl->penStyled = pen->Style() != PenStyle::Solid && pen->Style() != PenStyle::Null;
     m_impl->penThin = pen->Width() == 1 && pen->Style() != PenStyle::Null;
+    m_impl->penNull = pen->Style() == PenStyle::Null;
+    m_impl->penWidth = pen->Width();
+    MakeDot(pen->Width());
+    m_impl->penRoundDots = pen->Width() > 1 && pen->Width() <= Impl::kMaxDot &&
+                           pen->Cap() == LineCap::Round && pen->Style() == PenStyle::Solid;
     m_impl->penInk = PixelOf(pen->Colour());
     m_impl->dashCount = 0;
     if (m_impl->penStyled) {
@@ -264,6 +277,10 @@ bool DeviceContext::LineTo(int x, int y)
         DrawThinLine(from.x, from.y, x, y);
         return true;
     }
+    if (m_impl->penRoundDots) {
+        DrawWideLine(from.x, from.y, x, y);
+        return true;
+    }
     PrepareStroke();
     m_impl->painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
     return true;
@@ -326,6 +343,12 @@ bool DeviceContext::Polyline(const Point* points, int count)
         RestartDashes();
         for (int i = 1; i < count; ++i) {
             DrawThinLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        }
+        return true;
+    }
+    if (m_impl->penRoundDots) {
+        for (int i = 1; i < count; ++i) {
+            DrawWideLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
         }
         return true;
     }
@@ -403,28 +426,166 @@ bool DeviceContext::Arc(const Rect& bounds, Point start, Point end)
     }
     const double a = figure.width() / 2.0;
     const double b = figure.height() / 2.0;
-    if (a <= 0.0 || b <= 0.0) {
-        return false;
+    if (a <= 0.0 || b <= 0.0 || m_impl->penNull) {
+        return true;
     }
     const double cx = figure.left() + a;
     const double cy = figure.top() + b;
-    // The painter measures arcs by the ellipse's parameter, counter-clockwise
-    // from three o'clock; the rays through the two points give the parameters
-    // of the points where they cut the ellipse.
-    constexpr double kDegrees = 180.0 / std::numbers::pi;
-    const double startAngle = std::atan2(-(start.y - cy) / b, (start.x - cx) / a) * kDegrees;
-    const double endAngle = std::atan2(-(end.y - cy) / b, (end.x - cx) / a) * kDegrees;
+    // The rays through the two points cut the ellipse at the parameters t of
+    // (cx + a cos t, cy - b sin t); the arc runs from the first to the second
+    // with t growing, counter-clockwise on the screen.
+    const double startAngle = std::atan2(-(start.y - cy) / b, (start.x - cx) / a);
+    const double endAngle = std::atan2(-(end.y - cy) / b, (end.x - cx) / a);
+    constexpr double kFullTurn = 2.0 * std::numbers::pi;
     double span = endAngle - startAngle;
-    while (span <= 1e-9) {
-        span += 360.0;
+    while (span <= 1e-12) {
+        span += kFullTurn;
     }
-    while (span > 360.0) {
-        span -= 360.0;
+    while (span > kFullTurn) {
+        span -= kFullTurn;
     }
-    PrepareStroke();
-    m_impl->painter.drawArc(figure, static_cast<int>(std::lround(startAngle * 16.0)),
-                            static_cast<int>(std::lround(span * 16.0)));
+    RestartDashes();
+    DrawArcPixels(cx, cy, a, b, startAngle, span);
     return true;
+}
+
+// A disc of the pen's width: the pixels whose centres lie within half the
+// width of the point (of the pixel's centre for odd widths, of its corner for
+// even ones).
+void DeviceContext::MakeDot(int width)
+{
+    Impl& d = *m_impl;
+    const int size = std::clamp(width, 1, Impl::kMaxDot);
+    const double shift = size % 2 ? 0.0 : 0.5;
+    const double radiusSquared = size * size / 4.0 + 1e-9;
+    d.dotSize = size;
+    d.dotLow = -(size / 2);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const double ex = d.dotLow + column + shift;
+            const double ey = d.dotLow + row + shift;
+            d.dot[row][column] = ex * ex + ey * ey <= radiusSquared;
+        }
+    }
+}
+
+void DeviceContext::StampDot(int x, int y, std::uint32_t pixel)
+{
+    Impl& d = *m_impl;
+    for (int row = 0; row < d.dotSize; ++row) {
+        const int py = y + d.dotLow + row;
+        if (py < 0 || py >= d.height) {
+            continue;
+        }
+        std::uint32_t* target = d.bits + static_cast<std::ptrdiff_t>(py) * d.stride;
+        for (int column = 0; column < d.dotSize; ++column) {
+            const int px = x + d.dotLow + column;
+            if (d.dot[row][column] && px >= 0 && px < d.width) {
+                target[px] = pixel;
+            }
+        }
+    }
+}
+
+// A wide round pen covers every point within half its width of the segment:
+// its dot at every pixel of the line, both ends included.
+void DeviceContext::DrawWideLine(int x0, int y0, int x1, int y1)
+{
+    Impl& d = *m_impl;
+    const int reach = d.dotSize;
+    if ((x0 < -reach && x1 < -reach) || (y0 < -reach && y1 < -reach) ||
+        (x0 >= d.width + reach && x1 >= d.width + reach) ||
+        (y0 >= d.height + reach && y1 >= d.height + reach)) {
+        return;
+    }
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int x = x0;
+    int y = y0;
+    for (;;) {
+        StampDot(x, y, d.penInk);
+        if (x == x1 && y == y1) {
+            break;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
+// Walks the ellipse in steps of at most half a pixel, keeps each pixel once
+// and drops the corner pixel of every L-shaped triple, so that the arc is a
+// thin 8-connected chain; wider pens put a round dot on every pixel of it.
+void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, double startAngle, double span)
+{
+    Impl& d = *m_impl;
+    const bool styled = d.dashCount > 0;
+    const bool opaque = m_bkMode == BkMode::Opaque;
+    const std::uint32_t paper = PixelOf(m_bkColour);
+    auto plot = [&](int x, int y) {
+        bool ink = true;
+        if (styled) {
+            ink = (d.dashIndex & 1) == 0;
+            if (--d.dashLeft <= 0) {
+                d.dashIndex = (d.dashIndex + 1) % d.dashCount;
+                d.dashLeft = d.dashPattern[d.dashIndex];
+            }
+        }
+        if (ink || opaque) {
+            StampDot(x, y, ink ? d.penInk : paper);
+        }
+    };
+
+    const int steps = std::max(2, static_cast<int>(std::ceil(span * std::max(a, b) * 2.0)));
+    const double step = span / steps;
+    const double stepCos = std::cos(step);
+    const double stepSin = std::sin(step);
+    double c = std::cos(startAngle);
+    double s = std::sin(startAngle);
+    // The last two pixels not yet drawn.
+    int ax = 0, ay = 0, bx = 0, by = 0;
+    int pending = 0;
+    for (int k = 0; k <= steps; ++k) {
+        const int x = static_cast<int>(std::lround(cx + a * c));
+        const int y = static_cast<int>(std::lround(cy - b * s));
+        const double nextC = c * stepCos - s * stepSin;
+        s = s * stepCos + c * stepSin;
+        c = nextC;
+        if (pending > 0 && x == bx && y == by) {
+            continue;
+        }
+        if (pending == 2 && std::abs(x - ax) <= 1 && std::abs(y - ay) <= 1) {
+            bx = x; // the middle one was a corner
+            by = y;
+            continue;
+        }
+        if (pending == 2) {
+            plot(ax, ay);
+            --pending;
+        }
+        if (pending == 1) {
+            ax = bx;
+            ay = by;
+        }
+        bx = x;
+        by = y;
+        ++pending;
+    }
+    if (pending == 2) {
+        plot(ax, ay);
+    }
+    if (pending >= 1) {
+        plot(bx, by);
+    }
 }
 
 void DeviceContext::FillPixels(int left, int top, int right, int bottom, ColorRef colour)

@@ -1,0 +1,10 @@
+#pragma once
+// Counts the allocations made through operator new while counting is on, so
+// that a test can show that drawing a frame allocates nothing.
+namespace AllocationCounter {
+
+void Start();
+// The number of allocations since Start; counting stops.
+long Stop();
+
+} // namespace AllocationCounter

@@ -1,0 +1,400 @@
+#include "flightmodel/KWP0001_02_Eqm.h"
+
+#include "core/Limiters.h"
+#include "core/RevisionRegistry.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "flightmodel/CGeogPos.h"
+#include "flightmodel/SsfResponse.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kGravity = 9.8065;
+constexpr double kKnotsPerMetrePerSecond = 1.94384;
+constexpr int kFreeBodyAircraftType = 8;
+constexpr double kMaxAddedMassChange = 10.0; // kg per call
+constexpr int kMassRampCalls = 200;
+constexpr double kCrashLoadFactor = 3.0;
+
+const char kSourceRevision[] = "%Z% KW-P-0001-02 KW1050 KWP0001_02_Eqm.cpp $Revision: 3.2 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW1050 KWP0001_02_Eqm.h $Revision: 3.1 $";
+const char kTrimRevision[] = "%Z% KW-P-0001-02 KW1050 KWP0001_02_EqmTrim.cpp $Revision: 2.4 $";
+} // namespace
+
+void KWP0001_02_Eqm::RegisterVersion()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    BeginRevisionGroup("Equations of Motion Class ");
+    AddRevision(kSourceRevision);
+    AddRevision(kHeaderRevision);
+    AddRevision(kTrimRevision);
+    EndRevisionGroup();
+}
+
+KWP0001_02_Eqm::KWP0001_02_Eqm(GenericSimSharedMemory* rec) : FreeBody(kFreeBodyAircraftType), record(rec)
+{
+    Initialise(4.5);
+}
+
+KWP0001_02_Eqm::~KWP0001_02_Eqm()
+{
+    delete position;
+    delete response;
+}
+
+bool KWP0001_02_Eqm::Initialise(double cgHeight)
+{
+    if (initialised) {
+        return false;
+    }
+    StartState(120.0, -1.0);
+    lastAddedMass = 10000.0;
+    crashText = "Nothing";
+    position = new CGeogPos(CGeogPos::Wgs84);
+    response = new SsfResponse(record);
+    massRampCounter = 0;
+    position->SetPosition(0.00435, 45.7001);
+    // The start position is in the record from the start, before the first step moves it.
+    GeogPosOutput start = position->GetOutput();
+    start.longitude = position->GetLongitude();
+    start.latitude = position->GetLatitude();
+    start.altitude = cgHeight + 93.75;
+    PublishPosition(start);
+    initialised = true;
+
+    ResetInertia();
+    ResetTrim();
+
+    SimRequestArea& req = record->requests;
+    req.value6.value = 0.0; // pitch
+    req.value7.value = 0.0; // roll
+    req.value5Heading.value = 45.0;
+    req.value1Altitude.value = cgHeight + 93.75;
+    req.value2Speed.value = 0.0;
+    Reposition();
+
+    useEquationsOfMotion = true;
+    return true;
+}
+
+double KWP0001_02_Eqm::LimitAddedMass(double m)
+{
+    const double d = m - lastAddedMass;
+    if (d < -kMaxAddedMassChange) {
+        m = lastAddedMass - kMaxAddedMassChange;
+    }
+    if (d > kMaxAddedMassChange) {
+        m = lastAddedMass + kMaxAddedMassChange;
+    }
+    lastAddedMass = m;
+    return m;
+}
+
+void KWP0001_02_Eqm::Update(double dt)
+{
+    dt_ = dt;
+    SetAddedMass(LimitAddedMass(record->aircraftState.fuelOnBoard));
+    const SimRequestArea& req = record->requests;
+    if (req.frozen) {
+        ComputeOutputs();
+        return;
+    }
+
+    UpdatePosition(dt);
+
+    if (req.repositionPending) {
+        ReadForces();
+        Reposition();
+        RampBaseMass();
+        return;
+    }
+
+    ResetTrim();
+    ReadForces();
+    StepEquationsOfMotion();
+    record->aircraftState.trimState = TRIM_STATE_FLYING;
+    CrashTest();
+    RampBaseMass();
+    HandleRequests();
+}
+
+void KWP0001_02_Eqm::ReadForces()
+{
+    const AircraftStateArea& a = record->aircraftState;
+    in_.engineForce[0] = a.engineForceX;
+    in_.engineForce[1] = a.engineForceY;
+    in_.engineForce[2] = a.engineForceZ;
+    in_.engineMoment[0] = a.engineMomentL;
+    in_.engineMoment[1] = a.engineMomentM;
+    in_.engineMoment[2] = a.engineMomentN;
+    in_.gearForce[0] = a.gearForceX;
+    in_.gearForce[1] = a.gearForceY;
+    in_.gearForce[2] = a.gearForceZ;
+    in_.gearMoment[0] = a.gearMomentL;
+    in_.gearMoment[1] = a.gearMomentM;
+    in_.gearMoment[2] = a.gearMomentN;
+    // The aerodynamic terms fade in over the first 10 m/s of airspeed.
+    const double f = RangeFraction(a.trueAirspeed, 10.0);
+    in_.lift = f * a.aeroLift;
+    in_.sideForce = f * a.aeroSideForce;
+    in_.drag = f * a.aeroDrag;
+    in_.rollingMoment = f * a.aeroRollingMoment;
+    in_.yawingMoment = f * a.aeroYawingMoment;
+    in_.pitchingMoment = f * a.aeroPitchingMoment;
+    in_.airDensity = a.airDensity;
+    in_.speedOfSound = a.speedOfSound;
+    in_.groundHold = record->requests.groundHold;
+}
+
+void KWP0001_02_Eqm::StepEquationsOfMotion()
+{
+    AircraftStateArea& a = record->aircraftState;
+    eom.SetAddedMass(a.fuelOnBoard);
+    eom.SetAeroForces(in_.lift, in_.drag, in_.sideForce);
+    eom.SetEngineForce(in_.engineForce[0], in_.engineForce[1], in_.engineForce[2]);
+    eom.SetGearForce(in_.gearForce[0], in_.gearForce[1], in_.gearForce[2]);
+    eom.SetAeroMoments(in_.rollingMoment, in_.pitchingMoment, in_.yawingMoment);
+    eom.SetGearMoment(in_.gearMoment[0], in_.gearMoment[1], in_.gearMoment[2]);
+    eom.SetEngineMoment(in_.engineMoment[0], in_.engineMoment[1], in_.engineMoment[2]);
+    const double alpha = a.eqmAlpha;
+    eom.SetAlphaResolution(std::cos(alpha), std::sin(alpha));
+    eom.Update(dt_);
+    PublishEquationsOfMotion();
+    const OptionsArea& o = record->options;
+    eom.SetWind(o.windNorth, o.windEast, o.windDown);
+}
+
+void KWP0001_02_Eqm::PublishEquationsOfMotion()
+{
+    AircraftStateArea& a = record->aircraftState;
+    const EqmData& d = eom.Data();
+    a.eqmRollAngleRate = d.rollRate;
+    a.eqmHeadingAngleRate = d.headingRate;
+    a.eqmPitchAngleRate = d.pitchRate;
+    a.eqmRoll = d.roll;
+    a.eqmHeading = d.heading;
+    a.eqmPitch = d.pitch;
+    a.eqmCosPitch = d.cosPitch;
+    a.eqmCosRoll = d.cosRoll;
+    a.eqmCosHeading = d.cosHeading;
+    a.eqmSinPitch = d.sinPitch;
+    a.eqmSinRoll = d.sinRoll;
+    a.eqmSinHeading = d.sinHeading;
+    a.eqmPitchDegrees = d.pitch * kDegreesPerRadian;
+    a.eqmRollDegrees = d.roll * kDegreesPerRadian;
+    a.eqmHeadingDegrees = d.heading * kDegreesPerRadian;
+    a.eqmPitchAngleRateDegrees = d.pitchRate * kDegreesPerRadian;
+    a.eqmRollAngleRateDegrees = d.rollRate * kDegreesPerRadian;
+    a.eqmHeadingAngleRateDegrees = d.headingRate * kDegreesPerRadian;
+    a.eqmPDot = eom.GetPDot();
+    a.eqmQDot = eom.GetQDot();
+    a.eqmRDot = eom.GetRDot();
+    a.eqmP = d.p;
+    a.eqmQ = d.q;
+    a.eqmR = d.r;
+    a.eqmU = d.u;
+    a.eqmV = d.v;
+    a.eqmW = d.w;
+    a.eqmUDot = d.uDot;
+    a.eqmVDot = d.vDot;
+    a.eqmWDot = d.wDot;
+    a.eqmNorthVelocity = d.velocity[0];
+    a.eqmEastVelocity = d.velocity[1];
+    a.eqmDownVelocity = d.velocity[2];
+    a.eqmNorthAcceleration = d.acceleration[0];
+    a.eqmEastAcceleration = d.acceleration[1];
+    a.eqmDownAcceleration = d.acceleration[2];
+    a.eqmSpecificForceX = d.specificForce[0];
+    a.eqmSpecificForceY = d.specificForce[1];
+    a.eqmSpecificForceZ = d.specificForce[2];
+    a.eqmGroundSpeed = d.groundSpeed;
+    a.eqmNorthVelocity2 = d.velocity[0];
+    a.eqmEastVelocity2 = d.velocity[1];
+    a.scenarioSpeed = d.trueAirspeed;
+    a.eqmAlpha = d.alpha;
+    a.eqmAlphaRate = d.alphaRate;
+    a.eqmBeta = d.beta;
+    a.eqmBetaRate = d.betaRate;
+    a.eqmFlightPathAngle = d.gamma;
+    a.scenarioAltitude = d.altitude;
+    PublishAircraftState();
+}
+
+void KWP0001_02_Eqm::PublishAircraftState()
+{
+    AircraftStateArea& a = record->aircraftState;
+    a.altitude = a.scenarioAltitude;
+    a.trueAirspeed = a.scenarioSpeed;
+    a.flightPathAngle = a.eqmFlightPathAngle;
+    a.pitch = a.eqmPitch;
+    a.roll = a.eqmRoll;
+    a.heading = a.eqmHeading;
+    a.headingDegrees = a.eqmHeadingDegrees;
+    a.pitchDegrees = a.eqmPitchDegrees;
+    a.bankDegrees = a.eqmRollDegrees;
+    a.alpha = a.eqmAlpha;
+    a.beta = a.eqmBeta;
+    a.horizontalVelocity0 = a.eqmNorthVelocity;
+    a.horizontalVelocity1 = a.eqmEastVelocity;
+    a.verticalVelocityDown = eom.GetDownVelocity();
+    a.downAcceleration = a.eqmDownAcceleration;
+    a.normalLoadFactor = eom.GetNormalLoadFactor();
+    a.stateSpare0 = 0;
+    a.stateSpare1 = 0;
+    a.trimStabiliserCopy = a.trimStabiliserSetting;
+    a.trimThrustCopy = a.thrustCorrection;
+    a.bodyVelocityU = a.eqmU;
+    a.bodyVelocityV = a.eqmV;
+    a.bodyVelocityW = a.eqmW;
+    a.bodyAccelerationU = a.eqmUDot;
+    a.bodyAccelerationV = a.eqmVDot;
+    a.bodyAccelerationW = a.eqmWDot;
+    a.specificForceX = a.eqmSpecificForceX;
+    a.specificForceY = a.eqmSpecificForceY;
+    a.specificForceZ = a.eqmSpecificForceZ;
+    a.rollRate = a.eqmP;
+    a.pitchRate = a.eqmQ;
+    a.yawRate = a.eqmR;
+    a.rollAcceleration = a.eqmPDot;
+    a.pitchAcceleration = a.eqmQDot;
+    a.yawAcceleration = a.eqmRDot;
+    for (int i = 0; i < 4; ++i) {
+        a.stateZero[i] = 0.0;
+    }
+    a.trueAirspeedKnots = a.trueAirspeed * kKnotsPerMetrePerSecond;
+    a.grossWeight = eom.GetMass();
+    a.weight = eom.GetMass() * kGravity;
+    a.stateZero2 = 0.0;
+    const double vn = a.horizontalVelocity0;
+    const double ve = a.horizontalVelocity1;
+    a.groundSpeed = std::sqrt(vn * vn + ve * ve);
+}
+
+void KWP0001_02_Eqm::PublishPosition(const GeogPosOutput& out)
+{
+    AircraftStateArea& a = record->aircraftState;
+    a.positionLongitudeWholeDegrees = out.longitudeDegrees;
+    a.positionLongitudeMinutes = out.longitudeMinutes;
+    a.positionLongitudeSeconds = out.longitudeSeconds;
+    std::memcpy(a.positionLongitudeText, out.longitudeText, sizeof(a.positionLongitudeText));
+    a.longitudeDegrees = out.longitude;
+    a.positionLatitudeWholeDegrees = out.latitudeDegrees;
+    a.positionLatitudeMinutes = out.latitudeMinutes;
+    a.positionLatitudeSeconds = out.latitudeSeconds;
+    std::memcpy(a.positionLatitudeText, out.latitudeText, sizeof(a.positionLatitudeText));
+    a.latitudeDegrees = out.latitude;
+    a.positionAltitude = out.altitude;
+}
+
+void KWP0001_02_Eqm::UpdatePosition(double dt)
+{
+    SimRequestArea& req = record->requests;
+    // Each value moves the position only under its own valid byte.
+    if (req.value3Latitude.newValue || req.value4Longitude.newValue) {
+        const double longitude =
+            req.value4Longitude.newValue ? req.value4Longitude.value : position->GetLongitude();
+        const double latitude =
+            req.value3Latitude.newValue ? req.value3Latitude.value : position->GetLatitude();
+        position->SetPosition(longitude, latitude);
+        req.value3Latitude.newValue = 0;
+        req.value4Longitude.newValue = 0;
+    }
+    const AircraftStateArea& a = record->aircraftState;
+    GeogPosInput input{};
+    if (!req.holdPosition.flag) {
+        input.northVelocity = a.eqmNorthVelocity2;
+        input.eastVelocity = a.eqmEastVelocity2;
+    }
+    input.altitude = a.scenarioAltitude;
+    input.dt = dt;
+    input.mode = 1;
+    if (const GeogPosOutput* out = position->Update(input)) {
+        PublishPosition(*out);
+    }
+}
+
+void KWP0001_02_Eqm::HandleRequests()
+{
+    SimRequestArea& req = record->requests;
+    if (req.attitudeResetRequest) {
+        SetAttitudeDegrees(0.0, 0.0, 0.0);
+        req.attitudeResetRequest = 0;
+    }
+    if (req.value1Altitude.newValue) {
+        const double h = req.value1Altitude.value;
+        FreeBody::SetAltitude(h);
+        eom.SetAltitude(h);
+        req.value1Altitude.newValue = 0;
+    }
+    const bool speedValid = req.value2Speed.newValue != 0;
+    const bool alphaValid = req.value8.newValue != 0;
+    if (speedValid && alphaValid) {
+        SetAirspeed(req.value2Speed.value, req.value8.value);
+        req.value2Speed.newValue = 0;
+        req.value8.newValue = 0;
+    } else if (speedValid) {
+        SetAirspeedKeepAlpha(req.value2Speed.value);
+        req.value2Speed.newValue = 0;
+    } else if (alphaValid) {
+        SetAirspeed(GetTrueAirspeed(), req.value8.value);
+        req.value8.newValue = 0;
+    }
+    if (req.onGroundReposition) {
+        ResetOnGround();
+        req.onGroundReposition = 0;
+    }
+    SetAltitudeHold(req.holdAltitude.flag != 0);
+    SetSpeedHold(req.holdSpeed.flag != 0);
+    SetPitchHold(req.hold6.flag != 0);
+    SetRollHold(req.hold7.flag != 0);
+    SetHeadingHold(false);
+}
+
+void KWP0001_02_Eqm::RampBaseMass()
+{
+    SimRequestArea& req = record->requests;
+    if (req.value14ZeroFuelWeight.newValue) {
+        const double target = Clamp(30000.0, req.value14ZeroFuelWeight.value, 200000.0);
+        massRampCounter = kMassRampCalls;
+        massRampStep = (target - eom.GetBaseMass()) / kMassRampCalls;
+        massRampValue = eom.GetBaseMass();
+        req.value14ZeroFuelWeight.newValue = 0;
+    }
+    if (massRampCounter > 0) {
+        massRampValue += massRampStep;
+        eom.SetBaseMass(massRampValue);
+    }
+    massRampCounter -= 1;
+}
+
+void KWP0001_02_Eqm::CrashTest()
+{
+    // The load factor of the equations of motion in use (the free body's stays 0).
+    const double nz = eom.GetNormalLoadFactor();
+    if (nz >= -kCrashLoadFactor && nz <= kCrashLoadFactor) {
+        return;
+    }
+    SimRequestArea& req = record->requests;
+    SystemBlockExchange& sys = record->systemBlocks;
+    req.crashFlag = 1;
+    // The 512-byte crash text starts in the request area and runs on into the next one.
+    char text[2 + sizeof(sys.crashTextRest)] = {};
+    BoundedCopy(text, crashText.c_str(), int(sizeof(text)));
+    std::memcpy(req.crashTextStart, text, sizeof(req.crashTextStart));
+    std::memcpy(sys.crashTextRest, text + sizeof(req.crashTextStart), sizeof(sys.crashTextRest));
+    std::memset(sys.crashSource, 0, sizeof(sys.crashSource));
+    BoundedCopy(sys.crashSource, "KWP0001_02_Eqm", int(sizeof(sys.crashSource)));
+}
+
+void KWP0001_02_Eqm::SetSettledWord(int value)
+{
+    record->holdAcknowledgements.entries[4].acknowledgement = static_cast<std::int16_t>(value);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "flightmodel/EquationsOfMotion.h"
+#include "flightmodel/FreeBody.h"
+
+#include <string>
+
+struct GenericSimSharedMemory;
+class CGeogPos;
+class SsfResponse;
+
+// The aircraft's equations-of-motion model: turns the forces and moments that
+// the aerodynamics, engines and undercarriage leave in the record into the
+// motion of the aircraft over the earth, publishes the aircraft state, and
+// carries out the run-state manager's repositions (ground reset and trim).
+class KWP0001_02_Eqm : public FreeBody
+{
+public:
+    explicit KWP0001_02_Eqm(GenericSimSharedMemory* record);
+    ~KWP0001_02_Eqm();
+    KWP0001_02_Eqm(const KWP0001_02_Eqm&) = delete;
+    KWP0001_02_Eqm& operator=(const KWP0001_02_Eqm&) = delete;
+
+    static void RegisterVersion();
+
+    bool Initialise(double cgHeight);
+    void Reinitialise() { Initialise(4.5); }
+    void Update(double dt);
+
+    double GetBaseMass() const { return eom.GetBaseMass(); }
+    double GetTotalMass() const { return eom.GetMass(); }
+    int GetTrimProgress() const;
+
+    // Trim stages.
+    enum TrimStage
+    {
+        TRIM_INIT = 0,
+        TRIM_LIFT = 1,
+        TRIM_CM = 2,
+        TRIM_THRUST = 3,
+        TRIM_ALL = 4,
+        TRIM_COMPLETE = 5,
+    };
+    // Trim state word of the record.
+    enum TrimState
+    {
+        TRIM_STATE_TRANSIENT = 0,
+        TRIM_STATE_FLYING = 1,
+        TRIM_STATE_LIFT = 2,
+        TRIM_STATE_CM = 3,
+        TRIM_STATE_THRUST = 4,
+        TRIM_STATE_DONE = 5,
+        TRIM_STATE_GROUND = 6,
+    };
+
+    int GetTrimStage() const { return trimStage; }
+    int GetTrimPass() const { return trimPass; }
+    int GetTrimCounter() const { return trimCounter; }
+    double GetTrimPitch() const { return trimPitch; }
+    const EquationsOfMotion& GetEquationsOfMotion() const { return eom; }
+    double GetFreeBodyAddedMass() const { return GetMass() - FreeBody::GetBaseMass(); }
+    static const char* TrimStageText(int stage);
+
+private:
+    double LimitAddedMass(double m);
+    void ReadForces();
+    void StepEquationsOfMotion();
+    void PublishEquationsOfMotion();
+    void PublishAircraftState();
+    void PublishPosition(const struct GeogPosOutput& out);
+    void UpdatePosition(double dt);
+    void HandleRequests();
+    void RampBaseMass();
+    void CrashTest();
+    void SetSettledWord(int value);
+
+    // Repositions and trim.
+    void ResetInertia();
+    void ResetTrim();
+    void Reposition();
+    void ResetOnGround();
+    void TrimStep();
+    void RunTrimStage();
+    void TrimLift(int pass);
+    void TrimPitchMoment(int pass);
+    void TrimThrust(int pass);
+    double GetRequestedSpeed();
+    void ShowTrimReset();
+    void ShowTrimPage();
+    bool TrimPageShown() const;
+
+    bool useEquationsOfMotion = false;
+    bool initialised = false;
+    SsfResponse* response = nullptr;
+    CGeogPos* position = nullptr;
+    GenericSimSharedMemory* record = nullptr;
+    std::string crashText;
+    double lastAddedMass = 0.0;
+    EquationsOfMotion eom;
+    double requestedSpeed = 0.0;
+
+    double trimPitch = 0.0; // deg
+    int trimStage = TRIM_INIT;
+    int trimCounter = 0;
+    int trimPass = 0;
+    double liftStep = 0.0, liftTolerance = 0.0;
+    double cmStep = 0.0, cmTolerance = 0.0;
+    double thrustGain = 0.0, thrustTolerance = 0.0;
+
+    int massRampCounter = 0;
+    double massRampValue = 0.0;
+    double massRampStep = 0.0;
+};

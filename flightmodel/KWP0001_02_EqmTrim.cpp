@@ -1,0 +1,277 @@
+// Repositions of the equations-of-motion model: ground reset and trim.
+#include "core/Limiters.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "flightmodel/KWP0001_02_Eqm.h"
+#include "flightmodel/SsfResponse.h"
+
+namespace {
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr int kStageCallLimit = 2000;
+constexpr int kThrustCallLimit = 3000;
+constexpr int kLastPass = 4;
+constexpr int kTrimDebugPage = 4;
+constexpr double kMinimumTrimSpeed = 0.1; // m/s; below it a reposition is a ground reset
+constexpr double kMinStabiliser = -8.0;
+constexpr double kMaxStabiliser = 5.0;
+constexpr double kMinTrimPitch = -5.0;
+constexpr double kMaxTrimPitch = 15.0;
+
+struct StageSetting
+{
+    double step;
+    double tolerance;
+};
+
+// Per pass 0 .. 4, then the setting for any other pass.
+constexpr StageSetting kCmSettings[] = {{0.01, 3.0},  {0.005, 2.0},   {0.002, 0.5},
+                                        {0.001, 0.1}, {0.0005, 0.01}, {0.00001, 0.1}};
+constexpr StageSetting kLiftSettings[] = {{0.01, 2.0},    {0.005, 0.5},    {0.001, 0.1},
+                                          {0.0005, 0.01}, {0.0001, 0.001}, {0.00001, 0.1}};
+constexpr StageSetting kThrustSettings[] = {{-8.0, 10.0}, {-5.0, 5.0},  {-4.0, 1.0},
+                                            {-1.0, 0.05}, {-1.0, 0.01}, {-0.5, 0.1}};
+
+const StageSetting& SettingFor(const StageSetting (&table)[6], int pass)
+{
+    return (pass >= 0 && pass <= kLastPass) ? table[pass] : table[5];
+}
+} // namespace
+
+const char* KWP0001_02_Eqm::TrimStageText(int stage)
+{
+    switch (stage) {
+    case TRIM_INIT:
+        return "TRIM::INIT";
+    case TRIM_LIFT:
+        return "TRIM::LIFT";
+    case TRIM_CM:
+        return "TRIM::CM";
+    case TRIM_THRUST:
+        return "TRIM::THRUST";
+    case TRIM_ALL:
+        return "TRIM::ALL";
+    case TRIM_COMPLETE:
+        return "TRIM::COMPLETE";
+    default:
+        return "TRIM::UNKNOWN";
+    }
+}
+
+void KWP0001_02_Eqm::ResetInertia()
+{
+    eom.Select(record->options.aircraftType, 0);
+    trimStage = TRIM_INIT;
+    SetSettledWord(0);
+}
+
+void KWP0001_02_Eqm::ResetTrim()
+{
+    trimStage = TRIM_INIT;
+    AircraftStateArea& a = record->aircraftState;
+    a.trimState = TRIM_STATE_TRANSIENT;
+    a.trimState = TRIM_STATE_DONE;
+    a.trimInProgress = 0;
+    a.thrustTrimActive = 0;
+    SetSettledWord(1);
+    ShowTrimReset();
+}
+
+void KWP0001_02_Eqm::Reposition()
+{
+    if (record->requests.value2Speed.value < kMinimumTrimSpeed) {
+        ResetOnGround();
+    } else {
+        TrimStep();
+    }
+}
+
+void KWP0001_02_Eqm::ResetOnGround()
+{
+    const SimRequestArea& req = record->requests;
+    eom.SetInitialConditions(0.0, 0.0, req.value5Heading.value * kRadiansPerDegree, 0.0,
+                             req.value1Altitude.value);
+    eom.Update(0.0);
+    PublishEquationsOfMotion();
+    record->aircraftState.trimState = TRIM_STATE_GROUND;
+    SetSettledWord(1);
+}
+
+double KWP0001_02_Eqm::GetRequestedSpeed()
+{
+    requestedSpeed = record->requests.value2Speed.value;
+    return requestedSpeed;
+}
+
+void KWP0001_02_Eqm::TrimStep()
+{
+    ShowTrimPage();
+    SimRequestArea& req = record->requests;
+    AircraftStateArea& a = record->aircraftState;
+    if (trimStage == TRIM_INIT) {
+        trimPitch = req.value6.value;
+        eom.SetInitialConditions(req.value6.value * kRadiansPerDegree, req.value7.value * kRadiansPerDegree,
+                                 req.value5Heading.value * kRadiansPerDegree, req.value2Speed.value,
+                                 req.value1Altitude.value);
+        eom.Update(0.0);
+        PublishEquationsOfMotion();
+        a.trimInProgress = 1;
+        a.trimStabiliserSetting = req.value11StabTrim.value;
+        trimStage = TRIM_CM;
+        trimCounter = 0;
+        trimPass = 0;
+        SetSettledWord(0);
+    }
+    if (req.value2Speed.value < kMinimumTrimSpeed || !req.inAirReposition) {
+        trimStage = TRIM_INIT;
+        return;
+    }
+
+    StepEquationsOfMotion();
+    RunTrimStage();
+    // Re-place the aircraft at the trim attitude, speed and altitude so that it does not drift.
+    eom.SetInitialConditions(trimPitch * kRadiansPerDegree, req.value7.value * kRadiansPerDegree,
+                             req.value5Heading.value * kRadiansPerDegree, GetRequestedSpeed(),
+                             req.value1Altitude.value);
+    ReadForces();
+    StepEquationsOfMotion();
+
+    if (trimStage == TRIM_ALL) {
+        a.trimState = TRIM_STATE_DONE;
+        a.trimInProgress = 0;
+        a.thrustTrimActive = 0;
+        trimStage = TRIM_INIT;
+        response->Respond();
+    }
+}
+
+void KWP0001_02_Eqm::RunTrimStage()
+{
+    switch (trimStage) {
+    case TRIM_LIFT:
+        TrimLift(trimPass);
+        break;
+    case TRIM_CM:
+        TrimPitchMoment(trimPass);
+        break;
+    case TRIM_THRUST:
+        TrimThrust(trimPass);
+        break;
+    case TRIM_COMPLETE:
+        if (trimPass < kLastPass) {
+            ++trimPass;
+            trimStage = TRIM_CM;
+        } else {
+            trimStage = TRIM_ALL;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void KWP0001_02_Eqm::TrimPitchMoment(int pass)
+{
+    const StageSetting& setting = SettingFor(kCmSettings, pass);
+    cmStep = setting.step;
+    cmTolerance = setting.tolerance;
+    if (trimCounter > kStageCallLimit) {
+        trimStage = TRIM_LIFT;
+        trimCounter = 0;
+        return;
+    }
+    ++trimCounter;
+    AircraftStateArea& a = record->aircraftState;
+    const double cm = a.aeroCm;
+    double stab = a.trimStabiliserSetting;
+    stab = cm > 0.0 ? stab + cmStep : stab - cmStep;
+    a.trimStabiliserSetting = Clamp(kMinStabiliser, stab, kMaxStabiliser);
+    if (-cmTolerance < cm && cm < cmTolerance) {
+        trimStage = TRIM_LIFT;
+        trimCounter = 0;
+    }
+    a.trimState = TRIM_STATE_CM;
+}
+
+void KWP0001_02_Eqm::TrimLift(int pass)
+{
+    const StageSetting& setting = SettingFor(kLiftSettings, pass);
+    liftStep = setting.step;
+    liftTolerance = setting.tolerance;
+    if (trimCounter > kStageCallLimit) {
+        trimStage = TRIM_THRUST;
+        trimCounter = 0;
+        return;
+    }
+    ++trimCounter;
+    const double vD = eom.GetDownVelocity();
+    trimPitch = vD > 0.0 ? trimPitch + liftStep : trimPitch - liftStep;
+    trimPitch = Clamp(kMinTrimPitch, trimPitch, kMaxTrimPitch);
+    if (-liftTolerance < vD && vD < liftTolerance) {
+        trimStage = TRIM_THRUST;
+        trimCounter = 0;
+    }
+    record->aircraftState.trimState = TRIM_STATE_LIFT;
+}
+
+void KWP0001_02_Eqm::TrimThrust(int pass)
+{
+    const StageSetting& setting = SettingFor(kThrustSettings, pass);
+    thrustGain = setting.step;
+    thrustTolerance = setting.tolerance;
+    AircraftStateArea& a = record->aircraftState;
+    if (trimCounter > kThrustCallLimit) {
+        a.thrustCorrection = 0.0;
+        trimStage = TRIM_COMPLETE;
+        trimCounter = 0;
+        return;
+    }
+    ++trimCounter;
+    a.thrustTrimActive = 1;
+    const double fx = eom.GetSpecificForceX();
+    a.thrustCorrection = fx * thrustGain;
+    if (-thrustTolerance < fx && fx < thrustTolerance) {
+        a.thrustCorrection = 0.0;
+        trimStage = TRIM_COMPLETE;
+        trimCounter = 0;
+    }
+    a.trimState = TRIM_STATE_THRUST;
+}
+
+int KWP0001_02_Eqm::GetTrimProgress() const
+{
+    const int passPart = (trimPass >= 0 && trimPass <= kLastPass) ? 20 * trimPass : 0;
+    return passPart + ClampInt(0, trimCounter / 120, 20);
+}
+
+bool KWP0001_02_Eqm::TrimPageShown() const
+{
+    const OptionsArea& o = record->options;
+    return o.dataScreenPage == kTrimDebugPage && o.dataScreenSubPage == 0;
+}
+
+void KWP0001_02_Eqm::ShowTrimReset()
+{
+    if (!TrimPageShown()) {
+        return;
+    }
+    BoundedCopy(record->options.dataScreenLines[0], "EQM : Trim Reset", 24);
+}
+
+void KWP0001_02_Eqm::ShowTrimPage()
+{
+    if (!TrimPageShown()) {
+        return;
+    }
+    OptionsArea& o = record->options;
+    const AircraftStateArea& a = record->aircraftState;
+    BoundedCopy(o.dataScreenLines[0], "EQM : Triming", 24);
+    BoundedFormat(o.dataScreenLines[1], 24, "Stage : %d", trimPass);
+    BoundedFormat(o.dataScreenLines[2], 24, "%s", TrimStageText(trimStage));
+    BoundedFormat(o.dataScreenLines[3], 24, "Cntr :%d", trimCounter);
+    BoundedFormat(o.dataScreenLines[5], 24, "L %4.2f", eom.GetWDot());
+    BoundedFormat(o.dataScreenLines[6], 24, "Q %4.2f", a.aeroCm);
+    BoundedFormat(o.dataScreenLines[7], 24, "U %4.2f", eom.GetSpecificForceX());
+    BoundedFormat(o.dataScreenLines[9], 24, "P %4.2f", a.pitchDegrees);
+    BoundedFormat(o.dataScreenLines[10], 24, "S %4.2f", a.stabiliserPosition);
+    BoundedFormat(o.dataScreenLines[11], 24, "T %3.0f", a.thrustLeverAngle1);
+}

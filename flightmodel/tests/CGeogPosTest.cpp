@@ -1,0 +1,177 @@
+#include "flightmodel/CGeogPos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr double kRadiansPerDegree = 0.017453292519943295;
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr double kWgs84A = 6378137.0;
+constexpr double kSphereR = 1000000.0;
+
+GeogPosInput Move(double north, double east, double dt = 1.0, double altitude = 0.0, int mode = 1)
+{
+    return GeogPosInput{altitude, north, east, dt, mode};
+}
+
+// A velocity that moves a sphere-of-1000-km position by the given degrees in one second.
+double SphereVelocityFor(double degrees)
+{
+    return degrees * kRadiansPerDegree * kSphereR;
+}
+} // namespace
+
+TEST(CGeogPos, flying_east_on_the_equator_moves_by_the_equatorial_radius)
+{
+    CGeogPos pos(CGeogPos::Wgs84);
+    pos.SetPosition(0.0, 0.0);
+    const GeogPosOutput* out = pos.Update(Move(0.0, 250.0));
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->longitude, 250.0 / kWgs84A * kDegreesPerRadian, 1e-12);
+    EXPECT_NEAR(out->longitude, 0.0022458, 1e-7);
+    EXPECT_DOUBLE_EQ(out->latitude, 0.0);
+}
+
+TEST(CGeogPos, flying_north_uses_the_meridian_radius_at_height)
+{
+    CGeogPos pos(CGeogPos::Wgs84);
+    pos.SetPosition(0.0, 0.0);
+    const double meridianAtEquator = kWgs84A * (1.0 - 0.0066943799901413165); // a (1 - e^2)
+    const GeogPosOutput* out = pos.Update(Move(100.0, 0.0, 2.0, 1000.0));
+    ASSERT_NE(out, nullptr);
+    EXPECT_NEAR(out->latitude, 200.0 / (meridianAtEquator + 1000.0) * kDegreesPerRadian, 1e-9);
+    EXPECT_DOUBLE_EQ(out->altitude, 1000.0);
+}
+
+TEST(CGeogPos, crosses_the_antimeridian_both_ways)
+{
+    CGeogPos pos(CGeogPos::Sphere1000km);
+    pos.SetPosition(179.9999, 0.0);
+    ASSERT_TRUE(pos.IsEast());
+    pos.Update(Move(0.0, SphereVelocityFor(0.0002)));
+    EXPECT_NEAR(pos.GetLongitude(), -179.9999, 1e-9);
+    EXPECT_FALSE(pos.IsEast());
+
+    pos.SetPosition(-179.9999, 0.0);
+    ASSERT_FALSE(pos.IsEast());
+    pos.Update(Move(0.0, -SphereVelocityFor(0.0002)));
+    EXPECT_NEAR(pos.GetLongitude(), 179.9999, 1e-9);
+    EXPECT_TRUE(pos.IsEast());
+}
+
+TEST(CGeogPos, crossing_a_pole_moves_to_the_opposite_meridian_and_keeps_going)
+{
+    struct Case
+    {
+        double longitude;
+        double expectedLongitude;
+    };
+    for (const Case& c : {Case{10.0, -170.0}, Case{-10.0, 170.0}}) {
+        CGeogPos pos(CGeogPos::Sphere1000km);
+        pos.SetPosition(c.longitude, 89.9999);
+        pos.Update(Move(SphereVelocityFor(0.0003), 0.0));
+        EXPECT_NEAR(pos.GetLatitude(), 89.9998, 1e-9) << c.longitude;
+        EXPECT_DOUBLE_EQ(pos.GetLatitudeSign(), -1.0);
+        EXPECT_NEAR(pos.GetLongitude(), c.expectedLongitude, 1e-9) << c.longitude;
+        // Still flying "north": now away from the pole.
+        pos.Update(Move(SphereVelocityFor(0.0003), 0.0));
+        EXPECT_NEAR(pos.GetLatitude(), 89.9995, 1e-9);
+    }
+    CGeogPos south(CGeogPos::Sphere1000km);
+    south.SetPosition(45.0, -89.9999);
+    south.Update(Move(-SphereVelocityFor(0.0003), 0.0));
+    EXPECT_NEAR(south.GetLatitude(), -89.9998, 1e-9);
+    EXPECT_NEAR(south.GetLongitude(), -135.0, 1e-9);
+}
+
+TEST(CGeogPos, set_position_clamps_and_sets_the_hemispheres)
+{
+    CGeogPos pos(CGeogPos::Wgs84);
+    pos.SetPosition(200.0, -95.0);
+    EXPECT_DOUBLE_EQ(pos.GetLongitude(), 180.0);
+    EXPECT_DOUBLE_EQ(pos.GetLatitude(), -90.0);
+    EXPECT_TRUE(pos.IsEast());
+    EXPECT_FALSE(pos.IsNorth());
+
+    pos.SetPosition(0.0, 0.0);
+    EXPECT_FALSE(pos.IsEast());
+    EXPECT_FALSE(pos.IsNorth());
+}
+
+TEST(CGeogPos, formats_degrees_minutes_and_seconds)
+{
+    char text[24];
+    int d = 0, m = 0;
+    double s = 0.0;
+    CGeogPos::FormatDms(text, d, m, s, 45.7001, 2);
+    EXPECT_EQ(d, 45);
+    EXPECT_EQ(m, 42);
+    EXPECT_NEAR(s, 0.36, 1e-6);
+    EXPECT_STREQ(text, "N  45:42:0.360");
+
+    CGeogPos::FormatDms(text, d, m, s, -0.00435, 1);
+    EXPECT_EQ(d, 0);
+    EXPECT_EQ(m, 0);
+    EXPECT_NEAR(s, 15.66, 1e-6);
+    EXPECT_EQ(text[0], 'W');
+
+    // Seconds that would print as 60.000 carry into the minutes and degrees.
+    CGeogPos::FormatDms(text, d, m, s, 0.9999999, 2);
+    EXPECT_EQ(d, 1);
+    EXPECT_EQ(m, 0);
+    EXPECT_STREQ(text, "N   1:00:0.000");
+}
+
+TEST(CGeogPos, text_mode_fills_the_degree_minute_second_fields)
+{
+    CGeogPos pos(CGeogPos::Wgs84);
+    pos.SetPosition(-0.00435, 45.7001);
+    const GeogPosOutput* numeric = pos.Update(Move(0.0, 0.0, 1.0, 0.0, 1));
+    ASSERT_NE(numeric, nullptr);
+    EXPECT_EQ(numeric->latitudeText[0], '\0');
+    const GeogPosOutput* texts = pos.Update(Move(0.0, 0.0, 1.0, 0.0, 0));
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->latitudeText[0], 'N');
+    EXPECT_EQ(texts->latitudeDegrees, 45);
+    EXPECT_EQ(texts->longitudeText[0], 'W');
+}
+
+TEST(CGeogPos, metres_per_degree_use_the_meridian_and_the_parallel)
+{
+    CGeogPos pos(CGeogPos::Wgs84);
+    pos.SetPosition(0.0, 0.0);
+    EXPECT_NEAR(pos.MetresPerDegreeLatitude(), 2.0 * M_PI * 6335439.327 / 360.0, 0.01);
+    EXPECT_NEAR(pos.MetresPerDegreeLatitude(), 110574.28, 0.01);
+    // A degree of longitude spans the parallel: the normal radius at the equator is a.
+    EXPECT_NEAR(pos.MetresPerDegreeLongitude(), 2.0 * M_PI * kWgs84A / 360.0, 0.01);
+
+    pos.SetPosition(0.0, 60.0);
+    const double e2 = 0.0066943799901413165;
+    const double s = std::sin(60.0 * kRadiansPerDegree);
+    const double normal = kWgs84A / std::sqrt(1.0 - e2 * s * s);
+    EXPECT_NEAR(pos.MetresPerDegreeLongitude(), 2.0 * M_PI * normal * 0.5 / 360.0, 0.01);
+    EXPECT_NEAR(pos.MetresPerDegreeLongitude(), 55800.0, 5.0);
+    EXPECT_NEAR(pos.MetresPerDegreeLatitude(), 111412.0, 5.0);
+}
+
+TEST(CGeogPos, unknown_ellipsoids_are_a_sphere_of_1000_m_and_bad_axes_are_refused)
+{
+    CGeogPos pos(42);
+    EXPECT_DOUBLE_EQ(pos.GetSemiMajorAxis(), 1000.0);
+    EXPECT_DOUBLE_EQ(pos.GetSemiMinorAxis(), 1000.0);
+    EXPECT_FALSE(pos.SetEllipsoid(-1.0, 1000.0));
+    EXPECT_DOUBLE_EQ(pos.GetSemiMajorAxis(), 1000.0);
+    EXPECT_TRUE(pos.SetEllipsoid(2000.0, 1000.0));
+    EXPECT_DOUBLE_EQ(pos.GetSemiMajorAxis(), 2000.0);
+}
+
+TEST(CGeogPos, a_height_at_minus_the_radius_gives_no_output_and_no_move)
+{
+    CGeogPos pos(CGeogPos::Sphere1000km);
+    pos.SetPosition(5.0, 5.0);
+    EXPECT_EQ(pos.Update(Move(100.0, 100.0, 1.0, -kSphereR * std::cos(0.0))), nullptr);
+    EXPECT_DOUBLE_EQ(pos.GetLongitude(), 5.0);
+    EXPECT_DOUBLE_EQ(pos.GetLatitude(), 5.0);
+}

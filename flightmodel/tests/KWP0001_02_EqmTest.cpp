@@ -1,0 +1,345 @@
+#include "flightmodel/KWP0001_02_Eqm.h"
+
+#include "core/record/GenericSimSharedMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr double kStep = 1.0 / 120.0;
+
+std::unique_ptr<GenericSimSharedMemory> A330Record()
+{
+    auto rec = std::make_unique<GenericSimSharedMemory>();
+    rec->options.aircraftType = 7;
+    return rec;
+}
+
+struct Eqm : ::testing::Test
+{
+    Eqm() : rec(A330Record()), eqm(rec.get()) {}
+    AircraftStateArea& State() { return rec->aircraftState; }
+    SimRequestArea& Requests() { return rec->requests; }
+    std::vector<unsigned char> StateBytes() const
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(&rec->aircraftState);
+        return std::vector<unsigned char>(p, p + sizeof(AircraftStateArea));
+    }
+    // Lift equal to the weight: level flight without the aerodynamic model.
+    void SupportTheWeight() { State().aeroLift = eqm.GetTotalMass() * 9.8065; }
+    void StartTrim(double speed, double altitude)
+    {
+        SimRequestArea& r = Requests();
+        r.value2Speed.value = speed;
+        r.value1Altitude.value = altitude;
+        r.value6.value = 0.0;
+        r.value7.value = 0.0;
+        r.value5Heading.value = 90.0;
+        r.value11StabTrim.value = 1.5;
+        r.repositionPending = 1;
+        r.inAirReposition = 1;
+    }
+    std::unique_ptr<GenericSimSharedMemory> rec;
+    KWP0001_02_Eqm eqm;
+};
+} // namespace
+
+TEST_F(Eqm, starts_at_rest_on_the_ground_at_the_start_position)
+{
+    const AircraftStateArea& a = State();
+    EXPECT_EQ(a.trimState, 6);
+    EXPECT_DOUBLE_EQ(a.latitudeDegrees, 45.7001);
+    EXPECT_DOUBLE_EQ(a.longitudeDegrees, 0.00435);
+    EXPECT_DOUBLE_EQ(a.altitude, 98.25);
+    EXPECT_NEAR(a.headingDegrees, 45.0, 1e-9);
+    EXPECT_EQ(a.trueAirspeed, 0.0);
+    EXPECT_DOUBLE_EQ(eqm.GetBaseMass(), 122727.0);
+    EXPECT_EQ(rec->holdAcknowledgements.entries[4].acknowledgement, 1);
+
+    const auto before = StateBytes();
+    EXPECT_FALSE(eqm.Initialise(4.5));
+    eqm.Reinitialise();
+    EXPECT_EQ(StateBytes(), before);
+}
+
+TEST_F(Eqm, frozen_steps_publish_nothing)
+{
+    State().aeroLift = 1e7;
+    Requests().frozen = 1;
+    const auto before = StateBytes();
+    eqm.Update(kStep);
+    eqm.Update(kStep);
+    EXPECT_EQ(StateBytes(), before);
+}
+
+TEST_F(Eqm, fuel_reaches_the_equations_at_once_and_the_free_body_10_kg_a_call)
+{
+    State().fuelOnBoard = 20000.0;
+    Requests().frozen = 1;
+    for (int i = 0; i < 1000; ++i) {
+        eqm.Update(kStep);
+    }
+    EXPECT_DOUBLE_EQ(eqm.GetFreeBodyAddedMass(), 20000.0);
+    Requests().frozen = 0;
+    State().fuelOnBoard = 21000.0;
+    eqm.Update(kStep);
+    EXPECT_DOUBLE_EQ(eqm.GetTotalMass(), 122727.0 + 21000.0);
+    EXPECT_DOUBLE_EQ(State().grossWeight, 122727.0 + 21000.0);
+    EXPECT_DOUBLE_EQ(eqm.GetFreeBodyAddedMass(), 20010.0);
+    for (int i = 0; i < 99; ++i) {
+        eqm.Update(kStep);
+    }
+    EXPECT_DOUBLE_EQ(eqm.GetFreeBodyAddedMass(), 21000.0);
+}
+
+TEST_F(Eqm, a_base_mass_request_ramps_within_its_limits_in_200_calls)
+{
+    struct Case
+    {
+        double request;
+        double reached;
+    };
+    for (const Case& c : {Case{10000.0, 30000.0}, Case{250000.0, 200000.0}, Case{150000.0, 150000.0}}) {
+        Requests().value14ZeroFuelWeight.value = c.request;
+        Requests().value14ZeroFuelWeight.newValue = 1;
+        eqm.Update(kStep);
+        EXPECT_EQ(Requests().value14ZeroFuelWeight.newValue, 0);
+        for (int i = 0; i < 198; ++i) {
+            eqm.Update(kStep);
+        }
+        EXPECT_NE(eqm.GetBaseMass(), c.reached);
+        eqm.Update(kStep);
+        EXPECT_NEAR(eqm.GetBaseMass(), c.reached, 1e-6) << c.request;
+        eqm.Update(kStep);
+        EXPECT_NEAR(eqm.GetBaseMass(), c.reached, 1e-6);
+    }
+}
+
+TEST_F(Eqm, aerodynamic_forces_fade_in_over_the_first_10_mps)
+{
+    struct Case
+    {
+        double speed;
+        double share;
+    };
+    for (const Case& c : {Case{0.0, 0.0}, Case{5.0, 0.5}, Case{10.0, 1.0}, Case{50.0, 1.0}}) {
+        State().trueAirspeed = c.speed;
+        State().aeroLift = 1000.0;
+        State().aeroDrag = 200.0;
+        State().aeroPitchingMoment = 300.0;
+        eqm.Update(kStep);
+        const EqmData& d = eqm.GetEquationsOfMotion().Data();
+        EXPECT_DOUBLE_EQ(d.lift, 1000.0 * c.share) << c.speed;
+        EXPECT_DOUBLE_EQ(d.drag, 200.0 * c.share);
+        EXPECT_DOUBLE_EQ(d.aeroPitchingMoment, 300.0 * c.share);
+    }
+}
+
+TEST_F(Eqm, the_position_hold_keeps_latitude_and_longitude)
+{
+    SupportTheWeight();
+    StartTrim(200.0, 3000.0);
+    eqm.Update(kStep);
+    Requests().repositionPending = 0;
+    Requests().holdPosition.flag = 1;
+    const double lat = State().latitudeDegrees;
+    const double lon = State().longitudeDegrees;
+    const double alt = State().altitude;
+    State().aeroLift = 0.0;
+    for (int i = 0; i < 120; ++i) {
+        eqm.Update(kStep);
+    }
+    EXPECT_DOUBLE_EQ(State().latitudeDegrees, lat);
+    EXPECT_DOUBLE_EQ(State().longitudeDegrees, lon);
+    EXPECT_LT(State().altitude, alt - 1.0);
+    Requests().holdPosition.flag = 0;
+    eqm.Update(kStep);
+    EXPECT_GT(State().longitudeDegrees, lon); // flying east
+}
+
+TEST_F(Eqm, a_position_request_moves_only_the_coordinates_whose_bytes_are_set)
+{
+    SimRequestArea& r = Requests();
+    r.value3Latitude.value = 51.47;
+    r.value3Latitude.newValue = 1;
+    r.value4Longitude.value = -0.45; // not flagged
+    r.repositionPending = 1;         // ground resets: no motion
+    r.value2Speed.value = 0.0;
+    eqm.Update(kStep);
+    EXPECT_DOUBLE_EQ(State().latitudeDegrees, 51.47);
+    EXPECT_DOUBLE_EQ(State().longitudeDegrees, 0.00435);
+    EXPECT_EQ(r.value3Latitude.newValue, 0);
+
+    r.value4Longitude.newValue = 1;
+    eqm.Update(kStep);
+    EXPECT_DOUBLE_EQ(State().latitudeDegrees, 51.47);
+    EXPECT_DOUBLE_EQ(State().longitudeDegrees, -0.45);
+    EXPECT_EQ(r.value4Longitude.newValue, 0);
+}
+
+TEST_F(Eqm, a_hold_below_the_trim_speed_repeats_the_ground_reset)
+{
+    SimRequestArea& r = Requests();
+    r.repositionPending = 1;
+    r.inAirReposition = 1;
+    r.value2Speed.value = 0.05;
+    r.value5Heading.value = 270.0;
+    r.value1Altitude.value = 500.0;
+    for (int i = 0; i < 5; ++i) {
+        State().aeroLift = 1e7;
+        eqm.Update(kStep);
+        EXPECT_EQ(State().trimState, 6);
+        EXPECT_DOUBLE_EQ(State().altitude, 500.0);
+        EXPECT_NEAR(State().headingDegrees, 270.0, 1e-9);
+        EXPECT_EQ(State().trueAirspeed, 0.0);
+    }
+}
+
+TEST_F(Eqm, on_ground_and_altitude_requests_are_applied_in_free_flight)
+{
+    SupportTheWeight();
+    StartTrim(150.0, 2000.0);
+    eqm.Update(kStep);
+    Requests().repositionPending = 0;
+    eqm.Update(kStep);
+    ASSERT_EQ(State().trimState, 1);
+    Requests().value1Altitude.value = 35000.0;
+    Requests().value1Altitude.newValue = 1;
+    eqm.Update(kStep);
+    eqm.Update(kStep);
+    EXPECT_NEAR(State().altitude, 30000.0, 1.0);
+    EXPECT_EQ(Requests().value1Altitude.newValue, 0);
+
+    Requests().value1Altitude.value = 300.0;
+    Requests().onGroundReposition = 1;
+    eqm.Update(kStep);
+    EXPECT_EQ(State().trimState, 6);
+    EXPECT_EQ(Requests().onGroundReposition, 0);
+    EXPECT_EQ(State().trueAirspeed, 0.0);
+}
+
+TEST_F(Eqm, a_load_factor_beyond_3_g_reports_a_crash)
+{
+    SupportTheWeight();
+    StartTrim(200.0, 3000.0);
+    eqm.Update(kStep);
+    Requests().repositionPending = 0;
+    eqm.Update(kStep);
+    EXPECT_EQ(Requests().crashFlag, 0);
+    State().aeroLift = 4.0 * eqm.GetTotalMass() * 9.8065;
+    eqm.Update(kStep);
+    eqm.Update(kStep);
+    EXPECT_NEAR(State().normalLoadFactor, 4.0, 0.05);
+    EXPECT_EQ(Requests().crashFlag, 1);
+    EXPECT_EQ(std::memcmp(Requests().crashTextStart, "No", 2), 0);
+    EXPECT_STREQ(rec->systemBlocks.crashTextRest, "thing");
+    EXPECT_STREQ(rec->systemBlocks.crashSource, "KWP0001_02_Eqm");
+}
+
+TEST_F(Eqm, the_first_trim_call_initialises_and_runs_one_pitch_moment_iteration)
+{
+    SupportTheWeight();
+    StartTrim(200.0, 3000.0);
+    State().aeroCm = 0.0; // exactly 0: the setting decreases by the step and the stage converges
+    eqm.Update(kStep);
+    EXPECT_EQ(State().trimState, 3);
+    EXPECT_EQ(State().trimInProgress, 1);
+    EXPECT_NEAR(State().trimStabiliserSetting, 1.5 - 0.01, 1e-12);
+    EXPECT_EQ(eqm.GetTrimStage(), KWP0001_02_Eqm::TRIM_LIFT);
+    EXPECT_EQ(rec->holdAcknowledgements.entries[4].acknowledgement, 0);
+    EXPECT_NEAR(State().altitude, 3000.0, 0.5);
+    EXPECT_NEAR(State().trueAirspeed, 200.0, 0.5);
+}
+
+TEST_F(Eqm, a_withdrawn_trim_request_keeps_re_placing_the_aircraft)
+{
+    SupportTheWeight();
+    StartTrim(200.0, 3000.0);
+    Requests().inAirReposition = 0;
+    for (int i = 0; i < 3; ++i) {
+        eqm.Update(kStep);
+        EXPECT_EQ(eqm.GetTrimStage(), KWP0001_02_Eqm::TRIM_INIT);
+        EXPECT_EQ(State().trimInProgress, 1);
+        EXPECT_DOUBLE_EQ(State().trimStabiliserSetting, 1.5);
+        EXPECT_DOUBLE_EQ(State().altitude, 3000.0);
+    }
+}
+
+TEST_F(Eqm, a_trim_that_converges_at_every_stage_takes_20_calls)
+{
+    SupportTheWeight(); // level at zero pitch; no drag, no thrust, no pitching moment
+    StartTrim(200.0, 3000.0);
+    for (int call = 1; call < 20; ++call) {
+        eqm.Update(kStep);
+        ASSERT_EQ(Requests().repositionPending, 1) << "call " << call;
+        ASSERT_GE(State().trimState, 2);
+        ASSERT_LE(State().trimState, 4);
+    }
+    EXPECT_EQ(eqm.GetTrimPass(), 4);
+    eqm.Update(kStep);
+    EXPECT_EQ(Requests().repositionPending, 0);
+    EXPECT_EQ(Requests().inAirReposition, 0);
+    EXPECT_EQ(State().trimState, 5);
+    EXPECT_EQ(State().trimInProgress, 0);
+    EXPECT_EQ(State().thrustTrimActive, 0);
+    // One step of each pass's size at most.
+    EXPECT_NEAR(eqm.GetTrimPitch(), 0.0, 0.01 + 0.005 + 0.001 + 0.0005 + 0.0001 + 1e-12);
+    eqm.Update(kStep);
+    EXPECT_EQ(State().trimState, 1);
+}
+
+TEST_F(Eqm, trim_progress_counts_passes_and_stage_calls)
+{
+    EXPECT_EQ(eqm.GetTrimProgress(), 0);
+    State().aeroCm = 50.0; // never converges: the CM stage runs to its call limit
+    StartTrim(200.0, 3000.0);
+    SupportTheWeight();
+    for (int i = 0; i < 600; ++i) {
+        eqm.Update(kStep);
+    }
+    EXPECT_EQ(eqm.GetTrimStage(), KWP0001_02_Eqm::TRIM_CM);
+    EXPECT_EQ(eqm.GetTrimProgress(), 600 / 120);
+    EXPECT_DOUBLE_EQ(State().trimStabiliserSetting, 5.0); // held at its limit
+}
+
+TEST_F(Eqm, the_trim_page_is_written_only_on_its_page_and_sub_page)
+{
+    SupportTheWeight();
+    StartTrim(200.0, 3000.0);
+    rec->options.dataScreenPage = 4;
+    rec->options.dataScreenSubPage = 1;
+    eqm.Update(kStep);
+    EXPECT_EQ(rec->options.dataScreenLines[0][0], '\0');
+    rec->options.dataScreenSubPage = 0;
+    eqm.Update(kStep);
+    EXPECT_STREQ(rec->options.dataScreenLines[0], "EQM : Triming");
+    EXPECT_STREQ(rec->options.dataScreenLines[1], "Stage : 0");
+    EXPECT_STREQ(rec->options.dataScreenLines[2], "TRIM::LIFT");
+    Requests().repositionPending = 0;
+    eqm.Update(kStep);
+    EXPECT_STREQ(rec->options.dataScreenLines[0], "EQM : Trim Reset");
+    EXPECT_STREQ(KWP0001_02_Eqm::TrimStageText(9), "TRIM::UNKNOWN");
+}
+
+TEST_F(Eqm, flying_east_across_the_antimeridian_wraps_the_published_longitude)
+{
+    SimRequestArea& r = Requests();
+    r.value3Latitude.value = -16.5;
+    r.value3Latitude.newValue = 1;
+    r.value4Longitude.value = 179.999;
+    r.value4Longitude.newValue = 1;
+    SupportTheWeight();
+    StartTrim(250.0, 10000.0); // heading east
+    eqm.Update(kStep);
+    r.repositionPending = 0;
+    for (int i = 0; i < 240; ++i) { // 2 s at 250 m/s: about 0.0047 degrees of longitude
+        eqm.Update(kStep);
+    }
+    EXPECT_LT(State().longitudeDegrees, -179.99);
+    EXPECT_GT(State().longitudeDegrees, -180.0);
+    EXPECT_NEAR(State().latitudeDegrees, -16.5, 1e-4);
+}
