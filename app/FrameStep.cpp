@@ -295,6 +295,13 @@ void FrameStep::ShowWeights(int)
         fuel = m_executive->GetFuelOnBoard();
         centre = m_executive->GetCentreOfGravity();
     }
+    ShowWeightValues(zeroFuel, gross, fuel, centre);
+}
+
+void FrameStep::ShowWeightValues(double zeroFuel, double gross, double fuel, double centre)
+{
+    if (!m_host)
+        return;
     char text[32];
     BoundedFormat(text, sizeof(text), "ZFW :%5d", static_cast<int>(zeroFuel / 1000.0));
     m_host->SetControlText(kZeroFuelWeightText, text);

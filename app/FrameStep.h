@@ -72,6 +72,8 @@ public:
     void DoFrame();
     void StepModel(double dt);
     void ShowWeights(int divisor);
+    // The weight texts from the values (kg; the centre of gravity as the computer gives it).
+    void ShowWeightValues(double zeroFuel, double gross, double fuel, double centre);
 
     void RecordTrack();
     // Empties the track with the ring's capacity set: at start-up.

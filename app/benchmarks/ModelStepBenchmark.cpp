@@ -75,6 +75,22 @@ void BM_ModelStep(benchmark::State& state)
 }
 BENCHMARK(BM_ModelStep);
 
+// The trainer's loop, watching the longest interval between frame starts.
+class WatchedLoop : public RealTimeLoop
+{
+public:
+    using RealTimeLoop::RealTimeLoop;
+    int OnFrame(int blockIndex, int state) override
+    {
+        RTLoopStatistics s;
+        GetStatistics(s);
+        if (s.framesRun > 0 && s.lastInterval > maxInterval)
+            maxInterval = s.lastInterval;
+        return RealTimeLoop::OnFrame(blockIndex, state);
+    }
+    double maxInterval = 0.0;
+};
+
 double CpuSeconds()
 {
     rusage usage{};
@@ -89,7 +105,7 @@ void BM_IdleLoopAt60Hz(benchmark::State& state)
 {
     Trainer trainer;
     for (auto _ : state) {
-        RealTimeLoop loop(&trainer.step, 60);
+        WatchedLoop loop(&trainer.step, 60);
         trainer.step.SetLoop(&loop);
         loop.Start();
         const double cpuBefore = CpuSeconds();
@@ -101,6 +117,7 @@ void BM_IdleLoopAt60Hz(benchmark::State& state)
         state.counters["run_s"] = s.totalRunTime;
         state.counters["interval_overruns"] = s.intervalOverruns;
         state.counters["max_busy_ms"] = 1000.0 * s.maxBusy;
+        state.counters["max_interval_ms"] = 1000.0 * loop.maxInterval;
         trainer.step.SetLoop(nullptr);
     }
 }

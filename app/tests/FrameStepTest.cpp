@@ -7,7 +7,6 @@
 #include "core/LogFileClass.h"
 #include "core/PlaceholderModel.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "flightmodel/KWP0001_02_Eqm.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "platform/FakeClock.h"
 
@@ -285,23 +284,24 @@ TEST_F(FrameStepTest, the_command_lamp_changes_with_the_stick_while_a_joystick_i
 
 TEST_F(FrameStepTest, weight_texts_in_tonnes_and_the_mtow_warning_above_235_t)
 {
-    if constexpr (!std::is_base_of_v<PlaceholderModel, KWP0001_02_Eqm>) {
-        GTEST_SKIP() << "weights come from the equations of motion";
-    } else {
-        auto executive = std::make_unique<CSystemsExecutive>();
-        ASSERT_TRUE(executive->BuildModels(record.get()));
-        step.SetSystemsExecutive(executive.get());
-        record->aircraftState.grossWeight = 235000.0;
-        record->aircraftState.fuelOnBoard = 60999.0;
-        step.ShowWeights(1);
-        EXPECT_EQ(host.texts[FrameStep::kGrossWeightText], "GW  :  235");
-        EXPECT_EQ(host.texts[FrameStep::kZeroFuelWeightText], "ZFW :  174");
-        EXPECT_EQ(host.texts[FrameStep::kCentreOfGravityText], "CG :    0");
-        EXPECT_EQ(host.texts[FrameStep::kMaxTakeOffWeightText], " ");
-        record->aircraftState.grossWeight = 235000.5;
-        step.ShowWeights(1);
-        EXPECT_EQ(host.texts[FrameStep::kMaxTakeOffWeightText], "ABOVE MTOW");
-    }
+    step.ShowWeightValues(174001.0, 235000.0, 60999.0, 27.9);
+    EXPECT_EQ(host.texts[FrameStep::kZeroFuelWeightText], "ZFW :  174");
+    EXPECT_EQ(host.texts[FrameStep::kGrossWeightText], "GW  :  235");
+    EXPECT_EQ(host.texts[FrameStep::kFuelOnBoardText], "FOB :   60");
+    EXPECT_EQ(host.texts[FrameStep::kCentreOfGravityText], "CG :   27");
+    EXPECT_EQ(host.texts[FrameStep::kMaxTakeOffWeightText], " ");
+    step.ShowWeightValues(174001.0, 235000.5, 60999.0, 27.9);
+    EXPECT_EQ(host.texts[FrameStep::kMaxTakeOffWeightText], "ABOVE MTOW");
+
+    // Through the systems executive: the models' weights.
+    auto executive = std::make_unique<CSystemsExecutive>();
+    ASSERT_TRUE(executive->BuildModels(record.get()));
+    step.SetSystemsExecutive(executive.get());
+    step.ShowWeights(1);
+    char expected[32];
+    std::snprintf(expected, sizeof(expected), "GW  :%5d",
+                  static_cast<int>(executive->GetGrossWeight() / 1000.0));
+    EXPECT_EQ(host.texts[FrameStep::kGrossWeightText], expected);
 }
 
 TEST_F(FrameStepTest, the_track_is_sampled_every_5_s_in_a_turn)
