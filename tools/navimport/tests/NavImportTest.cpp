@@ -281,3 +281,30 @@ TEST(AirwayChainer, never_puts_two_runs_of_one_airway_next_to_each_other)
     for (size_t i = 1; i < runs.size(); ++i)
         EXPECT_NE(runs[i].name, runs[i - 1].name);
 }
+
+TEST(NavDataWriter, writes_airway_runs_as_comma_lines_with_sequence_and_level)
+{
+    SourceAirwaySegment a;
+    a.from = {"MCT", 53.357, -2.262};
+    a.to = {"WAL", 53.392, -3.134};
+    a.high = true;
+    a.baseFl = 245;
+    a.topFl = 460;
+    a.names = {"UL9"};
+    SourceAirwaySegment b = a;
+    b.from = a.to;
+    b.to = {"LIFFY", 53.48, -5.5};
+    SourceAirwaySegment outside = a;
+    outside.to = {"FAR", 10.0, -2.0};
+    NavDataWriter writer(Region{});
+    std::ostringstream out;
+    ASSERT_TRUE(writer.WriteAirways({a, b, outside}, out));
+    std::vector<std::string> l = Lines(out.str());
+    ASSERT_EQ(l.size(), 4u);
+    // The segment to FAR leaves the region and is dropped; the run starts at its first end.
+    EXPECT_EQ(l[1], "EUR,UL9,1,MCT,53.357000,-2.262000,245,460,2,high");
+    EXPECT_EQ(l[2], "EUR,UL9,2,WAL,53.392000,-3.134000,245,460,2,high");
+    EXPECT_EQ(l[3], "EUR,UL9,3,LIFFY,53.480000,-5.500000,245,460,2,high");
+    EXPECT_EQ(writer.airways, 1);
+    EXPECT_EQ(writer.airwayPoints, 3);
+}
