@@ -1,6 +1,7 @@
 #include "cockpit/BaseDisplay.h"
 
 #include "cockpit/DisplayColours.h"
+#include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 
 #include <cmath>
@@ -10,15 +11,6 @@ namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3101 BaseDisplay.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3101 BaseDisplay.h $Revision: 1.1 $";
-
-// lo, x, hi in that order; a value that is not a number gives lo.
-double ClampScale(double lo, double x, double hi)
-{
-    if (x >= hi) {
-        return hi;
-    }
-    return x >= lo ? x : lo;
-}
 
 // Whole points: trunc(x / 10 + 0.5) * 10 tenths.
 int ToWholePoints(double tenths)
@@ -138,7 +130,7 @@ void BaseDisplay::SetScale(double scale)
     if (m_fontsCreated) {
         return;
     }
-    m_scale = ClampScale(0.0, scale, 1.0);
+    m_scale = Clamp(0.0, scale, 1.0);
     const double s = m_scale;
     // Below half scale the 213, 193 and 140 codes stay at 0.4215 of their
     // nominal size; the 240 code follows the unrounded 213 size.
@@ -153,7 +145,7 @@ void BaseDisplay::SetScale(double scale)
 void BaseDisplay::SetScaleAndFonts(double scale, int size213, int size160, int size200, int size266,
                                    int size193, int size140, int size240)
 {
-    m_scale = ClampScale(0.0, scale, 1.0);
+    m_scale = Clamp(0.0, scale, 1.0);
     CreateFonts(size213, size160, size200, size266, size193, size140, size240);
 }
 

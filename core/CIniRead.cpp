@@ -114,7 +114,7 @@ std::string CIniRead::ResolveProgramRelative(const char* value, const std::strin
 
 bool CIniRead::GetInitData(IniItemRequest& item, bool report)
 {
-    m_lastMessage = " ";
+    m_lastMessage.assign(1, ' ');
     std::string used = "Using Data File : ";
     const std::string section = item.section != nullptr ? item.section : "";
     const std::string key = item.key != nullptr ? item.key : "";

@@ -1,5 +1,6 @@
 #include "navdata/CAirportManager.h"
 
+#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
@@ -179,9 +180,9 @@ bool CAirportManager::ReadDataBase(const char* path)
         std::memset(&r, 0, sizeof r);
         CopyTextN(r.ident, fields[0], 4);
         CopyTextN(r.name, name, 49);
-        r.latitude = std::atof(fields[1]);
-        r.longitude = std::atof(fields[2]);
-        r.elevation = std::atof(fields[3]);
+        r.latitude = CLocaleScope::Atof(fields[1]);
+        r.longitude = CLocaleScope::Atof(fields[2]);
+        r.elevation = CLocaleScope::Atof(fields[3]);
         r.magneticVariation = -999.9;
         r.transitionAltitude = TransitionAltitudeOf(r.ident);
         if (++g_airports.count >= kMaxAirports)

@@ -1,5 +1,6 @@
 #include "navdata/CFixManager.h"
 
+#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
@@ -106,8 +107,8 @@ bool CFixManager::ReadFile(const char* path)
         std::memset(&f, 0, sizeof f);
         RemoveSpaces(fields[0]);
         CopyTextN(f.ident, fields[0], 9);
-        f.latitude = std::atof(fields[1]);
-        f.longitude = std::atof(fields[2]);
+        f.latitude = CLocaleScope::Atof(fields[1]);
+        f.longitude = CLocaleScope::Atof(fields[2]);
         ++g_fixes.count;
     }
     file.CloseFile();

@@ -1,5 +1,6 @@
 #include "navdata/CNavAidManager.h"
 
+#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
@@ -159,9 +160,9 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
         std::memset(&s, 0, sizeof s);
         RemoveSpaces(fields[0]);
         CopyTextN(s.ident, fields[0], 4);
-        s.latitude = std::atof(fields[1]);
-        s.longitude = std::atof(fields[2]);
-        s.frequency = std::atof(fields[3]);
+        s.latitude = CLocaleScope::Atof(fields[1]);
+        s.longitude = CLocaleScope::Atof(fields[2]);
+        s.frequency = CLocaleScope::Atof(fields[3]);
         BoundedCopy(s.name, m_name, sizeof s.name);
         s.kind = kind;
         s.moved = false;

@@ -1,5 +1,6 @@
 #include "navdata/CRunwayManager.h"
 
+#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
@@ -122,12 +123,12 @@ bool CRunwayManager::ReadDataBase(const char* path)
         CopyTextN(r.airport, fields[0], 4);
         CopyTextN(r.runway, fields[1], 3);
         CopyTextN(r.ilsIdent, fields[2], 4);
-        r.length = std::atof(fields[3]);
-        r.ilsFrequency = std::atof(fields[4]);
-        r.heading = std::atof(fields[5]);
-        r.thresholdLatitude = std::atof(fields[6]);
-        r.thresholdLongitude = std::atof(fields[7]);
-        r.sixthValue = std::atof(fields[8]);
+        r.length = CLocaleScope::Atof(fields[3]);
+        r.ilsFrequency = CLocaleScope::Atof(fields[4]);
+        r.heading = CLocaleScope::Atof(fields[5]);
+        r.thresholdLatitude = CLocaleScope::Atof(fields[6]);
+        r.thresholdLongitude = CLocaleScope::Atof(fields[7]);
+        r.sixthValue = CLocaleScope::Atof(fields[8]);
         if (++g_runways.count >= kMaxRunways)
             m_tableFull = true;
     }

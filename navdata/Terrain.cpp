@@ -1,5 +1,6 @@
 #include "navdata/Terrain.h"
 
+#include "core/CLocaleScope.h"
 #include "core/EngineeringFilter.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
@@ -167,6 +168,7 @@ void Terrain::WriteDebugPage()
     GenericSimSharedMemory* rec = m_record;
     if (rec->options.dataScreenPage != kDebugPage)
         return;
+    CLocaleScope cLocale; // decimal points whatever the desktop's locale
     char line[64];
     double runwayAltitude = rec->autoflight.runwayAltitude;
     WriteLine(rec, 1, "     TERRAIN MODEL  (FEET)");

@@ -85,7 +85,7 @@ std::string JoinElements(bool absolute, const std::vector<std::string_view>& ele
     if (trailing && !kept.empty())
         out += '/';
     if (out.empty() && !elements.empty())
-        out = ".";
+        out.assign(1, '.');
     return out;
 }
 
@@ -118,7 +118,7 @@ std::string NormalisePath(std::string_view path)
             prefix = TemporaryFolder();
             p = end == std::string_view::npos ? std::string() : std::string(tail.substr(end));
         } else {
-            p = "/" + std::string(tail);
+            p.assign(1, '/').append(tail);
         }
         absolute = true;
     } else if (p.rfind("../", 0) == 0) {

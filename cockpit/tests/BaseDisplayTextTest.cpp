@@ -242,6 +242,14 @@ TEST_F(SurfaceText, rotated_text_by_whole_degrees_with_the_sign_dropped)
     const PixelBox large = draw(0.0, 213);
     const PixelBox small = draw(0.0, 266);
     EXPECT_GT(large.right - large.left, small.right - small.left);
+
+    // The sets are made once per process: another surface's fonts leave them.
+    BaseDisplay other;
+    other.SetTarget(&expected.dc, nullptr);
+    other.SetScaleAndFonts(1.0, 300, 300, 300, 300, 300, 300, 300);
+    const PixelBox again = draw(0.0, 213);
+    EXPECT_EQ(again.count, large.count);
+    EXPECT_EQ(again.right, large.right);
 }
 
 TEST_F(SurfaceText, underlined_text_has_its_line_below_the_letters)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +21,9 @@ TEST_P(ProgramStart, starts_offscreen_and_exits_cleanly_when_asked_to_close)
     sigset_t term, old;
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
+    // A record name of this test process's own, so parallel runs never meet.
+    const std::string recordName = "/zz-program-start-" + std::to_string(getpid());
+    setenv("ZZ_SHM_NAME", recordName.c_str(), 1);
     ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &term, &old), 0);
     ProcessRequest request;
     request.program = std::string(ZZ_BIN_DIR) + "/" + GetParam();

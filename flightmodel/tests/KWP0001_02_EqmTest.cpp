@@ -324,3 +324,22 @@ TEST_F(Eqm, the_trim_page_is_written_only_on_its_page_and_sub_page)
     EXPECT_STREQ(rec->options.dataScreenLines[0], "EQM : Trim Reset");
     EXPECT_STREQ(KWP0001_02_Eqm::TrimStageText(9), "TRIM::UNKNOWN");
 }
+
+TEST_F(Eqm, flying_east_across_the_antimeridian_wraps_the_published_longitude)
+{
+    SimRequestArea& r = Requests();
+    r.value3Latitude.value = -16.5;
+    r.value3Latitude.newValue = 1;
+    r.value4Longitude.value = 179.999;
+    r.value4Longitude.newValue = 1;
+    SupportTheWeight();
+    StartTrim(250.0, 10000.0); // heading east
+    eqm.Update(kStep);
+    r.repositionPending = 0;
+    for (int i = 0; i < 240; ++i) { // 2 s at 250 m/s: about 0.0047 degrees of longitude
+        eqm.Update(kStep);
+    }
+    EXPECT_LT(State().longitudeDegrees, -179.99);
+    EXPECT_GT(State().longitudeDegrees, -180.0);
+    EXPECT_NEAR(State().latitudeDegrees, -16.5, 1e-4);
+}

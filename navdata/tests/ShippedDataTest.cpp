@@ -169,3 +169,18 @@ TEST_F(ShippedDataTest, finds_navaids_and_fixes_by_ident_and_position)
     EXPECT_GT(inBox, 5);
     EXPECT_TRUE(dayne);
 }
+
+TEST_F(ShippedDataTest, almost_every_runway_finds_its_reciprocal)
+{
+    int numbered = 0, found = 0;
+    for (int i = 0; i < runways.GetNumberOfRunways(); ++i) {
+        RunwayRecord r, reciprocal;
+        ASSERT_TRUE(runways.GetRunway(i, &r));
+        if (r.runway[0] < '0' || r.runway[0] > '9')
+            continue;
+        ++numbered;
+        found += runways.GetReciprocalRunway(r, &reciprocal) ? 1 : 0;
+    }
+    EXPECT_GT(numbered, 4000);
+    EXPECT_GT(found, numbered * 98 / 100) << found << " of " << numbered;
+}

@@ -22,6 +22,7 @@
 // what it needs at selection time.
 #include "platform/gdi/GdiTypes.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace gdi {
@@ -99,6 +100,9 @@ private:
     void PrepareStroke();
     void RestartDashes();
     void DrawThinLine(int x0, int y0, int x1, int y1);
+    void MakeDot(int width);
+    void StampDot(int x, int y, std::uint32_t pixel);
+    void DrawWideLine(int x0, int y0, int x1, int y1);
     void DrawArcPixels(double cx, double cy, double a, double b, double startAngle, double span);
     void FillPixels(int left, int top, int right, int bottom, ColorRef colour);
     bool DrawRotatedText(int x, int y, const unsigned char* text, int count);

@@ -37,7 +37,13 @@ struct DeviceContext::Impl
     // styled ones walk their dash pattern along the line.
     bool penThin = false;
     bool penNull = false;
+    bool penRoundDots = false; // wide round pen drawn as dots along the line
     int penWidth = 1;
+    // The round dot of a wide pen: dotSize x dotSize pixels from dotLow.
+    static constexpr int kMaxDot = 16;
+    bool dot[kMaxDot][kMaxDot] = {};
+    int dotSize = 1;
+    int dotLow = 0;
     std::uint32_t penInk = 0;
     int dashPattern[6] = {};
     int dashCount = 0;
@@ -120,6 +126,9 @@ Pen* DeviceContext::SelectObject(Pen* pen)
     m_impl->penThin = pen->Width() == 1 && pen->Style() != PenStyle::Null;
     m_impl->penNull = pen->Style() == PenStyle::Null;
     m_impl->penWidth = pen->Width();
+    MakeDot(pen->Width());
+    m_impl->penRoundDots = pen->Width() > 1 && pen->Width() <= Impl::kMaxDot &&
+                           pen->Cap() == LineCap::Round && pen->Style() == PenStyle::Solid;
     m_impl->penInk = PixelOf(pen->Colour());
     m_impl->dashCount = 0;
     if (m_impl->penStyled) {
@@ -268,6 +277,10 @@ bool DeviceContext::LineTo(int x, int y)
         DrawThinLine(from.x, from.y, x, y);
         return true;
     }
+    if (m_impl->penRoundDots) {
+        DrawWideLine(from.x, from.y, x, y);
+        return true;
+    }
     PrepareStroke();
     m_impl->painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
     return true;
@@ -330,6 +343,12 @@ bool DeviceContext::Polyline(const Point* points, int count)
         RestartDashes();
         for (int i = 1; i < count; ++i) {
             DrawThinLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
+        }
+        return true;
+    }
+    if (m_impl->penRoundDots) {
+        for (int i = 1; i < count; ++i) {
+            DrawWideLine(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y);
         }
         return true;
     }
@@ -430,6 +449,79 @@ bool DeviceContext::Arc(const Rect& bounds, Point start, Point end)
     return true;
 }
 
+// A disc of the pen's width: the pixels whose centres lie within half the
+// width of the point (of the pixel's centre for odd widths, of its corner for
+// even ones).
+void DeviceContext::MakeDot(int width)
+{
+    Impl& d = *m_impl;
+    const int size = std::clamp(width, 1, Impl::kMaxDot);
+    const double shift = size % 2 ? 0.0 : 0.5;
+    const double radiusSquared = size * size / 4.0 + 1e-9;
+    d.dotSize = size;
+    d.dotLow = -(size / 2);
+    for (int row = 0; row < size; ++row) {
+        for (int column = 0; column < size; ++column) {
+            const double ex = d.dotLow + column + shift;
+            const double ey = d.dotLow + row + shift;
+            d.dot[row][column] = ex * ex + ey * ey <= radiusSquared;
+        }
+    }
+}
+
+void DeviceContext::StampDot(int x, int y, std::uint32_t pixel)
+{
+    Impl& d = *m_impl;
+    for (int row = 0; row < d.dotSize; ++row) {
+        const int py = y + d.dotLow + row;
+        if (py < 0 || py >= d.height) {
+            continue;
+        }
+        std::uint32_t* target = d.bits + static_cast<std::ptrdiff_t>(py) * d.stride;
+        for (int column = 0; column < d.dotSize; ++column) {
+            const int px = x + d.dotLow + column;
+            if (d.dot[row][column] && px >= 0 && px < d.width) {
+                target[px] = pixel;
+            }
+        }
+    }
+}
+
+// A wide round pen covers every point within half its width of the segment:
+// its dot at every pixel of the line, both ends included.
+void DeviceContext::DrawWideLine(int x0, int y0, int x1, int y1)
+{
+    Impl& d = *m_impl;
+    const int reach = d.dotSize;
+    if ((x0 < -reach && x1 < -reach) || (y0 < -reach && y1 < -reach) ||
+        (x0 >= d.width + reach && x1 >= d.width + reach) ||
+        (y0 >= d.height + reach && y1 >= d.height + reach)) {
+        return;
+    }
+    const int dx = std::abs(x1 - x0);
+    const int dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    int error = dx + dy;
+    int x = x0;
+    int y = y0;
+    for (;;) {
+        StampDot(x, y, d.penInk);
+        if (x == x1 && y == y1) {
+            break;
+        }
+        const int twice = 2 * error;
+        if (twice >= dy) {
+            error += dy;
+            x += sx;
+        }
+        if (twice <= dx) {
+            error += dx;
+            y += sy;
+        }
+    }
+}
+
 // Walks the ellipse in steps of at most half a pixel, keeps each pixel once
 // and drops the corner pixel of every L-shaped triple, so that the arc is a
 // thin 8-connected chain; wider pens put a round dot on every pixel of it.
@@ -439,12 +531,6 @@ void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, doub
     const bool styled = d.dashCount > 0;
     const bool opaque = m_bkMode == BkMode::Opaque;
     const std::uint32_t paper = PixelOf(m_bkColour);
-    const int width = d.penWidth;
-    const int low = -(width / 2);
-    const int high = width % 2 ? width / 2 : width / 2 - 1;
-    const double centreShift = width % 2 ? 0.0 : 0.5;
-    const double radiusSquared = width * width / 4.0 + 1e-9;
-
     auto plot = [&](int x, int y) {
         bool ink = true;
         if (styled) {
@@ -454,21 +540,8 @@ void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, doub
                 d.dashLeft = d.dashPattern[d.dashIndex];
             }
         }
-        if (!ink && !opaque) {
-            return;
-        }
-        const std::uint32_t pixel = ink ? d.penInk : paper;
-        for (int dy = low; dy <= high; ++dy) {
-            for (int dx = low; dx <= high; ++dx) {
-                const double ex = dx + centreShift;
-                const double ey = dy + centreShift;
-                const int px = x + dx;
-                const int py = y + dy;
-                if (ex * ex + ey * ey <= radiusSquared && px >= 0 && py >= 0 && px < d.width &&
-                    py < d.height) {
-                    d.bits[static_cast<std::ptrdiff_t>(py) * d.stride + px] = pixel;
-                }
-            }
+        if (ink || opaque) {
+            StampDot(x, y, ink ? d.penInk : paper);
         }
     };
 

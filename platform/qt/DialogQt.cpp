@@ -2,6 +2,8 @@
 // widget per control, placed in pixels from its dialog units.
 #include "platform/qt/BitmapImpl.h"
 #include "platform/qt/DialogWindow.h"
+#include "platform/qt/GdiImageQt.h"
+#include "platform/qt/GdiObjectsQt.h"
 #include "platform/ui/Application.h"
 #include <QApplication>
 #include <QButtonGroup>
@@ -103,15 +105,21 @@ DialogWindow::DialogWindow(Dialog& owner, QWidget* parent) : QDialog(parent), m_
     setMouseTracking(true);
 }
 
+QImage& DialogWindow::Surface()
+{
+    // Never null: the window makes its picture when it is built.
+    return m_picture.GetImpl()->image;
+}
+
 void DialogWindow::ResizeSurface(int width, int height)
 {
     QImage surface(std::max(width, 1), std::max(height, 1), QImage::Format_RGB32);
     surface.fill(palette().color(QPalette::Window));
-    if (!m_surface.isNull()) {
+    if (const QImage* old = gdi::ImageOf(m_picture)) {
         QPainter p(&surface);
-        p.drawImage(0, 0, m_surface);
+        p.drawImage(0, 0, *old);
     }
-    m_surface = surface;
+    gdi::SetImage(m_picture, surface);
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event)
@@ -122,7 +130,7 @@ void DialogWindow::paintEvent(QPaintEvent* event)
         m_painting = false;
     }
     QPainter p(this);
-    p.drawImage(event->rect(), m_surface, event->rect());
+    p.drawImage(event->rect(), Surface(), event->rect());
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* event)
@@ -990,6 +998,11 @@ void Dialog::UpdateWindow()
     if (m_impl->window) {
         m_impl->window->repaint();
     }
+}
+
+gdi::Bitmap* Dialog::GetWindowBitmap()
+{
+    return m_impl->window ? &m_impl->window->Picture() : nullptr;
 }
 
 PixelBuffer Dialog::GetWindowPixels()

@@ -1,6 +1,7 @@
 #pragma once
 // The Qt window of a ui::Dialog: forwards paint, mouse, wheel, key and close
 // events to the dialog's handlers and shows the dialog's window picture.
+#include "platform/gdi/Bitmap.h"
 #include "platform/ui/Dialog.h"
 #include <QDialog>
 #include <QImage>
@@ -13,7 +14,8 @@ public:
     DialogWindow(Dialog& owner, QWidget* parent);
 
     // The client area's picture that OnPaint draws into.
-    QImage& Surface() { return m_surface; }
+    gdi::Bitmap& Picture() { return m_picture; }
+    QImage& Surface();
     void ResizeSurface(int width, int height);
 
 protected:
@@ -28,7 +30,7 @@ protected:
 
 private:
     Dialog& m_owner;
-    QImage m_surface;
+    gdi::Bitmap m_picture;
     bool m_painting = false;
 };
 

@@ -18,6 +18,10 @@
 #include <string>
 #include <vector>
 
+namespace gdi {
+class Bitmap;
+}
+
 namespace ui {
 
 // What a control reports to its dialog.
@@ -166,7 +170,10 @@ public:
     void InvalidateRect(const Rect& r);
     // Paints now what is invalid.
     void UpdateWindow();
-    // The window's picture (client area); what OnPaint draws into.
+    // The window's picture (client area); what OnPaint draws into. A device
+    // context that selects the bitmap draws on the window (the window keeps
+    // the bitmap; select it once and release it before the dialog ends).
+    gdi::Bitmap* GetWindowBitmap();
     PixelBuffer GetWindowPixels();
     // What the screen shows of the window: the picture with the controls over it.
     Bitmap GrabWindow() const;

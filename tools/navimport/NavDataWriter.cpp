@@ -147,7 +147,12 @@ bool NavDataWriter::WriteAirports(const std::vector<SourceAirport>& sourceAirpor
             for (int e = 0; e < 2; ++e) {
                 const SourceRunwayEnd& end = r.ends[e];
                 const SourceRunwayEnd& other = r.ends[1 - e];
-                if (end.designator.empty() || end.designator.size() > 3)
+                // Designators have two digits ("8" is written "08"), so that reciprocals match.
+                std::string designator = end.designator;
+                if (!designator.empty() && std::isdigit(static_cast<unsigned char>(designator[0])) &&
+                    (designator.size() == 1 || !std::isdigit(static_cast<unsigned char>(designator[1]))))
+                    designator = "0" + designator;
+                if (designator.empty() || designator.size() > 3)
                     continue;
                 double length = DistanceM(end.latitude, end.longitude, other.latitude, other.longitude);
                 double heading = CourseDeg(end.latitude, end.longitude, other.latitude, other.longitude);
@@ -157,15 +162,16 @@ bool NavDataWriter::WriteAirports(const std::vector<SourceAirport>& sourceAirpor
                 std::string ilsIdent;
                 double ilsMhz = 0.0;
                 auto it = ilsByRunway.find(a.ident + " " + end.designator);
+                if (it == ilsByRunway.end())
+                    it = ilsByRunway.find(a.ident + " " + designator);
                 if (it != ilsByRunway.end() && it->second->ident.size() <= 4) {
                     ilsIdent = it->second->ident;
                     ilsMhz = it->second->frequency / 100.0;
                     heading = it->second->courseTrue;
                     ++ils;
                 }
-                rwy +=
-                    Format("%s,%s,%s,%.0f,%.2f,%.2f,%.6f,%.6f,%d\n", a.ident.c_str(), end.designator.c_str(),
-                           ilsIdent.c_str(), length, ilsMhz, heading, thrLat, thrLon, a.elevationFt);
+                rwy += Format("%s,%s,%s,%.0f,%.2f,%.2f,%.6f,%.6f,%d\n", a.ident.c_str(), designator.c_str(),
+                              ilsIdent.c_str(), length, ilsMhz, heading, thrLat, thrLon, a.elevationFt);
                 ++runways;
             }
         }

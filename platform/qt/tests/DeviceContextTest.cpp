@@ -213,7 +213,10 @@ TEST_F(DeviceContextTest, wide_pens_are_solid_and_square_caps_extend_the_line)
     Box line = Find(kRed);
     EXPECT_EQ(line.top, 9);
     EXPECT_EQ(line.bottom, 11);
-    EXPECT_GE(line.count, 3 * 50);
+    // Round ends reach half the width past both end points, alike.
+    EXPECT_EQ(line.left, 9);
+    EXPECT_EQ(line.right, 61);
+    EXPECT_EQ(line.count, 3 * 53);
 
     gdi::Pen capped;
     ASSERT_TRUE(capped.CreateGeometricPen(gdi::PenStyle::Solid, 4, kGreen, gdi::LineCap::Square));

@@ -1,6 +1,8 @@
 // The dialog framework: template tables, controls by id, the command table,
 // data exchange, timers, mouse events, the window picture and modal scripts.
 #include "platform/ui/Dialog.h"
+#include "platform/gdi/Brush.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/qt/DialogWindow.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/KeyState.h"
@@ -196,6 +198,33 @@ TEST_F(DialogTest, window_picture_holds_what_the_paint_handler_drew)
     EXPECT_GT(d.paints, 0);
     EXPECT_EQ(shot.GetPixel(405, 155), 0x0000FFu);
     EXPECT_NE(shot.GetPixel(395, 145), 0x0000FFu);
+}
+
+TEST_F(DialogTest, a_device_context_on_the_window_bitmap_draws_on_the_window)
+{
+    struct Painted : Dialog
+    {
+        Painted() : Dialog(kTemplate) {}
+        void OnPaint() override
+        {
+            if (!dc.GetCurrentBitmap()) {
+                dc.SelectObject(GetWindowBitmap());
+            }
+            gdi::Brush green;
+            green.CreateSolidBrush(0x00FF00);
+            dc.FillRect({400, 150, 420, 170}, &green);
+        }
+        void OnDestroy() override { dc.SelectObject(static_cast<gdi::Bitmap*>(nullptr)); }
+        gdi::DeviceContext dc;
+    } d;
+    EXPECT_EQ(d.GetWindowBitmap(), nullptr);
+    d.Create();
+    ASSERT_NE(d.GetWindowBitmap(), nullptr);
+    EXPECT_EQ(d.GetWindowBitmap()->Width(), 450);
+    const Bitmap shot = d.GrabWindow();
+    EXPECT_EQ(shot.GetPixel(405, 155), 0x00FF00u);
+    EXPECT_EQ(d.GetWindowPixels().Row(160)[410], PixelOf(0x00FF00));
+    d.EndDialog(IdCancel);
 }
 
 TEST_F(DialogTest, mouse_and_wheel_events_arrive_in_client_coordinates)

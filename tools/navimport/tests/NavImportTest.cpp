@@ -155,6 +155,21 @@ TEST(NavDataWriter, keeps_icao_airports_with_a_transport_runway_and_writes_runwa
     EXPECT_EQ(writer.ils, 2);
 }
 
+TEST(NavDataWriter, writes_runway_designators_with_two_digits)
+{
+    SourceAirport airport{"EDLD", "DINSLAKEN", 217, {}};
+    airport.runways.push_back({30, 1, {{"8", 51.615, 6.85, 0.0}, {"26", 51.617, 6.87, 0.0}}});
+    airport.runways.push_back({30, 1, {{"9L", 51.6, 6.85, 0.0}, {"27R", 51.6, 6.87, 0.0}}});
+    NavDataWriter writer(Region{});
+    std::ostringstream apt, rwy;
+    ASSERT_TRUE(writer.WriteAirports({airport}, {}, apt, rwy));
+    std::vector<std::string> r = Lines(rwy.str());
+    ASSERT_EQ(r.size(), 5u);
+    EXPECT_EQ(r[1].substr(0, 8), "EDLD,08,");
+    EXPECT_EQ(r[2].substr(0, 8), "EDLD,26,");
+    EXPECT_EQ(r[3].substr(0, 9), "EDLD,09L,");
+}
+
 TEST(NavDataWriter, writes_vor_and_ndb_files_with_the_airac_comment_line)
 {
     std::vector<SourceNavaid> navaids = {{3, 53.356944, -2.262222, 11355, "MCT", "MANCHESTER VOR-DME"},
@@ -265,4 +280,31 @@ TEST(AirwayChainer, never_puts_two_runs_of_one_airway_next_to_each_other)
     ASSERT_EQ(runs.size(), 3u);
     for (size_t i = 1; i < runs.size(); ++i)
         EXPECT_NE(runs[i].name, runs[i - 1].name);
+}
+
+TEST(NavDataWriter, writes_airway_runs_as_comma_lines_with_sequence_and_level)
+{
+    SourceAirwaySegment a;
+    a.from = {"MCT", 53.357, -2.262};
+    a.to = {"WAL", 53.392, -3.134};
+    a.high = true;
+    a.baseFl = 245;
+    a.topFl = 460;
+    a.names = {"UL9"};
+    SourceAirwaySegment b = a;
+    b.from = a.to;
+    b.to = {"LIFFY", 53.48, -5.5};
+    SourceAirwaySegment outside = a;
+    outside.to = {"FAR", 10.0, -2.0};
+    NavDataWriter writer(Region{});
+    std::ostringstream out;
+    ASSERT_TRUE(writer.WriteAirways({a, b, outside}, out));
+    std::vector<std::string> l = Lines(out.str());
+    ASSERT_EQ(l.size(), 4u);
+    // The segment to FAR leaves the region and is dropped; the run starts at its first end.
+    EXPECT_EQ(l[1], "EUR,UL9,1,MCT,53.357000,-2.262000,245,460,2,high");
+    EXPECT_EQ(l[2], "EUR,UL9,2,WAL,53.392000,-3.134000,245,460,2,high");
+    EXPECT_EQ(l[3], "EUR,UL9,3,LIFFY,53.480000,-5.500000,245,460,2,high");
+    EXPECT_EQ(writer.airways, 1);
+    EXPECT_EQ(writer.airwayPoints, 3);
 }

@@ -1,0 +1,326 @@
+#include "app/CSystemsExecutive.h"
+
+#include "app/CPhaseOfFlight.h"
+#include "app/DepartureRunway.h"
+#include "autoflight/CAfcs.h"
+#include "autoflight/CAts.h"
+#include "autoflight/KWP0001_02_AfcsFgpInterface.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "displays/DisplaySystem.h"
+#include "engines/KWP0001_02_Engines.h"
+#include "engines/ThrottleBox.h"
+#include "flightcontrols/FlightControlSystem.h"
+#include "flightcontrols/KWP0001_02_FlapControlUnit.h"
+#include "flightmodel/A330_Aero.h"
+#include "flightmodel/KWP0001_02_Eqm.h"
+#include "flightmodel/RealTimeAtmosphere.h"
+#include "fmc/CDualFmc.h"
+#include "fmc/KWP0001_02_Fms.h"
+#include "systems/AirDataSystem.h"
+#include "systems/CNavRadioSystem.h"
+#include "systems/CUnderCarriage.h"
+#include "systems/Doors.h"
+#include "systems/ElectricModel.h"
+#include "systems/FireSystem.h"
+#include "systems/KWP0001_02_Apu.h"
+#include "systems/KWP0001_02_AutoBrake.h"
+#include "systems/KWP0001_02_Clock.h"
+#include "systems/KWP0001_02_FuelSystem.h"
+#include "systems/KWP0001_02_HydraulicSystem.h"
+#include "systems/KWP0001_02_Irs.h"
+#include "systems/KWP0001_02_LandingGearComputer.h"
+#include "systems/KWP0001_02_Lights.h"
+#include "systems/KWP0001_02_PneumaticSystem.h"
+#include "systems/KWP0001_02_RadioAltimeter.h"
+#include "systems/KWP0001_02_Wbc.h"
+
+#include <new>
+
+namespace {
+
+const char* const kWhere = "CSystemsExecutive::BuildModels";
+
+template <typename Model, typename... Args>
+void Create(Model*& model, const char* name, KW_ErrorReport& errors, bool& ok, Args... args)
+{
+    model = new (std::nothrow) Model(args...);
+    if (!model) {
+        errors.SetError3(kWhere, "Unable to create model", name);
+        ok = false;
+    }
+}
+
+template <typename Model> void Delete(Model*& model)
+{
+    delete model;
+    model = nullptr;
+}
+
+// The blink counters: 1 for `on` steps, then 0 for on + 1 steps.
+void StepBlink(int& counter, int on, std::uint8_t& flag)
+{
+    if (counter > on) {
+        flag = 0;
+        counter = -on;
+    }
+    if (counter > 0)
+        flag = 1;
+    ++counter;
+}
+
+} // namespace
+
+CSystemsExecutive::CSystemsExecutive() = default;
+
+CSystemsExecutive::~CSystemsExecutive()
+{
+    DeleteModels();
+}
+
+bool CSystemsExecutive::BuildModels(GenericSimSharedMemory* record)
+{
+    m_record = record;
+    bool ok = true;
+    Create(m_electrics, "ElectricModel", *this, ok, record);
+    Create(m_atmosphere, "RealTimeAtmosphere", *this, ok, record);
+    Create(m_flightControls, "FlightControlSystem", *this, ok, record);
+    Create(m_aero, "A330_Aero", *this, ok, record);
+    Create(m_eqm, "KWP0001_02_Eqm", *this, ok, record);
+    Create(m_apu, "KWP0001_02_Apu", *this, ok, record);
+    Create(m_engines, "KWP0001_02_Engines", *this, ok, record);
+    Create(m_throttleBox, "ThrottleBox", *this, ok, record);
+    Create(m_irs, "KWP0001_02_Irs", *this, ok, record);
+    Create(m_airData, "AirDataSystem", *this, ok, record);
+    Create(m_hydraulics, "KWP0001_02_HydraulicSystem", *this, ok, record);
+    Create(m_flapControl, "KWP0001_02_FlapControlUnit", *this, ok, record);
+    Create(m_fuel, "KWP0001_02_FuelSystem", *this, ok, record);
+    Create(m_lights, "KWP0001_02_Lights", *this, ok, record);
+    Create(m_undercarriage, "CUnderCarriage", *this, ok, record);
+    Create(m_gearComputer, "KWP0001_02_LandingGearComputer", *this, ok, record);
+    Create(m_autoBrake, "KWP0001_02_AutoBrake", *this, ok, record);
+    Create(m_pneumatics, "KWP0001_02_PneumaticSystem", *this, ok, record);
+    Create(m_displays, "DisplaySystem", *this, ok, record);
+    Create(m_radioAltimeter, "KWP0001_02_RadioAltimeter", *this, ok, record);
+    Create(m_fcuInterface, "KWP0001_02_AfcsFgpInterface", *this, ok, record);
+    Create(m_doors, "Doors", *this, ok, record);
+    Create(m_fms, "KWP0001_02_Fms", *this, ok, record);
+    Create(m_clock, "KWP0001_02_Clock", *this, ok, record);
+    Create(m_ats, "CAts", *this, ok, record);
+    Create(m_afcs, "CAfcs", *this, ok, record);
+    Create(m_wbc, "KWP0001_02_Wbc", *this, ok, record);
+    Create(m_navRadios, "CNavRadioSystem", *this, ok, record);
+    Create(m_phaseOfFlight, "CPhaseOfFlight", *this, ok, record);
+    Create(m_fire, "FireSystem", *this, ok, record);
+    Create(m_dualFmc, "CDualFmc", *this, ok, record, 0);
+
+    // The step calls every model without a check: it runs only when all exist.
+    m_built = ok;
+    if (!ok)
+        return false;
+    if (!m_dualFmc->IsInitialised()) {
+        SetError3(kWhere, "The dual FMC failed to start", m_dualFmc->GetErrorText());
+        return false;
+    }
+    m_flightControls->PostInitialise();
+    m_eqm->Reinitialise();
+    return true;
+}
+
+void CSystemsExecutive::RegisterVersions()
+{
+    ElectricModel::RegisterVersion();
+    RealTimeAtmosphere::RegisterVersion();
+    FlightControlSystem::RegisterVersion();
+    A330_Aero::RegisterVersion();
+    KWP0001_02_Eqm::RegisterVersion();
+    KWP0001_02_Apu::RegisterVersion();
+    KWP0001_02_Engines::RegisterVersion();
+    ThrottleBox::RegisterVersion();
+    KWP0001_02_Irs::RegisterVersion();
+    AirDataSystem::RegisterVersion();
+}
+
+void CSystemsExecutive::Step(double dt)
+{
+    if (!m_built || !m_record)
+        return;
+
+    const std::int32_t trimState = m_record->aircraftState.trimState;
+    if (trimState >= 2 && trimState <= 4)
+        RunTrimPass(dt);
+    else
+        m_flightControls->SetTrimMode(false);
+
+    m_timeSteps[0] = 4.0 * dt;
+    m_timeSteps[1] = 2.0 * dt;
+    m_timeSteps[2] = dt;
+    m_timeSteps[3] = dt / 2.0;
+
+    if (++m_phaseCounter > 15)
+        m_phaseCounter = 0;
+    const int quarterPhase = m_phaseCounter % 4;
+    const int halfPhase = m_phaseCounter % 2;
+
+    StepEveryStep(dt);
+    StepHalfGroup(halfPhase, m_timeSteps[1]);
+    StepQuarterGroup(quarterPhase, m_timeSteps[0]);
+    StepBlinkFlags();
+}
+
+void CSystemsExecutive::RunTrimPass(double dt)
+{
+    m_flightControls->SetTrimMode(true);
+    m_atmosphere->Update();
+    m_eqm->Update(dt);
+    m_aero->Update(dt);
+    m_throttleBox->Update(dt);
+    m_engines->Update(dt);
+}
+
+void CSystemsExecutive::StepEveryStep(double dt)
+{
+    m_atmosphere->Update();
+    m_fcuInterface->Update(dt);
+    m_afcs->Update(dt);
+    m_flightControls->Update(dt);
+    m_irs->Update(dt);
+    m_displays->Update(dt);
+    m_radioAltimeter->Update(dt);
+    // The undercarriage and the equations of motion run at twice the step rate.
+    const double half = m_timeSteps[3];
+    for (int i = 0; i < 2; ++i) {
+        m_undercarriage->Update(half);
+        m_eqm->Update(half);
+    }
+}
+
+void CSystemsExecutive::StepHalfGroup(int halfPhase, double dt)
+{
+    if (halfPhase == 0) {
+        m_dualFmc->Update(dt);
+        m_ats->Update(dt);
+        m_aero->Update(dt);
+    } else {
+        m_fms->Update(dt);
+        m_engines->Update(dt);
+        m_airData->Update(dt);
+    }
+}
+
+void CSystemsExecutive::StepQuarterGroup(int quarterPhase, double dt)
+{
+    switch (quarterPhase) {
+    case 0:
+        m_fuel->Update(dt);
+        break;
+    case 1:
+        m_phaseOfFlight->Update(dt);
+        break;
+    case 2:
+        m_navRadios->Update(dt);
+        break;
+    default:
+        m_flapControl->Update(dt);
+        m_clock->Update(dt);
+        m_wbc->Update(dt);
+        m_throttleBox->Update(dt);
+        break;
+    }
+}
+
+void CSystemsExecutive::StepBlinkFlags()
+{
+    std::uint8_t slow = m_record->blink.slow;
+    std::uint8_t fast = m_record->blink.fast;
+    StepBlink(m_slowBlink, 60, slow);
+    StepBlink(m_fastBlink, 30, fast);
+    m_record->blink.slow = slow;
+    m_record->blink.fast = fast;
+}
+
+void CSystemsExecutive::DeleteModels()
+{
+    m_built = false;
+    Delete(m_atmosphere);
+    Delete(m_aero);
+    Delete(m_flightControls);
+    Delete(m_eqm);
+    Delete(m_electrics);
+    Delete(m_apu);
+    Delete(m_engines);
+    Delete(m_throttleBox);
+    Delete(m_irs);
+    Delete(m_airData);
+    Delete(m_hydraulics);
+    Delete(m_flapControl);
+    Delete(m_fuel);
+    Delete(m_lights);
+    Delete(m_undercarriage);
+    Delete(m_gearComputer);
+    Delete(m_autoBrake);
+    Delete(m_pneumatics);
+    Delete(m_displays);
+    Delete(m_radioAltimeter);
+    Delete(m_fcuInterface);
+    Delete(m_doors);
+    // The FMS unit goes before the clock.
+    Delete(m_fms);
+    Delete(m_clock);
+    Delete(m_ats);
+    Delete(m_afcs);
+    Delete(m_wbc);
+    Delete(m_navRadios);
+    Delete(m_phaseOfFlight);
+    Delete(m_dualFmc);
+    Delete(m_fire);
+}
+
+double CSystemsExecutive::GetZeroFuelWeight() const
+{
+    return m_eqm ? m_eqm->GetBaseMass() : 0.0;
+}
+
+double CSystemsExecutive::GetGrossWeight() const
+{
+    return m_eqm ? m_eqm->GetTotalMass() : 0.0;
+}
+
+double CSystemsExecutive::GetFuelOnBoard() const
+{
+    return m_fuel ? m_fuel->GetFuelOnBoard() : 0.0;
+}
+
+double CSystemsExecutive::GetCentreOfGravity() const
+{
+    return m_wbc ? m_wbc->GetCentreOfGravity() : 0.0;
+}
+
+double CSystemsExecutive::GetRouteDistance() const
+{
+    return m_dualFmc ? m_dualFmc->GetRouteDistance() : 0.0;
+}
+
+bool CSystemsExecutive::IsInHold() const
+{
+    return m_dualFmc && m_dualFmc->IsInHold();
+}
+
+bool CSystemsExecutive::IsHoldExitArmed() const
+{
+    return m_dualFmc && m_dualFmc->IsHoldExitArmed();
+}
+
+bool CSystemsExecutive::HasRouteDiscontinuity() const
+{
+    return m_dualFmc && m_dualFmc->HasRouteDiscontinuity();
+}
+
+bool CSystemsExecutive::GetDepartureRunway(DepartureRunway& out, int selector) const
+{
+    if (selector != 0 || !m_dualFmc)
+        return false;
+    out.latitude = m_dualFmc->GetFirstWaypointLatitude();
+    out.longitude = m_dualFmc->GetFirstWaypointLongitude();
+    out.heading = m_dualFmc->GetFirstWaypointCourse();
+    return out.latitude * out.longitude != 0.0;
+}

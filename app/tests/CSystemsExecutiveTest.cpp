@@ -1,0 +1,264 @@
+#include "app/CSystemsExecutive.h"
+
+#include "app/CPhaseOfFlight.h"
+#include "app/DepartureRunway.h"
+#include "autoflight/CAfcs.h"
+#include "autoflight/CAts.h"
+#include "autoflight/KWP0001_02_AfcsFgpInterface.h"
+#include "core/PlaceholderModel.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "displays/DisplaySystem.h"
+#include "engines/KWP0001_02_Engines.h"
+#include "engines/ThrottleBox.h"
+#include "flightcontrols/FlightControlSystem.h"
+#include "flightcontrols/KWP0001_02_FlapControlUnit.h"
+#include "flightmodel/A330_Aero.h"
+#include "flightmodel/KWP0001_02_Eqm.h"
+#include "flightmodel/RealTimeAtmosphere.h"
+#include "fmc/CDualFmc.h"
+#include "fmc/KWP0001_02_Fms.h"
+#include "systems/AirDataSystem.h"
+#include "systems/CNavRadioSystem.h"
+#include "systems/CUnderCarriage.h"
+#include "systems/KWP0001_02_Clock.h"
+#include "systems/KWP0001_02_FuelSystem.h"
+#include "systems/KWP0001_02_Irs.h"
+#include "systems/KWP0001_02_RadioAltimeter.h"
+#include "systems/KWP0001_02_Wbc.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+
+struct Call
+{
+    std::string operation;
+    double timeStep;
+    bool operator==(const Call& o) const { return operation == o.operation && timeStep == o.timeStep; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Call& c)
+{
+    return os << c.operation << "(" << c.timeStep << ")";
+}
+
+// The expected calls, leaving out the models whose real classes have replaced their stand-ins
+// (they do not log their steps).
+struct Expected
+{
+    std::vector<Call> calls;
+
+    template <typename Model> Expected& Add(const char* operation, double timeStep)
+    {
+        if constexpr (std::is_base_of_v<PlaceholderModel, Model>)
+            calls.push_back({operation, timeStep});
+        return *this;
+    }
+};
+
+Expected ExpectedStep(int phaseCounter, bool trim, double dt)
+{
+    Expected e;
+    if (trim) {
+        e.Add<FlightControlSystem>("FlightControlSystem::SetTrimMode", 1.0)
+            .Add<RealTimeAtmosphere>("RealTimeAtmosphere::Update", 0.0)
+            .Add<KWP0001_02_Eqm>("KWP0001_02_Eqm::Update", dt)
+            .Add<A330_Aero>("A330_Aero::Update", dt)
+            .Add<ThrottleBox>("ThrottleBox::Update", dt)
+            .Add<KWP0001_02_Engines>("KWP0001_02_Engines::Update", dt);
+    } else {
+        e.Add<FlightControlSystem>("FlightControlSystem::SetTrimMode", 0.0);
+    }
+    e.Add<RealTimeAtmosphere>("RealTimeAtmosphere::Update", 0.0)
+        .Add<KWP0001_02_AfcsFgpInterface>("KWP0001_02_AfcsFgpInterface::Update", dt)
+        .Add<CAfcs>("CAfcs::Update", dt)
+        .Add<FlightControlSystem>("FlightControlSystem::Update", dt)
+        .Add<KWP0001_02_Irs>("KWP0001_02_Irs::Update", dt)
+        .Add<DisplaySystem>("DisplaySystem::Update", dt)
+        .Add<KWP0001_02_RadioAltimeter>("KWP0001_02_RadioAltimeter::Update", dt);
+    for (int i = 0; i < 2; ++i) {
+        e.Add<CUnderCarriage>("CUnderCarriage::Update", dt / 2)
+            .Add<KWP0001_02_Eqm>("KWP0001_02_Eqm::Update", dt / 2);
+    }
+    if (phaseCounter % 2 == 0) {
+        e.Add<CDualFmc>("CDualFmc::Update", 2 * dt)
+            .Add<CAts>("CAts::Update", 2 * dt)
+            .Add<A330_Aero>("A330_Aero::Update", 2 * dt);
+    } else {
+        e.Add<KWP0001_02_Fms>("KWP0001_02_Fms::Update", 2 * dt)
+            .Add<KWP0001_02_Engines>("KWP0001_02_Engines::Update", 2 * dt)
+            .Add<AirDataSystem>("AirDataSystem::Update", 2 * dt);
+    }
+    switch (phaseCounter % 4) {
+    case 0:
+        e.Add<KWP0001_02_FuelSystem>("KWP0001_02_FuelSystem::Update", 4 * dt);
+        break;
+    case 1:
+        e.Add<CPhaseOfFlight>("CPhaseOfFlight::Update", 4 * dt);
+        break;
+    case 2:
+        e.Add<CNavRadioSystem>("CNavRadioSystem::Update", 4 * dt);
+        break;
+    default:
+        e.Add<KWP0001_02_FlapControlUnit>("KWP0001_02_FlapControlUnit::Update", 4 * dt)
+            .Add<KWP0001_02_Clock>("KWP0001_02_Clock::Update", 4 * dt)
+            .Add<KWP0001_02_Wbc>("KWP0001_02_Wbc::Update", 4 * dt)
+            .Add<ThrottleBox>("ThrottleBox::Update", 4 * dt);
+        break;
+    }
+    return e;
+}
+
+std::vector<Call> Trace()
+{
+    std::vector<Call> calls;
+    for (int i = 0; i < PlaceholderModel::GetTraceCount(); ++i) {
+        PlaceholderCall c = PlaceholderModel::GetTraceCall(i);
+        calls.push_back({c.operation, c.timeStep});
+    }
+    return calls;
+}
+
+struct SystemsExecutiveTest : ::testing::Test
+{
+    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
+    CSystemsExecutive executive;
+
+    std::vector<Call> TracedStep(double dt)
+    {
+        PlaceholderModel::StartTrace();
+        executive.Step(dt);
+        PlaceholderModel::StopTrace();
+        return Trace();
+    }
+};
+
+} // namespace
+
+TEST_F(SystemsExecutiveTest, builds_all_models_and_initialises_the_controls_and_the_motion)
+{
+    PlaceholderModel::StartTrace();
+    EXPECT_TRUE(executive.BuildModels(record.get()));
+    PlaceholderModel::StopTrace();
+    EXPECT_TRUE(executive.AreModelsBuilt());
+    EXPECT_NE(executive.GetDualFmc(), nullptr);
+    EXPECT_NE(executive.GetAfcs(), nullptr);
+    EXPECT_NE(executive.GetPhaseOfFlight(), nullptr);
+    Expected e;
+    e.Add<FlightControlSystem>("FlightControlSystem::PostInitialise", 0.0)
+        .Add<KWP0001_02_Eqm>("KWP0001_02_Eqm::Initialise", 0.0);
+    EXPECT_EQ(Trace(), e.calls);
+    executive.RegisterVersions();
+}
+
+TEST_F(SystemsExecutiveTest, each_step_runs_its_groups_with_their_time_steps)
+{
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    // Two full cycles: the counter after the increment runs 1..15, 0, 1..15.
+    for (int step = 1; step <= 32; ++step) {
+        const int counter = step % 16;
+        std::vector<Call> calls = TracedStep(kDt);
+        ASSERT_EQ(executive.GetPhaseCounter(), counter);
+        EXPECT_EQ(calls, ExpectedStep(counter, false, kDt).calls) << "step " << step;
+    }
+    EXPECT_DOUBLE_EQ(executive.GetTimeStep(0), 4 * kDt);
+    EXPECT_DOUBLE_EQ(executive.GetTimeStep(1), 2 * kDt);
+    EXPECT_DOUBLE_EQ(executive.GetTimeStep(2), kDt);
+    EXPECT_DOUBLE_EQ(executive.GetTimeStep(3), kDt / 2);
+}
+
+TEST_F(SystemsExecutiveTest, sixteen_steps_run_each_quarter_group_4_times_and_each_half_group_8_times)
+{
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    PlaceholderModel::StartTrace();
+    for (int i = 0; i < 16; ++i)
+        executive.Step(kDt);
+    PlaceholderModel::StopTrace();
+    auto count = [](const std::vector<Call>& calls, const std::string& op, double dt) {
+        int n = 0;
+        for (const Call& c : calls)
+            n += (c.operation == op && c.timeStep == dt) ? 1 : 0;
+        return n;
+    };
+    const std::vector<Call> calls = Trace();
+    EXPECT_EQ(count(calls, "CDualFmc::Update", 2 * kDt), 8);
+    EXPECT_EQ(count(calls, "AirDataSystem::Update", 2 * kDt), 8);
+    EXPECT_EQ(count(calls, "KWP0001_02_FuelSystem::Update", 4 * kDt), 4);
+    EXPECT_EQ(count(calls, "CPhaseOfFlight::Update", 4 * kDt), 4);
+    EXPECT_EQ(count(calls, "CNavRadioSystem::Update", 4 * kDt), 4);
+    EXPECT_EQ(count(calls, "KWP0001_02_Wbc::Update", 4 * kDt), 4);
+    EXPECT_EQ(count(calls, "CUnderCarriage::Update", kDt / 2), 32);
+    EXPECT_EQ(count(calls, "CAfcs::Update", kDt), 16);
+}
+
+TEST_F(SystemsExecutiveTest, a_trim_state_of_2_to_4_adds_the_trim_pass_to_the_normal_groups)
+{
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    for (int trim : {2, 3, 4, 1, 5}) {
+        record->aircraftState.trimState = trim;
+        const bool trimming = trim >= 2 && trim <= 4;
+        std::vector<Call> calls = TracedStep(kDt);
+        EXPECT_EQ(calls, ExpectedStep(executive.GetPhaseCounter(), trimming, kDt).calls) << "trim " << trim;
+    }
+}
+
+TEST_F(SystemsExecutiveTest, blink_bytes_follow_their_30_31_and_60_61_phases)
+{
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    for (int step = 1; step <= 250; ++step) {
+        executive.Step(kDt);
+        // Slow: 0 at the first step, then 1 for 60 steps and 0 for 61.
+        const bool slowOn = step >= 2 && (step - 2) % 121 < 60;
+        // Fast: 0 at the first step, then 1 for 30 steps and 0 for 31.
+        const bool fastOn = step >= 2 && (step - 2) % 61 < 30;
+        ASSERT_EQ(record->blink.slow, slowOn ? 1 : 0) << "step " << step;
+        ASSERT_EQ(record->blink.fast, fastOn ? 1 : 0) << "step " << step;
+    }
+}
+
+TEST_F(SystemsExecutiveTest, steps_nothing_until_built_and_after_deletion)
+{
+    EXPECT_TRUE(TracedStep(kDt).empty());
+    EXPECT_EQ(executive.GetPhaseCounter(), 0);
+    EXPECT_EQ(record->blink.slow, 0);
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    executive.DeleteModels();
+    EXPECT_TRUE(TracedStep(kDt).empty());
+    EXPECT_EQ(executive.GetDualFmc(), nullptr);
+    EXPECT_EQ(executive.GetGrossWeight(), 0.0);
+    EXPECT_FALSE(executive.IsInHold());
+}
+
+TEST_F(SystemsExecutiveTest, departure_runway_needs_selector_0_and_a_position_off_the_axes)
+{
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    DepartureRunway runway;
+    runway.latitude = 99.0;
+    EXPECT_FALSE(executive.GetDepartureRunway(runway, 1));
+    EXPECT_EQ(runway.latitude, 99.0); // not filled
+    // The stand-in FMC has no flight plan: latitude 0.
+    EXPECT_FALSE(executive.GetDepartureRunway(runway, 0));
+    EXPECT_EQ(runway.latitude, 0.0);
+}
+
+TEST_F(SystemsExecutiveTest, weights_come_from_the_motion_and_the_fuel_models)
+{
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    if constexpr (std::is_base_of_v<PlaceholderModel, KWP0001_02_Eqm>) {
+        record->aircraftState.grossWeight = 180000.0;
+        record->aircraftState.fuelOnBoard = 40000.0;
+        EXPECT_DOUBLE_EQ(executive.GetGrossWeight(), 180000.0);
+        EXPECT_DOUBLE_EQ(executive.GetZeroFuelWeight(), 140000.0);
+    }
+    if constexpr (std::is_base_of_v<PlaceholderModel, KWP0001_02_FuelSystem>) {
+        record->aircraftState.fuelOnBoard = 40000.0;
+        EXPECT_DOUBLE_EQ(executive.GetFuelOnBoard(), 40000.0);
+    }
+}

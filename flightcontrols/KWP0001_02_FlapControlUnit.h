@@ -1,0 +1,16 @@
+#pragma once
+// Stand-in for the slat/flap control unit until its subsystem is built: it keeps the record and
+// accepts its owners' calls; its steps are logged for the schedule tests.
+#include "core/PlaceholderModel.h"
+
+class KWP0001_02_FlapControlUnit : public PlaceholderModel
+{
+public:
+    explicit KWP0001_02_FlapControlUnit(GenericSimSharedMemory* record);
+    ~KWP0001_02_FlapControlUnit();
+
+    KWP0001_02_FlapControlUnit(const KWP0001_02_FlapControlUnit&) = delete;
+    KWP0001_02_FlapControlUnit& operator=(const KWP0001_02_FlapControlUnit&) = delete;
+
+    void Update(double dt);
+};

@@ -1,0 +1,25 @@
+#pragma once
+// Stand-in for the dual flight management computer until its subsystem is built: it keeps the record and
+// accepts its owners' calls; its steps are logged for the schedule tests.
+#include "core/KW_ErrorReport.h"
+#include "core/PlaceholderModel.h"
+
+class CDualFmc : public KW_ErrorReport, public PlaceholderModel
+{
+public:
+    CDualFmc(GenericSimSharedMemory* record, int option);
+    ~CDualFmc();
+
+    CDualFmc(const CDualFmc&) = delete;
+    CDualFmc& operator=(const CDualFmc&) = delete;
+
+    void Update(double dt);
+    bool IsInitialised() const;
+    double GetRouteDistance() const;
+    bool IsInHold() const;
+    bool IsHoldExitArmed() const;
+    bool HasRouteDiscontinuity() const;
+    double GetFirstWaypointLatitude() const;
+    double GetFirstWaypointLongitude() const;
+    double GetFirstWaypointCourse() const;
+};
