@@ -13,6 +13,7 @@ public:
     GenericSimSharedMemory* Record() { return m_record.get(); }
     GenericSimSharedMemory& operator*() { return *m_record; }
     GenericSimSharedMemory* operator->() { return m_record.get(); }
+    const GenericSimSharedMemory* operator->() const { return m_record.get(); }
 
     ScriptedAircraft& OnGround(bool onGround)
     {
