@@ -118,8 +118,8 @@ bool CZidozizDlg::InitialiseDialog()
     BoundedCopy(m_errorText, kInitialisationOk, kErrorSize);
 
     if (!AttachSharedMemory()) {
-        ShowMessageBox(m_errorText, "CZidozizDlg::InitialiseDialog", MessageBoxIcon::None, MessageBoxButtons::Ok,
-                       GetNativeWindow());
+        ShowMessageBox(m_errorText, "CZidozizDlg::InitialiseDialog", MessageBoxIcon::None,
+                       MessageBoxButtons::Ok, GetNativeWindow());
         return false;
     }
     SetStatusLoading();
@@ -327,8 +327,8 @@ bool CZidozizDlg::InitialiseModels(KwBanerIf& banner)
         }
     }
     if (!built) {
-        ShowMessageBox(m_errorText, "CA330_200Dlg::InitialiseDialog", MessageBoxIcon::None, MessageBoxButtons::Ok,
-                       GetNativeWindow());
+        ShowMessageBox(m_errorText, "CA330_200Dlg::InitialiseDialog", MessageBoxIcon::None,
+                       MessageBoxButtons::Ok, GetNativeWindow());
         banner.SetStatusText(m_errorText);
         return false;
     }
@@ -411,7 +411,8 @@ void CZidozizDlg::OpenLogFile()
     char folder[kPathSize] = {};
     CIniRead reader(kConfigurationFile);
     if (reader.ReadIniFile(folder, sizeof folder) && folder[0] != '\0') {
-        BoundedFormat(m_logFilePath, sizeof m_logFilePath, "%s/%s", NormalisePath(folder).c_str(), kLogFileName);
+        BoundedFormat(m_logFilePath, sizeof m_logFilePath, "%s/%s", NormalisePath(folder).c_str(),
+                      kLogFileName);
     } else {
         BoundedFormat(m_logFilePath, sizeof m_logFilePath, "%s/%s", TemporaryFolder().c_str(), kLogFileName);
     }

@@ -28,8 +28,8 @@ public:
     int GetLayout() const { return m_layout; }
     // Places and initialises the panels; stops at the first that fails, with its error text.
     bool Initialise(const char* bitmapFolder);
-    void InitialiseMcduScreen(GenericSimSharedMemory* record, BaseDisplay* surface, int left, int top, int right,
-                              int bottom);
+    void InitialiseMcduScreen(GenericSimSharedMemory* record, BaseDisplay* surface, int left, int top,
+                              int right, int bottom);
     void InitialiseMcduScreenDefault(GenericSimSharedMemory* record, BaseDisplay* surface);
     void Update(const CockpitMouse& mouse);
     void Draw(gdi::DeviceContext* dc);

@@ -84,8 +84,8 @@ bool DisplayManager::Initialise(GenericSimSharedMemory* record, BaseDisplay* sur
     m_scale = (m_table[FirstPfd].right - m_table[FirstPfd].left) / kDesignSquare;
     if (m_surface != nullptr && m_record != nullptr) {
         const FontSizes& f = m_record->fontSizes;
-        m_surface->SetScaleAndFonts(m_scale, f.largeFont, f.smallFont, f.ecamFont, f.titleFont, f.fmcLargeFont,
-                                    f.fmcSmallFont, f.font240);
+        m_surface->SetScaleAndFonts(m_scale, f.largeFont, f.smallFont, f.ecamFont, f.titleFont,
+                                    f.fmcLargeFont, f.fmcSmallFont, f.font240);
     }
     m_systemDisplay.Initialise(UnitInit(SystemDisplayEntry));
     // The NDs draw on surfaces of their own and copy them into the picture.

@@ -218,8 +218,8 @@ TEST_F(ZidozizDlgTest, an_unreadable_main_picture_fails_start_up_with_its_messag
     EXPECT_TRUE(dlg.HasInitFailed());
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::UpdateDisplay");
-    EXPECT_EQ(boxes.LastText().rfind("CZidozizDlg::LoadPicture\n" + (folder / "Broken.bmp").string() + "\n", 0),
-              0u)
+    EXPECT_EQ(
+        boxes.LastText().rfind("CZidozizDlg::LoadPicture\n" + (folder / "Broken.bmp").string() + "\n", 0), 0u)
         << boxes.LastText();
     EXPECT_STREQ(record->banner.statusText, "Cant load main picture");
     EXPECT_EQ(record->banner.error, 1);
@@ -308,7 +308,8 @@ TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
 
 TEST(ZidozizFrameRate, iteration_rates_outside_the_four_give_thirty)
 {
-    const std::pair<int, double> cases[] = {{20, 20}, {30, 30}, {50, 50}, {60, 60}, {25, 30}, {0, 30}, {-60, 30}};
+    const std::pair<int, double> cases[] = {{20, 20}, {30, 30}, {50, 50}, {60, 60},
+                                            {25, 30}, {0, 30},  {-60, 30}};
     for (const auto& [rate, expected] : cases) {
         EXPECT_DOUBLE_EQ(CZidozizDlg::FrameRateOf(rate), expected) << rate;
     }

@@ -86,11 +86,11 @@ TEST_F(DisplayManagerTest, the_second_pair_copies_the_captains_nd_block_over_the
         side0[i] = static_cast<unsigned char>(i * 7 + 1);
     }
     manager.DrawFirstPair(nullptr);
-    EXPECT_NE(std::memcmp(&record->displayOutputs.nd[0], &record->displayOutputs.nd[1], sizeof(NdOutputBlock)),
-              0);
+    EXPECT_NE(
+        std::memcmp(&record->displayOutputs.nd[0], &record->displayOutputs.nd[1], sizeof(NdOutputBlock)), 0);
     manager.DrawSecondPair(nullptr);
-    EXPECT_EQ(std::memcmp(&record->displayOutputs.nd[0], &record->displayOutputs.nd[1], sizeof(NdOutputBlock)),
-              0);
+    EXPECT_EQ(
+        std::memcmp(&record->displayOutputs.nd[0], &record->displayOutputs.nd[1], sizeof(NdOutputBlock)), 0);
 }
 
 } // namespace
