@@ -371,3 +371,22 @@ TEST_F(ViewerTest, the_users_viewer_configuration_comes_before_the_shipped_one)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ViewerTest, the_about_command_opens_the_about_box)
+{
+    D& d = Start();
+    ui::ModalScript::ClearRuns();
+    ui::ModalScript::Set([](ui::Dialog& about) {
+        EXPECT_EQ(about.GetTemplate().id, 100);
+        return ui::IdOk;
+    });
+    d.OnSysCommand(D::kAboutCommand);
+    d.OnSysCommand(0xF060); // any other command: nothing of the viewer's
+    ui::ModalScript::Clear();
+    ASSERT_EQ(ui::ModalScript::Runs().size(), 1u);
+    EXPECT_EQ(ui::ModalScript::Runs()[0].caption, "About Rivizoza");
+}
+
+} // namespace
