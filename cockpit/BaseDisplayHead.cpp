@@ -51,3 +51,16 @@ void BaseDisplayHead::DrawNoDataDiagonal()
         m_surface->DrawLine({m_left + 10, m_bottom - 10, m_right - 10, m_top + 10}, 1, DisplayColour::Green);
     }
 }
+
+void BaseDisplayHead::SetPlace(BaseDisplay* surface, int left, int top, int right, int bottom,
+                               GenericSimSharedMemory* record)
+{
+    m_surface = surface;
+    m_left = left;
+    m_top = top;
+    m_right = right;
+    m_bottom = bottom;
+    m_width = right - left;
+    m_height = bottom - top;
+    s_record = record;
+}

@@ -4,6 +4,7 @@
 // flags and the drawing-time readings. All units share one pointer to the
 // shared record, through which they read the model step counter and the blink
 // phase. Draws nothing of its own but the no-data diagonal.
+#include "cockpit/DisplayHeadInit.h"
 #include "core/KW_ErrorReport.h"
 
 #include <cstdint>
@@ -31,10 +32,20 @@ public:
     void DrawNoDataDiagonal();
     void EndOfDraw() {}
 
+    BaseDisplay* GetSurface() const { return m_surface; }
+    int GetLeft() const { return m_left; }
+    int GetTop() const { return m_top; }
+    int GetRight() const { return m_right; }
+    int GetBottom() const { return m_bottom; }
+
     static GenericSimSharedMemory* GetRecord() { return s_record; }
     static void SetRecord(GenericSimSharedMemory* record) { s_record = record; }
 
 protected:
+    // The surface, the unit rectangle with its width and height, and the
+    // process-wide record pointer, as a unit's initialisation stores them.
+    void SetPlace(BaseDisplay* surface, int left, int top, int right, int bottom,
+                  GenericSimSharedMemory* record);
     // Readings of the performance counter, in its own ticks.
     static std::int64_t ReadCounter();
 

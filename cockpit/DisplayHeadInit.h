@@ -14,3 +14,16 @@ struct DisplayHeadInit
     BaseDisplay* surface = nullptr; // null asks an ND unit for a surface of its own
     GenericSimSharedMemory* record = nullptr;
 };
+
+// The same for the units that take no side (E/WD, system display, data
+// screen).
+struct DisplayInit
+{
+    double scale = 1.0;
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    BaseDisplay* surface = nullptr;
+    GenericSimSharedMemory* record = nullptr;
+};

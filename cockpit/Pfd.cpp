@@ -66,15 +66,9 @@ void Pfd::Initialise(const DisplayHeadInit& init)
     m_headingTape.RegisterRevisions();
     m_tru.RegisterRevisions();
 
-    SetRecord(init.record);
-    m_surface = init.surface;
+    m_side = init.side;
+    SetPlace(init.surface, init.left, init.top, init.right, init.bottom, init.record);
     m_scale = init.scale;
-    m_left = init.left;
-    m_top = init.top;
-    m_right = init.right;
-    m_bottom = init.bottom;
-    m_width = m_right - m_left;
-    m_height = m_bottom - m_top;
     m_borderLeft = m_left;
     m_borderTop = m_top;
     m_borderRight = m_right;
@@ -121,6 +115,8 @@ void Pfd::Initialise(const DisplayHeadInit& init)
 
 bool Pfd::SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap)
 {
+    m_drumBitmap = drumBitmap;
+    m_tapeBitmap = tapeBitmap;
     const bool drums = m_altitudeTape.LoadDigitBitmaps(drumBitmap);
     const bool strip = m_altitudeTape.LoadTensStrip(tapeBitmap);
     if (!drums || !strip) {

@@ -43,6 +43,9 @@ public:
     void SetA320VerticalSpeed() { m_a320VerticalSpeed = true; }
     void Draw(const PfdOutputBlock* pfd, const FmaOutputBlock* fma);
     bool IsInitialised() const { return m_initialised; }
+    int GetSide() const { return m_side; }
+    int GetDrumBitmap() const { return m_drumBitmap; }
+    int GetTapeBitmap() const { return m_tapeBitmap; }
 
     static void RegisterVersion();
 
@@ -78,6 +81,9 @@ private:
     TextBox m_metricTarget;
     TextBox m_metricAltitude;
 
+    int m_side = 0; // kept for the display manager; the unit's own side is its display index
+    int m_drumBitmap = 0;
+    int m_tapeBitmap = 0;
     bool m_a320VerticalSpeed = false;
     bool m_initialised = false;
     double m_scale = 0.0;

@@ -327,6 +327,7 @@ void SpdTape::DrawTarget()
 {
     BaseDisplay& s = *m_surface;
     const gdi::ColorRef colour = m_targetManaged ? DisplayColour::Magenta : DisplayColour::Cyan;
+    m_targetText[0] = '\0';
     if (InsideWindow(m_speedTarget)) {
         s.DrawLeftTriangle(m_tape.right, PositionOf(m_speedTarget), static_cast<unsigned>(m_lineWidth),
                            m_targetLength, m_targetHalf, colour);
@@ -336,17 +337,18 @@ void SpdTape::DrawTarget()
         char digits[12];
         BoundedFormat(digits, sizeof digits, "%d", m_machTarget);
         digits[3] = '\0';
-        BoundedFormat(m_text, sizeof m_text, "0.%s", digits);
+        BoundedFormat(m_targetText, sizeof m_targetText, "0.%s", digits);
     } else {
-        BoundedFormat(m_text, sizeof m_text, "%03d", m_speedTarget);
+        BoundedFormat(m_targetText, sizeof m_targetText, "%03d", m_speedTarget);
     }
-    s.DrawText(m_targetPoint, m_text, DisplayColour::Black, colour, 213);
+    s.DrawText(m_targetPoint, m_targetText, DisplayColour::Black, colour, 213);
 }
 
 void SpdTape::DrawTargetRange()
 {
     BaseDisplay& s = *m_surface;
     const unsigned thick = static_cast<unsigned>(m_thickLineWidth);
+    m_targetText[0] = '\0';
     const int lowerY = PositionOf(m_rangeLower);
     const int upperY = PositionOf(m_rangeUpper);
     if (lowerY != kBelow) {
@@ -360,8 +362,9 @@ void SpdTape::DrawTargetRange()
                            DisplayColour::Magenta);
     }
     if (lowerY == kBelow || upperY == kAbove) {
-        BoundedFormat(m_text, sizeof m_text, "%03d", upperY == kAbove ? m_rangeUpper : m_rangeLower);
-        s.DrawText(m_targetPoint, m_text, DisplayColour::Black, DisplayColour::Magenta, 213);
+        BoundedFormat(m_targetText, sizeof m_targetText, "%03d",
+                      upperY == kAbove ? m_rangeUpper : m_rangeLower);
+        s.DrawText(m_targetPoint, m_targetText, DisplayColour::Black, DisplayColour::Magenta, 213);
     }
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr int kAbove = -100000;
     static constexpr int kBelow = 100000;
     int PositionOf(double knots) const;
+    // The target read-out of the last frame (empty when the target was a symbol).
+    const char* GetTargetReadOut() const { return m_targetText; }
 
 private:
     void ReadBlock(const PfdOutputBlock& block);
@@ -86,4 +88,5 @@ private:
     gdi::Point m_machPoint;
     gdi::Point m_topCentre, m_bottomCentre;
     char m_text[20] = {};
+    char m_targetText[20] = {};
 };

@@ -78,6 +78,8 @@ void VsInd::Update(const PfdOutputBlock* block)
     m_verticalSpeed = mps * kFeetPerMinutePerMps;
     m_held = Clamp(-3000.0, m_verticalSpeed, 3000.0);
     m_valid = block->verticalSpeedStatus == 0;
+    m_digits[0] = '\0';
+    m_place = NoDigits;
     const gdi::Rect item = GetRect();
     s.FillRect(item, DisplayColour::Grey);
     if (m_valid) {
@@ -91,9 +93,11 @@ void VsInd::Update(const PfdOutputBlock* block)
         if (m_held >= 99.0 || m_held <= -99.0) {
             BoundedFormat(m_digits, sizeof m_digits, " %02d  ", Trunc(std::fabs(m_verticalSpeed / 99.9)));
             if (m_held > 2000.0 || m_held < -2000.0) {
+                m_place = m_held > 0.0 ? AboveScale : BelowScale;
                 s.DrawText(m_held > 0.0 ? m_above : m_below, m_digits, DisplayColour::Black,
                            DisplayColour::Green, 213);
             } else if (m_held >= 200.0 || m_held <= -200.0) {
+                m_place = InScale;
                 TextRecord record;
                 record.x = m_inScaleX;
                 record.y = m_held > 0.0 ? left.y - m_digitHeight : left.y;

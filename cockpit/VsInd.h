@@ -18,6 +18,16 @@ public:
 
     // The pointer's left and right ends for a value held within +-3000 ft/min.
     void PointerFor(double value, gdi::Point& left, gdi::Point& right) const;
+    // The digits of the last update and where they went.
+    enum DigitsPlace
+    {
+        NoDigits,
+        AboveScale,
+        BelowScale,
+        InScale
+    };
+    const char* GetDigits() const { return m_digits; }
+    DigitsPlace GetDigitsPlace() const { return m_place; }
 
 private:
     double m_pivot = 0.0;
@@ -34,4 +44,5 @@ private:
     double m_held = 0.0;
     bool m_valid = false;
     char m_digits[6] = {};
+    DigitsPlace m_place = NoDigits;
 };

@@ -67,6 +67,7 @@ ArtCatalogue BuildCatalogue()
     AddDialogResources(catalogue);
     AddBannerArt(catalogue);
     AddPfdArt(catalogue);
+    AddRivizozaArt(catalogue);
     return catalogue;
 }
 

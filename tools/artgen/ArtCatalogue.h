@@ -50,6 +50,7 @@ void AddMainPicture(ArtCatalogue& catalogue);
 void AddDialogResources(ArtCatalogue& catalogue);
 void AddBannerArt(ArtCatalogue& catalogue);
 void AddPfdArt(ArtCatalogue& catalogue);
+void AddRivizozaArt(ArtCatalogue& catalogue);
 
 // All of them.
 ArtCatalogue BuildCatalogue();
