@@ -11,13 +11,9 @@
 void CCompanyRoute::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("CCompanyRoute Class ");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.cpp $Revision: 1.1 $");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.h $Revision: 1.1 $");
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "CCompanyRoute Class ",
+                          {"%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.h $Revision: 1.1 $"});
 }
 
 CCompanyRoute::CCompanyRoute()
@@ -40,7 +36,8 @@ bool CCompanyRoute::IsListed(const char* origin, const char* destination, const 
     case kByRouteName:
         return MatchIgnoringSpaces(routeName, m_nameFilter);
     case kByCityPair:
-        return MatchIgnoringSpaces(origin, m_originFilter) && MatchIgnoringSpaces(destination, m_destinationFilter);
+        return MatchIgnoringSpaces(origin, m_originFilter) &&
+               MatchIgnoringSpaces(destination, m_destinationFilter);
     default:
         return false;
     }
@@ -54,7 +51,8 @@ bool CCompanyRoute::SearchAndList()
     FolderListing listing;
     if (!listing.Search(m_directory, ".flp") || listing.Count() == 0) {
         char text[640];
-        BoundedFormat(text, sizeof text, "CCompanyRoute::SearchAndList%s%s", "Did not find Directory ", pattern);
+        BoundedFormat(text, sizeof text, "CCompanyRoute::SearchAndList%s%s", "Did not find Directory ",
+                      pattern);
         SetErrorText(text);
         return false;
     }
