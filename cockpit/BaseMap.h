@@ -17,12 +17,12 @@ struct MapScreen
 // One point to project: range and position in, pixel position out.
 struct MapPoint
 {
-    double rangeMetres = 0.0; // the distance the radius represents
-    double longitude = 0.0;   // degrees
-    double latitude = 0.0;    // degrees
+    double rangeMetres = 0.0;    // the distance the radius represents
+    double longitude = 0.0;      // degrees
+    double latitude = 0.0;       // degrees
     double upDirectionDeg = 0.0; // true direction that points up on the screen
-    int x = 0;                // out
-    int y = 0;                // out
+    int x = 0;                   // out
+    int y = 0;                   // out
 };
 
 class BaseMap : public KW_ErrorReport

@@ -14,7 +14,8 @@ namespace {
 
 const char* const kSourceRevision =
     "%Z% KW-P-0001-03 KW-P-0001-03-1700 CDataScreenDisplay.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1700 CDataScreenDisplay.h $Revision: 1.1 $";
+const char* const kHeaderRevision =
+    "%Z% KW-P-0001-03 KW-P-0001-03-1700 CDataScreenDisplay.h $Revision: 1.1 $";
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 
@@ -129,7 +130,8 @@ void CDataScreenDisplay::Draw()
     }
     OptionsArea& options = m_record->options;
     if (BaseDisplay* surface = GetSurface()) {
-        surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom}, DisplayColour::Black);
+        surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom},
+                          DisplayColour::Black);
     }
     for (int k = 0; k < kShownLines; ++k) {
         char text[kLineSize];

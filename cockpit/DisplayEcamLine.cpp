@@ -143,7 +143,8 @@ void DisplayEcamLine::Draw(const EcamLineRecord& line, gdi::ColorRef valueColour
         CopyPart(word, label, blank != nullptr ? static_cast<int>(blank - label) : kDrawnCharacters);
         const int y = y0 + m_underlineOffset;
         const int x = x0 + indent;
-        surface->DrawLine({x, y, x + surface->GetTextWidth(kLineSize, word), y}, GetLineWidth(), colours.line);
+        surface->DrawLine({x, y, x + surface->GetTextWidth(kLineSize, word), y}, GetLineWidth(),
+                          colours.line);
     }
     if ((line.flags & EcamLineRecord::kBox) != 0) {
         char word[EcamLineRecord::kTextSize];

@@ -80,15 +80,18 @@ void Ewd::Draw(const EwdOutputBlock* block, const MemoBlock* firstMemo, const Me
     m_drawStart = ReadCounter();
     BaseDisplay* surface = GetSurface();
     if (m_initialised && surface != nullptr && block != nullptr) {
-        surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom}, DisplayColour::Black);
+        surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom},
+                          DisplayColour::Black);
         if (IsPowered(block->powerBits)) {
             if (block->sourceAvailable == 0 && !m_forceDisplay) {
                 DrawNoDataDiagonal();
             } else {
                 if (m_a320) {
                     m_a320Engine.Draw(block, dc);
-                    m_fuelFlow.Draw(0, block->fuelFlow[0].value, block->fuelFlow[0].status, block->weightInPounds);
-                    m_fuelFlow.Draw(1, block->fuelFlow[1].value, block->fuelFlow[1].status, block->weightInPounds);
+                    m_fuelFlow.Draw(0, block->fuelFlow[0].value, block->fuelFlow[0].status,
+                                    block->weightInPounds);
+                    m_fuelFlow.Draw(1, block->fuelFlow[1].value, block->fuelFlow[1].status,
+                                    block->weightInPounds);
                     m_fob.Draw(block->fuelOnBoard, block->fuelOnBoardStatus, block->weightInPounds);
                     m_engineLimit.Draw(block);
                     A320FlapRecord flap;

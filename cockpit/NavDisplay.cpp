@@ -121,7 +121,8 @@ bool NavDisplay::Initialise(DisplayHeadInit& init)
 
     gdi::Point leftCentre;
     m_modeChangeLine.GetLeftCentre(leftCentre);
-    m_clock = {leftCentre.x - m_modeChangeLine.ScaleLength(250), leftCentre.y + m_modeChangeLine.ScaleLength(250)};
+    m_clock = {leftCentre.x - m_modeChangeLine.ScaleLength(250),
+               leftCentre.y + m_modeChangeLine.ScaleLength(250)};
 
     ViewInitialise reporter;
     reporter.ReportMessage(m_ownSurface != nullptr ? "ND KW-P-0001-03-1600 Local Clipped Version "
@@ -158,7 +159,8 @@ void NavDisplay::Draw(const NdOutputBlock* block, gdi::DeviceContext* target)
         return;
     }
     m_drawStart = ReadCounter();
-    surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom}, DisplayColour::Black);
+    surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom},
+                      DisplayColour::Black);
     const bool powered = block != nullptr && IsPowered(block->powerBits);
     if (m_ownSurface != nullptr) {
         if (powered) {

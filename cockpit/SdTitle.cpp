@@ -52,6 +52,7 @@ void SdTitle::DrawTitleLines(const char* first, const char* second)
         surface->DrawTextUnderlined(m_first.x, m_first.y, first, DisplayColour::Black, m_colour, kTitleSize);
     }
     if (IsShown(second)) {
-        surface->DrawTextUnderlined(m_second.x, m_second.y, second, DisplayColour::Black, m_colour, kTitleSize);
+        surface->DrawTextUnderlined(m_second.x, m_second.y, second, DisplayColour::Black, m_colour,
+                                    kTitleSize);
     }
 }

@@ -125,7 +125,8 @@ void SystemDisplay::Draw(const SdOutputBlock* block, const void*)
     if (surface == nullptr || block == nullptr) {
         return;
     }
-    surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom}, DisplayColour::Black);
+    surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom},
+                      DisplayColour::Black);
     if (!IsPowered(block->powerBits)) {
         return;
     }

@@ -21,17 +21,17 @@ struct EwdOutputBlock
     std::uint8_t sourceAvailable; // +12 non-zero: a display management computer supplies the display
     std::uint8_t powerBits;       // +13 bit n: power of display n (0, 1 PFDs; 2, 3 NDs)
     std::uint8_t reserved_14[2];
-    std::int32_t engineType;                        // +16 engine type option
-    EwdValueStatus epr[2];                          // +20 + 8 e
-    float fuelOnBoard;                              // +36 rounded down to 10
-    std::int32_t fuelOnBoardStatus;                 // +40
-    EwdValueStatus n2[2];                           // +44 + 8 e, %
-    EwdValueStatus n3[2];                           // +60 + 8 e, %
-    EwdValueStatus egt[2];                          // +76 + 8 e, degrees Celsius
-    EwdValueStatus fuelFlow[2];                     // +92 + 8 e, kg/h
-    EwdValueStatus n1[2];                           // +108 + 8 e, %
-    EwdValueStatus command[2];                      // +124 + 8 e, N1 or EPR command and its low word
-    char thrustLimitText[kThrustLimitTextSize];     // +140
+    std::int32_t engineType;                    // +16 engine type option
+    EwdValueStatus epr[2];                      // +20 + 8 e
+    float fuelOnBoard;                          // +36 rounded down to 10
+    std::int32_t fuelOnBoardStatus;             // +40
+    EwdValueStatus n2[2];                       // +44 + 8 e, %
+    EwdValueStatus n3[2];                       // +60 + 8 e, %
+    EwdValueStatus egt[2];                      // +76 + 8 e, degrees Celsius
+    EwdValueStatus fuelFlow[2];                 // +92 + 8 e, kg/h
+    EwdValueStatus n1[2];                       // +108 + 8 e, %
+    EwdValueStatus command[2];                  // +124 + 8 e, N1 or EPR command and its low word
+    char thrustLimitText[kThrustLimitTextSize]; // +140
     std::uint8_t reserved_150[2];
     std::int32_t thrustLimitStatus; // +152
     float thrustLimit;              // +156
@@ -52,12 +52,12 @@ struct EwdOutputBlock
     std::uint8_t surfacesStopped;   // +228
     std::uint8_t alphaFloor;        // +229
     std::uint8_t reserved_230[2];
-    float flexTemperature;              // +232
-    std::uint8_t thrustLimitFlag;       // +236
-    std::uint8_t bothN1Mode;            // +237
-    std::uint8_t weightInPounds;        // +238 1 when weights are shown in pounds
-    std::uint8_t engineIndication[2];   // +239 + e, A320 only
-    std::uint8_t engineIndicationB[2];  // +241 + e, A320 only
+    float flexTemperature;             // +232
+    std::uint8_t thrustLimitFlag;      // +236
+    std::uint8_t bothN1Mode;           // +237
+    std::uint8_t weightInPounds;       // +238 1 when weights are shown in pounds
+    std::uint8_t engineIndication[2];  // +239 + e, A320 only
+    std::uint8_t engineIndicationB[2]; // +241 + e, A320 only
     std::uint8_t reserved_243[1];
 };
 #pragma pack(pop)

@@ -25,40 +25,40 @@ struct NdOutputBlock
     std::uint8_t sourceAvailable; // +12 non-zero: a display management computer supplies the display
     std::uint8_t powerBits;       // +13 bit n: power of display n (0, 1 PFDs; 2, 3 NDs)
     std::uint8_t reserved_14[2];
-    float mapHeading;                  // +16 degrees
-    std::int32_t mapHeadingInvalid;    // +20
-    float heading;                     // +24 degrees, the wind arrow's reference
-    std::int32_t headingInvalid;       // +28
-    float groundSpeed;                 // +32 m/s
-    std::int32_t groundSpeedInvalid;   // +36
-    float trueAirspeed;                // +40 m/s
-    std::int32_t trueAirspeedInvalid;  // +44
-    float selectedHeading;             // +48 degrees, -999 hidden
+    float mapHeading;                    // +16 degrees
+    std::int32_t mapHeadingInvalid;      // +20
+    float heading;                       // +24 degrees, the wind arrow's reference
+    std::int32_t headingInvalid;         // +28
+    float groundSpeed;                   // +32 m/s
+    std::int32_t groundSpeedInvalid;     // +36
+    float trueAirspeed;                  // +40 m/s
+    std::int32_t trueAirspeedInvalid;    // +44
+    float selectedHeading;               // +48 degrees, -999 hidden
     std::int32_t selectedHeadingInvalid; // +52
-    float track;                       // +56 degrees, -999
-    std::int32_t trackInvalid;         // +60
-    float ilsCourse;                   // +64 degrees, -999
-    std::int32_t ilsCourseInvalid;     // +68
-    float windSpeed;                   // +72 knots
-    float windDirection;               // +76 degrees 0 .. 360, toward which the wind blows
-    char chronoText[kChronoTextSize];  // +80 clock text: "hhmm" shown as hh:mm
-    std::uint8_t trueReference;        // +88
-    std::uint8_t offsideFmControl;     // +89 "OFFSIDE FM CNTL"
-    std::uint8_t navAccuracyDowngrade; // +90 "NAV ACCUR DOWNGRADE"
-    std::uint8_t gpsPrimaryLost;       // +91 "GPS PRIMARY LOST"
+    float track;                         // +56 degrees, -999
+    std::int32_t trackInvalid;           // +60
+    float ilsCourse;                     // +64 degrees, -999
+    std::int32_t ilsCourseInvalid;       // +68
+    float windSpeed;                     // +72 knots
+    float windDirection;                 // +76 degrees 0 .. 360, toward which the wind blows
+    char chronoText[kChronoTextSize];    // +80 clock text: "hhmm" shown as hh:mm
+    std::uint8_t trueReference;          // +88
+    std::uint8_t offsideFmControl;       // +89 "OFFSIDE FM CNTL"
+    std::uint8_t navAccuracyDowngrade;   // +90 "NAV ACCUR DOWNGRADE"
+    std::uint8_t gpsPrimaryLost;         // +91 "GPS PRIMARY LOST"
     std::uint8_t reserved_92[68];
-    double latitude;             // +160 map modes: aircraft latitude as the bus gives it
-    double longitude;            // +168 map modes: aircraft longitude
-    std::uint16_t range;         // +176 map modes: NM
-    std::uint8_t showWaypoints;  // +178
-    std::uint8_t showAirports;   // +179
-    std::uint8_t showVorDme;     // +180
-    std::uint8_t showNdb;        // +181
+    double latitude;              // +160 map modes: aircraft latitude as the bus gives it
+    double longitude;             // +168 map modes: aircraft longitude
+    std::uint16_t range;          // +176 map modes: NM
+    std::uint8_t showWaypoints;   // +178
+    std::uint8_t showAirports;    // +179
+    std::uint8_t showVorDme;      // +180
+    std::uint8_t showNdb;         // +181
     std::uint8_t showConstraints; // +182
-    std::uint8_t positionValid;  // +183
-    std::uint8_t lateralNav;     // +184
+    std::uint8_t positionValid;   // +183
+    std::uint8_t lateralNav;      // +184
     std::uint8_t managedVertical; // +185
-    std::uint8_t fcuLamp;        // +186
+    std::uint8_t fcuLamp;         // +186
     std::uint8_t reserved_187[181];
 };
 #pragma pack(pop)

@@ -6,17 +6,17 @@
 // The permanent data of the SD output block: the strip at the bottom of every SD page.
 struct SdPermanentData
 {
-    float outsideAirTemperature;      // +16 degrees Celsius
-    std::int32_t outsideAirInvalid;   // +20
-    float totalAirTemperature;        // +24 degrees Celsius
-    std::int32_t totalAirInvalid;     // +28
-    float grossWeight;                // +32 kg, rounded down to 10
-    std::int32_t grossWeightStatus;   // +36
-    float centreOfGravity;            // +40 % MAC
+    float outsideAirTemperature;         // +16 degrees Celsius
+    std::int32_t outsideAirInvalid;      // +20
+    float totalAirTemperature;           // +24 degrees Celsius
+    std::int32_t totalAirInvalid;        // +28
+    float grossWeight;                   // +32 kg, rounded down to 10
+    std::int32_t grossWeightStatus;      // +36
+    float centreOfGravity;               // +40 % MAC
     std::int32_t centreOfGravityInvalid; // +44
-    std::uint8_t utcHours;            // +48 25 when unavailable
-    std::uint8_t utcMinutes;          // +49 61 when unavailable
-    std::uint8_t utcSeconds;          // +50
+    std::uint8_t utcHours;               // +48 25 when unavailable
+    std::uint8_t utcMinutes;             // +49 61 when unavailable
+    std::uint8_t utcSeconds;             // +50
     std::uint8_t reserved_51[5];
 };
 
@@ -31,9 +31,9 @@ struct SdOutputBlock
     std::uint8_t sourceAvailable; // +12 non-zero: a display management computer supplies the display
     std::uint8_t powerBits;       // +13 bit n: power of display n (0, 1 PFDs; 2, 3 NDs)
     std::uint8_t reserved_14[2];
-    SdPermanentData permanent;    // +16
+    SdPermanentData permanent;            // +16
     std::uint8_t pageData[kPageDataSize]; // +56 layout by page code
-    std::int32_t statusLevel[3];  // +464 level words of the inoperative-systems list
+    std::int32_t statusLevel[3];          // +464 level words of the inoperative-systems list
     std::uint8_t reserved_476[548];
 };
 #pragma pack(pop)

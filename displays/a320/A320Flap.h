@@ -8,9 +8,9 @@
 // What the E/WD unit hands to the flap item every draw.
 struct A320FlapRecord
 {
-    int configuration = 0;          // flap configuration code, read unsigned
-    std::uint8_t flags = 0;         // flap and slat status flags
-    std::uint8_t slowFlash = 0;     // slow blink phase
+    int configuration = 0;      // flap configuration code, read unsigned
+    std::uint8_t flags = 0;     // flap and slat status flags
+    std::uint8_t slowFlash = 0; // slow blink phase
     std::uint8_t surfacesStopped = 0;
     float flapSelected = 0.0f;
     float slatSelected = 0.0f;

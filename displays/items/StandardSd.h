@@ -8,7 +8,11 @@ class StandardSd : public BaseDisplayItem
 {
 public:
     StandardSd() : BaseDisplayItem("--", "--") {}
-    void Draw(const SdPermanentData& data) { m_last = data; ++m_draws; }
+    void Draw(const SdPermanentData& data)
+    {
+        m_last = data;
+        ++m_draws;
+    }
     int GetDrawCount() const { return m_draws; }
 
 private:
