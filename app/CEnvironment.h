@@ -37,7 +37,7 @@ public:
     SimulationTime* GetSimulationTime() const { return m_time; }
     Terrain* GetTerrain() const { return m_terrain; }
     std::uint16_t GetCycleCounter() const { return m_counter; }
-    double GetTimeStep(int i) const { return m_timeSteps[i]; }
+    double GetTimeStep(int i) const { return i >= 0 && i < 4 ? m_timeSteps[i] : 0.0; }
 
 private:
     Weather* m_weather = nullptr;

@@ -84,7 +84,7 @@ public:
     bool GetDepartureRunway(DepartureRunway& out, int selector) const;
 
     // The step's time steps: 4 dt, 2 dt, dt and dt / 2.
-    double GetTimeStep(int i) const { return m_timeSteps[i]; }
+    double GetTimeStep(int i) const { return i >= 0 && i < 4 ? m_timeSteps[i] : 0.0; }
     std::uint16_t GetPhaseCounter() const { return m_phaseCounter; }
 
 private:

@@ -1,17 +1,10 @@
 // Rivizoza: the company-route viewer.
 #include "platform/qt/QtPlatformHandlers.h"
-
-#include <QApplication>
-#include <QLabel>
-#include <QTimer>
+#include "routeviewer/CRivizozaApp.h"
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    CRivizozaApp application(argc, argv);
     InstallQtPlatformHandlers();
-    QLabel window("Rivizoza");
-    window.setWindowTitle("Rivizoza");
-    window.resize(800, 600);
-    window.show();
-    return QApplication::exec();
+    return application.Run();
 }

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when they are missing.
 set -euo pipefail
 packages=(build-essential cmake git qt6-base-dev libgl-dev fonts-liberation2 fontconfig
-          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdg-utils)
+          libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth xdg-utils
+          chromium)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

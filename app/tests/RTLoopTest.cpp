@@ -86,6 +86,12 @@ TEST_F(RTLoopTest, rates_outside_1_to_1000_run_at_one_frame_per_second)
         EXPECT_DOUBLE_EQ(info.period, 1.0);
         EXPECT_EQ(info.hasCounter, 1);
     }
+    ProbeLoop zero(0, clock);
+    zero.Start();
+    zero.RunFrames(3);
+    ASSERT_EQ(zero.starts.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(zero.starts[2] - zero.starts[1]) * 1e-9, 1.0, 0.001);
+
     RTLoop sixty(60);
     EXPECT_EQ(sixty.GetTicksPerFrame(), RTLoop::kCounterFrequency / 60);
     EXPECT_DOUBLE_EQ(sixty.GetSecondsPerTick(), 1e-9);

@@ -16,10 +16,11 @@ struct CockpitPanelArea
     FcuLampBlock fcuLamps;         // +67436
     std::uint8_t adirsSwitches[6]; // +67588 air data and inertial reference panel switches (1 on reset)
     std::uint8_t reserved_67594[2];
-    std::int32_t adirsSelector1; // +67596 0 on reset
-    std::int32_t adirsSelector2; // +67600
-    std::int32_t adirsSelector3; // +67604
-    std::uint8_t reserved_67608[60];
+    std::int32_t adirsSelector1;     // +67596 0 on reset
+    std::int32_t adirsSelector2;     // +67600
+    std::int32_t adirsSelector3;     // +67604
+    std::uint8_t presetSwitches[10]; // +67608 set to 1 by a panel preset of the run-state manager
+    std::uint8_t reserved_67618[50];
     std::uint8_t fuelPanelSwitches[6]; // +67668 1 on ground power
     std::uint8_t reserved_67674[3];
     std::uint8_t fuelPanelSwitch7; // +67677
@@ -67,6 +68,8 @@ ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches[5], 67593);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector1, 67596);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector2, 67600);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector3, 67604);
+ZZ_RECORD_FIELD(CockpitPanelArea, presetSwitches, 67608);
+ZZ_RECORD_FIELD(CockpitPanelArea, presetSwitches[9], 67617);
 ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitches, 67668);
 ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitches[5], 67673);
 ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitch7, 67677);

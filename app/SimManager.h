@@ -1,0 +1,158 @@
+#pragma once
+// The run-state manager: owns the run state and the run-state word of the shared record and
+// is the one writer of the run-state request area, through which the main program asks the
+// models to reposition the aircraft, take new values, hold quantities still, start the
+// engines or align the inertial reference. It also saves and restores the aircraft's state
+// in the [AIRCAFT] section of a scenario file.
+#include "app/AirReposition.h"
+#include "app/CPhaseOfFlight.h"
+#include "app/GroundReposition.h"
+#include "core/KW_ErrorReport.h"
+#include "core/record/GenericSimSharedMemory.h"
+
+#include <cstdint>
+
+class SettingsFileClass;
+
+class SimManager : public KW_ErrorReport
+{
+public:
+    enum State
+    {
+        kUnknown = 0,
+        kCrashed = 1,
+        kFrozen = 2,
+        kNormal = 3,
+        kResetting = 4,
+        kLoadedNotReady = 5,
+        kNotLoaded = 6,
+        kRunning = 7,
+    };
+    // Run-state word values besides the states.
+    static constexpr std::int32_t kWordRepositionDoneOnHold = 9;
+
+    // Request types: each names a quantity with a value slot and, for some, a hold flag.
+    enum RequestType
+    {
+        kAltitude = 1,
+        kSpeed = 2,
+        kLatitude = 3,
+        kLongitude = 4,
+        kHeading = 5,
+        kValue6 = 6,
+        kValue7 = 7,
+        kValue8 = 8,
+        kValue9 = 9,
+        kFuel = 10,
+        kStabiliserTrim = 11,
+        kValue12 = 12,
+        kValue13 = 13,
+        kZeroFuelWeight = 14,
+        kGroundElevation = 15,
+    };
+
+    // Updates for which a panel request stays set.
+    static constexpr std::int32_t kRequestHoldSteps = 16;
+
+    SimManager();
+    explicit SimManager(GenericSimSharedMemory* record);
+    ~SimManager() = default;
+
+    SimManager(const SimManager&) = delete;
+    SimManager& operator=(const SimManager&) = delete;
+
+    void SetRecord(GenericSimSharedMemory* record);
+    bool IsAttached() const { return m_attached; }
+
+    // Run state.
+    void SetState(std::int32_t value);
+    std::int32_t GetState();
+    bool ChangeState(std::int32_t newState);
+    bool RequestTotalFreeze(int mode); // 0 freeze, 1 release, 2 toggle
+    bool RequestReset(int mode);       // 0 reset, 1 end the reset, 2 toggle
+    bool RequestNormal();
+    bool IsReady() const;
+    bool IsFrozenOrNormal() const;
+    bool IsNotResetting() const;
+    static const char* GetStateName(std::int32_t state);
+    // Reset hold: 0 begins it, 2 waits for the acknowledgements, 1 ends it.
+    void ResetHold(int step);
+
+    // Every model step.
+    void Update();
+
+    // Panel requests, each held for the next kRequestHoldSteps updates.
+    void RequestEngineStart();
+    void RequestAdiruAlign();
+    void RequestPanel3();
+    void RequestPanel4();
+    void RequestAllPanels();
+
+    // Value requests and hold flags by request type.
+    void SetRequestValue(int type, double value);
+    void SetFreezeFlag(int type, std::uint8_t flag);
+    bool GetFreezeFlag(int type) const;
+
+    void RepositionOnGround(const GroundReposition& reposition);
+    void RepositionInAir(const AirReposition& reposition);
+
+    // The [AIRCAFT] section of a scenario file. Saving gives false when there is no file or a
+    // line could not be written; restoring returns the GND value read, and false without a
+    // file, when the file cannot be read, or when it has no [AIRCAFT] section (then nothing
+    // is requested and the error text says so).
+    bool SaveAircraftState(SettingsFileClass* file);
+    bool RestoreAircraftState(SettingsFileClass* file);
+
+    bool IsAirborne() const;
+    void SetGroundFlags(bool onGround);
+    void ClearGroundFlags();
+    bool IsGroundPowerAvailable() const;
+    bool IsSlowOnGround() const;
+    void RefreshGroundPower();
+    void ClearGroundPower(bool keep);
+    double GetFuel() const;
+    double GetZeroFuelWeight() const;
+    const char* EngineStartStatus();
+    const char* AdiruStatus() const;
+    const char* GroundPowerStatus() const;
+
+    // Panel presets: each sets a fixed group of cockpit switch bytes.
+    void PresetAdirsPanel();
+    void PresetEngineStartSwitches();
+    void PresetPanelSwitches();
+    void PresetFcuPanelSwitches();
+    void PresetFuelPanel();
+
+    // The monitor that sets the FMGS and ECAM phases on a reposition.
+    CPhaseOfFlight& GetPhaseMonitor() { return m_phaseMonitor; }
+    std::int32_t GetRequestHold() const { return m_requestHold; }
+    std::int32_t GetPreviousState() const { return m_previousState; }
+    std::int32_t GetStallCount() const { return m_stallCount; }
+
+    static void RegisterVersion();
+
+private:
+    void UpdateRunState();
+    void ClearRequests();
+    void ClearPanelRequests();
+    void StartRequestHold() { m_requestHold = kRequestHoldSteps; }
+    RequestValueSlot* ValueSlot(int type) const;
+    HoldFlagSlot* HoldFlag(int type) const;
+    void SetHold(int type, std::uint8_t flag);
+    std::uint8_t HoldValue(int type) const;
+    bool AllHoldsAcknowledged() const;
+
+    GenericSimSharedMemory* m_record = nullptr;
+    SimRequestArea* m_requests = nullptr;
+    bool m_attached = false;
+    std::int32_t m_state = kUnknown;
+    std::int32_t m_previousState = kUnknown;
+    CPhaseOfFlight m_phaseMonitor;
+    std::uint8_t m_savedHolds[4] = {}; // hold flags 10, 1, 2 and 3/4
+    std::uint32_t m_lastStepCount = 0;
+    std::int32_t m_stallCount = 0;
+    std::int32_t m_requestHold = 0;
+    std::int32_t m_acknowledgementWait = 0;
+    bool m_pendingFreeze = false;
+    char m_statusText[64] = {};
+};

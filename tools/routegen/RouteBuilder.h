@@ -1,0 +1,48 @@
+#pragma once
+// Turns a route written as a pilot files it ("EGCC DCT HON L10 DVR 55N020W
+// DCT KJFK": airports at both ends, points joined by airways or DCT, oceanic
+// points as latitude/longitude) into the waypoints of a company-route file,
+// with every database index taken from the navigation data.
+#include "navdata/CAirportManager.h"
+#include "navdata/WayPointManager.h"
+#include "tools/routegen/AirwayTable.h"
+
+#include <string>
+#include <vector>
+
+struct RouteWayPoint
+{
+    std::string name;
+    int databaseIndex; // 130000 for a latitude/longitude point
+    double latitude;
+    double longitude;
+    std::string airway; // " " when reached direct
+};
+
+struct BuiltRoute
+{
+    std::string origin;
+    std::string destination;
+    std::vector<RouteWayPoint> points;
+};
+
+class RouteBuilder
+{
+public:
+    // Loads airports, navaids, fixes and airways from the navigation-data folder.
+    bool Load(const std::string& navDataFolder, std::string* error);
+    bool Build(const std::string& route, BuiltRoute* out, std::string* error);
+
+    // "55N020W" as latitude and longitude; false for any other text.
+    static bool ParseOceanicPoint(const std::string& text, double* latitude, double* longitude);
+    // The oceanic point's waypoint name as the MCDU shows it ("5520N").
+    static std::string OceanicName(double latitude, double longitude);
+
+private:
+    bool Resolve(const std::string& ident, double nearLatitude, double nearLongitude, double tolerance,
+                 RouteWayPoint* out, std::string* error);
+
+    CAirportManager m_airports;
+    WayPointManager m_waypoints;
+    AirwayTable m_airways;
+};
