@@ -70,6 +70,7 @@ public:
 
     CDualFmc* GetDualFmc() const { return m_dualFmc; }
     CAfcs* GetAfcs() const { return m_afcs; }
+    CAts* GetAts() const { return m_ats; }
     CPhaseOfFlight* GetPhaseOfFlight() const { return m_phaseOfFlight; }
     double GetZeroFuelWeight() const;
     double GetGrossWeight() const;

@@ -1,17 +1,14 @@
 // Zidoziz: the flight management and guidance trainer.
+#include "app/CZidozizApp.h"
 #include "platform/qt/QtPlatformHandlers.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QTimer>
+#include <clocale>
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    CZidozizApp application(argc, argv);
+    // The toolkit takes the user's locale; numbers are read and written in the C locale.
+    std::setlocale(LC_NUMERIC, "C");
     InstallQtPlatformHandlers();
-    QLabel window("Zidoziz");
-    window.setWindowTitle("Zidoziz");
-    window.resize(800, 600);
-    window.show();
-    return QApplication::exec();
+    return application.Run();
 }

@@ -13,4 +13,10 @@ public:
     CAts& operator=(const CAts&) = delete;
 
     void Update(double dt);
+    // The main dialog's model message area: a 500-character text, then the new-message byte.
+    void SetMessageSink(char* area) { m_messageArea = area; }
+    char* GetMessageSink() const { return m_messageArea; }
+
+private:
+    char* m_messageArea = nullptr;
 };

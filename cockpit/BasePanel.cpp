@@ -47,3 +47,16 @@ void BasePanel::RegisterVersion()
         AddRevision(kHeaderRevision);
     }
 }
+
+bool BasePanel::PlaceAt(const char* where, int originX, int originY)
+{
+    if (s_record == nullptr) {
+        char text[256];
+        BoundedFormat(text, sizeof text, "%s --> SharedMemory ptr not set", where);
+        SetErrorText(text);
+        return false;
+    }
+    m_originX = originX;
+    m_originY = originY;
+    return true;
+}

@@ -44,6 +44,10 @@ public:
     virtual bool ConnectSimRecord() { return false; }
 
 protected:
+    // Stores the origin; false, with "<where> --> SharedMemory ptr not set",
+    // while no record is set (for panels whose initialisation is only that).
+    bool PlaceAt(const char* where, int originX, int originY);
+
     int m_originX = 0;
     int m_originY = 0;
     double m_scale = 1.0;

@@ -64,8 +64,8 @@ void CButtonClass::HandleMouse(const CockpitMouse& mouse)
         }
         return;
     }
-    const bool down = mouse.state == CockpitMouse::kLeftDown;
-    const bool wasDown = m_previousMouseState == CockpitMouse::kLeftDown;
+    const bool down = mouse.state == CockpitMouse::LeftDown;
+    const bool wasDown = m_previousMouseState == CockpitMouse::LeftDown;
     switch (m_state) {
     case kOut:
         if (down && !wasDown) {

@@ -185,8 +185,8 @@ void CFcuPanel::UpdateKnobs(const CockpitMouse& mouse)
 int CFcuPanel::UpdateAltitude(const CockpitMouse& mouse)
 {
     const int state = mouse.state;
-    const bool rightClick = state == CockpitMouse::kRightDown && m_alt1000Knob.IsOver(mouse) &&
-                            m_previousAltitudeMouse == CockpitMouse::kClear;
+    const bool rightClick = state == CockpitMouse::RightDown && m_alt1000Knob.IsOver(mouse) &&
+                            m_previousAltitudeMouse == CockpitMouse::Clear;
     int v = 0;
     if (m_altitude100) {
         m_alt100Knob.HandleMouse(mouse);

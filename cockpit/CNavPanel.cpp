@@ -282,7 +282,7 @@ int CNavPanel::BaroLogic(const CockpitMouse& mouse)
 {
     const int state = mouse.state;
     const bool rightClickStart =
-        state == CockpitMouse::kRightDown && m_previousBaroMouse == CockpitMouse::kClear;
+        state == CockpitMouse::RightDown && m_previousBaroMouse == CockpitMouse::Clear;
     int result = 0;
     bool pulled = false;
     bool pushed = false;

@@ -1,17 +1,20 @@
 #pragma once
-// The main dialog's mouse record, handed to every panel update. The panels
-// read its state only; the pointer position comes from CockpitPointer.
+// The main dialog's mouse record, which the cockpit panels read: the button
+// state and the pointer position in main-picture pixels.
+
 struct CockpitMouse
 {
-    // States.
-    static constexpr int kClear = 0;
-    static constexpr int kLeftDown = 1;
-    static constexpr int kRightDown = 2; // also the Home key
-    static constexpr int kBack = 3;      // wheel toward the user, or Page Up
-    static constexpr int kForward = 4;   // wheel away, or Page Down
-    static constexpr int kDoubleClick = 5;
+    enum State
+    {
+        Clear = 0,
+        LeftDown = 1,
+        RightDown = 2, // also the Home key
+        Back = 3,      // wheel toward the user, right double click, Page Up
+        Forward = 4,   // wheel away from the user, Page Down
+        DoubleClick = 5,
+    };
 
-    int state = kClear;
-    int x = 0; // main-picture pixels
+    int state = Clear;
+    int x = 0;
     int y = 0;
 };

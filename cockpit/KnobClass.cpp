@@ -51,7 +51,7 @@ void KnobClass::ComputeZones()
 
 void KnobClass::HandleMouse(const CockpitMouse& mouse)
 {
-    if (mouse.state == CockpitMouse::kClear) {
+    if (mouse.state == CockpitMouse::Clear) {
         return;
     }
     int dx = 0;

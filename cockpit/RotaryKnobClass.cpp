@@ -48,12 +48,12 @@ bool RotaryKnobClass::Step(const CockpitMouse& mouse)
     ++m_updateCounter;
     m_changed = false;
     if (m_pressState == 0) {
-        if (mouse.state != CockpitMouse::kLeftDown) {
+        if (mouse.state != CockpitMouse::LeftDown) {
             return false;
         }
         m_pressState = 1; // the first press steps at once
     } else {
-        if (mouse.state != CockpitMouse::kLeftDown) {
+        if (mouse.state != CockpitMouse::LeftDown) {
             m_pressState = 0;
             return false;
         }
@@ -112,13 +112,13 @@ bool RotaryKnobClass::PushPull(const CockpitMouse& mouse, bool& pulled, bool& pu
     pulled = pushed = false;
     m_shownImage = kShownNormal;
     if (IsOver(mouse)) {
-        if (mouse.state == CockpitMouse::kBack) {
+        if (mouse.state == CockpitMouse::Back) {
             pulled = true;
             m_shownImage = kShownPulled;
             m_holdOff = kPushPullHoldOff;
             return true;
         }
-        if (mouse.state == CockpitMouse::kForward) {
+        if (mouse.state == CockpitMouse::Forward) {
             pushed = true;
             m_shownImage = kShownPushed;
             m_holdOff = kPushPullHoldOff;

@@ -22,4 +22,10 @@ public:
     double GetFirstWaypointLatitude() const;
     double GetFirstWaypointLongitude() const;
     double GetFirstWaypointCourse() const;
+    // The main dialog's model message area: a 500-character text, then the new-message byte.
+    void SetMessageArea(char* area) { m_messageArea = area; }
+    char* GetMessageArea() const { return m_messageArea; }
+
+private:
+    char* m_messageArea = nullptr;
 };

@@ -337,7 +337,7 @@ protected:
         desc.y = 0;
         return knob.Initialise(desc);
     }
-    void Click(KnobClass& knob, int dx, int dy, int state = CockpitMouse::kLeftDown)
+    void Click(KnobClass& knob, int dx, int dy, int state = CockpitMouse::LeftDown)
     {
         CockpitPointer::Set(dx, dy);
         knob.HandleMouse(Mouse(state));
@@ -364,13 +364,13 @@ TEST_F(KnobTest, a_click_in_an_outer_cell_selects_its_clock_position)
     }
     EXPECT_EQ(DrawnImage(knob, 40, 40), 7);
     // The wheel, the right button and a double click select too; a clear mouse does not.
-    Click(knob, 45, 10, CockpitMouse::kBack);
+    Click(knob, 45, 10, CockpitMouse::Back);
     EXPECT_EQ(knob.GetPosition(), 0);
-    Click(knob, 80, 45, CockpitMouse::kDoubleClick);
+    Click(knob, 80, 45, CockpitMouse::DoubleClick);
     EXPECT_EQ(knob.GetPosition(), 2);
-    Click(knob, 80, 80, CockpitMouse::kRightDown);
+    Click(knob, 80, 80, CockpitMouse::RightDown);
     EXPECT_EQ(knob.GetPosition(), 3);
-    Click(knob, 45, 10, CockpitMouse::kClear);
+    Click(knob, 45, 10, CockpitMouse::Clear);
     EXPECT_EQ(knob.GetPosition(), 3);
 }
 
@@ -469,7 +469,7 @@ TEST_F(RotaryTest, wheel_pulls_and_pushes_once_per_five_calls)
     std::string shown;
     for (int call = 0; call < 6; ++call) {
         // Two notches toward the user, the second within the hold-off.
-        const int state = (call == 0 || call == 2) ? CockpitMouse::kBack : CockpitMouse::kClear;
+        const int state = (call == 0 || call == 2) ? CockpitMouse::Back : CockpitMouse::Clear;
         if (knob.PushPull(Mouse(state), pulled, pushed) && pulled) {
             ++pulls;
         }
@@ -480,7 +480,7 @@ TEST_F(RotaryTest, wheel_pulls_and_pushes_once_per_five_calls)
     EXPECT_EQ(DrawnImage(knob, 30, 30), 2);
 
     CockpitPointer::Set(kLeftX, kY);
-    EXPECT_TRUE(knob.PushPull(Mouse(CockpitMouse::kForward), pulled, pushed));
+    EXPECT_TRUE(knob.PushPull(Mouse(CockpitMouse::Forward), pulled, pushed));
     EXPECT_TRUE(pushed);
     EXPECT_FALSE(pulled);
     EXPECT_EQ(DrawnImage(knob, 30, 30), 1);
@@ -489,7 +489,7 @@ TEST_F(RotaryTest, wheel_pulls_and_pushes_once_per_five_calls)
         knob.PushPull(Mouse(0), pulled, pushed);
     }
     CockpitPointer::Set(100, 100);
-    EXPECT_FALSE(knob.PushPull(Mouse(CockpitMouse::kBack), pulled, pushed));
+    EXPECT_FALSE(knob.PushPull(Mouse(CockpitMouse::Back), pulled, pushed));
 }
 
 TEST_F(RotaryTest, a_knob_without_images_fails_and_never_pushes)
@@ -501,7 +501,7 @@ TEST_F(RotaryTest, a_knob_without_images_fails_and_never_pushes)
     EXPECT_FALSE(knob.Initialise(desc));
     bool pulled = false, pushed = false;
     CockpitPointer::Set(5, 5);
-    EXPECT_FALSE(knob.PushPull(Mouse(CockpitMouse::kBack), pulled, pushed));
+    EXPECT_FALSE(knob.PushPull(Mouse(CockpitMouse::Back), pulled, pushed));
 }
 
 // ---- Switch -----------------------------------------------------------------
@@ -554,7 +554,7 @@ TEST_F(SwitchTest, three_position_zones_and_their_borders)
     Press(horizontal, 30, 15);
     EXPECT_EQ(horizontal.GetPosition(), 1);
     CockpitPointer::Set(5, 15);
-    horizontal.HandleMouse(Mouse(CockpitMouse::kRightDown)); // only the left button moves it
+    horizontal.HandleMouse(Mouse(CockpitMouse::RightDown)); // only the left button moves it
     EXPECT_EQ(horizontal.GetPosition(), 1);
     EXPECT_EQ(DrawnImage(horizontal, 10, 10), 1);
 

@@ -66,6 +66,10 @@ ArtCatalogue BuildCatalogue()
     AddMainPicture(catalogue);
     AddDialogResources(catalogue);
     AddBannerArt(catalogue);
+    AddRivizozaArt(catalogue);
+    AddFcuControls(catalogue);
+    AddEfisControls(catalogue);
+    AddDigitGlyphs(catalogue);
     return catalogue;
 }
 

@@ -49,6 +49,11 @@ std::string ResourceFolder(const char* program);
 void AddMainPicture(ArtCatalogue& catalogue);
 void AddDialogResources(ArtCatalogue& catalogue);
 void AddBannerArt(ArtCatalogue& catalogue);
+void AddRivizozaArt(ArtCatalogue& catalogue);
+// The cockpit panels' control images and the digital windows' glyphs.
+void AddFcuControls(ArtCatalogue& catalogue);
+void AddEfisControls(ArtCatalogue& catalogue);
+void AddDigitGlyphs(ArtCatalogue& catalogue);
 
 // All of them.
 ArtCatalogue BuildCatalogue();

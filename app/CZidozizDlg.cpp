@@ -1,0 +1,359 @@
+// The main dialog: painting, mouse, Start and Pause, and the shutdown.
+#include "app/CZidozizDlg.h"
+#include "app/RealTimeLoop.h"
+#include "app/SimManager.h"
+#include "cockpit/CockpitPointer.h"
+#include "cockpit/KW_LoadBitMap.h"
+#include "core/KW_P_0001_02_Shm.h"
+#include "core/LogFileClass.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+
+#include <ctime>
+
+namespace {
+constexpr const char* kMouseStateNames[] = {"CLEAR", "LEFT_DOWN", "RIGHT_DOWN", "BACK", "FORWARD", "DBL CLK"};
+constexpr int kCloseLogWaitMs = 2000;
+
+const ui::CommandEntry<CZidozizDlg> kCommands[] = {
+    {CZidozizDlg::IdStart, ui::Notify::Clicked, &CZidozizDlg::OnStart},
+    {CZidozizDlg::IdPause, ui::Notify::Clicked, &CZidozizDlg::OnPause},
+};
+} // namespace
+
+CZidozizDlg::CZidozizDlg() : ui::Dialog(Template())
+{
+    BindCommands<CZidozizDlg>(this, std::span<const ui::CommandEntry<CZidozizDlg>>(kCommands));
+}
+
+CZidozizDlg::~CZidozizDlg()
+{
+    ReleaseResources();
+}
+
+void CZidozizDlg::DoDataExchange(ui::DataExchange& dx)
+{
+    dx.Check(IdUseKeyboard, m_useKeyboard);
+    dx.Check(IdOverride, m_throttleOverride);
+    dx.Slider(IdThrottle, m_throttlePosition);
+    dx.Text(IdMouseText, m_mouseText);
+    dx.Text(IdMessageText, m_messageText);
+    dx.Text(IdCredits, m_credits);
+}
+
+bool CZidozizDlg::OnInitDialog()
+{
+    ui::Dialog::OnInitDialog();
+    if (m_icon.LoadResource(128)) {
+        SetIcon(m_icon);
+    }
+    m_cockpitManager.SetLayout(1);
+    m_displayManager.SetLayout(0);
+    m_initFailed = InitialiseDialog() ? 0 : 1;
+    m_cockpitManager.InitialiseMcduScreen(m_record, &m_surface, 50, 233, 263, 412);
+    if (m_initFailed != 0 && m_record != nullptr) {
+        m_record->runStatus.runState = 7;
+        m_frameStep.CheckRunState();
+    }
+    UpdateData(false);
+    m_originX = 0;
+    m_originY = 0;
+    m_originRight = 1196;
+    m_originBottom = 945;
+    Repaint();
+    return true;
+}
+
+// ---- Painting ---------------------------------------------------------
+
+void CZidozizDlg::OnPaint()
+{
+    if (IsIconic() || m_initFailed != 0) {
+        return;
+    }
+    PaintCockpit();
+}
+
+void CZidozizDlg::PaintCockpit()
+{
+    if (m_record == nullptr || m_record->runStatus.closing != 0 || !m_mainPicture.IsCreated()) {
+        return;
+    }
+    m_surface.SetTarget(&m_memoryDc, m_record);
+    m_cockpitManager.Draw(&m_memoryDc);
+    if (m_pfdNdLayout) {
+        m_displayManager.DrawSecondPair(&m_memoryDc);
+    } else {
+        m_displayManager.DrawFirstPair(&m_memoryDc);
+    }
+    gdi::Bitmap* window = GetWindowBitmap();
+    if (window == nullptr) {
+        return;
+    }
+    if (m_windowDc.GetCurrentBitmap() != window) {
+        m_windowDc.SelectObject(window);
+    }
+    m_windowDc.StretchBlt(m_originX, m_originY, m_pictureWidth, m_pictureHeight, &m_memoryDc, 0, 0,
+                          m_pictureWidth, m_pictureHeight);
+}
+
+void CZidozizDlg::Repaint()
+{
+    InvalidateRect(m_repaintRect);
+}
+
+// ---- Mouse --------------------------------------------------------------
+
+void CZidozizDlg::StoreMouse(int state, ui::Point point)
+{
+    m_mouse.state = state;
+    m_mouse.x = point.x - m_originX;
+    m_mouse.y = point.y - m_originY;
+}
+
+void CZidozizDlg::ShowMouseState()
+{
+    const int s = m_mouse.state;
+    const char* name = s >= 0 && s <= CockpitMouse::DoubleClick ? kMouseStateNames[s] : "UNDEFINED";
+    BoundedFormat(m_mouseText, sizeof m_mouseText, "Mouse State %s x%d y%d", name, m_mouse.x, m_mouse.y);
+    UpdateData(false);
+}
+
+void CZidozizDlg::OnLButtonDown(ui::Point point)
+{
+    // The first click starts the real-time loop, which runs inside this handler.
+    if (!m_runStarted) {
+        OnStart();
+    }
+    StoreMouse(CockpitMouse::LeftDown, point);
+    ShowMouseState();
+}
+
+void CZidozizDlg::OnLButtonUp(ui::Point)
+{
+    m_mouse.state = CockpitMouse::Clear;
+    ShowMouseState();
+}
+
+void CZidozizDlg::OnLButtonDblClk(ui::Point point)
+{
+    StoreMouse(CockpitMouse::DoubleClick, point);
+    UpdateData(false);
+}
+
+void CZidozizDlg::OnRButtonDown(ui::Point point)
+{
+    StoreMouse(CockpitMouse::RightDown, point);
+    ShowMouseState();
+}
+
+void CZidozizDlg::OnRButtonUp(ui::Point)
+{
+    m_mouse.state = CockpitMouse::Clear;
+    ShowMouseState();
+}
+
+void CZidozizDlg::OnRButtonDblClk(ui::Point)
+{
+    m_mouse.state = CockpitMouse::Back;
+    ShowMouseState();
+}
+
+void CZidozizDlg::OnMouseWheel(int delta, ui::Point)
+{
+    m_mouse.state = delta < 0 ? CockpitMouse::Back : CockpitMouse::Forward;
+    ShowMouseState();
+}
+
+// ---- Start and Pause ----------------------------------------------------
+
+void CZidozizDlg::OnStart()
+{
+    m_runStarted = true;
+    if (m_initFailed == 0 && m_frameStep.GetFrameCounter() == 0) {
+        EnableControlButtons(true);
+        StartRealTime();
+    }
+}
+
+void CZidozizDlg::StartRealTime()
+{
+    if (m_loop == nullptr) {
+        ShowMessageBox("RT Loop Object is NULL", "CA330_200Dlg::StartRealTime", MessageBoxIcon::Hand,
+                       MessageBoxButtons::Ok, GetNativeWindow());
+        return;
+    }
+    m_loop->Start();
+    m_loop->Run();
+    delete m_loop;
+    m_loop = nullptr;
+    m_frameStep.SetLoop(nullptr);
+}
+
+void CZidozizDlg::OnPause()
+{
+    if (m_initFailed != 0) {
+        return;
+    }
+    m_paused = !m_paused;
+    SetControlText(IdPause, m_paused ? "RUN" : "PAUSE");
+}
+
+void CZidozizDlg::EnableControlButtons(bool enable)
+{
+    for (int id : {IdPause, IdJoyStick, IdAirport, IdWeights, IdAdiruAlign, IdClimb}) {
+        EnableControl(id, enable);
+    }
+}
+
+// ---- Frame step services ------------------------------------------------
+
+void CZidozizDlg::UpdateCockpit()
+{
+    // The controls read the pointer relative to themselves (no picture offset here).
+    CockpitPointer::Set(m_mouse.x, m_mouse.y);
+    m_cockpitManager.Update(m_mouse);
+}
+
+void CZidozizDlg::StepRunStateManager()
+{
+    if (m_simManager != nullptr) {
+        m_simManager->Update();
+    }
+}
+
+void CZidozizDlg::SetControlText(int controlId, const char* text)
+{
+    if (controlId == IdMessageText) {
+        BoundedCopy(m_messageText, text, sizeof m_messageText);
+    }
+    ui::Dialog::SetControlText(controlId, text);
+}
+
+void CZidozizDlg::ShowBitmap(int controlId, int resourceId)
+{
+    KW_LoadBitMap loader(this, controlId, resourceId);
+}
+
+void CZidozizDlg::SetThrottleSlider(int position)
+{
+    m_throttlePosition = position;
+}
+
+void CZidozizDlg::UpdateControls()
+{
+    UpdateData(false);
+}
+
+// ---- Close and shutdown -------------------------------------------------
+
+void CZidozizDlg::OnClose()
+{
+    ShutDown();
+    ui::Dialog::OnClose();
+}
+
+void CZidozizDlg::OnDestroy()
+{
+    ui::Dialog::OnDestroy();
+    ShutDown();
+    m_windowDc.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+}
+
+void CZidozizDlg::StopRealTime()
+{
+    if (m_loop == nullptr) {
+        return;
+    }
+    if (m_loop->GetState() == RTLoop::kStopped) {
+        delete m_loop;
+        m_loop = nullptr;
+        m_frameStep.SetLoop(nullptr);
+    } else {
+        // The loop is running this handler: it leaves at its next pass and is deleted then.
+        m_loop->Stop();
+    }
+}
+
+bool CZidozizDlg::ShutDown()
+{
+    if (m_shutDown) {
+        return false;
+    }
+    StopRealTime();
+    EnableControlButtons(false);
+    SetStatusClosing();
+    m_noJoystick = true;
+    m_shutDown = true;
+    ReleaseResources();
+    return true;
+}
+
+void CZidozizDlg::SetStatusClosing()
+{
+    if (m_record != nullptr) {
+        m_record->runStatus.loaded = 1;
+        m_record->runStatus.ready = 1;
+        m_record->runStatus.closing = 1;
+    }
+}
+
+bool CZidozizDlg::ReleaseResources()
+{
+    delete m_simManager;
+    m_simManager = nullptr;
+    CloseLogFile();
+    for (ui::Bitmap& b : m_buttonBitmaps) {
+        b = ui::Bitmap();
+    }
+    m_memoryDc.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+    m_mainPicture.DeleteObject();
+    // The models touch the record when they go, so they go while it is attached.
+    m_executive.DeleteModels();
+    m_environment.DeleteModels();
+    DetachSharedMemory();
+    m_shutDown = true;
+    return true;
+}
+
+void CZidozizDlg::DetachSharedMemory()
+{
+    if (m_record != nullptr) {
+        m_record->runStatus.loaded = 0;
+        m_record->runStatus.ready = 0;
+        m_record->runStatus.closing = 0;
+    }
+    m_frameStep.SetRecord(nullptr);
+    m_surface.SetTarget(m_surface.GetDC(), nullptr);
+    delete m_attach;
+    m_attach = nullptr;
+    m_record = nullptr;
+}
+
+void CZidozizDlg::CloseLogFile()
+{
+    if (m_log == nullptr) {
+        return;
+    }
+    char stamp[128];
+    const std::time_t now = GetClock().WallTime();
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(stamp, sizeof stamp, "Log file stopped at :  %x\t%X\t\n", &local);
+    m_log->WriteString(stamp);
+    m_log->CloseLogFile();
+    m_frameStep.SetLog(nullptr);
+    GetClock().SleepMs(kCloseLogWaitMs);
+    delete m_log;
+    m_log = nullptr;
+}
+
+CZidozizDlg::StatusBytes CZidozizDlg::GetStatusBytes() const
+{
+    if (m_record == nullptr) {
+        return {0, 0, 0};
+    }
+    return {m_record->runStatus.loaded, m_record->runStatus.ready, m_record->runStatus.closing};
+}

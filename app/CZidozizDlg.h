@@ -1,0 +1,286 @@
+#pragma once
+// The trainer's main dialog: it owns the whole simulation (display manager,
+// environment, systems executive, cockpit manager, navigation databases,
+// drawing surface) and holds the attached shared record. Its initialisation
+// attaches the record, starts the loading banner, reads the configuration,
+// loads the main picture and the databases, builds the models, the real-time
+// loop, the run-state manager and the display and cockpit managers, and opens
+// the log. The first left click starts the real-time loop, which runs inside
+// that click's handler until the window closes; each paint draws the panels
+// and the displays into the memory picture and copies it to the window.
+// Closing stops the loop and releases everything; the models are deleted
+// before the record is detached.
+#include "app/CEnvironment.h"
+#include "app/CSystemsExecutive.h"
+#include "app/CockpitManager.h"
+#include "app/DisplayManager.h"
+#include "app/FrameStep.h"
+#include "app/FrameStepHost.h"
+#include "app/UiMessagePump.h"
+#include "cockpit/BaseDisplay.h"
+#include "cockpit/CockpitMouse.h"
+#include "core/KW_Remember.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CRunwayManager.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Dialog.h"
+
+class KW_P_0001_02_Shm;
+class KwBanerIf;
+class LogFileClass;
+class RealTimeLoop;
+class SimManager;
+struct GenericSimSharedMemory;
+
+class CZidozizDlg : public ui::Dialog, public FrameStepHost
+{
+public:
+    static constexpr int kTemplateId = 102;
+    static constexpr int kErrorSize = 1024;
+    static constexpr int kPathSize = 1024;
+    static constexpr const char* kVersionText = "KW-P-0014 v 3.3";
+    static constexpr const char* kConfigurationFile = "Zidoziz.ini";
+    static constexpr const char* kInitialisationOk = " *** Initialisation Ok ***";
+
+    // Controls of the dialog's template.
+    enum ControlId
+    {
+        IdStart = 1000,
+        IdPause = 1001,
+        IdJoyStick = 1002,
+        IdAirport = 1003,
+        IdWeights = 1004,
+        IdRepositions = 1005,
+        IdMouseText = 1006,
+        IdPower = 1007,
+        IdAdiruAlign = 1008,
+        IdEnginesOn = 1009,
+        IdAutoTakeOff = 1010,
+        IdClimb = 1011,
+        IdVerticalPlan = 1012,
+        IdMap = 1013,
+        IdBrakes = 1014,
+        IdHelp = 1015,
+        IdCompanyRoutes = 1016,
+        IdBrakeText = 1017,
+        IdGear = 1018,
+        IdGearText = 1019,
+        IdCredits = 1020,
+        IdFlapText = 1021,
+        IdLoad = 1022,
+        IdFlapsUp = 1023,
+        IdFlaps1 = 1024,
+        IdFlaps2 = 1025,
+        IdFlaps3 = 1026,
+        IdFlapsFull = 1027,
+        IdSave = 1028,
+        IdFlapsGroup = 1029,
+        IdZeroFuelWeight = 1030,
+        IdFuelOnBoard = 1031,
+        IdGrossWeight = 1032,
+        IdMessageText = 1033,
+        IdMessageLamp = 1034,
+        IdCentreOfGravity = 1035,
+        IdAboveMtow = 1036,
+        IdSpeedBrakeGroup = 1037,
+        IdOverride = 1043,
+        IdThrottle = 1044,
+        IdFreezeText = 1045,
+        IdJoystickName = 1047,
+        IdCommandLamp = 1048,
+        IdSpeedBrakeIn = 1060,
+        IdSpeedBrakeOut = 1061,
+        IdPfdNd = 1063,
+        IdBrakeHidden = 1066,
+        IdGearHidden = 1067,
+        IdPictureFrame = 1068,
+        IdUseKeyboard = 1069,
+    };
+
+    // Record status bytes: loaded, ready, closing.
+    struct StatusBytes
+    {
+        int loaded, ready, closing;
+        bool operator==(const StatusBytes&) const = default;
+    };
+
+    CZidozizDlg();
+    ~CZidozizDlg() override;
+
+    static const ui::DialogTemplate& Template();
+
+    // ---- Window handlers ----------------------------------------------
+    bool OnInitDialog() override;
+    void DoDataExchange(ui::DataExchange& dx) override;
+    void OnPaint() override;
+    // Enter never ends the trainer.
+    void OnOK() override {}
+    void OnClose() override;
+    void OnDestroy() override;
+    void OnLButtonDown(ui::Point point) override;
+    void OnLButtonUp(ui::Point point) override;
+    void OnLButtonDblClk(ui::Point point) override;
+    void OnRButtonDown(ui::Point point) override;
+    void OnRButtonUp(ui::Point point) override;
+    void OnRButtonDblClk(ui::Point point) override;
+    void OnMouseMove(ui::Point) override {}
+    void OnMouseWheel(int delta, ui::Point point) override;
+
+    // ---- Commands -----------------------------------------------------
+    void OnStart();
+    void OnPause();
+
+    // ---- Start-up and shutdown ----------------------------------------
+    bool InitialiseDialog();
+    bool InitialiseModels(KwBanerIf& banner);
+    bool ShutDown();
+    bool ReleaseResources();
+    void ReportInitStep(const char* text);
+    void PaintCockpit();
+
+    // ---- FrameStepHost ------------------------------------------------
+    bool IsShutDown() override { return m_shutDown; }
+    bool IsPaused() override { return m_paused; }
+    bool IsKeyboardInUse() override { return m_useKeyboard; }
+    bool IsJoystickInUse() override { return !m_noJoystick; }
+    bool IsThrottleOverride() override { return m_throttleOverride; }
+    void ReadKeyboardControls() override {}
+    void ReadKeyboardMcdu() override {}
+    void ReadJoystick() override {}
+    void RunAutoSequence() override {}
+    void ApplyGroundPower() override {}
+    void UpdateCockpit() override;
+    int GetMouseState() override { return m_mouse.state; }
+    void SetMouseState(int state) override { m_mouse.state = state; }
+    void StepRunStateManager() override;
+    void ShowStatusTexts() override {}
+    void ClearRepositionFlag() override {}
+    void SetControlText(int controlId, const char* text) override;
+    void ShowBitmap(int controlId, int resourceId) override;
+    void SetThrottleSlider(int position) override;
+    void UpdateControls() override;
+    void Repaint() override;
+
+    // ---- State, for the window code and tests -------------------------
+    bool HasInitFailed() const { return m_initFailed != 0; }
+    const char* GetErrorText() const { return m_errorText; }
+    GenericSimSharedMemory* GetRecord() const { return m_record; }
+    StatusBytes GetStatusBytes() const;
+    const char* GetCaption() const { return m_caption; }
+    const char* GetLogFilePath() const { return m_logFilePath; }
+    const char* GetMainPictureFile() const { return m_mainPictureFile; }
+    const gdi::Bitmap& GetMainPicture() const { return m_mainPicture; }
+    int GetPictureWidth() const { return m_pictureWidth; }
+    int GetPictureHeight() const { return m_pictureHeight; }
+    double GetFrameRate() const { return m_frameRate; }
+    double GetFrameTimeLimit() const { return m_frameTimeLimit; }
+    const CockpitMouse& GetMouse() const { return m_mouse; }
+    bool IsRunStarted() const { return m_runStarted; }
+    FrameStep& GetFrameStep() { return m_frameStep; }
+    RealTimeLoop* GetRealTimeLoop() const { return m_loop; }
+    SimManager* GetSimManager() const { return m_simManager; }
+    const DisplayManager& GetDisplayManager() const { return m_displayManager; }
+    const CockpitManager& GetCockpitManager() const { return m_cockpitManager; }
+    const CSystemsExecutive& GetSystemsExecutive() const { return m_executive; }
+    const CEnvironment& GetEnvironment() const { return m_environment; }
+
+    // The frame rate from the record's IterationRate: 20, 30, 50 or 60, else 30.
+    static double FrameRateOf(int iterationRate);
+
+private:
+    void ResetVariables();
+    void EnableControlButtons(bool enable);
+    bool AttachSharedMemory();
+    void SetStatusLoading();
+    void SetStatusReady();
+    void SetStatusClosing();
+    void LoadButtonBitmaps();
+    void MakeCaption();
+    void ReadPictureOrigin();
+    bool ReadIniFile(KwBanerIf& banner);
+    bool UpdateDisplay();
+    bool LoadPicture(const char* fileName);
+    void SetFrameRate();
+    void InitialiseAirportDataBase();
+    void InitialiseSimulationVariables();
+    void InitialisePictureArea();
+    void CreateRealTimeLoop();
+    void CreateSimManager();
+    void OpenLogFile();
+    void WriteLogHeader();
+    void CloseLogFile();
+    void HandModelMessageArea();
+    void StartRealTime();
+    void StopRealTime();
+    void DetachSharedMemory();
+    void StoreMouse(int state, ui::Point point);
+    void ShowMouseState();
+    void FailStartUp(KwBanerIf& banner, const char* statusText);
+
+    // Flags.
+    bool m_throttleOverride = false;
+    bool m_runStarted = false;
+    bool m_paused = false;
+    char m_caption[kPathSize] = {};
+
+    // Control variables.
+    bool m_useKeyboard = false;
+    int m_throttlePosition = 100;
+    char m_mouseText[128] = {};
+    char m_messageText[ModelMessageArea::kTextSize] = {};
+    char m_credits[256] = {};
+    ui::Bitmap m_icon;
+
+    KW_P_0001_02_Shm* m_attach = nullptr;
+    DisplayManager m_displayManager;
+    CEnvironment m_environment;
+    GenericSimSharedMemory* m_record = nullptr;
+    BaseDisplay m_surface;
+    RealTimeLoop* m_loop = nullptr;
+    CSystemsExecutive m_executive;
+    CockpitManager m_cockpitManager;
+
+    char m_errorText[kErrorSize] = {};
+    int m_initFailed = 0;
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    int m_originX = 0;
+    int m_originY = 0;
+    int m_originRight = 0;
+    int m_originBottom = 0;
+    ui::Rect m_clientRect;
+    ui::Rect m_repaintRect;
+    int m_viewWidth = 0;
+    int m_viewHeight = 0;
+
+    char m_cockpitFolder[kPathSize] = {};
+    char m_mainPictureFile[kPathSize] = {};
+
+    bool m_shutDown = false;
+    double m_frameRate = 30.0;
+    double m_framePeriod = 1.0 / 30.0;
+    double m_frameTimeLimit = 1.1 / 30.0;
+    bool m_pfdNdLayout = false;
+
+    // The main picture in memory: the window's copy is made from it at each paint.
+    gdi::DeviceContext m_memoryDc;
+    gdi::Bitmap m_mainPicture;
+    gdi::DeviceContext m_windowDc;
+    ui::Bitmap m_buttonBitmaps[6];
+
+    SimManager* m_simManager = nullptr;
+    CockpitMouse m_mouse;
+    bool m_noJoystick = true;
+    ui::Bitmap m_lampBitmaps[2];
+
+    CAirportManager m_airports;
+    CRunwayManager m_runways;
+
+    FrameStep m_frameStep;
+    UiMessagePump m_pump;
+
+    LogFileClass* m_log = nullptr;
+    char m_logFilePath[kPathSize] = {};
+};

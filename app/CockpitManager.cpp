@@ -1,0 +1,116 @@
+#include "app/CockpitManager.h"
+#include "cockpit/BaseDisplay.h"
+#include "cockpit/CockpitMouse.h"
+#include "core/RevisionRegistry.h"
+
+namespace {
+const char kRevisionSource[] = "%Z% KW-P-0014 03-2000 CockpitManager.cpp $Revision: 1.3 $";
+const char kRevisionHeader[] = "%Z% KW-P-0014 03-2000 CockpitManager.h $Revision: 1.2 $";
+
+struct PanelLayout
+{
+    int efisX, efisY, efisSide;
+    int mcduX, mcduY;
+    int fcuX, fcuY;
+};
+
+constexpr PanelLayout kLayouts[3] = {
+    {704, -4, 1, -2, 194, 145, -6},
+    {560, -4, 1, -2, 194, -2, -6},
+    {-4, -4, 0, 780, 200, 330, 0},
+};
+
+// The MCDU screen rectangle set up with the panels.
+constexpr int kDefaultScreenLeft = 835, kDefaultScreenTop = 237;
+constexpr int kDefaultScreenRight = 1048, kDefaultScreenBottom = 416;
+} // namespace
+
+void CockpitManager::RegisterVersion()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    BeginRevisionGroup("03-2000-CockpitManager");
+    AddRevision(kRevisionSource);
+    AddRevision(kRevisionHeader);
+    EndRevisionGroup();
+}
+
+CockpitManager::CockpitManager()
+{
+    RegisterVersion();
+}
+
+CockpitManager::~CockpitManager() = default;
+
+bool CockpitManager::Initialise(const char* bitmapFolder)
+{
+    const PanelLayout& l = kLayouts[m_layout == 0 ? 0 : (m_layout == 1 ? 1 : 2)];
+    m_efisX = l.efisX;
+    m_efisY = l.efisY;
+    m_mcduX = l.mcduX;
+    m_mcduY = l.mcduY;
+    m_fcuX = l.fcuX;
+    m_fcuY = l.fcuY;
+    if (!m_efis.Initialise(bitmapFolder, m_efisX, m_efisY, l.efisSide, 1.0)) {
+        SetErrorText(m_efis.GetErrorText());
+        return false;
+    }
+    if (!m_mcdu.Initialise(bitmapFolder, m_mcduY, m_mcduX, 0)) {
+        SetErrorText(m_mcdu.GetErrorText());
+        return false;
+    }
+    if (!m_fcu.Initialise(bitmapFolder, m_fcuX, m_fcuY)) {
+        SetErrorText(m_fcu.GetErrorText());
+        return false;
+    }
+    return true;
+}
+
+void CockpitManager::InitialiseMcduScreen(GenericSimSharedMemory* record, BaseDisplay* surface, int left,
+                                          int top, int right, int bottom)
+{
+    McduScreenGeometry geometry;
+    geometry.scale = surface != nullptr ? surface->GetScale() : 1.0;
+    geometry.left = left;
+    geometry.top = top;
+    geometry.right = right;
+    geometry.bottom = bottom;
+    geometry.surface = surface;
+    geometry.record = record;
+    m_mcdu.SetDefaultLinePositions();
+    m_mcdu.InitialiseDisplay(geometry);
+}
+
+void CockpitManager::InitialiseMcduScreenDefault(GenericSimSharedMemory* record, BaseDisplay* surface)
+{
+    InitialiseMcduScreen(record, surface, kDefaultScreenLeft, kDefaultScreenTop, kDefaultScreenRight,
+                         kDefaultScreenBottom);
+}
+
+void CockpitManager::Update(const CockpitMouse& mouse)
+{
+    if (m_mcduTurn) {
+        m_mcdu.RefreshScreen();
+        m_mcdu.ProcessKeys(mouse);
+    } else {
+        m_efis.Update(mouse);
+        m_fcu.Update(mouse);
+    }
+    m_mcduTurn = !m_mcduTurn;
+    m_efis.CopyToOtherSide();
+}
+
+void CockpitManager::Draw(gdi::DeviceContext* dc)
+{
+    m_efis.Draw(dc);
+    m_fcu.Draw(dc);
+    m_mcdu.Draw(dc);
+}
+
+void CockpitManager::TypeMcduCharacter(char character)
+{
+    m_mcdu.TypeCharacter(character);
+}

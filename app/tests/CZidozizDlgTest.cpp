@@ -1,0 +1,351 @@
+// The main dialog started on the shipped data, headless: its caption, the
+// record's status bytes through start-up and close, the banner feed, the
+// listing and the log, the painted picture, the start-up failures, the mouse
+// record, Enter, and a close while the real-time loop runs.
+#include "app/CZidozizDlg.h"
+#include "app/RealTimeLoop.h"
+#include "core/KW_P_0001_02_Shm.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "navdata/CAirportManager.h"
+#include "platform/FakeClock.h"
+#include "platform/MessageBoxRecorder.h"
+#include "platform/ProcessRecorder.h"
+#include "platform/ui/Bitmap.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Status = CZidozizDlg::StatusBytes;
+
+Status StatusOf(const GenericSimSharedMemory* record)
+{
+    return {record->runStatus.loaded, record->runStatus.ready, record->runStatus.closing};
+}
+
+// Keeps the record's status bytes seen when the banner is started.
+class BannerStartRecorder : public ProcessRecorder
+{
+public:
+    ProcessResult Start(const ProcessRequest& request) override
+    {
+        if (observed != nullptr) {
+            atBannerStart = StatusOf(observed);
+        }
+        return ProcessRecorder::Start(request);
+    }
+    const GenericSimSharedMemory* observed = nullptr;
+    Status atBannerStart{-1, -1, -1};
+};
+
+// Keeps the record's status bytes seen when the shutdown waits for the log.
+class ShutdownClock : public FakeClock
+{
+public:
+    void SleepNs(std::int64_t ns) override
+    {
+        if (observed != nullptr) {
+            atSleep = StatusOf(observed);
+        }
+        FakeClock::SleepNs(ns);
+    }
+    const GenericSimSharedMemory* observed = nullptr;
+    Status atSleep{-1, -1, -1};
+};
+
+class ZidozizDlgTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        recordName = "/zz-mainapp-dlg-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        ::setenv("ZZ_SHM_NAME", recordName.c_str(), 1);
+        folder = fs::temp_directory_path() / ("zz-mainapp-dlg-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Logs");
+        previousFolder = fs::current_path();
+        fs::current_path(folder);
+        ui::Bitmap::SetResourceFolder(std::string(ZZ_DATA_DIR) + "/resources/Zidoziz");
+        CAirportManager::UnloadForTest();
+        // The test's own attachment keeps the record alive to read it after the dialog detached.
+        observer = std::make_unique<KW_P_0001_02_Shm>(recordName.c_str());
+        ASSERT_NE(observer->GetRecord(), nullptr);
+        processes.observed = observer->GetRecord();
+        clock.observed = observer->GetRecord();
+    }
+
+    void TearDown() override
+    {
+        fs::current_path(previousFolder);
+        fs::remove_all(folder);
+        ui::Bitmap::SetResourceFolder("");
+        CAirportManager::UnloadForTest();
+        ::unsetenv("ZZ_SHM_NAME");
+    }
+
+    // The shipped configuration with its folders made absolute, the log folder
+    // this test's own and the given lines replaced (key = value).
+    void WriteConfiguration(const std::vector<std::pair<std::string, std::string>>& replaced = {})
+    {
+        std::ifstream in(std::string(ZZ_BIN_DIR) + "/Zidoziz.ini");
+        std::ofstream out(folder / "Zidoziz.ini");
+        const std::string data = std::string(ZZ_DATA_DIR) + "/";
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string key = line.substr(0, line.find(" ="));
+            bool done = false;
+            for (const auto& [k, v] : replaced) {
+                if (key == k) {
+                    out << k << " = " << v << "\n";
+                    done = true;
+                }
+            }
+            if (done) {
+                continue;
+            }
+            if (key == "LogFilePath") {
+                out << "LogFilePath = " << (folder / "Logs").string() << "\n";
+                continue;
+            }
+            const std::size_t at = line.find("..\\data\\");
+            if (at != std::string::npos) {
+                line.replace(at, 8, data);
+            }
+            out << line << "\n";
+        }
+    }
+
+    std::string Shipped(const char* relative) const { return std::string(ZZ_DATA_DIR) + "/" + relative; }
+
+    std::string recordName;
+    fs::path folder;
+    fs::path previousFolder;
+    ShutdownClock clock;
+    ScopedClock scopedClock{clock};
+    MessageBoxRecorder boxes;
+    BannerStartRecorder processes;
+    std::unique_ptr<KW_P_0001_02_Shm> observer;
+};
+
+TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_closes_cleanly)
+{
+    WriteConfiguration();
+    const GenericSimSharedMemory* record = observer->GetRecord();
+    CZidozizDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+
+    EXPECT_EQ(dlg.GetWindowText(), "KW-P-0014 v 3.3 [ KW_P_0001_02_genericSim $Revision: 5.1.1 ]");
+    EXPECT_EQ(processes.atBannerStart, (Status{1, 0, 0}));
+    EXPECT_EQ(StatusOf(record), (Status{1, 1, 0}));
+    EXPECT_EQ(observer->GetAttachCount(), 2);
+
+    ASSERT_EQ(processes.Count(), 1);
+    EXPECT_EQ(fs::path(processes.Last().program).filename(), "Zirizuv");
+    EXPECT_STREQ(record->banner.programName, "Zidoziz");
+    EXPECT_EQ(record->banner.done, 1);
+    EXPECT_EQ(record->banner.error, 0);
+    EXPECT_EQ(record->banner.progress, 100);
+    EXPECT_STREQ(record->initViewer.feed.source, "A330_200");
+
+    EXPECT_DOUBLE_EQ(dlg.GetFrameRate(), 30.0);
+    EXPECT_NE(dlg.GetRealTimeLoop(), nullptr);
+    EXPECT_NE(dlg.GetSimManager(), nullptr);
+    EXPECT_TRUE(dlg.GetSystemsExecutive().AreModelsBuilt());
+    EXPECT_EQ(record->options.aircraftType, 7);
+    EXPECT_DOUBLE_EQ(record->aircraftState.latitudeDegrees, 53.353889);
+    EXPECT_STREQ(dlg.GetFrameStep().GetModelMessageArea().text, "Welcome to Airbus Zidoziz");
+
+    // The configuration-control listing is written.
+    std::ifstream listing(folder / "Logs" / "KW-P-0014.txt");
+    ASSERT_TRUE(listing.good());
+    std::stringstream listed;
+    listed << listing.rdbuf();
+    EXPECT_NE(listed.str().find("Configuration Control"), std::string::npos);
+    EXPECT_TRUE(fs::exists(folder / "Logs" / "Zidoziz_LogFile.txt"));
+
+    // The window's picture is the main picture: nothing else draws on it yet.
+    dlg.OnPaint();
+    ui::Bitmap picture;
+    ASSERT_TRUE(picture.LoadFile(Shipped("Bitmaps/MainPicture.bmp")));
+    ASSERT_EQ(dlg.GetPictureWidth(), picture.Width());
+    ASSERT_EQ(dlg.GetPictureHeight(), picture.Height());
+    const ui::PixelBuffer window = dlg.GetWindowPixels();
+    ASSERT_GE(window.width, picture.Width());
+    ASSERT_GE(window.height, picture.Height());
+    int different = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            different += window.Row(y)[x] != ui::PixelOf(picture.GetPixel(x, y));
+        }
+    }
+    EXPECT_EQ(different, 0);
+
+    // Enter does not end the trainer.
+    dlg.OnOK();
+    EXPECT_FALSE(dlg.IsEnded());
+    EXPECT_EQ(StatusOf(record), (Status{1, 1, 0}));
+
+    dlg.OnClose();
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(clock.atSleep, (Status{1, 1, 1})); // closing, while the log is closed
+    EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(observer->GetAttachCount(), 1);
+    EXPECT_FALSE(dlg.GetSystemsExecutive().AreModelsBuilt());
+    EXPECT_FALSE(dlg.ShutDown()); // a second shutdown does nothing
+}
+
+TEST_F(ZidozizDlgTest, an_unreadable_main_picture_fails_start_up_with_its_message)
+{
+    std::ofstream(folder / "Broken.bmp") << "not a bitmap";
+    WriteConfiguration({{"MainPicture", (folder / "Broken.bmp").string()}});
+    const GenericSimSharedMemory* record = observer->GetRecord();
+    CZidozizDlg dlg;
+    dlg.Create();
+    EXPECT_TRUE(dlg.HasInitFailed());
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::UpdateDisplay");
+    EXPECT_EQ(
+        boxes.LastText().rfind("CZidozizDlg::LoadPicture\n" + (folder / "Broken.bmp").string() + "\n", 0), 0u)
+        << boxes.LastText();
+    EXPECT_STREQ(record->banner.statusText, "Cant load main picture");
+    EXPECT_EQ(record->banner.error, 1);
+    EXPECT_EQ(record->banner.done, 0);
+    EXPECT_EQ(StatusOf(record), (Status{1, 0, 0}));
+    EXPECT_EQ(record->runStatus.runState, 7);
+
+    // Nothing is painted and Start does nothing.
+    const std::uint32_t before = dlg.GetWindowPixels().Row(100)[100];
+    dlg.OnPaint();
+    EXPECT_EQ(dlg.GetWindowPixels().Row(100)[100], before);
+    dlg.OnStart();
+    EXPECT_EQ(dlg.GetFrameStep().GetFrameCounter(), 0u);
+    dlg.OnClose();
+}
+
+TEST_F(ZidozizDlgTest, a_missing_main_picture_entry_fails_in_the_configuration_reader)
+{
+    WriteConfiguration({{"MainPicture", (folder / "Missing.bmp").string()}});
+    const GenericSimSharedMemory* record = observer->GetRecord();
+    CZidozizDlg dlg;
+    dlg.Create();
+    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_TRUE(boxes.Empty());
+    EXPECT_EQ(record->banner.error, 1);
+    EXPECT_NE(std::string(record->banner.statusText).find("Missing.bmp"), std::string::npos)
+        << record->banner.statusText;
+    EXPECT_STREQ(dlg.GetErrorText(), record->banner.statusText);
+    dlg.OnClose();
+}
+
+TEST_F(ZidozizDlgTest, a_missing_airport_file_is_shown_and_start_up_still_finishes)
+{
+    fs::create_directories(folder / "NavData");
+    WriteConfiguration({{"NavData", (folder / "NavData").string()}});
+    const GenericSimSharedMemory* record = observer->GetRecord();
+    CZidozizDlg dlg;
+    dlg.Create();
+    EXPECT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseAirportDataBase");
+    EXPECT_EQ(boxes.LastIcon(), MessageBoxIcon::Exclamation);
+    EXPECT_NE(boxes.LastText().find("Unable to read Airport file"), std::string::npos) << boxes.LastText();
+    EXPECT_EQ(StatusOf(record), (Status{1, 1, 0}));
+    EXPECT_EQ(record->banner.done, 1);
+    dlg.OnClose();
+}
+
+TEST_F(ZidozizDlgTest, without_a_configuration_file_start_up_fails_through_the_banner)
+{
+    const GenericSimSharedMemory* record = observer->GetRecord();
+    CZidozizDlg dlg;
+    dlg.Create();
+    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_EQ(record->banner.error, 1);
+    EXPECT_STRNE(record->banner.statusText, "");
+    EXPECT_EQ(StatusOf(record), (Status{1, 0, 0}));
+    dlg.OnClose();
+    EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
+}
+
+TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
+{
+    WriteConfiguration();
+    CZidozizDlg dlg;
+    dlg.Create();
+    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    dlg.OnRButtonDown({100, 50});
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::RightDown);
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State RIGHT_DOWN x100 y50");
+    dlg.OnRButtonUp({120, 60});
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Clear);
+    dlg.OnRButtonDblClk({300, 300});
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Back);
+    EXPECT_EQ(dlg.GetMouse().x, 100); // a right double click keeps the position
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State BACK x100 y50");
+    dlg.OnMouseWheel(120, {0, 0});
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Forward);
+    dlg.OnMouseWheel(-120, {0, 0});
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Back);
+    dlg.OnLButtonDblClk({7, 8});
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::DoubleClick);
+    EXPECT_EQ(dlg.GetMouse().y, 8);
+    dlg.OnClose();
+}
+
+TEST(ZidozizFrameRate, iteration_rates_outside_the_four_give_thirty)
+{
+    const std::pair<int, double> cases[] = {{20, 20}, {30, 30}, {50, 50}, {60, 60},
+                                            {25, 30}, {0, 30},  {-60, 30}};
+    for (const auto& [rate, expected] : cases) {
+        EXPECT_DOUBLE_EQ(CZidozizDlg::FrameRateOf(rate), expected) << rate;
+    }
+}
+
+// A dialog that closes itself from a window timer, as a user would while the loop runs.
+class ClosingDialog : public CZidozizDlg
+{
+public:
+    void OnTimer(unsigned) override
+    {
+        KillTimer(1);
+        framesAtClose = GetFrameStep().GetFrameCounter();
+        OnClose();
+    }
+    std::uint32_t framesAtClose = 0;
+};
+
+TEST_F(ZidozizDlgTest, the_first_left_click_runs_the_loop_until_the_window_closes)
+{
+    WriteConfiguration();
+    clock.SetStepPerReading(1000000); // frames come due without waiting
+    ClosingDialog dlg;
+    dlg.Create();
+    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    EXPECT_FALSE(dlg.IsControlEnabled(CZidozizDlg::IdPause));
+    ASSERT_TRUE(dlg.SetTimer(1, 20));
+    dlg.OnLButtonDown({40, 30}); // returns when the close has stopped the loop
+    EXPECT_TRUE(dlg.IsRunStarted());
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_GT(dlg.framesAtClose, 0u);
+    EXPECT_EQ(dlg.GetRealTimeLoop(), nullptr); // deleted after it returned
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    // The click's own entry is stored after the loop has ended.
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::LeftDown);
+    EXPECT_EQ(dlg.GetMouse().x, 40);
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// The display manager: its layout table, the scale it hands on and the pairs it draws.
+#include "app/DisplayManager.h"
+#include "cockpit/BaseDisplay.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+struct RectCase
+{
+    int layout;
+    int entry;
+    int left, top, right, bottom;
+};
+
+class DisplayManagerTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
+};
+
+TEST_F(DisplayManagerTest, layouts_place_each_display_by_its_own_entry)
+{
+    const RectCase cases[] = {
+        {0, DisplayManager::FirstPfd, 690, 218, 1027, 555},
+        {0, DisplayManager::SecondPfd, 690, 218, 1027, 555},
+        {0, DisplayManager::FirstNd, 328, 218, 665, 555},
+        {0, DisplayManager::SecondNd, 328, 218, 665, 555},
+        {0, DisplayManager::DataScreenEntry, 700, 12, 910, 192},
+        {1, DisplayManager::SecondNd, 27, 228, 364, 565},
+        {1, DisplayManager::SecondPfd, 430, 228, 767, 565},
+        {7, DisplayManager::SecondPfd, 418, 228, 755, 565}, // any other index: layout 2
+        {2, DisplayManager::SystemDisplayEntry, 1120, 2212, 1457, 2549},
+        {2, DisplayManager::EwdEntry, 1120, 1832, 1457, 2169},
+    };
+    for (const RectCase& c : cases) {
+        DisplayManager manager;
+        manager.SetLayout(c.layout);
+        ASSERT_TRUE(manager.Initialise(record.get(), nullptr));
+        const DisplayLayoutEntry& e = manager.GetEntry(c.entry);
+        EXPECT_EQ(e.identifier, c.entry);
+        EXPECT_EQ(e.left, c.left) << "layout " << c.layout << " entry " << c.entry;
+        EXPECT_EQ(e.top, c.top) << "layout " << c.layout << " entry " << c.entry;
+        EXPECT_EQ(e.right, c.right) << "layout " << c.layout << " entry " << c.entry;
+        EXPECT_EQ(e.bottom, c.bottom) << "layout " << c.layout << " entry " << c.entry;
+    }
+    DisplayManager manager;
+    manager.Initialise(record.get(), nullptr);
+    EXPECT_EQ(manager.GetEntry(6).right, 0);
+    EXPECT_EQ(manager.GetEntry(7).identifier, 7);
+}
+
+TEST_F(DisplayManagerTest, units_get_their_rectangles_sides_indexes_and_the_scale)
+{
+    BaseDisplay surface;
+    DisplayManager manager;
+    manager.SetLayout(0);
+    ASSERT_TRUE(manager.Initialise(record.get(), &surface));
+    EXPECT_DOUBLE_EQ(manager.GetScale(), 0.42125);
+    EXPECT_DOUBLE_EQ(surface.GetScale(), 0.42125);
+    EXPECT_EQ(manager.GetPfd(0).GetLeft(), 690);
+    EXPECT_EQ(manager.GetPfd(1).GetSide(), 1);
+    EXPECT_EQ(manager.GetPfd(0).GetDisplayIndex(), 0);
+    EXPECT_EQ(manager.GetPfd(1).GetDisplayIndex(), 1);
+    EXPECT_EQ(manager.GetNd(0).GetDisplayIndex(), 2);
+    EXPECT_EQ(manager.GetNd(1).GetDisplayIndex(), 3);
+    EXPECT_EQ(manager.GetPfd(0).GetSurface(), &surface);
+    EXPECT_EQ(manager.GetNd(0).GetSurface(), nullptr); // the NDs draw on surfaces of their own
+    EXPECT_EQ(manager.GetNd(0).GetRight(), 665);
+    manager.AttachNdBitmaps(129, 129);
+    manager.SetPfdAltitudeTapeBitmaps(137, 136);
+    EXPECT_EQ(manager.GetNd(1).GetBitmap(), 129);
+    EXPECT_EQ(manager.GetPfd(1).GetDrumBitmap(), 137);
+    EXPECT_EQ(manager.GetPfd(1).GetTapeBitmap(), 136);
+    EXPECT_STREQ(manager.GetErrorText(), "");
+}
+
+TEST_F(DisplayManagerTest, the_second_pair_copies_the_captains_nd_block_over_the_first_officers)
+{
+    DisplayManager manager;
+    manager.Initialise(record.get(), nullptr);
+    auto* side0 = reinterpret_cast<unsigned char*>(&record->displayOutputs.nd[0]);
+    for (std::size_t i = 0; i < sizeof(NdOutputBlock); ++i) {
+        side0[i] = static_cast<unsigned char>(i * 7 + 1);
+    }
+    manager.DrawFirstPair(nullptr);
+    EXPECT_NE(
+        std::memcmp(&record->displayOutputs.nd[0], &record->displayOutputs.nd[1], sizeof(NdOutputBlock)), 0);
+    manager.DrawSecondPair(nullptr);
+    EXPECT_EQ(
+        std::memcmp(&record->displayOutputs.nd[0], &record->displayOutputs.nd[1], sizeof(NdOutputBlock)), 0);
+}
+
+} // namespace
