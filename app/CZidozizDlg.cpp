@@ -2,6 +2,7 @@
 #include "app/CZidozizDlg.h"
 #include "app/RealTimeLoop.h"
 #include "app/SimManager.h"
+#include "cockpit/BasePanel.h"
 #include "cockpit/CockpitPointer.h"
 #include "cockpit/KW_LoadBitMap.h"
 #include "core/KW_P_0001_02_Shm.h"
@@ -16,6 +17,9 @@
 namespace {
 constexpr const char* kMouseStateNames[] = {"CLEAR", "LEFT_DOWN", "RIGHT_DOWN", "BACK", "FORWARD", "DBL CLK"};
 constexpr int kCloseLogWaitMs = 2000;
+// Request types of the position hold.
+constexpr int kLatitudeRequest = 3;
+constexpr int kLongitudeRequest = 4;
 
 const ui::CommandEntry<CZidozizDlg> kCommands[] = {
     {CZidozizDlg::IdStart, ui::Notify::Clicked, &CZidozizDlg::OnStart},
@@ -197,8 +201,22 @@ void CZidozizDlg::OnPause()
     if (m_initFailed != 0) {
         return;
     }
+    // After a reposition's trim the next press releases the position instead.
+    if (m_frameStep.IsPositionHoldPending()) {
+        ReleasePositionHold();
+        return;
+    }
     m_paused = !m_paused;
     SetControlText(IdPause, m_paused ? "RUN" : "PAUSE");
+}
+
+void CZidozizDlg::ReleasePositionHold()
+{
+    if (m_simManager != nullptr) {
+        m_simManager->SetFreezeFlag(kLatitudeRequest, 0);
+        m_simManager->SetFreezeFlag(kLongitudeRequest, 0);
+    }
+    m_frameStep.SetPositionHoldPending(false);
 }
 
 void CZidozizDlg::EnableControlButtons(bool enable)
@@ -253,6 +271,12 @@ void CZidozizDlg::OnClose()
 {
     ShutDown();
     ui::Dialog::OnClose();
+}
+
+void CZidozizDlg::OnCancel()
+{
+    ShutDown();
+    ui::Dialog::OnCancel();
 }
 
 void CZidozizDlg::OnDestroy()
@@ -327,6 +351,7 @@ void CZidozizDlg::DetachSharedMemory()
     }
     m_frameStep.SetRecord(nullptr);
     m_surface.SetTarget(m_surface.GetDC(), nullptr);
+    BasePanel::SetSharedRecord(nullptr);
     delete m_attach;
     m_attach = nullptr;
     m_record = nullptr;

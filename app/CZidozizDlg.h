@@ -118,6 +118,8 @@ public:
     // Enter never ends the trainer.
     void OnOK() override {}
     void OnClose() override;
+    // Escape: the shutdown first, so that a running loop ends before the dialog does.
+    void OnCancel() override;
     void OnDestroy() override;
     void OnLButtonDown(ui::Point point) override;
     void OnLButtonUp(ui::Point point) override;
@@ -131,6 +133,8 @@ public:
     // ---- Commands -----------------------------------------------------
     void OnStart();
     void OnPause();
+    // Lets the aircraft go after the trim that follows a reposition.
+    void ReleasePositionHold();
 
     // ---- Start-up and shutdown ----------------------------------------
     bool InitialiseDialog();

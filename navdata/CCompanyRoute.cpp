@@ -40,7 +40,8 @@ bool CCompanyRoute::IsListed(const char* origin, const char* destination, const 
     case kByRouteName:
         return MatchIgnoringSpaces(routeName, m_nameFilter);
     case kByCityPair:
-        return MatchIgnoringSpaces(origin, m_originFilter) && MatchIgnoringSpaces(destination, m_destinationFilter);
+        return MatchIgnoringSpaces(origin, m_originFilter) &&
+               MatchIgnoringSpaces(destination, m_destinationFilter);
     default:
         return false;
     }
@@ -54,7 +55,8 @@ bool CCompanyRoute::SearchAndList()
     FolderListing listing;
     if (!listing.Search(m_directory, ".flp") || listing.Count() == 0) {
         char text[640];
-        BoundedFormat(text, sizeof text, "CCompanyRoute::SearchAndList%s%s", "Did not find Directory ", pattern);
+        BoundedFormat(text, sizeof text, "CCompanyRoute::SearchAndList%s%s", "Did not find Directory ",
+                      pattern);
         SetErrorText(text);
         return false;
     }

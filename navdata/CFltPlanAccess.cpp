@@ -85,8 +85,8 @@ void CFltPlanAccess::RegisterVersion()
 }
 
 CFltPlanAccess::CFltPlanAccess()
-    : m_origin{}, m_destination{}, m_cruiseLevel{}, m_flightNumber{}, m_costIndex(0), m_entries{}, m_count(0),
-      m_scratch{}, m_slotsToSave(0)
+    : m_origin{}, m_destination{}, m_cruiseLevel{}, m_flightNumber{}, m_costIndex(0), m_entries{},
+      m_count(0), m_scratch{}, m_slotsToSave(0)
 {
     RegisterVersion();
 }

@@ -22,8 +22,8 @@ struct FltPlanEntry
     char name[10];
     char airway[10]; // a blank when the point is not on an airway
     std::int32_t databaseIndex;
-    double latitude;  // degrees; 0 when the line gave none
-    double longitude; // degrees; 0 when the line gave none
+    double latitude;   // degrees; 0 when the line gave none
+    double longitude;  // degrees; 0 when the line gave none
     bool latLongPoint; // index 130000: a point in no database
 };
 

@@ -13,7 +13,8 @@ const ui::ControlTemplate kControls[] = {
     {ui::IdOk, ControlKind::PushButton, "OK", 178, 7, 50, 14},
 };
 
-const ui::DialogTemplate kTemplate = {CAboutDlg::kTemplateId, "About Rivizoza", 0, 0, 235, 55, kControls, ui::Centred};
+const ui::DialogTemplate kTemplate = {
+    CAboutDlg::kTemplateId, "About Rivizoza", 0, 0, 235, 55, kControls, ui::Centred};
 
 } // namespace
 

@@ -15,7 +15,8 @@ const ui::ControlTemplate kControls[] = {
     {CMapView::kUnusedList, ui::ControlKind::ListView, "", 5, 405, 550, 30, ui::Border},
 };
 
-const ui::DialogTemplate kTemplate = {CMapView::kTemplateId, "Dialog", 0, 0, 762, 441, kControls, ui::Centred};
+const ui::DialogTemplate kTemplate = {
+    CMapView::kTemplateId, "Dialog", 0, 0, 762, 441, kControls, ui::Centred};
 
 // The picture's own geometry: 1080 x 540 pixels, 3 pixels per degree.
 constexpr int kMapWidth = 1080;

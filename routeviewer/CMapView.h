@@ -15,7 +15,7 @@ struct MapRouteDescriptor
 {
     char fileName[20];
     char folder[1024];
-    int originPosition;      // airport database positions
+    int originPosition; // airport database positions
     int destinationPosition;
 };
 

@@ -35,8 +35,8 @@ const ui::ControlTemplate kControls[] = {
     {CRivizozaDlg::kCountText, ControlKind::Text, "", 20, 198, 555, 10},
 };
 
-const ui::DialogTemplate kTemplate = {CRivizozaDlg::kTemplateId, "Rivizoza", 0, 0, 732, 218, kControls,
-                                      ui::Centred};
+const ui::DialogTemplate kTemplate = {
+    CRivizozaDlg::kTemplateId, "Rivizoza", 0, 0, 732, 218, kControls, ui::Centred};
 
 const ui::CommandEntry<CRivizozaDlg> kCommands[] = {
     {CRivizozaDlg::kRouteList, ui::Notify::DoubleClicked, &CRivizozaDlg::OnRouteDoubleClick},
@@ -68,12 +68,8 @@ std::vector<std::string> CRivizozaDlg::ConfigurationCandidates()
         return CandidateOverride();
     const std::string program = ProgramFolder();
     const std::string user = UserConfigurationFolder();
-    return {program + "/Rivizoza.ini",
-            user + "/Rivizoza.ini",
-            "Rivizoza.ini",
-            program + "/Zidoziz.ini",
-            user + "/Zidoziz.ini",
-            program + "/../data/Zidoziz.ini",
+    return {program + "/Rivizoza.ini",     user + "/Rivizoza.ini", "Rivizoza.ini",
+            program + "/Zidoziz.ini",      user + "/Zidoziz.ini",  program + "/../data/Zidoziz.ini",
             "/etc/xdg/Zidoziz/Zidoziz.ini"};
 }
 
@@ -83,9 +79,9 @@ void CRivizozaDlg::SetConfigurationCandidates(const std::vector<std::string>& ca
 }
 
 CRivizozaDlg::CRivizozaDlg()
-    : ui::Dialog(kTemplate), m_routeCount(0), m_selectedRow(-1), m_routeTable{}, m_departureCodes{},
-      m_destinationCodes{}, m_departureCount(0), m_destinationCount(0), m_busy(false), m_navDataFolder{},
-      m_airportCount(0)
+    : ui::Dialog(kTemplate), m_routeCount(0),
+      m_selectedRow(-1), m_routeTable{}, m_departureCodes{}, m_destinationCodes{}, m_departureCount(0),
+      m_destinationCount(0), m_busy(false), m_navDataFolder{}, m_airportCount(0)
 {
     BindCommands<CRivizozaDlg>(this, kCommands);
     m_icon.LoadResource(128); // no icon is not worth a message
@@ -127,8 +123,8 @@ bool CRivizozaDlg::InitialiseDialog()
     m_airportFileText = path;
     RefreshTexts();
     if (!m_airports.ReadDataBase(path)) {
-        ShowMessageBox(m_airports.GetErrorText(), "CRivizozaDlg::InitialiseDialog", MessageBoxIcon::Exclamation,
-                       MessageBoxButtons::Ok, Owner());
+        ShowMessageBox(m_airports.GetErrorText(), "CRivizozaDlg::InitialiseDialog",
+                       MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, Owner());
         m_airportCount = 0;
         return false;
     }
@@ -142,8 +138,8 @@ void CRivizozaDlg::SetupListColumns()
     {
         const char* heading;
         int width;
-    } columns[] = {{"Company Route", 200}, {"ICAO", 50}, {"Origin", 250},
-                   {"ICAO", 50},          {"Destination", 250}, {"File", 250}};
+    } columns[] = {{"Company Route", 200}, {"ICAO", 50},         {"Origin", 250},
+                   {"ICAO", 50},           {"Destination", 250}, {"File", 250}};
     int i = 0;
     for (const auto& c : columns)
         ListInsertColumn(kRouteList, i++, c.heading, c.width);
@@ -169,8 +165,8 @@ bool CRivizozaDlg::ReadIniFile()
     m_configurationText = text;
     RefreshTexts();
     if (!opened) {
-        ShowMessageBox("Can not find an INI file to read", "CRivizozaDlg::ReadIniFile", MessageBoxIcon::Exclamation,
-                       MessageBoxButtons::Ok, Owner());
+        ShowMessageBox("Can not find an INI file to read", "CRivizozaDlg::ReadIniFile",
+                       MessageBoxIcon::Exclamation, MessageBoxButtons::Ok, Owner());
         m_reader.reset();
         return false;
     }
@@ -235,7 +231,8 @@ void CRivizozaDlg::OnRouteDoubleClick()
     CFltPlanAccess access;
     auto routeFile = std::make_unique<SettingsFileClass>(routePath, SettingsFileClass::kRead);
     if (!routeFile->IsOpen()) {
-        ShowMessageBox(routeFile->GetErrorText(), nullptr, MessageBoxIcon::None, MessageBoxButtons::Ok, Owner());
+        ShowMessageBox(routeFile->GetErrorText(), nullptr, MessageBoxIcon::None, MessageBoxButtons::Ok,
+                       Owner());
         return;
     }
     const int n = access.ReadFlightPlanFromFile(*routeFile);

@@ -6,8 +6,8 @@
 
 #include "core/Ini_File_Reader.h"
 #include "navdata/CAirportManager.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Dialog.h"
 
 #include <memory>
 #include <string>
@@ -93,7 +93,8 @@ private:
         char route[64];
     };
     static bool SplitRouteName(const char* fileName, RouteName* name);
-    bool LookUpAirports(const RouteName& name, int position, AirportRecord* origin, AirportRecord* destination);
+    bool LookUpAirports(const RouteName& name, int position, AirportRecord* origin,
+                        AirportRecord* destination);
     void InsertRow(int position, const RouteName& name, const AirportRecord& origin,
                    const AirportRecord& destination);
     void RefreshTexts() { UpdateData(false); }

@@ -286,6 +286,26 @@ TEST_F(ZidozizDlgTest, without_a_configuration_file_start_up_fails_through_the_b
     EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
 }
 
+TEST_F(ZidozizDlgTest, a_record_that_cannot_be_attached_fails_before_any_banner)
+{
+    WriteConfiguration();
+    GenericSimSharedMemory* record = observer->GetRecord();
+    record->versionText[1] = 'X'; // another program's record under this name
+    CZidozizDlg dlg;
+    dlg.Create();
+    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
+    EXPECT_EQ(boxes.LastText(), dlg.GetErrorText());
+    EXPECT_STRNE(dlg.GetErrorText(), "");
+    EXPECT_STRNE(dlg.GetErrorText(), CZidozizDlg::kInitialisationOk);
+    EXPECT_EQ(processes.Count(), 0);
+    EXPECT_EQ(record->runStatus.runState, 0);
+    EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
+    dlg.OnClose();
+}
+
 TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
 {
     WriteConfiguration();
@@ -311,6 +331,29 @@ TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
     dlg.OnClose();
 }
 
+TEST_F(ZidozizDlgTest, pause_toggles_its_caption_and_releases_a_pending_position_hold_first)
+{
+    WriteConfiguration();
+    GenericSimSharedMemory* record = observer->GetRecord();
+    CZidozizDlg dlg;
+    dlg.Create();
+    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    dlg.OnPause();
+    EXPECT_TRUE(dlg.IsPaused());
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "RUN");
+    dlg.OnPause();
+    EXPECT_FALSE(dlg.IsPaused());
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "PAUSE");
+
+    record->requests.holdPosition.flag = 1;
+    dlg.GetFrameStep().SetPositionHoldPending(true);
+    dlg.OnPause();
+    EXPECT_FALSE(dlg.IsPaused());
+    EXPECT_FALSE(dlg.GetFrameStep().IsPositionHoldPending());
+    EXPECT_EQ(record->requests.holdPosition.flag, 0);
+    dlg.OnClose();
+}
+
 TEST(ZidozizFrameRate, iteration_rates_outside_the_four_give_thirty)
 {
     const std::pair<int, double> cases[] = {{20, 20}, {30, 30}, {50, 50}, {60, 60},
@@ -324,30 +367,53 @@ TEST(ZidozizFrameRate, iteration_rates_outside_the_four_give_thirty)
 class ClosingDialog : public CZidozizDlg
 {
 public:
+    explicit ClosingDialog(bool escape) : m_escape(escape) {}
     void OnTimer(unsigned) override
     {
         KillTimer(1);
         framesAtClose = GetFrameStep().GetFrameCounter();
-        OnClose();
+        if (m_escape) {
+            OnCancel();
+        } else {
+            OnClose();
+        }
     }
     std::uint32_t framesAtClose = 0;
+
+private:
+    bool m_escape;
 };
 
-TEST_F(ZidozizDlgTest, the_first_left_click_runs_the_loop_until_the_window_closes)
+class ZidozizLoopTest : public ZidozizDlgTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P(CloseAndEscape, ZidozizLoopTest, ::testing::Values(false, true));
+
+TEST_P(ZidozizLoopTest, the_first_left_click_runs_the_loop_until_the_window_closes)
 {
     WriteConfiguration();
     clock.SetStepPerReading(1000000); // frames come due without waiting
-    ClosingDialog dlg;
-    dlg.Create();
-    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
-    EXPECT_FALSE(dlg.IsControlEnabled(CZidozizDlg::IdPause));
-    ASSERT_TRUE(dlg.SetTimer(1, 20));
-    dlg.OnLButtonDown({40, 30}); // returns when the close has stopped the loop
+    ClosingDialog dlg(GetParam());
+    bool failed = true;
+    bool pauseEnabledBefore = true;
+    ui::ModalScript::Set([&](ui::Dialog&) {
+        failed = dlg.HasInitFailed();
+        pauseEnabledBefore = dlg.IsControlEnabled(CZidozizDlg::IdPause);
+        if (!failed && dlg.SetTimer(1, 20)) {
+            dlg.OnLButtonDown({40, 30}); // returns when the close has stopped the loop
+        }
+        return ui::IdCancel;
+    });
+    dlg.DoModal();
+    ui::ModalScript::Clear();
+    ASSERT_FALSE(failed) << dlg.GetErrorText();
+    EXPECT_FALSE(pauseEnabledBefore);
     EXPECT_TRUE(dlg.IsRunStarted());
-    EXPECT_TRUE(dlg.IsEnded());
     EXPECT_GT(dlg.framesAtClose, 0u);
     EXPECT_EQ(dlg.GetRealTimeLoop(), nullptr); // deleted after it returned
     EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(StatusOf(observer->GetRecord()), (Status{0, 0, 0}));
     // The click's own entry is stored after the loop has ended.
     EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::LeftDown);
     EXPECT_EQ(dlg.GetMouse().x, 40);

@@ -103,6 +103,63 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     EXPECT_NEAR(a.headingDegrees, 90.0, 0.1);
 }
 
+// Near trim only the last two passes move the pitch, by at most 1.2 deg between them, and the last
+// pass ends on the lift stage, whose pitch move changes Cm by about 0.5 per degree with no moment
+// stage after it; so one trim converges in pitch only from a request within a few hundredths of a
+// degree of the solution. The stabiliser is the trim's to find: from the pitch that repositions in
+// a row reach and the stabiliser at 0 (as a scenario restore requests it), one trim ends within the
+// last pass's tolerances, and the aircraft then holds altitude and speed for a minute.
+TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabiliser_and_holds)
+{
+    const TrimPoint& p = GetParam();
+    double trimPitch = 0.0;
+    {
+        FlightHarness search(p.massKg);
+        search.WaitOnGround(5.0);
+        double pitch = 0.0, stabiliser = 0.0;
+        for (int i = 0; i < 10; ++i) {
+            ASSERT_TRUE(search.Trim(p.trueAirspeed, p.altitudeM, pitch, stabiliser)) << p.name;
+            pitch = search.Eqm().GetTrimPitch();
+            stabiliser = search.State().trimStabiliserSetting;
+        }
+        trimPitch = pitch;
+    }
+
+    FlightHarness h(p.massKg);
+    h.WaitOnGround(5.0);
+    const AircraftStateArea& a = h.State();
+    ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, trimPitch, 0.0)) << p.name;
+    EXPECT_LE(h.TrimSteps(), kTrimStepLimit);
+    const double cm = h.Record().options.aeroCmBeforeRamp;
+    const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
+    const double alphaDeg = a.alpha * kDegreesPerRadian;
+    const double thrustShare = h.Thrust() / FlightHarness::kMaxThrust;
+    std::printf("[ trim     ] %s: single trim in %ld steps: alpha %.2f deg, stabiliser %.2f, thrust %.0f N "
+                "(%.1f %% of maximum), Cm %.4f, lift/weight %.4f\n",
+                p.name, h.TrimSteps(), alphaDeg, a.stabiliserPosition, h.Thrust(), thrustShare * 100.0, cm,
+                liftRatio);
+    EXPECT_LT(std::fabs(cm), 0.01);
+    EXPECT_NEAR(liftRatio, 1.0, 0.01);
+    EXPECT_LT(a.stabiliserPosition, -1.0); // nose up, found from 0
+    EXPECT_GT(alphaDeg, 0.5);
+    EXPECT_LT(alphaDeg, 5.0);
+    EXPECT_GT(thrustShare, 0.05);
+    EXPECT_LT(thrustShare, 0.5);
+
+    double maxAltitudeError = 0.0, maxSpeedError = 0.0;
+    for (int i = 0; i < 60 * 60; ++i) {
+        h.ModelStep();
+        ASSERT_EQ(a.trimState, 1);
+        maxAltitudeError = std::max(maxAltitudeError, std::fabs(a.altitude - p.altitudeM));
+        maxSpeedError = std::max(maxSpeedError, std::fabs(a.trueAirspeed - p.trueAirspeed));
+    }
+    std::printf("[ free     ] %s: after a single trim, largest altitude error %.0f ft, largest speed error "
+                "%.2f kt over 60 s\n",
+                p.name, maxAltitudeError / kFeet, maxSpeedError / kKnots);
+    EXPECT_LT(maxAltitudeError, 250.0 * kFeet);
+    EXPECT_LT(maxSpeedError, 5.0 * kKnots);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Envelope, TrimAndFreeFlight,
     ::testing::Values(

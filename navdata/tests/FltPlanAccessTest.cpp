@@ -89,7 +89,8 @@ TEST(FltPlanAccess, a_version_2_line_without_its_key_keeps_the_value)
     TestFolder folder;
     CFltPlanAccess access;
     ReadText(access, folder, "x\nV=1\nOrigin=EGCC\nDestination=EGLL\n");
-    ReadText(access, folder, "x\nV=2\nsummary\nOrigin=EGPH\nDest EGKK\nCrzAlt=350\nFltNumber\nCostIndex=45\n");
+    ReadText(access, folder,
+             "x\nV=2\nsummary\nOrigin=EGPH\nDest EGKK\nCrzAlt=350\nFltNumber\nCostIndex=45\n");
     EXPECT_STREQ(access.GetOrigin(), "EGPH");
     EXPECT_STREQ(access.GetDestination(), "EGLL");
     EXPECT_STREQ(access.GetCruiseLevel(), "FL290");
@@ -102,8 +103,9 @@ TEST(FltPlanAccess, a_bad_version_line_reads_nothing)
     TestFolder folder;
     CFltPlanAccess access;
     ASSERT_EQ(ReadText(access, folder, "x\nV=1\nOrigin=EGCC\nDestination=EGLL\nName=HON|Index=812\n"), 1);
-    EXPECT_EQ(ReadText(access, folder, "x\nV=3\nOrigin=EGPH\nDestination=EGKK\nName=A|Index=1\nName=B|Index=2\n"),
-              1);
+    EXPECT_EQ(
+        ReadText(access, folder, "x\nV=3\nOrigin=EGPH\nDestination=EGKK\nName=A|Index=1\nName=B|Index=2\n"),
+        1);
     EXPECT_STREQ(access.GetOrigin(), "EGCC");
     EXPECT_EQ(ReadText(access, folder, "x\nno version\n"), -1);
     EXPECT_EQ(ReadText(access, folder, "x\nA=1=2\n"), -1);
@@ -251,7 +253,9 @@ TEST(FltPlanAccess, saving_procedure_points_only_writes_the_frame)
     ASSERT_TRUE(writer.SaveFlightPlan(file.c_str(), &route));
     std::ifstream in(file);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=\nDestination=RW27L\n<End Of Flight Plan>\n");
+    EXPECT_EQ(
+        text,
+        "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=\nDestination=RW27L\n<End Of Flight Plan>\n");
 }
 
 TEST(FltPlanAccess, saving_reports_an_empty_route_and_a_file_that_cannot_be_written)
@@ -281,10 +285,7 @@ TEST(FltPlanAccess, reading_a_missing_file_fails_and_a_company_route_clears_the_
 class InsertTest : public ::testing::Test
 {
 protected:
-    void Load(const std::string& text)
-    {
-        ASSERT_GE(ReadText(access, folder, text), 0);
-    }
+    void Load(const std::string& text) { ASSERT_GE(ReadText(access, folder, text), 0); }
     TestFolder folder;
     CFltPlanAccess access;
     CRouteManager route;
@@ -321,7 +322,8 @@ TEST_F(InsertTest, goes_before_the_destination_in_order_and_fills_the_fmc_entrie
 
 TEST_F(InsertTest, a_route_without_an_end_runway_is_left_alone)
 {
-    Load("x\nV=1\nOrigin=EGLL\nDestination=KJFK\nName=P1|Index=130000|Lat=51.000000|Long=-15.000000|Airway= \n");
+    Load("x\nV=1\nOrigin=EGLL\nDestination=KJFK\nName=P1|Index=130000|Lat=51.000000|Long=-15.000000|Airway= "
+         "\n");
     route.InsertRecord(0, Record("EGLL", FIRST_WAYPOINT, 1));
     route.InsertRecord(1, Record("KJFK", END_WAYPOINT, 2));
     access.InsertFlightPlan(&route, &fmc);

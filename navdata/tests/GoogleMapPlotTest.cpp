@@ -1,8 +1,8 @@
 // The HTML route-map page: its fragments in order, the points it draws and
 // the ones it leaves out, and texts from files made safe for its script.
 
-#include "core/SettingsFileClass.h"
 #include "navdata/GoogleMapPlot.h"
+#include "core/SettingsFileClass.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>

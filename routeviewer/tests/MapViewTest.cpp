@@ -69,8 +69,8 @@ TEST_F(MapViewTest, reads_the_route_of_its_descriptor_and_draws_it_on_the_pictur
     gdi::DeviceContext dc;
     dc.SelectObject(const_cast<gdi::Bitmap*>(&view.GetPicture()));
     EXPECT_EQ(dc.GetPixel(origin.x - 2, origin.y - 2), 0x000000u); // the mark's outline
-    EXPECT_EQ(dc.GetPixel(100, 266), 0x000000u);                    // the equator
-    EXPECT_EQ(dc.GetPixel(542, 100), 0x000000u);                    // the zero meridian
+    EXPECT_EQ(dc.GetPixel(100, 266), 0x000000u);                   // the equator
+    EXPECT_EQ(dc.GetPixel(542, 100), 0x000000u);                   // the zero meridian
     // The route's last leg starts at REMBA (50.662225 N, 4.914033 E).
     EXPECT_EQ(dc.GetPixel(542 + 14, 266 - 151), 0x000000u);
     dc.SelectObject(static_cast<gdi::Bitmap*>(nullptr));

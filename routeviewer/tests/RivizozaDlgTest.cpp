@@ -49,8 +49,7 @@ protected:
     {
         ui::Application::EnsureToolkit();
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::path(::testing::TempDir()) /
-                 ("viewer_" + std::to_string(getpid()) + "_" + info->name());
+        folder = fs::path(::testing::TempDir()) / ("viewer_" + std::to_string(getpid()) + "_" + info->name());
         fs::remove_all(folder);
         fs::create_directories(folder / "config");
         fs::create_directories(folder / "logs");
@@ -201,8 +200,9 @@ TEST_F(ViewerTest, a_double_click_writes_route_html_and_opens_it_through_the_she
     const std::string html = ReadAll(page);
     // Eleven waypoints: the page centres on the sixth (position 5), 54N040W.
     EXPECT_NE(html.find("var latlng = new google.maps.LatLng(54.000000, -40.000000); "), std::string::npos);
-    EXPECT_NE(html.find("new google.maps.LatLng(53.743889,-2.103333),new google.maps.LatLng(52.892778,-3.173889)"),
-              std::string::npos);
+    EXPECT_NE(
+        html.find("new google.maps.LatLng(53.743889,-2.103333),new google.maps.LatLng(52.892778,-3.173889)"),
+        std::string::npos);
     EXPECT_NE(html.find(",new google.maps.LatLng(41.281889,-70.026722)]; var flightPath"), std::string::npos);
     EXPECT_EQ(CountOf(html, "new google.maps.Marker("), 11);
     EXPECT_NE(html.find("title:\"5520N\""), std::string::npos);
@@ -219,9 +219,9 @@ TEST_F(ViewerTest, lists_only_routes_between_known_airports_and_keeps_long_file_
     fs::create_directories(routes);
     const std::string route = "x\nV=1\nOrigin=EGLL\nDestination=LFPG\n"
                               "Name=DVR|Index=1005|Lat=51.162500|Long=1.359167|Airway= \n";
-    for (const char* name : {"EGLL_LFPG_ABC1.Flp", "EGLL_ZZZZ_X.Flp", "EGLL_LFPG_AVERYLONGCOMPANYROUTE.Flp",
-                             "BGBW_EGLL_FIRST.Flp", "EGLLX_LFPG_LONGCODE.Flp", "EGLLX_EGCC_LONGCODE2.Flp",
-                             "EGLL_LFPG.Flp"})
+    for (const char* name :
+         {"EGLL_LFPG_ABC1.Flp", "EGLL_ZZZZ_X.Flp", "EGLL_LFPG_AVERYLONGCOMPANYROUTE.Flp",
+          "BGBW_EGLL_FIRST.Flp", "EGLLX_LFPG_LONGCODE.Flp", "EGLLX_EGCC_LONGCODE2.Flp", "EGLL_LFPG.Flp"})
         std::ofstream(routes / name) << route;
     WriteConfiguration(routes.string());
     D& d = Start();
@@ -261,7 +261,8 @@ TEST_F(ViewerTest, a_route_without_waypoints_centres_on_its_departure)
     d.ClickControl(D::kGetAllRoutes);
     DoubleClick(0);
     const std::string html = ReadAll((folder / "logs" / "Route.html").string());
-    EXPECT_NE(html.find("var latlng = new google.maps.LatLng(53.347141, -2.283954); "), std::string::npos) << html;
+    EXPECT_NE(html.find("var latlng = new google.maps.LatLng(53.347141, -2.283954); "), std::string::npos)
+        << html;
     EXPECT_NE(html.find("var flightPlanCoordinates = [ ]; "), std::string::npos);
     EXPECT_EQ(shell.Count(), 1);
 }
@@ -345,6 +346,47 @@ TEST_F(ViewerTest, the_map_script_address_is_a_setting)
     const std::string html = ReadAll((folder / "logs" / "Route.html").string());
     EXPECT_NE(html.find("<script type=\"text/javascript\" src=\"file:///tmp/stand-in.js\"></script>"),
               std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewerTest, the_users_viewer_configuration_comes_before_the_shipped_one)
+{
+    const std::vector<std::string> candidates = D::ConfigurationCandidates();
+    ASSERT_EQ(candidates.size(), 7u);
+    EXPECT_EQ(candidates[0], ProgramFolder() + "/Rivizoza.ini");
+    EXPECT_EQ(candidates[1], (folder / "config" / "Zidoziz" / "Rivizoza.ini").string());
+    EXPECT_EQ(candidates[2], "Rivizoza.ini");
+    EXPECT_EQ(candidates[3], ProgramFolder() + "/Zidoziz.ini");
+    EXPECT_EQ(candidates[5], ProgramFolder() + "/../data/Zidoziz.ini");
+    fs::create_directories(folder / "config" / "Zidoziz");
+    std::ofstream(folder / "config" / "Zidoziz" / "Rivizoza.ini")
+        << "[DIRECTORY_PATHS]\nCompanyRoutes = " << kData << "/CoRoutes\nLogFilePath = " << folder.string()
+        << "\nNavData = " << kData << "/NavData\n";
+    D& d = Start();
+    EXPECT_EQ(d.GetControlText(D::kConfigurationText), "Using the ini file  -->" + candidates[1] + " ");
+    EXPECT_EQ(d.GetLogFolder(), folder.string());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ViewerTest, the_about_command_opens_the_about_box)
+{
+    D& d = Start();
+    ui::ModalScript::ClearRuns();
+    ui::ModalScript::Set([](ui::Dialog& about) {
+        EXPECT_EQ(about.GetTemplate().id, 100);
+        return ui::IdOk;
+    });
+    d.OnSysCommand(D::kAboutCommand);
+    d.OnSysCommand(0xF060); // any other command: nothing of the viewer's
+    ui::ModalScript::Clear();
+    ASSERT_EQ(ui::ModalScript::Runs().size(), 1u);
+    EXPECT_EQ(ui::ModalScript::Runs()[0].caption, "About Rivizoza");
 }
 
 } // namespace

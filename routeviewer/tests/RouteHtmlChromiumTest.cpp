@@ -86,7 +86,8 @@ int RunBrowser(const std::vector<std::string>& arguments, const std::string& out
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     pid_t pid = 0;
     const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -121,8 +122,8 @@ TEST(RouteHtmlInChromium, the_page_creates_the_map_the_red_path_and_a_marker_per
     const std::string configuration = (folder / "Rivizoza.ini").string();
     std::ofstream(configuration) << "[DIRECTORY_PATHS]\nCompanyRoutes = " << ZZ_DATA_DIR
                                  << "/CoRoutes\nLogFilePath = " << (folder / "logs").string()
-                                 << "\nNavData = " << ZZ_DATA_DIR << "/NavData\n[OPTIONS]\nMapScript = file://"
-                                 << standIn << "\n";
+                                 << "\nNavData = " << ZZ_DATA_DIR
+                                 << "/NavData\n[OPTIONS]\nMapScript = file://" << standIn << "\n";
     D::SetConfigurationCandidates({configuration});
 
     MessageBoxRecorder boxes;
@@ -146,9 +147,17 @@ TEST(RouteHtmlInChromium, the_page_creates_the_map_the_red_path_and_a_marker_per
     ASSERT_EQ(shell.Count(), 1);
     const std::string page = (folder / "logs" / "Route.html").string();
 
-    std::vector<std::string> arguments = {"timeout", "-k", "10", "120", chromium, "--headless", "--disable-gpu",
-                                          "--no-first-run", "--disable-background-networking",
-                                          "--disable-component-update", "--disable-sync",
+    std::vector<std::string> arguments = {"timeout",
+                                          "-k",
+                                          "10",
+                                          "120",
+                                          chromium,
+                                          "--headless",
+                                          "--disable-gpu",
+                                          "--no-first-run",
+                                          "--disable-background-networking",
+                                          "--disable-component-update",
+                                          "--disable-sync",
                                           "--disable-dev-shm-usage",
                                           "--user-data-dir=" + (folder / "profile").string()};
     if (geteuid() == 0)
@@ -168,7 +177,7 @@ TEST(RouteHtmlInChromium, the_page_creates_the_map_the_red_path_and_a_marker_per
     EXPECT_NE(map.find("data-type=\"hybrid\""), std::string::npos) << map;
     EXPECT_NE(map.find("data-canvas=\"map_canvas\""), std::string::npos) << map;
 
-    const char* points[] = {"53.743889,-2.103333", "52.892778,-3.173889", "54.000000,-15.000000",
+    const char* points[] = {"53.743889,-2.103333",  "52.892778,-3.173889",  "54.000000,-15.000000",
                             "55.000000,-20.000000", "55.000000,-30.000000", "54.000000,-40.000000",
                             "52.000000,-50.000000", "53.083332,-54.083332", "48.899583,-54.535000",
                             "43.565000,-67.000000", "41.281889,-70.026722"};
@@ -184,14 +193,15 @@ TEST(RouteHtmlInChromium, the_page_creates_the_map_the_red_path_and_a_marker_per
     EXPECT_NE(line.find("data-weight=\"2\""), std::string::npos) << line;
     EXPECT_NE(line.find("data-map=\"1\""), std::string::npos) << line;
 
-    const char* titles[] = {"POL", "MONTY", "DOGAL", "5520N", "5530N", "5440N", "5250N", "CARPE", "YQX", "TUSKY",
-                            "ACK"};
+    const char* titles[] = {"POL",   "MONTY", "DOGAL", "5520N", "5530N", "5440N",
+                            "5250N", "CARPE", "YQX",   "TUSKY", "ACK"};
     const auto markers = Elements(dom, "marker");
     ASSERT_EQ(markers.size(), 11u) << dom;
     for (size_t i = 0; i < markers.size(); ++i) {
         const std::string marker = markers[i];
         EXPECT_NE(marker.find(std::string("data-title=\"") + titles[i] + "\""), std::string::npos) << marker;
-        EXPECT_NE(marker.find(std::string("data-position=\"") + points[i] + "\""), std::string::npos) << marker;
+        EXPECT_NE(marker.find(std::string("data-position=\"") + points[i] + "\""), std::string::npos)
+            << marker;
         EXPECT_NE(marker.find("data-map=\"1\""), std::string::npos) << marker;
     }
     fs::remove_all(folder);

@@ -9,8 +9,8 @@
 
 struct CompanyRouteFile
 {
-    std::string routeName; // the third part of the file name
-    int version;           // 1 or 2
+    std::string routeName;   // the third part of the file name
+    int version;             // 1 or 2
     std::string cruiseLevel; // "FL350" (version 2)
     std::string flightNumber;
     int costIndex;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -37,8 +37,9 @@ bool RouteBuilder::ParseOceanicPoint(const std::string& text, double* latitude, 
     int lat = 0, lon = 0;
     char ns = 0, ew = 0;
     int used = 0;
-    if (text.size() != 7 || text[3] == '1' || std::sscanf(text.c_str(), "%2d%c%3d%c%n", &lat, &ns, &lon, &ew, &used) != 4 ||
-        used != 7 || (ns != 'N' && ns != 'S') || (ew != 'E' && ew != 'W'))
+    if (text.size() != 7 || text[3] == '1' ||
+        std::sscanf(text.c_str(), "%2d%c%3d%c%n", &lat, &ns, &lon, &ew, &used) != 4 || used != 7 ||
+        (ns != 'N' && ns != 'S') || (ew != 'E' && ew != 'W'))
         return false;
     *latitude = ns == 'N' ? lat : -lat;
     *longitude = ew == 'E' ? lon : -lon;
@@ -49,13 +50,13 @@ std::string RouteBuilder::OceanicName(double latitude, double longitude)
 {
     char name[16];
     std::snprintf(name, sizeof name, "%02d%02d%c", static_cast<int>(std::fabs(latitude)),
-                  static_cast<int>(std::fabs(longitude)) % 100, latitude >= 0 ? (longitude < 0 ? 'N' : 'E')
-                                                                                : (longitude < 0 ? 'W' : 'S'));
+                  static_cast<int>(std::fabs(longitude)) % 100,
+                  latitude >= 0 ? (longitude < 0 ? 'N' : 'E') : (longitude < 0 ? 'W' : 'S'));
     return name;
 }
 
-bool RouteBuilder::Resolve(const std::string& ident, double nearLatitude, double nearLongitude, double tolerance,
-                           RouteWayPoint* out, std::string* error)
+bool RouteBuilder::Resolve(const std::string& ident, double nearLatitude, double nearLongitude,
+                           double tolerance, RouteWayPoint* out, std::string* error)
 {
     int indices[64];
     std::fill(std::begin(indices), std::end(indices), -1);

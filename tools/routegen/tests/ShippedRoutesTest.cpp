@@ -98,8 +98,7 @@ TEST_F(ShippedRoutesTest, every_index_names_its_point_and_both_versions_read_bac
                 continue;
             NavAidRecord record{};
             ASSERT_TRUE(database.GetRecord(entry.databaseIndex, &record)) << entry.name;
-            const std::string ident =
-                record.kind == WayPointManager::kFixKind ? record.name : record.ident;
+            const std::string ident = record.kind == WayPointManager::kFixKind ? record.name : record.ident;
             EXPECT_EQ(ident, entry.name) << path;
             EXPECT_NEAR(record.latitude, entry.latitude, 1e-6) << entry.name;
         }
