@@ -59,14 +59,7 @@ char Flag(bool value)
 void CPhaseOfFlight::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("CPhaseOfFlight");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "CPhaseOfFlight", {kSourceRevision, kHeaderRevision});
 }
 
 CPhaseOfFlight::CPhaseOfFlight() = default;

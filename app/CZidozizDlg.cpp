@@ -2,6 +2,7 @@
 #include "app/CZidozizDlg.h"
 #include "app/RealTimeLoop.h"
 #include "app/SimManager.h"
+#include "cockpit/BasePanel.h"
 #include "cockpit/KW_LoadBitMap.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
@@ -347,6 +348,7 @@ void CZidozizDlg::DetachSharedMemory()
     }
     m_frameStep.SetRecord(nullptr);
     m_surface.SetTarget(m_surface.GetDC(), nullptr);
+    BasePanel::SetSharedRecord(nullptr);
     delete m_attach;
     m_attach = nullptr;
     m_record = nullptr;

@@ -28,14 +28,7 @@ constexpr int kDefaultScreenRight = 1048, kDefaultScreenBottom = 416;
 void CockpitManager::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("03-2000-CockpitManager");
-    AddRevision(kRevisionSource);
-    AddRevision(kRevisionHeader);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "03-2000-CockpitManager", {kRevisionSource, kRevisionHeader});
 }
 
 CockpitManager::CockpitManager()

@@ -20,13 +20,7 @@ constexpr double kOverrunFactor = 1.02;
 void RTLoop::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("RTLoop Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "RTLoop Class ", {kSourceRevision, kHeaderRevision});
 }
 
 RTLoop::RTLoop(int rate) : m_rate(rate)

@@ -69,14 +69,7 @@ std::int32_t RepositionCodeForPhase(bool found, int phase)
 void SimManager::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("SimManager");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "SimManager", {kSourceRevision, kHeaderRevision});
 }
 
 SimManager::SimManager()

@@ -36,14 +36,7 @@ std::int32_t AddSeconds(std::int32_t base, std::int64_t seconds)
 void SimulationTime::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("SimulationTime");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "SimulationTime", {kSourceRevision, kHeaderRevision});
 }
 
 SimulationTime::SimulationTime(GenericSimSharedMemory* record) : m_record(record)

@@ -126,6 +126,40 @@ public:
     void DrawValueOrXXX(int x, int y, float value, int status, bool smallTenths, gdi::ColorRef background,
                         gdi::ColorRef textColour);
 
+    // MCDU characters and glyphs; (x, y) is the top-left corner of the
+    // character cell, the large flag selects the 193 font, else the 140 font.
+    void DrawMcduText(int x, int y, const char* text, gdi::ColorRef colour, bool large);
+    void DrawMcduTextBySize(int x, int y, const char* text, gdi::ColorRef colour, int sizeCode);
+    void DrawSlashedZero(int x, int y, gdi::ColorRef colour, bool large);
+    void DrawNarrowI(int x, int y, gdi::ColorRef colour, bool large);
+    void DrawBox(const gdi::Rect& rect, gdi::ColorRef colour);
+    void DrawUpArrow(int x, int y, gdi::ColorRef colour);
+    void DrawDownArrow(int x, int y, gdi::ColorRef colour);
+    void DrawLeftArrow(int x, int y, gdi::ColorRef colour);
+    void DrawRightArrow(int x, int y, gdi::ColorRef colour);
+    void DrawUpDownArrows(int x, int y, gdi::ColorRef colour);
+    void DrawBracket(const gdi::Rect& rect, gdi::ColorRef colour, int side);
+    void DrawDegreeSign(int x, int y, gdi::ColorRef colour);
+    void DrawDegreesCelsius(int x, int y, gdi::ColorRef colour);
+    void DrawMcduDelta(int x, int y, gdi::ColorRef colour);
+
+    // Outline triangles, arrow heads and the diamond, drawn as pen moves.
+    void DrawLeftTriangle(int x, int y, unsigned widthClass, int length, int spread, gdi::ColorRef colour);
+    void DrawHalfTriangle(bool upper, int x, int y, unsigned widthClass, int length, int height,
+                          gdi::ColorRef colour);
+    void DrawUpTriangle(int x, int y, unsigned widthClass, int height, int halfBase, gdi::ColorRef colour);
+    void DrawDownTriangle(int x, int y, unsigned widthClass, int height, int halfBase, gdi::ColorRef colour);
+    void DrawRightArrowHead(int x, int y, unsigned widthClass, int length, int spread, gdi::ColorRef colour);
+    void DrawLeftArrowHead(int x, int y, unsigned widthClass, int length, int spread, gdi::ColorRef colour);
+    void DrawUpArrowHead(int x, int y, unsigned widthClass, int length, int spread, gdi::ColorRef colour);
+    void DrawDownArrowHead(int x, int y, unsigned widthClass, int length, int spread, gdi::ColorRef colour);
+    void DrawDiamond(int x, int y, unsigned widthClass, int halfHeight, int halfWidth, gdi::ColorRef colour);
+
+    // Filled triangles in a rectangle by direction code (0 to 5, 8, 9; other
+    // codes draw nothing).
+    void FillTriangle(const gdi::Rect& rect, int direction, gdi::ColorRef colour);
+    void FillTriangleWidth(const gdi::Rect& rect, unsigned widthClass, int direction, gdi::ColorRef colour);
+
     // The marker a caller copies into a text to have DrawTextRecord draw a
     // degree sign and "C".
     const char* CelsiusMarker() const { return m_celsiusMarker; }
@@ -203,7 +237,7 @@ private:
     void CreateBrushes();
     gdi::Brush* BrushOf(gdi::ColorRef colour);
     gdi::Font* FontOf(int sizeCode);
-    void DrawDegreeSign(int x, int y, gdi::ColorRef colour);
+    void DrawRecordDegreeSign(int x, int y, gdi::ColorRef colour);
     void DrawClosedOutline(int left, int top, int right, int bottom);
 
     char m_celsiusMarker[2] = {'&', '\0'};

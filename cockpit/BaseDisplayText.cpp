@@ -183,7 +183,7 @@ bool BaseDisplay::SetStatusTextColour(int status)
     }
 }
 
-void BaseDisplay::DrawDegreeSign(int x, int y, gdi::ColorRef colour)
+void BaseDisplay::DrawRecordDegreeSign(int x, int y, gdi::ColorRef colour)
 {
     DrawEllipse({x - 2, y + 1, x + 2, y + 4}, 1, colour);
 }
@@ -207,7 +207,7 @@ void BaseDisplay::DrawTextRecord(const TextRecord& record)
     // "&" stands for degrees Celsius and "|" for degrees Fahrenheit; the rest
     // of such a text is not drawn.
     if (record.text[0] == '&' || record.text[0] == '|') {
-        DrawDegreeSign(x, y, record.textColour);
+        DrawRecordDegreeSign(x, y, record.textColour);
         m_dc->TextOut(x + 3, y, record.text[0] == '&' ? "C" : "F");
     } else {
         m_dc->TextOut(x, y, record.text);

@@ -1,21 +1,22 @@
 #pragma once
-// The initialisation records that the display manager hands to the display
-// units: the PFD and ND units take the side, the other units do without.
+// What the display manager hands a display unit at its initialisation.
 class BaseDisplay;
 struct GenericSimSharedMemory;
 
 struct DisplayHeadInit
 {
-    int side = 0; // 0 captain, 1 first officer
-    double scale = 1.0;
-    int left = 0;
+    int side = 0;       // 0 the captain's unit, 1 the first officer's
+    double scale = 0.0; // display width in pixels / 800
+    int left = 0;       // the unit rectangle in pixels of the surface
     int top = 0;
     int right = 0;
     int bottom = 0;
-    BaseDisplay* surface = nullptr; // null: an ND unit draws on a surface of its own
+    BaseDisplay* surface = nullptr; // null asks an ND unit for a surface of its own
     GenericSimSharedMemory* record = nullptr;
 };
 
+// The same for the units that take no side (E/WD, system display, data
+// screen).
 struct DisplayInit
 {
     double scale = 1.0;

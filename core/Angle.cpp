@@ -17,13 +17,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7103 Angle.h 
 void Angle::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("Angle Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Angle Class ", {kSourceRevision, kHeaderRevision});
 }
 
 Angle::Angle()

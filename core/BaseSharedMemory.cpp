@@ -17,14 +17,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1102 BaseShar
 void BaseSharedMemory::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("Base Shared Memory Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Base Shared Memory Class ", {kSourceRevision, kHeaderRevision});
 }
 
 BaseSharedMemory::BaseSharedMemory()

@@ -34,13 +34,7 @@ struct LocalAir
 void CAtmosphere::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("Atmosphere Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Atmosphere Class ", {kSourceRevision, kHeaderRevision});
 }
 
 CAtmosphere::CAtmosphere() : CGas(0)

@@ -12,13 +12,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7106 CGas.h $
 void CGas::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("Gas Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Gas Class ", {kSourceRevision, kHeaderRevision});
 }
 
 CGas::CGas(int flag)

@@ -43,13 +43,7 @@ InertiaTableIndex TableForType(int aircraftType)
 void CInertia::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("Inertia Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Inertia Class ", {kSourceRevision, kHeaderRevision});
 }
 
 CInertia::CInertia(int aircraftType, int loading)

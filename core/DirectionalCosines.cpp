@@ -42,13 +42,7 @@ enum
 void DirectionalCosines::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("DirectionalCosines Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "DirectionalCosines Class ", {kSourceRevision, kHeaderRevision});
 }
 
 DirectionalCosines::DirectionalCosines() = default;

@@ -21,13 +21,7 @@ bool IsPositive(double x)
 void EngineeringFilter::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("EngineeringFilter Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "EngineeringFilter Class ", {kSourceRevision, kHeaderRevision});
 }
 
 EngineeringFilter::EngineeringFilter(const FilterDefinition& definition)

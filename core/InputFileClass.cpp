@@ -29,15 +29,8 @@ void DropCarriageReturn(char* line)
 void InputFileClass::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("InputFileClass");
-    AddRevision(kRevisionHeader);
-    AddRevision(kRevisionSource);
-    AddRevision(kRevisionFunctions);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "InputFileClass",
+                          {kRevisionHeader, kRevisionSource, kRevisionFunctions});
 }
 
 InputFileClass::InputFileClass() = default;

@@ -10,13 +10,9 @@
 void KWFile::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("KWFile Class ");
-    AddRevision("%Z% KW-P-0001-02 KW-P-0001-02-1115 KWFile.cpp $Revision: 1.1 $");
-    AddRevision("%Z% KW-P-0001-02 KW-P-0001-02-1115 KWFile.h $Revision: 1.1 $");
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "KWFile Class ",
+                          {"%Z% KW-P-0001-02 KW-P-0001-02-1115 KWFile.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-0001-02 KW-P-0001-02-1115 KWFile.h $Revision: 1.1 $"});
 }
 
 KWFile::KWFile()

@@ -22,14 +22,7 @@ bool InRange(int value, int count)
 void KWP0001_02_ArincBus::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("KWP0001_02_ArincBus Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "KWP0001_02_ArincBus Class ", {kSourceRevision, kHeaderRevision});
 }
 
 KWP0001_02_ArincBus::KWP0001_02_ArincBus(int busIndex, DataBusArea* busArea)

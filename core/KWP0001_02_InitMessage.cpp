@@ -16,13 +16,7 @@ const char* const kHeaderRevision =
 void KWP0001_02_InitMessage::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("KWP0001_02_InitMessage Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "KWP0001_02_InitMessage Class ", {kSourceRevision, kHeaderRevision});
 }
 
 KWP0001_02_InitMessage::KWP0001_02_InitMessage(GenericSimSharedMemory* record, int slot)

@@ -24,13 +24,7 @@ void AppendPart(std::string& message, const char* part)
 void KW_ErrorReport::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("KW_ErrorReport Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "KW_ErrorReport Class ", {kSourceRevision, kHeaderRevision});
 }
 
 KW_ErrorReport::KW_ErrorReport() : m_text{}, m_keys{}, m_keyCount(0), m_number{}

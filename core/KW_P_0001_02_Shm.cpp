@@ -34,14 +34,7 @@ std::uint32_t Low32(const void* address)
 void KW_P_0001_02_Shm::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("KW_P_0001_02_Shm");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "KW_P_0001_02_Shm", {kSourceRevision, kHeaderRevision});
 }
 
 KW_P_0001_02_Shm::KW_P_0001_02_Shm(const char* name)

@@ -10,13 +10,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1103 KW_Remem
 void KW_Remember::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("KW_Remember Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "KW_Remember Class ", {kSourceRevision, kHeaderRevision});
 }
 
 KW_Remember::KW_Remember()

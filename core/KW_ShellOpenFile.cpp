@@ -6,13 +6,9 @@
 void KW_ShellOpenFile::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("KW_ShellOpenFile Class ");
-    AddRevision("%Z% KW-P-0001-02 KW-P-0001-02-1115 KW_ShellOpenFile.cpp $Revision: 1.1 $");
-    AddRevision("%Z% KW-P-0001-02 KW-P-0001-02-1115 KW_ShellOpenFile.h $Revision: 1.1 $");
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "KW_ShellOpenFile Class ",
+                          {"%Z% KW-P-0001-02 KW-P-0001-02-1115 KW_ShellOpenFile.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-0001-02 KW-P-0001-02-1115 KW_ShellOpenFile.h $Revision: 1.1 $"});
 }
 
 KW_ShellOpenFile::KW_ShellOpenFile()

@@ -10,13 +10,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7101 Lfi.h $R
 void Lfi::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("Lfi Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Lfi Class ", {kSourceRevision, kHeaderRevision});
 }
 
 Lfi::Lfi()

@@ -5,11 +5,9 @@
 void RegisterLimitersVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision("%Z% KW-P-0001-02 KW-P-0001-02-1120 Limiters.cpp $Revision: 1.1 $");
-    AddRevision("%Z% KW-P-0001-02 KW-P-0001-02-1120 Limiters.h $Revision: 1.1 $");
+    RegisterRevisionsOnce(registered, nullptr,
+                          {"%Z% KW-P-0001-02 KW-P-0001-02-1120 Limiters.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-0001-02 KW-P-0001-02-1120 Limiters.h $Revision: 1.1 $"});
 }
 
 double Clamp(double lo, double x, double hi)

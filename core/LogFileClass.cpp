@@ -47,15 +47,7 @@ void FormatCtime(char* buffer, int size, std::time_t seconds)
 void LogFileClass::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("LogFileClass");
-    AddRevision(kRevisionHeader);
-    AddRevision(kRevisionSource);
-    AddRevision(kRevisionFunctions);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "LogFileClass", {kRevisionHeader, kRevisionSource, kRevisionFunctions});
 }
 
 LogFileClass::LogFileClass()

@@ -36,10 +36,7 @@ void SetNoPosition(GeoPoint& p)
 void RegisterNavFcnsVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision(kSourceRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision});
 }
 
 double Wrap180(double x)

@@ -128,3 +128,17 @@ void RegisterRevisionRegistryVersion()
     AddRevision(kHeaderRevision);
     EndRevisionGroup();
 }
+
+void RegisterRevisionsOnce(bool& registered, const char* groupTitle,
+                           std::initializer_list<const char*> revisions)
+{
+    if (registered)
+        return;
+    registered = true;
+    if (groupTitle != nullptr)
+        BeginRevisionGroup(groupTitle);
+    for (const char* revision : revisions)
+        AddRevision(revision);
+    if (groupTitle != nullptr)
+        EndRevisionGroup();
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 // The revision registry: every class registers the revision strings of its
 // files once, at its first construction, and each registered string becomes
 // one line of the configuration-control listing while the listing is open.
@@ -21,6 +22,11 @@ void WriteRevisionLine(const char* revision);
 // Brackets a class's group of lines; they write nothing.
 void BeginRevisionGroup(const char* title);
 void EndRevisionGroup();
+
+// A class's registration: the first call with the class's flag registers its
+// strings (inside a group when a title is given), later calls do nothing.
+void RegisterRevisionsOnce(bool& registered, const char* groupTitle,
+                           std::initializer_list<const char*> revisions);
 
 // True while a listing is open.
 bool IsConfigurationReportOpen();

@@ -27,14 +27,7 @@ void DropCarriageReturn(char* line)
 void SettingsFileClass::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("SettingsFileClass");
-    AddRevision(kRevisionSource);
-    AddRevision(kRevisionHeader);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "SettingsFileClass", {kRevisionSource, kRevisionHeader});
 }
 
 SettingsFileClass::SettingsFileClass() = default;

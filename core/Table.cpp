@@ -10,13 +10,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7102 Table.h 
 void Table::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("Table Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Table Class ", {kSourceRevision, kHeaderRevision});
 }
 
 Table::Table(const LfiArray* axis, const LfiArray* data)

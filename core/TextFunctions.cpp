@@ -138,13 +138,7 @@ char* NextToken(char*& position, const char* set)
 void TextFunctions::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("Text Functions ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Text Functions ", {kSourceRevision, kHeaderRevision});
 }
 
 // ---- Bounded copy and formatting --------------------------------------------

@@ -28,14 +28,7 @@ template <std::size_t N> void CopyToField(char (&field)[N], const char* text)
 void ViewInitialise::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("ViewInitialise");
-    AddRevision(kRevisionSource);
-    AddRevision(kRevisionHeader);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "ViewInitialise", {kRevisionSource, kRevisionHeader});
 }
 
 ViewInitialise::ViewInitialise() = default;

@@ -56,11 +56,7 @@ void StripLineEnd(char* text)
 void CAirportManager::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision, kHeaderRevision});
 }
 
 CAirportManager::CAirportManager()

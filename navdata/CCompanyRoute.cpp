@@ -11,13 +11,9 @@
 void CCompanyRoute::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("CCompanyRoute Class ");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.cpp $Revision: 1.1 $");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.h $Revision: 1.1 $");
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "CCompanyRoute Class ",
+                          {"%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.h $Revision: 1.1 $"});
 }
 
 CCompanyRoute::CCompanyRoute()

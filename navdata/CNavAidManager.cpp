@@ -53,11 +53,7 @@ NavAidTable g_navaids;
 void CNavAidManager::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision, kHeaderRevision});
 }
 
 CNavAidManager::CNavAidManager()

@@ -8,13 +8,9 @@
 void CRouteManager::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("CRouteManager Class ");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManager.cpp $Revision: 1.1 $");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManager.h $Revision: 1.1 $");
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "CRouteManager Class ",
+                          {"%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManager.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManager.h $Revision: 1.1 $"});
 }
 
 CRouteManager::CRouteManager()

@@ -57,11 +57,7 @@ char Reciprocal(char suffix)
 void CRunwayManager::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision, kHeaderRevision});
 }
 
 CRunwayManager::CRunwayManager()

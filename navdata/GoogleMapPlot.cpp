@@ -12,13 +12,9 @@
 void GoogleMapPlot::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    BeginRevisionGroup("GoogleMapPlot Class ");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7164 GoogleMapPlot.cpp $Revision: 1.2 $");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7164 GoogleMapPlot.h $Revision: 1.1 $");
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "GoogleMapPlot Class ",
+                          {"%Z% KW-P-00001-02 KW-P-0001-02-7164 GoogleMapPlot.cpp $Revision: 1.2 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7164 GoogleMapPlot.h $Revision: 1.1 $"});
 }
 
 GoogleMapPlot::GoogleMapPlot()

@@ -15,11 +15,7 @@ constexpr double kMaxCourse = 359.99999;
 void HoldPatern::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision, kHeaderRevision});
 }
 
 HoldPatern::HoldPatern()

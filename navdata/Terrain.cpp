@@ -31,11 +31,7 @@ void WriteLine(GenericSimSharedMemory* record, int line, const char* text)
 void Terrain::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision, kHeaderRevision});
 }
 
 Terrain::Terrain() = default;

@@ -13,11 +13,7 @@ const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7124 WayPointMana
 void WayPointManager::RegisterVersion()
 {
     static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision, kHeaderRevision});
 }
 
 WayPointManager::WayPointManager()

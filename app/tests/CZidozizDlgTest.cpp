@@ -281,6 +281,26 @@ TEST_F(ZidozizDlgTest, without_a_configuration_file_start_up_fails_through_the_b
     EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
 }
 
+TEST_F(ZidozizDlgTest, a_record_that_cannot_be_attached_fails_before_any_banner)
+{
+    WriteConfiguration();
+    GenericSimSharedMemory* record = observer->GetRecord();
+    record->versionText[1] = 'X'; // another program's record under this name
+    CZidozizDlg dlg;
+    dlg.Create();
+    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
+    EXPECT_EQ(boxes.LastText(), dlg.GetErrorText());
+    EXPECT_STRNE(dlg.GetErrorText(), "");
+    EXPECT_STRNE(dlg.GetErrorText(), CZidozizDlg::kInitialisationOk);
+    EXPECT_EQ(processes.Count(), 0);
+    EXPECT_EQ(record->runStatus.runState, 0);
+    EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
+    dlg.OnClose();
+}
+
 TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
 {
     WriteConfiguration();

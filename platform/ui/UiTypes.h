@@ -2,28 +2,21 @@
 // Plain types of the dialog framework: points and rectangles in client
 // pixels, colours as 0x00BBGGRR values, a view of a 32-bit picture's pixels,
 // and the standard dialog results.
+#include "platform/gdi/GdiTypes.h"
+
 #include <cstdint>
 
 namespace ui {
 
-// A colour as the Windows colour value 0x00BBGGRR.
-using Colour = std::uint32_t;
+// A colour as the Windows colour value 0x00BBGGRR, shared with the drawing layer.
+using Colour = gdi::ColorRef;
+using gdi::BlueOf;
+using gdi::GreenOf;
+using gdi::RedOf;
 
 constexpr Colour MakeColour(int red, int green, int blue)
 {
-    return static_cast<Colour>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
-}
-constexpr int RedOf(Colour c)
-{
-    return static_cast<int>(c & 0xFF);
-}
-constexpr int GreenOf(Colour c)
-{
-    return static_cast<int>((c >> 8) & 0xFF);
-}
-constexpr int BlueOf(Colour c)
-{
-    return static_cast<int>((c >> 16) & 0xFF);
+    return gdi::Rgb(red, green, blue);
 }
 
 struct Point

@@ -66,6 +66,7 @@ ArtCatalogue BuildCatalogue()
     AddMainPicture(catalogue);
     AddDialogResources(catalogue);
     AddBannerArt(catalogue);
+    AddPfdArt(catalogue);
     AddRivizozaArt(catalogue);
     return catalogue;
 }

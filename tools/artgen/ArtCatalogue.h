@@ -49,6 +49,7 @@ std::string ResourceFolder(const char* program);
 void AddMainPicture(ArtCatalogue& catalogue);
 void AddDialogResources(ArtCatalogue& catalogue);
 void AddBannerArt(ArtCatalogue& catalogue);
+void AddPfdArt(ArtCatalogue& catalogue);
 void AddRivizozaArt(ArtCatalogue& catalogue);
 
 // All of them.

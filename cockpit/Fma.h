@@ -1,0 +1,13 @@
+#pragma once
+// Stand-in for the flight mode annunciator of the display-items library, not
+// built yet: placed by the PFD, draws nothing.
+#include "cockpit/BaseDisplayItem.h"
+
+struct FmaOutputBlock;
+
+class Fma : public BaseDisplayItem
+{
+public:
+    Fma() = default;
+    void Update(const FmaOutputBlock*) {}
+};
