@@ -3,6 +3,7 @@
 #include "app/RealTimeLoop.h"
 #include "app/SimManager.h"
 #include "cockpit/BasePanel.h"
+#include "cockpit/CockpitPointer.h"
 #include "cockpit/KW_LoadBitMap.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
@@ -229,6 +230,8 @@ void CZidozizDlg::EnableControlButtons(bool enable)
 
 void CZidozizDlg::UpdateCockpit()
 {
+    // The controls read the pointer relative to themselves (no picture offset here).
+    CockpitPointer::Set(m_mouse.x, m_mouse.y);
     m_cockpitManager.Update(m_mouse);
 }
 

@@ -13,6 +13,9 @@ class DeviceContext;
 class CMcduPanel : public BasePanel
 {
 public:
+    // The base's default constructor would clear the panels' record pointer.
+    CMcduPanel() : BasePanel("CMcduPanel stand-in", "CMcduPanel stand-in") {}
+
     // The y origin comes before the x origin.
     bool Initialise(const char* folder, int originY, int originX, int side);
     void SetDefaultLinePositions() {}

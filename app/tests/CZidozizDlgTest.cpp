@@ -176,7 +176,8 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     EXPECT_NE(listed.str().find("Configuration Control"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder / "Logs" / "Zidoziz_LogFile.txt"));
 
-    // The window's picture is the main picture: nothing else draws on it yet.
+    // The window's picture is the main picture with the FCU and EFIS panels'
+    // controls drawn over the glareshield; nothing else draws on it yet.
     dlg.OnPaint();
     ui::Bitmap picture;
     ASSERT_TRUE(picture.LoadFile(Shipped("Bitmaps/MainPicture.bmp")));
@@ -185,13 +186,17 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     const ui::PixelBuffer window = dlg.GetWindowPixels();
     ASSERT_GE(window.width, picture.Width());
     ASSERT_GE(window.height, picture.Height());
+    constexpr int kGlareshieldBottom = 198;
     int different = 0;
+    int panelPixels = 0;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
-            different += window.Row(y)[x] != ui::PixelOf(picture.GetPixel(x, y));
+            const bool same = window.Row(y)[x] == ui::PixelOf(picture.GetPixel(x, y));
+            (y < kGlareshieldBottom ? panelPixels : different) += !same;
         }
     }
     EXPECT_EQ(different, 0);
+    EXPECT_GT(panelPixels, 0);
 
     // Enter does not end the trainer.
     dlg.OnOK();

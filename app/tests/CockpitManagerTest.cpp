@@ -9,6 +9,9 @@
 
 namespace {
 
+// The shipped cockpit bitmaps: the panels load their controls' images.
+const char* const kBitmaps = ZZ_DATA_DIR "/Bitmaps";
+
 class CockpitManagerTest : public ::testing::Test
 {
 protected:
@@ -33,7 +36,7 @@ TEST_F(CockpitManagerTest, layouts_place_the_panels_and_choose_the_efis_side)
     for (const Case& c : cases) {
         CockpitManager manager;
         manager.SetLayout(c.layout);
-        ASSERT_TRUE(manager.Initialise("folder")) << manager.GetErrorText();
+        ASSERT_TRUE(manager.Initialise(kBitmaps)) << manager.GetErrorText();
         EXPECT_EQ(manager.GetEfisPanel().GetOriginX(), c.efisX) << c.layout;
         EXPECT_EQ(manager.GetEfisPanel().GetOriginY(), c.efisY) << c.layout;
         EXPECT_EQ(manager.GetEfisPanel().GetSide(), c.efisSide) << c.layout;
@@ -48,7 +51,7 @@ TEST_F(CockpitManagerTest, updates_alternate_from_the_mcdu_and_equalise_the_efis
 {
     CockpitManager manager;
     manager.SetLayout(1);
-    ASSERT_TRUE(manager.Initialise("folder"));
+    ASSERT_TRUE(manager.Initialise(kBitmaps));
     CockpitMouse mouse;
     auto* side1 = reinterpret_cast<unsigned char*>(&record->panels.efisControls[1]);
     for (std::size_t i = 0; i < sizeof(EfisControlBlock); ++i) {
@@ -83,7 +86,7 @@ TEST_F(CockpitManagerTest, without_a_record_the_efis_panel_fails_first_and_nothi
     BasePanel::SetSharedRecord(nullptr);
     CockpitManager manager;
     manager.SetLayout(1);
-    EXPECT_FALSE(manager.Initialise("folder"));
+    EXPECT_FALSE(manager.Initialise(kBitmaps));
     EXPECT_STREQ(manager.GetErrorText(), "CNavPanel::Initialise --> SharedMemory ptr not set");
     EXPECT_EQ(manager.GetMcduPanel().GetOriginY(), 0);
     EXPECT_EQ(manager.GetFcuPanel().GetOriginX(), 0);

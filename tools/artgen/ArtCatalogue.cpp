@@ -68,6 +68,9 @@ ArtCatalogue BuildCatalogue()
     AddBannerArt(catalogue);
     AddPfdArt(catalogue);
     AddRivizozaArt(catalogue);
+    AddFcuControls(catalogue);
+    AddEfisControls(catalogue);
+    AddDigitGlyphs(catalogue);
     return catalogue;
 }
 

@@ -51,6 +51,10 @@ void AddDialogResources(ArtCatalogue& catalogue);
 void AddBannerArt(ArtCatalogue& catalogue);
 void AddPfdArt(ArtCatalogue& catalogue);
 void AddRivizozaArt(ArtCatalogue& catalogue);
+// The cockpit panels' control images and the digital windows' glyphs.
+void AddFcuControls(ArtCatalogue& catalogue);
+void AddEfisControls(ArtCatalogue& catalogue);
+void AddDigitGlyphs(ArtCatalogue& catalogue);
 
 // All of them.
 ArtCatalogue BuildCatalogue();

@@ -38,6 +38,16 @@ constexpr Box kFcuFace{0, 0, 546, 196};
 constexpr Box kEfisFace{552, 0, 884, 196};
 constexpr Box kMcduFace{0, 198, 326, 700};
 
+// The liquid-crystal windows of the FCU (speed; heading and LAT; the
+// HDG-V/S / TRK-FPA legend; altitude and vertical speed) and of the first
+// officer's baro setting, in panel units from the panel origins. They hold
+// the digits, the legends above them and the managed dots.
+constexpr Box kFcuSpeedLcd{50, 12, 120, 54};
+constexpr Box kFcuHeadingLcd{144, 12, 240, 54};
+constexpr Box kFcuLegendLcd{243, 25, 306, 44};
+constexpr Box kFcuAltitudeLcd{334, 12, 524, 54};
+constexpr Box kEfisBaroLcd{246, 27, 310, 65};
+
 // Nominal control image sizes, in pixels.
 constexpr int kFcuButtonW = 40, kFcuButtonH = 26; // AP1, AP2, A/THR, LOC, APPR, ALT
 constexpr int kFcuSmallButtonW = 30, kFcuSmallButtonH = 18;
@@ -47,6 +57,12 @@ constexpr int kEfisButtonW = 40, kEfisButtonH = 26;
 constexpr int kEfisKnobSize = 56; // range and mode selectors
 constexpr int kEfisSwitchW = 40, kEfisSwitchH = 40;
 constexpr int kBaroKnobSize = 50;
+// Legends of the FCU windows (one row above the digits), the managed dots and
+// the unlit face drawn over them while the FCU has no power; the baro legend.
+constexpr int kFcuSpdLabelW = 42, kFcuLabelW = 28, kFcuAltLabelW = 40, kFcuLabelH = 11;
+constexpr int kFcuDotSize = 10;
+constexpr int kFcuBlankX = 40, kFcuBlankY = 16, kFcuBlankW = 484, kFcuBlankH = 28;
+constexpr int kBaroLightW = 56, kBaroLightH = 10;
 constexpr int kMcduKeyW = 28, kMcduKeyH = 24; // page, character, arrow keys
 constexpr int kMcduLskW = 24, kMcduLskH = 16; // line-select keys
 

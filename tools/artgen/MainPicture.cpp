@@ -4,6 +4,7 @@
 // are separate images that the panels draw over this picture.
 #include "tools/artgen/ArtCatalogue.h"
 #include "tools/artgen/CockpitLayout.h"
+#include "tools/artgen/ControlArt.h"
 #include "tools/artgen/PanelPainter.h"
 #include <cmath>
 
@@ -15,11 +16,12 @@ QRect ToRect(const Box& b)
     return QRect(b.left, b.top, b.Width(), b.Height());
 }
 
-// A dark window behind digit cells of a panel display.
-void DrawDigitWindow(QPainter& p, int x, int y, int cells)
+// A liquid-crystal window of a panel (unlit: the glyphs and legends that the
+// panels draw into it carry the same black), placed in panel units.
+void DrawLcdWindow(QPainter& p, const Box& b, int ox, int oy)
 {
-    const QRect r(x - 4, y - 3, cells * kFcuCellW + 8, kFcuCellH + 6);
-    p.fillRect(r, QColor(14, 15, 16));
+    const QRect r(ox + b.left, oy + b.top, b.Width(), b.Height());
+    p.fillRect(r, LcdBlack());
     p.setPen(QColor(30, 32, 35));
     p.drawRect(r.adjusted(-1, -1, 0, 0));
     p.setPen(QColor(100, 106, 112));
@@ -51,11 +53,13 @@ void DrawFcu(QPainter& p)
     const QRect face = ToRect(kFcuFace);
     DrawPanelFace(p, face, 11);
     const int ox = kFcuOriginX, oy = kFcuOriginY;
-    // Windows: speed, heading, altitude, vertical speed.
-    DrawDigitWindow(p, ox + 56, oy + 29, 3);
-    DrawDigitWindow(p, ox + 150, oy + 29, 3);
-    DrawDigitWindow(p, ox + 340, oy + 29, 5);
-    DrawDigitWindow(p, ox + 440, oy + 29, 5);
+    // Windows: speed, heading, the mode legend, altitude and vertical speed.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const Box& lcd : {kFcuSpeedLcd, kFcuHeadingLcd, kFcuLegendLcd, kFcuAltitudeLcd}) {
+        DrawLcdWindow(p, lcd, ox, oy);
+    }
+    p.restore();
     // Knob wells.
     const int knobX[] = {55, 145, 345, 465};
     for (int x : knobX) {
@@ -85,7 +89,10 @@ void DrawEfis(QPainter& p)
     DrawPanelFace(p, face, 23);
     const int ox = kEfisOriginX, oy = kEfisOriginY;
     // First officer's side positions.
-    DrawDigitWindow(p, ox + 250, oy + 40, 4);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    DrawLcdWindow(p, kEfisBaroLcd, ox, oy);
+    p.restore();
     const QPoint baro(ox + 250 + kBaroKnobSize / 2, oy + 85 + kBaroKnobSize / 2);
     DrawKnobWell(p, baro, kBaroKnobSize / 2 + 4);
     DrawLegend(p, QPoint(baro.x() - 30, baro.y()), "inHg", 8, Qt::AlignRight);
@@ -168,6 +175,19 @@ void DrawMainPicture(QPainter& p, const QSize& size)
 }
 
 } // namespace
+
+const QImage& MainPictureImage()
+{
+    static const QImage picture = [] {
+        QImage image(kMainPictureWidth, kMainPictureHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        DrawMainPicture(painter, image.size());
+        painter.end();
+        return image;
+    }();
+    return picture;
+}
 
 void AddMainPicture(ArtCatalogue& catalogue)
 {

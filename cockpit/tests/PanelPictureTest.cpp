@@ -1,0 +1,151 @@
+// The FCU and the first officer's EFIS control panel drawn with the shipped
+// bitmaps over the main picture, as the trainer shows them, compared with the
+// committed reference picture of the glareshield. On a mismatch the new
+// picture is written into the build folder; with ZZ_UPDATE_REFERENCES=1 it
+// replaces the reference instead.
+#include "cockpit/CDisplaySegment.h"
+#include "cockpit/CFcuPanel.h"
+#include "cockpit/CNavPanel.h"
+#include "cockpit/CockpitMouse.h"
+#include "cockpit/CockpitPointer.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kReference = ZZ_SOURCE_DIR "/cockpit/tests/reference/fcu_efis_panels.png";
+const char* const kOutputFolder = ZZ_BINARY_DIR "/test-output/cockpit";
+const char* const kBitmaps = ZZ_DATA_DIR "/Bitmaps";
+constexpr int kWidth = 884; // FCU, status window and EFIS panel
+constexpr int kHeight = 198;
+
+class PanelPicture : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CDisplaySegment::ReleaseGlyphSet();
+        BasePanel::SetSharedRecord(record.get());
+        ASSERT_TRUE(main.LoadFile((std::string(kBitmaps) + "/MainPicture.bmp").c_str()));
+        dc.SelectObject(&main);
+        ASSERT_TRUE(fcu.Initialise(kBitmaps, -2, -6)) << fcu.GetMessage();
+        ASSERT_TRUE(efis.Initialise(kBitmaps, 560, -4, 1, 1.0)) << efis.GetMessage();
+    }
+    void TearDown() override
+    {
+        BasePanel::SetSharedRecord(nullptr);
+        CockpitPointer::Set(0, 0);
+        CDisplaySegment::ReleaseGlyphSet();
+    }
+
+    void Step(int state, int x, int y)
+    {
+        CockpitPointer::Set(x, y);
+        CockpitMouse mouse;
+        mouse.state = state;
+        mouse.x = x;
+        mouse.y = y;
+        fcu.Update(mouse);
+        efis.Update(mouse);
+    }
+    void Click(int x, int y)
+    {
+        Step(CockpitMouse::LeftDown, x, y);
+        Step(CockpitMouse::Clear, x, y);
+    }
+
+    // A climb out: AP1 and A/THR engaged, managed heading (NAV), selected
+    // speed 250 kt, altitude 15000 ft, V/S +1500; EFIS in ARC at 160 NM with
+    // FD and CSTR on, standard baro, ADF 1 and VOR 2.
+    void SetScene()
+    {
+        FcuLampBlock& lamps = record->panels.fcuLamps;
+        lamps.ap1Lamp = 1;
+        lamps.athrLamp = 1;
+        lamps.headingManaged = 1;
+        record->mcduFms.efisLamps[1].fdLamp = 1;
+        record->mcduFms.efisLamps[1].cstrLamp = 1;
+        FcuSelections sel;
+        sel.speed = 250;
+        sel.heading = 275;
+        sel.altitude = 15000;
+        sel.altitude100Ft = 15000;
+        sel.verticalSpeed = 1500;
+        fcu.SetSelections(sel);
+        Step(CockpitMouse::Clear, 0, 0);
+        const int ox = 560, oy = -4;
+        Click(ox + 283 + 20, oy + 145 + 13); // FD latches
+        Click(ox + 15 + 45, oy + 90 + 28);   // range: position 2 (160 NM)
+        Click(ox + 130 + 45, oy + 90 + 10);  // mode: position 1 (ARC)
+        Click(ox + 130 + 30, oy + 150 + 20); // switch 2: VOR
+        Step(CockpitMouse::Clear, 0, 0);
+    }
+
+    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
+    gdi::Bitmap main;
+    gdi::DeviceContext dc;
+    CFcuPanel fcu;
+    CNavPanel efis;
+};
+
+int CountChangedPixels(const gdi::DeviceContext& picture, const gdi::DeviceContext& reference)
+{
+    int changed = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const gdi::ColorRef a = picture.GetPixel(x, y);
+            const gdi::ColorRef b = reference.GetPixel(x, y);
+            changed += std::abs(gdi::RedOf(a) - gdi::RedOf(b)) > 16 ||
+                       std::abs(gdi::GreenOf(a) - gdi::GreenOf(b)) > 16 ||
+                       std::abs(gdi::BlueOf(a) - gdi::BlueOf(b)) > 16;
+        }
+    }
+    return changed;
+}
+
+TEST_F(PanelPicture, fcu_and_efis_panel_match_the_reference)
+{
+    SetScene();
+    fcu.Draw(&dc);
+    efis.Draw(&dc);
+    EXPECT_STREQ(record->panels.fcuInput.speedText, "250");
+    EXPECT_STREQ(record->panels.fcuInput.headingText, "---");
+    EXPECT_STREQ(record->panels.fcuInput.altitudeText, "15000");
+    EXPECT_STREQ(record->panels.fcuInput.verticalSpeedText, "+15oo");
+    EXPECT_EQ(record->panels.efisControls[1].rangeKnob, 2);
+    EXPECT_EQ(record->panels.efisControls[1].modeKnob, 1);
+
+    gdi::Bitmap picture;
+    ASSERT_TRUE(picture.CreateBitmap(kWidth, kHeight));
+    gdi::DeviceContext pictureDc;
+    pictureDc.SelectObject(&picture);
+    pictureDc.BitBlt(0, 0, kWidth, kHeight, &dc, 0, 0);
+    if (std::getenv("ZZ_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(picture.SaveFile(kReference));
+        GTEST_SKIP() << "reference written: " << kReference;
+    }
+    gdi::Bitmap reference;
+    gdi::DeviceContext referenceDc;
+    const bool loaded = reference.LoadFile(kReference) && reference.Width() == kWidth &&
+                        reference.Height() == kHeight && referenceDc.SelectObject(&reference) == nullptr;
+    // Up to 0.2 % of the pixels may differ (font rasteriser versions).
+    const int allowed = kWidth * kHeight / 500;
+    const int changed = loaded ? CountChangedPixels(pictureDc, referenceDc) : kWidth * kHeight;
+    if (changed > allowed) {
+        std::filesystem::create_directories(kOutputFolder);
+        const std::string written = std::string(kOutputFolder) + "/fcu_efis_panels.png";
+        picture.SaveFile(written.c_str());
+        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
+                      << " pixels differ from " << kReference << "\nthe new picture is " << written;
+    }
+}
+
+} // namespace
