@@ -27,14 +27,7 @@ int Trunc(double x)
 void RegisterOnce()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("ADI Ball Class");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "ADI Ball Class", {kSourceRevision, kHeaderRevision});
 }
 
 } // namespace

@@ -54,11 +54,7 @@ void BaseDisplayItem::GetRightCentre(gdi::Point& point)
 void BaseDisplayItem::RegisterRevisions()
 {
     static bool baseRegistered = false;
-    if (!baseRegistered) {
-        baseRegistered = true;
-        AddRevision(kSourceRevision);
-        AddRevision(kHeaderRevision);
-    }
+    RegisterRevisionsOnce(baseRegistered, nullptr, {kSourceRevision, kHeaderRevision});
     AddRevision(m_sourceRevision);
     AddRevision(m_headerRevision);
 }

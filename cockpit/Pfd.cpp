@@ -29,14 +29,7 @@ Pfd::~Pfd() = default;
 void Pfd::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("Pfd Class");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Pfd Class", {kSourceRevision, kHeaderRevision});
 }
 
 ItemPlacement Pfd::Placement(double width, double height, double x, double y, bool vertical) const

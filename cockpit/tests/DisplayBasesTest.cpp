@@ -182,3 +182,40 @@ TEST_F(DisplayBases, closing_bracket_of_a_ten_pixel_cell)
 }
 
 } // namespace
+
+namespace {
+
+class McduGlyphs : public SurfaceFixture
+{
+protected:
+    double Scale() const override { return 337.0 / 800.0; }
+};
+
+TEST_F(McduGlyphs, slashed_zero_stroke_follows_the_chosen_font)
+{
+    for (bool large : {true, false}) {
+        surface.FillRect({0, 0, kSize, kSize}, DisplayColour::Black);
+        const int size = large ? 193 : 140;
+        const int h = surface.GetTextHeight(size, "0");
+        const int w = surface.GetTextWidth(size, "0");
+        surface.DrawSlashedZero(20, 20, DisplayColour::Green, large);
+        EXPECT_EQ(dc.GetPixel(21, 20 + h - 3), DisplayColour::Green) << large;
+        EXPECT_EQ(dc.GetPixel(20 + w - 2, 24), DisplayColour::Green) << large;
+    }
+}
+
+TEST_F(McduGlyphs, delta_takes_its_size_from_the_large_font)
+{
+    surface.FillRect({0, 0, kSize, kSize}, DisplayColour::Black);
+    surface.SelectFont(140);
+    surface.DrawMcduDelta(50, 50, DisplayColour::White);
+    const PixelBox delta = FindColour(dc, DisplayColour::White, {0, 0, kSize, kSize});
+    const int h = surface.GetTextHeight(193, "X") - 2;
+    const int w = surface.GetTextWidth(193, "J");
+    EXPECT_EQ(delta.top, 52);
+    EXPECT_EQ(delta.bottom, 52 + h);
+    EXPECT_EQ(delta.left, 53 - w);
+    EXPECT_EQ(delta.right, 53 + w);
+}
+
+} // namespace
