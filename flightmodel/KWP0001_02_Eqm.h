@@ -51,11 +51,20 @@ public:
         TRIM_STATE_THRUST = 4,
         TRIM_STATE_DONE = 5,
         TRIM_STATE_GROUND = 6,
+        TRIM_STATE_FAILED = 7, // the trim ended short of its final tolerances
     };
+    // The pass sequence runs again from where it ended, at most this many times,
+    // while the last pass ends short of its moment and lift tolerances.
+    static constexpr int kMaxTrimRepetitions = 10;
 
     int GetTrimStage() const { return trimStage; }
     int GetTrimPass() const { return trimPass; }
     int GetTrimCounter() const { return trimCounter; }
+    int GetTrimRepetition() const { return trimRepetition; }
+    // True from the end of a trim that missed its final tolerances until the next trim starts;
+    // the error text then says by how much ("" otherwise).
+    bool TrimFailed() const { return trimFailed; }
+    const char* GetTrimErrorText() const { return trimErrorText; }
     double GetTrimPitch() const { return trimPitch; }
     const EquationsOfMotion& GetEquationsOfMotion() const { return eom; }
     double GetFreeBodyAddedMass() const { return GetMass() - FreeBody::GetBaseMass(); }
@@ -84,6 +93,8 @@ private:
     void TrimLift(int pass);
     void TrimPitchMoment(int pass);
     void TrimThrust(int pass);
+    bool TrimWithinFinalTolerances() const;
+    void ReportTrimFailure();
     double GetRequestedSpeed();
     void ShowTrimReset();
     void ShowTrimPage();
@@ -103,6 +114,9 @@ private:
     int trimStage = TRIM_INIT;
     int trimCounter = 0;
     int trimPass = 0;
+    int trimRepetition = 0; // pass sequences run again in the present trim
+    bool trimFailed = false;
+    char trimErrorText[160] = {};
     double liftStep = 0.0, liftTolerance = 0.0;
     double cmStep = 0.0, cmTolerance = 0.0;
     double thrustGain = 0.0, thrustTolerance = 0.0;

@@ -5,6 +5,8 @@
 #include "flightmodel/KWP0001_02_Eqm.h"
 #include "flightmodel/SsfResponse.h"
 
+#include <cmath>
+
 namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kStageCallLimit = 2000;
@@ -30,6 +32,10 @@ constexpr StageSetting kLiftSettings[] = {{0.01, 2.0},    {0.005, 0.5},    {0.00
                                           {0.0005, 0.01}, {0.0001, 0.001}, {0.00001, 0.1}};
 constexpr StageSetting kThrustSettings[] = {{-8.0, 10.0}, {-5.0, 5.0},  {-4.0, 1.0},
                                             {-1.0, 0.05}, {-1.0, 0.01}, {-0.5, 0.1}};
+
+// A finished trim meets the last pass's moment and lift tolerances.
+constexpr double kFinalCmTolerance = kCmSettings[kLastPass].tolerance;
+constexpr double kFinalDownVelocityTolerance = kLiftSettings[kLastPass].tolerance; // m/s
 
 const StageSetting& SettingFor(const StageSetting (&table)[6], int pass)
 {
@@ -119,6 +125,9 @@ void KWP0001_02_Eqm::TrimStep()
         trimStage = TRIM_CM;
         trimCounter = 0;
         trimPass = 0;
+        trimRepetition = 0;
+        trimFailed = false;
+        trimErrorText[0] = '\0';
         SetSettledWord(0);
     }
     if (req.value2Speed.value < kMinimumTrimSpeed || !req.inAirReposition) {
@@ -136,7 +145,7 @@ void KWP0001_02_Eqm::TrimStep()
     StepEquationsOfMotion();
 
     if (trimStage == TRIM_ALL) {
-        a.trimState = TRIM_STATE_DONE;
+        a.trimState = trimFailed ? TRIM_STATE_FAILED : TRIM_STATE_DONE;
         a.trimInProgress = 0;
         a.thrustTrimActive = 0;
         trimStage = TRIM_INIT;
@@ -160,7 +169,16 @@ void KWP0001_02_Eqm::RunTrimStage()
         if (trimPass < kLastPass) {
             ++trimPass;
             trimStage = TRIM_CM;
+        } else if (TrimWithinFinalTolerances()) {
+            trimStage = TRIM_ALL;
+        } else if (trimRepetition < kMaxTrimRepetitions) {
+            // The last lift stage moves the pitch after the moment stage has finished, and the
+            // coarse passes act only on large errors: go through the passes again from here.
+            ++trimRepetition;
+            trimPass = 0;
+            trimStage = TRIM_CM;
         } else {
+            ReportTrimFailure();
             trimStage = TRIM_ALL;
         }
         break;
@@ -237,6 +255,23 @@ void KWP0001_02_Eqm::TrimThrust(int pass)
     a.trimState = TRIM_STATE_THRUST;
 }
 
+bool KWP0001_02_Eqm::TrimWithinFinalTolerances() const
+{
+    const double cm = record->aircraftState.aeroCm;
+    const double vD = eom.GetDownVelocity();
+    return std::fabs(cm) < kFinalCmTolerance && std::fabs(vD) < kFinalDownVelocityTolerance;
+}
+
+void KWP0001_02_Eqm::ReportTrimFailure()
+{
+    trimFailed = true;
+    BoundedFormat(trimErrorText, int(sizeof(trimErrorText)),
+                  "KWP0001_02_Eqm::TrimStep\nTrim not converged after %d repetitions\nCm %.4f, down velocity "
+                  "%.4f m/s",
+                  trimRepetition, record->aircraftState.aeroCm, eom.GetDownVelocity());
+}
+
+// Within the present pass sequence: a trim that runs its passes again starts again from 0.
 int KWP0001_02_Eqm::GetTrimProgress() const
 {
     const int passPart = (trimPass >= 0 && trimPass <= kLastPass) ? 20 * trimPass : 0;

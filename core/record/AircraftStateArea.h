@@ -90,7 +90,7 @@ struct AircraftStateArea
     double trueAirspeedKnots; // +27488
     double grossWeight;       // +27496 kg
     double weight;            // +27504 N
-    std::int32_t trimState;   // +27512 1 normal, 2..4 trimming, 5 complete, 6 resetting on ground
+    std::int32_t trimState;   // +27512 1 normal, 2..4 trimming, 5 complete, 6 ground reset, 7 failed
     std::uint8_t reserved_27516[4];
     double stateZero2;                 // +27520 written 0
     double groundSpeed;                // +27528 m/s

@@ -292,6 +292,77 @@ TEST_F(Eqm, a_trim_that_converges_at_every_stage_takes_20_calls)
     EXPECT_EQ(State().trimState, 1);
 }
 
+// A pitching moment within the fourth pass's tolerance but not the last's: the last CM stage runs
+// to its call limit and the last pass ends short of the final tolerances.
+TEST_F(Eqm, a_trim_short_of_its_final_tolerances_runs_its_passes_again_from_where_it_stands)
+{
+    SupportTheWeight();
+    StartTrim(200.0, 3000.0);
+    State().aeroCm = 0.05;
+    long calls = 0;
+    while (eqm.GetTrimRepetition() == 0 && calls < 5 * 7007) {
+        eqm.Update(kStep);
+        ++calls;
+    }
+    ASSERT_EQ(eqm.GetTrimRepetition(), 1);
+    EXPECT_EQ(Requests().repositionPending, 1);
+    EXPECT_EQ(eqm.GetTrimPass(), 0);
+    EXPECT_EQ(eqm.GetTrimStage(), KWP0001_02_Eqm::TRIM_CM);
+    EXPECT_EQ(eqm.GetTrimProgress(), 0);
+    // The stabiliser goes on from where the last pass left it, not from the request (1.5).
+    const double stabiliser = State().trimStabiliserSetting;
+    EXPECT_GT(stabiliser, 1.5 + 2000 * 0.0005);
+    EXPECT_EQ(State().trimInProgress, 1);
+
+    State().aeroCm = 0.0; // now every stage converges at its first call: one more sequence of 20 calls
+    for (int call = 1; call < 20; ++call) {
+        eqm.Update(kStep);
+        ASSERT_EQ(Requests().repositionPending, 1) << "call " << call;
+    }
+    EXPECT_NEAR(State().trimStabiliserSetting, stabiliser, 0.01 + 0.005 + 0.002 + 0.001 + 0.0005 + 1e-12);
+    eqm.Update(kStep);
+    EXPECT_EQ(Requests().repositionPending, 0);
+    EXPECT_EQ(State().trimState, 5);
+    EXPECT_FALSE(eqm.TrimFailed());
+    EXPECT_STREQ(eqm.GetTrimErrorText(), "");
+    EXPECT_EQ(eqm.GetTrimRepetition(), 1);
+}
+
+TEST_F(Eqm, a_trim_that_never_meets_its_final_tolerances_ends_reporting_failure)
+{
+    SupportTheWeight();
+    StartTrim(200.0, 3000.0);
+    State().aeroCm = 0.05;
+    const long callLimit = (KWP0001_02_Eqm::kMaxTrimRepetitions + 1) * 5 * (2002 + 2002 + 3002 + 1);
+    long calls = 0;
+    while (Requests().repositionPending && calls < callLimit) {
+        eqm.Update(kStep);
+        ++calls;
+    }
+    ASSERT_EQ(Requests().repositionPending, 0);
+    EXPECT_EQ(Requests().inAirReposition, 0);
+    EXPECT_EQ(eqm.GetTrimRepetition(), KWP0001_02_Eqm::kMaxTrimRepetitions);
+    EXPECT_EQ(State().trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
+    EXPECT_EQ(State().trimState, 7);
+    EXPECT_EQ(State().trimInProgress, 0);
+    EXPECT_EQ(State().thrustTrimActive, 0);
+    EXPECT_EQ(eqm.GetTrimStage(), KWP0001_02_Eqm::TRIM_INIT);
+    EXPECT_TRUE(eqm.TrimFailed());
+    EXPECT_STREQ(eqm.GetTrimErrorText(), "KWP0001_02_Eqm::TrimStep\nTrim not converged after 10 repetitions\n"
+                                         "Cm 0.0500, down velocity 0.0000 m/s");
+
+    // Free flight keeps the report; the next trim clears it.
+    eqm.Update(kStep);
+    EXPECT_EQ(State().trimState, 1);
+    EXPECT_TRUE(eqm.TrimFailed());
+    StartTrim(200.0, 3000.0);
+    State().aeroCm = 0.0;
+    eqm.Update(kStep);
+    EXPECT_FALSE(eqm.TrimFailed());
+    EXPECT_STREQ(eqm.GetTrimErrorText(), "");
+    EXPECT_EQ(eqm.GetTrimRepetition(), 0);
+}
+
 TEST_F(Eqm, trim_progress_counts_passes_and_stage_calls)
 {
     EXPECT_EQ(eqm.GetTrimProgress(), 0);

@@ -16,6 +16,8 @@ constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kGravity = 9.8065;
 // Five passes of at most 2002 + 2002 + 3002 + 1 calls, three calls a model step.
 constexpr long kTrimStepLimit = 5 * (2002 + 2002 + 3002 + 1) / 3 + 1;
+// The same for the first pass sequence and each repetition.
+constexpr long kRepeatedTrimStepLimit = (KWP0001_02_Eqm::kMaxTrimRepetitions + 1) * kTrimStepLimit;
 
 struct TrimPoint
 {
@@ -40,10 +42,9 @@ class TrimAndFreeFlight : public ::testing::TestWithParam<TrimPoint>
 };
 } // namespace
 
-// The trim adjusts the pitch and the stabiliser by small fixed steps and ends after five
-// passes whatever the criteria say; from the level attitude of a reposition it ends within
-// its call budget with the attitude and stabiliser still short of trim. Repositions that start
-// from the last trim's pitch and stabiliser bring it within the last pass's tolerances; the
+// The trim adjusts the pitch and the stabiliser by small fixed steps in five passes, and runs
+// the passes again while the last one ends short of its moment and lift tolerances. Repositions
+// that start from the last trim's pitch and stabiliser stay within those tolerances; the
 // aircraft then holds altitude and speed for a minute with fixed controls.
 TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and_speed)
 {
@@ -57,8 +58,9 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     double cm = 1.0, liftRatio = 0.0;
     int repositions = 0;
     while (repositions < 10 && !(std::fabs(cm) < 0.01 && std::fabs(liftRatio - 1.0) < 0.01)) {
-        ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, pitch, stabiliser)) << p.name;
-        EXPECT_LE(h.TrimSteps(), kTrimStepLimit);
+        ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, pitch, stabiliser, kRepeatedTrimStepLimit)) << p.name;
+        EXPECT_LE(h.TrimSteps(), kRepeatedTrimStepLimit);
+        EXPECT_FALSE(h.Eqm().TrimFailed()) << h.Eqm().GetTrimErrorText();
         ++repositions;
         pitch = h.Eqm().GetTrimPitch();
         stabiliser = a.trimStabiliserSetting;
@@ -105,10 +107,10 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
 
 // Near trim only the last two passes move the pitch, by at most 1.2 deg between them, and the last
 // pass ends on the lift stage, whose pitch move changes Cm by about 0.5 per degree with no moment
-// stage after it; so one trim converges in pitch only from a request within a few hundredths of a
-// degree of the solution. The stabiliser is the trim's to find: from the pitch that repositions in
-// a row reach and the stabiliser at 0 (as a scenario restore requests it), one trim ends within the
-// last pass's tolerances, and the aircraft then holds altitude and speed for a minute.
+// stage after it; so one pass sequence converges in pitch only from a request within a few
+// hundredths of a degree of the solution. The stabiliser is found within it: from the pitch that
+// repositions in a row reach and the stabiliser at 0 (as a scenario restore requests it), one pass
+// sequence ends within the last pass's tolerances, and the aircraft then holds altitude and speed.
 TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabiliser_and_holds)
 {
     const TrimPoint& p = GetParam();
@@ -130,6 +132,7 @@ TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabili
     const AircraftStateArea& a = h.State();
     ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, trimPitch, 0.0)) << p.name;
     EXPECT_LE(h.TrimSteps(), kTrimStepLimit);
+    EXPECT_EQ(h.Eqm().GetTrimRepetition(), 0);
     const double cm = h.Record().options.aeroCmBeforeRamp;
     const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
     const double alphaDeg = a.alpha * kDegreesPerRadian;
@@ -158,6 +161,91 @@ TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabili
                 p.name, maxAltitudeError / kFeet, maxSpeedError / kKnots);
     EXPECT_LT(maxAltitudeError, 250.0 * kFeet);
     EXPECT_LT(maxSpeedError, 5.0 * kKnots);
+}
+
+// From the level attitude and the stabiliser at 0, or from the reposition dialog's start (pitch
+// 4.4 deg and its initial stabiliser for the speed), one trim request converges within the last
+// pass's tolerances by running its passes again, and the aircraft then holds altitude and speed.
+TEST_P(TrimAndFreeFlight, one_trim_from_a_reposition_start_converges_by_repeating_its_passes_and_holds)
+{
+    const TrimPoint& p = GetParam();
+    struct Start
+    {
+        const char* name;
+        double pitch;
+        double stabiliser;
+    };
+    const Start starts[] = {{"level", 0.0, 0.0},
+                            {"reposition dialog", 4.4, p.trueAirspeed < 150.0 ? -4.2 : -2.0}};
+    for (const Start& start : starts) {
+        SCOPED_TRACE(start.name);
+        FlightHarness h(p.massKg);
+        h.WaitOnGround(5.0);
+        const AircraftStateArea& a = h.State();
+        ASSERT_TRUE(
+            h.Trim(p.trueAirspeed, p.altitudeM, start.pitch, start.stabiliser, kRepeatedTrimStepLimit));
+        EXPECT_FALSE(h.Eqm().TrimFailed()) << h.Eqm().GetTrimErrorText();
+        EXPECT_STREQ(h.Eqm().GetTrimErrorText(), "");
+        EXPECT_LE(h.Eqm().GetTrimRepetition(), KWP0001_02_Eqm::kMaxTrimRepetitions);
+
+        const double cm = h.Record().options.aeroCmBeforeRamp;
+        const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
+        const double alphaDeg = a.alpha * kDegreesPerRadian;
+        const double thrustShare = h.Thrust() / FlightHarness::kMaxThrust;
+        std::printf("[ trim     ] %s from %s: %d repetitions, %ld steps: alpha %.2f deg, stabiliser %.2f, "
+                    "thrust %.0f N (%.1f %% of maximum), Cm %.4f, lift/weight %.4f\n",
+                    p.name, start.name, h.Eqm().GetTrimRepetition(), h.TrimSteps(), alphaDeg,
+                    a.stabiliserPosition, h.Thrust(), thrustShare * 100.0, cm, liftRatio);
+        EXPECT_LT(std::fabs(cm), 0.01);
+        EXPECT_NEAR(liftRatio, 1.0, 0.01);
+        EXPECT_NEAR(a.altitude, p.altitudeM, 1.0);
+        EXPECT_NEAR(a.trueAirspeed, p.trueAirspeed, 0.5);
+        EXPECT_GT(alphaDeg, 0.5);
+        EXPECT_LT(alphaDeg, 5.0);
+        EXPECT_GT(thrustShare, 0.05);
+        EXPECT_LT(thrustShare, 0.5);
+
+        double maxAltitudeError = 0.0, maxSpeedError = 0.0;
+        for (int i = 0; i < 60 * 60; ++i) {
+            h.ModelStep();
+            ASSERT_EQ(a.trimState, 1);
+            maxAltitudeError = std::max(maxAltitudeError, std::fabs(a.altitude - p.altitudeM));
+            maxSpeedError = std::max(maxSpeedError, std::fabs(a.trueAirspeed - p.trueAirspeed));
+        }
+        std::printf("[ free     ] %s from %s: largest altitude error %.0f ft, largest speed error %.2f kt "
+                    "over 60 s\n",
+                    p.name, start.name, maxAltitudeError / kFeet, maxSpeedError / kKnots);
+        EXPECT_LT(maxAltitudeError, 250.0 * kFeet);
+        EXPECT_LT(maxSpeedError, 5.0 * kKnots);
+        EXPECT_NEAR(a.bankDegrees, 0.0, 0.1);
+        EXPECT_NEAR(a.headingDegrees, 90.0, 0.1);
+    }
+}
+
+// At 1000 t the wing cannot carry the weight at 250 kt within the trim's pitch and stabiliser
+// limits: every repetition ends short of the final tolerances, and the trim ends reporting failure.
+TEST(TrimFailure, a_trim_that_cannot_reach_its_final_tolerances_ends_reporting_failure)
+{
+    FlightHarness h(1000000.0);
+    h.WaitOnGround(5.0);
+    const double altitude = 10000.0 * kFeet;
+    ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kRepeatedTrimStepLimit));
+    const KWP0001_02_Eqm& eqm = h.Eqm();
+    const AircraftStateArea& a = h.State();
+    EXPECT_TRUE(eqm.TrimFailed());
+    EXPECT_EQ(eqm.GetTrimRepetition(), KWP0001_02_Eqm::kMaxTrimRepetitions);
+    const std::string text = eqm.GetTrimErrorText();
+    EXPECT_EQ(text.rfind("KWP0001_02_Eqm::TrimStep\nTrim not converged after 10 repetitions\nCm ", 0), 0u)
+        << text;
+    EXPECT_DOUBLE_EQ(eqm.GetTrimPitch(), 15.0); // held at its limit
+    EXPECT_EQ(a.trimInProgress, 0);
+    EXPECT_EQ(a.thrustTrimActive, 0);
+    EXPECT_EQ(h.Record().requests.inAirReposition, 0);
+
+    // The report stands through free flight, until the next trim starts.
+    h.ModelStep();
+    EXPECT_EQ(a.trimState, 1);
+    EXPECT_TRUE(eqm.TrimFailed());
 }
 
 INSTANTIATE_TEST_SUITE_P(
