@@ -89,9 +89,11 @@ bool DisplayManager::Initialise(GenericSimSharedMemory* record, BaseDisplay* sur
     }
     m_systemDisplay.Initialise(UnitInit(SystemDisplayEntry));
     // The NDs draw on surfaces of their own and copy them into the picture.
-    m_nd1.Initialise(HeadInit(0, FirstNd, nullptr));
+    DisplayHeadInit firstNd = HeadInit(0, FirstNd, nullptr);
+    m_nd1.Initialise(firstNd);
     m_nd1.SetDisplayIndex(2);
-    m_nd2.Initialise(HeadInit(1, SecondNd, nullptr));
+    DisplayHeadInit secondNd = HeadInit(1, SecondNd, nullptr);
+    m_nd2.Initialise(secondNd);
     m_nd2.SetDisplayIndex(3);
     m_ewd.Initialise(UnitInit(EwdEntry));
     m_pfd1.Initialise(HeadInit(0, FirstPfd, m_surface));

@@ -1,10 +1,64 @@
 #pragma once
-// Stand-in for the engine and warning display unit until its subsystem is built: it
-// takes its place (outside the main picture); the main window never draws it.
+// The display unit of the engine and warning display: the A330 engine section
+// with the warning and memo area below it, or, for the A320 types, the A320
+// engine section with its fuel-flow, fuel-on-board, engine-limit and flap
+// items. The main program builds and initialises it but never draws it.
 #include "cockpit/BaseDisplayHead.h"
+#include "displays/a320/A320EngDisplay.h"
+#include "displays/a320/A320EngLim.h"
+#include "displays/a320/A320Flap.h"
+#include "displays/a320/A320Fob.h"
+#include "displays/a320/A320FuelFlow.h"
+#include "displays/items/DisplayEcam.h"
+#include "displays/items/EngineDisplay.h"
+
+struct EwdOutputBlock;
+namespace gdi {
+class DeviceContext;
+}
 
 class Ewd : public BaseDisplayHead
 {
 public:
+    static constexpr int kFrameWrap = 60;
+
+    Ewd();
+    ~Ewd() = default;
+    Ewd(const Ewd&) = delete;
+    Ewd& operator=(const Ewd&) = delete;
+
+    static void RegisterVersion();
+
     bool Initialise(const DisplayInit& init);
+    // Types 10 to 13 select the A320 form; the memo area takes the type too.
+    void SetAircraftType(int type);
+    // One frame: the memo area shows page 0 from the first block on every
+    // other frame and page 1 from the second block on the others.
+    void Draw(const EwdOutputBlock* block, const MemoBlock* firstMemo, const MemoBlock* secondMemo,
+              gdi::DeviceContext* dc);
+
+    bool GetAlternation() const { return m_alternate; }
+    int GetFrameCounter() const { return m_frames; }
+    int GetFrameWraps() const { return m_wraps; }
+    EngineDisplay& GetEngineSection() { return m_engine; }
+    DisplayEcam& GetMemoArea() { return m_memo; }
+    A320EngDisplay& GetA320EngineSection() { return m_a320Engine; }
+    A320FuelFlow& GetFuelFlow() { return m_fuelFlow; }
+    A320Fob& GetFuelOnBoard() { return m_fob; }
+    A320EngLim& GetEngineLimit() { return m_engineLimit; }
+    A320Flap& GetFlap() { return m_flap; }
+
+private:
+    EngineDisplay m_engine;
+    DisplayEcam m_memo;
+    A320EngDisplay m_a320Engine;
+    A320FuelFlow m_fuelFlow;
+    A320Fob m_fob;
+    A320EngLim m_engineLimit;
+    A320Flap m_flap;
+
+    bool m_initialised = false;
+    bool m_alternate = false;
+    int m_frames = 0;
+    int m_wraps = 0;
 };

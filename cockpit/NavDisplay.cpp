@@ -1,12 +1,252 @@
 #include "cockpit/NavDisplay.h"
 
-bool NavDisplay::Initialise(const DisplayHeadInit& init)
+#include "cockpit/DisplayColours.h"
+#include "core/Limiters.h"
+#include "core/RevisionRegistry.h"
+#include "core/TextFunctions.h"
+#include "core/ViewInitialise.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "platform/ui/Bitmap.h"
+
+namespace {
+
+const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1600 NavDisplay.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1600 NavDisplay.h $Revision: 1.1 $";
+constexpr int kClockSize = 213;
+constexpr int kClockTextCharacters = 6;
+
+} // namespace
+
+void NavDisplay::RegisterVersion()
 {
-    m_side = init.side;
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    BeginRevisionGroup("NavDisplay");
+    AddRevision(kSourceRevision);
+    AddRevision(kHeaderRevision);
+    EndRevisionGroup();
+}
+
+NavDisplay::NavDisplay() = default;
+
+NavDisplay::~NavDisplay()
+{
+    // The memory picture lets go of its bitmap before either is destroyed.
+    m_memoryDc.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+}
+
+StandardHsi* NavDisplay::PageOfMode(int mode)
+{
+    switch (mode) {
+    case NdOutputBlock::kRoseVor:
+        return &m_vor;
+    case NdOutputBlock::kRoseIls:
+        return &m_ils;
+    case NdOutputBlock::kArc:
+        return &m_arc;
+    case NdOutputBlock::kRoseNav:
+        return &m_nav;
+    case NdOutputBlock::kPlan:
+        return &m_plan;
+    default:
+        return nullptr;
+    }
+}
+
+bool NavDisplay::Initialise(DisplayHeadInit& init)
+{
+    RegisterVersion();
+    m_ils.RegisterRevisions();
+    m_vor.RegisterRevisions();
+    m_nav.RegisterRevisions();
+    m_arc.RegisterRevisions();
+    m_plan.RegisterRevisions();
+    m_engine.RegisterRevisions();
+
+    m_side = ClampInt(0, init.side, 1);
+    const int width = init.right - init.left;
+    const int height = init.bottom - init.top;
+    m_place = {init.left, init.top};
+
+    if (init.surface == nullptr) {
+        m_ownSurface = std::make_unique<BaseDisplay>();
+        init.surface = m_ownSurface.get();
+        m_ownSurface->SetTarget(&m_memoryDc, init.record);
+        init.left = 0;
+        init.top = 0;
+        init.right = width;
+        init.bottom = height;
+        m_ownSurface->SetScale(init.scale);
+    }
     SetPlace(init.surface, init.left, init.top, init.right, init.bottom, init.record);
+    m_borderLeft = init.left - 2;
+    m_borderTop = init.top - 2;
+    m_borderRight = init.right + 2;
+    m_borderBottom = init.bottom + 2;
+    m_mode = NdOutputBlock::kRoseIls;
+
+    ItemPlacement line;
+    line.width = 100.0;
+    line.height = 10.0;
+    line.x = 35.0;
+    line.y = 40.0;
+    line.scale = init.scale;
+    line.originX = init.left;
+    line.originY = init.top;
+    line.surface = init.surface;
+    m_modeChangeLine.SetPlacement(line);
+    m_modeChangeLine.SetColour(DisplayColour::Green);
+    line.x = 20.0;
+    line.y = 90.0;
+    m_mapPartialLine.SetPlacement(line);
+    m_mapPartialLine.SetColour(DisplayColour::Amber);
+
+    m_ils.Initialise(init);
+    m_vor.Initialise(init);
+    m_nav.Initialise(init);
+    m_arc.Initialise(init);
+    m_plan.Initialise(init);
+    DisplayInit engine;
+    engine.scale = init.scale;
+    engine.left = init.left;
+    engine.top = init.top;
+    engine.right = init.right;
+    engine.bottom = init.bottom;
+    engine.surface = init.surface;
+    engine.record = init.record;
+    m_engine.Initialise(engine);
+
+    gdi::Point leftCentre;
+    m_modeChangeLine.GetLeftCentre(leftCentre);
+    m_clock = {leftCentre.x - m_modeChangeLine.ScaleLength(250),
+               leftCentre.y + m_modeChangeLine.ScaleLength(250)};
+
+    ViewInitialise reporter;
+    reporter.ReportMessage(m_ownSurface != nullptr ? "ND KW-P-0001-03-1600 Local Clipped Version "
+                                                   : "ND KW-P-0001-03-1600 Main Display Version ");
+    m_initialised = true;
+    m_nav.SetMapSide(m_side);
+    m_arc.SetMapSide(m_side);
+    m_plan.SetMapSide(m_side);
     return true;
 }
 
-void NavDisplay::UpdateRouteMap(const NdOutputBlock*) {}
+void NavDisplay::AttachBitmap(int bitmapId)
+{
+    m_bitmapId = bitmapId;
+    m_memoryDc.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+    m_bitmap.DeleteObject();
+    // The picture is cleared at every frame: without its resource a blank one
+    // of the resource's size serves as well.
+    if (!m_bitmap.LoadFile(ui::Bitmap::ResourcePath(bitmapId).c_str())) {
+        m_bitmap.CreateBitmap(kPictureWidth, kPictureHeight);
+    }
+    m_memoryDc.SelectObject(&m_bitmap);
+}
 
-void NavDisplay::Draw(const NdOutputBlock*, gdi::DeviceContext*) {}
+void NavDisplay::UpdateRouteMap(const NdOutputBlock* block)
+{
+    m_nav.SetRouteData(block);
+}
+
+void NavDisplay::Draw(const NdOutputBlock* block, gdi::DeviceContext* target)
+{
+    BaseDisplay* surface = GetSurface();
+    if (surface == nullptr) {
+        return;
+    }
+    m_drawStart = ReadCounter();
+    surface->FillRect(gdi::Rect{m_borderLeft, m_borderTop, m_borderRight, m_borderBottom},
+                      DisplayColour::Black);
+    const bool powered = block != nullptr && IsPowered(block->powerBits);
+    if (m_ownSurface != nullptr) {
+        if (powered) {
+            Update(block, &m_memoryDc);
+        }
+        m_drawEnd = ReadCounter();
+        EndOfDraw();
+        if (target != nullptr) {
+            target->BitBlt(m_place.x, m_place.y, m_width, m_height, &m_memoryDc, 0, 0);
+        }
+    } else {
+        if (powered) {
+            Update(block, target);
+        }
+        m_drawEnd = ReadCounter();
+        EndOfDraw();
+    }
+}
+
+void NavDisplay::Update(const NdOutputBlock* block, gdi::DeviceContext* dc)
+{
+    GenericSimSharedMemory* record = GetRecord();
+    if (!m_initialised || record == nullptr) {
+        return;
+    }
+    if (block->sourceAvailable == 0) {
+        DrawNoDataDiagonal();
+        return;
+    }
+    m_mode = block->mode;
+    m_modeMemory.SetInt(m_mode);
+    if (m_modeMemory.ChangedAndRemember()) {
+        m_countdown = kModeChangeFrames;
+    }
+
+    // The pages read the block of the unit's own side.
+    NdOutputBlock* sideBlock = &record->displayOutputs.nd[m_side];
+    const int mode = m_modeMemory.GetInt();
+    switch (mode) {
+    case NdOutputBlock::kRoseVor:
+        m_vor.Update(sideBlock);
+        break;
+    case NdOutputBlock::kRoseIls:
+        m_ils.Update(sideBlock);
+        break;
+    case NdOutputBlock::kArc:
+        m_arc.Update(sideBlock);
+        break;
+    case NdOutputBlock::kRoseNav:
+        m_nav.Update(sideBlock);
+        break;
+    case NdOutputBlock::kPlan:
+        m_plan.Update(sideBlock, record->mcduFms.planReference[m_side]);
+        break;
+    case NdOutputBlock::kEngine:
+        m_engine.Update(&record->displayOutputs.ewd, dc);
+        break;
+    default:
+        break;
+    }
+
+    --m_countdown;
+    if (m_countdown > 0) {
+        m_modeChangeLine.DrawTitle("MODE CHANGE", false);
+    }
+    const StandardHsi* page = PageOfMode(mode);
+    if (page != nullptr && page->IsMapPartial()) {
+        m_mapPartialLine.SetColour(DisplayColour::Amber);
+        m_mapPartialLine.DrawTitle("MAP PARTIALLY DISPLAYED", false);
+    }
+    DrawClock(*sideBlock);
+}
+
+void NavDisplay::DrawClock(const NdOutputBlock& sideBlock)
+{
+    // "hhmm" of the clock text as hh:mm; a shorter text ends at its end.
+    char text[kClockTextCharacters + 1];
+    BoundedCopy(text, sideBlock.chronoText, static_cast<int>(sizeof text));
+    const char shown[] = {text[0], text[1], ':', text[2], text[3], '\0'};
+    BoundedCopy(m_clockText, shown, static_cast<int>(sizeof m_clockText));
+    m_clockRecord.x = m_clock.x + 2;
+    m_clockRecord.y = m_clock.y;
+    m_clockRecord.text = m_clockText;
+    m_clockRecord.background = DisplayColour::Grey;
+    m_clockRecord.textColour = DisplayColour::Green;
+    m_clockRecord.flags = TextRecord::kSize213;
+    m_clockRecord.lineColour = DisplayColour::White;
+    GetSurface()->DrawTextRecord(m_clockRecord);
+}

@@ -22,6 +22,10 @@ public:
     double GetFirstWaypointLatitude() const;
     double GetFirstWaypointLongitude() const;
     double GetFirstWaypointCourse() const;
+    // The stored take-off runway's identifier and length (m): "----" and 0
+    // while no runway is set, which the stand-in never has.
+    const char* GetTakeOffRunwayIdent() const { return "----"; }
+    double GetTakeOffRunwayLength() const { return 0.0; }
     // The main dialog's model message area: a 500-character text, then the new-message byte.
     void SetMessageArea(char* area) { m_messageArea = area; }
     char* GetMessageArea() const { return m_messageArea; }

@@ -67,8 +67,12 @@ TEST_F(DisplayManagerTest, units_get_their_rectangles_sides_indexes_and_the_scal
     EXPECT_EQ(manager.GetNd(0).GetDisplayIndex(), 2);
     EXPECT_EQ(manager.GetNd(1).GetDisplayIndex(), 3);
     EXPECT_EQ(manager.GetPfd(0).GetSurface(), &surface);
-    EXPECT_EQ(manager.GetNd(0).GetSurface(), nullptr); // the NDs draw on surfaces of their own
-    EXPECT_EQ(manager.GetNd(0).GetRight(), 665);
+    // The NDs draw on surfaces of their own and copy them to their places.
+    EXPECT_TRUE(manager.GetNd(0).HasOwnSurface());
+    EXPECT_NE(manager.GetNd(0).GetSurface(), &surface);
+    EXPECT_EQ(manager.GetNd(0).GetPlace().x, 328);
+    EXPECT_EQ(manager.GetNd(0).GetPlace().y, 218);
+    EXPECT_EQ(manager.GetNd(0).GetRight(), 337);
     manager.AttachNdBitmaps(129, 129);
     manager.SetPfdAltitudeTapeBitmaps(137, 136);
     EXPECT_EQ(manager.GetNd(1).GetBitmap(), 129);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/DataScreenKeys.h"
 #include "core/record/EfisControlBlock.h"
 #include "core/record/EfisLampBlock.h"
 #include "core/record/FcuInputBlock.h"
@@ -23,7 +24,9 @@ struct A320CockpitArea
     std::uint8_t reserved_114016[228];
     FcuInputBlock fcuInput;           // +114244
     EfisControlBlock efisControls[2]; // +114308 side s at +114308 + 32 s
-    std::uint8_t reserved_114372[156];
+    std::uint8_t reserved_114372[34];
+    DataScreenKeys dataScreenKeys; // +114406 data-screen keys of fits 10 to 13
+    std::uint8_t reserved_114409[119];
     McduKeyRecord mcduKeys[2]; // +114528 side s at +114528 + 88 s
     std::uint8_t reserved_114704[1432];
 };
@@ -38,5 +41,6 @@ ZZ_RECORD_FIELD(A320CockpitArea, fcuLamps, 113864);
 ZZ_RECORD_FIELD(A320CockpitArea, fcuInput, 114244);
 ZZ_RECORD_FIELD(A320CockpitArea, efisControls, 114308);
 ZZ_RECORD_FIELD(A320CockpitArea, efisControls[1], 114340);
+ZZ_RECORD_FIELD(A320CockpitArea, dataScreenKeys, 114406);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys, 114528);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys[1], 114616);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/DataScreenKeys.h"
 #include "core/record/EfisControlBlock.h"
 #include "core/record/FcuInputBlock.h"
 #include "core/record/FcuLampBlock.h"
@@ -44,7 +45,9 @@ struct CockpitPanelArea
     std::uint8_t reserved_67967[3];
     std::uint8_t startupPanelSwitch3; // +67970
     std::uint8_t startupPanelSwitch4; // +67971
-    std::uint8_t reserved_67972[34];
+    std::uint8_t reserved_67972[2];
+    DataScreenKeys dataScreenKeys; // +67974 data-screen keys of fits 7 to 9
+    std::uint8_t reserved_67977[29];
     std::uint8_t parkingBrakeSet;    // +68006 no component of this system writes it
     std::uint8_t flapLeverUp;        // +68007
     std::uint8_t flapLever1;         // +68008
@@ -87,6 +90,7 @@ ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch1, 67965);
 ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch2, 67966);
 ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch3, 67970);
 ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch4, 67971);
+ZZ_RECORD_FIELD(CockpitPanelArea, dataScreenKeys, 67974);
 ZZ_RECORD_FIELD(CockpitPanelArea, parkingBrakeSet, 68006);
 ZZ_RECORD_FIELD(CockpitPanelArea, flapLeverUp, 68007);
 ZZ_RECORD_FIELD(CockpitPanelArea, flapLever1, 68008);

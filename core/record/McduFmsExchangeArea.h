@@ -41,7 +41,9 @@ struct McduFmsExchangeArea
     std::uint8_t repositionUnderWay; // +66724
     std::uint8_t reserved_66725[629];
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
-    std::uint8_t reserved_67388[48];
+    std::uint8_t reserved_67388[31];
+    char clockUtcText[7]; // +67419 clock UTC text "hhmmss"
+    std::uint8_t reserved_67426[10];
 };
 #pragma pack(pop)
 
@@ -64,6 +66,7 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcApproachForced, 66086);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcClimb, 66118);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcDescentStarted, 66120);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference, 66690);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, clockUtcText, 67419);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps, 67354);

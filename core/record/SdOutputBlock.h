@@ -3,20 +3,48 @@
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
-// SD output block, written by the display management; the SD page data block starts at +56.
+// The permanent data of the SD output block: the strip at the bottom of every SD page.
+struct SdPermanentData
+{
+    float outsideAirTemperature;         // +16 degrees Celsius
+    std::int32_t outsideAirInvalid;      // +20
+    float totalAirTemperature;           // +24 degrees Celsius
+    std::int32_t totalAirInvalid;        // +28
+    float grossWeight;                   // +32 kg, rounded down to 10
+    std::int32_t grossWeightStatus;      // +36
+    float centreOfGravity;               // +40 % MAC
+    std::int32_t centreOfGravityInvalid; // +44
+    std::uint8_t utcHours;               // +48 25 when unavailable
+    std::uint8_t utcMinutes;             // +49 61 when unavailable
+    std::uint8_t utcSeconds;             // +50
+    std::uint8_t reserved_51[5];
+};
+
+// SD output block, written by the display management; the SD page data starts at +56.
 struct SdOutputBlock
 {
     static constexpr std::size_t kSize = 1024;
+    static constexpr std::size_t kPageDataSize = 408;
 
     std::uint8_t reserved_0[8];
     std::int32_t pageCode;        // +8 SD page code
     std::uint8_t sourceAvailable; // +12 non-zero: a display management computer supplies the display
     std::uint8_t powerBits;       // +13 bit n: power of display n (0, 1 PFDs; 2, 3 NDs)
-    std::uint8_t reserved_14[1010];
+    std::uint8_t reserved_14[2];
+    SdPermanentData permanent;            // +16
+    std::uint8_t pageData[kPageDataSize]; // +56 layout by page code
+    std::int32_t statusLevel[3];          // +464 level words of the inoperative-systems list
+    std::uint8_t reserved_476[548];
 };
 #pragma pack(pop)
 
+static_assert(sizeof(SdPermanentData) == 40, "SdPermanentData spans +16 to +56 of the SD block");
 ZZ_RECORD_BLOCK(SdOutputBlock);
 ZZ_BLOCK_FIELD(SdOutputBlock, pageCode, 8);
 ZZ_BLOCK_FIELD(SdOutputBlock, sourceAvailable, 12);
 ZZ_BLOCK_FIELD(SdOutputBlock, powerBits, 13);
+ZZ_BLOCK_FIELD(SdOutputBlock, permanent, 16);
+ZZ_BLOCK_FIELD(SdOutputBlock, permanent.grossWeight, 32);
+ZZ_BLOCK_FIELD(SdOutputBlock, permanent.utcHours, 48);
+ZZ_BLOCK_FIELD(SdOutputBlock, pageData, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, statusLevel, 464);

@@ -1,0 +1,33 @@
+#include "cockpit/BaseMap.h"
+
+#include "core/RevisionRegistry.h"
+
+namespace {
+
+const char* const kSourceRevision = "%Z% KW-P-0001-03 KW2132 BaseMap.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW2132 BaseMap.h $Revision: 1.1 $";
+
+} // namespace
+
+// Defined with the polar projection.
+void RegisterBaseMapPolarRevision();
+
+void BaseMap::RegisterVersion()
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    BeginRevisionGroup("BaseMap");
+    AddRevision(kSourceRevision);
+    AddRevision(kHeaderRevision);
+    RegisterBaseMapPolarRevision();
+    EndRevisionGroup();
+}
+
+BaseMap::BaseMap()
+{
+    RegisterVersion();
+    ResetPolar();
+}

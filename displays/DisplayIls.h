@@ -1,0 +1,28 @@
+#pragma once
+// Stand-in for the ROSE ILS page until the navigation display is built: it
+// runs the page base's wind and message steps and counts its draws; the
+// page's own rose, map and symbols are not drawn.
+#include "cockpit/StandardHsi.h"
+
+#include <cstdint>
+
+class DisplayIls : public StandardHsi
+{
+public:
+    void RegisterRevisions() {}
+    void Update(const NdOutputBlock* block) { DrawCommon(block); }
+    int GetUpdateCount() const { return m_updates; }
+
+private:
+    // The base's share of a page draw; the page's own drawing comes with
+    // the navigation display.
+    void DrawCommon(const NdOutputBlock* block)
+    {
+        ++m_updates;
+        ReadWind(block);
+        DrawMessage(block);
+        DrawWind();
+    }
+
+    int m_updates = 0;
+};

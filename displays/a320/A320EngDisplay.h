@@ -1,0 +1,21 @@
+#pragma once
+// Stand-in for the A320 E/WD engine section until the A320 ECAM displays are
+// built: it takes its set-up, counts its draws and draws nothing.
+#include "cockpit/DisplayHeadInit.h"
+
+struct EwdOutputBlock;
+namespace gdi {
+class DeviceContext;
+}
+
+class A320EngDisplay
+{
+public:
+    void Initialise(const DisplayInit& init) { m_init = init; }
+    void Draw(const EwdOutputBlock*, gdi::DeviceContext*) { ++m_draws; }
+    int GetDrawCount() const { return m_draws; }
+
+private:
+    DisplayInit m_init;
+    int m_draws = 0;
+};

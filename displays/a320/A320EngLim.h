@@ -1,0 +1,17 @@
+#pragma once
+// Stand-in for the A320 engine-limit item until the A320 ECAM displays are
+// built: placed like the item, it counts its draws and draws nothing.
+#include "cockpit/BaseDisplayItem.h"
+
+struct EwdOutputBlock;
+
+class A320EngLim : public BaseDisplayItem
+{
+public:
+    A320EngLim() : BaseDisplayItem("--", "--") {}
+    void Draw(const EwdOutputBlock*) { ++m_draws; }
+    int GetDrawCount() const { return m_draws; }
+
+private:
+    int m_draws = 0;
+};

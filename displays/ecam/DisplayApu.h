@@ -1,0 +1,22 @@
+#pragma once
+// Stand-in for the APU system-display page until the ECAM system-display pages are built: it
+// takes its set-up and counts its draws, and draws nothing.
+#include "cockpit/DisplayHeadInit.h"
+
+class DisplayApu
+{
+public:
+    void RegisterRevisions() {}
+    void Initialise(const DisplayInit& init) { m_init = init; }
+    void Update() { ++m_updates; }
+    // Switches the page to its A320 variant.
+    void SetA320() { m_a320 = true; }
+    bool IsA320() const { return m_a320; }
+    int GetUpdateCount() const { return m_updates; }
+    const DisplayInit& GetInit() const { return m_init; }
+
+private:
+    DisplayInit m_init;
+    int m_updates = 0;
+    bool m_a320 = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// Stand-in for the E/WD warning and memo area until the display items are
+// built: it takes its set-up, its aircraft type and the memo blocks it is
+// given, and draws nothing.
+#include "cockpit/DisplayHeadInit.h"
+
+#include <cstring>
+
+namespace gdi {
+class DeviceContext;
+}
+
+// One column of the memo area: a header and eight ECAM line records.
+struct MemoBlock
+{
+    static constexpr int kSize = 268;
+    unsigned char bytes[kSize];
+};
+
+class DisplayEcam
+{
+public:
+    void Initialise(const DisplayInit& init) { m_init = init; }
+    void SetAircraftType(int type) { m_type = type; }
+    // Column 0 or 1; other columns are ignored.
+    void SetMemo(int column, const MemoBlock* block, gdi::DeviceContext*)
+    {
+        if ((column == 0 || column == 1) && block != nullptr) {
+            std::memcpy(&m_memo[column], block, sizeof(MemoBlock));
+            m_lastColumn = column;
+        }
+    }
+    int GetAircraftType() const { return m_type; }
+    int GetLastColumn() const { return m_lastColumn; }
+
+private:
+    DisplayInit m_init;
+    int m_type = 0;
+    int m_lastColumn = -1;
+    MemoBlock m_memo[2] = {};
+};

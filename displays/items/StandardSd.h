@@ -1,0 +1,21 @@
+#pragma once
+// Stand-in for the SD permanent-data strip until the display items are built:
+// it is placed like the strip and draws nothing.
+#include "cockpit/BaseDisplayItem.h"
+#include "core/record/SdOutputBlock.h"
+
+class StandardSd : public BaseDisplayItem
+{
+public:
+    StandardSd() : BaseDisplayItem("--", "--") {}
+    void Draw(const SdPermanentData& data)
+    {
+        m_last = data;
+        ++m_draws;
+    }
+    int GetDrawCount() const { return m_draws; }
+
+private:
+    SdPermanentData m_last{};
+    int m_draws = 0;
+};
