@@ -14,12 +14,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2307 PanelDis
 void CPanelDisplay::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kSourceRevision, kHeaderRevision});
 }
 
 CPanelDisplay::CPanelDisplay()

@@ -12,14 +12,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2320 Progress
 void ProgressBarClass::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("ProgressBarClass");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "ProgressBarClass", {kSourceRevision, kHeaderRevision});
 }
 
 ProgressBarClass::ProgressBarClass()

@@ -3,6 +3,8 @@
 // committed reference picture of the glareshield. On a mismatch the new
 // picture is written into the build folder; with ZZ_UPDATE_REFERENCES=1 it
 // replaces the reference instead.
+#include "AllocationCounter.h"
+
 #include "cockpit/CDisplaySegment.h"
 #include "cockpit/CFcuPanel.h"
 #include "cockpit/CNavPanel.h"
@@ -146,6 +148,21 @@ TEST_F(PanelPicture, fcu_and_efis_panel_match_the_reference)
         ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
                       << " pixels differ from " << kReference << "\nthe new picture is " << written;
     }
+}
+
+TEST_F(PanelPicture, an_update_and_a_paint_allocate_nothing)
+{
+    SetScene();
+    fcu.Draw(&dc);
+    efis.Draw(&dc);
+    AllocationCounter::Start();
+    for (int i = 0; i < 4; ++i) {
+        Step(CockpitMouse::LeftDown, -2 + 55 + 40, -6 + 125); // turning the speed knob
+        Step(CockpitMouse::Back, 560 + 250 + 40, -4 + 110);   // pulling the baro knob
+        fcu.Draw(&dc);
+        efis.Draw(&dc);
+    }
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
 } // namespace
