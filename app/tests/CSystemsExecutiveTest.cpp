@@ -189,7 +189,9 @@ TEST_F(SystemsExecutiveTest, sixteen_steps_run_each_quarter_group_4_times_and_ea
     };
     const std::vector<Call> calls = Trace();
     EXPECT_EQ(count(calls, "CDualFmc::Update", 2 * kDt), 8);
-    EXPECT_EQ(count(calls, "AirDataSystem::Update", 2 * kDt), 8);
+    if constexpr (std::is_base_of_v<PlaceholderModel, AirDataSystem>) {
+        EXPECT_EQ(count(calls, "AirDataSystem::Update", 2 * kDt), 8);
+    }
     EXPECT_EQ(count(calls, "KWP0001_02_FuelSystem::Update", 4 * kDt), 4);
     if constexpr (std::is_base_of_v<PlaceholderModel, CPhaseOfFlight>) {
         EXPECT_EQ(count(calls, "CPhaseOfFlight::Update", 4 * kDt), 4);

@@ -17,7 +17,9 @@ struct A320CockpitArea
     static constexpr std::size_t kSize = 5424;
 
     McduScreenBlock mcduScreens[2]; // +110712 side s at +110712 + 700 s
-    std::uint8_t reserved_112112[1670];
+    std::uint8_t reserved_112112[1166];
+    std::uint8_t alternateLampTable[12]; // +113278 bytes 7, 9, 11 flash the air-data lamps
+    std::uint8_t reserved_113290[492];
     EfisLampBlock efisLamps[2]; // +113782 side s at +113782 + 17 s
     std::uint8_t reserved_113816[48];
     FcuLampBlock fcuLamps; // +113864
@@ -44,3 +46,4 @@ ZZ_RECORD_FIELD(A320CockpitArea, efisControls[1], 114340);
 ZZ_RECORD_FIELD(A320CockpitArea, dataScreenKeys, 114406);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys, 114528);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys[1], 114616);
+ZZ_RECORD_FIELD(A320CockpitArea, alternateLampTable, 113278);

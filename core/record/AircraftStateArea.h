@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/ElectricalBusRecord.h"
+#include "core/record/ElectricalLoadRecord.h"
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
@@ -173,7 +174,11 @@ struct AircraftStateArea
     double flapRight;          // +28832 degrees
     std::uint8_t reserved_28840[368];
     ElectricalBusRecord electricalBuses[10]; // +29208 bus i at +29208 + 56 i
-    std::uint8_t reserved_29768[2952];
+    std::uint8_t reserved_29768[402];
+    std::uint8_t irsSelfTestLampInput; // +30170 electrical model flag that lights the IRS self-test lamp
+    std::uint8_t reserved_30171[13];
+    ElectricalLoadRecord electricalLoads[76]; // +30184 load n at +30184 + 32 n
+    std::uint8_t reserved_32616[104];
     double engine1N1; // +32720 %
     std::uint8_t reserved_32728[90];
     std::uint8_t engine1Running; // +32818
@@ -208,21 +213,21 @@ struct AircraftStateArea
     std::uint8_t fuelFeedEngine1; // +33648 also the engine 1 start switch read by the fuel system
     std::uint8_t fuelFeedEngine2; // +33649
     std::uint8_t reserved_33650[70];
-    double groundElevation;    // +33720 m, under the aircraft
-    double heightAboveTerrain; // +33728 m; saved as HAT
+    double groundElevation;      // +33720 m, under the aircraft
+    double heightAboveTerrain;   // +33728 m; saved as HAT
     char nearestAirportIdent[5]; // +33736 ICAO ident of the nearest airport (terrain model)
     std::uint8_t reserved_33741[3];
     std::int32_t surfaceType; // +33744 0 dry runway .. 11 desert (terrain model)
     std::uint8_t reserved_33748[4];
     double magneticVariation;               // +33752 degrees, east positive, filtered (terrain model)
     NearestAirportSlot nearestAirports[10]; // +33760 + 24 n, nearest first (terrain model)
-    double gearForceX;                // +34000 N, body axes
-    double gearForceY;                // +34008
-    double gearForceZ;                // +34016
-    double gearMomentL;               // +34024 N m
-    double gearMomentM;               // +34032
-    double gearMomentN;               // +34040
-    LandingGearRecord landingGear[3]; // +34048 leg g at +34048 + 16 g
+    double gearForceX;                      // +34000 N, body axes
+    double gearForceY;                      // +34008
+    double gearForceZ;                      // +34016
+    double gearMomentL;                     // +34024 N m
+    double gearMomentM;                     // +34032
+    double gearMomentN;                     // +34040
+    LandingGearRecord landingGear[3];       // +34048 leg g at +34048 + 16 g
     std::uint8_t reserved_34096[260];
     std::uint8_t onGround;        // +34356 saved as GND
     std::uint8_t weightOnWheels1; // +34357 also gates ground power
@@ -429,3 +434,5 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearForceZ, 34016);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentL, 34024);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentM, 34032);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentN, 34040);
+ZZ_RECORD_FIELD(AircraftStateArea, irsSelfTestLampInput, 30170);
+ZZ_RECORD_FIELD(AircraftStateArea, electricalLoads, 30184);

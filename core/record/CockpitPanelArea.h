@@ -39,7 +39,12 @@ struct CockpitPanelArea
     std::uint8_t reserved_67797[15];
     FcuInputBlock fcuInput;           // +67812
     EfisControlBlock efisControls[2]; // +67876 side s at +67876 + 32 s
-    std::uint8_t reserved_67940[25];
+    std::uint8_t clockButtons[2][5];  // +67940 left, right clock button groups; byte 3 the chronometer button
+    std::uint8_t reserved_67950[2];
+    std::uint8_t headingRefTrueSwitch; // +67952
+    std::uint8_t reserved_67953[3];
+    std::int32_t standbyBaroSetting; // +67956 hPa
+    std::uint8_t reserved_67960[5];
     std::uint8_t startupPanelSwitch1; // +67965 1 at start-up
     std::uint8_t startupPanelSwitch2; // +67966
     std::uint8_t reserved_67967[3];
@@ -102,3 +107,6 @@ ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch2, 68013);
 ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch3, 68016);
 ZZ_RECORD_FIELD(CockpitPanelArea, mcduKeys, 68116);
 ZZ_RECORD_FIELD(CockpitPanelArea, mcduKeys[1], 68204);
+ZZ_RECORD_FIELD(CockpitPanelArea, clockButtons, 67940);
+ZZ_RECORD_FIELD(CockpitPanelArea, headingRefTrueSwitch, 67952);
+ZZ_RECORD_FIELD(CockpitPanelArea, standbyBaroSetting, 67956);

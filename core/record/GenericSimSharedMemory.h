@@ -118,8 +118,9 @@ struct GenericSimSharedMemory
     std::uint8_t reserved_3634[6];
     FontSizes fontSizes; // +3640
     std::uint8_t reserved_3668[52];
-    BannerFeed banner; // +3720
-    std::uint8_t reserved_4804[4];
+    BannerFeed banner;                 // +3720
+    std::uint8_t annunciatorLightTest; // +4804 annunciator light test (lights model)
+    std::uint8_t reserved_4805[3];
     SimulatedTime simulatedTime; // +4808
     std::uint8_t reserved_4816[2];
     BlinkPhases blink;                         // +4818
@@ -170,7 +171,8 @@ ZZ_RECORD_SPAN(reserved_3634, 3634);
 ZZ_RECORD_AREA_SPAN(fontSizes, FontSizes);
 ZZ_RECORD_SPAN(reserved_3668, 3668);
 ZZ_RECORD_AREA_SPAN(banner, BannerFeed);
-ZZ_RECORD_SPAN(reserved_4804, 4804);
+ZZ_RECORD_SPAN(annunciatorLightTest, 4804);
+ZZ_RECORD_SPAN(reserved_4805, 4805);
 ZZ_RECORD_AREA_SPAN(simulatedTime, SimulatedTime);
 ZZ_RECORD_SPAN(reserved_4816, 4816);
 ZZ_RECORD_AREA_SPAN(blink, BlinkPhases);

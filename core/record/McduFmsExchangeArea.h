@@ -23,7 +23,12 @@ struct McduFmsExchangeArea
     std::uint16_t fmsTargetSpeed; // +66012 m/s, 0: none
     std::uint8_t reserved_66014[2];
     std::uint16_t fmsTargetFlightLevel; // +66016 hundreds of feet
-    std::uint8_t reserved_66018[62];
+    std::uint8_t reserved_66018[14];
+    std::uint8_t irsPositionEntered; // +66032 present position entered for the IRS (FMC)
+    std::uint8_t reserved_66033[7];
+    double irsEnteredLatitude;  // +66040 deg
+    double irsEnteredLongitude; // +66048 deg
+    std::uint8_t reserved_66056[24];
     std::uint8_t fmcCruiseLevelReached;          // +66080
     std::uint8_t fmcNewCruiseAltitudeInApproach; // +66081
     std::uint8_t fmcTopOfDescentReached;         // +66082
@@ -39,11 +44,15 @@ struct McduFmsExchangeArea
     std::int16_t planReference[2]; // +66690 PLAN reference value of side 0 and 1
     std::uint8_t reserved_66694[30];
     std::uint8_t repositionUnderWay; // +66724
-    std::uint8_t reserved_66725[629];
+    std::uint8_t reserved_66725[152];
+    std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
+    std::uint8_t reserved_66893[461];
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
-    std::uint8_t reserved_67388[31];
-    char clockUtcText[7]; // +67419 clock UTC text "hhmmss"
-    std::uint8_t reserved_67426[10];
+    std::uint8_t reserved_67388[30];
+    std::uint8_t trueRefLamp; // +67418 heading reference TRUE lamp
+    char clockUtcText[7];     // +67419 clock UTC text "hhmmss"
+    char clockChronoText[5];  // +67426 clock chronometer text "mmss"
+    std::uint8_t reserved_67431[5];
 };
 #pragma pack(pop)
 
@@ -71,3 +80,9 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps, 67354);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps[1], 67371);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, irsPositionEntered, 66032);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLatitude, 66040);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLongitude, 66048);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, overheadLamps, 66877);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, trueRefLamp, 67418);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, clockChronoText, 67426);

@@ -23,8 +23,18 @@ struct OptionsArea
     double windEast;  // +68384 m/s
     double windDown;  // +68392 m/s
     std::uint8_t reserved_68400[32];
-    double stallSpeed; // +68432 m/s
-    std::uint8_t reserved_68440[256];
+    double stallSpeed;    // +68432 m/s
+    double radioAltitude; // +68440 m
+    std::uint8_t reserved_68448[114];
+    std::uint8_t adc1SpeedAbove100Kt;    // +68562
+    std::uint8_t irsUnitPowered[3];      // +68563
+    std::uint8_t irsAltSupplyPowered[3]; // +68566
+    std::uint8_t reserved_68569[55];
+    std::uint8_t irsAligning;   // +68624
+    std::uint8_t irsAlignSpare; // +68625 always 0
+    std::uint8_t reserved_68626[6];
+    double irsAlignTimeRemaining; // +68632 s, mean of the three units
+    std::uint8_t reserved_68640[56];
     std::int32_t aircraftType;   // +68696 7 in the main program
     std::int32_t pilotInCommand; // +68700 0 captain, 1 first officer
     std::int32_t engineType;     // +68704
@@ -159,3 +169,10 @@ ZZ_RECORD_FIELD(OptionsArea, aeroCLWingBody, 69336);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLElevator, 69344);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLTail, 69352);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenSubPage, 94916);
+ZZ_RECORD_FIELD(OptionsArea, radioAltitude, 68440);
+ZZ_RECORD_FIELD(OptionsArea, adc1SpeedAbove100Kt, 68562);
+ZZ_RECORD_FIELD(OptionsArea, irsUnitPowered, 68563);
+ZZ_RECORD_FIELD(OptionsArea, irsAltSupplyPowered, 68566);
+ZZ_RECORD_FIELD(OptionsArea, irsAligning, 68624);
+ZZ_RECORD_FIELD(OptionsArea, irsAlignSpare, 68625);
+ZZ_RECORD_FIELD(OptionsArea, irsAlignTimeRemaining, 68632);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/record/RecordLayout.h"
+
+// One entry of the load table: the buses that feed an electrical load and which of them it draws from.
+#pragma pack(push, 1)
+struct ElectricalLoadRecord
+{
+    static constexpr std::size_t kSize = 32;
+
+    std::int32_t primaryBus;      // +0 normal feeding bus; -1 when none
+    std::uint8_t drawFromPrimary; // +4
+    std::uint8_t reserved_5[11];
+    std::int32_t alternateBus;      // +16 alternate feeding bus; -1 when none
+    std::uint8_t drawFromAlternate; // +20
+    std::uint8_t reserved_21[11];
+};
+#pragma pack(pop)
+
+ZZ_RECORD_BLOCK(ElectricalLoadRecord);
+ZZ_BLOCK_FIELD(ElectricalLoadRecord, primaryBus, 0);
+ZZ_BLOCK_FIELD(ElectricalLoadRecord, drawFromPrimary, 4);
+ZZ_BLOCK_FIELD(ElectricalLoadRecord, alternateBus, 16);
+ZZ_BLOCK_FIELD(ElectricalLoadRecord, drawFromAlternate, 20);
