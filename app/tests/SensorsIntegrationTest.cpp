@@ -1,0 +1,145 @@
+// The systems executive stepping the flight model and the sensors together: after an in-air trim
+// at 250 kt FL100 the data buses carry what the displays need. The engine and flight-control
+// models stand in for themselves here, so the test moves the thrust and the stabiliser as the
+// trim asks, the way the flight model's own harness does, and the height above the terrain as the
+// terrain model would over sea-level ground.
+#include "app/CSystemsExecutive.h"
+#include "core/KWP0001_02_ArincBus.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "platform/Clock.h"
+#include "platform/FakeClock.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double kDt = 1.0 / 60.0;
+constexpr double kFoot = 0.3048;
+constexpr double kKnot = 1852.0 / 3600.0;
+constexpr double kMaxThrust = 2.0 * 316000.0;
+enum
+{
+    kPitchSignal = 21,
+    kRollSignal = 22,
+    kYawSignal = 20,
+    kGroundSpeedSignal = 23,
+    kLatitudeSignal = 17,
+    kAltitudeSignal = 40,
+    kMachSignal = 43,
+    kCasSignal = 44,
+    kTasSignal = 48,
+    kRadioAltitudeSignal = 116,
+};
+
+struct SensorsIntegration : ::testing::Test
+{
+    FakeClock clock;
+    ScopedClock scopedClock{clock};
+    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
+    CSystemsExecutive executive;
+    double lever = 50.0;
+
+    void SetUp() override
+    {
+        GenericSimSharedMemory& r = *record;
+        r.options.aircraftType = 7;
+        r.options.seaLevelPressure = 101325.0;
+        r.options.seaLevelTemperature = 288.15;
+        for (int b = 0; b <= 8; ++b)
+            r.aircraftState.electricalBuses[b].powered = 1;
+        for (int n = 0; n < 3; ++n)
+            r.panels.adirsSwitches[n] = 1;
+        r.panels.efisControls[0].baroSetting = 1013.25f;
+        r.panels.efisControls[1].baroSetting = 1013.25f;
+        r.panels.standbyBaroSetting = 1013;
+        ASSERT_TRUE(executive.BuildModels(record.get())) << executive.GetErrorText();
+        r.aircraftState.fuelOnBoard = 200000.0 - executive.GetZeroFuelWeight();
+    }
+
+    void Step()
+    {
+        AircraftStateArea& a = record->aircraftState;
+        if (a.trimInProgress)
+            a.stabiliserPosition = a.trimStabiliserSetting;
+        if (a.thrustTrimActive)
+            lever = std::clamp(lever + 10.0 * a.thrustCorrection * kDt, 0.0, 100.0);
+        a.engineForceX = lever / 100.0 * kMaxThrust;
+        a.heightAboveTerrain = a.altitude; // the terrain model's part: sea-level ground
+        executive.Step(kDt);
+    }
+
+    bool Trim(double trueAirspeed, double altitude, double pitch, double stabiliser)
+    {
+        SimRequestArea& q = record->requests;
+        q.value2Speed.value = trueAirspeed;
+        q.value1Altitude.value = altitude;
+        q.value5Heading.value = 90.0;
+        q.value6.value = pitch;
+        q.value7.value = 0.0;
+        q.value11StabTrim.value = stabiliser;
+        q.repositionPending = 1;
+        q.inAirReposition = 1;
+        for (int i = 0; i < 20000 && q.repositionPending; ++i)
+            Step();
+        return q.repositionPending == 0;
+    }
+
+    bool Read(int signal, double& value)
+    {
+        KWP0001_02_ArincBus bus(1, &record->buses[0]);
+        return bus.GetSignal(signal, &value, KWP0001_02_ArincBus::kTypeDouble);
+    }
+};
+
+TEST_F(SensorsIntegration, trimmed_level_flight_at_250_kt_fl100_reads_right_on_data_bus_1)
+{
+    // 250 kt CAS at 10000 ft in the standard atmosphere.
+    const double tas = 148.43;
+    const double altitude = 10000.0 * kFoot;
+
+    // The ADIRU align request of the run-state manager, held for a few steps.
+    record->requests.irsAlignRequest = 1;
+    for (int i = 0; i < 16; ++i)
+        Step();
+    record->requests.irsAlignRequest = 0;
+
+    double pitch = 0.0, stabiliser = 0.0;
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_TRUE(Trim(tas, altitude, pitch, stabiliser));
+        pitch = record->aircraftState.pitchDegrees;
+        stabiliser = record->aircraftState.trimStabiliserSetting;
+    }
+    for (int i = 0; i < 300; ++i)
+        Step();
+
+    double v = 0.0;
+    ASSERT_TRUE(Read(kCasSignal, v));
+    EXPECT_NEAR(v / kKnot, 250.0, 5.0);
+    ASSERT_TRUE(Read(kAltitudeSignal, v));
+    EXPECT_NEAR(v / kFoot, 10000.0, 150.0);
+    ASSERT_TRUE(Read(kTasSignal, v));
+    EXPECT_NEAR(v / kKnot, tas / kKnot, 6.0);
+    ASSERT_TRUE(Read(kMachSignal, v));
+    EXPECT_NEAR(v, 0.45, 0.02);
+
+    ASSERT_TRUE(Read(kPitchSignal, v));
+    EXPECT_GT(v, -2.0);
+    EXPECT_LT(v, 8.0);
+    ASSERT_TRUE(Read(kRollSignal, v));
+    EXPECT_NEAR(v, 0.0, 1.0);
+    ASSERT_TRUE(Read(kYawSignal, v));
+    EXPECT_NEAR(v, 90.0, 1.0); // no magnetic variation in a zeroed record
+    ASSERT_TRUE(Read(kGroundSpeedSignal, v));
+    EXPECT_NEAR(v, tas, 5.0);
+    ASSERT_TRUE(Read(kLatitudeSignal, v));
+
+    // Far above the terrain the radio height is out of range.
+    EXPECT_FALSE(Read(kRadioAltitudeSignal, v));
+    EXPECT_EQ(record->options.irsAligning, 0);
+}
+
+} // namespace
