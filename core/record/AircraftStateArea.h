@@ -171,7 +171,18 @@ struct AircraftStateArea
     double slatRight;          // +28816 degrees
     double flapLeft;           // +28824 degrees; above 1.0 counts as extended
     double flapRight;          // +28832 degrees
-    std::uint8_t reserved_28840[368];
+    std::uint8_t reserved_28840[56];
+    std::uint8_t controlLawFlags[3]; // +28896 flight control law flags
+    std::uint8_t reserved_28899[1];
+    float selectedFlap; // +28900
+    float selectedSlat; // +28904
+    std::uint8_t reserved_28908[13];
+    std::uint8_t controlLawFlagD; // +28921
+    std::uint8_t controlLawFlagE; // +28922
+    std::uint8_t reserved_28923[277];
+    std::uint8_t betaTargetActive[2]; // +29200
+    std::uint8_t reserved_29202[2];
+    float betaTarget;                        // +29204 degrees
     ElectricalBusRecord electricalBuses[10]; // +29208 bus i at +29208 + 56 i
     std::uint8_t reserved_29768[2952];
     double engine1N1; // +32720 %
@@ -208,21 +219,21 @@ struct AircraftStateArea
     std::uint8_t fuelFeedEngine1; // +33648 also the engine 1 start switch read by the fuel system
     std::uint8_t fuelFeedEngine2; // +33649
     std::uint8_t reserved_33650[70];
-    double groundElevation;    // +33720 m, under the aircraft
-    double heightAboveTerrain; // +33728 m; saved as HAT
+    double groundElevation;      // +33720 m, under the aircraft
+    double heightAboveTerrain;   // +33728 m; saved as HAT
     char nearestAirportIdent[5]; // +33736 ICAO ident of the nearest airport (terrain model)
     std::uint8_t reserved_33741[3];
     std::int32_t surfaceType; // +33744 0 dry runway .. 11 desert (terrain model)
     std::uint8_t reserved_33748[4];
     double magneticVariation;               // +33752 degrees, east positive, filtered (terrain model)
     NearestAirportSlot nearestAirports[10]; // +33760 + 24 n, nearest first (terrain model)
-    double gearForceX;                // +34000 N, body axes
-    double gearForceY;                // +34008
-    double gearForceZ;                // +34016
-    double gearMomentL;               // +34024 N m
-    double gearMomentM;               // +34032
-    double gearMomentN;               // +34040
-    LandingGearRecord landingGear[3]; // +34048 leg g at +34048 + 16 g
+    double gearForceX;                      // +34000 N, body axes
+    double gearForceY;                      // +34008
+    double gearForceZ;                      // +34016
+    double gearMomentL;                     // +34024 N m
+    double gearMomentM;                     // +34032
+    double gearMomentN;                     // +34040
+    LandingGearRecord landingGear[3];       // +34048 leg g at +34048 + 16 g
     std::uint8_t reserved_34096[260];
     std::uint8_t onGround;        // +34356 saved as GND
     std::uint8_t weightOnWheels1; // +34357 also gates ground power
@@ -429,3 +440,10 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearForceZ, 34016);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentL, 34024);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentM, 34032);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentN, 34040);
+ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlags, 28896);
+ZZ_RECORD_FIELD(AircraftStateArea, selectedFlap, 28900);
+ZZ_RECORD_FIELD(AircraftStateArea, selectedSlat, 28904);
+ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagD, 28921);
+ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagE, 28922);
+ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
+ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);

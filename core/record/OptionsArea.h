@@ -24,7 +24,9 @@ struct OptionsArea
     double windDown;  // +68392 m/s
     std::uint8_t reserved_68400[32];
     double stallSpeed; // +68432 m/s
-    std::uint8_t reserved_68440[256];
+    std::uint8_t reserved_68440[40];
+    double a320GreenDotSpeed; // +68480 m/s
+    std::uint8_t reserved_68488[208];
     std::int32_t aircraftType;   // +68696 7 in the main program
     std::int32_t pilotInCommand; // +68700 0 captain, 1 first officer
     std::int32_t engineType;     // +68704
@@ -159,3 +161,4 @@ ZZ_RECORD_FIELD(OptionsArea, aeroCLWingBody, 69336);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLElevator, 69344);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLTail, 69352);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenSubPage, 94916);
+ZZ_RECORD_FIELD(OptionsArea, a320GreenDotSpeed, 68480);

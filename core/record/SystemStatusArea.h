@@ -5,19 +5,35 @@
 #include "core/record/StatusTextEntry.h"
 
 #pragma pack(push, 1)
+// The failure flag of one display unit or display management computer.
+struct UnitFailureSlot
+{
+    static constexpr std::size_t kSize = 50;
+
+    std::uint8_t failed; // +0 non-zero: failed
+    std::uint8_t reserved_1[49];
+};
+
 // System status entries, MCDU maintenance exchange, the inoperative-systems list and the status-text table.
 struct SystemStatusArea
 {
     static constexpr std::size_t kStart = 99672;
     static constexpr std::size_t kSize = 4892;
 
-    std::uint8_t reserved_99672[4064];
+    std::uint8_t reserved_99672[1412];
+
+    UnitFailureSlot
+        unitFailures[9]; // +101084 0 captain PFD, 1 first officer PFD, 2, 3 NDs, 4 E/WD, 5 SD, 6..8 DMC 1..3
+
+    std::uint8_t reserved_101534[2202];
     InoperativeSystemsList inoperativeSystems; // +103736
     StatusTextEntry statusTexts[10];           // +104164
 };
 #pragma pack(pop)
 
+ZZ_RECORD_BLOCK(UnitFailureSlot);
 ZZ_RECORD_AREA(SystemStatusArea);
 ZZ_RECORD_FIELD(SystemStatusArea, inoperativeSystems, 103736);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts, 104164);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts[9], 104524);
+ZZ_RECORD_FIELD(SystemStatusArea, unitFailures, 101084);
