@@ -10,20 +10,12 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW2132 BaseMap.h $Revision
 } // namespace
 
 // Defined with the polar projection.
-void RegisterBaseMapPolarRevision();
+const char* BaseMapPolarRevision();
 
 void BaseMap::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("BaseMap");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    RegisterBaseMapPolarRevision();
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "BaseMap", {kSourceRevision, kHeaderRevision, BaseMapPolarRevision()});
 }
 
 BaseMap::BaseMap()

@@ -25,9 +25,9 @@ int TruncatePixels(double v)
 
 } // namespace
 
-void RegisterBaseMapPolarRevision()
+const char* BaseMapPolarRevision()
 {
-    AddRevision(kPolarRevision);
+    return kPolarRevision;
 }
 
 void BaseMap::ResetPolar()

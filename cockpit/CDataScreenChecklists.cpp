@@ -61,9 +61,9 @@ const char* FlapText(unsigned code)
 
 } // namespace
 
-void RegisterDataScreenChecklistRevision()
+const char* DataScreenChecklistRevision()
 {
-    AddRevision(kChecklistRevision);
+    return kChecklistRevision;
 }
 
 void CDataScreenDisplay::ComputeTakeOffSpeeds(double weightTonnes)

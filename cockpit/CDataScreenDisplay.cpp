@@ -22,20 +22,13 @@ constexpr double kKnotsPerMetrePerSecond = 1.94384;
 } // namespace
 
 // Defined with the checklists.
-void RegisterDataScreenChecklistRevision();
+const char* DataScreenChecklistRevision();
 
 void CDataScreenDisplay::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("CDataScreenDisplay");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    RegisterDataScreenChecklistRevision();
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "CDataScreenDisplay",
+                          {kSourceRevision, kHeaderRevision, DataScreenChecklistRevision()});
 }
 
 CDataScreenDisplay::CDataScreenDisplay() = default;

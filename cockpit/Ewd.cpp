@@ -29,14 +29,7 @@ ItemPlacement PlacementOf(const DisplayInit& init, double width, double height, 
 void Ewd::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("Ewd");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Ewd", {kSourceRevision, kHeaderRevision});
 }
 
 Ewd::Ewd() = default;

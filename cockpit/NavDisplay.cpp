@@ -20,14 +20,7 @@ constexpr int kClockTextCharacters = 6;
 void NavDisplay::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("NavDisplay");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "NavDisplay", {kSourceRevision, kHeaderRevision});
 }
 
 NavDisplay::NavDisplay() = default;
