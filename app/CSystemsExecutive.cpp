@@ -300,6 +300,23 @@ double CSystemsExecutive::GetRouteDistance() const
     return m_dualFmc ? m_dualFmc->GetRouteDistance() : 0.0;
 }
 
+int CSystemsExecutive::GetTrimProgress() const
+{
+    return m_eqm ? m_eqm->GetTrimProgress() : 0;
+}
+
+const char* CSystemsExecutive::GetFlapText() const
+{
+    return m_flapControl ? m_flapControl->GetFlapText() : "";
+}
+
+void CSystemsExecutive::SetSpeedBrake(bool out)
+{
+    if (m_aero) {
+        m_aero->SetSpeedBrake(out);
+    }
+}
+
 bool CSystemsExecutive::IsInHold() const
 {
     return m_dualFmc && m_dualFmc->IsInHold();

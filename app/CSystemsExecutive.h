@@ -80,6 +80,11 @@ public:
     bool IsInHold() const;
     bool IsHoldExitArmed() const;
     bool HasRouteDiscontinuity() const;
+    // The equations of motion's trim progress in percent; the flap control
+    // unit's lever text; the aerodynamic model's speed brake.
+    int GetTrimProgress() const;
+    const char* GetFlapText() const;
+    void SetSpeedBrake(bool out);
     // Selector 0: the first waypoint of the active flight plan; true when its
     // latitude times longitude is not 0. Any other selector: false, nothing filled.
     bool GetDepartureRunway(DepartureRunway& out, int selector) const;

@@ -21,9 +21,39 @@ constexpr int kCloseLogWaitMs = 2000;
 constexpr int kLatitudeRequest = 3;
 constexpr int kLongitudeRequest = 4;
 
+using D = CZidozizDlg;
+constexpr ui::Notify kClicked = ui::Notify::Clicked;
 const ui::CommandEntry<CZidozizDlg> kCommands[] = {
-    {CZidozizDlg::IdStart, ui::Notify::Clicked, &CZidozizDlg::OnStart},
-    {CZidozizDlg::IdPause, ui::Notify::Clicked, &CZidozizDlg::OnPause},
+    {D::IdStart, kClicked, &D::OnStart},
+    {D::IdJoyStick, kClicked, &D::OnJoyStick},
+    {D::IdAirport, kClicked, &D::OnAirport},
+    {D::IdWeights, kClicked, &D::OnWeights},
+    {D::IdRepositions, kClicked, &D::OnRepositions},
+    {D::IdPower, kClicked, &D::OnPower},
+    {D::IdAdiruAlign, kClicked, &D::OnAdiruAlign},
+    {D::IdEnginesOn, kClicked, &D::OnEnginesOn},
+    {D::IdAutoTakeOff, kClicked, &D::OnAutoTakeOff},
+    {D::IdClimb, kClicked, &D::OnClimb},
+    {D::IdVerticalPlan, kClicked, &D::OnVerticalPlan},
+    {D::IdCompanyRoutes, kClicked, &D::OnCompanyRoutes},
+    {D::IdMap, kClicked, &D::OnMap},
+    {D::IdHelp, kClicked, &D::OnHelp},
+    {D::IdBrakes, kClicked, &D::OnBrakes},
+    {D::IdGear, kClicked, &D::OnGear},
+    {D::IdFlaps1, kClicked, &D::OnFlaps1},
+    {D::IdFlaps2, kClicked, &D::OnFlaps2},
+    {D::IdFlaps3, kClicked, &D::OnFlaps3},
+    {D::IdFlapsFull, kClicked, &D::OnFlapsFull},
+    {D::IdFlapsUp, kClicked, &D::OnFlapsUp},
+    {D::IdPause, kClicked, &D::OnPause},
+    {D::IdThrottle, ui::Notify::ReleasedCapture, &D::OnThrottleReleased},
+    {D::IdOverride, kClicked, &D::OnOverride},
+    {D::IdSpeedBrakeIn, kClicked, &D::OnSpeedBrakeIn},
+    {D::IdSpeedBrakeOut, kClicked, &D::OnSpeedBrakeOut},
+    {D::IdPfdNd, kClicked, &D::OnPfdNd},
+    {D::IdLoad, kClicked, &D::OnLoadScenario},
+    {D::IdSave, kClicked, &D::OnSaveScenario},
+    {D::IdUseKeyboard, kClicked, &D::OnUseKeyboard},
 };
 } // namespace
 
@@ -219,11 +249,13 @@ void CZidozizDlg::ReleasePositionHold()
     m_frameStep.SetPositionHoldPending(false);
 }
 
-void CZidozizDlg::EnableControlButtons(bool enable)
+void CZidozizDlg::SetPositionHold()
 {
-    for (int id : {IdPause, IdJoyStick, IdAirport, IdWeights, IdAdiruAlign, IdClimb}) {
-        EnableControl(id, enable);
+    if (m_simManager != nullptr) {
+        m_simManager->SetFreezeFlag(kLatitudeRequest, 1);
+        m_simManager->SetFreezeFlag(kLongitudeRequest, 1);
     }
+    m_frameStep.SetPositionHoldPending(true);
 }
 
 // ---- Frame step services ------------------------------------------------
@@ -307,7 +339,8 @@ bool CZidozizDlg::ShutDown()
         return false;
     }
     StopRealTime();
-    EnableControlButtons(false);
+    DisableControls();
+    ShowStoppedText();
     SetStatusClosing();
     m_noJoystick = true;
     m_shutDown = true;
@@ -326,6 +359,7 @@ void CZidozizDlg::SetStatusClosing()
 
 bool CZidozizDlg::ReleaseResources()
 {
+    CloseScenarioFile();
     delete m_simManager;
     m_simManager = nullptr;
     CloseLogFile();

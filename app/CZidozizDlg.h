@@ -16,9 +16,12 @@
 #include "app/DisplayManager.h"
 #include "app/FrameStep.h"
 #include "app/FrameStepHost.h"
+#include "app/KeyboardMcduReader.h"
 #include "app/UiMessagePump.h"
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/CockpitMouse.h"
+#include "cockpit/DisplayEcamLine.h"
+#include "cockpit/EcamLineRecord.h"
 #include "core/KW_Remember.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
@@ -31,6 +34,7 @@ class KW_P_0001_02_Shm;
 class KwBanerIf;
 class LogFileClass;
 class RealTimeLoop;
+class SettingsFileClass;
 class SimManager;
 struct GenericSimSharedMemory;
 
@@ -43,6 +47,8 @@ public:
     static constexpr const char* kVersionText = "KW-P-0014 v 3.3";
     static constexpr const char* kConfigurationFile = "Zidoziz.ini";
     static constexpr const char* kInitialisationOk = " *** Initialisation Ok ***";
+    static constexpr int kStatusLineCount = 12;
+    static constexpr int kScenarioPathSize = 256;
 
     // Controls of the dialog's template.
     enum ControlId
@@ -135,6 +141,62 @@ public:
     void OnPause();
     // Lets the aircraft go after the trim that follows a reposition.
     void ReleasePositionHold();
+    // Holds the position until the next Pause press.
+    void SetPositionHold();
+
+    // Set-up and tool dialogs.
+    void OnJoyStick();
+    void OnAirport();
+    void OnWeights();
+    void OnRepositions();
+    void OnVerticalPlan();
+    void OnMap();
+    void OnHelp();
+    void OnCompanyRoutes();
+
+    // Actions.
+    void OnPower();
+    void OnAdiruAlign();
+    void OnEnginesOn();
+    void OnAutoTakeOff();
+    void OnClimb();
+
+    // Aircraft controls.
+    void OnBrakes();
+    void OnGear();
+    void OnFlapsUp();
+    void OnFlaps1();
+    void OnFlaps2();
+    void OnFlaps3();
+    void OnFlapsFull();
+    void OnThrottleReleased();
+    void OnOverride();
+    void OnSpeedBrakeIn();
+    void OnSpeedBrakeOut();
+    void OnPfdNd();
+    void OnUseKeyboard();
+
+    // Scenario files.
+    void OnSaveScenario();
+    void OnLoadScenario();
+
+    // Lever setters, also used by the automatic sequence.
+    void SetFlapLever(int position);
+    void SetParkingBrake(bool on);
+    void SetGearLever(bool up);
+    void SetSpeedBrake(bool out);
+    void SetAutoMode(int mode) { m_autoMode = mode; }
+
+    // Button enabling.
+    void EnableControls() { EnableControlButtons(true); }
+    void DisableControls() { EnableControlButtons(false); }
+    void EnableEnginesOn();
+    void EnableAfterEngineStart();
+
+    // The status block drawn into the cockpit picture.
+    void CreateStatusLines();
+    void FormatTimeText(char* text, int size) const;
+    void ShowStoppedText();
 
     // ---- Start-up and shutdown ----------------------------------------
     bool InitialiseDialog();
@@ -150,8 +212,8 @@ public:
     bool IsKeyboardInUse() override { return m_useKeyboard; }
     bool IsJoystickInUse() override { return !m_noJoystick; }
     bool IsThrottleOverride() override { return m_throttleOverride; }
-    void ReadKeyboardControls() override {}
-    void ReadKeyboardMcdu() override {}
+    void ReadKeyboardControls() override;
+    void ReadKeyboardMcdu() override;
     void ReadJoystick() override {}
     void RunAutoSequence() override {}
     void ApplyGroundPower() override {}
@@ -159,7 +221,7 @@ public:
     int GetMouseState() override { return m_mouse.state; }
     void SetMouseState(int state) override { m_mouse.state = state; }
     void StepRunStateManager() override;
-    void ShowStatusTexts() override {}
+    void ShowStatusTexts() override;
     void ClearRepositionFlag() override {}
     void SetControlText(int controlId, const char* text) override;
     void ShowBitmap(int controlId, int resourceId) override;
@@ -189,6 +251,18 @@ public:
     const CockpitManager& GetCockpitManager() const { return m_cockpitManager; }
     const CSystemsExecutive& GetSystemsExecutive() const { return m_executive; }
     const CEnvironment& GetEnvironment() const { return m_environment; }
+    int GetAutoMode() const { return m_autoMode; }
+    int GetFlapLever() const { return m_flapLever; }
+    bool IsSpeedBrakeOut() const { return m_speedBrakeOut; }
+    bool IsPfdNdLayout() const { return m_pfdNdLayout; }
+    int GetThrottlePosition() const { return m_throttlePosition; }
+    int GetLastFmsPhaseShown() const { return m_lastFmsPhase; }
+    const KeyboardMcduReader& GetKeyboardReader() const { return m_keyboard; }
+    // The last text and colour type drawn on a status line.
+    const EcamLineRecord& GetStatusLine(int line) const { return m_statusTexts[line]; }
+    const DisplayEcamLine& GetStatusLineItem(int line) const { return m_statusLines[line]; }
+    // For tests that script the joystick state.
+    void SetNoJoystick(bool none) { m_noJoystick = none; }
 
     // The frame rate from the record's IterationRate: 20, 30, 50 or 60, else 30.
     static double FrameRateOf(int iterationRate);
@@ -222,6 +296,11 @@ private:
     void StoreMouse(int state, ui::Point point);
     void ShowMouseState();
     void FailStartUp(KwBanerIf& banner, const char* statusText);
+    void ShowStatusLine(int line, const char* text, int colour);
+    void OpenShell(const char* path);
+    bool OpenScenarioForWrite(const char* fileName);
+    void CloseScenarioFile();
+    bool ApplyScenario(SettingsFileClass* file);
 
     // Flags.
     bool m_throttleOverride = false;
@@ -287,4 +366,18 @@ private:
 
     LogFileClass* m_log = nullptr;
     char m_logFilePath[kPathSize] = {};
+
+    // Automatic sequence and aircraft controls.
+    int m_autoMode = 1;
+    int m_flapLever = 0;
+    bool m_speedBrakeOut = false;
+    int m_lastFmsPhase = 0;
+
+    KeyboardMcduReader m_keyboard;
+
+    DisplayEcamLine m_statusLines[kStatusLineCount];
+    EcamLineRecord m_statusTexts[kStatusLineCount];
+
+    char m_scenarioPath[kScenarioPathSize] = {};
+    SettingsFileClass* m_scenarioFile = nullptr;
 };

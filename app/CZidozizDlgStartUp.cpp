@@ -88,7 +88,13 @@ void CZidozizDlg::ResetVariables()
     m_framePeriod = 1.0 / 30.0;
     m_noJoystick = true;
     m_errorText[0] = '\0';
-    EnableControlButtons(false);
+    m_autoMode = 1;
+    m_flapLever = 0;
+    m_speedBrakeOut = false;
+    m_useKeyboard = false;
+    m_keyboard.Reset();
+    m_lastFmsPhase = 0;
+    DisableControls();
 }
 
 void CZidozizDlg::ReportInitStep(const char* text)
@@ -363,6 +369,7 @@ bool CZidozizDlg::InitialiseModels(KwBanerIf& banner)
         return false;
     }
     m_cockpitManager.InitialiseMcduScreenDefault(m_record, &m_surface);
+    CreateStatusLines();
     banner.AddProgress(kBannerStep);
 
     m_record->runStatus.loaded = 1;

@@ -99,6 +99,16 @@ void InopSystem::SetLevels(int level0, int level1, int level2)
     CopyLevelsFromList();
 }
 
+void InopSystem::ResetLevels()
+{
+    if (!m_list)
+        return;
+    m_list->levelWord1 = 1;
+    m_list->levelWord2 = 1;
+    m_list->levelWord3 = 1;
+    CopyLevelsFromList();
+}
+
 void InopSystem::SetUnitStates(bool ok1, bool ok2, bool ok3, const char* name, int id)
 {
     char failed[3];

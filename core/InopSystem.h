@@ -30,6 +30,8 @@ public:
     // Raises the level words (never lowers them), then Add.
     void AddWithLevels(const char* name, int id, int level0, int level1, int level2);
     void SetLevels(int level0, int level1, int level2);
+    // Sets the three level words, and their process-wide copies, to 1.
+    void ResetLevels();
     // A group of up to three units shown as one line naming the failed ones:
     // "<name> 1" under id, "<name> 1+3" under id + 2, "<name> 1+2+3" under id + 3.
     void SetUnitStates(bool ok1, bool ok2, bool ok3, const char* name, int id);

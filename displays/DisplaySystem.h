@@ -1,16 +1,139 @@
 #pragma once
-// Stand-in for the display management logic until its subsystem is built: it keeps the record and
-// accepts its owners' calls; its steps are logged for the schedule tests.
-#include "core/PlaceholderModel.h"
+// The display management logic: one object stands for the three display management computers.
+// Once per model step it powers the DMCs and display units, picks each side's DMC and sensor
+// sources and runs the E/WD, PFD, SD, ND and standby logic, which fill the display outputs of
+// the shared record for the display units.
+#include "core/KW_Remember.h"
+#include "displays/KWP0001_02_ElectricalInterface.h"
 
-class DisplaySystem : public PlaceholderModel
+#include <cstdint>
+
+struct GenericSimSharedMemory;
+struct UnitFailureSlot;
+class KWP0001_02_ArincBus;
+class KWP0001_02_InitMessage;
+class DisplaySystemPfd;
+class DisplaySystemHsi;
+class InopSystem;
+
+// A double read from a bus view: the value as float and 1 when it was not read.
+struct BusValue
+{
+    float value;
+    std::int32_t invalid;
+};
+
+// One request of ReadBusSignal: the signal, where its value goes, its type, source and bus.
+struct BusSignalRequest
+{
+    int signal;
+    double doubleValue;
+    std::int32_t intValue;
+    int type;
+    int sourceLri;
+    KWP0001_02_ArincBus* bus;
+};
+
+class DisplaySystem
 {
 public:
+    static constexpr int kDmcCount = 3;
+    static constexpr int kUnitCount = 6;
+    static constexpr int kDefaultAircraftType = 8;
+    static constexpr float kPoundsPerKilogram = 2.204622622f;
+    static constexpr int kDmcInopId = 7456034;
+    // Unit power bits, bit i for display index i.
+    static constexpr std::uint8_t kCaptainPfdBit = 0x01;
+    static constexpr std::uint8_t kFirstOfficerPfdBit = 0x02;
+    static constexpr std::uint8_t kCaptainNdBit = 0x04;
+    static constexpr std::uint8_t kFirstOfficerNdBit = 0x08;
+    static constexpr std::uint8_t kEwdBit = 0x10;
+    static constexpr std::uint8_t kSdBit = 0x20;
+
     explicit DisplaySystem(GenericSimSharedMemory* record);
+    DisplaySystem();
     ~DisplaySystem();
 
     DisplaySystem(const DisplaySystem&) = delete;
     DisplaySystem& operator=(const DisplaySystem&) = delete;
 
+    void Initialise();
+    void SetAircraftType(int type);
     void Update(double dt);
+    static void RegisterVersion();
+
+    // Helpers of the page logic.
+    static int ColourAbove(double redLimit, double amberLimit, double value);
+    static int ColourBelow(double redLimit, double amberLimit, double value);
+    static void ReadBusValue(int signal, BusValue& out, KWP0001_02_ArincBus* bus);
+    static int ReadBusSignal(BusSignalRequest& request);
+    static int GaugeTypeIndex(int type);
+
+    // State the tests and the page logic look at.
+    bool IsDmcReady(int index) const { return index >= 0 && index < kDmcCount && dmcReady[index]; }
+    int GetStepCounter() const { return stepCounter; }
+    float GetWeightFactor() const { return weightFactor; }
+    bool IsOnGround() const { return onGround; }
+    bool IsA320() const { return a320; }
+    int GetAircraftType() const { return aircraftType; }
+    DisplaySystemPfd* GetPfd(int side) const { return side == 0 || side == 1 ? pfd[side] : nullptr; }
+    DisplaySystemHsi* GetNd(int side) const { return side == 0 || side == 1 ? nd[side] : nullptr; }
+
+private:
+    void UpdateSelectedHeading();
+    void UpdateSources();
+    void UpdatePower();
+    std::uint8_t UnitPowerBits();
+    void WriteDmcAvailability();
+    bool DmcReadyBySideSelector(bool captain, std::uint8_t selector) const;
+
+    // E/WD logic.
+    void UpdateEwd(double dt);
+    // SD page logic.
+    void UpdateSd(double dt);
+    void ResetSd();
+    void InitialiseAutoPage(int type);
+    void ResetStatusLevels();
+    // Standby instruments logic.
+    void UpdateStandby();
+
+    GenericSimSharedMemory* record = nullptr;
+    bool onGround = false;
+    std::uint8_t engineUsesN1 = 0;
+    bool a320 = false;
+    int aircraftType = kDefaultAircraftType;
+    float weightFactor = 1.0f;
+    int stepCounter = 0;
+    int engineHoldCount[2] = {0, 0};
+    double driftRate = 0.0;
+    std::uint8_t* captainSwitching = nullptr;
+    std::uint8_t* foSwitching = nullptr;
+    UnitFailureSlot* failureArea = nullptr;
+    std::uint8_t* ecamSwitching = nullptr;
+    bool dmcReady[kDmcCount] = {false, false, false};
+    double dmcPowerTime[kDmcCount] = {0.0, 0.0, 0.0};
+    double dt = 0.0;
+    KW_Remember statusTrigger;
+    std::uint8_t n1Mode[2] = {0, 0};
+    double standbyTimer = -1.0;
+    float fuelOnBoard = 0.0f;
+    int fuelOnBoardStatus = 0;
+    KWP0001_02_ElectricalInterface dmcPower[kDmcCount];
+    KWP0001_02_ElectricalInterface duPower[kUnitCount];
+    KWP0001_02_ArincBus* bus1 = nullptr;
+    KWP0001_02_ArincBus* bus4 = nullptr;
+    KWP0001_02_ArincBus* bus3 = nullptr;
+    KWP0001_02_InitMessage* initMessage = nullptr;
+    bool initialised = false;
+    double engineIndicationTime[2] = {0.0, 0.0};
+    DisplaySystemPfd* pfd[2] = {nullptr, nullptr};
+    DisplaySystemHsi* nd[2] = {nullptr, nullptr};
+    InopSystem* inop = nullptr;
+    std::uint8_t sdFlags[12] = {};
+    KW_Remember sdMemory[14];
+    double standbyPitch = -25.0;
+    double standbyRoll = 35.0;
+    bool standbyAligned = false;
+    double lastSelectedHeading = 0.0;
+    int headingDisplayEnd = 0;
 };

@@ -13,4 +13,6 @@ public:
     KWP0001_02_FlapControlUnit& operator=(const KWP0001_02_FlapControlUnit&) = delete;
 
     void Update(double dt);
+    // The flap lever state as text; the stand-in has none and says "XXX".
+    const char* GetFlapText() const { return "XXX"; }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // Stand-in for the aircraft performance tables until the flight management
 // computer is built: it answers the climb and descent queries with 0.
+class Table;
+
 class A330_PerformanceTables
 {
 public:
@@ -22,4 +24,7 @@ public:
     // The predicted climb and descent rates.
     double LookUpClimb(const Query& query) const;
     double LookUpDescent(const Query& query) const;
+    // The table of the index (0 and 1: speeds in knots by aircraft mass); none until the
+    // tables are built.
+    Table* GetTable(int) const { return nullptr; }
 };

@@ -4,6 +4,8 @@
 #include "core/KW_ErrorReport.h"
 #include "core/PlaceholderModel.h"
 
+class SettingsFileClass;
+
 class CDualFmc : public KW_ErrorReport, public PlaceholderModel
 {
 public:
@@ -30,6 +32,14 @@ public:
     void SetMessageArea(char* area) { m_messageArea = area; }
     char* GetMessageArea() const { return m_messageArea; }
 
+    // Scenario files. The stand-in has no flight plans: it writes the two
+    // section headers with no keys, restores nothing, and names the file
+    // from the flight phase with empty airport idents and no TO waypoint.
+    bool SaveFmgsState(SettingsFileClass* file);
+    bool RestoreFmgsState(SettingsFileClass* file);
+    void MakeScenarioFileName(char* buffer, int size) const;
+
 private:
     char* m_messageArea = nullptr;
+    int m_updateCount = 0;
 };

@@ -17,6 +17,8 @@ public:
 
     void SetUp(GenericSimSharedMemory* record, int load);
     void SetUp(GenericSimSharedMemory* record, int load, int unit);
+    // The form the display management binds its units with: SetUp(record, load).
+    void SetUpOnRecord(GenericSimSharedMemory* record, int load) { SetUp(record, load); }
     void Reset();
     void LookUpBuses();
     // True when the primary or the alternate bus is powered.

@@ -462,10 +462,10 @@ double KWP0001_02_Irs::ToMagnetic(double trueAngle)
     const double magnetic = Wrap180(trueAngle - variation);
     const bool bus2 = Bus2Powered();
     if (r.panels.headingRefTrueSwitch != 0 && bus2) {
-        r.mcduFms.trueRefLamp = 1;
+        r.mcduFms.trueReference = 1;
         return trueAngle;
     }
-    r.mcduFms.trueRefLamp = r.annunciatorLightTest != 0 && bus2 ? 1 : 0;
+    r.mcduFms.trueReference = r.annunciatorLightTest != 0 && bus2 ? 1 : 0;
     return magnetic;
 }
 

@@ -26,9 +26,23 @@ struct A320CockpitArea
     std::uint8_t reserved_114016[228];
     FcuInputBlock fcuInput;           // +114244
     EfisControlBlock efisControls[2]; // +114308 side s at +114308 + 32 s
-    std::uint8_t reserved_114372[34];
-    DataScreenKeys dataScreenKeys; // +114406 data-screen keys of fits 10 to 13
-    std::uint8_t reserved_114409[119];
+    std::uint8_t reserved_114372[24];
+    std::uint8_t captainDisplaySwitching; // +114396 5-byte block as at +67964
+    std::uint8_t reserved_114397[3];
+    std::uint8_t captainDmcSelector;           // +114400
+    std::uint8_t firstOfficerDisplaySwitching; // +114401
+    std::uint8_t reserved_114402[3];
+    std::uint8_t firstOfficerDmcSelector; // +114405
+    DataScreenKeys dataScreenKeys;        // +114406 data-screen keys of fits 10 to 13
+    std::uint8_t reserved_114409[13];
+    std::uint8_t flapLever[4]; // +114422 lever positions 1 to full
+    std::uint8_t reserved_114426[6];
+    std::int32_t attitudeHeadingSourceSelector; // +114432
+    std::int32_t airDataSourceSelector;         // +114436
+    std::int32_t eisDmcSelector; // +114440 0 normal, 7 DMC 3 for the captain, 1 DMC 3 for the first officer
+    std::uint8_t reserved_114444[4];
+    std::uint8_t ecamControl[9]; // +114448
+    std::uint8_t reserved_114457[71];
     McduKeyRecord mcduKeys[2]; // +114528 side s at +114528 + 88 s
     std::uint8_t reserved_114704[1432];
 };
@@ -46,4 +60,13 @@ ZZ_RECORD_FIELD(A320CockpitArea, efisControls[1], 114340);
 ZZ_RECORD_FIELD(A320CockpitArea, dataScreenKeys, 114406);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys, 114528);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduKeys[1], 114616);
+ZZ_RECORD_FIELD(A320CockpitArea, captainDisplaySwitching, 114396);
+ZZ_RECORD_FIELD(A320CockpitArea, captainDmcSelector, 114400);
+ZZ_RECORD_FIELD(A320CockpitArea, firstOfficerDisplaySwitching, 114401);
+ZZ_RECORD_FIELD(A320CockpitArea, firstOfficerDmcSelector, 114405);
+ZZ_RECORD_FIELD(A320CockpitArea, flapLever, 114422);
+ZZ_RECORD_FIELD(A320CockpitArea, attitudeHeadingSourceSelector, 114432);
+ZZ_RECORD_FIELD(A320CockpitArea, airDataSourceSelector, 114436);
+ZZ_RECORD_FIELD(A320CockpitArea, eisDmcSelector, 114440);
+ZZ_RECORD_FIELD(A320CockpitArea, ecamControl, 114448);
 ZZ_RECORD_FIELD(A320CockpitArea, alternateLampTable, 113278);

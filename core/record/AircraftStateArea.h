@@ -172,7 +172,18 @@ struct AircraftStateArea
     double slatRight;          // +28816 degrees
     double flapLeft;           // +28824 degrees; above 1.0 counts as extended
     double flapRight;          // +28832 degrees
-    std::uint8_t reserved_28840[368];
+    std::uint8_t reserved_28840[56];
+    std::uint8_t controlLawFlags[3]; // +28896 flight control law flags
+    std::uint8_t reserved_28899[1];
+    float selectedFlap; // +28900
+    float selectedSlat; // +28904
+    std::uint8_t reserved_28908[13];
+    std::uint8_t controlLawFlagD; // +28921
+    std::uint8_t controlLawFlagE; // +28922
+    std::uint8_t reserved_28923[277];
+    std::uint8_t betaTargetActive[2]; // +29200
+    std::uint8_t reserved_29202[2];
+    float betaTarget;                        // +29204 degrees
     ElectricalBusRecord electricalBuses[10]; // +29208 bus i at +29208 + 56 i
     std::uint8_t reserved_29768[402];
     std::uint8_t irsSelfTestLampInput; // +30170 electrical model flag that lights the IRS self-test lamp
@@ -434,5 +445,12 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearForceZ, 34016);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentL, 34024);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentM, 34032);
 ZZ_RECORD_FIELD(AircraftStateArea, gearMomentN, 34040);
+ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlags, 28896);
+ZZ_RECORD_FIELD(AircraftStateArea, selectedFlap, 28900);
+ZZ_RECORD_FIELD(AircraftStateArea, selectedSlat, 28904);
+ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagD, 28921);
+ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagE, 28922);
+ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
+ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);
 ZZ_RECORD_FIELD(AircraftStateArea, irsSelfTestLampInput, 30170);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalLoads, 30184);

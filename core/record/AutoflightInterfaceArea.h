@@ -9,7 +9,41 @@ struct AutoflightInterfaceArea
     static constexpr std::size_t kStart = 34696;
     static constexpr std::size_t kSize = 1608;
 
-    std::uint8_t reserved_34696[640];
+    std::uint8_t reserved_34696[482];
+
+    std::uint16_t fcuHeading; // +35178 degrees, copy of the FCU heading window
+
+    std::uint8_t reserved_35180[44];
+
+    double fcuSpeedTarget; // +35224 FCU speed target
+
+    double fcuAltitude; // +35232 FCU altitude
+
+    double altitudeTarget1; // +35240 altitude target of mode 1
+
+    double altitudeTarget2; // +35248 altitude target of mode 2
+
+    double fcuSelectedHeading; // +35256 degrees
+
+    std::uint8_t reserved_35264[16];
+
+    double fcuMachTarget; // +35280
+
+    std::int32_t altitudeTargetMode; // +35288 0 to 3
+
+    std::uint8_t reserved_35292[12];
+
+    std::uint8_t fcuFirstLamp; // +35304
+
+    std::uint8_t reserved_35305[1];
+
+    std::uint8_t trkFpaSelected; // +35306
+
+    std::uint8_t reserved_35307[2];
+
+    std::uint8_t fcuToggle; // +35309
+
+    std::uint8_t reserved_35310[26];
     double fcuSpeedMachAltitude; // +35336 m, altitude used by the FCU speed/Mach toggle
     std::uint8_t reserved_35344[24];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
@@ -19,23 +53,59 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35434[1];
     std::uint8_t autopilot2Engaged; // +35435
     std::uint8_t reserved_35436[84];
-    double fdPitchOrderDegrees; // +35520 90 or more: no order
-    double fdRollOrderDegrees;  // +35528
-    std::uint8_t reserved_35536[64];
+    double fdPitchOrderDegrees;   // +35520 90 or more: no order
+    double fdRollOrderDegrees;    // +35528
+    std::uint8_t fdOrderFlags[5]; // +35536 side 0: 16 target, 17 managed, 18 pitch bar off, 19 roll bar off,
+                                  // 20 bars flagged
+    std::uint8_t reserved_35541[3];
+    double fdPitchOrderDegrees2;   // +35544 side 1 order record, as at +35520
+    double fdRollOrderDegrees2;    // +35552
+    std::uint8_t fdOrderFlags2[5]; // +35560
+    std::uint8_t reserved_35565[35];
     std::int32_t activePitchMode; // +35600 9 take-off
-    std::uint8_t reserved_35604[19];
+    std::uint8_t reserved_35604[4];
+    std::int32_t activeRollMode; // +35608 7 LOC*
+    std::uint8_t reserved_35612[6];
+    std::uint8_t rollModeIsFive; // +35618 the active roll mode code is 5
+    std::uint8_t reserved_35619[4];
     std::uint8_t cruiseLevelFlag; // +35623
-    std::uint8_t reserved_35624[72];
-    double v1; // +35696 m/s, below 0 when not entered
-    double vr; // +35704
-    double v2; // +35712
-    std::uint8_t reserved_35720[170];
+    std::uint8_t reserved_35624[16];
+    double fmgsSpeedA;                 // +35640 m/s; FMGS speeds of the low-speed bands
+    double fmgsSpeedB;                 // +35648
+    double fmgsSpeedC;                 // +35656
+    double fmgsSpeedD;                 // +35664
+    double fmgsSpeedE;                 // +35672
+    std::uint8_t fmgsSpeedsThreeLimit; // +35680
+    std::uint8_t fmgsSpeedFlag;        // +35681
+    std::uint8_t reserved_35682[11];
+    std::uint8_t approachFlagA; // +35693
+    std::uint8_t approachFlagB; // +35694
+    std::uint8_t approachFlagC; // +35695
+    double v1;                  // +35696 m/s, below 0 when not entered
+    double vr;                  // +35704
+    double v2;                  // +35712
+    float greenDotSpeed;        // +35720 m/s
+    std::uint8_t reserved_35724[166];
     std::uint8_t thrustLimitSet; // +35890
     std::uint8_t reserved_35891[2];
     std::uint8_t thrustLimitFlx; // +35893
-    std::uint8_t reserved_35894[274];
-    float runwayAltitude; // +36168 m, of the runway the aircraft is near
-    float runwayDistance; // +36172 m, from that runway
+    std::uint8_t reserved_35894[36];
+    std::uint8_t ilsSelected1; // +35930 captain
+    std::uint8_t reserved_35931[2];
+    std::uint8_t ilsSelected2; // +35933 first officer
+    std::uint8_t reserved_35934[194];
+    std::uint8_t ilsReceiving; // +36128
+    char ilsIdent[5];          // +36129
+    std::uint16_t ilsDistance; // +36134 hundredths of a nautical mile
+    float ilsFrequency;        // +36136 MHz
+    std::uint8_t reserved_36140[4];
+    std::uint16_t ilsCourse; // +36144 degrees
+    std::uint8_t reserved_36146[6];
+    float ilsLocaliserDeviation; // +36152
+    float ilsGlideDeviation;     // +36156
+    std::uint8_t reserved_36160[8];
+    float runwayAltitude;            // +36168 m, of the runway the aircraft is near
+    float runwayDistance;            // +36172 m, from that runway
     std::int32_t generalFlightPhase; // +36176 1..10; saved as POF
     std::int32_t fmgsFlightPhase;    // +36180 0..8
     std::int32_t ecamFlightPhase;    // +36184 1..11
@@ -63,3 +133,40 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, runwayDistance, 36172);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, generalFlightPhase, 36176);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsFlightPhase, 36180);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecamFlightPhase, 36184);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuHeading, 35178);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedTarget, 35224);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuAltitude, 35232);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTarget1, 35240);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTarget2, 35248);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSelectedHeading, 35256);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuMachTarget, 35280);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTargetMode, 35288);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuFirstLamp, 35304);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, trkFpaSelected, 35306);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuToggle, 35309);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdOrderFlags, 35536);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees2, 35544);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdRollOrderDegrees2, 35552);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdOrderFlags2, 35560);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, activeRollMode, 35608);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, rollModeIsFive, 35618);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedA, 35640);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedB, 35648);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedC, 35656);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedD, 35664);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedE, 35672);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedsThreeLimit, 35680);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedFlag, 35681);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagA, 35693);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagB, 35694);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagC, 35695);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, greenDotSpeed, 35720);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsSelected1, 35930);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsSelected2, 35933);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsReceiving, 36128);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsIdent, 36129);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsDistance, 36134);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsFrequency, 36136);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsCourse, 36144);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsLocaliserDeviation, 36152);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsGlideDeviation, 36156);

@@ -41,17 +41,22 @@ struct CockpitPanelArea
     EfisControlBlock efisControls[2]; // +67876 side s at +67876 + 32 s
     std::uint8_t clockButtons[2][5];  // +67940 left, right clock button groups; byte 3 the chronometer button
     std::uint8_t reserved_67950[2];
-    std::uint8_t headingRefTrueSwitch; // +67952
+    std::uint8_t headingRefTrueSwitch; // +67952 heading reference TRUE
     std::uint8_t reserved_67953[3];
     std::int32_t standbyBaroSetting; // +67956 hPa
-    std::uint8_t reserved_67960[5];
-    std::uint8_t startupPanelSwitch1; // +67965 1 at start-up
-    std::uint8_t startupPanelSwitch2; // +67966
-    std::uint8_t reserved_67967[3];
-    std::uint8_t startupPanelSwitch3; // +67970
-    std::uint8_t startupPanelSwitch4; // +67971
-    std::uint8_t reserved_67972[2];
-    DataScreenKeys dataScreenKeys; // +67974 data-screen keys of fits 7 to 9
+    std::uint8_t ecamDmcSelector;    // +67960 0 normal, 1 DMC 2, 3 DMC 3, 7 DMC 1
+    std::uint8_t reserved_67961[3];
+    std::uint8_t captainDisplaySwitching; // +67964 5-byte block: 1 PFD on, 2 ND on, 4 DMC selector
+    std::uint8_t startupPanelSwitch1;     // +67965 1 at start-up
+    std::uint8_t startupPanelSwitch2;     // +67966
+    std::uint8_t reserved_67967[1];
+    std::uint8_t captainDmcSelector;           // +67968
+    std::uint8_t firstOfficerDisplaySwitching; // +67969 same layout
+    std::uint8_t startupPanelSwitch3;          // +67970
+    std::uint8_t startupPanelSwitch4;          // +67971
+    std::uint8_t reserved_67972[1];
+    std::uint8_t firstOfficerDmcSelector; // +67973
+    DataScreenKeys dataScreenKeys;        // +67974 data-screen keys of fits 7 to 9
     std::uint8_t reserved_67977[29];
     std::uint8_t parkingBrakeSet;    // +68006 no component of this system writes it
     std::uint8_t flapLeverUp;        // +68007
@@ -63,7 +68,12 @@ struct CockpitPanelArea
     std::uint8_t engineStartSwitch2; // +68013
     std::uint8_t reserved_68014[2];
     std::uint8_t engineStartSwitch3; // +68016
-    std::uint8_t reserved_68017[99];
+    std::uint8_t reserved_68017[3];
+    std::int32_t attitudeHeadingSourceSelector; // +68020 7 captain on 3, 1 first officer on 3
+    std::int32_t airDataSourceSelector;         // +68024 same coding
+    std::uint8_t reserved_68028[8];
+    std::uint8_t ecamControl[9]; // +68036 ECAM control block: int key word at 0, 7 E/WD on, 8 SD on
+    std::uint8_t reserved_68045[71];
     McduKeyRecord mcduKeys[2]; // +68116 side s at +68116 + 88 s
     std::uint8_t reserved_68292[12];
 };
@@ -107,6 +117,14 @@ ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch2, 68013);
 ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch3, 68016);
 ZZ_RECORD_FIELD(CockpitPanelArea, mcduKeys, 68116);
 ZZ_RECORD_FIELD(CockpitPanelArea, mcduKeys[1], 68204);
+ZZ_RECORD_FIELD(CockpitPanelArea, ecamDmcSelector, 67960);
+ZZ_RECORD_FIELD(CockpitPanelArea, captainDisplaySwitching, 67964);
+ZZ_RECORD_FIELD(CockpitPanelArea, captainDmcSelector, 67968);
+ZZ_RECORD_FIELD(CockpitPanelArea, firstOfficerDisplaySwitching, 67969);
+ZZ_RECORD_FIELD(CockpitPanelArea, firstOfficerDmcSelector, 67973);
+ZZ_RECORD_FIELD(CockpitPanelArea, attitudeHeadingSourceSelector, 68020);
+ZZ_RECORD_FIELD(CockpitPanelArea, airDataSourceSelector, 68024);
+ZZ_RECORD_FIELD(CockpitPanelArea, ecamControl, 68036);
 ZZ_RECORD_FIELD(CockpitPanelArea, clockButtons, 67940);
 ZZ_RECORD_FIELD(CockpitPanelArea, headingRefTrueSwitch, 67952);
 ZZ_RECORD_FIELD(CockpitPanelArea, standbyBaroSetting, 67956);

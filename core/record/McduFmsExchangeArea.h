@@ -3,6 +3,7 @@
 #include "core/record/EfisLampBlock.h"
 #include "core/record/McduScreenBlock.h"
 #include "core/record/RecordLayout.h"
+#include "core/record/StandbyOutputBlock.h"
 
 #pragma pack(push, 1)
 // MCDU screen blocks, FMS outputs, targets and phase flags, PLAN reference values and EFIS lamp blocks.
@@ -36,22 +37,34 @@ struct McduFmsExchangeArea
     std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed
     std::uint8_t fmcApproachActivated;           // +66085
     std::uint8_t fmcApproachForced;              // +66086
-    std::uint8_t reserved_66087[31];
+    std::uint8_t reserved_66087[25];
+    float transitionAltitude; // +66112
+    std::uint8_t reserved_66116[2];
     std::uint8_t fmcClimb; // +66118
     std::uint8_t reserved_66119[1];
     std::uint8_t fmcDescentStarted; // +66120
-    std::uint8_t reserved_66121[569];
+    std::uint8_t reserved_66121[31];
+    float verticalDeviation;             // +66152
+    std::uint8_t verticalDeviationValid; // +66156
+    std::uint8_t reserved_66157[3];
+    float finalApproachDeviation; // +66160
+    std::uint8_t reserved_66164[8];
+    std::uint16_t fmsStickX; // +66172 copied into the PFD side-stick fields when airborne
+    std::uint16_t fmsStickY; // +66174
+    std::uint8_t reserved_66176[514];
     std::int16_t planReference[2]; // +66690 PLAN reference value of side 0 and 1
     std::uint8_t reserved_66694[30];
     std::uint8_t repositionUnderWay; // +66724
-    std::uint8_t reserved_66725[152];
+    std::uint8_t reserved_66725[43];
+    StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
+    std::uint8_t reserved_66812[65];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t reserved_66893[461];
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
     std::uint8_t reserved_67388[30];
-    std::uint8_t trueRefLamp; // +67418 heading reference TRUE lamp
-    char clockUtcText[7];     // +67419 clock UTC text "hhmmss"
-    char clockChronoText[5];  // +67426 clock chronometer text "mmss"
+    std::uint8_t trueReference; // +67418 headings shown true
+    char clockUtcText[7];       // +67419 clock UTC text "hhmmss"
+    char clockChronoText[5];    // +67426 clock chronometer text "mmss"
     std::uint8_t reserved_67431[5];
 };
 #pragma pack(pop)
@@ -80,9 +93,16 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps, 67354);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps[1], 67371);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, transitionAltitude, 66112);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, verticalDeviation, 66152);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, verticalDeviationValid, 66156);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, finalApproachDeviation, 66160);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsStickX, 66172);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsStickY, 66174);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, trueReference, 67418);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, standbyOutputs, 66768);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsPositionEntered, 66032);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLatitude, 66040);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLongitude, 66048);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, overheadLamps, 66877);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, trueRefLamp, 67418);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockChronoText, 67426);

@@ -25,12 +25,14 @@ struct OptionsArea
     std::uint8_t reserved_68400[32];
     double stallSpeed;    // +68432 m/s
     double radioAltitude; // +68440 m
-    std::uint8_t reserved_68448[114];
-    std::uint8_t adc1SpeedAbove100Kt;    // +68562
-    std::uint8_t irsUnitPowered[3];      // +68563
-    std::uint8_t irsAltSupplyPowered[3]; // +68566
+    std::uint8_t reserved_68448[32];
+    double a320GreenDotSpeed; // +68480 m/s
+    std::uint8_t reserved_68488[74];
+    std::uint8_t adc1SpeedAbove100Kt;    // +68562 computer 1 calibrated airspeed above 100 kt
+    std::uint8_t irsUnitPowered[3];      // +68563 unit bus power bytes
+    std::uint8_t irsAltSupplyPowered[3]; // +68566 alternate supplies of the units
     std::uint8_t reserved_68569[55];
-    std::uint8_t irsAligning;   // +68624
+    std::uint8_t irsAligning;   // +68624 a unit is aligning
     std::uint8_t irsAlignSpare; // +68625 always 0
     std::uint8_t reserved_68626[6];
     double irsAlignTimeRemaining; // +68632 s, mean of the three units
@@ -169,6 +171,7 @@ ZZ_RECORD_FIELD(OptionsArea, aeroCLWingBody, 69336);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLElevator, 69344);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLTail, 69352);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenSubPage, 94916);
+ZZ_RECORD_FIELD(OptionsArea, a320GreenDotSpeed, 68480);
 ZZ_RECORD_FIELD(OptionsArea, radioAltitude, 68440);
 ZZ_RECORD_FIELD(OptionsArea, adc1SpeedAbove100Kt, 68562);
 ZZ_RECORD_FIELD(OptionsArea, irsUnitPowered, 68563);

@@ -3,6 +3,20 @@
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
+// The ILS station as the PFD block carries it (+144 .. +159 of the block).
+struct PfdIlsStation
+{
+    static constexpr std::size_t kSize = 16;
+    static constexpr std::size_t kIdentSize = 5;
+
+    char ident[kIdentSize]; // +0 up to 4 characters and a NUL
+    std::uint8_t reserved_5[1];
+    std::uint16_t distance; // +6 hundredths of a nautical mile
+    std::uint16_t course;   // +8 degrees
+    std::uint8_t reserved_10[2];
+    float frequency; // +12 MHz
+};
+
 // PFD output block of one side, written by the display management and read by the PFD unit and its items.
 // Speeds are m/s, altitudes m, angles degrees unless a name says otherwise; statuses are 0 when valid.
 struct PfdOutputBlock
@@ -44,7 +58,11 @@ struct PfdOutputBlock
     float driftDeg;                   // +136
     std::uint8_t fpvShown;            // +140 flight path vector shown
     std::uint8_t reserved_141[3];
-    std::uint8_t stationData[16];       // +144 navaid station sub-record of the station-data item
+    // +144 navaid station sub-record of the station-data item, filled with the ILS receiver's station.
+    union {
+        std::uint8_t stationData[16];
+        PfdIlsStation ils;
+    };
     char baroText[5];                   // +160 "Std", "%4d" of the setting or "xxxx"
     std::uint8_t lowSpeedThreeLimit;    // +165 non-zero: three-limit low-speed bands
     std::uint8_t lowSpeedBandsShown;    // +166
@@ -69,15 +87,18 @@ struct PfdOutputBlock
     std::uint8_t targetRangeShown; // +178 only while +167 is 0
     std::uint8_t reserved_179;
     std::uint16_t machTargetThousandths; // +180 0: no Mach target
-    std::uint8_t reserved_182[2];
-    std::uint16_t speedTargetKt; // +184 selected or managed speed target
-    std::uint8_t reserved_186;
+    std::uint8_t machTargetShown;        // +182 written 0
+    std::uint8_t machTargetManaged;      // +183 copy of the FCU lamp byte
+    std::uint16_t speedTargetKt;         // +184 selected or managed speed target
+    std::uint8_t speedTargetShown;       // +186 written 1
     std::uint8_t speedTargetManaged;     // +187 magenta rather than cyan
     std::uint16_t fcuAltitudeHundredsFt; // +188
     std::uint8_t reserved_190;
     std::uint8_t altitudeTargetManaged; // +191 magenta rather than cyan
     std::uint16_t selectedHeadingDeg;   // +192
-    std::uint8_t reserved_194[6];
+    std::uint8_t showSelectedHeading;   // +194
+    std::uint8_t fcuPanelFlag;          // +195 copy of the FCU heading-managed lamp
+    std::uint8_t reserved_196[4];
     float verticalDeviation;              // +200 of the kind at +170
     std::int32_t verticalDeviationStatus; // +204
     // Take-off phase: first and second take-off speeds at +208, +212; flight phase: the dot, "F", "S" and
@@ -86,7 +107,12 @@ struct PfdOutputBlock
 };
 #pragma pack(pop)
 
+ZZ_RECORD_BLOCK(PfdIlsStation);
+ZZ_BLOCK_FIELD(PfdIlsStation, distance, 6);
+ZZ_BLOCK_FIELD(PfdIlsStation, course, 8);
+ZZ_BLOCK_FIELD(PfdIlsStation, frequency, 12);
 ZZ_RECORD_BLOCK(PfdOutputBlock);
+ZZ_BLOCK_FIELD(PfdOutputBlock, ils, 144);
 ZZ_BLOCK_FIELD(PfdOutputBlock, sourceAvailable, 12);
 ZZ_BLOCK_FIELD(PfdOutputBlock, powerBits, 13);
 ZZ_BLOCK_FIELD(PfdOutputBlock, pitchDeg, 16);
@@ -142,3 +168,8 @@ ZZ_BLOCK_FIELD(PfdOutputBlock, selectedHeadingDeg, 192);
 ZZ_BLOCK_FIELD(PfdOutputBlock, verticalDeviation, 200);
 ZZ_BLOCK_FIELD(PfdOutputBlock, verticalDeviationStatus, 204);
 ZZ_BLOCK_FIELD(PfdOutputBlock, markerSpeedMps, 208);
+ZZ_BLOCK_FIELD(PfdOutputBlock, machTargetShown, 182);
+ZZ_BLOCK_FIELD(PfdOutputBlock, machTargetManaged, 183);
+ZZ_BLOCK_FIELD(PfdOutputBlock, speedTargetShown, 186);
+ZZ_BLOCK_FIELD(PfdOutputBlock, showSelectedHeading, 194);
+ZZ_BLOCK_FIELD(PfdOutputBlock, fcuPanelFlag, 195);

@@ -5,6 +5,15 @@
 #include "core/record/StatusTextEntry.h"
 
 #pragma pack(push, 1)
+// The failure flag of one display unit or display management computer.
+struct UnitFailureSlot
+{
+    static constexpr std::size_t kSize = 50;
+
+    std::uint8_t failed; // +0 non-zero: failed
+    std::uint8_t reserved_1[49];
+};
+
 // System status entries, MCDU maintenance exchange, the inoperative-systems list and the status-text table.
 struct SystemStatusArea
 {
@@ -15,15 +24,22 @@ struct SystemStatusArea
     std::uint8_t adrFailure1; // +100734 malfunction entry 19
     std::uint8_t reserved_100735[49];
     std::uint8_t adrFailure2; // +100784 malfunction entry 20
-    std::uint8_t reserved_100785[2951];
+    std::uint8_t reserved_100785[299];
+
+    UnitFailureSlot
+        unitFailures[9]; // +101084 0 captain PFD, 1 first officer PFD, 2, 3 NDs, 4 E/WD, 5 SD, 6..8 DMC 1..3
+
+    std::uint8_t reserved_101534[2202];
     InoperativeSystemsList inoperativeSystems; // +103736
     StatusTextEntry statusTexts[10];           // +104164
 };
 #pragma pack(pop)
 
+ZZ_RECORD_BLOCK(UnitFailureSlot);
 ZZ_RECORD_AREA(SystemStatusArea);
 ZZ_RECORD_FIELD(SystemStatusArea, inoperativeSystems, 103736);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts, 104164);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts[9], 104524);
+ZZ_RECORD_FIELD(SystemStatusArea, unitFailures, 101084);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure1, 100734);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure2, 100784);

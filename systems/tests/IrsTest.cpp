@@ -324,7 +324,7 @@ TEST_F(IrsTest, heading_track_and_reference_edges)
         ASSERT_TRUE(Read(1, kYaw, v));
         EXPECT_NEAR(v, c.heading, 1e-9);
         EXPECT_EQ(Read(1, kTrack, v), c.trackValid);
-        EXPECT_EQ(R().mcduFms.trueRefLamp, c.trueLamp);
+        EXPECT_EQ(R().mcduFms.trueReference, c.trueLamp);
     }
 }
 

@@ -1,0 +1,245 @@
+// The main dialog's buttons, check boxes, radio buttons and throttle slider:
+// the actions, the aircraft controls and their lever setters, the tools that
+// start other programs, and the enabling of the buttons as the run goes on.
+#include "app/CZidozizDlg.h"
+#include "app/SimManager.h"
+#include "core/KW_ShellOpenFile.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "platform/MessageBox.h"
+
+namespace {
+constexpr int kAutoModeTakeOff = 2;
+constexpr int kAutoModeClimb = 4;
+constexpr int kThrottleSliderRange = 100;
+constexpr const char* kCompanyRouteViewer = "Rivizoza.exe";
+} // namespace
+
+// ---- Set-up and tool dialogs ----------------------------------------------
+// The joystick, airport, weights, repositions, map and vertical-profile
+// dialogs are not built yet: their buttons do nothing until they are.
+
+void CZidozizDlg::OnJoyStick() {}
+
+void CZidozizDlg::OnAirport() {}
+
+void CZidozizDlg::OnWeights() {}
+
+void CZidozizDlg::OnRepositions() {}
+
+void CZidozizDlg::OnVerticalPlan() {}
+
+void CZidozizDlg::OnMap() {}
+
+void CZidozizDlg::OpenShell(const char* path)
+{
+    KW_ShellOpenFile shell(path, GetNativeWindow());
+    if (!shell.ShowHelpFile()) {
+        ShowMessageBox(shell.GetErrorText(), "", MessageBoxIcon::None, MessageBoxButtons::Ok,
+                       GetNativeWindow());
+    }
+}
+
+void CZidozizDlg::OnHelp()
+{
+    char path[sizeof m_record->paths.helpFile + 1] = {};
+    if (m_record != nullptr) {
+        BoundedCopy(path, m_record->paths.helpFile, sizeof path);
+    }
+    OpenShell(path);
+}
+
+void CZidozizDlg::OnCompanyRoutes()
+{
+    OpenShell(kCompanyRouteViewer);
+}
+
+// ---- Actions ----------------------------------------------------------------
+
+void CZidozizDlg::OnPower()
+{
+    ApplyGroundPower();
+}
+
+void CZidozizDlg::OnAdiruAlign()
+{
+    if (m_simManager != nullptr) {
+        m_simManager->RequestAdiruAlign();
+    }
+    EnableEnginesOn();
+}
+
+void CZidozizDlg::OnEnginesOn()
+{
+    if (m_record != nullptr) {
+        m_record->aircraftState.fuelFeedEngine1 = 1;
+        m_record->aircraftState.fuelFeedEngine2 = 1;
+        m_record->panels.engineStartSwitch1 = 1;
+        m_record->panels.engineStartSwitch2 = 1;
+        m_record->panels.engineStartSwitch3 = 1;
+    }
+    if (m_simManager != nullptr) {
+        m_simManager->RequestEngineStart();
+    }
+    EnableAfterEngineStart();
+}
+
+void CZidozizDlg::OnAutoTakeOff()
+{
+    m_autoMode = kAutoModeTakeOff;
+}
+
+void CZidozizDlg::OnClimb()
+{
+    m_autoMode = kAutoModeClimb;
+}
+
+void CZidozizDlg::EnableEnginesOn()
+{
+    EnableControl(IdEnginesOn, true);
+}
+
+void CZidozizDlg::EnableAfterEngineStart()
+{
+    EnableControl(IdRepositions, true);
+    if (m_noJoystick) {
+        EnableControl(IdAutoTakeOff, true);
+    }
+}
+
+void CZidozizDlg::EnableControlButtons(bool enable)
+{
+    for (int id : {IdPause, IdJoyStick, IdAirport, IdWeights, IdAdiruAlign, IdClimb}) {
+        EnableControl(id, enable);
+    }
+}
+
+// ---- Aircraft controls --------------------------------------------------------
+
+void CZidozizDlg::OnBrakes()
+{
+    if (m_record == nullptr) {
+        return;
+    }
+    SetParkingBrake(!(m_record->aircraftState.brakeCommand2 > 0.5));
+}
+
+void CZidozizDlg::OnGear()
+{
+    if (m_record == nullptr) {
+        return;
+    }
+    SetGearLever(m_record->panels.gearLeverUp == 0);
+}
+
+void CZidozizDlg::OnFlapsUp()
+{
+    SetFlapLever(0);
+}
+
+void CZidozizDlg::OnFlaps1()
+{
+    SetFlapLever(1);
+}
+
+void CZidozizDlg::OnFlaps2()
+{
+    SetFlapLever(2);
+}
+
+void CZidozizDlg::OnFlaps3()
+{
+    SetFlapLever(3);
+}
+
+void CZidozizDlg::OnFlapsFull()
+{
+    SetFlapLever(4);
+}
+
+void CZidozizDlg::OnThrottleReleased()
+{
+    if (!m_throttleOverride || m_record == nullptr) {
+        return;
+    }
+    m_throttlePosition = GetSliderPos(IdThrottle);
+    const double throttle = kThrottleSliderRange - m_throttlePosition;
+    m_record->pilotInputs.throttleLever1 = throttle;
+    m_record->pilotInputs.throttleLever2 = throttle;
+}
+
+void CZidozizDlg::OnOverride()
+{
+    m_throttleOverride = !m_throttleOverride;
+    SetCheck(IdOverride, m_throttleOverride ? 1 : 0);
+}
+
+void CZidozizDlg::OnSpeedBrakeIn()
+{
+    m_speedBrakeOut = false;
+    SetSpeedBrake(m_speedBrakeOut);
+}
+
+void CZidozizDlg::OnSpeedBrakeOut()
+{
+    m_speedBrakeOut = true;
+    SetSpeedBrake(m_speedBrakeOut);
+}
+
+void CZidozizDlg::SetSpeedBrake(bool out)
+{
+    m_executive.SetSpeedBrake(out);
+}
+
+void CZidozizDlg::OnPfdNd()
+{
+    m_pfdNdLayout = !m_pfdNdLayout;
+}
+
+// ---- Lever setters --------------------------------------------------------------
+
+void CZidozizDlg::SetFlapLever(int position)
+{
+    if (position < 0 || position > 4) {
+        position = 0;
+    }
+    if (m_record != nullptr) {
+        CockpitPanelArea& p = m_record->panels;
+        p.flapLeverUp = position == 0;
+        p.flapLever1 = position == 1;
+        p.flapLever2 = position == 2;
+        p.flapLever3 = position == 3;
+        p.flapLeverFull = position == 4;
+    }
+    static constexpr const char* kTexts[] = {"Flaps Up", "Flaps  1", "Flaps 2", "Flaps 3", "Flaps Full"};
+    SetControlText(IdFlapText, kTexts[position]);
+    m_flapLever = position;
+    UpdateControls();
+}
+
+void CZidozizDlg::SetParkingBrake(bool on)
+{
+    if (m_record != nullptr) {
+        const double command = on ? 1.0 : 0.0;
+        m_record->aircraftState.brakeCommand1 = command;
+        m_record->aircraftState.brakeCommand2 = command;
+        m_record->aircraftState.brakeCommand3 = command;
+    }
+    SetControlText(IdBrakeText, on ? "On" : "Off");
+    SetControlText(IdBrakeHidden, on ? "Brakes On" : "Brakes Off");
+    UpdateControls();
+}
+
+void CZidozizDlg::SetGearLever(bool up)
+{
+    if (m_record != nullptr) {
+        m_record->panels.gearLeverUp = up ? 1 : 0;
+        m_record->aircraftState.landingGear[0].position = up ? 0.0 : 1.0;
+        m_record->aircraftState.landingGear[1].position = up ? 0.0 : 1.0;
+        m_record->aircraftState.gearLeverUp = up ? 1 : 0;
+        m_record->aircraftState.gearLeverDown = up ? 0 : 1;
+    }
+    SetControlText(IdGearText, up ? "Up" : "Down");
+    SetControlText(IdGearHidden, up ? "Gear Up" : "Gear Down");
+    UpdateControls();
+}

@@ -1,0 +1,603 @@
+// The main dialog's controls on the shipped data, headless: the keyboard's
+// mouse-record keys and the Use Keyboard box, the buttons, check boxes,
+// radio buttons and throttle slider and what they write into the record,
+// the status block from scripted record values, and scenario save and load
+// through the file-dialog and message-box recorders.
+#include "app/CZidozizDlg.h"
+#include "app/SimManager.h"
+#include "cockpit/DisplayColours.h"
+#include "core/KW_P_0001_02_Shm.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "navdata/CAirportManager.h"
+#include "platform/FakeClock.h"
+#include "platform/FileDialogRecorder.h"
+#include "platform/MessageBoxRecorder.h"
+#include "platform/ProcessRecorder.h"
+#include "platform/ShellRecorder.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/KeyState.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using D = CZidozizDlg;
+
+namespace {
+
+class MainDialogControlsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static std::atomic<int> counter{0};
+        const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        recordName = "/zz-mainapp-controls-" + tag;
+        ::setenv("ZZ_SHM_NAME", recordName.c_str(), 1);
+        folder = fs::temp_directory_path() / ("zz-mainapp-controls-" + tag);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Logs");
+        previousFolder = fs::current_path();
+        fs::current_path(folder);
+        ui::Bitmap::SetResourceFolder(std::string(ZZ_DATA_DIR) + "/resources/Zidoziz");
+        CAirportManager::UnloadForTest();
+        ui::KeyState::ReleaseAll();
+        WriteConfiguration();
+        dlg = std::make_unique<CZidozizDlg>();
+        ASSERT_TRUE(dlg->Create());
+        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
+        record = dlg->GetRecord();
+        ASSERT_NE(record, nullptr);
+        boxes.Clear();
+    }
+
+    void TearDown() override
+    {
+        if (dlg) {
+            dlg->OnClose();
+            dlg.reset();
+        }
+        ui::KeyState::ReleaseAll();
+        fs::current_path(previousFolder);
+        fs::remove_all(folder);
+        ui::Bitmap::SetResourceFolder("");
+        CAirportManager::UnloadForTest();
+        ::unsetenv("ZZ_SHM_NAME");
+    }
+
+    // The shipped configuration with its folders made absolute and the log folder this test's own.
+    void WriteConfiguration()
+    {
+        std::ifstream in(std::string(ZZ_BIN_DIR) + "/Zidoziz.ini");
+        std::ofstream out(folder / "Zidoziz.ini");
+        const std::string data = std::string(ZZ_DATA_DIR) + "/";
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.substr(0, line.find(" =")) == "LogFilePath") {
+                out << "LogFilePath = " << (folder / "Logs").string() << "\n";
+                continue;
+            }
+            const std::size_t at = line.find("..\\data\\");
+            if (at != std::string::npos) {
+                line.replace(at, 8, data);
+            }
+            out << line << "\n";
+        }
+    }
+
+    static std::vector<std::string> Lines(const fs::path& path)
+    {
+        std::ifstream in(path);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) {
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    std::vector<unsigned char> Snapshot() const
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(record);
+        return {bytes, bytes + sizeof(GenericSimSharedMemory)};
+    }
+
+    std::string recordName;
+    fs::path folder;
+    fs::path previousFolder;
+    FakeClock clock;
+    ScopedClock scopedClock{clock};
+    MessageBoxRecorder boxes;
+    ProcessRecorder processes;
+    ShellRecorder shell;
+    FileDialogRecorder files;
+    std::unique_ptr<CZidozizDlg> dlg;
+    GenericSimSharedMemory* record = nullptr;
+};
+
+// ---- Keyboard -----------------------------------------------------------------
+
+TEST_F(MainDialogControlsTest, home_and_the_page_keys_set_the_mouse_record_and_arrows_do_nothing)
+{
+    struct Case
+    {
+        std::vector<int> keys;
+        int state;
+    };
+    using namespace ui::vk;
+    const Case cases[] = {
+        {{Next}, CockpitMouse::Forward},
+        {{Prior}, CockpitMouse::Back},
+        {{Home}, CockpitMouse::RightDown},
+        {{Next, Prior}, CockpitMouse::Back},
+        {{Prior, Home}, CockpitMouse::RightDown},
+        {{Next, Home}, CockpitMouse::RightDown},
+        {{Left, Right, Up, Down}, CockpitMouse::Clear},
+        {{}, CockpitMouse::Clear},
+    };
+    for (const Case& c : cases) {
+        ui::KeyState::ReleaseAll();
+        dlg->SetMouseState(CockpitMouse::Clear);
+        for (int key : c.keys) {
+            ui::KeyState::KeyDown(key);
+        }
+        dlg->ReadKeyboardControls();
+        EXPECT_EQ(dlg->GetMouseState(), c.state) << c.keys.size() << " keys, first " << c.keys[0];
+    }
+}
+
+TEST_F(MainDialogControlsTest, use_keyboard_box_switches_the_mcdu_typing_on_and_off)
+{
+    EXPECT_FALSE(dlg->IsKeyboardInUse());
+    ASSERT_TRUE(dlg->ClickControl(D::IdUseKeyboard));
+    EXPECT_TRUE(dlg->IsKeyboardInUse());
+    EXPECT_EQ(dlg->GetCheck(D::IdUseKeyboard), 1);
+
+    // Letters reach the reader; Home still acts on the mouse record.
+    ui::KeyState::KeyDown('A');
+    dlg->ReadKeyboardMcdu();
+    dlg->ReadKeyboardMcdu();
+    EXPECT_EQ(dlg->GetKeyboardReader().GetLastCharacter(), 'A');
+
+    ASSERT_TRUE(dlg->ClickControl(D::IdUseKeyboard));
+    EXPECT_FALSE(dlg->IsKeyboardInUse());
+    EXPECT_EQ(dlg->GetCheck(D::IdUseKeyboard), 0);
+    ui::KeyState::KeyDown(ui::vk::Home);
+    dlg->ReadKeyboardControls();
+    EXPECT_EQ(dlg->GetMouseState(), CockpitMouse::RightDown);
+}
+
+// ---- Buttons and levers ---------------------------------------------------------
+
+TEST_F(MainDialogControlsTest, brakes_and_gear_buttons_toggle_their_levers_in_the_record)
+{
+    record->aircraftState.brakeCommand2 = 0.0;
+    ASSERT_TRUE(dlg->ClickControl(D::IdBrakes));
+    EXPECT_DOUBLE_EQ(record->aircraftState.brakeCommand1, 1.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.brakeCommand2, 1.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.brakeCommand3, 1.0);
+    EXPECT_EQ(dlg->GetControlText(D::IdBrakeText), "On");
+    EXPECT_EQ(dlg->GetControlText(D::IdBrakeHidden), "Brakes On");
+    ASSERT_TRUE(dlg->ClickControl(D::IdBrakes));
+    EXPECT_DOUBLE_EQ(record->aircraftState.brakeCommand1, 0.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.brakeCommand2, 0.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.brakeCommand3, 0.0);
+    EXPECT_EQ(dlg->GetControlText(D::IdBrakeText), "Off");
+    EXPECT_EQ(dlg->GetControlText(D::IdBrakeHidden), "Brakes Off");
+
+    record->panels.gearLeverUp = 0;
+    ASSERT_TRUE(dlg->ClickControl(D::IdGear));
+    EXPECT_EQ(record->panels.gearLeverUp, 1);
+    EXPECT_DOUBLE_EQ(record->aircraftState.landingGear[0].position, 0.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.landingGear[1].position, 0.0);
+    EXPECT_EQ(record->aircraftState.gearLeverUp, 1);
+    EXPECT_EQ(record->aircraftState.gearLeverDown, 0);
+    EXPECT_EQ(dlg->GetControlText(D::IdGearText), "Up");
+    EXPECT_EQ(dlg->GetControlText(D::IdGearHidden), "Gear Up");
+    ASSERT_TRUE(dlg->ClickControl(D::IdGear));
+    EXPECT_EQ(record->panels.gearLeverUp, 0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.landingGear[0].position, 1.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.landingGear[1].position, 1.0);
+    EXPECT_EQ(record->aircraftState.gearLeverUp, 0);
+    EXPECT_EQ(record->aircraftState.gearLeverDown, 1);
+    EXPECT_EQ(dlg->GetControlText(D::IdGearText), "Down");
+    EXPECT_EQ(dlg->GetControlText(D::IdGearHidden), "Gear Down");
+}
+
+TEST_F(MainDialogControlsTest, each_flap_radio_button_sets_exactly_its_lever_byte)
+{
+    struct Case
+    {
+        int id;
+        int position;
+        const char* text;
+    };
+    const Case cases[] = {{D::IdFlaps1, 1, "Flaps  1"},
+                          {D::IdFlaps2, 2, "Flaps 2"},
+                          {D::IdFlaps3, 3, "Flaps 3"},
+                          {D::IdFlapsFull, 4, "Flaps Full"},
+                          {D::IdFlapsUp, 0, "Flaps Up"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(dlg->ClickControl(c.id));
+        const CockpitPanelArea& p = record->panels;
+        const int bytes[5] = {p.flapLeverUp, p.flapLever1, p.flapLever2, p.flapLever3, p.flapLeverFull};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(bytes[i], i == c.position ? 1 : 0) << c.text << " byte " << i;
+        }
+        EXPECT_EQ(dlg->GetFlapLever(), c.position);
+        EXPECT_EQ(dlg->GetControlText(D::IdFlapText), c.text);
+    }
+    // A position outside the lever's is up.
+    dlg->SetFlapLever(7);
+    EXPECT_EQ(record->panels.flapLeverUp, 1);
+    EXPECT_EQ(dlg->GetFlapLever(), 0);
+}
+
+TEST_F(MainDialogControlsTest, the_throttle_slider_moves_the_throttles_only_under_override)
+{
+    record->pilotInputs.throttleLever1 = 12.0;
+    record->pilotInputs.throttleLever2 = 12.0;
+    dlg->SetSliderPos(D::IdThrottle, 30);
+    ASSERT_TRUE(dlg->SendCommand(D::IdThrottle, ui::Notify::ReleasedCapture));
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever1, 12.0);
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 12.0);
+
+    ASSERT_TRUE(dlg->ClickControl(D::IdOverride));
+    EXPECT_TRUE(dlg->IsThrottleOverride());
+    EXPECT_EQ(dlg->GetCheck(D::IdOverride), 1);
+    dlg->SetSliderPos(D::IdThrottle, 30);
+    ASSERT_TRUE(dlg->SendCommand(D::IdThrottle, ui::Notify::ReleasedCapture));
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever1, 70.0);
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 70.0);
+
+    ASSERT_TRUE(dlg->ClickControl(D::IdOverride));
+    EXPECT_FALSE(dlg->IsThrottleOverride());
+    EXPECT_EQ(dlg->GetCheck(D::IdOverride), 0);
+}
+
+TEST_F(MainDialogControlsTest, speed_brake_pfd_nd_and_the_automatic_mode_commands)
+{
+    ASSERT_TRUE(dlg->ClickControl(D::IdSpeedBrakeOut));
+    EXPECT_TRUE(dlg->IsSpeedBrakeOut());
+    ASSERT_TRUE(dlg->ClickControl(D::IdSpeedBrakeIn));
+    EXPECT_FALSE(dlg->IsSpeedBrakeOut());
+
+    // Hidden or disabled in the template: reached as their commands would be.
+    EXPECT_FALSE(dlg->ClickControl(D::IdPfdNd));
+    EXPECT_FALSE(dlg->IsPfdNdLayout());
+    ASSERT_TRUE(dlg->SendCommand(D::IdPfdNd));
+    EXPECT_TRUE(dlg->IsPfdNdLayout());
+
+    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    ASSERT_TRUE(dlg->SendCommand(D::IdAutoTakeOff));
+    EXPECT_EQ(dlg->GetAutoMode(), 2);
+    ASSERT_TRUE(dlg->SendCommand(D::IdClimb));
+    EXPECT_EQ(dlg->GetAutoMode(), 4);
+}
+
+TEST_F(MainDialogControlsTest, adiru_align_then_engines_on_request_and_enable_in_turn)
+{
+    EXPECT_FALSE(dlg->IsControlEnabled(D::IdEnginesOn));
+    EXPECT_FALSE(dlg->IsControlEnabled(D::IdRepositions));
+    EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+    dlg->EnableControls();
+    for (int id : {D::IdPause, D::IdJoyStick, D::IdAirport, D::IdWeights, D::IdAdiruAlign, D::IdClimb}) {
+        EXPECT_TRUE(dlg->IsControlEnabled(id)) << id;
+    }
+
+    ASSERT_TRUE(dlg->ClickControl(D::IdAdiruAlign));
+    EXPECT_EQ(record->requests.irsAlignRequest, 1);
+    EXPECT_TRUE(dlg->IsControlEnabled(D::IdEnginesOn));
+
+    ASSERT_TRUE(dlg->ClickControl(D::IdEnginesOn));
+    EXPECT_EQ(record->requests.engineStartRequest, 1);
+    EXPECT_EQ(record->aircraftState.fuelFeedEngine1, 1);
+    EXPECT_EQ(record->aircraftState.fuelFeedEngine2, 1);
+    EXPECT_EQ(record->panels.engineStartSwitch1, 1);
+    EXPECT_EQ(record->panels.engineStartSwitch2, 1);
+    EXPECT_EQ(record->panels.engineStartSwitch3, 1);
+    EXPECT_TRUE(dlg->IsControlEnabled(D::IdRepositions));
+    EXPECT_TRUE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+
+    dlg->DisableControls();
+    for (int id : {D::IdPause, D::IdJoyStick, D::IdAirport, D::IdWeights, D::IdAdiruAlign, D::IdClimb}) {
+        EXPECT_FALSE(dlg->IsControlEnabled(id)) << id;
+    }
+}
+
+TEST_F(MainDialogControlsTest, engines_on_with_a_joystick_in_use_leaves_auto_take_off_disabled)
+{
+    dlg->SetNoJoystick(false);
+    dlg->OnEnginesOn();
+    EXPECT_TRUE(dlg->IsControlEnabled(D::IdRepositions));
+    EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+}
+
+TEST_F(MainDialogControlsTest, help_and_company_routes_open_through_the_shell_and_show_a_failure)
+{
+    BoundedCopy(record->paths.helpFile, "/opt/zidoziz/Help/Zidoziz.pdf", sizeof record->paths.helpFile);
+    ASSERT_TRUE(dlg->ClickControl(D::IdHelp));
+    ASSERT_EQ(shell.Count(), 1);
+    EXPECT_EQ(shell.Last().path, "/opt/zidoziz/Help/Zidoziz.pdf");
+    ASSERT_TRUE(dlg->ClickControl(D::IdCompanyRoutes));
+    ASSERT_EQ(shell.Count(), 2);
+    EXPECT_EQ(shell.Last().path, "Rivizoza.exe");
+    EXPECT_TRUE(boxes.Empty());
+
+    shell.ScriptFailure(ENOENT);
+    ASSERT_TRUE(dlg->ClickControl(D::IdCompanyRoutes));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.LastText().find(std::strerror(ENOENT)), std::string::npos) << boxes.LastText();
+}
+
+// ---- Status block ---------------------------------------------------------------
+
+TEST_F(MainDialogControlsTest, status_lines_show_the_scripted_record_in_their_colours)
+{
+    AircraftStateArea& s = record->aircraftState;
+    s.altitude = 10000.0 / 3.280839895 + 0.001;
+    s.verticalVelocityDown = -1500.0 / (3.280839895 * 60.0) - 1e-6; // climbing 1500 ft/min
+    s.calibratedAirspeed = 250.0 / 1.94384 + 1e-6;
+    s.mach = 0.62;
+    s.headingDegrees = 95.7;
+    s.latitudeDegrees = 53.353889;
+    s.longitudeDegrees = -2.275;
+    s.trimState = 1;
+    s.fuelOnBoard = 4999.0;
+    s.engine1N1 = 85.25;
+    s.stabiliserPosition = 2.5;
+    record->simulatedTime.utc = 3 * 3600 + 4 * 60 + 5;
+    record->mcduFms.fmsPhase = 3;
+    record->mcduFms.fmsTargetFlightLevel = 350;
+    record->mcduFms.fmsTargetSpeed = 0;
+    record->mcduFms.fmsTargetMach = 780;
+
+    // Nothing in the first five seconds.
+    dlg->GetFrameStep().SetSimulationTime(4.9);
+    dlg->ShowStatusTexts();
+    EXPECT_STREQ(dlg->GetStatusLine(0).text, "");
+
+    dlg->GetFrameStep().SetSimulationTime(10.0);
+    dlg->ShowStatusTexts();
+    struct Expected
+    {
+        const char* text;
+        int colour;
+    };
+    const Expected expected[D::kStatusLineCount] = {
+        {"ALT :10000 +1500", EcamLineRecord::kGreen},
+        {"IAS : 250/0.62", EcamLineRecord::kGreen},
+        {"HDG : 95", EcamLineRecord::kGreen},
+        {"LAT :N053:21:14", EcamLineRecord::kGreen},
+        {"LNG :W002:16:30", EcamLineRecord::kGreen},
+        {"TIME:03:04:05", EcamLineRecord::kGreen},
+        {"POF :CLIMB", EcamLineRecord::kGreen},
+        {"TGT :35000/0.780", EcamLineRecord::kGreen},
+        {"_________________", 7},
+        {" ", EcamLineRecord::kRed},
+        {"FOB   :4  N1 :85.2", EcamLineRecord::kAmber},
+        {"Flaps :XXX  Stab : 2.5 ", EcamLineRecord::kCyan},
+    };
+    for (int i = 0; i < D::kStatusLineCount; ++i) {
+        EXPECT_STREQ(dlg->GetStatusLine(i).text, expected[i].text) << "line " << i;
+        EXPECT_EQ(dlg->GetStatusLine(i).type, expected[i].colour) << "line " << i;
+    }
+    EXPECT_EQ(dlg->GetLastFmsPhaseShown(), 3);
+
+    // The first line is drawn into the cockpit picture in green.
+    dlg->OnPaint();
+    const ui::PixelBuffer window = dlg->GetWindowPixels();
+    const gdi::Rect r = dlg->GetStatusLineItem(0).GetLineRect();
+    int green = 0;
+    for (int y = r.top; y < r.bottom && y < window.height; ++y) {
+        for (int x = r.left; x < r.right && x < window.width; ++x) {
+            green += window.Row(y)[x] == ui::PixelOf(DisplayColour::Green);
+        }
+    }
+    EXPECT_GT(green, 0);
+}
+
+TEST_F(MainDialogControlsTest, status_line_edges_clamp_vertical_speed_and_choose_texts_and_colours)
+{
+    dlg->GetFrameStep().SetSimulationTime(10.0);
+    AircraftStateArea& s = record->aircraftState;
+    s.altitude = 0.0;
+    struct Case
+    {
+        double verticalVelocityDown, fuel;
+        int phase, targetSpeed, targetMach, trimState;
+        bool paused, positionHold, speedBrake;
+        const char *alt, *tgt, *pof, *line9, *fob;
+        int line9Colour, fobColour;
+    };
+    const Case cases[] = {
+        {-100.0, 1999.0, 9, 0, 100, 1, false, false, false, "ALT :    0 +9999", "TGT :0/", "POF :----", " ",
+         "FOB   :1  N1 : 0.0", EcamLineRecord::kRed, EcamLineRecord::kRed},
+        {100.0, 5000.0, 0, 130, 780, 1, true, true, true, "ALT :    0 -9999", "TGT :0/252", "POF :-N/A-",
+         "FROZEN", "FOB   :5  N1 : 0.0", EcamLineRecord::kRed, EcamLineRecord::kCyan},
+        {0.0, 2000.0, 8, 0, 0, 1, false, true, true, "ALT :    0   +0", "TGT :0/", "POF :DONE",
+         "POSITION FROZEN", "FOB   :2  N1 : 0.0", EcamLineRecord::kRed, EcamLineRecord::kAmber},
+        {0.0, 2000.0, 7, 0, 0, 1, false, false, true, "ALT :    0   +0", "TGT :0/", "POF :G/A", "SPD BRAKE",
+         "FOB   :2  N1 : 0.0", EcamLineRecord::kAmber, EcamLineRecord::kAmber},
+        {0.0, 2000.0, 2, 0, 0, 2, false, false, false, "ALT :    0   +0", "TGT :0/", "POF :TAKEOFF",
+         "TRIMMING LIFT     % 0", "FOB   :2  N1 : 0.0", EcamLineRecord::kRed, EcamLineRecord::kAmber},
+        {0.0, 2000.0, 2, 0, 0, 6, false, false, false, "ALT :    0   +0", "TGT :0/", "POF :TAKEOFF",
+         "RESETTING ON GRND % 0", "FOB   :2  N1 : 0.0", EcamLineRecord::kRed, EcamLineRecord::kAmber},
+    };
+    for (const Case& c : cases) {
+        s.verticalVelocityDown = c.verticalVelocityDown;
+        s.fuelOnBoard = c.fuel;
+        s.trimState = c.trimState;
+        record->mcduFms.fmsPhase = c.phase;
+        record->mcduFms.fmsTargetSpeed = static_cast<std::uint16_t>(c.targetSpeed);
+        record->mcduFms.fmsTargetMach = static_cast<std::uint16_t>(c.targetMach);
+        record->requests.holdPosition.flag = c.positionHold ? 1 : 0;
+        if (dlg->IsPaused() != c.paused) {
+            dlg->OnPause();
+        }
+        if (dlg->IsSpeedBrakeOut() != c.speedBrake) {
+            c.speedBrake ? dlg->OnSpeedBrakeOut() : dlg->OnSpeedBrakeIn();
+        }
+        dlg->ShowStatusTexts();
+        EXPECT_STREQ(dlg->GetStatusLine(0).text, c.alt);
+        EXPECT_STREQ(dlg->GetStatusLine(7).text, c.tgt);
+        EXPECT_STREQ(dlg->GetStatusLine(6).text, c.pof);
+        EXPECT_STREQ(dlg->GetStatusLine(9).text, c.line9);
+        EXPECT_EQ(dlg->GetStatusLine(9).type, c.line9Colour) << c.line9;
+        EXPECT_STREQ(dlg->GetStatusLine(10).text, c.fob);
+        EXPECT_EQ(dlg->GetStatusLine(10).type, c.fobColour) << c.fob;
+    }
+}
+
+TEST_F(MainDialogControlsTest, shutdown_leaves_simulation_stopped_on_line_nine)
+{
+    dlg->GetFrameStep().SetSimulationTime(10.0);
+    dlg->ShutDown();
+    EXPECT_STREQ(dlg->GetStatusLine(9).text, "SIMULATION STOPPED");
+    EXPECT_EQ(dlg->GetStatusLine(9).type, EcamLineRecord::kRed);
+    dlg->ShowStatusTexts();
+    EXPECT_STREQ(dlg->GetStatusLine(9).text, "SIMULATION STOPPED");
+}
+
+// ---- Scenarios ------------------------------------------------------------------
+
+TEST_F(MainDialogControlsTest, a_scenario_saved_on_the_ground_loads_back_with_auto_take_off_and_idle)
+{
+    AircraftStateArea& s = record->aircraftState;
+    s.latitudeDegrees = 53.353889;
+    s.longitudeDegrees = -2.275;
+    s.headingDegrees = 233.0;
+    s.heightAboveTerrain = 0.0;
+    s.trueAirspeed = 0.0;
+    s.onGround = 1;
+    record->autoflight.fmgsFlightPhase = 1;
+    dlg->OnSaveScenario();
+
+    const fs::path saved = folder / "Logs" / "__PREFLT_X_0.zuz";
+    ASSERT_TRUE(fs::exists(saved));
+    const std::vector<std::string> lines = Lines(saved);
+    ASSERT_GE(lines.size(), 22u);
+    EXPECT_EQ(lines[0], "Scenario Created :: " + saved.string());
+    const std::vector<std::string> head = {" ", "[FCU_DATA]", " ", " ", "[AIRCAFT]"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 6), head);
+    EXPECT_EQ(lines[16], "GND    = TRUE");
+    const std::vector<std::string> tail = {" ", " ", " ", "[FMGS_ACT]", " ", "[FMGS_SEC]", " "};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.end()), tail);
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "Saved scenario file : \n__PREFLT_X_0.zuz");
+
+    // A second save at the same state overwrites the first.
+    dlg->OnSaveScenario();
+    EXPECT_EQ(Lines(saved), lines);
+
+    // Moved away, then loaded back.
+    s.latitudeDegrees = 10.0;
+    record->pilotInputs.throttleLever1 = 60.0;
+    record->pilotInputs.throttleLever2 = 60.0;
+    files.ScriptChoice(saved.string());
+    dlg->OnLoadScenario();
+    ASSERT_EQ(files.Count(), 1);
+    EXPECT_EQ(files.Last().title, "Scenario File");
+    EXPECT_EQ(files.Last().defaultExtension, "zuz");
+    EXPECT_EQ(files.Last().initialFolder, (folder / "Logs").string());
+    ASSERT_FALSE(files.Last().filters.empty());
+    EXPECT_EQ(files.Last().filters[0].first, "Scenario File");
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+
+    EXPECT_EQ(record->requests.onGroundReposition, 1);
+    EXPECT_NEAR(record->requests.value3Latitude.value, 53.353889, 1e-6);
+    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    EXPECT_TRUE(dlg->IsThrottleOverride());
+    EXPECT_EQ(dlg->GetCheck(D::IdOverride), 1);
+    EXPECT_EQ(dlg->GetThrottlePosition(), 100);
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever1, 0.0);
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 0.0);
+    EXPECT_EQ(record->panels.gearLeverUp, 0);
+    EXPECT_TRUE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+    EXPECT_EQ(record->requests.holdPosition.flag, 1);
+    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+}
+
+TEST_F(MainDialogControlsTest, a_scenario_saved_in_the_air_loads_back_climbing_at_half_throttle)
+{
+    AircraftStateArea& s = record->aircraftState;
+    s.heightAboveTerrain = 3000.0;
+    s.trueAirspeed = 150.0;
+    s.onGround = 0;
+    record->autoflight.fmgsFlightPhase = 3;
+    dlg->OnSaveScenario();
+    const fs::path saved = folder / "Logs" / "__CLB_X_0.zuz";
+    ASSERT_TRUE(fs::exists(saved));
+
+    files.ScriptChoice(saved.string());
+    dlg->OnLoadScenario();
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    EXPECT_EQ(record->requests.inAirReposition, 1);
+    EXPECT_EQ(dlg->GetAutoMode(), 4);
+    EXPECT_EQ(record->requests.irsAlignRequest, 1);
+    EXPECT_EQ(record->requests.engineStartRequest, 1);
+    EXPECT_TRUE(dlg->IsThrottleOverride());
+    EXPECT_EQ(dlg->GetThrottlePosition(), 50);
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever1, 50.0);
+    EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 50.0);
+    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+}
+
+TEST_F(MainDialogControlsTest, a_failed_or_cancelled_load_changes_nothing)
+{
+    const fs::path empty = folder / "Logs" / "empty.zuz";
+    std::ofstream(empty).close();
+    const fs::path other = folder / "Logs" / "other.zuz";
+    std::ofstream(other) << "Scenario Created :: elsewhere\n \n[FCU_DATA]\nSPD     = 250.0\n";
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> script;
+        const char* box; // null: no box
+    };
+    const Case cases[] = {
+        {"cancel", [&] { files.ScriptCancel(); }, nullptr},
+        {"dialog failure", [&] { files.ScriptFailure(); }, "Unable to Open file"},
+        {"empty file", [&] { files.ScriptChoice(empty.string()); }, "Unable to read file"},
+        {"no aircraft section", [&] { files.ScriptChoice(other.string()); }, "Unable to read file"},
+    };
+    for (const Case& c : cases) {
+        boxes.Clear();
+        const std::vector<unsigned char> before = Snapshot();
+        c.script();
+        dlg->OnLoadScenario();
+        if (c.box == nullptr) {
+            EXPECT_TRUE(boxes.Empty()) << c.name;
+        } else {
+            ASSERT_EQ(boxes.Count(), 1) << c.name;
+            EXPECT_EQ(boxes.LastText(), c.box) << c.name;
+        }
+        EXPECT_TRUE(Snapshot() == before) << c.name;
+        EXPECT_EQ(dlg->GetAutoMode(), 1) << c.name;
+        EXPECT_FALSE(dlg->IsThrottleOverride()) << c.name;
+        EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending()) << c.name;
+    }
+}
+
+TEST_F(MainDialogControlsTest, a_scenario_path_too_long_for_its_buffer_is_not_written)
+{
+    const std::string deep = (folder / "Logs" / std::string(240, 'd')).string();
+    fs::create_directories(deep);
+    BoundedCopy(record->paths.logFilePath, deep.c_str(), sizeof record->paths.logFilePath);
+    dlg->SetControlText(D::IdMessageText, "before");
+    dlg->OnSaveScenario();
+    EXPECT_TRUE(fs::is_empty(deep));
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "before");
+}
+
+} // namespace

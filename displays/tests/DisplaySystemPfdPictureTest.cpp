@@ -1,0 +1,199 @@
+// The captain's PFD unit drawing the block that the display management filled from scripted
+// buses for level flight at 250 kt and FL100: compared with its committed reference picture
+// (a changed picture is written into the build folder; ZZ_UPDATE_REFERENCES=1 makes it the
+// reference), and the horizon, the speed tape and the altitude tape checked by their pixels.
+#include "cockpit/ADIBall.h"
+#include "cockpit/tests/PfdScenes.h"
+#include "cockpit/tests/SurfaceFixture.h"
+#include "core/KWP0001_02_ArincBus.h"
+#include "displays/DisplaySystem.h"
+#include "platform/gdi/DrawingBackEnd.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using pfdscene::kSize;
+namespace colour = DisplayColour;
+
+constexpr double kKnot = 0.5144456333854638;
+constexpr double kFoot = 0.3048;
+constexpr double kStep = 1.0 / 60.0;
+const char* const kReference = ZZ_SOURCE_DIR "/displays/tests/reference/pfd_from_buses_level_flight.png";
+const char* const kOutputFolder = ZZ_BINARY_DIR "/test-output/displays";
+
+// The drawing back end started and the process's first font made at the display scale, as the
+// main surface does, so that the rotated fonts have the sizes of the trainer.
+class DrawingEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        ASSERT_TRUE(gdi::StartDrawingBackEnd());
+        gdi::Bitmap bitmap;
+        bitmap.CreateBitmap(8, 8);
+        gdi::DeviceContext dc;
+        dc.SelectObject(&bitmap);
+        BaseDisplay first;
+        first.SetTarget(&dc, nullptr);
+        first.SetScale(337.0 / 800.0);
+    }
+};
+
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new DrawingEnvironment);
+
+void Put(KWP0001_02_ArincBus& bus, int signal, int lri, int slot, double value)
+{
+    bus.SetLriStatus(1, lri);
+    bus.SetSource(signal, slot, lri);
+    bus.PutSignal(signal, &value, KWP0001_02_ArincBus::kTypeDouble, lri, slot, 1);
+}
+
+// What the IRS, air data, radio altimeter, FCU and FMGS models leave in the record in level
+// flight at 250 kt and FL100, heading 093, managed speed and altitude, clean.
+void ScriptLevelFlight(GenericSimSharedMemory& rec)
+{
+    KWP0001_02_ArincBus bus1(1, &rec.buses[0]);
+    for (int source = 0; source < 2; ++source) {
+        const int irs = 4 + source;
+        const int adc = 1 + source;
+        Put(bus1, 21, irs, source, 2.5);
+        Put(bus1, 22, irs, source, 0.0);
+        Put(bus1, 20, irs, source, 93.0);
+        Put(bus1, 29, irs, source, 93.0);
+        Put(bus1, 15, irs, source, 0.0);
+        Put(bus1, 13, irs, source, 0.0);
+        Put(bus1, 19, irs, source, 0.0);
+        Put(bus1, 44, adc, source, 250.0 * kKnot);
+        Put(bus1, 40, adc, source, 10000.0 * kFoot);
+        Put(bus1, 43, adc, source, 0.418);
+        Put(bus1, 42, adc, source, 1013.25);
+    }
+    Put(bus1, 116, 58, 0, 9400.0 * kFoot);
+
+    rec.panels.startupPanelSwitch1 = 1;
+    rec.panels.startupPanelSwitch2 = 1;
+    rec.panels.startupPanelSwitch3 = 1;
+    rec.panels.startupPanelSwitch4 = 1;
+    rec.panels.efisControls[0].baroSetting = 1013.25f;
+    rec.aircraftState.controlLawFlags[0] = 1;
+
+    AutoflightInterfaceArea& af = rec.autoflight;
+    af.fcuSpeedTarget = 250.0;
+    af.fcuFirstLamp = 1;
+    af.altitudeTargetMode = 1;
+    af.altitudeTarget1 = 100.0;
+    af.fcuHeading = 93;
+    af.fcuSelectedHeading = 93.0;
+    af.fdOrderFlags[0] = 1;
+    af.fdOrderFlags[1] = 1;
+    af.fmgsSpeedsThreeLimit = 1;
+    af.fmgsSpeedA = 214.0 * kKnot;
+    af.fmgsSpeedC = 200.0 * kKnot;
+    af.fmgsSpeedD = 180.0 * kKnot;
+    af.fmgsSpeedFlag = 1;
+    af.greenDotSpeed = static_cast<float>(228.0 * kKnot);
+    af.fmgsFlightPhase = 3;
+}
+
+int CountChanged(const gdi::DeviceContext& a, const gdi::DeviceContext& b)
+{
+    int changed = 0;
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const gdi::ColorRef p = a.GetPixel(x, y);
+            const gdi::ColorRef q = b.GetPixel(x, y);
+            changed += std::abs(gdi::RedOf(p) - gdi::RedOf(q)) > 16 ||
+                       std::abs(gdi::GreenOf(p) - gdi::GreenOf(q)) > 16 ||
+                       std::abs(gdi::BlueOf(p) - gdi::BlueOf(q)) > 16;
+        }
+    }
+    return changed;
+}
+
+void CompareWithReference(const pfdscene::PfdBench& bench)
+{
+    if (std::getenv("ZZ_UPDATE_REFERENCES")) {
+        ASSERT_TRUE(bench.bitmap.SaveFile(kReference));
+        return;
+    }
+    gdi::Bitmap picture;
+    gdi::DeviceContext pictureDc;
+    const bool loaded = picture.LoadFile(kReference) && picture.Width() == kSize &&
+                        picture.Height() == kSize && pictureDc.SelectObject(&picture) == nullptr;
+    // Up to 0.2 % of the pixels may differ (font rasteriser versions).
+    const int allowed = kSize * kSize / 500;
+    const int changed = loaded ? CountChanged(bench.dc, pictureDc) : kSize * kSize;
+    if (changed > allowed) {
+        std::filesystem::create_directories(kOutputFolder);
+        const std::string written = std::string(kOutputFolder) + "/pfd_from_buses_level_flight.png";
+        bench.bitmap.SaveFile(written.c_str());
+        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
+                      << " pixels differ from " << kReference << "\nthe new picture is " << written;
+    }
+}
+
+int GroundTop(const gdi::DeviceContext& dc, int x, int top, int bottom)
+{
+    for (int y = top; y < bottom; ++y) {
+        if (dc.GetPixel(x, y) == ADIBall::kGround) {
+            return y;
+        }
+    }
+    return -1;
+}
+
+TEST(PfdFromBuses, level_flight_at_250_kt_and_fl100)
+{
+    pfdscene::PfdBench bench;
+    ASSERT_TRUE(bench.bitmapsLoaded);
+    GenericSimSharedMemory& rec = *bench.record;
+    ScriptLevelFlight(rec);
+    for (int b = 0; b <= 8; ++b) // the main dialog's power-up
+        rec.aircraftState.electricalBuses[b].powered = 1;
+    {
+        DisplaySystem displays(&rec);
+        // Past the DMC power-up and the settling of the speed filters.
+        for (int i = 0; i < 900; ++i) {
+            displays.Update(kStep);
+        }
+    }
+    const PfdOutputBlock& block = rec.displayOutputs.pfd[0];
+    ASSERT_NE(block.sourceAvailable, 0);
+    ASSERT_TRUE(block.powerBits & 0x01);
+    EXPECT_NEAR(block.airspeedMps, 250.0 * kKnot, 1e-3);
+    EXPECT_FLOAT_EQ(block.altitudeM, static_cast<float>(10000.0 * kFoot));
+
+    // The speed symbols need about two seconds of frames to show the flight markers.
+    for (int i = 0; i < 80; ++i) {
+        bench.pfd.Draw(&rec.displayOutputs.pfd[0], &rec.displayOutputs.fma);
+    }
+    CompareWithReference(bench);
+
+    // Sky above, ground below a level horizon a little under the centre (pitch 2.5 up).
+    const int cx = 59 + 94;
+    const int cy = 69 + 94;
+    EXPECT_EQ(bench.dc.GetPixel(cx + 60, cy - 40), ADIBall::kSky);
+    EXPECT_EQ(bench.dc.GetPixel(cx + 60, cy + 40), ADIBall::kGround);
+    const int left = GroundTop(bench.dc, cx - 50, cy - 80, cy + 80);
+    const int right = GroundTop(bench.dc, cx + 50, cy - 80, cy + 80);
+    EXPECT_NEAR(left, right, 1);
+    EXPECT_GT(left, cy);
+    EXPECT_LT(left, cy + 15);
+    // Speed tape: grey scale with the managed target on the yellow reference line.
+    EXPECT_GT(FindColour(bench.dc, colour::Grey, {0, 76, 38, 265}).count, 3000);
+    EXPECT_GT(FindColour(bench.dc, colour::Magenta, {37, 150, 50, 175}).count, 5);
+    EXPECT_GT(FindColour(bench.dc, colour::Yellow, {0, 166, 45, 173}).count, 20);
+    // Vertical speed pointer level with the centre of its scale.
+    const PixelBox vs = FindColour(bench.dc, colour::Green, {317, 80, 337, 265});
+    EXPECT_GT(vs.count, 10);
+    EXPECT_NEAR((vs.top + vs.bottom) / 2, 76 + 94, 4);
+}
+
+} // namespace
