@@ -17,6 +17,8 @@
 #include "flightmodel/RealTimeAtmosphere.h"
 #include "fmc/CDualFmc.h"
 #include "fmc/KWP0001_02_Fms.h"
+#include "platform/Clock.h"
+#include "platform/FakeClock.h"
 #include "systems/AirDataSystem.h"
 #include "systems/CNavRadioSystem.h"
 #include "systems/CUnderCarriage.h"
@@ -128,6 +130,9 @@ std::vector<Call> Trace()
 
 struct SystemsExecutiveTest : ::testing::Test
 {
+    // The models' start-up reports pause on the process clock: a fake one keeps them instant.
+    FakeClock clock;
+    ScopedClock useClock{clock};
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
     CSystemsExecutive executive;
 

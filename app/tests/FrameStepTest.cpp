@@ -27,6 +27,9 @@ constexpr double kDt = FrameStep::kModelTimeStep;
 
 struct FrameStepTest : ::testing::Test
 {
+    // The models' start-up reports pause on the process clock: a fake one keeps them instant.
+    FakeClock fixtureClock;
+    ScopedClock useFixtureClock{fixtureClock};
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
     RecordingFrameHost host;
     FrameStep step;

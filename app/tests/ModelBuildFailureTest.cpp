@@ -5,6 +5,8 @@
 #include "app/CSystemsExecutive.h"
 #include "core/PlaceholderModel.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "platform/Clock.h"
+#include "platform/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,8 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 
 TEST(ModelBuildFailure, a_model_that_cannot_be_created_fails_the_systems_build)
 {
+    FakeClock clock; // the models' start-up reports pause on the process clock
+    ScopedClock useClock(clock);
     auto record = std::make_unique<GenericSimSharedMemory>();
     CSystemsExecutive executive;
     g_failAllocation = 15; // the undercarriage, 15th in the build order
