@@ -165,6 +165,7 @@ public:
     const char* CelsiusMarker() const { return m_celsiusMarker; }
 
 private:
+    void DrawBarbs(int x, int y, int x1, int y1, int x2, int y2, unsigned widthClass, gdi::ColorRef colour);
     // Colours that have pens, in the order of the pen table.
     enum PenColour
     {

@@ -53,56 +53,42 @@ void BaseDisplay::DrawDownTriangle(int x, int y, unsigned widthClass, int height
     m_dc->LineTo(x, y);
 }
 
-void BaseDisplay::DrawRightArrowHead(int x, int y, unsigned widthClass, int length, int spread,
-                                     gdi::ColorRef colour)
+// Two strokes from the tip (x, y) to the barb ends: the open arrow heads.
+void BaseDisplay::DrawBarbs(int x, int y, int x1, int y1, int x2, int y2, unsigned widthClass,
+                            gdi::ColorRef colour)
 {
     if (!m_dc) {
         return;
     }
     SelectPen(widthClass, colour);
     m_dc->MoveTo(x, y);
-    m_dc->LineTo(x - length, y - spread);
+    m_dc->LineTo(x1, y1);
     m_dc->MoveTo(x, y);
-    m_dc->LineTo(x - length, y + spread);
+    m_dc->LineTo(x2, y2);
+}
+
+void BaseDisplay::DrawRightArrowHead(int x, int y, unsigned widthClass, int length, int spread,
+                                     gdi::ColorRef colour)
+{
+    DrawBarbs(x, y, x - length, y - spread, x - length, y + spread, widthClass, colour);
 }
 
 void BaseDisplay::DrawLeftArrowHead(int x, int y, unsigned widthClass, int length, int spread,
                                     gdi::ColorRef colour)
 {
-    if (!m_dc) {
-        return;
-    }
-    SelectPen(widthClass, colour);
-    m_dc->MoveTo(x, y);
-    m_dc->LineTo(x + length, y - spread);
-    m_dc->MoveTo(x, y);
-    m_dc->LineTo(x + length, y + spread);
+    DrawBarbs(x, y, x + length, y - spread, x + length, y + spread, widthClass, colour);
 }
 
 void BaseDisplay::DrawUpArrowHead(int x, int y, unsigned widthClass, int length, int spread,
                                   gdi::ColorRef colour)
 {
-    if (!m_dc) {
-        return;
-    }
-    SelectPen(widthClass, colour);
-    m_dc->MoveTo(x, y);
-    m_dc->LineTo(x + spread, y + length);
-    m_dc->MoveTo(x, y);
-    m_dc->LineTo(x - spread, y + length);
+    DrawBarbs(x, y, x + spread, y + length, x - spread, y + length, widthClass, colour);
 }
 
 void BaseDisplay::DrawDownArrowHead(int x, int y, unsigned widthClass, int length, int spread,
                                     gdi::ColorRef colour)
 {
-    if (!m_dc) {
-        return;
-    }
-    SelectPen(widthClass, colour);
-    m_dc->MoveTo(x, y);
-    m_dc->LineTo(x + spread, y - length);
-    m_dc->MoveTo(x, y);
-    m_dc->LineTo(x - spread, y - length);
+    DrawBarbs(x, y, x + spread, y - length, x - spread, y - length, widthClass, colour);
 }
 
 void BaseDisplay::DrawDiamond(int x, int y, unsigned widthClass, int halfHeight, int halfWidth,

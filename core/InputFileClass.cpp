@@ -16,14 +16,6 @@ const char kRevisionFunctions[] =
 // Report-once key of the read-before-open error.
 constexpr int kReadBeforeOpenKey = 1;
 
-void DropCarriageReturn(char* line)
-{
-    const std::size_t n = std::strlen(line);
-    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
-        line[n - 2] = '\n';
-        line[n - 1] = '\0';
-    }
-}
 } // namespace
 
 void InputFileClass::RegisterVersion()

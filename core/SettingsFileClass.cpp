@@ -12,16 +12,6 @@ namespace {
 const char kRevisionHeader[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.h $Revision: 1.4 $";
 const char kRevisionSource[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.cpp $Revision: 1.6 $";
 
-// The files are text files: a line written on the desktop platform ends in a
-// carriage return before its line feed, which the program never sees.
-void DropCarriageReturn(char* line)
-{
-    const std::size_t n = std::strlen(line);
-    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
-        line[n - 2] = '\n';
-        line[n - 1] = '\0';
-    }
-}
 } // namespace
 
 void SettingsFileClass::RegisterVersion()

@@ -722,3 +722,12 @@ void GetProgramFolder(char* buffer, int size)
         return;
     BoundedCopy(buffer, ProgramFolder().c_str(), size);
 }
+
+void DropCarriageReturn(char* line)
+{
+    const std::size_t n = std::strlen(line);
+    if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
+        line[n - 2] = '\n';
+        line[n - 1] = '\0';
+    }
+}

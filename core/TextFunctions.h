@@ -55,7 +55,9 @@ int BoundedFormatRaw(char* buffer, int capacity, int size, const char* format, .
 
 // ---- In-place editing --------------------------------------------------------
 
-char* StripNewLine(char* text);      // cuts at the first "\n"
+char* StripNewLine(char* text); // cuts at the first "\n"
+// A line read from a file written on the desktop platform ends in "\r\n": makes it "\n".
+void DropCarriageReturn(char* line);
 void StripTrailingTab(char* text);   // removes one tab at the end
 char* SkipLeadingSpaces(char* text); // first character that is not a blank
 const char* SkipLeadingSpaces(const char* text);

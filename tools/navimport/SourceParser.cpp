@@ -89,19 +89,27 @@ bool SourceParser::CheckHeader(std::istream& in, const char* what)
     return true;
 }
 
+// The next line with words before the closing "99"; false at the end.
+bool SourceParser::NextRecord(std::istream& in, std::string& line, std::vector<std::string>& words)
+{
+    while (std::getline(in, line)) {
+        StripLineEnd(line);
+        words = Words(line);
+        if (words.empty())
+            continue;
+        return words[0] != "99";
+    }
+    return false;
+}
+
 bool SourceParser::ParseAirports(std::istream& in, std::vector<SourceAirport>& out)
 {
     if (!CheckHeader(in, "apt.dat"))
         return false;
     std::string line;
     SourceAirport* current = nullptr;
-    while (std::getline(in, line)) {
-        StripLineEnd(line);
-        std::vector<std::string> w = Words(line);
-        if (w.empty())
-            continue;
-        if (w[0] == "99")
-            break;
+    std::vector<std::string> w;
+    while (NextRecord(in, line, w)) {
         int code = 0;
         if (!ToInt(w[0], code)) {
             Bad(line);
@@ -152,13 +160,8 @@ bool SourceParser::ParseNavaids(std::istream& in, std::vector<SourceNavaid>& nav
     if (!CheckHeader(in, "nav.dat"))
         return false;
     std::string line;
-    while (std::getline(in, line)) {
-        StripLineEnd(line);
-        std::vector<std::string> w = Words(line);
-        if (w.empty())
-            continue;
-        if (w[0] == "99")
-            break;
+    std::vector<std::string> w;
+    while (NextRecord(in, line, w)) {
         int type = 0;
         if (!ToInt(w[0], type)) {
             Bad(line);
@@ -208,13 +211,8 @@ bool SourceParser::ParseFixes(std::istream& in, std::vector<SourceFix>& out)
     if (!CheckHeader(in, "fix.dat"))
         return false;
     std::string line;
-    while (std::getline(in, line)) {
-        StripLineEnd(line);
-        std::vector<std::string> w = Words(line);
-        if (w.empty())
-            continue;
-        if (w[0] == "99")
-            break;
+    std::vector<std::string> w;
+    while (NextRecord(in, line, w)) {
         SourceFix f;
         if (w.size() != 3 || !ToDouble(w[0], f.latitude) || !ToDouble(w[1], f.longitude)) {
             Bad(line);
@@ -231,13 +229,8 @@ bool SourceParser::ParseAirways(std::istream& in, std::vector<SourceAirwaySegmen
     if (!CheckHeader(in, "awy.dat"))
         return false;
     std::string line;
-    while (std::getline(in, line)) {
-        StripLineEnd(line);
-        std::vector<std::string> w = Words(line);
-        if (w.empty())
-            continue;
-        if (w[0] == "99")
-            break;
+    std::vector<std::string> w;
+    while (NextRecord(in, line, w)) {
         // from lat lon to lat lon level base top names
         SourceAirwaySegment s;
         int level = 0;

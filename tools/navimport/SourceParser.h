@@ -26,6 +26,7 @@ public:
 
 private:
     bool CheckHeader(std::istream& in, const char* what);
+    bool NextRecord(std::istream& in, std::string& line, std::vector<std::string>& words);
     void Bad(const std::string& line);
 
     int badLines = 0;
