@@ -4,6 +4,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -38,7 +39,23 @@ constexpr int kModePositionsA320[] = {6, 7, 0, 1, 2};
 
 constexpr double kHpaPerInHg = 33.86535810922933;
 constexpr double kInHgPerHpa = 0.0295287;
+
+// Settings 745 .. 1100 hPa and the same pressures in hundredths of an inch.
+constexpr int kMinimumHpa = 745;
+constexpr int kMaximumHpa = 1100;
+constexpr int kMinimumInHg = 2200;
+constexpr int kMaximumInHg = 3500;
 } // namespace
+
+int CNavPanel::InHgToHpa(int inHgX100)
+{
+    return static_cast<int>(std::lround(inHgX100 / 100.0 * kHpaPerInHg));
+}
+
+int CNavPanel::HpaToInHg(int hpa)
+{
+    return static_cast<int>(std::lround(hpa * kInHgPerHpa * 100.0));
+}
 
 CNavPanel::CNavPanel() : BasePanel(kSourceRevision, kHeaderRevision)
 {
@@ -198,8 +215,8 @@ bool CNavPanel::Initialise(const char* folder, int originX, int originY, int sid
     if (!m_baroWindow.Initialise(window)) {
         return Fail("CNavPanel::Initialise --> Could not set up Baro display");
     }
-    if (!InitialiseBaroKnob(m_hpaKnob, folder, "BaroKnob.bmp", 1100, 750) ||
-        !InitialiseBaroKnob(m_inHgKnob, folder, "BaroKnobHg.bmp", 3500, 2500)) {
+    if (!InitialiseBaroKnob(m_hpaKnob, folder, "BaroKnob.bmp", kMaximumHpa, kMinimumHpa) ||
+        !InitialiseBaroKnob(m_inHgKnob, folder, "BaroKnobHg.bmp", kMaximumInHg, kMinimumInHg)) {
         return Fail("CNavPanel::Initialise --> Could not set up Baro knob");
     }
     ButtonDesc light;
@@ -222,6 +239,7 @@ void CNavPanel::SetStandardBaro()
     m_hpa = kStandardHpa;
     m_inHg = false;
     m_hpaKnob.SetValue(kStandardHpa);
+    m_pairedHpa = -1; // the inHg knob follows the standard setting at the next update
     m_standard = true;
 }
 
@@ -294,9 +312,14 @@ int CNavPanel::BaroLogic(const CockpitMouse& mouse)
             m_previousBaroMouse = state;
             return kStandardHpa;
         }
+        // The other unit follows only a turn: switching units alone changes no setting.
         const int v = m_inHgKnob.GetValue();
-        const int h = static_cast<int>(v / 100.0 * kHpaPerInHg);
-        m_hpaKnob.SetValue(h);
+        if (v != m_pairedInHg) {
+            m_hpaKnob.SetValue(InHgToHpa(v));
+            m_pairedInHg = v;
+            m_pairedHpa = m_hpaKnob.GetValue();
+        }
+        const int h = m_hpaKnob.GetValue();
         if (rightClickStart && m_inHgKnob.IsOver(mouse)) {
             m_inHg = false;
         }
@@ -308,7 +331,11 @@ int CNavPanel::BaroLogic(const CockpitMouse& mouse)
             SetStandardBaro();
         }
         const int v = m_hpaKnob.GetValue();
-        m_inHgKnob.SetValue(static_cast<int>(v * kInHgPerHpa * 100.0));
+        if (v != m_pairedHpa) {
+            m_inHgKnob.SetValue(HpaToInHg(v));
+            m_pairedHpa = v;
+            m_pairedInHg = m_inHgKnob.GetValue();
+        }
         if (rightClickStart && m_hpaKnob.IsOver(mouse)) {
             m_inHg = true;
         }

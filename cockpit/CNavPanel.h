@@ -65,6 +65,9 @@ private:
                             int minimum);
     bool Fail(const char* text);
     int BaroLogic(const CockpitMouse& mouse);
+    // Conversions rounded to the nearest unit, so that a round trip keeps the setting.
+    static int InHgToHpa(int inHgX100);
+    static int HpaToInHg(int hpa);
 
     CButtonClass m_buttons[kButtonCount];
     KnobClass m_rangeKnob;
@@ -84,6 +87,9 @@ private:
     bool m_standard = true;
     bool m_inHg = false;
     int m_previousBaroMouse = 0;
+    // The hPa and inHg knob values last made to agree; -1 before the first update.
+    int m_pairedHpa = -1;
+    int m_pairedInHg = -1;
     EfisControlBlock* m_block = nullptr;
     EfisControlBlock* m_otherBlock = nullptr;
     EfisLampBlock* m_lamps = nullptr;

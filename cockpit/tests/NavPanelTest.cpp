@@ -137,18 +137,61 @@ TEST_F(NavPanelTest, a_right_click_switches_units_and_converts_the_setting)
     Step(CockpitMouse::RightDown, kBaroRight, kBaroY);
     Step(CockpitMouse::RightDown, kBaroRight, kBaroY); // one switch per click
     EXPECT_TRUE(efis.IsInHg());
-    EXPECT_EQ(efis.GetBaroKnob(true).GetValue(), 2991);
+    EXPECT_EQ(efis.GetBaroKnob(true).GetValue(), 2991); // 1013 x 2.95287 = 2991.26
     Step(CockpitMouse::Clear);
-    // 29.91 inHg is 1012 hPa: standard ends.
+    EXPECT_TRUE(efis.IsStandard()); // still 1013 hPa
+    Click(kBaroRight, kBaroY);
+    EXPECT_EQ(efis.GetHpa(), 1013); // 29.92 inHg = 1013.25 hPa
+    EXPECT_TRUE(efis.IsStandard());
+    Click(kBaroRight, kBaroY);
+    EXPECT_EQ(efis.GetHpa(), 1014); // 29.93 inHg = 1013.59 hPa
     EXPECT_FALSE(efis.IsStandard());
     Step(CockpitMouse::Clear);
-    EXPECT_EQ(Window(), "2991");
-    EXPECT_FLOAT_EQ(block().baroSetting, 2991.0f);
+    EXPECT_EQ(Window(), "2993");
+    EXPECT_FLOAT_EQ(block().baroSetting, 2993.0f);
     Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
     EXPECT_FALSE(efis.IsInHg());
-    EXPECT_EQ(efis.GetBaroKnob(false).GetValue(), 1012);
+    EXPECT_EQ(efis.GetBaroKnob(false).GetValue(), 1014);
     Step(CockpitMouse::Clear);
-    EXPECT_EQ(Window(), "1012");
+    EXPECT_EQ(Window(), "1014");
+    Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
+    Step(CockpitMouse::Clear);
+    EXPECT_EQ(Window(), "2993") << "switching units alone keeps the inHg setting";
+}
+
+// Switching units and back keeps every setting a pilot can make, in either unit.
+TEST_F(NavPanelTest, switching_units_twice_returns_every_setting_unchanged)
+{
+    Start();
+    for (int i = 0; i < 300; ++i) {
+        Click(kBaroLeft, kBaroY); // down to the lowest setting
+    }
+    ASSERT_EQ(efis.GetHpa(), 745);
+    for (int hpa = 745; hpa <= 1100; ++hpa) {
+        ASSERT_EQ(efis.GetHpa(), hpa);
+        Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
+        ASSERT_TRUE(efis.IsInHg());
+        Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
+        ASSERT_FALSE(efis.IsInHg());
+        ASSERT_EQ(efis.GetHpa(), hpa) << "from " << hpa << " hPa";
+        ASSERT_EQ(efis.GetBaroKnob(false).GetValue(), hpa);
+        Click(kBaroRight, kBaroY);
+    }
+
+    Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
+    ASSERT_TRUE(efis.IsInHg());
+    for (int i = 0; i < 1400; ++i) {
+        Click(kBaroLeft, kBaroY);
+    }
+    for (int inHg = 2200; inHg <= 3500; ++inHg) {
+        ASSERT_EQ(efis.GetInHg(), inHg);
+        Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
+        ASSERT_FALSE(efis.IsInHg());
+        Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
+        ASSERT_TRUE(efis.IsInHg());
+        ASSERT_EQ(efis.GetInHg(), inHg) << "from " << inHg << " hundredths of an inch";
+        Click(kBaroRight, kBaroY);
+    }
 }
 
 TEST_F(NavPanelTest, pulling_in_inhg_units_gives_standard_whatever_the_setting)
@@ -161,7 +204,7 @@ TEST_F(NavPanelTest, pulling_in_inhg_units_gives_standard_whatever_the_setting)
     Click(kBaroRight, kBaroY, CockpitMouse::RightDown);
     Step(CockpitMouse::Clear);
     EXPECT_TRUE(efis.IsInHg());
-    EXPECT_EQ(Window(), "3011");
+    EXPECT_EQ(Window(), "3012"); // 1020 x 2.95287 = 3011.93
     Step(CockpitMouse::Back, kBaroRight, kBaroY);
     Step(CockpitMouse::Clear);
     Step(CockpitMouse::Clear);
