@@ -103,7 +103,7 @@ bool DisplayManager::Initialise(GenericSimSharedMemory* record, BaseDisplay* sur
     m_dataScreen.Initialise(UnitInit(DataScreenEntry), kDataScreenFit);
     if (m_record != nullptr) {
         m_pfdBlock = &m_record->displayOutputs.pfd[0];
-        m_fmaBlock = &m_record->displayOutputs.fma;
+        m_fmaBlock = &m_record->displayOutputs.fma[0];
         m_ndBlock = &m_record->displayOutputs.nd[0];
         m_ndBlockSide1 = &m_record->displayOutputs.nd[1];
     }

@@ -12,7 +12,7 @@
 #include "cockpit/SystemDisplay.h"
 #include "core/KW_ErrorReport.h"
 
-struct FmaOutputBlock;
+struct FmaBlock;
 struct GenericSimSharedMemory;
 struct NdOutputBlock;
 struct PfdOutputBlock;
@@ -71,7 +71,7 @@ private:
     GenericSimSharedMemory* m_record = nullptr;
     DisplayLayoutEntry m_table[kEntryCount];
     PfdOutputBlock* m_pfdBlock = nullptr;
-    FmaOutputBlock* m_fmaBlock = nullptr;
+    FmaBlock* m_fmaBlock = nullptr;
     NdOutputBlock* m_ndBlock = nullptr;
     NdOutputBlock* m_ndBlockSide1 = nullptr;
 };

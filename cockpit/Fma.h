@@ -3,11 +3,11 @@
 // built yet: placed by the PFD, draws nothing.
 #include "cockpit/BaseDisplayItem.h"
 
-struct FmaOutputBlock;
+struct FmaBlock;
 
 class Fma : public BaseDisplayItem
 {
 public:
     Fma() = default;
-    void Update(const FmaOutputBlock*) {}
+    void Update(const FmaBlock*) {}
 };

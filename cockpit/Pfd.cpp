@@ -5,7 +5,7 @@
 #include "cockpit/TextRecord.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
-#include "core/record/FmaOutputBlock.h"
+#include "core/record/FmaBlock.h"
 #include "core/record/PfdOutputBlock.h"
 
 #include <cmath>
@@ -118,7 +118,7 @@ bool Pfd::SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap)
     return drums && strip;
 }
 
-void Pfd::Draw(const PfdOutputBlock* pfd, const FmaOutputBlock* fma)
+void Pfd::Draw(const PfdOutputBlock* pfd, const FmaBlock* fma)
 {
     if (!m_initialised || !m_surface || !pfd) {
         return;
@@ -132,7 +132,7 @@ void Pfd::Draw(const PfdOutputBlock* pfd, const FmaOutputBlock* fma)
     EndOfDraw();
 }
 
-void Pfd::Update(const PfdOutputBlock& pfd, const FmaOutputBlock* fma)
+void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
 {
     if (pfd.sourceAvailable == 0 && !m_forceDisplay) {
         DrawNoDataDiagonal();

@@ -18,7 +18,7 @@
 #include "cockpit/TextBox.h"
 #include "cockpit/VsInd.h"
 
-struct FmaOutputBlock;
+struct FmaBlock;
 struct PfdOutputBlock;
 
 class Pfd : public BaseDisplayHead
@@ -41,7 +41,7 @@ public:
     void Initialise(const DisplayHeadInit& init);
     bool SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap);
     void SetA320VerticalSpeed() { m_a320VerticalSpeed = true; }
-    void Draw(const PfdOutputBlock* pfd, const FmaOutputBlock* fma);
+    void Draw(const PfdOutputBlock* pfd, const FmaBlock* fma);
     bool IsInitialised() const { return m_initialised; }
     int GetSide() const { return m_side; }
     int GetDrumBitmap() const { return m_drumBitmap; }
@@ -61,7 +61,7 @@ public:
     gdi::Point GetMetreLabelPoint() const { return m_metreLabel; }
 
 private:
-    void Update(const PfdOutputBlock& pfd, const FmaOutputBlock* fma);
+    void Update(const PfdOutputBlock& pfd, const FmaBlock* fma);
     void DrawMetricAltitudes(const PfdOutputBlock& pfd);
     ItemPlacement Placement(double width, double height, double x, double y, bool vertical) const;
 

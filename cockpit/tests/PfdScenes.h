@@ -163,7 +163,7 @@ struct PfdBench
     {
         record->displayOutputs.pfd[0] = block;
         for (int i = 0; i < frames; ++i) {
-            pfd.Draw(&record->displayOutputs.pfd[0], &record->displayOutputs.fma);
+            pfd.Draw(&record->displayOutputs.pfd[0], &record->displayOutputs.fma[0]);
         }
     }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/record/EwdOutputBlock.h"
-#include "core/record/FmaOutputBlock.h"
+#include "core/record/FmaBlock.h"
 #include "core/record/NdOutputBlock.h"
 #include "core/record/PfdOutputBlock.h"
 #include "core/record/RecordLayout.h"
@@ -19,7 +19,7 @@ struct DisplayOutputArea
     std::uint8_t reserved_61868[4];
     NdOutputBlock nd[2]; // +61872 side s at +61872 + 368 s
     SdOutputBlock sd;    // +62608
-    FmaOutputBlock fma;  // +63632
+    FmaBlock fma[2];     // +63632 side s at +63632 + 340 s
 };
 #pragma pack(pop)
 
@@ -31,6 +31,9 @@ ZZ_RECORD_FIELD(DisplayOutputArea, nd, 61872);
 ZZ_RECORD_FIELD(DisplayOutputArea, nd[1], 62240);
 ZZ_RECORD_FIELD(DisplayOutputArea, sd, 62608);
 ZZ_RECORD_FIELD(DisplayOutputArea, fma, 63632);
+ZZ_RECORD_FIELD(DisplayOutputArea, fma[1], 63972);
+ZZ_RECORD_FIELD(DisplayOutputArea, fma[0].cells[3].attribute, 63694);
+ZZ_RECORD_FIELD(DisplayOutputArea, fma[0].wide[1], 63902);
 ZZ_RECORD_FIELD(DisplayOutputArea, ewd.flapLever, 61400);
 ZZ_RECORD_FIELD(DisplayOutputArea, nd[0].track, 61928);
 ZZ_RECORD_FIELD(DisplayOutputArea, nd[0].chronoText, 61952);

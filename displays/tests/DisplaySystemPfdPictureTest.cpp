@@ -172,7 +172,7 @@ TEST(PfdFromBuses, level_flight_at_250_kt_and_fl100)
 
     // The speed symbols need about two seconds of frames to show the flight markers.
     for (int i = 0; i < 80; ++i) {
-        bench.pfd.Draw(&rec.displayOutputs.pfd[0], &rec.displayOutputs.fma);
+        bench.pfd.Draw(&rec.displayOutputs.pfd[0], &rec.displayOutputs.fma[0]);
     }
     CompareWithReference(bench);
 
