@@ -16,14 +16,8 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-03 KW1040 RealTimeAtmosphere.h $Re
 void RealTimeAtmosphere::RegisterVersion()
 {
     static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    BeginRevisionGroup("Real Time Atmosphere Class ");
-    AddRevision(kSourceRevision);
-    AddRevision(kHeaderRevision);
-    EndRevisionGroup();
+    RegisterRevisionsOnce(registered, "Real Time Atmosphere Class ", {kSourceRevision, kHeaderRevision});
+    CAtmosphere::RegisterVersion(); // the base's constructors do not list its files
 }
 
 RealTimeAtmosphere::RealTimeAtmosphere(GenericSimSharedMemory* record) : CAtmosphere(0), rec_(record)
