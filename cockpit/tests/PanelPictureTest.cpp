@@ -4,6 +4,7 @@
 // picture is written into the build folder; with ZZ_UPDATE_REFERENCES=1 it
 // replaces the reference instead.
 #include "AllocationCounter.h"
+#include "PictureCheck.h"
 
 #include "cockpit/CDisplaySegment.h"
 #include "cockpit/CFcuPanel.h"
@@ -98,21 +99,6 @@ protected:
     CNavPanel efis;
 };
 
-int CountChangedPixels(const gdi::DeviceContext& picture, const gdi::DeviceContext& reference)
-{
-    int changed = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const gdi::ColorRef a = picture.GetPixel(x, y);
-            const gdi::ColorRef b = reference.GetPixel(x, y);
-            changed += std::abs(gdi::RedOf(a) - gdi::RedOf(b)) > 16 ||
-                       std::abs(gdi::GreenOf(a) - gdi::GreenOf(b)) > 16 ||
-                       std::abs(gdi::BlueOf(a) - gdi::BlueOf(b)) > 16;
-        }
-    }
-    return changed;
-}
-
 TEST_F(PanelPicture, fcu_and_efis_panel_match_the_reference)
 {
     SetScene();
@@ -130,24 +116,7 @@ TEST_F(PanelPicture, fcu_and_efis_panel_match_the_reference)
     gdi::DeviceContext pictureDc;
     pictureDc.SelectObject(&picture);
     pictureDc.BitBlt(0, 0, kWidth, kHeight, &dc, 0, 0);
-    if (std::getenv("ZZ_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(picture.SaveFile(kReference));
-        GTEST_SKIP() << "reference written: " << kReference;
-    }
-    gdi::Bitmap reference;
-    gdi::DeviceContext referenceDc;
-    const bool loaded = reference.LoadFile(kReference) && reference.Width() == kWidth &&
-                        reference.Height() == kHeight && referenceDc.SelectObject(&reference) == nullptr;
-    // Up to 0.2 % of the pixels may differ (font rasteriser versions).
-    const int allowed = kWidth * kHeight / 500;
-    const int changed = loaded ? CountChangedPixels(pictureDc, referenceDc) : kWidth * kHeight;
-    if (changed > allowed) {
-        std::filesystem::create_directories(kOutputFolder);
-        const std::string written = std::string(kOutputFolder) + "/fcu_efis_panels.png";
-        picture.SaveFile(written.c_str());
-        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
-                      << " pixels differ from " << kReference << "\nthe new picture is " << written;
-    }
+    ExpectMatchesReferenceFile(picture, pictureDc, kReference, kOutputFolder);
 }
 
 TEST_F(PanelPicture, an_update_and_a_paint_allocate_nothing)

@@ -4,9 +4,13 @@
 // makes it the reference), and the pixels a pilot reads checked one by one.
 #include "AllocationCounter.h"
 #include "PfdScenes.h"
+#include "PictureCheck.h"
 #include "SurfaceFixture.h"
 
 #include "cockpit/ADIBall.h"
+#include "platform/gdi/Brush.h"
+
+#include <gtest/gtest-spi.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -21,42 +25,9 @@ namespace colour = DisplayColour;
 const char* const kReferenceFolder = ZZ_SOURCE_DIR "/cockpit/tests/reference";
 const char* const kOutputFolder = ZZ_BINARY_DIR "/test-output/cockpit";
 
-int CountChanged(const gdi::DeviceContext& a, const gdi::DeviceContext& b)
-{
-    int changed = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const gdi::ColorRef p = a.GetPixel(x, y);
-            const gdi::ColorRef q = b.GetPixel(x, y);
-            changed += std::abs(gdi::RedOf(p) - gdi::RedOf(q)) > 16 ||
-                       std::abs(gdi::GreenOf(p) - gdi::GreenOf(q)) > 16 ||
-                       std::abs(gdi::BlueOf(p) - gdi::BlueOf(q)) > 16;
-        }
-    }
-    return changed;
-}
-
 void CompareWithReference(const PfdBench& bench, const char* name)
 {
-    const std::string reference = std::string(kReferenceFolder) + "/" + name;
-    if (std::getenv("ZZ_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(bench.bitmap.SaveFile(reference.c_str()));
-        return;
-    }
-    gdi::Bitmap picture;
-    gdi::DeviceContext pictureDc;
-    const bool loaded = picture.LoadFile(reference.c_str()) && picture.Width() == kSize &&
-                        picture.Height() == kSize && pictureDc.SelectObject(&picture) == nullptr;
-    // Up to 0.2 % of the pixels may differ (font rasteriser versions).
-    const int allowed = kSize * kSize / 500;
-    const int changed = loaded ? CountChanged(bench.dc, pictureDc) : kSize * kSize;
-    if (changed > allowed) {
-        std::filesystem::create_directories(kOutputFolder);
-        const std::string written = std::string(kOutputFolder) + "/" + name;
-        bench.bitmap.SaveFile(written.c_str());
-        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
-                      << " pixels differ from " << reference << "\nthe new picture is " << written;
-    }
+    ExpectMatchesReferenceFile(bench.bitmap, bench.dc, std::string(kReferenceFolder) + "/" + name, kOutputFolder);
 }
 
 // The first row from the top, in a column of the attitude sphere, that shows
@@ -108,6 +79,25 @@ TEST_F(PfdPicture, level_flight_at_250_kt_and_fl100)
     const PixelBox vs = FindColour(bench.dc, colour::Green, {317, 80, 337, 265});
     EXPECT_GT(vs.count, 10);
     EXPECT_NEAR((vs.top + vs.bottom) / 2, 76 + 94, 4);
+}
+
+// The comparison is exact: a picture without one small element (the Mach
+// read-out, the STD box) no longer matches its reference.
+TEST_F(PfdPicture, a_picture_without_one_small_element_fails_the_comparison)
+{
+    ASSERT_TRUE(bench.bitmapsLoaded);
+    gdi::Brush black;
+    ASSERT_TRUE(black.CreateSolidBrush(colour::Black));
+    const gdi::Rect elements[] = {
+        {8, 268, 40, 286},    // Mach read-out ".418"
+        {270, 279, 310, 294}, // STD box
+    };
+    for (const gdi::Rect& element : elements) {
+        bench.Draw(LevelFlight(), 80);
+        CompareWithReference(bench, "pfd_level_flight.png");
+        bench.dc.FillRect(element, &black);
+        EXPECT_NONFATAL_FAILURE(CompareWithReference(bench, "pfd_level_flight.png"), "pixels differ");
+    }
 }
 
 TEST_F(PfdPicture, climbing_right_turn)

@@ -1,7 +1,8 @@
 #pragma once
-// Compares a picture with its committed reference in cockpit/tests/reference.
-// On a mismatch the new picture is written into the build folder for a reader
-// to look at; with ZZ_UPDATE_REFERENCES=1 it replaces the reference instead.
+// Compares a picture with its committed reference picture. The drawing is
+// deterministic (fixed fonts, no antialiasing), so every pixel must match. On a
+// mismatch the new picture is written into the build folder for a reader to
+// look at; with ZZ_UPDATE_REFERENCES=1 it replaces the reference instead.
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -11,11 +12,22 @@
 #include <filesystem>
 #include <string>
 
-// Up to 0.2 % of the pixels may differ by more than 16 in a channel (font
-// rasteriser versions).
-inline void ExpectMatchesReference(const gdi::Bitmap& picture, const gdi::DeviceContext& dc, const char* name)
+// Pixels of the top-left width x height of two pictures that differ at all.
+inline int CountDifferingPixels(const gdi::DeviceContext& a, const gdi::DeviceContext& b, int width, int height)
 {
-    const std::string reference = std::string(ZZ_SOURCE_DIR "/cockpit/tests/reference/") + name + ".png";
+    int differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            differing += a.GetPixel(x, y) != b.GetPixel(x, y);
+        }
+    }
+    return differing;
+}
+
+// `reference` is the picture's file; a changed picture goes to `outputFolder` under the same name.
+inline void ExpectMatchesReferenceFile(const gdi::Bitmap& picture, const gdi::DeviceContext& dc,
+                                       const std::string& reference, const std::string& outputFolder)
+{
     if (std::getenv("ZZ_UPDATE_REFERENCES")) {
         ASSERT_TRUE(picture.SaveFile(reference.c_str()));
         return;
@@ -26,25 +38,19 @@ inline void ExpectMatchesReference(const gdi::Bitmap& picture, const gdi::Device
     gdi::DeviceContext expectedDc;
     const bool loaded = expected.LoadFile(reference.c_str()) && expected.Width() == width &&
                         expected.Height() == height && expectedDc.SelectObject(&expected) == nullptr;
-    int changed = width * height;
-    if (loaded) {
-        changed = 0;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const gdi::ColorRef a = dc.GetPixel(x, y);
-                const gdi::ColorRef b = expectedDc.GetPixel(x, y);
-                changed += std::abs(gdi::RedOf(a) - gdi::RedOf(b)) > 16 ||
-                           std::abs(gdi::GreenOf(a) - gdi::GreenOf(b)) > 16 ||
-                           std::abs(gdi::BlueOf(a) - gdi::BlueOf(b)) > 16;
-            }
-        }
-    }
-    if (changed > width * height / 500) {
-        const std::string folder = ZZ_BINARY_DIR "/test-output/cockpit";
-        std::filesystem::create_directories(folder);
-        const std::string written = folder + "/" + name + ".png";
+    const int differing = loaded ? CountDifferingPixels(dc, expectedDc, width, height) : width * height;
+    if (differing > 0) {
+        std::filesystem::create_directories(outputFolder);
+        const std::string written = outputFolder + "/" + std::filesystem::path(reference).filename().string();
         picture.SaveFile(written.c_str());
-        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
+        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << differing
                       << " pixels differ from " << reference << "\nthe new picture is " << written;
     }
+}
+
+// A picture of the cockpit library's tests, by its name in cockpit/tests/reference.
+inline void ExpectMatchesReference(const gdi::Bitmap& picture, const gdi::DeviceContext& dc, const char* name)
+{
+    ExpectMatchesReferenceFile(picture, dc, std::string(ZZ_SOURCE_DIR "/cockpit/tests/reference/") + name + ".png",
+                               ZZ_BINARY_DIR "/test-output/cockpit");
 }

@@ -3,6 +3,7 @@
 // is written into the build folder for a reader to look at; with
 // ZZ_UPDATE_REFERENCES=1 it replaces the reference instead.
 #include "AllocationCounter.h"
+#include "PictureCheck.h"
 #include "SurfaceFixture.h"
 
 #include "platform/gdi/Brush.h"
@@ -145,42 +146,10 @@ protected:
 };
 
 // Pixels whose colour differs from the reference by more than 16 in a channel.
-int CountChangedPixels(const gdi::DeviceContext& picture, const gdi::DeviceContext& reference, int size)
-{
-    int changed = 0;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const gdi::ColorRef a = picture.GetPixel(x, y);
-            const gdi::ColorRef b = reference.GetPixel(x, y);
-            changed += std::abs(gdi::RedOf(a) - gdi::RedOf(b)) > 16 ||
-                       std::abs(gdi::GreenOf(a) - gdi::GreenOf(b)) > 16 ||
-                       std::abs(gdi::BlueOf(a) - gdi::BlueOf(b)) > 16;
-        }
-    }
-    return changed;
-}
-
 TEST_F(ReferencePicture, scene_of_every_primitive_matches_the_reference)
 {
     DrawScene();
-    if (std::getenv("ZZ_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(bitmap.SaveFile(kReference));
-        GTEST_SKIP() << "reference written: " << kReference;
-    }
-    gdi::Bitmap reference;
-    gdi::DeviceContext referenceDc;
-    const bool loaded = reference.LoadFile(kReference) && reference.Width() == kSize &&
-                        reference.Height() == kSize && referenceDc.SelectObject(&reference) == nullptr;
-    // Up to 0.2 % of the pixels may differ (font rasteriser versions).
-    const int allowed = kSize * kSize / 500;
-    const int changed = loaded ? CountChangedPixels(dc, referenceDc, kSize) : kSize * kSize;
-    if (changed > allowed) {
-        std::filesystem::create_directories(kOutputFolder);
-        const std::string written = std::string(kOutputFolder) + "/drawing_surface.png";
-        bitmap.SaveFile(written.c_str());
-        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
-                      << " pixels differ from " << kReference << "\nthe new picture is " << written;
-    }
+    ExpectMatchesReferenceFile(bitmap, dc, kReference, kOutputFolder);
 }
 
 TEST_F(ReferencePicture, a_frame_creates_no_drawing_object_and_allocates_nothing)

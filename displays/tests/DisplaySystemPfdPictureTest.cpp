@@ -4,6 +4,7 @@
 // reference), and the horizon, the speed tape and the altitude tape checked by their pixels.
 #include "cockpit/ADIBall.h"
 #include "cockpit/tests/PfdScenes.h"
+#include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "displays/DisplaySystem.h"
@@ -102,41 +103,9 @@ void ScriptLevelFlight(GenericSimSharedMemory& rec)
     af.fmgsFlightPhase = 3;
 }
 
-int CountChanged(const gdi::DeviceContext& a, const gdi::DeviceContext& b)
-{
-    int changed = 0;
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            const gdi::ColorRef p = a.GetPixel(x, y);
-            const gdi::ColorRef q = b.GetPixel(x, y);
-            changed += std::abs(gdi::RedOf(p) - gdi::RedOf(q)) > 16 ||
-                       std::abs(gdi::GreenOf(p) - gdi::GreenOf(q)) > 16 ||
-                       std::abs(gdi::BlueOf(p) - gdi::BlueOf(q)) > 16;
-        }
-    }
-    return changed;
-}
-
 void CompareWithReference(const pfdscene::PfdBench& bench)
 {
-    if (std::getenv("ZZ_UPDATE_REFERENCES")) {
-        ASSERT_TRUE(bench.bitmap.SaveFile(kReference));
-        return;
-    }
-    gdi::Bitmap picture;
-    gdi::DeviceContext pictureDc;
-    const bool loaded = picture.LoadFile(kReference) && picture.Width() == kSize &&
-                        picture.Height() == kSize && pictureDc.SelectObject(&picture) == nullptr;
-    // Up to 0.2 % of the pixels may differ (font rasteriser versions).
-    const int allowed = kSize * kSize / 500;
-    const int changed = loaded ? CountChanged(bench.dc, pictureDc) : kSize * kSize;
-    if (changed > allowed) {
-        std::filesystem::create_directories(kOutputFolder);
-        const std::string written = std::string(kOutputFolder) + "/pfd_from_buses_level_flight.png";
-        bench.bitmap.SaveFile(written.c_str());
-        ADD_FAILURE() << (loaded ? "" : "reference missing or unreadable; ") << changed
-                      << " pixels differ from " << kReference << "\nthe new picture is " << written;
-    }
+    ExpectMatchesReferenceFile(bench.bitmap, bench.dc, kReference, kOutputFolder);
 }
 
 int GroundTop(const gdi::DeviceContext& dc, int x, int top, int bottom)
