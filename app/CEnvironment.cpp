@@ -53,11 +53,15 @@ void CEnvironment::Step(double dt)
     if (++m_counter > 15)
         m_counter = 0;
 
+    ScheduleObserver::Note(m_observer, "Terrain::Step", 0.0);
     m_terrain->Step();
-    if (m_counter <= 3)
+    if (m_counter <= 3) {
+        ScheduleObserver::Note(m_observer, "SimulationTime::Step", m_timeSteps[0]);
         m_time->Step(m_timeSteps[0]);
-    else if (m_counter <= 7)
+    } else if (m_counter <= 7) {
+        ScheduleObserver::Note(m_observer, "Weather::Step", 0.0);
         m_weather->Step();
+    }
 }
 
 void CEnvironment::ResetWeather()

@@ -4,6 +4,7 @@
 // systems executive; the terrain runs every step, the clock and the weather
 // share a 16-step cycle (the clock four steps' worth at a time on four steps,
 // the weather on the four steps after them).
+#include "app/ScheduleObserver.h"
 #include "core/KW_ErrorReport.h"
 
 #include <cstdint>
@@ -38,6 +39,7 @@ public:
     Terrain* GetTerrain() const { return m_terrain; }
     std::uint16_t GetCycleCounter() const { return m_counter; }
     double GetTimeStep(int i) const { return i >= 0 && i < 4 ? m_timeSteps[i] : 0.0; }
+    void SetScheduleObserver(ScheduleObserver* observer) { m_observer = observer; }
 
 private:
     Weather* m_weather = nullptr;
@@ -46,4 +48,5 @@ private:
     GenericSimSharedMemory* m_record = nullptr;
     double m_timeSteps[4] = {};
     std::uint16_t m_counter = 0;
+    ScheduleObserver* m_observer = nullptr;
 };

@@ -121,7 +121,9 @@ bool CSystemsExecutive::BuildModels(GenericSimSharedMemory* record)
         SetError3(kWhere, "The dual FMC failed to start", m_dualFmc->GetErrorText());
         return false;
     }
+    Note("FlightControlSystem::PostInitialise", 0.0);
     m_flightControls->PostInitialise();
+    Note("KWP0001_02_Eqm::Reinitialise", 0.0);
     m_eqm->Reinitialise();
     return true;
 }
@@ -146,10 +148,12 @@ void CSystemsExecutive::Step(double dt)
         return;
 
     const std::int32_t trimState = m_record->aircraftState.trimState;
-    if (trimState >= 2 && trimState <= 4)
+    if (trimState >= 2 && trimState <= 4) {
         RunTrimPass(dt);
-    else
+    } else {
+        Note("FlightControlSystem::SetTrimMode", 0.0);
         m_flightControls->SetTrimMode(false);
+    }
 
     m_timeSteps[0] = 4.0 * dt;
     m_timeSteps[1] = 2.0 * dt;
@@ -169,27 +173,42 @@ void CSystemsExecutive::Step(double dt)
 
 void CSystemsExecutive::RunTrimPass(double dt)
 {
+    Note("FlightControlSystem::SetTrimMode", 1.0);
     m_flightControls->SetTrimMode(true);
+    Note("RealTimeAtmosphere::Update", 0.0);
     m_atmosphere->Update();
+    Note("KWP0001_02_Eqm::Update", dt);
     m_eqm->Update(dt);
+    Note("A330_Aero::Update", dt);
     m_aero->Update(dt);
+    Note("ThrottleBox::Update", dt);
     m_throttleBox->Update(dt);
+    Note("KWP0001_02_Engines::Update", dt);
     m_engines->Update(dt);
 }
 
 void CSystemsExecutive::StepEveryStep(double dt)
 {
+    Note("RealTimeAtmosphere::Update", 0.0);
     m_atmosphere->Update();
+    Note("KWP0001_02_AfcsFgpInterface::Update", dt);
     m_fcuInterface->Update(dt);
+    Note("CAfcs::Update", dt);
     m_afcs->Update(dt);
+    Note("FlightControlSystem::Update", dt);
     m_flightControls->Update(dt);
+    Note("KWP0001_02_Irs::Update", dt);
     m_irs->Update(dt);
+    Note("DisplaySystem::Update", dt);
     m_displays->Update(dt);
+    Note("KWP0001_02_RadioAltimeter::Update", dt);
     m_radioAltimeter->Update(dt);
     // The undercarriage and the equations of motion run at twice the step rate.
     const double half = m_timeSteps[3];
     for (int i = 0; i < 2; ++i) {
+        Note("CUnderCarriage::Update", half);
         m_undercarriage->Update(half);
+        Note("KWP0001_02_Eqm::Update", half);
         m_eqm->Update(half);
     }
 }
@@ -197,12 +216,18 @@ void CSystemsExecutive::StepEveryStep(double dt)
 void CSystemsExecutive::StepHalfGroup(int halfPhase, double dt)
 {
     if (halfPhase == 0) {
+        Note("CDualFmc::Update", dt);
         m_dualFmc->Update(dt);
+        Note("CAts::Update", dt);
         m_ats->Update(dt);
+        Note("A330_Aero::Update", dt);
         m_aero->Update(dt);
     } else {
+        Note("KWP0001_02_Fms::Update", dt);
         m_fms->Update(dt);
+        Note("KWP0001_02_Engines::Update", dt);
         m_engines->Update(dt);
+        Note("AirDataSystem::Update", dt);
         m_airData->Update(dt);
     }
 }
@@ -211,18 +236,25 @@ void CSystemsExecutive::StepQuarterGroup(int quarterPhase, double dt)
 {
     switch (quarterPhase) {
     case 0:
+        Note("KWP0001_02_FuelSystem::Update", dt);
         m_fuel->Update(dt);
         break;
     case 1:
+        Note("CPhaseOfFlight::Update", dt);
         m_phaseOfFlight->Update(dt);
         break;
     case 2:
+        Note("CNavRadioSystem::Update", dt);
         m_navRadios->Update(dt);
         break;
     default:
+        Note("KWP0001_02_FlapControlUnit::Update", dt);
         m_flapControl->Update(dt);
+        Note("KWP0001_02_Clock::Update", dt);
         m_clock->Update(dt);
+        Note("KWP0001_02_Wbc::Update", dt);
         m_wbc->Update(dt);
+        Note("ThrottleBox::Update", dt);
         m_throttleBox->Update(dt);
         break;
     }

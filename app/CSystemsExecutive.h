@@ -6,6 +6,7 @@
 // fourth step with four times the time step) and toggles the display blink
 // flags. The models belong to their subsystems: this class fixes which is
 // built, stepped and deleted when, and with which time step.
+#include "app/ScheduleObserver.h"
 #include "core/KW_ErrorReport.h"
 
 #include <cstdint>
@@ -92,6 +93,7 @@ public:
     // The step's time steps: 4 dt, 2 dt, dt and dt / 2.
     double GetTimeStep(int i) const { return i >= 0 && i < 4 ? m_timeSteps[i] : 0.0; }
     std::uint16_t GetPhaseCounter() const { return m_phaseCounter; }
+    void SetScheduleObserver(ScheduleObserver* observer) { m_observer = observer; }
 
 private:
     void RunTrimPass(double dt);
@@ -99,6 +101,7 @@ private:
     void StepHalfGroup(int halfPhase, double dt);
     void StepQuarterGroup(int quarterPhase, double dt);
     void StepBlinkFlags();
+    void Note(const char* operation, double timeStep) const { ScheduleObserver::Note(m_observer, operation, timeStep); }
 
     // The models, in declaration order.
     RealTimeAtmosphere* m_atmosphere = nullptr;
@@ -139,4 +142,5 @@ private:
     int m_fastBlink = 0;
     std::uint16_t m_phaseCounter = 0;
     bool m_built = false;
+    ScheduleObserver* m_observer = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "app/CEnvironment.h"
 
 #include "app/SimulationTime.h"
-#include "core/PlaceholderModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/Weather.h"
 #include "navdata/Terrain.h"
@@ -10,34 +9,33 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 
+struct CallRecorder : ScheduleObserver
+{
+    std::vector<std::pair<std::string, double>> calls;
+    void OnModelCall(const char* operation, double timeStep) override { calls.emplace_back(operation, timeStep); }
+};
+
 struct EnvironmentTest : ::testing::Test
 {
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
     CEnvironment environment;
+    CallRecorder recorder;
 
-    // The stand-in calls of one step: clock steps and weather steps.
-    void TracedStep(int& clockSteps, double& clockTime, int& weatherSteps)
+    void SetUp() override { environment.SetScheduleObserver(&recorder); }
+
+    // The calls of one step, in order.
+    std::vector<std::pair<std::string, double>> TracedStep()
     {
-        PlaceholderModel::StartTrace();
+        recorder.calls.clear();
         environment.Step(kDt);
-        PlaceholderModel::StopTrace();
-        clockSteps = weatherSteps = 0;
-        clockTime = 0.0;
-        for (int i = 0; i < PlaceholderModel::GetTraceCount(); ++i) {
-            PlaceholderCall c = PlaceholderModel::GetTraceCall(i);
-            if (std::string(c.operation) == "SimulationTime::Step") {
-                ++clockSteps;
-                clockTime += c.timeStep;
-            } else if (std::string(c.operation) == "Weather::Step") {
-                ++weatherSteps;
-            }
-        }
+        return recorder.calls;
     }
 };
 
@@ -48,28 +46,22 @@ TEST_F(EnvironmentTest, clock_and_weather_share_the_16_step_cycle_and_the_terrai
     ASSERT_TRUE(environment.BuildModels(record.get()));
     ASSERT_NE(environment.GetTerrain(), nullptr);
     const double terrainStart = environment.GetTerrain()->GetElapsedTime();
-    double totalClock = 0.0;
+    const double clockStart = environment.GetSimulationTime()->GetElapsed();
+    using Calls = std::vector<std::pair<std::string, double>>;
     for (int step = 1; step <= 32; ++step) {
-        int clockSteps, weatherSteps;
-        double clockTime;
-        TracedStep(clockSteps, clockTime, weatherSteps);
+        const Calls calls = TracedStep();
         const int counter = step % 16;
         ASSERT_EQ(environment.GetCycleCounter(), counter);
-        if constexpr (std::is_base_of_v<PlaceholderModel, SimulationTime>) {
-            EXPECT_EQ(clockSteps, counter <= 3 ? 1 : 0) << "step " << step;
-            if (clockSteps) {
-                EXPECT_DOUBLE_EQ(clockTime, 4 * kDt);
-            }
+        Calls expected = {{"Terrain::Step", 0.0}};
+        if (counter <= 3) {
+            expected.emplace_back("SimulationTime::Step", 4 * kDt);
+        } else if (counter <= 7) {
+            expected.emplace_back("Weather::Step", 0.0);
         }
-        if constexpr (std::is_base_of_v<PlaceholderModel, Weather>) {
-            EXPECT_EQ(weatherSteps, counter >= 4 && counter <= 7 ? 1 : 0) << "step " << step;
-        }
-        totalClock += clockTime;
+        EXPECT_EQ(calls, expected) << "step " << step;
     }
-    if constexpr (std::is_base_of_v<PlaceholderModel, SimulationTime>) {
-        // Two cycles advance the clock by 32 steps' worth.
-        EXPECT_NEAR(totalClock, 32 * kDt, 1e-12);
-    }
+    // Two cycles advance the clock by 32 steps' worth.
+    EXPECT_NEAR(environment.GetSimulationTime()->GetElapsed() - clockStart, 32 * kDt, 1e-9);
     EXPECT_NEAR(environment.GetTerrain()->GetElapsedTime() - terrainStart, 32 * Terrain::kTimeStep, 1e-9);
 }
 

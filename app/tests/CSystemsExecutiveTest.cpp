@@ -5,7 +5,6 @@
 #include "autoflight/CAfcs.h"
 #include "autoflight/CAts.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
-#include "core/PlaceholderModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystem.h"
 #include "engines/KWP0001_02_Engines.h"
@@ -32,7 +31,6 @@
 
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -51,16 +49,14 @@ std::ostream& operator<<(std::ostream& os, const Call& c)
     return os << c.operation << "(" << c.timeStep << ")";
 }
 
-// The expected calls, leaving out the models whose real classes have replaced their stand-ins
-// (they do not log their steps).
+// The expected calls of every model, in order.
 struct Expected
 {
     std::vector<Call> calls;
 
-    template <typename Model> Expected& Add(const char* operation, double timeStep)
+    Expected& Add(const char* operation, double timeStep)
     {
-        if constexpr (std::is_base_of_v<PlaceholderModel, Model>)
-            calls.push_back({operation, timeStep});
+        calls.push_back({operation, timeStep});
         return *this;
     }
 };
@@ -69,64 +65,61 @@ Expected ExpectedStep(int phaseCounter, bool trim, double dt)
 {
     Expected e;
     if (trim) {
-        e.Add<FlightControlSystem>("FlightControlSystem::SetTrimMode", 1.0)
-            .Add<RealTimeAtmosphere>("RealTimeAtmosphere::Update", 0.0)
-            .Add<KWP0001_02_Eqm>("KWP0001_02_Eqm::Update", dt)
-            .Add<A330_Aero>("A330_Aero::Update", dt)
-            .Add<ThrottleBox>("ThrottleBox::Update", dt)
-            .Add<KWP0001_02_Engines>("KWP0001_02_Engines::Update", dt);
+        e.Add("FlightControlSystem::SetTrimMode", 1.0)
+            .Add("RealTimeAtmosphere::Update", 0.0)
+            .Add("KWP0001_02_Eqm::Update", dt)
+            .Add("A330_Aero::Update", dt)
+            .Add("ThrottleBox::Update", dt)
+            .Add("KWP0001_02_Engines::Update", dt);
     } else {
-        e.Add<FlightControlSystem>("FlightControlSystem::SetTrimMode", 0.0);
+        e.Add("FlightControlSystem::SetTrimMode", 0.0);
     }
-    e.Add<RealTimeAtmosphere>("RealTimeAtmosphere::Update", 0.0)
-        .Add<KWP0001_02_AfcsFgpInterface>("KWP0001_02_AfcsFgpInterface::Update", dt)
-        .Add<CAfcs>("CAfcs::Update", dt)
-        .Add<FlightControlSystem>("FlightControlSystem::Update", dt)
-        .Add<KWP0001_02_Irs>("KWP0001_02_Irs::Update", dt)
-        .Add<DisplaySystem>("DisplaySystem::Update", dt)
-        .Add<KWP0001_02_RadioAltimeter>("KWP0001_02_RadioAltimeter::Update", dt);
+    e.Add("RealTimeAtmosphere::Update", 0.0)
+        .Add("KWP0001_02_AfcsFgpInterface::Update", dt)
+        .Add("CAfcs::Update", dt)
+        .Add("FlightControlSystem::Update", dt)
+        .Add("KWP0001_02_Irs::Update", dt)
+        .Add("DisplaySystem::Update", dt)
+        .Add("KWP0001_02_RadioAltimeter::Update", dt);
     for (int i = 0; i < 2; ++i) {
-        e.Add<CUnderCarriage>("CUnderCarriage::Update", dt / 2)
-            .Add<KWP0001_02_Eqm>("KWP0001_02_Eqm::Update", dt / 2);
+        e.Add("CUnderCarriage::Update", dt / 2)
+            .Add("KWP0001_02_Eqm::Update", dt / 2);
     }
     if (phaseCounter % 2 == 0) {
-        e.Add<CDualFmc>("CDualFmc::Update", 2 * dt)
-            .Add<CAts>("CAts::Update", 2 * dt)
-            .Add<A330_Aero>("A330_Aero::Update", 2 * dt);
+        e.Add("CDualFmc::Update", 2 * dt)
+            .Add("CAts::Update", 2 * dt)
+            .Add("A330_Aero::Update", 2 * dt);
     } else {
-        e.Add<KWP0001_02_Fms>("KWP0001_02_Fms::Update", 2 * dt)
-            .Add<KWP0001_02_Engines>("KWP0001_02_Engines::Update", 2 * dt)
-            .Add<AirDataSystem>("AirDataSystem::Update", 2 * dt);
+        e.Add("KWP0001_02_Fms::Update", 2 * dt)
+            .Add("KWP0001_02_Engines::Update", 2 * dt)
+            .Add("AirDataSystem::Update", 2 * dt);
     }
     switch (phaseCounter % 4) {
     case 0:
-        e.Add<KWP0001_02_FuelSystem>("KWP0001_02_FuelSystem::Update", 4 * dt);
+        e.Add("KWP0001_02_FuelSystem::Update", 4 * dt);
         break;
     case 1:
-        e.Add<CPhaseOfFlight>("CPhaseOfFlight::Update", 4 * dt);
+        e.Add("CPhaseOfFlight::Update", 4 * dt);
         break;
     case 2:
-        e.Add<CNavRadioSystem>("CNavRadioSystem::Update", 4 * dt);
+        e.Add("CNavRadioSystem::Update", 4 * dt);
         break;
     default:
-        e.Add<KWP0001_02_FlapControlUnit>("KWP0001_02_FlapControlUnit::Update", 4 * dt)
-            .Add<KWP0001_02_Clock>("KWP0001_02_Clock::Update", 4 * dt)
-            .Add<KWP0001_02_Wbc>("KWP0001_02_Wbc::Update", 4 * dt)
-            .Add<ThrottleBox>("ThrottleBox::Update", 4 * dt);
+        e.Add("KWP0001_02_FlapControlUnit::Update", 4 * dt)
+            .Add("KWP0001_02_Clock::Update", 4 * dt)
+            .Add("KWP0001_02_Wbc::Update", 4 * dt)
+            .Add("ThrottleBox::Update", 4 * dt);
         break;
     }
     return e;
 }
 
-std::vector<Call> Trace()
+// Records the executive's model calls.
+struct CallRecorder : ScheduleObserver
 {
     std::vector<Call> calls;
-    for (int i = 0; i < PlaceholderModel::GetTraceCount(); ++i) {
-        PlaceholderCall c = PlaceholderModel::GetTraceCall(i);
-        calls.push_back({c.operation, c.timeStep});
-    }
-    return calls;
-}
+    void OnModelCall(const char* operation, double timeStep) override { calls.push_back({operation, timeStep}); }
+};
 
 struct SystemsExecutiveTest : ::testing::Test
 {
@@ -135,13 +128,15 @@ struct SystemsExecutiveTest : ::testing::Test
     ScopedClock useClock{clock};
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
     CSystemsExecutive executive;
+    CallRecorder recorder;
+
+    void SetUp() override { executive.SetScheduleObserver(&recorder); }
 
     std::vector<Call> TracedStep(double dt)
     {
-        PlaceholderModel::StartTrace();
+        recorder.calls.clear();
         executive.Step(dt);
-        PlaceholderModel::StopTrace();
-        return Trace();
+        return recorder.calls;
     }
 };
 
@@ -149,17 +144,15 @@ struct SystemsExecutiveTest : ::testing::Test
 
 TEST_F(SystemsExecutiveTest, builds_all_models_and_initialises_the_controls_and_the_motion)
 {
-    PlaceholderModel::StartTrace();
     EXPECT_TRUE(executive.BuildModels(record.get()));
-    PlaceholderModel::StopTrace();
     EXPECT_TRUE(executive.AreModelsBuilt());
     EXPECT_NE(executive.GetDualFmc(), nullptr);
     EXPECT_NE(executive.GetAfcs(), nullptr);
     EXPECT_NE(executive.GetPhaseOfFlight(), nullptr);
     Expected e;
-    e.Add<FlightControlSystem>("FlightControlSystem::PostInitialise", 0.0)
-        .Add<KWP0001_02_Eqm>("KWP0001_02_Eqm::Initialise", 0.0);
-    EXPECT_EQ(Trace(), e.calls);
+    e.Add("FlightControlSystem::PostInitialise", 0.0)
+        .Add("KWP0001_02_Eqm::Reinitialise", 0.0);
+    EXPECT_EQ(recorder.calls, e.calls);
     executive.RegisterVersions();
 }
 
@@ -182,25 +175,20 @@ TEST_F(SystemsExecutiveTest, each_step_runs_its_groups_with_their_time_steps)
 TEST_F(SystemsExecutiveTest, sixteen_steps_run_each_quarter_group_4_times_and_each_half_group_8_times)
 {
     ASSERT_TRUE(executive.BuildModels(record.get()));
-    PlaceholderModel::StartTrace();
+    recorder.calls.clear();
     for (int i = 0; i < 16; ++i)
         executive.Step(kDt);
-    PlaceholderModel::StopTrace();
     auto count = [](const std::vector<Call>& calls, const std::string& op, double dt) {
         int n = 0;
         for (const Call& c : calls)
             n += (c.operation == op && c.timeStep == dt) ? 1 : 0;
         return n;
     };
-    const std::vector<Call> calls = Trace();
+    const std::vector<Call>& calls = recorder.calls;
     EXPECT_EQ(count(calls, "CDualFmc::Update", 2 * kDt), 8);
-    if constexpr (std::is_base_of_v<PlaceholderModel, AirDataSystem>) {
-        EXPECT_EQ(count(calls, "AirDataSystem::Update", 2 * kDt), 8);
-    }
+    EXPECT_EQ(count(calls, "AirDataSystem::Update", 2 * kDt), 8);
     EXPECT_EQ(count(calls, "KWP0001_02_FuelSystem::Update", 4 * kDt), 4);
-    if constexpr (std::is_base_of_v<PlaceholderModel, CPhaseOfFlight>) {
-        EXPECT_EQ(count(calls, "CPhaseOfFlight::Update", 4 * kDt), 4);
-    }
+    EXPECT_EQ(count(calls, "CPhaseOfFlight::Update", 4 * kDt), 4);
     EXPECT_EQ(count(calls, "CNavRadioSystem::Update", 4 * kDt), 4);
     EXPECT_EQ(count(calls, "KWP0001_02_Wbc::Update", 4 * kDt), 4);
     EXPECT_EQ(count(calls, "CUnderCarriage::Update", kDt / 2), 32);
@@ -260,14 +248,12 @@ TEST_F(SystemsExecutiveTest, departure_runway_needs_selector_0_and_a_position_of
 TEST_F(SystemsExecutiveTest, weights_come_from_the_motion_and_the_fuel_models)
 {
     ASSERT_TRUE(executive.BuildModels(record.get()));
-    if constexpr (std::is_base_of_v<PlaceholderModel, KWP0001_02_Eqm>) {
-        record->aircraftState.grossWeight = 180000.0;
-        record->aircraftState.fuelOnBoard = 40000.0;
-        EXPECT_DOUBLE_EQ(executive.GetGrossWeight(), 180000.0);
-        EXPECT_DOUBLE_EQ(executive.GetZeroFuelWeight(), 140000.0);
-    }
-    if constexpr (std::is_base_of_v<PlaceholderModel, KWP0001_02_FuelSystem>) {
-        record->aircraftState.fuelOnBoard = 40000.0;
-        EXPECT_DOUBLE_EQ(executive.GetFuelOnBoard(), 40000.0);
-    }
+    // The equations of motion publish their mass with every step.
+    executive.Step(kDt);
+    EXPECT_GT(executive.GetGrossWeight(), 0.0);
+    EXPECT_DOUBLE_EQ(executive.GetGrossWeight(), record->aircraftState.grossWeight);
+    EXPECT_GT(executive.GetZeroFuelWeight(), 0.0);
+    EXPECT_LE(executive.GetZeroFuelWeight(), executive.GetGrossWeight());
+    record->aircraftState.fuelOnBoard = 40000.0;
+    EXPECT_DOUBLE_EQ(executive.GetFuelOnBoard(), 40000.0);
 }
