@@ -5,6 +5,8 @@
 #include "core/Limiters.h"
 #include "core/record/GenericSimSharedMemory.h"
 
+#include <cmath>
+
 namespace {
 constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
 constexpr double kMetresPerSecondToKnots = 1.94384;
@@ -236,7 +238,8 @@ void CFcuPanel::ConvertToSpeed()
     }
     const double h = GetSharedRecord()->autoflight.fcuSpeedMachAltitude;
     const double cas = m_atmosphere->CasFromMach(m_block->selectedSpeed / 1000.0, h);
-    m_speedKnob.SetValue(ClampInt(110, static_cast<int>(cas * kMetresPerSecondToKnots), 400));
+    // Rounded, as the Mach conversion, so that toggling back and forth does not drift.
+    m_speedKnob.SetValue(ClampInt(110, static_cast<int>(std::lround(cas * kMetresPerSecondToKnots)), 400));
 }
 
 void CFcuPanel::ConvertToMach()
@@ -245,7 +248,7 @@ void CFcuPanel::ConvertToMach()
     if (m_lamps->speedManaged) {
         return;
     }
-    m_speedKnob.SetValue(static_cast<int>(MachFromSelectedSpeed() * 1000.0));
+    m_speedKnob.SetValue(static_cast<int>(std::lround(MachFromSelectedSpeed() * 1000.0)));
 }
 
 void CFcuPanel::UpdateLights()

@@ -194,15 +194,21 @@ TEST_F(FcuPanelTest, spd_mach_converts_at_the_altitude_and_not_below_mach_0_44)
     Click(kSpdMachX, kSpdMachY);
     EXPECT_TRUE(fcu.IsMachSelected());
     Step(CockpitMouse::Clear);
-    const int mach = block().selectedSpeed;
-    EXPECT_GT(mach, 720); // about M.74 at FL350
-    EXPECT_LT(mach, 770);
+    EXPECT_EQ(block().selectedSpeed, 741); // 250 kt CAS at FL350 in the ISA: M.7412
     EXPECT_FALSE(fcu.GetSpeedLabel().IsLit());
     Click(kSpdMachX, kSpdMachY);
     Step(CockpitMouse::Clear);
     EXPECT_FALSE(fcu.IsMachSelected());
-    EXPECT_NEAR(block().selectedSpeed, 250, 2);
+    EXPECT_EQ(block().selectedSpeed, 250); // M.741 is 249.93 kt: rounded, not cut
     EXPECT_TRUE(fcu.GetSpeedLabel().IsLit());
+    for (int i = 0; i < 5; ++i) { // toggling back and forth does not drift
+        Click(kSpdMachX, kSpdMachY);
+        Step(CockpitMouse::Clear);
+        EXPECT_EQ(block().selectedSpeed, 741);
+        Click(kSpdMachX, kSpdMachY);
+        Step(CockpitMouse::Clear);
+        EXPECT_EQ(block().selectedSpeed, 250);
+    }
 
     // With the speed managed only the mode and the label change.
     lamps().speedManaged = 1;
