@@ -201,8 +201,7 @@ TEST(Atmosphere, sea_level_in_force_shifts_pressure_altitude_and_temperature)
     AirData d{};
     atmosphere.GetAirData(0, 0, d);
     EXPECT_NEAR(d.pressureAltitude, atmosphere.PressureAltitudeOf(100300), 1e-9);
-    EXPECT_GT(d.pressureAltitude, 80.0);
-    EXPECT_LT(d.pressureAltitude, 90.0);
+    EXPECT_NEAR(d.pressureAltitude, 85.7, 0.1); // 44330.8 m x (1 - (1003 / 1013.25)^0.190263)
     EXPECT_NEAR(d.staticTemperature, atmosphere.Temperature(d.pressureAltitude) + 10.0, 1e-9);
     EXPECT_NEAR(d.staticPressure, 100300, 1e-6);
 

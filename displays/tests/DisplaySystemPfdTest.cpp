@@ -530,8 +530,7 @@ TEST_F(PfdLogic, vertical_and_final_approach_deviation)
     EXPECT_EQ(block().verticalDeviationStatus, 1);
     fms.finalApproachDeviation = 1.0f;
     Run();
-    EXPECT_GT(block().verticalDeviation, 0.0f);
-    EXPECT_LT(block().verticalDeviation, 0.1f);
+    EXPECT_NEAR(block().verticalDeviation, 1.0 / 60.0, 1e-6); // one step of the 1 s lag from 0
     Run(600);
     EXPECT_NEAR(block().verticalDeviation, 1.0f, 1e-3);
 }
