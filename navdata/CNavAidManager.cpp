@@ -6,6 +6,7 @@
 #include "navdata/DataLine.h"
 #include "platform/ProgramPaths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,6 +41,7 @@ struct StagingTable
 {
     StagedNavAid slots[CNavAidManager::kTableSize];
     int count = 0;
+    int order[CNavAidManager::kTableSize]; // staging indices, north to south
 };
 StagingTable g_staging;
 
@@ -180,14 +182,16 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
 
 void CNavAidManager::SortByLatitude()
 {
+    // North to south; among equal latitudes the first staged comes first.
+    int* const order = g_staging.order;
+    for (int i = 0; i < g_staging.count; ++i)
+        order[i] = i;
+    std::stable_sort(order, order + g_staging.count, [](int a, int b) {
+        return g_staging.slots[a].latitude > g_staging.slots[b].latitude;
+    });
     g_navaids.count = 0;
     for (int k = 0; k < g_staging.count; ++k) {
-        int best = -1;
-        for (int i = 0; i < g_staging.count; ++i)
-            if (!g_staging.slots[i].moved &&
-                (best < 0 || g_staging.slots[i].latitude > g_staging.slots[best].latitude))
-                best = i;
-        StagedNavAid& s = g_staging.slots[best];
+        StagedNavAid& s = g_staging.slots[order[k]];
         NavAidRecord& r = g_navaids.slots[g_navaids.count];
         std::memset(&r, 0, sizeof r);
         CopyTextN(r.name, s.name, 25);
