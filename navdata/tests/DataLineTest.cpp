@@ -1,12 +1,12 @@
 // Numbers that no real navigation file holds make their line bad in every reader, and a
 // line longer than a reader's buffer stays one line.
 
+#include "navdata/DataLine.h"
 #include "core/InputFileClass.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
-#include "navdata/DataLine.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +57,9 @@ std::string LongLines(const std::string& record, const std::string& hidden)
 TEST_F(DataLineTest, airport_lines_with_impossible_numbers_are_bad_lines)
 {
     const std::string good = "EGCC 53.35 -2.27 257 ;MANCHESTER";
-    const char* const bad[] = {"XXXX 3.4e9 1.0 100 ;BIG",  "XXXX 90.01 1 100 ;NORTH",  "XXXX 50 -180.5 100 ;WEST",
-                               "XXXX nan 1 100 ;NAN",      "XXXX 50 inf 100 ;INF",     "XXXX 50 1 1e309 ;HIGH",
+    const char* const bad[] = {"XXXX 3.4e9 1.0 100 ;BIG",  "XXXX 90.01 1 100 ;NORTH",
+                               "XXXX 50 -180.5 100 ;WEST", "XXXX nan 1 100 ;NAN",
+                               "XXXX 50 inf 100 ;INF",     "XXXX 50 1 1e309 ;HIGH",
                                "XXXX 50 1 30000 ;ABOVE",   "XXXX 50 1 -3300 ;BELOW"};
     for (const char* line : bad) {
         CAirportManager::UnloadForTest();
@@ -71,7 +72,8 @@ TEST_F(DataLineTest, airport_lines_with_impossible_numbers_are_bad_lines)
     // The limits themselves are possible.
     CAirportManager::UnloadForTest();
     CAirportManager airports;
-    ASSERT_TRUE(airports.ReadDataBase(folder.Write("PSSAPT.dat", Between(good, "XXXX -90 180 -1400 ;EDGE")).c_str()));
+    ASSERT_TRUE(
+        airports.ReadDataBase(folder.Write("PSSAPT.dat", Between(good, "XXXX -90 180 -1400 ;EDGE")).c_str()));
     EXPECT_EQ(airports.GetNumberOfAirports(), 3);
     EXPECT_EQ(airports.GetBadLineCount(), 0);
 }
@@ -79,14 +81,20 @@ TEST_F(DataLineTest, airport_lines_with_impossible_numbers_are_bad_lines)
 TEST_F(DataLineTest, runway_lines_with_impossible_numbers_are_bad_lines)
 {
     const std::string good = "EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,25";
-    const char* const bad[] = {
-        "EGLL,27L,ILL,3902,110.30,270.0,3.4e9,-0.4341,25",  "EGLL,27L,ILL,3902,110.30,270.0,-90.5,-0.4341,25",
-        "EGLL,27L,ILL,3902,110.30,270.0,51.4648,181,25",    "EGLL,27L,ILL,3902,110.30,270.0,51.4648,nan,25",
-        "EGLL,27L,ILL,3902,50.00,270.0,51.4648,-0.4341,25", "EGLL,27L,ILL,3902,1e10,270.0,51.4648,-0.4341,25",
-        "EGLL,27L,ILL,3902,inf,270.0,51.4648,-0.4341,25",   "EGLL,27L,ILL,3902,110.30,-1,51.4648,-0.4341,25",
-        "EGLL,27L,ILL,3902,110.30,1e300,51.4648,-0.4341,25", "EGLL,27L,ILL,-5,110.30,270.0,51.4648,-0.4341,25",
-        "EGLL,27L,ILL,1e12,110.30,270.0,51.4648,-0.4341,25", "EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,1e309",
-        "EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,9500", "EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,-1500"};
+    const char* const bad[] = {"EGLL,27L,ILL,3902,110.30,270.0,3.4e9,-0.4341,25",
+                               "EGLL,27L,ILL,3902,110.30,270.0,-90.5,-0.4341,25",
+                               "EGLL,27L,ILL,3902,110.30,270.0,51.4648,181,25",
+                               "EGLL,27L,ILL,3902,110.30,270.0,51.4648,nan,25",
+                               "EGLL,27L,ILL,3902,50.00,270.0,51.4648,-0.4341,25",
+                               "EGLL,27L,ILL,3902,1e10,270.0,51.4648,-0.4341,25",
+                               "EGLL,27L,ILL,3902,inf,270.0,51.4648,-0.4341,25",
+                               "EGLL,27L,ILL,3902,110.30,-1,51.4648,-0.4341,25",
+                               "EGLL,27L,ILL,3902,110.30,1e300,51.4648,-0.4341,25",
+                               "EGLL,27L,ILL,-5,110.30,270.0,51.4648,-0.4341,25",
+                               "EGLL,27L,ILL,1e12,110.30,270.0,51.4648,-0.4341,25",
+                               "EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,1e309",
+                               "EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,9500",
+                               "EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,-1500"};
     for (const char* line : bad) {
         CRunwayManager::UnloadForTest();
         CRunwayManager runways;
@@ -110,12 +118,11 @@ TEST_F(DataLineTest, navaid_lines_with_impossible_numbers_are_bad_lines)
     {
         const char* vor;
         const char* ndb;
-    } cases[] = {{"XXX 3.4e9 1.0 113.0 ;BIG", ""},  {"XXX -91 1.0 113.0 ;SOUTH", ""},
-                 {"XXX 50 200 113.0 ;EAST", ""},     {"XXX nan 1.0 113.0 ;NAN", ""},
-                 {"XXX 50 1.0 0 ;NONE", ""},         {"XXX 50 1.0 2e9 ;HUGE", ""},
-                 {"XXX 50 1.0 inf ;INF", ""},        {"XXX 50 1.0 400.0 ;KHZ", ""},
-                 {"", "XX 50 1.0 50.0 ;LOW"},        {"", "XX 50 1.0 3000.0 ;HIGH"},
-                 {"", "XX 50 1.0 1e309 ;INF"}};
+    } cases[] = {
+        {"XXX 3.4e9 1.0 113.0 ;BIG", ""}, {"XXX -91 1.0 113.0 ;SOUTH", ""}, {"XXX 50 200 113.0 ;EAST", ""},
+        {"XXX nan 1.0 113.0 ;NAN", ""},   {"XXX 50 1.0 0 ;NONE", ""},       {"XXX 50 1.0 2e9 ;HUGE", ""},
+        {"XXX 50 1.0 inf ;INF", ""},      {"XXX 50 1.0 400.0 ;KHZ", ""},    {"", "XX 50 1.0 50.0 ;LOW"},
+        {"", "XX 50 1.0 3000.0 ;HIGH"},   {"", "XX 50 1.0 1e309 ;INF"}};
     for (const Case& c : cases) {
         CNavAidManager::UnloadForTest();
         CNavAidManager navaids;
@@ -130,11 +137,13 @@ TEST_F(DataLineTest, navaid_lines_with_impossible_numbers_are_bad_lines)
 
 TEST_F(DataLineTest, fix_lines_with_impossible_numbers_are_bad_lines)
 {
-    const char* const bad[] = {"XXXXX|3.4e9|1", "XXXXX|-90.1|1", "XXXXX|50|180.1", "XXXXX|nan|1", "XXXXX|50|-inf"};
+    const char* const bad[] = {"XXXXX|3.4e9|1", "XXXXX|-90.1|1", "XXXXX|50|180.1", "XXXXX|nan|1",
+                               "XXXXX|50|-inf"};
     for (const char* line : bad) {
         CFixManager::UnloadForTest();
         CFixManager fixes;
-        ASSERT_TRUE(fixes.ReadFixDataBase(folder.Write("pssfix.dat", Between("ABCDE|51.5|-0.25", line)).c_str()));
+        ASSERT_TRUE(
+            fixes.ReadFixDataBase(folder.Write("pssfix.dat", Between("ABCDE|51.5|-0.25", line)).c_str()));
         EXPECT_EQ(fixes.GetNumberOfFixes(), 2) << line;
         EXPECT_EQ(fixes.GetBadLineCount(), 1) << line;
     }
@@ -145,7 +154,8 @@ TEST_F(DataLineTest, a_line_longer_than_the_buffer_is_one_record_of_its_first_ch
     {
         CAirportManager airports;
         ASSERT_TRUE(airports.ReadDataBase(
-            folder.Write("PSSAPT.dat", LongLines("EGCC 53.35 -2.27 257 ;MANCHESTER", "EGBB 52.4 -1.7 327 ;BHX"))
+            folder
+                .Write("PSSAPT.dat", LongLines("EGCC 53.35 -2.27 257 ;MANCHESTER", "EGBB 52.4 -1.7 327 ;BHX"))
                 .c_str()));
         EXPECT_EQ(airports.GetNumberOfAirports(), 5);
         EXPECT_EQ(airports.GetBadLineCount(), 0);
@@ -153,17 +163,19 @@ TEST_F(DataLineTest, a_line_longer_than_the_buffer_is_one_record_of_its_first_ch
     }
     {
         CRunwayManager runways;
-        ASSERT_TRUE(runways.ReadDataBase(folder
-                                             .Write("pssrwy.dat", LongLines("EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,25",
-                                                                            "EGBB,15,,2000,0,150,52.4,-1.7,100"))
-                                             .c_str()));
+        ASSERT_TRUE(runways.ReadDataBase(
+            folder
+                .Write("pssrwy.dat", LongLines("EGLL,27L,ILL,3902,110.30,270.0,51.4648,-0.4341,25",
+                                               "EGBB,15,,2000,0,150,52.4,-1.7,100"))
+                .c_str()));
         EXPECT_EQ(runways.GetNumberOfRunways(), 5);
         EXPECT_EQ(runways.GetBadLineCount(), 0);
         EXPECT_EQ(runways.FindRunway("EGBB15"), -1);
     }
     {
         CNavAidManager navaids;
-        folder.Write("pssvor.dat", LongLines("BNN 51.7 -0.5 113.75 ;BOVINGDON", "HON 52.35 -1.66 113.65 ;HON"));
+        folder.Write("pssvor.dat",
+                     LongLines("BNN 51.7 -0.5 113.75 ;BOVINGDON", "HON 52.35 -1.66 113.65 ;HON"));
         folder.Write("pssndb.dat", "header\n");
         ASSERT_TRUE(navaids.ReadDataBase(folder.Folder().c_str()));
         EXPECT_EQ(navaids.GetNumberOfNavAids(), 5);
@@ -172,8 +184,8 @@ TEST_F(DataLineTest, a_line_longer_than_the_buffer_is_one_record_of_its_first_ch
     }
     {
         CFixManager fixes;
-        ASSERT_TRUE(
-            fixes.ReadFixDataBase(folder.Write("pssfix.dat", LongLines("ABCDE|51.5|-0.25", "HIDDN|10|10")).c_str()));
+        ASSERT_TRUE(fixes.ReadFixDataBase(
+            folder.Write("pssfix.dat", LongLines("ABCDE|51.5|-0.25", "HIDDN|10|10")).c_str()));
         EXPECT_EQ(fixes.GetNumberOfFixes(), 5);
         EXPECT_EQ(fixes.GetBadLineCount(), 0);
         EXPECT_FALSE(fixes.FindFixContaining("HIDDN"));
@@ -183,15 +195,16 @@ TEST_F(DataLineTest, a_line_longer_than_the_buffer_is_one_record_of_its_first_ch
 TEST_F(DataLineTest, reads_whole_lines_whatever_their_length_line_end_or_zero_bytes)
 {
     std::string zeroLong = "A" + std::string(1, '\0') + std::string(1200, 'z');
-    std::string text = std::string(2000, 'x') + "\n" + std::string(1023, 'y') + "\n" + std::string(1022, 'w') +
-                       "\r\n" + zeroLong + "\n" + "B" + std::string(1, '\0') + "C\n" + "last";
+    std::string text = std::string(2000, 'x') + "\n" + std::string(1023, 'y') + "\n" +
+                       std::string(1022, 'w') + "\r\n" + zeroLong + "\n" + "B" + std::string(1, '\0') +
+                       "C\n" + "last";
     InputFileClass file;
     ASSERT_TRUE(file.Open(folder.Write("lines.dat", text)));
     std::vector<std::string> lines;
     char buffer[navdata::kLineBufferSize];
     while (navdata::ReadDataLine(file, buffer))
         lines.push_back(buffer);
-    const std::vector<std::string> expected = {std::string(1023, 'x'), std::string(1023, 'y'),
-                                               std::string(1022, 'w') + "\r", "A", "B", "last"};
+    const std::vector<std::string> expected = {
+        std::string(1023, 'x'), std::string(1023, 'y'), std::string(1022, 'w') + "\r", "A", "B", "last"};
     EXPECT_EQ(lines, expected);
 }
