@@ -1,10 +1,10 @@
 #include "navdata/CAirportManager.h"
 
-#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "navdata/DataLine.h"
 #include "platform/ProgramPaths.h"
 
 #include <cstdlib>
@@ -26,30 +26,6 @@ struct AirportTable
     bool loaded = false;
 };
 AirportTable g_airports;
-
-// A blank before every "-" that follows a character other than a blank, so that a
-// negative number written against the previous field becomes a field of its own.
-void SeparateMinusSigns(char* line, int size)
-{
-    char out[512];
-    int n = 0;
-    for (int i = 0; line[i] && n < static_cast<int>(sizeof out) - 2; ++i) {
-        if (line[i] == '-' && i > 0 && line[i - 1] != ' ')
-            out[n++] = ' ';
-        out[n++] = line[i];
-    }
-    out[n] = '\0';
-    BoundedCopy(line, out, size);
-}
-
-void StripLineEnd(char* text)
-{
-    for (char* p = text; *p; ++p)
-        if (*p == '\r' || *p == '\n') {
-            *p = '\0';
-            return;
-        }
-}
 
 } // namespace
 
@@ -131,7 +107,7 @@ bool CAirportManager::ReadDataBase(const char* path)
         return true;
     m_badLines = 0;
     InputFileClass file;
-    char buffer[1024];
+    char buffer[navdata::kLineBufferSize];
     // Both separators; a folder beginning with ..\ lies beside the program's folder.
     char fileName[1100];
     NormalisePath(path, fileName, sizeof fileName);
@@ -139,13 +115,13 @@ bool CAirportManager::ReadDataBase(const char* path)
         SetError("AirportManager::ReadDataBase", "Unable to read Airport file");
         return false;
     }
-    file.ReadFromInputFile(buffer); // the header line
-    while (file.ReadFromInputFile(buffer)) {
+    navdata::ReadDataLine(file, buffer); // the header line
+    while (navdata::ReadDataLine(file, buffer)) {
         BoundedCopy(m_line, buffer, sizeof m_line);
         if (m_line[0] == ';')
             continue;
         BoundedCopy(m_currentLine, m_line, sizeof m_currentLine);
-        StripLineEnd(m_line);
+        navdata::StripLineEnd(m_line);
         CollapseRepeats(m_line, ' ');
         char* semicolon = std::strchr(m_line, ';');
         if (!semicolon) {
@@ -158,12 +134,17 @@ bool CAirportManager::ReadDataBase(const char* path)
         // The fields before the name; the name counts as one more field. Every "-" there is
         // separated, so that two negative coordinates written together are both read.
         *semicolon = '\0';
-        SeparateMinusSigns(m_line, sizeof m_line);
+        navdata::SeparateMinusSigns(m_line, sizeof m_line);
         char* fields[7];
         int count = TokeniseN(m_line, " ", fields, 5);
         if (!fields[0])
             count = 0;
-        if (count + 1 < 5) {
+        // A position or an elevation that no airport can have makes the line bad.
+        double latitude = 0.0, longitude = 0.0, elevation = 0.0;
+        if (count + 1 < 5 || !navdata::ReadLatitude(fields[1], &latitude) ||
+            !navdata::ReadLongitude(fields[2], &longitude) ||
+            !navdata::ReadNumberIn(fields[3], navdata::kMinElevationM / kFeetToMetres,
+                                   navdata::kMaxElevationM / kFeetToMetres, &elevation)) {
             ++m_badLines;
             BoundedCopy(m_lastBadLine, m_currentLine, sizeof m_lastBadLine);
             continue;
@@ -176,9 +157,9 @@ bool CAirportManager::ReadDataBase(const char* path)
         std::memset(&r, 0, sizeof r);
         CopyTextN(r.ident, fields[0], 4);
         CopyTextN(r.name, name, 49);
-        r.latitude = CLocaleScope::Atof(fields[1]);
-        r.longitude = CLocaleScope::Atof(fields[2]);
-        r.elevation = CLocaleScope::Atof(fields[3]);
+        r.latitude = latitude;
+        r.longitude = longitude;
+        r.elevation = elevation;
         r.magneticVariation = -999.9;
         r.transitionAltitude = TransitionAltitudeOf(r.ident);
         if (++g_airports.count >= kMaxAirports)

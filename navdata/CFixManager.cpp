@@ -1,9 +1,9 @@
 #include "navdata/CFixManager.h"
 
-#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "navdata/DataLine.h"
 #include "platform/ProgramPaths.h"
 
 #include <cstdlib>
@@ -79,19 +79,21 @@ bool CFixManager::ReadFile(const char* path)
         CopyErrorText(file.GetErrorText());
         return false;
     }
-    char buffer[1024];
-    file.ReadFromInputFile(buffer); // the header line
+    char buffer[navdata::kLineBufferSize];
+    navdata::ReadDataLine(file, buffer); // the header line
     g_fixes.count = 0;
     g_fixes.full = false;
     m_badLines = 0;
     int skipped = 0;
-    while (file.ReadFromInputFile(buffer)) {
+    while (navdata::ReadDataLine(file, buffer)) {
         BoundedCopy(m_line, buffer, sizeof m_line);
         StripNewLine(m_line);
         TruncateAtChar(m_line, '\r');
         char* fields[5];
         int count = TokeniseN(m_line, "|", fields, 4);
-        if (count <= 2 || !fields[0]) {
+        double latitude = 0.0, longitude = 0.0;
+        if (count <= 2 || !fields[0] || !navdata::ReadLatitude(fields[1], &latitude) ||
+            !navdata::ReadLongitude(fields[2], &longitude)) {
             ++m_badLines;
             continue;
         }
@@ -103,8 +105,8 @@ bool CFixManager::ReadFile(const char* path)
         std::memset(&f, 0, sizeof f);
         RemoveSpaces(fields[0]);
         CopyTextN(f.ident, fields[0], 9);
-        f.latitude = CLocaleScope::Atof(fields[1]);
-        f.longitude = CLocaleScope::Atof(fields[2]);
+        f.latitude = latitude;
+        f.longitude = longitude;
         ++g_fixes.count;
     }
     file.CloseFile();

@@ -1,11 +1,12 @@
 #include "navdata/CNavAidManager.h"
 
-#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "navdata/DataLine.h"
 #include "platform/ProgramPaths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +17,12 @@ const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7123 NavAidManage
 
 constexpr double kBandLimits[CNavAidManager::kBandCount - 1] = {50, 30, 10, 0, -10, -30, -50};
 constexpr int kRangeCycle[12] = {100, 98, 97, 87, 120, 135, 134, 110, 94, 105, 115, 93};
+
+// Frequencies a navaid of each file can have: VOR in MHz, NDB in kHz.
+constexpr double kVorLowestMhz = 108.0;
+constexpr double kVorHighestMhz = 118.0;
+constexpr double kNdbLowestKhz = 100.0;
+constexpr double kNdbHighestKhz = 2000.0;
 
 struct StagedNavAid
 {
@@ -34,6 +41,7 @@ struct StagingTable
 {
     StagedNavAid slots[CNavAidManager::kTableSize];
     int count = 0;
+    int order[CNavAidManager::kTableSize]; // staging indices, north to south
 };
 StagingTable g_staging;
 
@@ -80,19 +88,24 @@ int CNavAidManager::GetNumberOfNavAids() const
 
 bool CNavAidManager::ReadDataBase(const char* folder)
 {
+    char vorPath[1100], ndbPath[1100];
+    BoundedFormat(vorPath, sizeof vorPath, "%s/%s", folder ? folder : "", "pssvor.dat");
+    BoundedFormat(ndbPath, sizeof ndbPath, "%s/%s", folder ? folder : "", "pssndb.dat");
+    return ReadNavAidFiles(vorPath, ndbPath);
+}
+
+bool CNavAidManager::ReadNavAidFiles(const char* vorPath, const char* ndbPath)
+{
     if (g_navaids.loaded)
         return true;
     RegisterVersion();
     m_badLines = 0;
     g_staging.count = 0;
-    char path[1100];
-    BoundedFormat(path, sizeof path, "%s/%s", folder ? folder : "", "pssvor.dat");
-    if (!ReadNavAidFile(path, kVor)) {
+    if (!ReadNavAidFile(vorPath, kVor)) {
         SetError("CNavAidManager::ReadDataBase", "Unable to read VOR file");
         return false;
     }
-    BoundedFormat(path, sizeof path, "%s/%s", folder ? folder : "", "pssndb.dat");
-    if (!ReadNavAidFile(path, kNdb)) {
+    if (!ReadNavAidFile(ndbPath, kNdb)) {
         SetError("CNavAidManager::ReadDataBase", "Unable to read NDB file");
         return false;
     }
@@ -110,9 +123,11 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
         CopyErrorText(file.GetErrorText());
         return false;
     }
-    char buffer[1024];
-    file.ReadFromInputFile(buffer); // the header line
-    while (file.ReadFromInputFile(buffer)) {
+    const double lowest = kind == kVor ? kVorLowestMhz : kNdbLowestKhz;
+    const double highest = kind == kVor ? kVorHighestMhz : kNdbHighestKhz;
+    char buffer[navdata::kLineBufferSize];
+    navdata::ReadDataLine(file, buffer); // the header line
+    while (navdata::ReadDataLine(file, buffer)) {
         char line[256];
         BoundedCopy(line, buffer, sizeof line);
         StripNewLine(line);
@@ -134,19 +149,17 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
         m_name[0] = '\0';
         if (semicolon)
             CopyTextN(m_name, semicolon + 1, 25);
-        // A blank before every "-" that follows a character other than a blank.
-        int n = 0;
-        for (int i = 0; line[i] && n < static_cast<int>(sizeof m_line) - 2; ++i) {
-            if (line[i] == '-' && i > 0 && line[i - 1] != ' ')
-                m_line[n++] = ' ';
-            m_line[n++] = line[i];
-        }
-        m_line[n < 255 ? n : 255] = '\0';
+        BoundedCopy(m_line, line, sizeof m_line);
+        navdata::SeparateMinusSigns(m_line, 256);
         ReplaceChar(m_line, ' ', '|');
         CollapseRepeats(m_line, '|');
         char* fields[5];
         int count = TokeniseN(m_line, "|", fields, 4);
-        if (count < 4 || !fields[0]) {
+        // A position or a frequency that no navaid of the file can have makes the line bad.
+        double latitude = 0.0, longitude = 0.0, frequency = 0.0;
+        if (count < 4 || !fields[0] || !navdata::ReadLatitude(fields[1], &latitude) ||
+            !navdata::ReadLongitude(fields[2], &longitude) ||
+            !navdata::ReadNumberIn(fields[3], lowest, highest, &frequency)) {
             ++m_badLines;
             continue;
         }
@@ -156,9 +169,9 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
         std::memset(&s, 0, sizeof s);
         RemoveSpaces(fields[0]);
         CopyTextN(s.ident, fields[0], 4);
-        s.latitude = CLocaleScope::Atof(fields[1]);
-        s.longitude = CLocaleScope::Atof(fields[2]);
-        s.frequency = CLocaleScope::Atof(fields[3]);
+        s.latitude = latitude;
+        s.longitude = longitude;
+        s.frequency = frequency;
         BoundedCopy(s.name, m_name, sizeof s.name);
         s.kind = kind;
         s.moved = false;
@@ -169,14 +182,16 @@ bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
 
 void CNavAidManager::SortByLatitude()
 {
+    // North to south; among equal latitudes the first staged comes first.
+    int* const order = g_staging.order;
+    for (int i = 0; i < g_staging.count; ++i)
+        order[i] = i;
+    std::stable_sort(order, order + g_staging.count, [](int a, int b) {
+        return g_staging.slots[a].latitude > g_staging.slots[b].latitude;
+    });
     g_navaids.count = 0;
     for (int k = 0; k < g_staging.count; ++k) {
-        int best = -1;
-        for (int i = 0; i < g_staging.count; ++i)
-            if (!g_staging.slots[i].moved &&
-                (best < 0 || g_staging.slots[i].latitude > g_staging.slots[best].latitude))
-                best = i;
-        StagedNavAid& s = g_staging.slots[best];
+        StagedNavAid& s = g_staging.slots[order[k]];
         NavAidRecord& r = g_navaids.slots[g_navaids.count];
         std::memset(&r, 0, sizeof r);
         CopyTextN(r.name, s.name, 25);

@@ -41,7 +41,10 @@ public:
 
     CNavAidManager();
 
+    // pssvor.dat and pssndb.dat of the folder, as ReadNavAidFiles reads them.
     bool ReadDataBase(const char* folder);
+    // The VOR file, then the NDB file, then the sort; true at once when the table is loaded.
+    bool ReadNavAidFiles(const char* vorPath, const char* ndbPath);
     int GetNumberOfNavAids() const;
     int GetBadLineCount() const { return m_badLines; }
     bool GetNavAid(int index, NavAidRecord* out) const;

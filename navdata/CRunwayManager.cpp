@@ -1,10 +1,10 @@
 #include "navdata/CRunwayManager.h"
 
-#include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "navdata/DataLine.h"
 #include "platform/ProgramPaths.h"
 
 #include <cmath>
@@ -31,13 +31,23 @@ bool IsValid(const RunwayRecord& r)
     return r.heading < 360.0;
 }
 
-void StripLineEnd(char* text)
+// The numbers of a runway line, each within what a real runway end can have: a length up
+// to 20 km, no ILS (0) or one on the localiser band, a heading from 0 (360 and more mark
+// an invalid runway), the threshold's position and elevation.
+struct RunwayNumbers
 {
-    for (char* p = text; *p; ++p)
-        if (*p == '\r' || *p == '\n') {
-            *p = '\0';
-            return;
-        }
+    double length, ilsFrequency, heading, latitude, longitude, elevation;
+};
+
+bool ReadRunwayNumbers(char* const fields[], RunwayNumbers& n)
+{
+    if (!navdata::ReadNumberIn(fields[3], 0.0, 20000.0, &n.length) ||
+        !navdata::ReadNumberIn(fields[4], 0.0, 118.0, &n.ilsFrequency) ||
+        (n.ilsFrequency != 0.0 && n.ilsFrequency < 108.0) ||
+        !navdata::ReadNumberIn(fields[5], 0.0, 999.0, &n.heading) ||
+        !navdata::ReadLatitude(fields[6], &n.latitude) || !navdata::ReadLongitude(fields[7], &n.longitude))
+        return false;
+    return navdata::ReadNumberIn(fields[8], navdata::kMinElevationM, navdata::kMaxElevationM, &n.elevation);
 }
 
 char Reciprocal(char suffix)
@@ -93,17 +103,18 @@ bool CRunwayManager::ReadDataBase(const char* path)
         CopyErrorText(file.GetErrorText());
         return false;
     }
-    char buffer[1024];
-    file.ReadFromInputFile(buffer); // the header line
-    while (file.ReadFromInputFile(buffer)) {
+    char buffer[navdata::kLineBufferSize];
+    navdata::ReadDataLine(file, buffer); // the header line
+    while (navdata::ReadDataLine(file, buffer)) {
         BoundedCopy(m_line, buffer, sizeof m_line);
         if (m_line[0] == ';')
             continue;
         BoundedCopy(m_currentLine, m_line, sizeof m_currentLine);
-        StripLineEnd(m_line);
+        navdata::StripLineEnd(m_line);
         // Empty fields keep their places: a runway without an ILS has an empty ILS ident.
         char* fields[9];
-        if (SplitFieldsN(m_line, ",", fields, 8) < 9) {
+        RunwayNumbers numbers;
+        if (SplitFieldsN(m_line, ",", fields, 8) < 9 || !ReadRunwayNumbers(fields, numbers)) {
             ++m_badLines;
             BoundedCopy(m_lastBadLine, m_currentLine, sizeof m_lastBadLine);
             continue;
@@ -119,12 +130,12 @@ bool CRunwayManager::ReadDataBase(const char* path)
         CopyTextN(r.airport, fields[0], 4);
         CopyTextN(r.runway, fields[1], 3);
         CopyTextN(r.ilsIdent, fields[2], 4);
-        r.length = CLocaleScope::Atof(fields[3]);
-        r.ilsFrequency = CLocaleScope::Atof(fields[4]);
-        r.heading = CLocaleScope::Atof(fields[5]);
-        r.thresholdLatitude = CLocaleScope::Atof(fields[6]);
-        r.thresholdLongitude = CLocaleScope::Atof(fields[7]);
-        r.sixthValue = CLocaleScope::Atof(fields[8]);
+        r.length = numbers.length;
+        r.ilsFrequency = numbers.ilsFrequency;
+        r.heading = numbers.heading;
+        r.thresholdLatitude = numbers.latitude;
+        r.thresholdLongitude = numbers.longitude;
+        r.thresholdElevation = numbers.elevation;
         if (++g_runways.count >= kMaxRunways)
             m_tableFull = true;
     }
@@ -201,10 +212,10 @@ bool CRunwayManager::GetRunwayPair(const char* text, RunwayPair* out) const
         return false;
     out->firstLongitude = first.thresholdLongitude;
     out->firstLatitude = first.thresholdLatitude;
-    out->firstSixthValue = first.sixthValue;
+    out->firstElevation = first.thresholdElevation;
     out->secondLongitude = second.thresholdLongitude;
     out->secondLatitude = second.thresholdLatitude;
-    out->secondSixthValue = second.sixthValue;
+    out->secondElevation = second.thresholdElevation;
     out->firstIndex = i;
     out->secondIndex = j;
     GeoPoint a{first.thresholdLongitude, first.thresholdLatitude};

@@ -16,17 +16,17 @@ struct RunwayRecord
     double heading;      // degrees true; the runway is valid below 360
     double thresholdLatitude;
     double thresholdLongitude;
-    double sixthValue; // the file's ninth field, carried unchanged
+    double thresholdElevation; // m
 };
 
 struct RunwayPair
 {
     double firstLongitude;
     double firstLatitude;
-    double firstSixthValue;
+    double firstElevation; // m
     double secondLongitude;
     double secondLatitude;
-    double secondSixthValue;
+    double secondElevation; // m
     std::int32_t firstIndex;
     std::int32_t secondIndex;
     double course; // degrees, from the first threshold to the second

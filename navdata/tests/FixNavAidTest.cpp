@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -218,4 +219,53 @@ TEST_F(FixAndNavAidTest, waypoint_lookup_maps_navaids_and_fixes_into_one_index_s
     EXPECT_TRUE(wpm.FindFirstWayPoint("BNN"));
     EXPECT_FALSE(wpm.FindFirstWayPoint("QQ"));
     EXPECT_STREQ(wpm.GetAiracCycle(), "0010");
+}
+
+TEST_F(FixAndNavAidTest, navaids_sort_north_to_south_as_the_selection_of_the_northernmost_does)
+{
+    // Many equal latitudes, in both files: among equals the first staged (VORs before
+    // NDBs, file order within a file) comes first.
+    struct Staged
+    {
+        std::string ident;
+        double latitude;
+    };
+    std::vector<Staged> staged;
+    std::string vor, ndb;
+    const double latitudes[] = {50.0, 40.0, 50.0, 60.0, 40.0, -10.0, 50.0, 0.0, 60.0, 45.5};
+    unsigned seed = 7;
+    for (int i = 0; i < 600; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        double latitude = latitudes[(seed >> 16) % 10];
+        std::string ident = (i < 400 ? "V" : "N") + std::to_string(i);
+        staged.push_back({ident, latitude});
+        std::string line = ident + " " + std::to_string(latitude) + " 1.0 " + (i < 400 ? "113.0" : "400.0") + " ;X\n";
+        (i < 400 ? vor : ndb) += line;
+    }
+    ASSERT_TRUE(LoadNavAids(vor, ndb));
+    ASSERT_EQ(navaids.GetNumberOfNavAids(), 600);
+    // The reference: take the not-yet-taken staged navaid with the greatest latitude, the
+    // first among equals, once for every navaid.
+    std::vector<bool> taken(staged.size(), false);
+    for (int k = 0; k < 600; ++k) {
+        int best = -1;
+        for (int i = 0; i < 600; ++i)
+            if (!taken[i] && (best < 0 || staged[i].latitude > staged[best].latitude))
+                best = i;
+        taken[best] = true;
+        NavAidRecord r;
+        ASSERT_TRUE(navaids.GetNavAid(k, &r));
+        ASSERT_EQ(std::string(r.ident), staged[best].ident.substr(0, 4)) << k;
+        EXPECT_EQ(r.index, k);
+        const int cycle[12] = {100, 98, 97, 87, 120, 135, 134, 110, 94, 105, 115, 93};
+        EXPECT_EQ(r.rangeValue, cycle[k % 12]);
+    }
+}
+
+TEST_F(FixAndNavAidTest, navaid_files_are_read_from_their_own_paths)
+{
+    std::string vorPath = folder.Write("vor.txt", "header\nBNN 51.7 -0.5 113.75 ;BOVINGDON\n");
+    std::string ndbPath = folder.Write("ndb.txt", "header\nBN 30.0 1.0 400.0 ;BN\n");
+    ASSERT_TRUE(navaids.ReadNavAidFiles(vorPath.c_str(), ndbPath.c_str()));
+    EXPECT_EQ(navaids.GetNumberOfNavAids(), 2);
 }

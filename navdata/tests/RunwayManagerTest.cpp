@@ -66,7 +66,7 @@ TEST_F(RunwayManagerTest, a_runway_without_an_ils_ident_keeps_its_fields_in_plac
     EXPECT_STREQ(r.ilsIdent, "");
     EXPECT_DOUBLE_EQ(r.length, 3036.0);
     EXPECT_DOUBLE_EQ(r.heading, 231.0);
-    EXPECT_DOUBLE_EQ(r.sixthValue, 257.0);
+    EXPECT_DOUBLE_EQ(r.thresholdElevation, 257.0);
     EXPECT_EQ(runways.GetBadLineCount(), 0);
 }
 
@@ -110,7 +110,7 @@ TEST_F(RunwayManagerTest, runway_pairs_find_the_reciprocal_by_number_and_suffix)
     EXPECT_NEAR(pair.course, 270.0, 1.0); // from the 27L threshold towards 09R
     ASSERT_TRUE(runways.GetRunwayPair("LFPG08L", &pair));
     EXPECT_EQ(pair.secondIndex, 7);
-    EXPECT_DOUBLE_EQ(pair.secondSixthValue, 392.0);
+    EXPECT_DOUBLE_EQ(pair.secondElevation, 392.0);
     ASSERT_TRUE(runways.GetRunwayPair("LFPG18C", &pair)); // looks for 36C
     EXPECT_EQ(pair.secondIndex, 9);
     ASSERT_TRUE(runways.GetRunwayPair("EGCC05R", &pair)); // 23L, stored without an ILS

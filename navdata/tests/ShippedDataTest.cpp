@@ -6,9 +6,11 @@
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/WayPointManager.h"
+#include "core/NavFcns.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -101,6 +103,29 @@ TEST_F(ShippedDataTest, finds_the_main_airports_with_their_runways_and_ils)
     RunwayRecord r23l;
     ASSERT_TRUE(runways.GetRunway(i, &r23l));
     EXPECT_STREQ(r23l.ilsIdent, "");
+    EXPECT_NEAR(r23l.thresholdElevation, 257 * 0.3048, 0.05); // metres
+}
+
+TEST_F(ShippedDataTest, every_runway_heading_lies_along_the_runway)
+{
+    // The two ends of a runway stand one after the other in the file.
+    ASSERT_EQ(runways.GetNumberOfRunways() % 2, 0);
+    int withIls = 0;
+    for (int i = 0; i < runways.GetNumberOfRunways(); ++i) {
+        RunwayRecord r, other;
+        ASSERT_TRUE(runways.GetRunway(i, &r));
+        ASSERT_TRUE(runways.GetRunway(i ^ 1, &other));
+        ASSERT_STREQ(r.airport, other.airport);
+        GeoPoint a{r.thresholdLongitude, r.thresholdLatitude};
+        GeoPoint b{other.thresholdLongitude, other.thresholdLatitude};
+        double bearing = CourseTo(a, b) * 57.29577951308232;
+        double off = std::fabs(std::remainder(r.heading - bearing, 360.0));
+        // A displaced threshold off the centre line turns the bearing by a few hundredths.
+        EXPECT_LE(off, 5.05) << r.airport << " " << r.runway << " heading " << r.heading << " ILS "
+                             << r.ilsIdent << " bearing " << bearing;
+        withIls += r.ilsIdent[0] ? 1 : 0;
+    }
+    EXPECT_GT(withIls, 1000);
 }
 
 TEST_F(ShippedDataTest, finds_the_nearest_airports_to_the_default_position)

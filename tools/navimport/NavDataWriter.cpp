@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -46,6 +47,11 @@ bool NavDataWriter::IsTransportRunway(const SourceRunway& runway)
     const SourceRunwayEnd& a = runway.ends[0];
     const SourceRunwayEnd& b = runway.ends[1];
     return DistanceM(a.latitude, a.longitude, b.latitude, b.longitude) >= kMinTransportRunwayM;
+}
+
+double NavDataWriter::AngleBetweenDeg(double a, double b)
+{
+    return std::fabs(std::remainder(a - b, 360.0));
 }
 
 bool NavDataWriter::IsIcaoIdent(const std::string& ident)
@@ -132,12 +138,12 @@ bool NavDataWriter::WriteAirports(const std::vector<SourceAirport>& sourceAirpor
     std::sort(kept.begin(), kept.end(),
               [](const Kept& x, const Kept& y) { return x.airport->ident < y.airport->ident; });
 
-    airports = runways = ils = 0;
+    airports = runways = ils = ilsDropped = 0;
     std::string apt, rwy;
     apt += "PSSAPT.dat airports " + RegionText(region) + ": ICAO latitude longitude elevation(ft) ;name\n";
     rwy += "Runways " + RegionText(region) +
            ": airport,runway,ILS ident,length(m),ILS frequency(MHz),heading(true),threshold latitude,"
-           "threshold longitude,threshold elevation(ft)\n";
+           "threshold longitude,threshold elevation(m)\n";
     for (const Kept& k : kept) {
         const SourceAirport& a = *k.airport;
         apt += Format("%s %.6f %.6f %d ;%s\n", a.ident.c_str(), k.latitude, k.longitude, a.elevationFt,
@@ -164,14 +170,21 @@ bool NavDataWriter::WriteAirports(const std::vector<SourceAirport>& sourceAirpor
                 auto it = ilsByRunway.find(a.ident + " " + end.designator);
                 if (it == ilsByRunway.end())
                     it = ilsByRunway.find(a.ident + " " + designator);
-                if (it != ilsByRunway.end() && it->second->ident.size() <= 4) {
+                // A localiser serves this end only when its course lies along the runway: a
+                // back-course or offset localiser leaves the runway's own bearing and no ILS.
+                if (it != ilsByRunway.end() && it->second->ident.size() <= 4 &&
+                    AngleBetweenDeg(it->second->courseTrue, heading) <= kMaxLocaliserOffsetDeg) {
                     ilsIdent = it->second->ident;
                     ilsMhz = it->second->frequency / 100.0;
                     heading = it->second->courseTrue;
                     ++ils;
+                } else if (it != ilsByRunway.end()) {
+                    ++ilsDropped;
                 }
-                rwy += Format("%s,%s,%s,%.0f,%.2f,%.2f,%.6f,%.6f,%d\n", a.ident.c_str(), designator.c_str(),
-                              ilsIdent.c_str(), length, ilsMhz, heading, thrLat, thrLon, a.elevationFt);
+                // The source gives the airport's elevation only: each threshold takes it, in metres.
+                rwy += Format("%s,%s,%s,%.0f,%.2f,%.2f,%.6f,%.6f,%.1f\n", a.ident.c_str(), designator.c_str(),
+                              ilsIdent.c_str(), length, ilsMhz, heading, thrLat, thrLon,
+                              a.elevationFt * kFeetToMetres);
                 ++runways;
             }
         }

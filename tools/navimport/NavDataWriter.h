@@ -22,6 +22,9 @@ public:
     static constexpr int kMaxFixes = 110000;
     // An airport is kept when it has a hard runway at least this long.
     static constexpr double kMinTransportRunwayM = 1200.0;
+    // A localiser whose course differs more from its runway's bearing is not that runway's ILS.
+    static constexpr double kMaxLocaliserOffsetDeg = 5.0;
+    static constexpr double kFeetToMetres = 0.3048;
 
     explicit NavDataWriter(const Region& region, std::string cycleText = "2013.10");
 
@@ -34,6 +37,8 @@ public:
 
     static bool IsTransportRunway(const SourceRunway& runway);
     static bool IsIcaoIdent(const std::string& ident);
+    // Smallest angle between two courses, degrees 0..180.
+    static double AngleBetweenDeg(double a, double b);
     // Region code of the airways file for a position: a coarse split by longitude and latitude.
     static const char* RegionCode(double latitude, double longitude);
     // Upper-case name without the characters that separate fields, at most max characters.
@@ -42,7 +47,7 @@ public:
     static std::string NavaidName(const std::string& name);
 
     const std::string& GetErrorText() const { return errorText; }
-    int airports = 0, runways = 0, ils = 0, vors = 0, ndbs = 0, fixes = 0, airways = 0, airwayPoints = 0;
+    int airports = 0, runways = 0, ils = 0, ilsDropped = 0, vors = 0, ndbs = 0, fixes = 0, airways = 0, airwayPoints = 0;
 
 private:
     std::string AiracLine() const;

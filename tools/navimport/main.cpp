@@ -95,8 +95,9 @@ int main(int argc, char** argv)
     if (!writer.WriteAirports(airports, localisers, apt, rwy) || !writer.WriteNavaids(navaids, vor, ndb) ||
         !writer.WriteFixes(fixes, fix) || !writer.WriteAirways(segments, awy))
         return Fail(writer.GetErrorText());
-    std::printf("airports %d, runways %d (with ILS %d), VOR %d, NDB %d, fixes %d, airways %d (%d points)\n",
-                writer.airports, writer.runways, writer.ils, writer.vors, writer.ndbs, writer.fixes,
+    std::printf("airports %d, runways %d (with ILS %d, %d localisers off the runway's bearing left out), VOR %d, "
+                "NDB %d, fixes %d, airways %d (%d points)\n",
+                writer.airports, writer.runways, writer.ils, writer.ilsDropped, writer.vors, writer.ndbs, writer.fixes,
                 writer.airways, writer.airwayPoints);
     return 0;
 }

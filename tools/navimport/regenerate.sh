@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 fg=${1:?usage: regenerate.sh <flightgear data folder holding Airports/ and Navaids/>}
 build="$root/build"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j 8 --target navimport_cli
+cmake --build "$build" -j "${ZZ_JOBS:-8}" --target navimport_cli
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 gzip -dc "$fg/Airports/apt.dat.gz" >"$tmp/apt.dat"

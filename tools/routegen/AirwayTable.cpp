@@ -1,5 +1,7 @@
 #include "tools/routegen/AirwayTable.h"
 
+#include "navdata/DataLine.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -28,12 +30,15 @@ bool AirwayTable::Read(const std::string& path, std::string* error)
         std::stringstream s(line);
         for (std::string field; std::getline(s, field, ',');)
             f.push_back(field);
-        if (f.size() < 6)
+        // A line without a possible position is skipped like a short one.
+        double latitude = 0.0, longitude = 0.0;
+        if (f.size() < 6 || !navdata::ReadLatitude(f[4].c_str(), &latitude) ||
+            !navdata::ReadLongitude(f[5].c_str(), &longitude))
             continue;
         if (m_airways.empty() || m_airways.back().region != f[0] || m_airways.back().name != f[1] ||
-            std::atoi(f[2].c_str()) == 1)
+            std::strtol(f[2].c_str(), nullptr, 10) == 1)
             m_airways.push_back({f[0], f[1], {}});
-        m_airways.back().points.push_back({f[3], std::atof(f[4].c_str()), std::atof(f[5].c_str())});
+        m_airways.back().points.push_back({f[3], latitude, longitude});
     }
     return true;
 }

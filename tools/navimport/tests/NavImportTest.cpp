@@ -1,9 +1,11 @@
 #include "tools/navimport/AirwayChainer.h"
+#include "tools/navimport/GeoMath.h"
 #include "tools/navimport/NavDataWriter.h"
 #include "tools/navimport/SourceParser.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -146,13 +148,46 @@ TEST(NavDataWriter, keeps_icao_airports_with_a_transport_runway_and_writes_runwa
     ASSERT_EQ(r.size(), 5u);
     // 05L: threshold displaced 427 m up the runway, ILS IMM with its course.
     EXPECT_EQ(r[1].substr(0, 31), "EGCC,05L,IMM,3045,109.50,51.03,");
-    EXPECT_EQ(r[1].substr(31), "53.347552,-2.287775,257");
+    EXPECT_EQ(r[1].substr(31), "53.347552,-2.287775,78.3"); // threshold elevation in metres
     EXPECT_EQ(r[2].substr(0, 15), "EGCC,23R,IXX,30");
     // 23L has no ILS: its ILS ident field stays empty in its place.
     EXPECT_EQ(r[4].substr(0, 10), "EGCC,23L,,");
     EXPECT_EQ(writer.airports, 1);
     EXPECT_EQ(writer.runways, 4);
     EXPECT_EQ(writer.ils, 2);
+}
+
+TEST(NavDataWriter, takes_a_localiser_course_only_within_five_degrees_of_the_runway_bearing)
+{
+    // Runway 09/27 along a parallel: bearing 90 from the 09 end, 270 from the 27 end.
+    SourceAirport airport{"LFXX", "TEST", 1000, {}};
+    airport.runways.push_back({45, 2, {{"09", 45.0, 1.0, 0.0}, {"27", 45.0, 1.04, 0.0}}});
+    const double bearing09 = CourseDeg(45.0, 1.0, 45.0, 1.04);
+    struct Case
+    {
+        double course;
+        bool kept;
+    } cases[] = {{bearing09, true},        {bearing09 + 5.0, true},   {bearing09 - 4.9, true},
+                 {bearing09 + 5.1, false}, {bearing09 + 180.0, false}, {bearing09 - 30.0, false}};
+    for (const Case& c : cases) {
+        SourceLocaliser loc{45.0, 1.05, 10990, c.course, "IXX", "LFXX", "09"};
+        NavDataWriter writer(Region{});
+        std::ostringstream apt, rwy;
+        ASSERT_TRUE(writer.WriteAirports({airport}, {loc}, apt, rwy));
+        std::vector<std::string> r = Lines(rwy.str());
+        ASSERT_EQ(r.size(), 3u);
+        char heading[16];
+        std::snprintf(heading, sizeof heading, "%.2f", c.kept ? c.course : bearing09);
+        std::string expected = std::string("LFXX,09,") + (c.kept ? "IXX" : "") + ",3149," +
+                               (c.kept ? "109.90," : "0.00,") + heading + ",";
+        EXPECT_EQ(r[1].substr(0, expected.size()), expected) << c.course;
+        EXPECT_EQ(writer.ils, c.kept ? 1 : 0);
+        EXPECT_EQ(writer.ilsDropped, c.kept ? 0 : 1);
+        EXPECT_EQ(r[1].substr(r[1].rfind(',')), ",304.8"); // 1000 ft
+    }
+    // Courses either side of north are compared across 0/360.
+    EXPECT_DOUBLE_EQ(NavDataWriter::AngleBetweenDeg(358.0, 2.0), 4.0);
+    EXPECT_DOUBLE_EQ(NavDataWriter::AngleBetweenDeg(90.0, 270.0), 180.0);
 }
 
 TEST(NavDataWriter, writes_runway_designators_with_two_digits)

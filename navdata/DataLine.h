@@ -1,0 +1,34 @@
+#pragma once
+// What the navigation-data readers share: one whole line of a data file at a time, the
+// line-end and minus-sign handling of their fields, and the checks that every number
+// read must pass before a record holds it.
+
+class InputFileClass;
+
+namespace navdata {
+
+constexpr int kLineBufferSize = 1024;
+
+// Extremes of a point on the earth's surface, m: a value beyond them is no real elevation.
+constexpr double kMinElevationM = -1000.0;
+constexpr double kMaxElevationM = 9000.0;
+
+// The next line of the file, its first kLineBufferSize - 1 characters kept: the rest of a
+// longer line is read and dropped, so it never becomes a line of its own. False at the end.
+bool ReadDataLine(InputFileClass& file, char (&buffer)[kLineBufferSize]);
+
+// Cuts the text at its first carriage return or line feed.
+void StripLineEnd(char* text);
+
+// A blank before every "-" that follows a character other than a blank, so that a negative
+// number written against the previous field becomes a field of its own; the result is cut
+// to size - 1 characters.
+void SeparateMinusSigns(char* line, int size);
+
+// The field read as a decimal number, in the C locale; true when it is finite and within
+// low..high (both included). On false the output is left as it was.
+bool ReadNumberIn(const char* text, double low, double high, double* out);
+bool ReadLatitude(const char* text, double* out);
+bool ReadLongitude(const char* text, double* out);
+
+} // namespace navdata
