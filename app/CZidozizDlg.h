@@ -300,6 +300,10 @@ private:
     void OpenShell(const char* path);
     bool OpenScenarioForWrite(const char* fileName);
     void CloseScenarioFile();
+    // Ends a failed save: the reason in the message text and the log, the work file removed.
+    void FailScenarioSave(const char* fileName, const char* step, const char* path, int errorNumber);
+    // A scenario refused on loading: the reader's message in the message text and the log.
+    void ReportScenarioRefused(const char* readerMessage);
     bool ApplyScenario(SettingsFileClass* file);
 
     // Flags.
@@ -379,5 +383,6 @@ private:
     EcamLineRecord m_statusTexts[kStatusLineCount];
 
     char m_scenarioPath[kScenarioPathSize] = {};
+    char m_scenarioWorkPath[kScenarioPathSize + 8] = {};
     SettingsFileClass* m_scenarioFile = nullptr;
 };

@@ -5,8 +5,8 @@
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
 #include "autoflight/CAfcs.h"
-#include "core/Ini_File_Reader.h"
 #include "core/KWFile.h"
+#include "core/LogFileClass.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -14,13 +14,18 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramPaths.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
 constexpr int kNameSize = 512;
 constexpr int kAutoModeGround = 1;
 constexpr int kAutoModeClimb = 4;
-constexpr const char* kAircraftSection = "AIRCAFT";
+// The file a scenario is written into before it takes its name.
+constexpr const char* kWorkFileSuffix = ".tmp";
 
 void ShowPlainBox(const char* text, void* owner)
 {
@@ -31,6 +36,8 @@ void ShowPlainBox(const char* text, void* owner)
 bool CZidozizDlg::OpenScenarioForWrite(const char* fileName)
 {
     CloseScenarioFile();
+    m_scenarioPath[0] = '\0';
+    m_scenarioWorkPath[0] = '\0';
     if (m_record == nullptr) {
         return false;
     }
@@ -38,16 +45,27 @@ bool CZidozizDlg::OpenScenarioForWrite(const char* fileName)
     BoundedCopy(folder, m_record->paths.logFilePath, sizeof folder);
     // A path cut to fit would name another file: such a scenario is not written.
     if (BoundedFormat(m_scenarioPath, sizeof m_scenarioPath, "%s/%s", NormalisePath(folder).c_str(),
-                      fileName) < 0) {
+                      fileName) < 0 ||
+        BoundedFormat(m_scenarioWorkPath, sizeof m_scenarioWorkPath, "%s%s", m_scenarioPath,
+                      kWorkFileSuffix) < 0) {
         m_scenarioPath[0] = '\0';
+        m_scenarioWorkPath[0] = '\0';
+        FailScenarioSave(fileName, "naming the file in", folder, ENAMETOOLONG);
         return false;
     }
-    m_scenarioFile = new SettingsFileClass(m_scenarioPath, SettingsFileClass::kWrite);
+    // The scenario is written beside its name and renamed when complete, so that a failed save
+    // leaves the file under that name as it was; a work file left by an earlier failure goes first.
+    std::remove(m_scenarioWorkPath);
+    m_scenarioFile = new SettingsFileClass(m_scenarioWorkPath, SettingsFileClass::kWrite);
     if (!m_scenarioFile->IsOpen()) {
-        CloseScenarioFile();
+        FailScenarioSave(fileName, "opening", m_scenarioWorkPath, m_scenarioFile->GetErrorNumber());
         return false;
     }
-    m_scenarioFile->WriteFormattedLine("Scenario Created :: %s", m_scenarioPath);
+    if (!m_scenarioFile->WriteFormattedLine("Scenario Created :: %s", m_scenarioPath)) {
+        FailScenarioSave(fileName, "writing the header of", m_scenarioWorkPath,
+                         m_scenarioFile->GetErrorNumber());
+        return false;
+    }
     return true;
 }
 
@@ -55,6 +73,23 @@ void CZidozizDlg::CloseScenarioFile()
 {
     delete m_scenarioFile;
     m_scenarioFile = nullptr;
+}
+
+void CZidozizDlg::FailScenarioSave(const char* fileName, const char* step, const char* path, int errorNumber)
+{
+    const char* reason = std::strerror(errorNumber != 0 ? errorNumber : EIO);
+    if (m_log != nullptr) {
+        m_log->WriteFormatted("CZidozizDlg::OnSaveScenario : scenario not saved, %s %s : %s", step, path,
+                              reason);
+    }
+    CloseScenarioFile();
+    if (m_scenarioWorkPath[0] != '\0') {
+        std::remove(m_scenarioWorkPath);
+    }
+    char message[ModelMessageArea::kTextSize];
+    BoundedFormat(message, sizeof message, "Scenario file not saved : %s\n%s", reason, fileName);
+    SetControlText(IdMessageText, message);
+    UpdateControls();
 }
 
 void CZidozizDlg::OnSaveScenario()
@@ -69,18 +104,35 @@ void CZidozizDlg::OnSaveScenario()
         return;
     }
     SettingsFileClass* file = m_scenarioFile;
-    file->WriteLine(" ");
-    if (CAfcs* afcs = m_executive.GetAfcs()) {
-        afcs->SaveScenario(file);
+    CAfcs* afcs = m_executive.GetAfcs();
+    // Each section framed by blank lines; the first that cannot be written ends the save.
+    struct Section
+    {
+        const char* name;
+        std::function<bool()> write;
+    };
+    const Section sections[] = {
+        {"[FCU_DATA]", [&] { return afcs == nullptr || afcs->SaveScenario(file); }},
+        {"[AIRCAFT]", [&] { return m_simManager->SaveAircraftState(file); }},
+        {"[FMGS_ACT] and [FMGS_SEC]", [&] { return fmc->SaveFmgsState(file); }},
+    };
+    for (const Section& section : sections) {
+        if (!file->WriteLine(" ") || !section.write() || !file->WriteLine(" ")) {
+            char step[64];
+            BoundedFormat(step, sizeof step, "writing the %s section of", section.name);
+            FailScenarioSave(name, step, m_scenarioWorkPath, file->GetErrorNumber());
+            return;
+        }
     }
-    file->WriteLine(" ");
-    file->WriteLine(" ");
-    m_simManager->SaveAircraftState(file);
-    file->WriteLine(" ");
-    file->WriteLine(" ");
-    fmc->SaveFmgsState(file);
-    file->WriteLine(" ");
+    if (!file->Close()) {
+        FailScenarioSave(name, "closing", m_scenarioWorkPath, file->GetErrorNumber());
+        return;
+    }
     CloseScenarioFile();
+    if (std::rename(m_scenarioWorkPath, m_scenarioPath) != 0) {
+        FailScenarioSave(name, "renaming the written file to", m_scenarioPath, errno);
+        return;
+    }
 
     char message[ModelMessageArea::kTextSize];
     BoundedFormat(message, sizeof message, "Saved scenario file : \n%s", name);
@@ -124,19 +176,37 @@ void CZidozizDlg::OnLoadScenario()
     }
 }
 
+void CZidozizDlg::ReportScenarioRefused(const char* readerMessage)
+{
+    if (m_log != nullptr) {
+        m_log->WriteFormatted("CZidozizDlg::OnLoadScenario : scenario refused, %s", readerMessage);
+    }
+    // The reader's message is where, what and the file on three lines: the text shows the what.
+    const char* what = std::strchr(readerMessage, '\n');
+    what = what != nullptr ? what + 1 : readerMessage;
+    const char* end = std::strchr(what, '\n');
+    const int length = end != nullptr ? static_cast<int>(end - what) : static_cast<int>(std::strlen(what));
+    char message[ModelMessageArea::kTextSize];
+    BoundedFormat(message, sizeof message, "Scenario file not loaded : \n%.*s", length, what);
+    SetControlText(IdMessageText, message);
+    UpdateControls();
+}
+
 bool CZidozizDlg::ApplyScenario(SettingsFileClass* file)
 {
     if (file == nullptr || m_simManager == nullptr || m_record == nullptr) {
         return false;
     }
-    // A file without the aircraft section is no scenario: nothing is moved or changed.
-    Ini_File_Reader reader;
-    if (!reader.OpenFile(file->GetFileName()) || !reader.FindSection(kAircraftSection)) {
+    // A file without the aircraft section, or with a value no aircraft can have, is no
+    // scenario: nothing is moved or changed.
+    AircraftScenario aircraft;
+    if (!m_simManager->ReadAircraftState(file->GetFileName(), aircraft)) {
         ShowPlainBox("Unable to read file", GetNativeWindow());
+        ReportScenarioRefused(m_simManager->GetMessage().c_str());
         return false;
     }
 
-    m_simManager->RestoreAircraftState(file);
+    m_simManager->ApplyAircraftState(aircraft);
     if (CDualFmc* fmc = m_executive.GetDualFmc()) {
         fmc->RestoreFmgsState(file);
     }

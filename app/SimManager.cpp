@@ -1,11 +1,15 @@
 #include "app/SimManager.h"
 
+#include "core/CLocaleScope.h"
 #include "core/Ini_File_Reader.h"
 #include "core/RevisionRegistry.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace {
@@ -37,6 +41,54 @@ constexpr std::int32_t kCodeApproach = 6;
 
 const char kSection[] = "AIRCAFT";
 
+// A number of the [AIRCAFT] section and the range a real aircraft state can have. A value
+// beyond a clamped range is taken at its end (the pole, the date line), as the flight model
+// takes it; any other value outside its range, and every value that is not finite, is refused.
+struct ScenarioValue
+{
+    const char* key;
+    double low;
+    double high;
+    bool clamped;
+    double AircraftScenario::*field;
+};
+
+constexpr ScenarioValue kScenarioValues[] = {
+    {"ALT", -500.0, 16000.0, false, &AircraftScenario::altitude},     // m
+    {"SPD", 0.0, 350.0, false, &AircraftScenario::speed},             // m/s
+    {"HDG", -360.0, 360.0, false, &AircraftScenario::heading},        // degrees
+    {"LAT", -90.0, 90.0, true, &AircraftScenario::latitude},          // degrees
+    {"LON", -180.0, 180.0, true, &AircraftScenario::longitude},       // degrees
+    {"FUEL", 0.0, 150000.0, false, &AircraftScenario::fuel},          // kg
+    {"STAB", -90.0, 90.0, false, &AircraftScenario::stabiliser},      // degrees
+    {"ZFW", 0.0, 250000.0, false, &AircraftScenario::zeroFuelWeight}, // kg
+};
+constexpr ScenarioValue kHeightValue = {"HAT", -500.0, 16500.0, false, &AircraftScenario::height}; // m
+
+// Reads one number of the section when it is there (read as atof reads it); false with the
+// refusal text when it is not finite or out of its range.
+bool ReadScenarioValue(Ini_File_Reader& reader, const ScenarioValue& range, AircraftScenario& state,
+                       bool& found, char* refusal, int size)
+{
+    char text[Ini_File_Reader::kTextSize];
+    found = reader.LookForText(kSection, range.key, text);
+    if (!found) {
+        return true;
+    }
+    const double read = CLocaleScope::Atof(text);
+    if (std::isfinite(read) && range.clamped) {
+        state.*range.field = std::clamp(read, range.low, range.high);
+        return true;
+    }
+    if (!std::isfinite(read) || read < range.low || read > range.high) {
+        BoundedFormat(refusal, size, "%s = %.40s is out of its range %g to %g", range.key, text, range.low,
+                      range.high);
+        return false;
+    }
+    state.*range.field = read;
+    return true;
+}
+
 // The reposition phase code for a general flight phase saved in a scenario.
 std::int32_t RepositionCodeForPhase(bool found, int phase)
 {
@@ -63,6 +115,21 @@ std::int32_t RepositionCodeForPhase(bool found, int phase)
     default:
         return kCodeCruise;
     }
+}
+
+// The reposition phase code of the saved flight phase (read as atoi reads it); a number beyond
+// the int range is a value outside the phase table.
+std::int32_t ReadRepositionPhase(Ini_File_Reader& reader)
+{
+    char text[Ini_File_Reader::kTextSize];
+    if (!reader.LookForText(kSection, "POF", text)) {
+        return RepositionCodeForPhase(false, 0);
+    }
+    errno = 0;
+    const long phase = std::strtol(text, nullptr, 10);
+    const bool inRange = errno != ERANGE && phase >= std::numeric_limits<int>::min() &&
+                         phase <= std::numeric_limits<int>::max();
+    return RepositionCodeForPhase(true, inRange ? static_cast<int>(phase) : 0);
 }
 } // namespace
 
@@ -620,68 +687,80 @@ bool SimManager::RestoreAircraftState(SettingsFileClass* file)
         SetError("SimManager::RestoreAircraftState", kNoRecord);
         return false;
     }
+    AircraftScenario state;
+    if (!ReadAircraftState(file->GetFileName(), state)) {
+        return false;
+    }
+    ApplyAircraftState(state);
+    return state.onGround;
+}
+
+bool SimManager::ReadAircraftState(const char* fileName, AircraftScenario& state)
+{
     Ini_File_Reader reader;
-    if (!reader.OpenFile(file->GetFileName())) {
+    if (!reader.OpenFile(fileName)) {
         SetError3("SimManager::RestoreAircraftState", "Unable to open the scenario file",
                   reader.GetErrorText());
         return false;
     }
     // Without its section the scenario holds no aircraft state: nothing is moved.
     if (!reader.FindSection(kSection)) {
-        SetError3("SimManager::RestoreAircraftState", "No [AIRCAFT] section in the scenario file",
-                  file->GetFileName());
+        SetError3("SimManager::RestoreAircraftState", "No [AIRCAFT] section in the scenario file", fileName);
         return false;
     }
-    double altitude = 1000.0;
-    double speed = 150.0;
-    double heading = 0.0;
-    double latitude = 50.0;
-    double longitude = 0.0;
-    double fuel = 10000.0;
-    double stabiliser = 1.0;
-    bool onGround = false;
-    double zeroFuelWeight = 100000.0;
-    double height = 0.0;
-    int phase = 0;
-    reader.LookForDouble(kSection, "ALT", altitude);
-    reader.LookForDouble(kSection, "SPD", speed);
-    reader.LookForDouble(kSection, "HDG", heading);
-    reader.LookForDouble(kSection, "LAT", latitude);
-    reader.LookForDouble(kSection, "LON", longitude);
-    reader.LookForDouble(kSection, "FUEL", fuel);
-    reader.LookForDouble(kSection, "STAB", stabiliser); // saved for reference; the trim is not restored
-    reader.LookForBool(kSection, "GND", onGround);
-    reader.LookForDouble(kSection, "ZFW", zeroFuelWeight);
-    if (reader.LookForDouble(kSection, "HAT", height)) {
-        m_record->aircraftState.heightAboveTerrain = height;
+    AircraftScenario read;
+    char refusal[160];
+    for (const ScenarioValue& v : kScenarioValues) {
+        bool found = false;
+        if (!ReadScenarioValue(reader, v, read, found, refusal, sizeof refusal)) {
+            SetError3("SimManager::RestoreAircraftState", refusal, fileName);
+            return false;
+        }
     }
-    SetRequestValue(kZeroFuelWeight, zeroFuelWeight);
-    SetRequestValue(kFuel, fuel);
-    if (onGround) {
-        SetRequestValue(kLatitude, latitude);
-        SetRequestValue(kLongitude, longitude);
-        SetRequestValue(kAltitude, altitude);
-        SetRequestValue(kGroundElevation, altitude - kGroundElevationOffset);
+    if (!ReadScenarioValue(reader, kHeightValue, read, read.heightGiven, refusal, sizeof refusal)) {
+        SetError3("SimManager::RestoreAircraftState", refusal, fileName);
+        return false;
+    }
+    reader.LookForBool(kSection, "GND", read.onGround);
+    read.repositionPhase = ReadRepositionPhase(reader);
+    state = read;
+    return true;
+}
+
+void SimManager::ApplyAircraftState(const AircraftScenario& state)
+{
+    if (!m_attached) {
+        SetError("SimManager::ApplyAircraftState", kNoRecord);
+        return;
+    }
+    if (state.heightGiven) {
+        m_record->aircraftState.heightAboveTerrain = state.height;
+    }
+    SetRequestValue(kZeroFuelWeight, state.zeroFuelWeight);
+    SetRequestValue(kFuel, state.fuel);
+    if (state.onGround) {
+        SetRequestValue(kLatitude, state.latitude);
+        SetRequestValue(kLongitude, state.longitude);
+        SetRequestValue(kAltitude, state.altitude);
+        SetRequestValue(kGroundElevation, state.altitude - kGroundElevationOffset);
         GroundReposition ground;
-        ground.latitude = latitude;
-        ground.longitude = longitude;
-        ground.heading = heading;
-        ground.altitude = altitude;
-        ground.fuel = fuel;
+        ground.latitude = state.latitude;
+        ground.longitude = state.longitude;
+        ground.heading = state.heading;
+        ground.altitude = state.altitude;
+        ground.fuel = state.fuel;
         RepositionOnGround(ground);
     } else {
         AirReposition air;
-        air.latitude = latitude;
-        air.longitude = longitude;
-        air.heading = heading;
-        air.altitude = altitude;
-        air.fuel = fuel;
-        air.speed = speed;
+        air.latitude = state.latitude;
+        air.longitude = state.longitude;
+        air.heading = state.heading;
+        air.altitude = state.altitude;
+        air.fuel = state.fuel;
+        air.speed = state.speed;
         RepositionInAir(air);
-        const bool found = reader.LookForInt(kSection, "POF", phase);
-        m_requests->repositionPhase = RepositionCodeForPhase(found, phase);
+        m_requests->repositionPhase = state.repositionPhase;
     }
-    return onGround;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,24 @@
 
 class SettingsFileClass;
 
+// The [AIRCAFT] section of a scenario as read and checked, before anything is requested.
+// Keys missing from the section keep these defaults.
+struct AircraftScenario
+{
+    double altitude = 1000.0;         // m
+    double speed = 150.0;             // m/s true airspeed
+    double heading = 0.0;             // degrees
+    double latitude = 50.0;           // degrees
+    double longitude = 0.0;           // degrees
+    double fuel = 10000.0;            // kg
+    double stabiliser = 1.0;          // degrees; read, not restored
+    double zeroFuelWeight = 100000.0; // kg
+    bool onGround = false;
+    bool heightGiven = false;
+    double height = 0.0;              // m above the terrain, when given
+    std::int32_t repositionPhase = 4; // the reposition phase code of the saved flight phase
+};
+
 class SimManager : public KW_ErrorReport
 {
 public:
@@ -98,10 +116,17 @@ public:
 
     // The [AIRCAFT] section of a scenario file. Saving gives false when there is no file or a
     // line could not be written; restoring returns the GND value read, and false without a
-    // file, when the file cannot be read, or when it has no [AIRCAFT] section (then nothing
-    // is requested and the error text says so).
+    // file, when the file cannot be read, when it has no [AIRCAFT] section or when a value of
+    // it is refused (then nothing is requested and the error text says so).
     bool SaveAircraftState(SettingsFileClass* file);
     bool RestoreAircraftState(SettingsFileClass* file);
+    // Reads and checks the section of the named file without touching any record (it needs
+    // none): false, with the error text, when the file cannot be read, has no section, or a
+    // value is not finite or out of its range. A latitude or longitude beyond its range is
+    // taken as the pole or the date line; every other value out of range refuses the file.
+    bool ReadAircraftState(const char* fileName, AircraftScenario& state);
+    // Requests the repositions and values of a section read by ReadAircraftState.
+    void ApplyAircraftState(const AircraftScenario& state);
 
     bool IsAirborne() const;
     void SetGroundFlags(bool onGround);

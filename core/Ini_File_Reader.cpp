@@ -51,6 +51,17 @@ bool Ini_File_Reader::OpenFile(const char* fileName)
     return true;
 }
 
+bool Ini_File_Reader::ReadLine()
+{
+    if (!m_file->ReadFromSettingsFile(m_currentLine)) {
+        return false;
+    }
+    char rest[kTextSize];
+    while (m_file->WasLineCut() && m_file->ReadFromSettingsFile(rest)) {
+    }
+    return true;
+}
+
 bool Ini_File_Reader::FindSection(const char* name)
 {
     if (m_file == nullptr || name == nullptr || !m_file->Rewind()) {
@@ -58,7 +69,7 @@ bool Ini_File_Reader::FindSection(const char* name)
     }
     char wanted[kTextSize];
     BoundedFormat(wanted, kTextSize, "[%.*s]", kMaxSectionName, name);
-    while (m_file->ReadFromSettingsFile(m_currentLine)) {
+    while (ReadLine()) {
         if (std::strstr(m_currentLine, wanted) != nullptr) {
             return true;
         }
@@ -78,7 +89,7 @@ bool Ini_File_Reader::FindKeyValue(const char* section, const char* key, bool ke
     const char* wantedKey = key != nullptr ? key : "";
     char spaced[kTextSize];
     char compact[kTextSize];
-    while (m_file->ReadFromSettingsFile(m_currentLine)) {
+    while (ReadLine()) {
         BoundedCopy(spaced, m_currentLine, kTextSize);
         TabsToSpaces(spaced);
         const char* start = SkipLeadingSpaces(spaced);
@@ -194,7 +205,7 @@ bool Ini_File_Reader::LookForItem(const char* section, const char* item)
         return false;
     }
     char compact[kTextSize];
-    while (m_file->ReadFromSettingsFile(m_currentLine)) {
+    while (ReadLine()) {
         CopyWithoutBlanks(compact, m_currentLine, kTextSize);
         CutAtLineEnd(compact);
         if (std::strcmp(compact, item) == 0) {

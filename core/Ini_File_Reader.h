@@ -60,6 +60,9 @@ public:
     const std::string& GetFileNameText() const { return m_fileName; }
 
 private:
+    // The next line into the current line: a line longer than the buffer keeps its first
+    // characters and its rest is passed over, never read as lines of their own.
+    bool ReadLine();
     // Finds the key of the section; the value (after the first "=", cut at the
     // line end, leading blanks skipped) is left in the value text.
     bool FindKeyValue(const char* section, const char* key, bool keepBlanks, const char** value);

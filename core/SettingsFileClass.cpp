@@ -12,7 +12,21 @@ namespace {
 const char kRevisionHeader[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.h $Revision: 1.4 $";
 const char kRevisionSource[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.cpp $Revision: 1.6 $";
 
+std::FILE* OpenStream(const char* fileName, const char* mode)
+{
+    return std::fopen(fileName, mode);
+}
+
+SettingsFileClass::StreamOpener g_opener = OpenStream;
+
 } // namespace
+
+SettingsFileClass::StreamOpener SettingsFileClass::SetStreamOpener(StreamOpener opener)
+{
+    const StreamOpener previous = g_opener;
+    g_opener = opener != nullptr ? opener : OpenStream;
+    return previous;
+}
 
 void SettingsFileClass::RegisterVersion()
 {
@@ -63,13 +77,16 @@ bool SettingsFileClass::Open(const char* fileName, int mode)
 bool SettingsFileClass::OpenWith(const char* cMode, const char* where)
 {
     Close();
-    m_file = std::fopen(m_fileName, cMode);
+    errno = 0;
+    m_file = g_opener(m_fileName, cMode);
     if (m_file == nullptr) {
+        m_errorNumber = errno;
         SetError3(where, std::strerror(errno), m_fileName);
         m_open = false;
         return false;
     }
     m_open = true;
+    m_writing = cMode[0] != 'r' || cMode[1] == '+';
     return true;
 }
 
@@ -93,13 +110,26 @@ bool SettingsFileClass::OpenFileForAppending()
     return OpenWith("a", "SettingsFileClass::OpenFileForAppending");
 }
 
-void SettingsFileClass::Close()
+bool SettingsFileClass::Close()
 {
+    bool ok = true;
     if (m_file != nullptr) {
-        std::fclose(m_file);
+        // A write that failed unnoticed, or buffered text the disk cannot take, fails the close.
+        const bool writeFailed = m_writing && std::ferror(m_file) != 0;
+        errno = 0;
+        const bool closeFailed = std::fclose(m_file) != 0;
         m_file = nullptr;
+        if (m_writing && (closeFailed || writeFailed)) {
+            if (closeFailed || m_errorNumber == 0) {
+                m_errorNumber = errno != 0 ? errno : EIO;
+            }
+            SetError3("SettingsFileClass::Close", std::strerror(m_errorNumber), m_fileName);
+            ok = false;
+        }
     }
     m_open = false;
+    m_writing = false;
+    return ok;
 }
 
 bool SettingsFileClass::ReadLineInto(char* buffer)
@@ -108,10 +138,14 @@ bool SettingsFileClass::ReadLineInto(char* buffer)
         SetError3("SettingsFileClass::ReadFromSettingsFile", "File is not opened", m_fileName);
         return false;
     }
+    // fgets ends what it read with a NUL: one in the last place means a full buffer.
+    buffer[kTextSize - 1] = 1;
+    m_lineCut = false;
     if (std::fgets(buffer, kTextSize, m_file) == nullptr) {
         SetError3("SettingsFileClass::ReadFromSettingsFile", "NULL read from file", m_fileName);
         return false;
     }
+    m_lineCut = buffer[kTextSize - 1] == '\0' && buffer[kTextSize - 2] != '\n';
     DropCarriageReturn(buffer);
     return true;
 }
@@ -153,7 +187,9 @@ bool SettingsFileClass::WriteToSettingsFile(const char* text)
         SetError3("SettingsFileClass::WriteToSettingsFile", "File is not opened", m_fileName);
         return false;
     }
+    errno = 0;
     if (text == nullptr || std::fputs(text, m_file) == EOF) {
+        m_errorNumber = text == nullptr ? EINVAL : errno != 0 ? errno : EIO;
         SetError3("SettingsFileClass::WriteToSettingsFile", "EOF Error On writing", m_fileName);
         return false;
     }

@@ -37,7 +37,9 @@ public:
     bool OpenFileForWriting();
     bool OpenFileForReadWrite();
     bool OpenFileForAppending();
-    void Close();
+    // Closes the stream; false (with the error text) when a file opened for
+    // writing could not be written out or closed, e.g. on a full disk.
+    bool Close();
 
     // Next line (at most 1023 characters, the line feed kept when it fits),
     // copied into the destination cut to size - 1; emptied on failure.
@@ -51,6 +53,8 @@ public:
     // Next line into the string; on failure the string keeps (at most 1023 of)
     // its former characters.
     bool ReadFromSettingsFile(std::string& text);
+    // True when the last read stopped at 1023 characters before the end of its line.
+    bool WasLineCut() const { return m_lineCut; }
     bool Rewind();
 
     bool WriteToSettingsFile(const char* text);
@@ -62,6 +66,13 @@ public:
 
     bool IsOpen() const { return m_open; }
     const char* GetFileName();
+    // The system's error number of the last failed open, write or close; 0 when none failed.
+    int GetErrorNumber() const { return m_errorNumber; }
+
+    // Every stream is opened through this function, std::fopen unless replaced; a test puts in
+    // streams that fail when written or closed. Gives the function it replaces; null restores fopen.
+    using StreamOpener = std::FILE* (*)(const char* fileName, const char* mode);
+    static StreamOpener SetStreamOpener(StreamOpener opener);
 
     static void RegisterVersion();
 
@@ -74,6 +85,9 @@ private:
     char m_lineBuffer[kTextSize] = {};
     std::FILE* m_file = nullptr;
     bool m_open = false;
+    bool m_writing = false;
+    bool m_lineCut = false;
+    int m_errorNumber = 0;
     char m_fileName[kTextSize] = {};
     char m_transferBuffer[kTextSize] = {};
 };

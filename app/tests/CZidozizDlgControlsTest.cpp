@@ -7,8 +7,10 @@
 #include "app/SimManager.h"
 #include "cockpit/DisplayColours.h"
 #include "core/KW_P_0001_02_Shm.h"
+#include "core/LogFileClass.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "core/tests/FullDiskStreams.h"
 #include "navdata/CAirportManager.h"
 #include "platform/FakeClock.h"
 #include "platform/FileDialogRecorder.h"
@@ -24,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -589,15 +592,98 @@ TEST_F(MainDialogControlsTest, a_failed_or_cancelled_load_changes_nothing)
     }
 }
 
-TEST_F(MainDialogControlsTest, a_scenario_path_too_long_for_its_buffer_is_not_written)
+TEST_F(MainDialogControlsTest, a_failed_save_says_why_and_leaves_the_file_under_its_name_as_it_was)
 {
-    const std::string deep = (folder / "Logs" / std::string(240, 'd')).string();
+    record->autoflight.fmgsFlightPhase = 1;
+    const fs::path logs = folder / "Logs";
+    const std::string name = "__PREFLT_X_0.zuz";
+    const fs::path saved = logs / name;
+    const std::string old = "an earlier scenario\n";
+    const fs::path notAFolder = logs / "plain-file";
+    std::ofstream(notAFolder) << "x";
+    const std::string deep = (logs / std::string(240, 'd')).string();
     fs::create_directories(deep);
-    BoundedCopy(record->paths.logFilePath, deep.c_str(), sizeof record->paths.logFilePath);
-    dlg->SetControlText(D::IdMessageText, "before");
+
+    struct Case
+    {
+        const char* name;
+        std::string logFolder;
+        std::function<std::unique_ptr<FullDiskStreams>()> streams;
+        bool nameIsAFolder;
+        const char* reason;
+        const char* step;
+    };
+    const auto none = [] { return std::unique_ptr<FullDiskStreams>(); };
+    const Case cases[] = {
+        {"open: the folder is a file", notAFolder.string(), none, false, "Not a directory", "opening"},
+        {"open: the path is too long", deep, none, false, "File name too long", "naming the file in"},
+        {"write", logs.string(),
+         [] { return std::make_unique<FullDiskStreams>(FullDiskStreams::FailAt::Write); }, false,
+         "No space left on device", "writing the header of"},
+        {"close", logs.string(),
+         [] { return std::make_unique<FullDiskStreams>(FullDiskStreams::FailAt::Close); }, false,
+         "No space left on device", "closing"},
+        {"rename: the name is a folder", logs.string(), none, true, "Is a directory", "renaming"},
+    };
+    LogFileClass::SetEnabled(true);
+    for (const Case& c : cases) {
+        fs::remove_all(saved);
+        if (c.nameIsAFolder) {
+            fs::create_directories(saved / "inside");
+        } else {
+            std::ofstream(saved) << old;
+        }
+        BoundedCopy(record->paths.logFilePath, c.logFolder.c_str(), sizeof record->paths.logFilePath);
+        dlg->SetControlText(D::IdMessageText, "before");
+        {
+            const std::unique_ptr<FullDiskStreams> streams = c.streams();
+            dlg->OnSaveScenario();
+        }
+        EXPECT_EQ(dlg->GetControlText(D::IdMessageText),
+                  std::string("Scenario file not saved : ") + c.reason + "\n" + name)
+            << c.name;
+        if (c.nameIsAFolder) {
+            EXPECT_TRUE(fs::is_directory(saved / "inside")) << c.name;
+        } else {
+            EXPECT_EQ(Lines(saved), std::vector<std::string>{"an earlier scenario"}) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(logs / (name + ".tmp"))) << c.name;
+        EXPECT_TRUE(fs::is_empty(deep)) << c.name;
+        const std::vector<std::string> log = Lines(dlg->GetLogFilePath());
+        ASSERT_FALSE(log.empty()) << c.name;
+        EXPECT_EQ(log.back().find("CZidozizDlg::OnSaveScenario : scenario not saved, " + std::string(c.step)),
+                  0u)
+            << c.name << ": " << log.back();
+        EXPECT_NE(log.back().find(c.reason), std::string::npos) << c.name << ": " << log.back();
+    }
+    LogFileClass::SetEnabled(false);
+
+    // Once the disk takes it, the same save replaces the earlier file.
+    fs::remove_all(saved);
+    std::ofstream(saved) << old;
+    BoundedCopy(record->paths.logFilePath, logs.string().c_str(), sizeof record->paths.logFilePath);
     dlg->OnSaveScenario();
-    EXPECT_TRUE(fs::is_empty(deep));
-    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "before");
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "Saved scenario file : \n" + name);
+    EXPECT_EQ(Lines(saved).at(0), "Scenario Created :: " + saved.string());
+    EXPECT_FALSE(fs::exists(logs / (name + ".tmp")));
+}
+
+TEST_F(MainDialogControlsTest, a_scenario_with_a_value_no_aircraft_can_have_is_refused_with_the_reason)
+{
+    const fs::path bad = folder / "Logs" / "bad.zuz";
+    std::ofstream(bad) << "Scenario Created :: x\n \n[FCU_DATA]\n \n \n[AIRCAFT]\nALT     = 1e309\n"
+                          "GND    = FALSE\n \n";
+    const std::vector<unsigned char> before = Snapshot();
+    files.ScriptChoice(bad.string());
+    dlg->OnLoadScenario();
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastText(), "Unable to read file");
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText),
+              "Scenario file not loaded : \nALT = 1e309 is out of its range -500 to 16000");
+    EXPECT_TRUE(Snapshot() == before);
+    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    EXPECT_FALSE(dlg->IsThrottleOverride());
+    EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
 }
 
 } // namespace

@@ -752,6 +752,107 @@ TEST_F(ScenarioTest, the_saved_phase_chooses_the_reposition_phase_code)
     }
 }
 
+TEST_F(ScenarioTest, a_value_no_aircraft_can_have_refuses_the_scenario_and_changes_nothing)
+{
+    const char* lines[] = {
+        "ALT     = 1e309", "ALT     = -inf", "ALT     = nan",   "ALT     = 16000.5", "ALT     = -600",
+        "SPD     = -1",    "SPD     = 351",  "SPD     = 1e309", "HDG     = 360.5",   "HDG     = -1e20",
+        "LAT     = nan",   "LAT     = inf",  "LON     = -inf",  "FUEL    = -5",      "FUEL    = 1e7",
+        "ZFW     = 1e12",  "ZFW     = -1",   "STAB    = nan",   "HAT     = 1e309",   "HAT     = 99999",
+    };
+    SimManager manager(aircraft.Record());
+    for (const char* line : lines) {
+        const std::string path =
+            folder.Write("bad.zuz", std::string("[AIRCAFT]\nGND    = TRUE\nPOF     = 6\n") + line + "\n");
+        const GenericSimSharedMemory before = *aircraft;
+        EXPECT_FALSE(Restore(manager, path)) << line;
+        EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0) << line;
+        const std::string key = std::string(line).substr(0, std::string(line).find(' '));
+        EXPECT_NE(manager.GetMessage().find("SimManager::RestoreAircraftState\n" + key + " = "),
+                  std::string::npos)
+            << manager.GetMessage();
+        EXPECT_NE(manager.GetMessage().find("is out of its range"), std::string::npos)
+            << manager.GetMessage();
+    }
+}
+
+TEST_F(ScenarioTest, range_ends_are_kept_and_positions_beyond_the_pole_or_the_date_line_are_clamped)
+{
+    struct Case
+    {
+        const char* line;
+        RequestValueSlot SimRequestArea::*slot;
+        double value;
+    } cases[] = {
+        {"LAT     = 999", &SimRequestArea::value3Latitude, 90.0},
+        {"LAT     = -1e300", &SimRequestArea::value3Latitude, -90.0},
+        {"LON     = 200", &SimRequestArea::value4Longitude, 180.0},
+        {"LON     = -180.5", &SimRequestArea::value4Longitude, -180.0},
+        {"ALT     = 16000", &SimRequestArea::value1Altitude, 16000.0},
+        {"ALT     = -500", &SimRequestArea::value1Altitude, -500.0},
+        {"SPD     = 0", &SimRequestArea::value2Speed, 0.0},
+        {"SPD     = 350", &SimRequestArea::value2Speed, 350.0},
+        {"HDG     = -360", &SimRequestArea::value5Heading, -360.0},
+        {"FUEL    = 150000", &SimRequestArea::value10Fuel, 150000.0},
+        {"ZFW     = 0", &SimRequestArea::value14ZeroFuelWeight, 0.0},
+        {"ZFW     = 250000", &SimRequestArea::value14ZeroFuelWeight, 250000.0},
+    };
+    for (const Case& c : cases) {
+        const std::string path =
+            folder.Write("edge.zuz", std::string("[AIRCAFT]\nGND    = FALSE\n") + c.line + "\n");
+        ScriptedAircraft a;
+        SimManager manager(a.Record());
+        SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
+        EXPECT_FALSE(manager.RestoreAircraftState(&file)) << c.line;
+        EXPECT_EQ(a->requests.inAirReposition, 1) << c.line << ": " << manager.GetMessage();
+        EXPECT_EQ(static_cast<double>((a->requests.*c.slot).value), c.value) << c.line;
+    }
+}
+
+TEST_F(ScenarioTest, a_phase_beyond_the_int_range_is_outside_the_phase_table)
+{
+    // 4294967297 would wrap to 1 (parked) in an int.
+    for (const char* pof : {"4294967297", "99999999999999999999", "-4294967295"}) {
+        const std::string path =
+            folder.Write("phase.zuz", std::string("[AIRCAFT]\nGND    = FALSE\nPOF     = ") + pof + "\n");
+        ScriptedAircraft a;
+        SimManager manager(a.Record());
+        SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
+        EXPECT_FALSE(manager.RestoreAircraftState(&file));
+        EXPECT_EQ(a->requests.repositionPhase, 4) << pof;
+    }
+}
+
+TEST_F(ScenarioTest, the_section_reads_from_a_file_name_without_a_record)
+{
+    SimManager withRecord(aircraft.Record());
+    InCruise();
+    const std::string path = Save(withRecord);
+    SimManager detached;
+    AircraftScenario state;
+    ASSERT_TRUE(detached.ReadAircraftState(path.c_str(), state)) << detached.GetMessage();
+    EXPECT_EQ(state.altitude, 10668.0);
+    EXPECT_EQ(state.speed, 236.5);
+    EXPECT_EQ(state.heading, 92.25);
+    EXPECT_EQ(state.latitude, 52.123456);
+    EXPECT_EQ(state.longitude, -1.5);
+    EXPECT_EQ(state.fuel, 45000.0);
+    EXPECT_EQ(state.zeroFuelWeight, 155000.0);
+    EXPECT_EQ(state.stabiliser, 2.5);
+    EXPECT_TRUE(state.heightGiven);
+    EXPECT_EQ(state.height, 10500.0);
+    EXPECT_FALSE(state.onGround);
+    EXPECT_EQ(state.repositionPhase, 4);
+
+    const std::string bad = folder.Write("bad.zuz", "[AIRCAFT]\nLAT     = nan\n");
+    AircraftScenario untouched;
+    untouched.altitude = -1.0;
+    EXPECT_FALSE(detached.ReadAircraftState(bad.c_str(), untouched));
+    EXPECT_EQ(untouched.altitude, -1.0);
+    EXPECT_FALSE(detached.ReadAircraftState(folder.Path("none.zuz").c_str(), untouched));
+    EXPECT_NE(detached.GetMessage().find("Unable to open the scenario file"), std::string::npos);
+}
+
 TEST_F(ScenarioTest, missing_keys_take_their_defaults)
 {
     const std::string path =

@@ -210,6 +210,28 @@ TEST(IniFileReader, opening_a_second_file_releases_the_first)
     EXPECT_STREQ(value, "b");
 }
 
+TEST(IniFileReader, a_line_longer_than_the_buffer_keeps_its_first_characters_and_hides_no_keys)
+{
+    ScratchFolder folder;
+    // Each long line holds, past its first 1023 characters, text that reads as a key or a section.
+    const std::string note = "Note = " + std::string(1016, 'n');
+    const std::string path =
+        folder.Write("long.ini", "[S]\n" + note + "ALT = 5\n" + "Pad = " + std::string(1100, 'p') +
+                                     "[T]\nX = 1\n" + "After = 7\n");
+    Ini_File_Reader reader;
+    ASSERT_TRUE(reader.OpenFile(path));
+    char value[1024];
+    ASSERT_TRUE(reader.LookForText("S", "Note", value));
+    EXPECT_EQ(std::string(value), std::string(1016, 'n'));
+    int n = 0;
+    EXPECT_FALSE(reader.LookForInt("S", "ALT", n));
+    EXPECT_FALSE(reader.FindSection("T"));
+    EXPECT_FALSE(reader.LookForInt("T", "X", n));
+    ASSERT_TRUE(reader.LookForInt("S", "After", n));
+    EXPECT_EQ(n, 7);
+    EXPECT_TRUE(reader.LookForItem("S", "After=7"));
+}
+
 TEST(IniFileReader, reads_back_what_the_settings_file_wrote)
 {
     ScratchFolder folder;

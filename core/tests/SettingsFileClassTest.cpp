@@ -1,9 +1,11 @@
 #include "core/SettingsFileClass.h"
 
+#include "FullDiskStreams.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -89,6 +91,35 @@ TEST(SettingsFileClass, long_lines_arrive_in_pieces_of_1023_characters)
             EXPECT_EQ(pieces[i].size(), c.pieces[i]) << c.length << " piece " << i;
         }
         EXPECT_EQ(pieces.back().back(), '\n');
+    }
+}
+
+TEST(SettingsFileClass, a_read_that_stops_before_the_line_end_says_so)
+{
+    struct Case
+    {
+        std::string text;
+        std::vector<bool> cut; // one per read
+    };
+    const Case cases[] = {
+        {std::string(1022, 'x') + "\n", {false}},
+        {std::string(1021, 'x') + "\r\n", {false}},
+        {std::string(1023, 'x') + "\n", {true, false}},
+        {std::string(2100, 'x') + "\nshort\n", {true, true, false, false}},
+        {std::string(5, 'x') + std::string(1, '\0') + std::string(1500, 'y') + "\n", {true, false}},
+        {std::string(1023, 'x'), {true}},
+    };
+    for (const Case& c : cases) {
+        ScratchFolder folder;
+        const std::string path = folder.Write("long.txt", c.text);
+        SettingsFileClass file(path, SettingsFileClass::kRead);
+        std::vector<bool> cut;
+        char line[1024];
+        while (file.ReadFromSettingsFile(line)) {
+            cut.push_back(file.WasLineCut());
+        }
+        EXPECT_EQ(cut, c.cut) << c.text.size();
+        EXPECT_FALSE(file.WasLineCut());
     }
 }
 
@@ -223,6 +254,50 @@ TEST(SettingsFileClass, opening_again_releases_the_first_file)
         EXPECT_STREQ(file.GetFileName(), second.c_str());
     }
     EXPECT_EQ(OpenDescriptorCount(), before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SettingsFileClass, a_close_that_cannot_write_the_buffered_text_out_fails_with_the_reason)
+{
+    SettingsFileClass full("/dev/full", SettingsFileClass::kWrite);
+    ASSERT_TRUE(full.IsOpen());
+    EXPECT_TRUE(full.WriteLine("buffered, not yet written"));
+    EXPECT_FALSE(full.Close());
+    EXPECT_EQ(full.GetErrorNumber(), ENOSPC);
+    EXPECT_EQ(full.GetMessage(), "SettingsFileClass::Close\nNo space left on device\n/dev/full");
+    EXPECT_FALSE(full.IsOpen());
+    EXPECT_TRUE(full.Close()) << "nothing left to close";
+
+    ScratchFolder folder;
+    SettingsFileClass good(folder.Path("good.txt"), SettingsFileClass::kWrite);
+    EXPECT_TRUE(good.WriteLine("text"));
+    EXPECT_TRUE(good.Close());
+    EXPECT_EQ(good.GetErrorNumber(), 0);
+    SettingsFileClass reading(folder.Path("good.txt"), SettingsFileClass::kRead);
+    EXPECT_TRUE(reading.Close());
+}
+
+TEST(SettingsFileClass, a_write_the_disk_refuses_fails_with_its_error_number)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("in.txt", "line\n");
+    const FullDiskStreams full(FullDiskStreams::FailAt::Write);
+    SettingsFileClass out(folder.Path("out.txt"), SettingsFileClass::kWrite);
+    ASSERT_TRUE(out.IsOpen());
+    EXPECT_FALSE(out.WriteLine("refused"));
+    EXPECT_EQ(out.GetErrorNumber(), ENOSPC);
+    EXPECT_EQ(out.GetMessage(),
+              "SettingsFileClass::WriteToSettingsFile\nEOF Error On writing\n" + folder.Path("out.txt"));
+    EXPECT_FALSE(out.Close()) << "a stream that failed a write does not close cleanly";
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("out.txt")));
+
+    SettingsFileClass in(path, SettingsFileClass::kRead);
+    char line[1024];
+    EXPECT_TRUE(in.ReadFromSettingsFile(line)) << "files opened for reading are not redirected";
+    EXPECT_STREQ(line, "line\n");
 }
 
 } // namespace
