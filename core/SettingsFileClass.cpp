@@ -93,13 +93,21 @@ bool SettingsFileClass::OpenFileForAppending()
     return OpenWith("a", "SettingsFileClass::OpenFileForAppending");
 }
 
-void SettingsFileClass::Close()
+bool SettingsFileClass::Close()
 {
+    bool ok = true;
     if (m_file != nullptr) {
-        std::fclose(m_file);
+        const bool failed = std::ferror(m_file) != 0;
+        errno = 0;
+        if (std::fclose(m_file) != 0 || failed) {
+            SetError3("SettingsFileClass::Close", errno ? std::strerror(errno) : "EOF Error On writing",
+                      m_fileName);
+            ok = false;
+        }
         m_file = nullptr;
     }
     m_open = false;
+    return ok;
 }
 
 bool SettingsFileClass::ReadLineInto(char* buffer)
@@ -136,6 +144,51 @@ bool SettingsFileClass::ReadFromSettingsFile(std::string& text)
     const bool ok = ReadLineInto(m_transferBuffer);
     text = m_transferBuffer;
     return ok;
+}
+
+bool SettingsFileClass::ReadLineCut(char* destination, int size, bool* cut)
+{
+    if (cut != nullptr) {
+        *cut = false;
+    }
+    if (destination != nullptr && size > 0) {
+        destination[0] = '\0';
+    }
+    if (!m_open) {
+        SetError3("SettingsFileClass::ReadFromSettingsFile", "File is not opened", m_fileName);
+        return false;
+    }
+    // Character by character, so that a NUL inside a line does not end it either.
+    const std::size_t capacity = destination != nullptr && size > 0 ? static_cast<std::size_t>(size - 1) : 0;
+    std::size_t kept = 0;
+    bool any = false;
+    bool dropped = false;
+    int c;
+    while ((c = std::getc(m_file)) != EOF) {
+        any = true;
+        if (c != '\n' && kept >= capacity) {
+            dropped = true;
+            continue;
+        }
+        if (kept < capacity) {
+            destination[kept++] = static_cast<char>(c);
+        }
+        if (c == '\n') {
+            break;
+        }
+    }
+    if (!any) {
+        SetError3("SettingsFileClass::ReadFromSettingsFile", "NULL read from file", m_fileName);
+        return false;
+    }
+    if (capacity > 0) {
+        destination[kept] = '\0';
+        DropCarriageReturn(destination);
+    }
+    if (cut != nullptr) {
+        *cut = dropped;
+    }
+    return true;
 }
 
 bool SettingsFileClass::Rewind()

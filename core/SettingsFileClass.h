@@ -37,7 +37,9 @@ public:
     bool OpenFileForWriting();
     bool OpenFileForReadWrite();
     bool OpenFileForAppending();
-    void Close();
+    // False when the stream had a write error or could not be closed (a full
+    // disk shows here, when the buffered text is written out).
+    bool Close();
 
     // Next line (at most 1023 characters, the line feed kept when it fits),
     // copied into the destination cut to size - 1; emptied on failure.
@@ -51,6 +53,11 @@ public:
     // Next line into the string; on failure the string keeps (at most 1023 of)
     // its former characters.
     bool ReadFromSettingsFile(std::string& text);
+    // Next line as one line whatever its length: its first size - 1
+    // characters are kept (the line feed too when it fits) and the rest of a
+    // longer line is read and dropped, so that it never gives further lines.
+    // *cut tells whether characters other than the line feed were dropped.
+    bool ReadLineCut(char* destination, int size, bool* cut = nullptr);
     bool Rewind();
 
     bool WriteToSettingsFile(const char* text);
