@@ -37,7 +37,7 @@ int DigitsAt(const char* text, int start, int count)
     return std::atoi(part);
 }
 
-// An integer of the int range at the start of the text (blanks before it
+// An integer from low to high at the start of the text (blanks before it
 // allowed, anything after it ignored, as atoi reads it); false when the text
 // begins with no number or the number is outside the range.
 bool ReadInteger(const char* text, long low, long high, long* value)
@@ -85,7 +85,7 @@ Coordinate ParseHemisphereForm(const char* text, char positive, char negative, i
         if (end == text)
             return Coordinate::kNotTaken;
     }
-    // Also false for infinity and not-a-number.
+    // Infinity and not-a-number are out of range too.
     if (!(result > -limit && result < limit))
         return Coordinate::kOutOfRange;
     *value = result;
