@@ -172,6 +172,51 @@ bool SettingsFileClass::ReadFromSettingsFile(std::string& text)
     return ok;
 }
 
+bool SettingsFileClass::ReadLineCut(char* destination, int size, bool* cut)
+{
+    if (cut != nullptr) {
+        *cut = false;
+    }
+    if (destination != nullptr && size > 0) {
+        destination[0] = '\0';
+    }
+    if (!m_open) {
+        SetError3("SettingsFileClass::ReadFromSettingsFile", "File is not opened", m_fileName);
+        return false;
+    }
+    // Character by character, so that a NUL inside a line does not end it either.
+    const std::size_t capacity = destination != nullptr && size > 0 ? static_cast<std::size_t>(size - 1) : 0;
+    std::size_t kept = 0;
+    bool any = false;
+    bool dropped = false;
+    int c;
+    while ((c = std::getc(m_file)) != EOF) {
+        any = true;
+        if (c != '\n' && kept >= capacity) {
+            dropped = true;
+            continue;
+        }
+        if (kept < capacity) {
+            destination[kept++] = static_cast<char>(c);
+        }
+        if (c == '\n') {
+            break;
+        }
+    }
+    if (!any) {
+        SetError3("SettingsFileClass::ReadFromSettingsFile", "NULL read from file", m_fileName);
+        return false;
+    }
+    if (capacity > 0) {
+        destination[kept] = '\0';
+        DropCarriageReturn(destination);
+    }
+    if (cut != nullptr) {
+        *cut = dropped;
+    }
+    return true;
+}
+
 bool SettingsFileClass::Rewind()
 {
     if (!m_open) {

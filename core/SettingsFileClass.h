@@ -55,6 +55,11 @@ public:
     bool ReadFromSettingsFile(std::string& text);
     // True when the last read stopped at 1023 characters before the end of its line.
     bool WasLineCut() const { return m_lineCut; }
+    // Next line as one line whatever its length: its first size - 1
+    // characters are kept (the line feed too when it fits) and the rest of a
+    // longer line is read and dropped, so that it never gives further lines.
+    // *cut tells whether characters other than the line feed were dropped.
+    bool ReadLineCut(char* destination, int size, bool* cut = nullptr);
     bool Rewind();
 
     bool WriteToSettingsFile(const char* text);

@@ -114,7 +114,8 @@ const char* CCompanyRoute::GetSummary(int index)
     if (!file.IsOpen())
         return nullptr;
     char line[SettingsFileClass::kTextSize];
-    while (file.ReadFromSettingsFile(line)) {
+    // A line longer than the buffer is one line, its first characters kept.
+    while (file.ReadLineCut(line, sizeof line)) {
         if (std::strstr(line, "Summary=")) {
             BoundedCopy(m_summary, line, sizeof m_summary);
             break;

@@ -6,6 +6,7 @@
 #include "core/TextFunctions.h"
 #include "navdata/CRouteManager.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,13 +37,34 @@ int DigitsAt(const char* text, int start, int count)
     return std::atoi(part);
 }
 
+// An integer from low to high at the start of the text (blanks before it
+// allowed, anything after it ignored, as atoi reads it); false when the text
+// begins with no number or the number is outside the range.
+bool ReadInteger(const char* text, long low, long high, long* value)
+{
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(text, &end, 10);
+    if (end == text || errno == ERANGE || n < low || n > high)
+        return false;
+    *value = n;
+    return true;
+}
+
+enum class Coordinate
+{
+    kNotTaken,  // no coordinate text: nothing to keep
+    kTaken,     // a position within its range
+    kOutOfRange // a number, but infinite, not a number or outside the range
+};
+
 // Sign, degrees of the given width, one separator, minutes, one separator, seconds.
-bool ParseHemisphereForm(const char* text, char positive, char negative, int degreeDigits, double limit,
-                         double* value)
+Coordinate ParseHemisphereForm(const char* text, char positive, char negative, int degreeDigits, double limit,
+                               double* value)
 {
     const std::size_t length = std::strlen(text);
     if (length < 5)
-        return false;
+        return Coordinate::kNotTaken;
     const char letter = text[0];
     double result;
     if ((letter | 0x20) == (positive | 0x20) || (letter | 0x20) == (negative | 0x20)) {
@@ -61,12 +83,21 @@ bool ParseHemisphereForm(const char* text, char positive, char negative, int deg
             result = std::strtod(text, &end);
         }
         if (end == text)
-            return false;
+            return Coordinate::kNotTaken;
     }
+    // Infinity and not-a-number are out of range too.
     if (!(result > -limit && result < limit))
-        return false;
+        return Coordinate::kOutOfRange;
     *value = result;
-    return true;
+    return Coordinate::kTaken;
+}
+
+Coordinate ParseCoordinate(const char* text, bool latitude, double* value)
+{
+    if (!text || !value)
+        return Coordinate::kNotTaken;
+    return latitude ? ParseHemisphereForm(text, 'N', 'S', 2, 90.0, value)
+                    : ParseHemisphereForm(text, 'E', 'W', 3, 180.0, value);
 }
 
 } // namespace
@@ -101,7 +132,8 @@ bool CFltPlanAccess::GetFlightPlanWayPoint(int i, FltPlanEntry* entry) const
 
 bool CFltPlanAccess::ReadLine(SettingsFileClass& file, char* line)
 {
-    if (!file.ReadFromSettingsFile(line, SettingsFileClass::kTextSize))
+    // A longer line keeps its first characters and is still one line.
+    if (!file.ReadLineCut(line, SettingsFileClass::kTextSize))
         return false;
     StripNewLine(line);
     return true;
@@ -133,7 +165,9 @@ int CFltPlanAccess::ReadFlightPlanFromFile(SettingsFileClass& file)
         return -1;
     if (CountOf(line, '=') != 1)
         return -1;
-    const int version = std::atoi(std::strchr(line, '=') + 1);
+    long version = 0;
+    if (!ReadInteger(std::strchr(line, '=') + 1, 1, 2, &version))
+        return m_count; // an unknown version
     if (version == 1)
         ReadVersion1(file);
     else if (version == 2)
@@ -175,8 +209,10 @@ void CFltPlanAccess::ReadVersion2(SettingsFileClass& file)
             CopyTextN(m_cruiseLevel, level, 5);
     if (const char* value = keyed("FltNumber"))
         CopyTextN(m_flightNumber, value, 5);
+    long costIndex = 0;
     if (const char* value = keyed("CostIndex"))
-        m_costIndex = std::atoi(value);
+        if (ReadInteger(value, INT32_MIN, INT32_MAX, &costIndex))
+            m_costIndex = static_cast<std::int32_t>(costIndex);
     ReadWayPoints(file);
 }
 
@@ -192,12 +228,12 @@ void CFltPlanAccess::ReadWayPoints(SettingsFileClass& file)
 
 bool CFltPlanAccess::ParseLatitude(const char* text, double* degrees)
 {
-    return text && degrees && ParseHemisphereForm(text, 'N', 'S', 2, 90.0, degrees);
+    return ParseCoordinate(text, true, degrees) == Coordinate::kTaken;
 }
 
 bool CFltPlanAccess::ParseLongitude(const char* text, double* degrees)
 {
-    return text && degrees && ParseHemisphereForm(text, 'E', 'W', 3, 180.0, degrees);
+    return ParseCoordinate(text, false, degrees) == Coordinate::kTaken;
 }
 
 bool CFltPlanAccess::ParseWayPointLine(const char* line, FltPlanEntry* entry)
@@ -216,23 +252,31 @@ bool CFltPlanAccess::ParseWayPointLine(const char* line, FltPlanEntry* entry)
     entry->longitude = 0.0;
     BoundedCopy(entry->airway, " ", sizeof entry->airway);
     bool error = false;
+    // A number that is no position (infinite, not a number, beyond the pole
+    // or the date line) makes the line a bad one.
+    bool positionGiven = false;
     if (n >= 4) {
         double value;
-        const char* latitude = ValueOf(fields[2]);
-        if (latitude && ParseLatitude(latitude, &value))
+        const Coordinate latitude = ParseCoordinate(ValueOf(fields[2]), true, &value);
+        if (latitude == Coordinate::kTaken)
             entry->latitude = value;
-        const char* longitude = ValueOf(fields[3]);
-        if (longitude && ParseLongitude(longitude, &value))
+        const Coordinate longitude = ParseCoordinate(ValueOf(fields[3]), false, &value);
+        if (longitude == Coordinate::kTaken)
             entry->longitude = value;
+        error = latitude == Coordinate::kOutOfRange || longitude == Coordinate::kOutOfRange;
+        positionGiven = latitude == Coordinate::kTaken && longitude == Coordinate::kTaken;
     }
     if (n >= 2) {
         const char* value = ValueOf(fields[1]);
-        const long index = value ? std::atol(value) : -1;
-        if (!value || index < 0 || index > kLatLongIndex) {
+        long index = -1;
+        if (!value || !ReadInteger(value, 0, kLatLongIndex, &index)) {
             error = true;
         } else {
             entry->databaseIndex = static_cast<std::int32_t>(index);
             entry->latLongPoint = index == kLatLongIndex;
+            // A point in no database is nothing but its position.
+            if (entry->latLongPoint && !positionGiven)
+                error = true;
         }
     }
     if (n >= 1) {

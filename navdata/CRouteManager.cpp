@@ -105,8 +105,20 @@ int CRouteManager::InsertAltRouteWayPoint(int slot, int databaseIndex)
     return InsertDatabasePoint(slot, databaseIndex, ALTN_ROUTE_WAYPOINT);
 }
 
+namespace {
+
+// Also false for infinity and not-a-number.
+bool IsPosition(double latitude, double longitude)
+{
+    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
+}
+
+} // namespace
+
 int CRouteManager::InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& point)
 {
+    if (!IsPosition(point.latitude, point.longitude))
+        return -1;
     waypoint record{};
     record.databaseIndex = CWayPoint::kLatLonPointIndex;
     BoundedCopy(record.ident, point.name, sizeof record.ident);
@@ -121,6 +133,8 @@ int CRouteManager::InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& 
 
 int CRouteManager::InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry)
 {
+    if (!IsPosition(entry.latitude, entry.longitude))
+        return -1;
     waypoint record{};
     record.databaseIndex = CWayPoint::kLatLonPointIndex;
     BoundedCopy(record.ident, entry.name, sizeof record.ident);

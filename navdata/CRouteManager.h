@@ -45,7 +45,8 @@ public:
     int GetAlternateSlot() const;
 
     // Each insert puts a TEMPORAY waypoint in front of the slot and returns the
-    // slot, or -1 when it cannot (no such database record, full plan, bad slot).
+    // slot, or -1 when it cannot (no such database record, no position, full
+    // plan, bad slot).
     int InsertWayPoint(int slot, int databaseIndex);
     int InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& record);
     int InsertAltRouteWayPoint(int slot, int databaseIndex);

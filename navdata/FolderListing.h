@@ -1,9 +1,10 @@
 #pragma once
 // The files of one folder whose names end in an extension, compared without
 // regard to case (as "*.flp" matches on the desktop this format comes from),
-// sorted by name so that listings do not depend on the file system. Folders,
-// "." and ".." are left out. The folder may be written with either separator;
-// an empty folder name is not searched.
+// sorted by name so that listings do not depend on the file system. Only
+// regular files are listed: folders, pipes, devices, "." and ".." are left
+// out. Names are kept as the file system gives them, whatever their bytes. The folder may be written with
+// either separator; an empty folder name is not searched.
 
 #include <string>
 #include <vector>

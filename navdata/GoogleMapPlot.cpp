@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 void GoogleMapPlot::RegisterVersion()
 {
@@ -18,7 +19,7 @@ void GoogleMapPlot::RegisterVersion()
 }
 
 GoogleMapPlot::GoogleMapPlot()
-    : m_file(nullptr), m_enabled(false), m_text(new char[kTextSize]()), m_firstPoint(true),
+    : m_file(nullptr), m_enabled(false), m_text(new char[kTextSize]()), m_firstPoint(true), m_failed(false),
       m_scriptAddress(kDefaultScriptAddress)
 {
     RegisterVersion();
@@ -35,9 +36,16 @@ void GoogleMapPlot::SetOutputFile(SettingsFileClass* file)
     m_enabled = file != nullptr;
 }
 
-void GoogleMapPlot::SetScriptAddress(const char* address)
+bool GoogleMapPlot::SetScriptAddress(const char* address)
 {
-    m_scriptAddress = address && address[0] ? address : kDefaultScriptAddress;
+    if (!address || !address[0]) {
+        m_scriptAddress = kDefaultScriptAddress;
+        return true;
+    }
+    if (std::strlen(address) > static_cast<std::size_t>(kMaxScriptAddress))
+        return false;
+    m_scriptAddress = address;
+    return true;
 }
 
 void GoogleMapPlot::Write(const char* format, ...)
@@ -49,7 +57,14 @@ void GoogleMapPlot::Write(const char* format, ...)
     va_start(arguments, format);
     BoundedFormatV(m_text, kTextSize, format, arguments);
     va_end(arguments);
-    m_file->WriteToSettingsFile(m_text);
+    if (!m_file->WriteToSettingsFile(m_text))
+        m_failed = true;
+}
+
+void GoogleMapPlot::WriteText(const std::string& text)
+{
+    if (m_enabled && !m_file->WriteToSettingsFile(text))
+        m_failed = true;
 }
 
 bool GoogleMapPlot::IsPlottable(double latitude, double longitude)
@@ -89,8 +104,14 @@ void GoogleMapPlot::WritePageHead(double latitude, double longitude, int zoom)
         else
             address += c;
     }
-    Write("<script type=\"text/javascript\" src=\"%s\"></script>", address.c_str());
+    // Not through the fragment buffer, which an escaped address may outgrow.
+    Write("%s", "<script type=\"text/javascript\" src=\"");
+    WriteText(address);
+    Write("%s", "\"></script>");
     Write("%s", "<script type=\"text/javascript\"> function initialize(){");
+    // No position is no centre: the page's script would stop at a "nan".
+    if (!std::isfinite(latitude) || !std::isfinite(longitude))
+        latitude = longitude = 0.0;
     Write("var latlng = new google.maps.LatLng(%f, %f); ", latitude, longitude);
     Write("var myOptions = { zoom: %d, center: latlng, mapTypeId: google.maps.MapTypeId.HYBRID};", zoom);
     Write("%s", "var map = new google.maps.Map(document.getElementById(\"map_canvas\"), myOptions);");
@@ -121,6 +142,8 @@ void GoogleMapPlot::EndFlightPath()
 
 void GoogleMapPlot::AddMarker(const MapMarker& marker)
 {
+    if (!std::isfinite(marker.latitude) || !std::isfinite(marker.longitude))
+        return; // no position to put it at
     Write("var myLatlng = new google.maps.LatLng(%f,%f); ", marker.latitude, marker.longitude);
     char name[sizeof marker.name];
     BoundedCopy(name, marker.name, sizeof name);

@@ -20,6 +20,8 @@ class GoogleMapPlot
 {
 public:
     static constexpr const char* kDefaultScriptAddress = "http://maps.google.com/maps/api/js?sensor=false";
+    // Room for a service's address with a key and its other parameters.
+    static constexpr int kMaxScriptAddress = 512;
 
     GoogleMapPlot();
     ~GoogleMapPlot();
@@ -29,7 +31,9 @@ public:
     // Attaches the output and enables writing; null disables it.
     void SetOutputFile(SettingsFileClass* file);
     // The address of the mapping service's script; empty restores the default.
-    void SetScriptAddress(const char* address);
+    // An address longer than kMaxScriptAddress characters is refused (false)
+    // and the one before is kept: the page never loads a cut address.
+    bool SetScriptAddress(const char* address);
     const std::string& GetScriptAddress() const { return m_scriptAddress; }
 
     void WritePageHead(double latitude, double longitude, int zoom);
@@ -40,8 +44,11 @@ public:
     void EndFlightPath();
     void AddMarker(const MapMarker& marker);
     void WritePageEnd();
+    // True once a write to the output file failed; its text is the file's.
+    bool WriteFailed() const { return m_failed; }
 
-    // Within the map and not within 0.001 degree of the equator or the zero meridian.
+    // Within the map and not within 0.001 degree of the equator or the zero
+    // meridian (so never infinite or not a number).
     static bool IsPlottable(double latitude, double longitude);
     // The text as the contents of a double-quoted script string inside the
     // page: quotes, backslashes, control characters and markup characters escaped.
@@ -51,6 +58,7 @@ public:
 
 private:
     void Write(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void WriteText(const std::string& text);
 
     static constexpr int kTextSize = 2048;
 
@@ -58,5 +66,6 @@ private:
     bool m_enabled;
     char* m_text;
     bool m_firstPoint;
+    bool m_failed;
     std::string m_scriptAddress;
 };

@@ -61,14 +61,30 @@ bool CMapView::OnInitDialog()
     return true;
 }
 
+namespace {
+
+// Pixels from the map's origin, truncated toward zero; a position far off the
+// picture (or none at all) stays far off it without leaving the int range.
+int PixelOffset(double pixels)
+{
+    constexpr double kFarOff = 1.0e6;
+    if (!(pixels > -kFarOff))
+        return pixels != pixels ? 0 : -static_cast<int>(kFarOff);
+    if (pixels >= kFarOff)
+        return static_cast<int>(kFarOff);
+    return static_cast<int>(pixels);
+}
+
+} // namespace
+
 int CMapView::LatitudeToY(double latitude) const
 {
-    return m_originRow - static_cast<int>(latitude * m_pixelsPerDegreeLatitude);
+    return m_originRow - PixelOffset(latitude * m_pixelsPerDegreeLatitude);
 }
 
 int CMapView::LongitudeToX(double longitude) const
 {
-    return m_originColumn + static_cast<int>(longitude * m_pixelsPerDegreeLongitude);
+    return m_originColumn + PixelOffset(longitude * m_pixelsPerDegreeLongitude);
 }
 
 gdi::Point CMapView::Mark(gdi::DeviceContext& dc, const AirportRecord& airport)

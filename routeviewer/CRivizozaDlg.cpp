@@ -6,6 +6,7 @@
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/FolderListing.h"
 #include "navdata/GoogleMapPlot.h"
+#include "navdata/RouteMapPage.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramPaths.h"
@@ -188,9 +189,22 @@ bool CRivizozaDlg::ReadIniFile()
         else
             BoundedCopy(m_navDataFolder, folder.c_str(), sizeof m_navDataFolder);
     }
-    // The mapping service's script address is a setting; its absence keeps the default.
-    if (m_reader->LookForValue("OPTIONS", "MapScript", value))
-        m_mapScript = SkipLeadingSpaces(value);
+    // The mapping service's script address is a setting; its absence keeps
+    // the default. One too long for the page is refused, not cut into another.
+    if (m_reader->LookForValue("OPTIONS", "MapScript", value)) {
+        const char* address = SkipLeadingSpaces(value);
+        if (std::strlen(address) <= static_cast<std::size_t>(GoogleMapPlot::kMaxScriptAddress)) {
+            m_mapScript = address;
+        } else {
+            char text[200];
+            BoundedFormat(text, sizeof text,
+                          "MapScript of OPTIONS is longer than %d characters: it is not used, the map "
+                          "page loads the default script",
+                          GoogleMapPlot::kMaxScriptAddress);
+            ShowMessageBox(text, "CRivizozaDlg::ReadIniFile", MessageBoxIcon::Exclamation,
+                           MessageBoxButtons::Ok, Owner());
+        }
+    }
     m_reader.reset();
     return true;
 }
@@ -235,16 +249,15 @@ void CRivizozaDlg::OnRouteDoubleClick()
                        Owner());
         return;
     }
-    const int n = access.ReadFlightPlanFromFile(*routeFile);
-    FltPlanEntry centre{};
-    if (!access.GetFlightPlanWayPoint(n / 2, &centre)) {
-        // No waypoint to centre on: the departure airport.
-        AirportRecord origin{};
-        if (m_airports.GetAirportRecord(entry.originPosition, &origin)) {
-            centre.latitude = origin.latitude;
-            centre.longitude = origin.longitude;
-        }
+    // A route that gives no waypoint would be an empty map: say so instead.
+    if (access.ReadFlightPlanFromFile(*routeFile) < 1) {
+        KW_ErrorReport failure;
+        failure.SetError3("CRivizozaDlg::OnRouteDoubleClick", "No waypoint could be read from the route file",
+                          routePath.c_str());
+        ShowMessageBox(failure.GetErrorText(), nullptr, MessageBoxIcon::None, MessageBoxButtons::Ok, Owner());
+        return;
     }
+    routeFile.reset();
     const std::string pagePath = m_logFolder + "/Route.html";
     auto page = std::make_unique<SettingsFileClass>(pagePath, SettingsFileClass::kWrite);
     GetClock().SleepMs(100);
@@ -252,36 +265,14 @@ void CRivizozaDlg::OnRouteDoubleClick()
         ShowMessageBox(page->GetErrorText(), nullptr, MessageBoxIcon::None, MessageBoxButtons::Ok, Owner());
         return;
     }
-    {
-        GoogleMapPlot plot;
-        plot.SetOutputFile(page.get());
-        plot.SetScriptAddress(m_mapScript.c_str());
-        plot.WritePageHead(centre.latitude, centre.longitude);
-        plot.BeginFlightPath();
-        const int count = n > 0 ? n : 0;
-        for (int i = 0; i < count; ++i) {
-            FltPlanEntry w{};
-            access.GetFlightPlanWayPoint(i, &w);
-            MapMarker point{};
-            BoundedCopy(point.name, w.name, sizeof point.name);
-            point.latitude = w.latitude;
-            point.longitude = w.longitude;
-            plot.AddPathPoint(point);
-        }
-        plot.EndFlightPath();
-        for (int i = 0; i < count; ++i) {
-            FltPlanEntry w{};
-            access.GetFlightPlanWayPoint(i, &w);
-            MapMarker point{};
-            BoundedCopy(point.name, w.name, sizeof point.name);
-            point.latitude = w.latitude;
-            point.longitude = w.longitude;
-            plot.AddMarker(point);
-        }
-        plot.WritePageEnd();
+    // Every write and the close (where a full disk shows) must have worked
+    // before the page is opened.
+    const bool written = WriteRouteMapPage(*page, access, m_mapScript.c_str());
+    if (!page->Close() || !written) {
+        ShowMessageBox(page->GetErrorText(), nullptr, MessageBoxIcon::None, MessageBoxButtons::Ok, Owner());
+        return;
     }
     page.reset();
-    routeFile.reset();
     KW_ShellOpenFile opener(pagePath.c_str(), Owner());
     if (!opener.ShowHelpFile())
         ShowMessageBox(opener.GetErrorText(), nullptr, MessageBoxIcon::None, MessageBoxButtons::Ok, Owner());

@@ -123,6 +123,53 @@ TEST(SettingsFileClass, a_read_that_stops_before_the_line_end_says_so)
     }
 }
 
+// For readers whose lines must not be split: a line of any length is one
+// read, its first characters kept, its line feed kept when it fits.
+TEST(SettingsFileClass, the_cutting_read_gives_one_line_whatever_its_length)
+{
+    ScratchFolder folder;
+    const std::string nul("ab\0cd", 5);
+    const std::string path = folder.Write("long.txt", std::string(2100, 'x') + "\n" + std::string(1023, 'y') +
+                                                          "\nshort\r\n" + nul + "\nlast");
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    char line[1024];
+    bool cut = false;
+    ASSERT_TRUE(file.ReadLineCut(line, sizeof line, &cut));
+    EXPECT_EQ(std::string(line), std::string(1023, 'x'));
+    EXPECT_TRUE(cut);
+    ASSERT_TRUE(file.ReadLineCut(line, sizeof line, &cut));
+    EXPECT_EQ(std::string(line), std::string(1023, 'y')); // only its line feed did not fit
+    EXPECT_FALSE(cut);
+    ASSERT_TRUE(file.ReadLineCut(line, sizeof line, &cut));
+    EXPECT_STREQ(line, "short\n");
+    ASSERT_TRUE(file.ReadLineCut(line, sizeof line, &cut));
+    EXPECT_STREQ(line, "ab"); // a NUL ends the text, not the line
+    char small[4];
+    ASSERT_TRUE(file.ReadLineCut(small, sizeof small, &cut));
+    EXPECT_STREQ(small, "las");
+    EXPECT_TRUE(cut);
+    EXPECT_FALSE(file.ReadLineCut(line, sizeof line, &cut));
+    EXPECT_STREQ(line, "");
+    EXPECT_EQ(file.GetMessage(), "SettingsFileClass::ReadFromSettingsFile\nNULL read from file\n" + path);
+}
+
+// A full disk shows when the buffered text is written out, at the close.
+TEST(SettingsFileClass, close_reports_what_the_disk_did_not_take)
+{
+    SettingsFileClass full("/dev/full", SettingsFileClass::kWrite);
+    ASSERT_TRUE(full.IsOpen());
+    EXPECT_TRUE(full.WriteLine("one short line"));
+    EXPECT_FALSE(full.Close());
+    EXPECT_EQ(full.GetMessage(), "SettingsFileClass::Close\nNo space left on device\n/dev/full");
+    EXPECT_FALSE(full.IsOpen());
+    EXPECT_TRUE(full.Close()); // nothing left to close
+
+    ScratchFolder folder;
+    SettingsFileClass file(folder.Write("a.txt", ""), SettingsFileClass::kWrite);
+    EXPECT_TRUE(file.WriteLine("text"));
+    EXPECT_TRUE(file.Close());
+}
+
 TEST(SettingsFileClass, the_copying_read_cuts_to_the_destination_size)
 {
     ScratchFolder folder;

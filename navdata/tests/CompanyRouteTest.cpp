@@ -2,11 +2,14 @@
 // name, how many are copied, and the summary line of a listed route.
 
 #include "navdata/CCompanyRoute.h"
+#include "navdata/FolderListing.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -83,6 +86,55 @@ TEST_F(CompanyRouteTest, reads_the_summary_of_a_listed_route)
     EXPECT_EQ(std::string(routes.GetSummary(1)), "Summary=EGLL|CPT|UL9|KJFK|\n");
     EXPECT_EQ(routes.GetSummary(2), nullptr);
     EXPECT_EQ(routes.GetSummary(-1), nullptr);
+}
+
+TEST_F(CompanyRouteTest, a_long_line_is_one_line_whose_rest_holds_no_summary)
+{
+    // The text after the 1023rd character of a long line is not a line of its own.
+    folder.Write("EGLL_KJFK_001.Flp", "<Start>\nV=2\n" + std::string(1023, 'x') + "Summary=FAKE|X|\n" +
+                                          "Summary=EGLL|CPT|KJFK|\n");
+    routes.SetSearchMode(CCompanyRoute::kAllFiles);
+    ASSERT_TRUE(routes.SearchAndList());
+    ASSERT_NE(routes.GetSummary(0), nullptr);
+    EXPECT_EQ(std::string(routes.GetSummary(0)), "Summary=EGLL|CPT|KJFK|\n");
+}
+
+// Only regular files are routes: a pipe would hang whoever opens it. Names
+// of any length and any bytes are listed as they are, and a folder whose
+// path is longer than a fixed buffer is still the folder searched.
+TEST_F(CompanyRouteTest, the_folder_listing_takes_regular_files_of_any_name)
+{
+    const std::string longName = "EGLL_LFPG_" + std::string(241, 'L') + ".Flp"; // 255 bytes, the most
+    const std::string oddName = "EGLL_LFPG_\xff\xfe\x80.Flp";
+    folder.Write(longName, "x\n");
+    folder.Write(oddName, "x\n");
+    folder.Write("EGLL_LFPG_001.Flp", "x\n");
+    ASSERT_EQ(mkfifo((folder.Folder() + "/EGLL_LFPG_PIPE.Flp").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder.Folder() + "/EGLL_LFPG_001.Flp",
+                                    folder.Folder() + "/EGLL_LFPG_LINK.Flp");
+    std::filesystem::create_symlink(folder.Folder() + "/nowhere", folder.Folder() + "/EGLL_LFPG_DEAD.Flp");
+    FolderListing listing;
+    ASSERT_TRUE(listing.Search(folder.Folder().c_str(), ".flp"));
+    std::vector<std::string> names;
+    for (int i = 0; i < listing.Count(); ++i)
+        names.emplace_back(listing.Name(i));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"EGLL_LFPG_001.Flp", "EGLL_LFPG_LINK.Flp", longName, oddName}));
+
+    // The same through the route list, whose fixed fields cut the names.
+    routes.SetSearchMode(CCompanyRoute::kAllFiles);
+    ASSERT_TRUE(routes.SearchAndList());
+    ASSERT_EQ(routes.GetNumberOfEntries(), 4);
+    EXPECT_STREQ(routes.GetEntry(2)->fileTitle, ("EGLL_LFPG_" + std::string(9, 'L')).c_str());
+
+    std::string deep = folder.Folder();
+    while (deep.size() < 1300)
+        deep += "/" + std::string(200, 'd');
+    std::filesystem::create_directories(deep);
+    std::ofstream(deep + "/EGCC_EGLL_001.Flp") << "x\n";
+    ASSERT_TRUE(listing.Search(deep.c_str(), ".Flp")) << listing.GetError();
+    ASSERT_EQ(listing.Count(), 1);
+    EXPECT_STREQ(listing.Name(0), "EGCC_EGLL_001.Flp");
 }
 
 } // namespace

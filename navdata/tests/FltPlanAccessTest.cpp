@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -185,15 +186,92 @@ TEST(FltPlanAccess, a_line_gives_its_own_position_and_airway_or_none)
                        "x\nV=1\nOrigin=EGCC\nDestination=EGLL\n"
                        "Name=P1|Index=130000|Lat=10.500000|Long=20.250000|Airway=UL9\n"
                        "Name=HON|Index=812\n"
-                       "Name=P2|Index=130000|Lat=95.000000|Long=21.000000|Airway= \n"),
+                       "Name=HON2|Index=813|Lat=5.1|Long=W0.1|Airway= \n"),
               3);
     EXPECT_STREQ(Entry(access, 0).airway, "UL9");
     EXPECT_DOUBLE_EQ(Entry(access, 0).latitude, 10.5);
     EXPECT_DOUBLE_EQ(Entry(access, 1).latitude, 0.0);
     EXPECT_DOUBLE_EQ(Entry(access, 1).longitude, 0.0);
     EXPECT_STREQ(Entry(access, 1).airway, " ");
-    EXPECT_DOUBLE_EQ(Entry(access, 2).latitude, 0.0); // 95 is not a latitude
-    EXPECT_DOUBLE_EQ(Entry(access, 2).longitude, 21.0);
+    EXPECT_DOUBLE_EQ(Entry(access, 2).latitude, 0.0); // too short to be a latitude: not taken
+    EXPECT_DOUBLE_EQ(Entry(access, 2).longitude, 0.0);
+}
+
+// A number that is no position, no index or no version makes its line (or the
+// file) bad: nothing of it reaches the table, the map or the flight plan.
+TEST(FltPlanAccess, impossible_numbers_make_a_bad_line)
+{
+    const char* rejected[] = {
+        "Name=P2|Index=130000|Lat=95.000000|Long=21.000000|Airway= ",
+        "Name=P3|Index=130000|Lat=infinity|Long=21.000000|Airway= ",
+        "Name=P4|Index=130000|Lat=10.0000|Long=-nan00|Airway= ",
+        "Name=P5|Index=130000|Lat=1e309|Long=21.00000|Airway= ",
+        "Name=P6|Index=130000|Lat=10.0000|Long=-180.5000|Airway= ",
+        "Name=P7|Index=130000|Lat=N12 00 nan|Long=E010 00 00|Airway= ",
+        "Name=P8|Index=130000|Lat=S95 00 00|Long=E010 00 00|Airway= ",
+        "Name=P9|Index=130000|Lat=N10 00 00|Long=E010 00 1e999|Airway= ",
+        "Name=HON|Index=812|Lat=10.0000|Long=nan(0)|Airway= ", // a database point too
+        "Name=HON|Index=99999999999999999999",                 // beyond every integer
+        "Name=HON|Index=-4294967296",
+        "Name=P10|Index=130000",                                  // a position point without one
+        "Name=P11|Index=130000|Lat=abcde|Long=21.00000|Airway= ", // nor this one
+    };
+    for (const char* line : rejected) {
+        FltPlanEntry entry{};
+        EXPECT_FALSE(CFltPlanAccess::ParseWayPointLine(line, &entry)) << line;
+    }
+    TestFolder folder;
+    CFltPlanAccess access;
+    std::string text = "x\nV=1\nOrigin=EGCC\nDestination=EGLL\n";
+    for (const char* line : rejected)
+        text += std::string(line) + "\n";
+    text += "Name=P1|Index=130000|Lat=10.500000|Long=20.250000|Airway=UL9\n";
+    ASSERT_EQ(ReadText(access, folder, text), 1);
+    EXPECT_STREQ(Entry(access, 0).name, "P1");
+
+    // A version that only wraps round to 1 is no version: nothing is loaded.
+    CFltPlanAccess wrapped;
+    EXPECT_EQ(
+        ReadText(wrapped, folder, "x\nV=4294967297\nOrigin=EGCC\nDestination=EGLL\nName=HON|Index=812\n"), 0);
+    EXPECT_STREQ(wrapped.GetOrigin(), "");
+    // A cost index beyond the int range leaves the value as it was.
+    CFltPlanAccess huge;
+    EXPECT_EQ(ReadText(huge, folder,
+                       "x\nV=2\nSummary=\nOrigin=EGCC\nDestination=EGLL\nCrzAlt=FL350\nFltNumber=AB12\n"
+                       "CostIndex=99999999999\nName=HON|Index=812\n"),
+              1);
+    EXPECT_EQ(huge.GetCostIndex(), 0);
+}
+
+// The flight plan takes no point without a position, whoever hands it one.
+TEST(FltPlanAccess, the_flight_plan_takes_no_point_without_a_position)
+{
+    CRouteManager route;
+    const double positions[][2] = {{std::nan(""), 10.0}, {10.0, HUGE_VAL}, {90.5, 10.0}, {10.0, -180.5}};
+    for (const auto& p : positions) {
+        LatLongWayPointRecord point{"P1", " ", p[0], p[1]};
+        EXPECT_EQ(route.InsertLatLongWayPoint(0, point), -1) << p[0] << " " << p[1];
+        AirwayPointEntry alternate{" ", "P1", p[0], p[1]};
+        EXPECT_EQ(route.InsertAltRouteWayPoint(0, alternate), -1) << p[0] << " " << p[1];
+    }
+    EXPECT_EQ(route.GetNumberOfWayPoints(), 0);
+    EXPECT_EQ(route.InsertLatLongWayPoint(0, {"P1", " ", 90.0, -180.0}), 0);
+}
+
+// A line longer than the reader's 1024-character buffer is one line: its
+// first characters are used and the rest never becomes a waypoint of its own.
+TEST(FltPlanAccess, a_line_longer_than_the_buffer_is_one_line)
+{
+    TestFolder folder;
+    CFltPlanAccess access;
+    const std::string first = "Name=ABC|Index=12";
+    std::string text = "x\nV=1\nOrigin=EGCC\nDestination=EGLL\n";
+    text += first + std::string(1023 - first.size(), ' ') + "Name=XYZ|Index=13\n";
+    text += std::string(1023, 'x') + "\n"; // the line end just past the buffer: no empty line after it
+    text += "Name=HON|Index=812\n";
+    ASSERT_EQ(ReadText(access, folder, text), 2);
+    EXPECT_STREQ(Entry(access, 0).name, "ABC");
+    EXPECT_STREQ(Entry(access, 1).name, "HON");
 }
 
 TEST(FltPlanAccess, holds_at_most_250_entries)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -123,6 +124,70 @@ TEST_F(GoogleMapPlotTest, marker_titles_and_the_script_address_cannot_break_out_
     EXPECT_NE(page.find("title:\"A\\x22});alert(1)//\"}"), std::string::npos) << page;
     EXPECT_NE(page.find("title:\"\\x3C/script\\x3E\\x3Cb\\x3E\"}"), std::string::npos) << page;
     EXPECT_EQ(page.find('\n'), std::string::npos);
+}
+
+// A position that is not a number never reaches the page's script, where a
+// "nan" would stop the whole map.
+TEST_F(GoogleMapPlotTest, no_position_that_is_not_a_number_is_written)
+{
+    const std::string page = Page([](GoogleMapPlot& p) {
+        p.WritePageHead(std::nan(""), 10.0);
+        p.BeginFlightPath();
+        p.AddPathPoint(std::nan(""), 10.0);
+        p.AddPathPoint(10.0, HUGE_VAL);
+        p.AddPathPoint(10.0, 10.0);
+        p.EndFlightPath();
+        p.AddMarker(Marker("NAN", std::nan(""), 1.0));
+        p.AddMarker(Marker("INF", 1.0, -HUGE_VAL));
+        p.AddMarker(Marker("OK", 1.0, 1.0));
+        p.WritePageEnd();
+    });
+    EXPECT_NE(page.find("var latlng = new google.maps.LatLng(0.000000, 0.000000); "), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("[ new google.maps.LatLng(10.000000,10.000000)]"), std::string::npos) << page;
+    EXPECT_EQ(page.find("nan"), std::string::npos) << page;
+    EXPECT_EQ(page.find("inf"), std::string::npos) << page;
+    EXPECT_EQ(page.find("title:\"NAN\""), std::string::npos);
+    EXPECT_NE(page.find("title:\"OK\""), std::string::npos);
+}
+
+// The script address goes into the page whole or not at all.
+TEST_F(GoogleMapPlotTest, a_script_address_is_written_whole_or_refused)
+{
+    // The longest address taken, every character of it escaped.
+    static const std::string quoted(GoogleMapPlot::kMaxScriptAddress, '"');
+    const std::string page = Page([](GoogleMapPlot& p) {
+        ASSERT_TRUE(p.SetScriptAddress(quoted.c_str()));
+        p.WritePageHead(10.0, 10.0, 3);
+    });
+    std::string escaped;
+    for (int i = 0; i < GoogleMapPlot::kMaxScriptAddress; ++i)
+        escaped += "&quot;";
+    EXPECT_NE(page.find("src=\"" + escaped + "\"></script><script"), std::string::npos);
+
+    GoogleMapPlot plot;
+    ASSERT_TRUE(plot.SetScriptAddress("https://maps.example/js?key=K"));
+    EXPECT_FALSE(plot.SetScriptAddress(std::string(GoogleMapPlot::kMaxScriptAddress + 1, 'a').c_str()));
+    EXPECT_EQ(plot.GetScriptAddress(), "https://maps.example/js?key=K");
+    ASSERT_TRUE(plot.SetScriptAddress(""));
+    EXPECT_EQ(plot.GetScriptAddress(), GoogleMapPlot::kDefaultScriptAddress);
+}
+
+// A page that did not reach the disk says so: through the writes, and through
+// the close where the buffered rest is written (a full disk).
+TEST_F(GoogleMapPlotTest, a_failed_write_is_reported)
+{
+    SettingsFileClass full("/dev/full", SettingsFileClass::kWrite);
+    ASSERT_TRUE(full.IsOpen());
+    GoogleMapPlot plot;
+    plot.SetOutputFile(&full);
+    plot.WritePageHead(10.0, 10.0);
+    EXPECT_FALSE(plot.WriteFailed()); // still in the stream's buffer
+    for (int i = 0; i < 200 && !plot.WriteFailed(); ++i)
+        plot.AddMarker(Marker("WPT", 10.0, 10.0));
+    EXPECT_TRUE(plot.WriteFailed());
+    EXPECT_FALSE(full.Close());
+    EXPECT_NE(std::string(full.GetErrorText()).find("/dev/full"), std::string::npos) << full.GetErrorText();
 }
 
 } // namespace

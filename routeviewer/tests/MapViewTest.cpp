@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -52,6 +53,12 @@ TEST_F(MapViewTest, projects_by_three_pixels_a_degree_truncated_toward_zero)
     EXPECT_EQ(view.LongitudeToX(-0.2), 542);
     EXPECT_EQ(view.LongitudeToX(180.0), 1082); // outside the picture
     EXPECT_EQ(view.LatitudeToY(-45.0), 401);
+    // No position stays within the int range, however far off the picture.
+    EXPECT_LT(view.LatitudeToY(1e300), -100000);
+    EXPECT_GT(view.LatitudeToY(-HUGE_VAL), 100000);
+    EXPECT_GT(view.LongitudeToX(1e300), 100000);
+    EXPECT_LT(view.LongitudeToX(-1e300), -100000);
+    EXPECT_EQ(view.LongitudeToX(std::nan("")), 542);
 }
 
 TEST_F(MapViewTest, reads_the_route_of_its_descriptor_and_draws_it_on_the_picture)

@@ -251,20 +251,69 @@ TEST_F(ViewerTest, lists_only_routes_between_known_airports_and_keeps_long_file_
     EXPECT_EQ(d.GetDepartureCount(), 2);
 }
 
-TEST_F(ViewerTest, a_route_without_waypoints_centres_on_its_departure)
+// A route that gives no waypoint (empty, not a route file, an unknown
+// version, or only bad lines) is reported; no page is written or opened.
+TEST_F(ViewerTest, a_route_without_readable_waypoints_is_reported_and_nothing_opened)
 {
     const fs::path routes = folder / "routes";
     fs::create_directories(routes);
-    std::ofstream(routes / "EGCC_EGLL_EMPTY.Flp") << "x\nV=1\nOrigin=EGCC\nDestination=EGLL\n";
+    const std::string header = "x\nV=1\nOrigin=EGCC\nDestination=EGLL\n";
+    std::ofstream(routes / "EGCC_EGLL_A.Flp") << "";
+    std::ofstream(routes / "EGCC_EGLL_B.Flp", std::ios::binary) << std::string("\x7f"
+                                                                               "ELF\x02\x01\x01\0\0\0",
+                                                                               10);
+    std::ofstream(routes / "EGCC_EGLL_C.Flp")
+        << "x\nV=7\nOrigin=EGCC\nDestination=EGLL\nName=HON|Index=812\n";
+    std::ofstream(routes / "EGCC_EGLL_D.Flp") << header;
+    std::ofstream(routes / "EGCC_EGLL_E.Flp") << header
+                                              << "Name=P1|Index=130000|Lat=nan|Long=inf|Airway= "
+                                                 "\nName=P2|Index=130000|Lat=95.0|Long=1.0|Airway= \n";
+    std::ofstream(routes / "EGCC_EGLL_F.Flp")
+        << header << "Name=P1|Index=130000|Lat=53.50000|Long=-2.50000|Airway= \n";
     WriteConfiguration(routes.string());
     D& d = Start();
     d.ClickControl(D::kGetAllRoutes);
-    DoubleClick(0);
-    const std::string html = ReadAll((folder / "logs" / "Route.html").string());
-    EXPECT_NE(html.find("var latlng = new google.maps.LatLng(53.347141, -2.283954); "), std::string::npos)
-        << html;
-    EXPECT_NE(html.find("var flightPlanCoordinates = [ ]; "), std::string::npos);
+    ASSERT_EQ(Rows(), 6);
+    for (const char* name :
+         {"EGCC_EGLL_A.Flp", "EGCC_EGLL_B.Flp", "EGCC_EGLL_C.Flp", "EGCC_EGLL_D.Flp", "EGCC_EGLL_E.Flp"}) {
+        boxes.Clear();
+        DoubleClick(RowOf(name));
+        ASSERT_EQ(boxes.Count(), 1) << name;
+        EXPECT_EQ(boxes.LastText(), std::string("CRivizozaDlg::OnRouteDoubleClick\n"
+                                                "No waypoint could be read from the route file\n") +
+                                        (routes / name).string());
+        EXPECT_EQ(boxes.LastIcon(), MessageBoxIcon::None);
+        EXPECT_FALSE(fs::exists(folder / "logs" / "Route.html")) << name;
+        EXPECT_EQ(shell.Count(), 0) << name;
+    }
+    boxes.Clear();
+    DoubleClick(RowOf("EGCC_EGLL_F.Flp"));
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
     EXPECT_EQ(shell.Count(), 1);
+    EXPECT_NE(ReadAll((folder / "logs" / "Route.html").string())
+                  .find("var latlng = new google.maps.LatLng(53.500000, -2.500000); "),
+              std::string::npos);
+}
+
+// A page that did not reach the disk whole is reported with the reason and
+// not opened: a full disk shows only when the file is closed.
+TEST_F(ViewerTest, a_page_that_could_not_be_written_is_reported_and_not_opened)
+{
+    WriteConfiguration(kData + "/CoRoutes");
+    fs::create_symlink("/dev/full", folder / "logs" / "Route.html");
+    D& d = Start();
+    d.ClickControl(D::kGetAllRoutes);
+    DoubleClick(RowOf("EGCC_EGLL_001.Flp"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastText(), "SettingsFileClass::Close\nNo space left on device\n" +
+                                    (folder / "logs" / "Route.html").string());
+    EXPECT_EQ(shell.Count(), 0);
+    // A long route fails already in the writes, with their text.
+    boxes.Clear();
+    DoubleClick(RowOf("EGCC_KJFK_001.Flp"));
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.LastText().find("No space left on device"), std::string::npos) << boxes.LastText();
+    EXPECT_EQ(shell.Count(), 0);
 }
 
 TEST_F(ViewerTest, double_clicks_that_do_nothing_and_failures_that_are_reported)
@@ -346,6 +395,37 @@ TEST_F(ViewerTest, the_map_script_address_is_a_setting)
     const std::string html = ReadAll((folder / "logs" / "Route.html").string());
     EXPECT_NE(html.find("<script type=\"text/javascript\" src=\"file:///tmp/stand-in.js\"></script>"),
               std::string::npos);
+}
+
+// An address longer than the page takes is refused with a message, never
+// cut into another address: the page keeps the default service's.
+TEST_F(ViewerTest, a_map_script_address_too_long_is_refused)
+{
+    const std::string longest = "https://maps.example/api/js?key=" + std::string(512 - 32, 'k');
+    WriteConfiguration(kData + "/CoRoutes", "MapScript = " + longest + "\n");
+    Start();
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    EXPECT_EQ(dialog->GetMapScriptAddress(), longest);
+    dialog.reset();
+
+    for (const size_t length : {513u, 1100u}) {
+        boxes.Clear();
+        WriteConfiguration(kData + "/CoRoutes", "MapScript = https://maps.example/api/js?key=" +
+                                                    std::string(length - 32, 'k') + "\n");
+        D& d = Start();
+        ASSERT_EQ(boxes.Count(), 1) << length;
+        EXPECT_EQ(boxes.LastCaption(), "CRivizozaDlg::ReadIniFile");
+        EXPECT_EQ(boxes.LastText(),
+                  "MapScript of OPTIONS is longer than 512 characters: it is not used, the map "
+                  "page loads the default script");
+        EXPECT_EQ(d.GetMapScriptAddress(), "");
+        d.ClickControl(D::kGetAllRoutes);
+        DoubleClick(0);
+        EXPECT_NE(ReadAll((folder / "logs" / "Route.html").string())
+                      .find("src=\"http://maps.google.com/maps/api/js?sensor=false\""),
+                  std::string::npos);
+        dialog.reset();
+    }
 }
 
 } // namespace
