@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -262,6 +264,9 @@ TEST_F(CIniReadTest, a_files_entry_naming_a_folder_or_a_fifo_is_a_missing_file)
 {
     const std::string fifo = m_folder.Path("pssfix.dat");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Held open for writing, so that a reader that did open it would not block.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
     std::filesystem::create_directories(m_folder.Path("folder.dat"));
     for (const std::string& entry : {m_folder.Path("folder.dat"), fifo}) {
         const std::string ini = WriteIni("[FILES]\nFixData = " + entry + "\n");
@@ -270,6 +275,7 @@ TEST_F(CIniReadTest, a_files_entry_naming_a_folder_or_a_fifo_is_a_missing_file)
         EXPECT_EQ(std::string(reader.GetLastMessage()),
                   "Tag >FixData< identifies >" + entry + "<  but it appears not to exist");
     }
+    ::close(writer);
 }
 
 TEST_F(CIniReadTest, mode_0_stops_after_the_fonts_and_other_modes_read_the_sound_folder)
