@@ -3,24 +3,23 @@
 #include "core/CLocaleScope.h"
 
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
 
 namespace {
 
-bool ReadLeadingInteger(const char* text, long long low, long long high, long long& value)
+template <typename T> bool ReadLeadingInteger(const char* text, T& value)
 {
     if (text == nullptr) {
         return false;
     }
     errno = 0;
     const long long number = std::strtoll(text, nullptr, 10);
-    if (errno == ERANGE || number < low || number > high) {
+    if (errno == ERANGE || number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max()) {
         return false;
     }
-    value = number;
+    value = static_cast<T>(number);
     return true;
 }
 
@@ -28,32 +27,17 @@ bool ReadLeadingInteger(const char* text, long long low, long long high, long lo
 
 bool ReadLeadingInt(const char* text, int& value)
 {
-    long long number = 0;
-    if (!ReadLeadingInteger(text, INT_MIN, INT_MAX, number)) {
-        return false;
-    }
-    value = static_cast<int>(number);
-    return true;
+    return ReadLeadingInteger(text, value);
 }
 
 bool ReadLeadingShort(const char* text, short& value)
 {
-    long long number = 0;
-    if (!ReadLeadingInteger(text, SHRT_MIN, SHRT_MAX, number)) {
-        return false;
-    }
-    value = static_cast<short>(number);
-    return true;
+    return ReadLeadingInteger(text, value);
 }
 
 bool ReadLeadingLong(const char* text, long& value)
 {
-    long long number = 0;
-    if (!ReadLeadingInteger(text, LONG_MIN, LONG_MAX, number)) {
-        return false;
-    }
-    value = static_cast<long>(number);
-    return true;
+    return ReadLeadingInteger(text, value);
 }
 
 bool ReadLeadingDouble(const char* text, double& value)
