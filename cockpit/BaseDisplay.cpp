@@ -3,6 +3,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
+#include "core/record/FontSizes.h"
 
 #include <cmath>
 #include <cstring>
@@ -130,23 +131,34 @@ void BaseDisplay::SetScale(double scale)
     if (m_fontsCreated) {
         return;
     }
-    m_scale = Clamp(0.0, scale, 1.0);
-    const double s = m_scale;
-    // Below half scale the 213, 193 and 140 codes stay at 0.4215 of their
-    // nominal size; the 240 code follows the unrounded 213 size.
-    const double size213 = s < 0.5 ? 89.7795 : 213.0 * s;
-    const double size193 = s < 0.5 ? 81.3495 : 193.0 * s;
-    const double size140 = s < 0.5 ? 59.01 : 140.0 * s;
-    const int size240 = static_cast<int>(std::trunc(size213 / 9.5 + 0.5)) * 10;
-    CreateFonts(ToWholePoints(size213), ToWholePoints(160.0 * s), ToWholePoints(200.0 * s),
-                ToWholePoints(266.0 * s), ToWholePoints(size193), ToWholePoints(size140), size240);
+    CreateScaledFonts(scale, 0, 0, 0, 0, 0, 0, 0);
 }
 
 void BaseDisplay::SetScaleAndFonts(double scale, int size213, int size160, int size200, int size266,
                                    int size193, int size140, int size240)
 {
+    CreateScaledFonts(scale, size213, size160, size200, size266, size193, size140, size240);
+}
+
+void BaseDisplay::CreateScaledFonts(double scale, int size213, int size160, int size200, int size266,
+                                    int size193, int size140, int size240)
+{
     m_scale = Clamp(0.0, scale, 1.0);
-    CreateFonts(size213, size160, size200, size266, size193, size140, size240);
+    const double s = m_scale;
+    // A size outside the usable range stands for the code's own.
+    auto full = [](int given, int code) { return FontSizes::IsUsable(given) ? given : code; };
+    // Below half scale the 213, 193 and 140 sizes stay at 0.4215 of their
+    // full size; the 240 size follows the unrounded 213 size unless given.
+    constexpr double kHeldShare = 0.4215;
+    const double factorHeld = s < 0.5 ? kHeldShare : s;
+    const double scaled213 = full(size213, 213) * factorHeld;
+    const int scaled240 = FontSizes::IsUsable(size240)
+                              ? ToWholePoints(size240 * factorHeld)
+                              : static_cast<int>(std::trunc(scaled213 / 9.5 + 0.5)) * 10;
+    CreateFonts(ToWholePoints(scaled213), ToWholePoints(full(size160, 160) * s),
+                ToWholePoints(full(size200, 200) * s), ToWholePoints(full(size266, 266) * s),
+                ToWholePoints(full(size193, 193) * factorHeld), ToWholePoints(full(size140, 140) * factorHeld),
+                scaled240);
 }
 
 void BaseDisplay::CreateFonts(int size213, int size160, int size200, int size266, int size193, int size140,

@@ -39,7 +39,10 @@ public:
     gdi::DeviceContext* GetDC() const { return m_dc; }
     void EndFrame() {}
     double GetScale() const { return m_scale; }
+    // Fonts of the size codes at the scale, once (later calls do nothing).
     void SetScale(double scale);
+    // Fonts of the given full-scale sizes (a size outside the usable range of
+    // FontSizes: the code's own) at the scale, as SetScale scales the codes.
     void SetScaleAndFonts(double scale, int size213, int size160, int size200, int size266, int size193,
                           int size140, int size240);
     void CreateFonts(int size213, int size160, int size200, int size266, int size193, int size140,
@@ -165,6 +168,8 @@ public:
     const char* CelsiusMarker() const { return m_celsiusMarker; }
 
 private:
+    void CreateScaledFonts(double scale, int size213, int size160, int size200, int size266, int size193,
+                           int size140, int size240);
     void DrawBarbs(int x, int y, int x1, int y1, int x2, int y2, unsigned widthClass, gdi::ColorRef colour);
     // Colours that have pens, in the order of the pen table.
     enum PenColour

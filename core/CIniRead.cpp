@@ -1,5 +1,6 @@
 #include "core/CIniRead.h"
 
+#include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/ProgramPaths.h"
@@ -8,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 const char kReadIniFile[] = "CIniRead::ReadIniFile";
@@ -140,7 +143,10 @@ bool CIniRead::GetInitData(IniItemRequest& item, bool report)
     BoundedCopy(item.destination, result.c_str(), item.size);
 
     if (section.find("FILE") != std::string::npos) {
-        std::FILE* test = std::fopen(result.c_str(), "r");
+        // Only a regular file is opened: a FIFO or a device would block the open.
+        std::error_code error;
+        const bool regular = std::filesystem::is_regular_file(result, error);
+        std::FILE* test = regular ? std::fopen(result.c_str(), "r") : nullptr;
         if (test == nullptr) {
             m_lastMessage =
                 "Tag >" + key + "< " + "identifies >" + result + "< " + " but it appears not to exist";
@@ -415,7 +421,11 @@ bool CIniRead::ReadIterationRate()
     if (!ReadValue(kOptions, "IterationRate", value, sizeof value) || value[0] == '\0') {
         return false;
     }
-    m_record->frameControl.iterationRate = std::atoi(value);
+    int rate = 0;
+    if (!ReadLeadingInt(value, rate)) {
+        return false;
+    }
+    m_record->frameControl.iterationRate = rate;
     return true;
 }
 
@@ -425,7 +435,12 @@ bool CIniRead::ReadFontSize(const char* key, int& size)
     if (!ReadValue(kOptions, key, value, sizeof value) || value[0] == '\0') {
         return false;
     }
-    size = std::atoi(value);
+    // A size no display could draw is unusable: the record keeps its value.
+    int number = 0;
+    if (!ReadLeadingInt(value, number) || !FontSizes::IsUsable(number)) {
+        return false;
+    }
+    size = number;
     return true;
 }
 

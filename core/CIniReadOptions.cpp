@@ -4,7 +4,7 @@
 
 #include "core/CIniRead.h"
 
-#include "core/CLocaleScope.h"
+#include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -18,6 +18,16 @@ const char kMainOptions[] = "MAIN_OPTIONS";
 const char kJoystick[] = "JOY_STICK";
 // Option values are read into buffers of 30 characters.
 constexpr int kValueSize = 30;
+// What the numbers can sensibly hold; a number outside is refused like a missing
+// key (a button number keeps its low byte).
+constexpr double kMaxSensitivity = 100.0;
+constexpr double kMaxDeadBand = 100.0;
+constexpr double kMaxGpwsThreshold = 20000.0; // ft or ft/min
+
+bool InRange(double value, double low, double high)
+{
+    return value >= low && value <= high;
+}
 
 void ToUpper(char* text)
 {
@@ -93,8 +103,7 @@ bool CIniRead::ParseDouble(const char* text, double& destination)
     if (length < 2 || length > 20) {
         return false;
     }
-    destination = CLocaleScope::Atof(text);
-    return true;
+    return ReadLeadingDouble(text, destination);
 }
 
 bool CIniRead::ParseInt(const char* text, int& destination)
@@ -106,8 +115,7 @@ bool CIniRead::ParseInt(const char* text, int& destination)
     if (length < 1 || length > 20) {
         return false;
     }
-    destination = std::atoi(text);
-    return true;
+    return ReadLeadingInt(text, destination);
 }
 
 bool CIniRead::ParseLong(const char* text, long& destination)
@@ -119,8 +127,7 @@ bool CIniRead::ParseLong(const char* text, long& destination)
     if (length < 1 || length > 20) {
         return false;
     }
-    destination = std::atol(text);
-    return true;
+    return ReadLeadingLong(text, destination);
 }
 
 bool CIniRead::IsTrueText(const char* text)
@@ -172,8 +179,9 @@ bool CIniRead::ReadJoystick()
     int used = 0;
     char value[kValueSize];
     double number = 0.0;
-    auto readNumber = [&](const char* key, double& field) {
-        if (ReadValue(kJoystick, key, value, kValueSize) && ParseDouble(value, number)) {
+    auto readNumber = [&](const char* key, double& field, double low, double high) {
+        if (ReadValue(kJoystick, key, value, kValueSize) && ParseDouble(value, number) &&
+            InRange(number, low, high)) {
             field = number;
             ++used;
         }
@@ -184,16 +192,16 @@ bool CIniRead::ReadJoystick()
     double yawSens = options.yawSensitivity, yawDb = options.yawDeadBand;
     double tillerSens = options.tillerSensitivity, tillerDb = options.tillerDeadBand;
     double thrustSens = options.thrustSensitivity, thrustDb = options.thrustDeadBand;
-    readNumber("PITCH_SENS", pitchSens);
-    readNumber("PITCH_DB", pitchDb);
-    readNumber("ROLL_SENS", rollSens);
-    readNumber("ROLL_DB", rollDb);
-    readNumber("YAW_SENS", yawSens);
-    readNumber("YAW_DB", yawDb);
-    readNumber("TLR_DB", tillerDb);
-    readNumber("TLR_SENS", tillerSens);
-    readNumber("THRUST_SENS", thrustSens);
-    readNumber("THRUST_DB", thrustDb);
+    readNumber("PITCH_SENS", pitchSens, -kMaxSensitivity, kMaxSensitivity);
+    readNumber("PITCH_DB", pitchDb, 0.0, kMaxDeadBand);
+    readNumber("ROLL_SENS", rollSens, -kMaxSensitivity, kMaxSensitivity);
+    readNumber("ROLL_DB", rollDb, 0.0, kMaxDeadBand);
+    readNumber("YAW_SENS", yawSens, -kMaxSensitivity, kMaxSensitivity);
+    readNumber("YAW_DB", yawDb, 0.0, kMaxDeadBand);
+    readNumber("TLR_DB", tillerDb, 0.0, kMaxDeadBand);
+    readNumber("TLR_SENS", tillerSens, -kMaxSensitivity, kMaxSensitivity);
+    readNumber("THRUST_SENS", thrustSens, -kMaxSensitivity, kMaxSensitivity);
+    readNumber("THRUST_DB", thrustDb, 0.0, kMaxDeadBand);
     options.pitchSensitivity = pitchSens;
     options.pitchDeadBand = pitchDb;
     options.rollSensitivity = rollSens;
@@ -392,7 +400,8 @@ bool CIniRead::ReadGpws()
     char value[kValueSize];
     double number = 0.0;
     auto read = [&](const char* key, double current) {
-        if (ReadValue(kOptions, key, value, kValueSize) && ParseDouble(value, number)) {
+        if (ReadValue(kOptions, key, value, kValueSize) && ParseDouble(value, number) &&
+            InRange(number, -kMaxGpwsThreshold, kMaxGpwsThreshold)) {
             return number;
         }
         return current;

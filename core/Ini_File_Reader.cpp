@@ -1,6 +1,6 @@
 #include "core/Ini_File_Reader.h"
 
-#include "core/CLocaleScope.h"
+#include "core/CheckedNumbers.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 
@@ -138,54 +138,52 @@ bool Ini_File_Reader::LookForText(const char* section, const char* key, char* de
     return true;
 }
 
-bool Ini_File_Reader::LookForInt(const char* section, const char* key, int& destination)
+bool Ini_File_Reader::RefuseNumber(const char* key)
+{
+    SetErrorText(("Ini_File_Reader::LookForValue\nValue of Item <" + std::string(key != nullptr ? key : "") +
+                  "> under Key [" + m_currentSection + "] is out of range\nin file \n" + m_fileName)
+                     .c_str());
+    return false;
+}
+
+template <typename T> bool Ini_File_Reader::LookForNumber(const char* section, const char* key, T& destination,
+                                                          bool (*read)(const char*, T&))
 {
     const char* value = nullptr;
     if (!FindKeyValue(section, key, false, &value)) {
         return false;
     }
-    destination = std::atoi(value);
+    T number{};
+    if (!read(value, number)) {
+        return RefuseNumber(key);
+    }
+    destination = number;
     return true;
+}
+
+bool Ini_File_Reader::LookForInt(const char* section, const char* key, int& destination)
+{
+    return LookForNumber(section, key, destination, ReadLeadingInt);
 }
 
 bool Ini_File_Reader::LookForShort(const char* section, const char* key, short& destination)
 {
-    const char* value = nullptr;
-    if (!FindKeyValue(section, key, false, &value)) {
-        return false;
-    }
-    destination = static_cast<short>(std::atoi(value));
-    return true;
+    return LookForNumber(section, key, destination, ReadLeadingShort);
 }
 
 bool Ini_File_Reader::LookForLong(const char* section, const char* key, long& destination)
 {
-    const char* value = nullptr;
-    if (!FindKeyValue(section, key, false, &value)) {
-        return false;
-    }
-    destination = std::atol(value);
-    return true;
+    return LookForNumber(section, key, destination, ReadLeadingLong);
 }
 
 bool Ini_File_Reader::LookForFloat(const char* section, const char* key, float& destination)
 {
-    const char* value = nullptr;
-    if (!FindKeyValue(section, key, false, &value)) {
-        return false;
-    }
-    destination = static_cast<float>(CLocaleScope::Atof(value));
-    return true;
+    return LookForNumber(section, key, destination, ReadLeadingFloat);
 }
 
 bool Ini_File_Reader::LookForDouble(const char* section, const char* key, double& destination)
 {
-    const char* value = nullptr;
-    if (!FindKeyValue(section, key, false, &value)) {
-        return false;
-    }
-    destination = CLocaleScope::Atof(value);
-    return true;
+    return LookForNumber(section, key, destination, ReadLeadingDouble);
 }
 
 bool Ini_File_Reader::LookForBool(const char* section, const char* key, bool& destination)

@@ -43,6 +43,8 @@ public:
     {
         return LookForText(section, key, destination, static_cast<int>(N));
     }
+    // Numbers as atoi and atof read them; a number outside its type's range, or
+    // a double that is not finite, fails the look-up and leaves the destination.
     bool LookForInt(const char* section, const char* key, int& destination);
     bool LookForShort(const char* section, const char* key, short& destination);
     bool LookForLong(const char* section, const char* key, long& destination);
@@ -66,6 +68,9 @@ private:
     // Finds the key of the section; the value (after the first "=", cut at the
     // line end, leading blanks skipped) is left in the value text.
     bool FindKeyValue(const char* section, const char* key, bool keepBlanks, const char** value);
+    template <typename T>
+    bool LookForNumber(const char* section, const char* key, T& destination, bool (*read)(const char*, T&));
+    bool RefuseNumber(const char* key);
 
     std::string m_fileName;
     char m_valueText[kTextSize] = {};

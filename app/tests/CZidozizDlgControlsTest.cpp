@@ -5,7 +5,12 @@
 // through the file-dialog and message-box recorders.
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
+#include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "cockpit/DisplayEcamLine.h"
+#include "cockpit/tests/PictureCheck.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
 #include "core/TextFunctions.h"
@@ -470,6 +475,98 @@ TEST_F(MainDialogControlsTest, shutdown_leaves_simulation_stopped_on_line_nine)
     EXPECT_EQ(dlg->GetStatusLine(9).type, EcamLineRecord::kRed);
     dlg->ShowStatusTexts();
     EXPECT_STREQ(dlg->GetStatusLine(9).text, "SIMULATION STOPPED");
+}
+
+// The status block as the main picture lays it out: twelve lines 4 % of the
+// design square apart, 62 % wide. Every line's longest text fits its width
+// and the line's height (its erase) stops above the next line.
+TEST_F(MainDialogControlsTest, status_lines_fit_their_places_with_their_longest_texts)
+{
+    dlg->GetFrameStep().SetSimulationTime(10.0);
+    dlg->ShowStatusTexts(); // points the surface at the picture
+    const std::vector<std::vector<const char*>> longest = {
+        {"ALT :-6561 -9999", "ALT :45000 +9999"},
+        {"IAS : 350/0.86"},
+        {"HDG : 359"},
+        {"LAT :S053:21:14"},
+        {"LNG :W179:59:59"},
+        {"TIME:23:59:59"},
+        {"POF :PREFLIGHT", "POF :APPROACH"},
+        {"TGT :41000/0.860", "TGT :41000/350"},
+        {"IN HOLDING PATERN", "ROUTE DISC EXISTS", "HOLD EXIT ARMED"},
+        {"TRIMMING THRUST   % 100", "RESETTING ON GRND % 100", "SIMULATION STOPPED"},
+        {"FOB   :120  N1 :104.5"},
+        {"Flaps :XXX  Stab :-10.5"},
+    };
+    ASSERT_EQ(longest.size(), static_cast<std::size_t>(D::kStatusLineCount));
+    const int scaleTop = dlg->GetStatusLineItem(0).GetLineRect().top;
+    for (int i = 0; i < D::kStatusLineCount; ++i) {
+        const DisplayEcamLine& line = dlg->GetStatusLineItem(i);
+        BaseDisplay* surface = line.GetSurface();
+        ASSERT_NE(surface, nullptr);
+        const gdi::Rect& r = line.GetLineRect();
+        const int x0 = line.GetCell(0).x;
+        for (const char* text : longest[i]) {
+            EXPECT_LE(x0 + surface->GetTextWidth(200, text), r.right) << "line " << i << ": " << text;
+        }
+        EXPECT_LE(x0 + surface->GetTextWidth(200, "WWWWWWWWWWWWWWWWWWWWWWW"), r.right)
+            << "line " << i << ": 23 characters";
+        EXPECT_GT(line.GetTextHeight(), 0);
+        // The next line's top, or where a thirteenth line would begin.
+        const int nextTop = i + 1 < D::kStatusLineCount
+                                ? dlg->GetStatusLineItem(i + 1).GetLineRect().top
+                                : scaleTop + (dlg->GetStatusLineItem(1).GetLineRect().top - scaleTop) * 12;
+        EXPECT_LE(r.bottom, nextTop) << "line " << i << " overlaps the next";
+    }
+}
+
+// The status block drawn with the longest texts of its lines, compared with
+// its reference picture (ZZ_UPDATE_REFERENCES=1 makes the new picture the
+// reference; a changed picture is written into the build folder).
+TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_reference)
+{
+    AircraftStateArea& s = record->aircraftState;
+    s.altitude = -6561.0 / 3.280839895 - 0.001;
+    s.verticalVelocityDown = 200.0;
+    s.calibratedAirspeed = 350.0 / 1.94384 + 1e-6;
+    s.mach = 0.86;
+    s.headingDegrees = 359.5;
+    s.latitudeDegrees = -53.353889;
+    s.longitudeDegrees = -179.999;
+    s.trimState = 6;
+    s.fuelOnBoard = 120500.0;
+    s.engine1N1 = 104.5;
+    s.stabiliserPosition = -10.5;
+    record->simulatedTime.utc = 23 * 3600 + 59 * 60 + 59;
+    record->mcduFms.fmsPhase = 1;
+    record->mcduFms.fmsTargetFlightLevel = 410;
+    record->mcduFms.fmsTargetSpeed = 0;
+    record->mcduFms.fmsTargetMach = 860;
+    dlg->GetFrameStep().SetSimulationTime(10.0);
+    dlg->ShowStatusTexts();
+    const char* const expected[] = {"ALT :-6561 -9999", "IAS : 350/0.86", "HDG : 359",
+                                    "LAT :S053:21:14",  "LNG :W179:59:56", "TIME:23:59:59",
+                                    "POF :PREFLIGHT",   "TGT :41000/0.860", "_________________",
+                                    "RESETTING ON GRND % 0", "FOB   :120  N1 :104.5", "Flaps :XXX  Stab :-10.5"};
+    for (int i = 0; i < D::kStatusLineCount; ++i) {
+        EXPECT_STREQ(dlg->GetStatusLine(i).text, expected[i]) << "line " << i;
+    }
+
+    const gdi::Rect first = dlg->GetStatusLineItem(0).GetLineRect();
+    const gdi::Rect last = dlg->GetStatusLineItem(D::kStatusLineCount - 1).GetLineRect();
+    const int width = first.right - first.left;
+    const int height = last.bottom - first.top;
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    gdi::Bitmap block;
+    ASSERT_TRUE(block.CreateBitmap(width, height));
+    gdi::DeviceContext blockDc;
+    blockDc.SelectObject(&block);
+    ASSERT_NE(dlg->GetMainPicture().SelectedInto(), nullptr);
+    blockDc.BitBlt(0, 0, width, height, dlg->GetMainPicture().SelectedInto(), first.left, first.top);
+
+    ExpectMatchesReferenceFile(block, blockDc, ZZ_SOURCE_DIR "/app/tests/reference/status_block_longest_texts.png",
+                               ZZ_BINARY_DIR "/test-output/app");
 }
 
 // ---- Scenarios ------------------------------------------------------------------

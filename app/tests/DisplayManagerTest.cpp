@@ -2,6 +2,10 @@
 #include "app/DisplayManager.h"
 #include "cockpit/BaseDisplay.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Font.h"
+#include "platform/ui/Application.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,6 +83,40 @@ TEST_F(DisplayManagerTest, units_get_their_rectangles_sides_indexes_and_the_scal
     EXPECT_EQ(manager.GetPfd(1).GetDrumBitmap(), 137);
     EXPECT_EQ(manager.GetPfd(1).GetTapeBitmap(), 136);
     EXPECT_STREQ(manager.GetErrorText(), "");
+}
+
+// The configured font sizes are full-scale sizes: on the main surface the
+// PFD, E/WD, SD and status texts come out as large as the ND's texts on its
+// own surface of the same scale.
+TEST_F(DisplayManagerTest, the_main_surface_draws_the_configured_sizes_at_the_display_scale)
+{
+    ui::Application::EnsureToolkit();
+    record->fontSizes = {213, 160, 200, 266, 193, 140, 0};
+    gdi::Bitmap bitmap;
+    bitmap.CreateBitmap(8, 8);
+    gdi::DeviceContext dc;
+    dc.SelectObject(&bitmap);
+    BaseDisplay surface;
+    surface.SetTarget(&dc, record.get());
+    DisplayManager manager;
+    manager.SetLayout(0);
+    ASSERT_TRUE(manager.Initialise(record.get(), &surface));
+    BaseDisplay* nd = manager.GetNd(0).GetSurface();
+    ASSERT_NE(nd, nullptr);
+    // Measured on pictures of the test's own; the fonts are those made at initialisation.
+    gdi::Bitmap ndBitmap;
+    ndBitmap.CreateBitmap(8, 8);
+    gdi::DeviceContext ndDc;
+    ndDc.SelectObject(&ndBitmap);
+    surface.SetTarget(&dc, record.get());
+    nd->SetTarget(&ndDc, record.get());
+    for (const int code : {213, 160, 200, 266, 193, 140, 240}) {
+        EXPECT_EQ(surface.GetTextHeight(code, "ABC"), nd->GetTextHeight(code, "ABC")) << "code " << code;
+        EXPECT_EQ(surface.GetTextWidth(code, "W"), nd->GetTextWidth(code, "W")) << "code " << code;
+    }
+    EXPECT_GT(surface.GetTextHeight(200, "ABC"), 0);
+    surface.SelectFont(200);
+    EXPECT_EQ(dc.GetCurrentFont()->GetPointSizeTenths(), 80);
 }
 
 TEST_F(DisplayManagerTest, the_second_pair_copies_the_captains_nd_block_over_the_first_officers)

@@ -109,7 +109,33 @@ TEST_F(SurfaceSelection, measurement_selects_the_font_and_needs_a_device_context
     EXPECT_EQ(unattached.GetDC(), nullptr);
 }
 
-// Font sizes the surface creates, read back from the fonts of the size codes.
+// A surface on a small picture whose font sizes are read back from the fonts
+// of the size codes 213, 160, 200, 266, 193, 140 and 240.
+struct FontProbe
+{
+    FontProbe()
+    {
+        bitmap.CreateBitmap(8, 8);
+        dc.SelectObject(&bitmap);
+        surface.SetTarget(&dc, nullptr);
+    }
+    int SizeOf(int code)
+    {
+        surface.SelectFont(code);
+        return dc.GetCurrentFont()->GetPointSizeTenths();
+    }
+    void ExpectSizes(const int (&sizes)[7], const char* what)
+    {
+        const int codes[7] = {213, 160, 200, 266, 193, 140, 240};
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(SizeOf(codes[i]), sizes[i]) << what << ", code " << codes[i];
+        }
+    }
+    gdi::Bitmap bitmap;
+    gdi::DeviceContext dc;
+    BaseDisplay surface;
+};
+
 struct FontSizeCase
 {
     double scale;
@@ -124,19 +150,10 @@ class SurfaceFontSizes : public ::testing::TestWithParam<FontSizeCase>
 TEST_P(SurfaceFontSizes, set_scale_rounds_to_whole_points_and_holds_small_scales)
 {
     const FontSizeCase& c = GetParam();
-    gdi::Bitmap bitmap;
-    bitmap.CreateBitmap(8, 8);
-    gdi::DeviceContext dc;
-    dc.SelectObject(&bitmap);
-    BaseDisplay surface;
-    surface.SetTarget(&dc, nullptr);
-    surface.SetScale(c.scale);
-    EXPECT_DOUBLE_EQ(surface.GetScale(), c.stored);
-    const int codes[7] = {213, 160, 200, 266, 193, 140, 240};
-    for (int i = 0; i < 7; ++i) {
-        surface.SelectFont(codes[i]);
-        EXPECT_EQ(dc.GetCurrentFont()->GetPointSizeTenths(), c.size[i]) << "code " << codes[i];
-    }
+    FontProbe probe;
+    probe.surface.SetScale(c.scale);
+    EXPECT_DOUBLE_EQ(probe.surface.GetScale(), c.stored);
+    probe.ExpectSizes(c.size, "SetScale");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SurfaceFontSizes,
@@ -151,27 +168,54 @@ INSTANTIATE_TEST_SUITE_P(Scales, SurfaceFontSizes,
 
 TEST(SurfaceFonts, set_scale_after_set_scale_and_fonts_changes_nothing)
 {
-    gdi::Bitmap bitmap;
-    bitmap.CreateBitmap(8, 8);
-    gdi::DeviceContext dc;
-    dc.SelectObject(&bitmap);
-    BaseDisplay surface;
-    surface.SetTarget(&dc, nullptr);
-    // As the display manager does with a fresh record: the 240 size is 0.
-    surface.SetScaleAndFonts(0.42125, 120, 90, 110, 150, 100, 80, 0);
-    surface.SetScale(1.0);
-    EXPECT_DOUBLE_EQ(surface.GetScale(), 0.42125);
-    surface.SelectFont(213);
-    EXPECT_EQ(dc.GetCurrentFont()->GetPointSizeTenths(), 120);
-    surface.SelectFont(266);
-    EXPECT_EQ(dc.GetCurrentFont()->GetPointSizeTenths(), 150);
-    surface.SelectFont(240);
-    EXPECT_EQ(dc.GetCurrentFont()->GetPointSizeTenths(), 0);
-    gdi::LogFont description;
-    dc.GetCurrentFont()->GetLogFont(description);
-    EXPECT_EQ(description.height, 0) << "the device's default height";
-    // Cell heights of 120 and 90 tenths: 16 and 12 pixels.
-    EXPECT_EQ(surface.GetSmallTextDrop(), 4);
+    FontProbe probe;
+    probe.surface.SetScaleAndFonts(0.8, 120, 90, 110, 150, 100, 80, 0);
+    probe.surface.SetScale(1.0);
+    EXPECT_DOUBLE_EQ(probe.surface.GetScale(), 0.8);
+    EXPECT_EQ(probe.SizeOf(213), 100);
+    EXPECT_EQ(probe.SizeOf(266), 120);
 }
+
+// The configured sizes are full-scale sizes: the surface scales them as it
+// scales the size codes, so a main surface with the shipped sizes draws its
+// texts as large as a surface of the same scale with the codes' own sizes.
+struct ConfiguredSizeCase
+{
+    const char* what;
+    double scale;
+    int given[7]; // codes 213, 160, 200, 266, 193, 140, 240
+    int size[7];
+};
+
+class SurfaceConfiguredSizes : public ::testing::TestWithParam<ConfiguredSizeCase>
+{
+};
+
+TEST_P(SurfaceConfiguredSizes, are_scaled_like_the_size_codes)
+{
+    const ConfiguredSizeCase& c = GetParam();
+    FontProbe probe;
+    probe.surface.SetScaleAndFonts(c.scale, c.given[0], c.given[1], c.given[2], c.given[3], c.given[4],
+                                   c.given[5], c.given[6]);
+    EXPECT_DOUBLE_EQ(probe.surface.GetScale(), c.scale);
+    probe.ExpectSizes(c.size, c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, SurfaceConfiguredSizes,
+    ::testing::Values(
+        ConfiguredSizeCase{"shipped sizes on the main surface",
+                           337.0 / 800.0,
+                           {213, 160, 200, 266, 193, 140, 0},
+                           {90, 70, 80, 110, 80, 60, 90}},
+        ConfiguredSizeCase{"shipped sizes at full scale", 1.0, {213, 160, 200, 266, 193, 140, 0},
+                           {210, 160, 200, 270, 190, 140, 220}},
+        ConfiguredSizeCase{"larger sizes at 0.8", 0.8, {300, 200, 250, 400, 250, 200, 300},
+                           {240, 160, 200, 320, 200, 160, 240}},
+        ConfiguredSizeCase{"sizes not given", 0.8, {0, 0, 0, 0, 0, 0, 0}, {170, 130, 160, 210, 150, 110, 180}},
+        ConfiguredSizeCase{"sizes out of range", 0.8, {99999999, -200, 20000, 39, 721, -99999999, 100000},
+                           {170, 130, 160, 210, 150, 110, 180}},
+        ConfiguredSizeCase{"range limits", 1.0, {40, 720, 40, 720, 40, 720, 720},
+                           {40, 720, 40, 720, 40, 720, 720}}));
 
 } // namespace

@@ -3,11 +3,17 @@
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
-// Font sizes from the configuration, tenths of a point.
+// Font sizes from the configuration, tenths of a point, for a display 800
+// pixels wide (the surfaces scale them as they scale the size codes); 0: not
+// given, the size code's own size.
 struct FontSizes
 {
     static constexpr std::size_t kStart = 3640;
     static constexpr std::size_t kSize = 28;
+    // 4 to 72 points: what a display's text can use.
+    static constexpr int kMinimum = 40;
+    static constexpr int kMaximum = 720;
+    static constexpr bool IsUsable(int size) { return size >= kMinimum && size <= kMaximum; }
 
     std::int32_t largeFont;    // +3640 size code 213
     std::int32_t smallFont;    // +3644 size code 160

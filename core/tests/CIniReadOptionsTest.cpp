@@ -258,6 +258,45 @@ TEST_F(CIniReadOptionsTest, option_values_follow_their_rules)
     }
 }
 
+// Numbers that are not finite or lie outside what the option can hold are
+// refused like a missing key: the field keeps its value.
+TEST_F(CIniReadOptionsTest, numbers_out_of_range_are_refused)
+{
+    struct Case
+    {
+        const char* from;
+        const char* to;
+        std::function<bool(const OptionsArea&)> holds;
+    };
+    const auto pitchKept = [](const OptionsArea& o) { return o.pitchSensitivity == -1.0; };
+    const auto sinkDefault = [](const OptionsArea& o) { return o.gpwsSinkRate == -3000.0; };
+    const Case cases[] = {
+        {"PITCH_SENS = 1.5", "PITCH_SENS = 1e309", pitchKept},
+        {"PITCH_SENS = 1.5", "PITCH_SENS = inf", pitchKept},
+        {"PITCH_SENS = 1.5", "PITCH_SENS = nan", pitchKept},
+        {"PITCH_SENS = 1.5", "PITCH_SENS = -1e300", pitchKept},
+        {"PITCH_SENS = 1.5", "PITCH_SENS = 100.5", pitchKept},
+        {"PITCH_SENS = 1.5", "PITCH_SENS = -2.5", [](const OptionsArea& o) { return o.pitchSensitivity == -2.5; }},
+        {"ROLL_DB = 0.2", "ROLL_DB = -0.1", [](const OptionsArea& o) { return o.rollDeadBand == 9.0; }},
+        {"ROLL_DB = 0.2", "ROLL_DB = 1e200", [](const OptionsArea& o) { return o.rollDeadBand == 9.0; }},
+        {"GPWS_SINK_RATE = -2500.0", "GPWS_SINK_RATE = -1e309", sinkDefault},
+        {"GPWS_SINK_RATE = -2500.0", "GPWS_SINK_RATE = nan", sinkDefault},
+        {"GPWS_SINK_RATE = -2500.0", "GPWS_SINK_RATE = -25000.0", sinkDefault},
+        {"GPWS_GLIDE_SLOPE = 150", "GPWS_GLIDE_SLOPE = 3.4e9",
+         [](const OptionsArea& o) { return o.gpwsGlideSlope == 100.0; }},
+        {"AP_BUTTON = 4", "AP_BUTTON = 99999999999999999999",
+         [](const OptionsArea& o) { return o.apDisconnectButton == 1; }},
+        {"AT_BUTTON = 5", "AT_BUTTON = -2147483649",
+         [](const OptionsArea& o) { return o.athrDisconnectButton == 2; }},
+    };
+    for (const Case& c : cases) {
+        Options().pitchSensitivity = -1.0;
+        Options().rollDeadBand = 9.0;
+        EXPECT_EQ(Read(Replace(kComplete, c.from, c.to)), 0) << c.to;
+        EXPECT_TRUE(c.holds(Options())) << c.to;
+    }
+}
+
 TEST_F(CIniReadOptionsTest, without_a_joystick_section_the_buttons_and_levers_take_their_defaults)
 {
     const std::size_t start = kComplete.find("[JOY_STICK]");
@@ -306,9 +345,14 @@ TEST(CIniReadParsers, numbers_and_true_texts_have_their_lengths)
     EXPECT_FALSE(reader.ParseInt("", i));
     EXPECT_TRUE(reader.ParseInt("7", i));
     EXPECT_EQ(i, 7);
+    EXPECT_FALSE(reader.ParseInt("2147483648", i)) << "beyond the int range";
+    EXPECT_EQ(i, 7);
     long l = 0;
     EXPECT_TRUE(reader.ParseLong("-70000", l));
     EXPECT_EQ(l, -70000L);
+    EXPECT_FALSE(reader.ParseLong("-99999999999999999999", l));
+    EXPECT_FALSE(reader.ParseDouble("1e309", d));
+    EXPECT_FALSE(reader.ParseDouble("nan", d));
     EXPECT_TRUE(reader.IsTrueText("TRUE"));
     EXPECT_TRUE(reader.IsTrueText("(true)"));
     EXPECT_FALSE(reader.IsTrueText("yes"));

@@ -12,6 +12,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -223,6 +226,56 @@ TEST_F(CIniReadTest, the_frame_rate_and_fonts_follow_their_rules)
         EXPECT_EQ(m_record->fontSizes.smallFont, 150);
         EXPECT_EQ(m_record->fontSizes.titleFont, 77) << "a missing font leaves its field";
     }
+}
+
+// A font size no display could draw (outside 4 to 72 points) is unusable: its
+// field keeps its value and the read reports that defaults are used.
+TEST_F(CIniReadTest, font_sizes_outside_what_a_display_can_draw_are_refused)
+{
+    struct Case
+    {
+        const char* value;
+        int stored; // -1: the field keeps its value
+    };
+    const Case cases[] = {
+        {"99999999", -1}, {"20000", -1}, {"721", -1}, {"39", -1}, {"0", -1},
+        {"-200", -1},     {"abc", -1},   {"40", 40},  {"720", 720}, {"213pt", 213},
+    };
+    const std::string others = "SmallFont = 160\nTitleFont = 266\nEcamFont = 200\nFmcLargeFont = 193\n"
+                               "FmcSmallFont = 140\n";
+    for (const Case& c : cases) {
+        const std::string ini =
+            m_folder.Write("fonts.ini", "[OPTIONS]\nLargeFont = " + std::string(c.value) + "\n" + others);
+        m_record->fontSizes.largeFont = 55;
+        std::memset(Feed().message, 0, sizeof Feed().message);
+        CIniRead reader(m_record.get(), ini);
+        EXPECT_TRUE(reader.ReadIniFile(0, 0));
+        EXPECT_EQ(m_record->fontSizes.largeFont, c.stored < 0 ? 55 : c.stored) << c.value;
+        EXPECT_EQ(m_record->fontSizes.ecamFont, 200) << c.value;
+        if (c.stored < 0) {
+            EXPECT_STREQ(Feed().message, "No Font Sizes found :: Defaults Used") << c.value;
+        }
+    }
+}
+
+// A FILES entry naming a folder or a FIFO is not a file: it gets the
+// missing-file message, and the read does not wait on the FIFO.
+TEST_F(CIniReadTest, a_files_entry_naming_a_folder_or_a_fifo_is_a_missing_file)
+{
+    const std::string fifo = m_folder.Path("pssfix.dat");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // Held open for writing, so that a reader that did open it would not block.
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    std::filesystem::create_directories(m_folder.Path("folder.dat"));
+    for (const std::string& entry : {m_folder.Path("folder.dat"), fifo}) {
+        const std::string ini = WriteIni("[FILES]\nFixData = " + entry + "\n");
+        CIniRead reader(m_record.get(), ini);
+        EXPECT_FALSE(reader.ReadIniFile(CIniRead::kFixData, 0)) << entry;
+        EXPECT_EQ(std::string(reader.GetLastMessage()),
+                  "Tag >FixData< identifies >" + entry + "<  but it appears not to exist");
+    }
+    ::close(writer);
 }
 
 TEST_F(CIniReadTest, mode_0_stops_after_the_fonts_and_other_modes_read_the_sound_folder)

@@ -82,9 +82,9 @@ TEST_F(IniFileReaderTest, number_look_ups_convert_like_the_c_library)
     EXPECT_EQ(i, 42) << "the first of two equal keys wins";
     EXPECT_TRUE(m_reader.LookForInt("OPTIONS", "Negative", i));
     EXPECT_EQ(i, -3);
-    short s = 0;
-    EXPECT_TRUE(m_reader.LookForShort("OPTIONS", "Wide", s));
-    EXPECT_EQ(s, static_cast<short>(70000 & 0xFFFF));
+    short s = 5;
+    EXPECT_FALSE(m_reader.LookForShort("OPTIONS", "Wide", s)) << "70000 does not fit a short";
+    EXPECT_EQ(s, 5);
     long l = 0;
     EXPECT_TRUE(m_reader.LookForLong("OPTIONS", "Wide", l));
     EXPECT_EQ(l, 70000L);
@@ -169,6 +169,90 @@ TEST_F(IniFileReaderTest, a_text_destination_is_bounded_by_its_size)
     char small[6];
     EXPECT_TRUE(m_reader.LookForValue("OPTIONS", "Path", small));
     EXPECT_STREQ(small, "C:\\My");
+}
+
+// Numbers that do not fit their type, and doubles that are not finite, fail
+// the look-up with a message naming the item and leave the destination.
+TEST(IniFileReader, numbers_out_of_their_range_are_refused)
+{
+    ScratchFolder folder;
+    const std::string path = folder.Write("numbers.ini", "[N]\n"
+                                                         "IntHigh = 2147483648\n"
+                                                         "IntLow = -2147483649\n"
+                                                         "IntMax = 2147483647\n"
+                                                         "Huge = 99999999999999999999999\n"
+                                                         "ShortHigh = 32768\n"
+                                                         "ShortLow = -32769\n"
+                                                         "FloatHigh = 1e39\n"
+                                                         "Infinite = 1e309\n"
+                                                         "Inf = inf\n"
+                                                         "MinusInf = -INF\n"
+                                                         "NotANumber = nan\n"
+                                                         "Fine = 12.5\n");
+    Ini_File_Reader reader;
+    ASSERT_TRUE(reader.OpenFile(path));
+    struct Case
+    {
+        const char* key;
+        bool intOk, shortOk, longOk, floatOk, doubleOk;
+    };
+    const Case cases[] = {
+        {"IntHigh", false, false, true, true, true},   {"IntLow", false, false, true, true, true},
+        {"IntMax", true, false, true, true, true},     {"Huge", false, false, false, true, true},
+        {"ShortHigh", true, false, true, true, true},  {"ShortLow", true, false, true, true, true},
+        {"FloatHigh", true, true, true, false, true},  {"Infinite", true, true, true, false, false},
+        {"Inf", true, true, true, false, false},       {"MinusInf", true, true, true, false, false},
+        {"NotANumber", true, true, true, false, false}, {"Fine", true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        int i = -7;
+        short s = -7;
+        long l = -7;
+        float f = -7.0f;
+        double d = -7.0;
+        EXPECT_EQ(reader.LookForInt("N", c.key, i), c.intOk) << c.key;
+        EXPECT_EQ(reader.LookForShort("N", c.key, s), c.shortOk) << c.key;
+        EXPECT_EQ(reader.LookForLong("N", c.key, l), c.longOk) << c.key;
+        EXPECT_EQ(reader.LookForFloat("N", c.key, f), c.floatOk) << c.key;
+        EXPECT_EQ(reader.LookForDouble("N", c.key, d), c.doubleOk) << c.key;
+        EXPECT_TRUE(c.intOk || i == -7) << c.key;
+        EXPECT_TRUE(c.shortOk || s == -7) << c.key;
+        EXPECT_TRUE(c.longOk || l == -7) << c.key;
+        EXPECT_TRUE(c.floatOk || f == -7.0f) << c.key;
+        EXPECT_TRUE(c.doubleOk || d == -7.0) << c.key;
+    }
+    int i = 0;
+    EXPECT_FALSE(reader.LookForInt("N", "IntHigh", i));
+    EXPECT_EQ(reader.GetMessage(), "Ini_File_Reader::LookForValue\nValue of Item <IntHigh> under Key [N] is out "
+                                   "of range\nin file \n" +
+                                       path);
+    EXPECT_TRUE(reader.LookForInt("N", "IntMax", i));
+    EXPECT_EQ(i, 2147483647);
+}
+
+// A line longer than a read keeps its first 1023 characters; the rest of it
+// is never taken for a key or a section of its own.
+TEST(IniFileReader, the_rest_of_a_long_line_is_not_a_line_of_its_own)
+{
+    ScratchFolder folder;
+    const std::string head = "Long = ";
+    const std::string filler(1023 - head.size(), 'a');
+    const std::string path = folder.Write("long.ini", "[S]\n" + head + filler + "Hidden = 5\n" + head + filler +
+                                                          "[T]\n" + head + std::string(2 * 1023 - head.size(), 'b') +
+                                                          "Deep = 6\nAfter = 7\n[T]\nKey = 8\n");
+    Ini_File_Reader reader;
+    ASSERT_TRUE(reader.OpenFile(path));
+    int value = -1;
+    EXPECT_FALSE(reader.LookForInt("S", "Hidden", value));
+    EXPECT_FALSE(reader.LookForInt("S", "Deep", value));
+    EXPECT_EQ(value, -1);
+    char text[1024];
+    ASSERT_TRUE(reader.LookForValue("S", "Long", text));
+    EXPECT_EQ(std::string(text), filler) << "the first 1023 characters of the line";
+    EXPECT_TRUE(reader.LookForInt("S", "After", value)) << "the line after the long ones";
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(reader.LookForInt("T", "Key", value)) << "only a section line of its own starts a section";
+    EXPECT_EQ(value, 8);
 }
 
 TEST(IniFileReader, opening_reports_an_empty_name_and_a_missing_file)
