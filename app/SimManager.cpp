@@ -5,11 +5,14 @@
 #include "core/RevisionRegistry.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
+#include "flightmodel/EqmEarthAxis.h"
+#include "flightmodel/EquationsOfMotion.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -86,6 +89,40 @@ bool ReadScenarioValue(Ini_File_Reader& reader, const ScenarioValue& range, Airc
         return false;
     }
     state.*range.field = read;
+    return true;
+}
+
+// What a reposition may ask of the models: a finite number, within the range the flight
+// model can take.
+struct RepositionValue
+{
+    const char* name;
+    double value;
+    double low;
+    double high;
+};
+constexpr double kAnyFinite = std::numeric_limits<double>::max();
+constexpr double kMinAltitude = EquationsOfMotion::kMinAltitude; // m
+constexpr double kMaxAltitude = EquationsOfMotion::kMaxAltitude; // m
+constexpr double kMaxSpeed = EqmEarthAxis::kMaxVelocity;         // m/s
+
+// True when every value is in its range; otherwise the first one out of it is reported.
+bool CheckReposition(KW_ErrorReport& report, const char* where, std::initializer_list<RepositionValue> values)
+{
+    for (const RepositionValue& v : values) {
+        if (std::isfinite(v.value) && v.value >= v.low && v.value <= v.high) {
+            continue;
+        }
+        CLocaleScope cLocale;
+        char detail[96];
+        if (v.high == kAnyFinite) {
+            BoundedFormat(detail, sizeof detail, "%s = %g", v.name, v.value);
+        } else {
+            BoundedFormat(detail, sizeof detail, "%s = %g (%g to %g)", v.name, v.value, v.low, v.high);
+        }
+        report.SetError3(where, "Reposition refused: value out of range", detail);
+        return false;
+    }
     return true;
 }
 
@@ -576,12 +613,20 @@ std::uint8_t SimManager::HoldValue(int type) const
     return slot != nullptr ? slot->flag : 0;
 }
 
-void SimManager::SetRequestValue(int type, double value)
+bool SimManager::SetRequestValue(int type, double value)
 {
-    if (RequestValueSlot* slot = ValueSlot(type)) {
-        slot->value = value;
-        slot->newValue = 1;
+    RequestValueSlot* slot = ValueSlot(type);
+    if (slot == nullptr) {
+        return false;
     }
+    if (!std::isfinite(value)) {
+        SetErrorValue("SimManager::SetRequestValue", "Request value is not a finite number, request type",
+                      type);
+        return false;
+    }
+    slot->value = value;
+    slot->newValue = 1;
+    return true;
 }
 
 void SimManager::SetFreezeFlag(int type, std::uint8_t flag)
@@ -597,10 +642,23 @@ bool SimManager::GetFreezeFlag(int type) const
 // ---------------------------------------------------------------------------------------------
 // Repositions
 
-void SimManager::RepositionInAir(const AirReposition& r)
+bool SimManager::RepositionInAir(const AirReposition& r)
 {
     if (!m_attached) {
-        return;
+        return false;
+    }
+    // Nothing is requested unless every value can be taken.
+    if (!CheckReposition(*this, "SimManager::RepositionInAir",
+                         {{"latitude", r.latitude, -90.0, 90.0},
+                          {"longitude", r.longitude, -180.0, 180.0},
+                          {"heading", r.heading, -kAnyFinite, kAnyFinite},
+                          {"speed", r.speed, 0.0, kMaxSpeed},
+                          {"altitude", r.altitude, kMinAltitude, kMaxAltitude},
+                          {"value 6", r.value6, -kAnyFinite, kAnyFinite},
+                          {"value 7", r.value7, -kAnyFinite, kAnyFinite},
+                          {"value 8", r.value8, -kAnyFinite, kAnyFinite},
+                          {"trim", r.trim, -kAnyFinite, kAnyFinite}})) {
+        return false;
     }
     m_record->runStatus.runState = kResetting;
     m_phaseMonitor.SetPhaseOfFlightForFmgs(CPhaseOfFlight::kFmgsClimb);
@@ -619,12 +677,22 @@ void SimManager::RepositionInAir(const AirReposition& r)
     m_requests->repositionPending = 1;
     m_requests->inAirReposition = 1;
     m_requests->repositionPhase = r.altitude < kCruiseRepositionAltitude ? kCodeClimb : kCodeCruise;
+    return true;
 }
 
-void SimManager::RepositionOnGround(const GroundReposition& r)
+bool SimManager::RepositionOnGround(const GroundReposition& r)
 {
     if (!m_attached) {
-        return;
+        return false;
+    }
+    const double trim = r.trim > kNoTrim ? r.trim : 0.0; // a trim not requested is not checked
+    if (!CheckReposition(*this, "SimManager::RepositionOnGround",
+                         {{"latitude", r.latitude, -90.0, 90.0},
+                          {"longitude", r.longitude, -180.0, 180.0},
+                          {"heading", r.heading, -kAnyFinite, kAnyFinite},
+                          {"altitude", r.altitude, kMinAltitude, kMaxAltitude},
+                          {"trim", trim, -kAnyFinite, kAnyFinite}})) {
+        return false;
     }
     m_record->runStatus.runState = kResetting;
     m_phaseMonitor.SetPhaseOfFlightForFmgs(CPhaseOfFlight::kFmgsPreflight);
@@ -640,6 +708,7 @@ void SimManager::RepositionOnGround(const GroundReposition& r)
     }
     m_requests->onGroundReposition = 1;
     m_requests->repositionPhase = kCodeTaxi;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

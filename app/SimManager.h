@@ -106,13 +106,18 @@ public:
     void RequestPanel4();
     void RequestAllPanels();
 
-    // Value requests and hold flags by request type.
-    void SetRequestValue(int type, double value);
+    // Value requests and hold flags by request type. A value that is not a finite number is
+    // refused (false, with the error text).
+    bool SetRequestValue(int type, double value);
     void SetFreezeFlag(int type, std::uint8_t flag);
     bool GetFreezeFlag(int type) const;
 
-    void RepositionOnGround(const GroundReposition& reposition);
-    void RepositionInAir(const AirReposition& reposition);
+    // A reposition requests nothing and gives false, with the error text naming the value,
+    // unless the record is attached and every requested value is a finite number within what
+    // the flight model takes: latitude -90..90, longitude -180..180 degrees, altitude
+    // -2000..30000 m, speed 0..5000 m/s.
+    bool RepositionOnGround(const GroundReposition& reposition);
+    bool RepositionInAir(const AirReposition& reposition);
 
     // The [AIRCAFT] section of a scenario file. Saving gives false when there is no file or a
     // line could not be written; restoring returns the GND value read, and false without a

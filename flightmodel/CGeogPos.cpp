@@ -116,10 +116,16 @@ const GeogPosOutput* CGeogPos::Update(const GeogPosInput& input)
         return nullptr;
     }
     // Both changes use the radii of the latitude before the step.
-    longitude_ += (input.eastVelocity / parallelRadius_) * input.dt * kDegreesPerRadian;
-    WrapLongitude();
-    latitude_ +=
+    const double longitudeChange = (input.eastVelocity / parallelRadius_) * input.dt * kDegreesPerRadian;
+    const double latitudeChange =
         (input.northVelocity / meridianRadiusAtHeight_) * input.dt * kDegreesPerRadian * latitudeSign_;
+    // A step that is no number would leave no position at all: it is not taken.
+    if (!std::isfinite(longitudeChange) || !std::isfinite(latitudeChange)) {
+        return nullptr;
+    }
+    longitude_ += longitudeChange;
+    WrapLongitude();
+    latitude_ += latitudeChange;
     WrapLatitude();
 
     if (input.mode != 1) {
@@ -153,28 +159,34 @@ void CGeogPos::WrapLongitude()
             longitudeHemisphere_ = East;
         }
     }
+    // Over a pole the parallel is so short that one step can take the longitude round
+    // many times: bring it back into range.
+    if (longitude_ > 180.0 || longitude_ < -180.0) {
+        longitude_ = std::remainder(longitude_, 360.0);
+        longitudeHemisphere_ = longitude_ > 0.0 ? East : West;
+    }
 }
 
 void CGeogPos::WrapLatitude()
 {
-    if (latitudeHemisphere_ == North) {
-        if (latitude_ > 90.0) {
-            latitude_ = 180.0 - latitude_;
+    // Over a pole the latitude folds back, its changes turn round and the longitude moves to
+    // the opposite meridian; a change of any size folds into range.
+    if (latitude_ > 90.0 || latitude_ < -90.0) {
+        const double folded = std::remainder(latitude_, 360.0);
+        if (folded > 90.0 || folded < -90.0) {
+            latitude_ = (folded > 0.0 ? 180.0 : -180.0) - folded;
             latitudeSign_ = -latitudeSign_;
             CrossPole();
+        } else {
+            latitude_ = folded;
         }
+    }
+    if (latitudeHemisphere_ == North) {
         if (latitude_ < 0.0) {
             latitudeHemisphere_ = South;
         }
-    } else {
-        if (latitude_ < -90.0) {
-            latitude_ = -180.0 - latitude_;
-            latitudeSign_ = -latitudeSign_;
-            CrossPole();
-        }
-        if (latitude_ > 0.0) {
-            latitudeHemisphere_ = North;
-        }
+    } else if (latitude_ > 0.0) {
+        latitudeHemisphere_ = North;
     }
 }
 
@@ -197,7 +209,8 @@ void CGeogPos::FormatDms(char* text, int& degrees, int& minutes, double& seconds
     } else if (kind == 2) {
         letter = value >= 0.0 ? 'N' : 'S';
     }
-    const double a = std::fabs(value);
+    // Only an angle of a position is rendered: anything beyond a full turn reads as one.
+    const double a = std::isnan(value) ? 0.0 : std::fmin(std::fabs(value), 360.0);
     degrees = static_cast<int>(a);
     const double x = (a - degrees) * 60.0;
     minutes = static_cast<int>(x);

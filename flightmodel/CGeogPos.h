@@ -56,7 +56,8 @@ public:
     bool SetEllipsoid(double a, double b);
     void SetPosition(double longitude, double latitude);
 
-    // Null when the radii of curvature cannot be computed; nothing changes then.
+    // Null when the radii of curvature cannot be computed or the step is no finite number;
+    // the position does not change then.
     const GeogPosOutput* Update(const GeogPosInput& input);
 
     double MetresPerDegreeLatitude();

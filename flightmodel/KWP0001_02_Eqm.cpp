@@ -303,7 +303,10 @@ void KWP0001_02_Eqm::UpdatePosition(double dt)
             req.value4Longitude.newValue ? req.value4Longitude.value : position->GetLongitude();
         const double latitude =
             req.value3Latitude.newValue ? req.value3Latitude.value : position->GetLatitude();
-        position->SetPosition(longitude, latitude);
+        // A position that is no number is refused; the aircraft stays where it is.
+        if (std::isfinite(longitude) && std::isfinite(latitude)) {
+            position->SetPosition(longitude, latitude);
+        }
         req.value3Latitude.newValue = 0;
         req.value4Longitude.newValue = 0;
     }

@@ -12,6 +12,14 @@ double Clamp01(double x)
     return x < 0.0 ? 0.0 : (x > 1.0 ? 1.0 : x);
 }
 
+// The grid cell of an angle (degrees, not negative) away from the equator or the meridian,
+// limited to the table before it becomes an int: a position far out of range reads the edge cell.
+int CellOf(double angle, int lastCell)
+{
+    const double cell = angle / 10.0;
+    return cell < lastCell ? static_cast<int>(cell) : lastCell;
+}
+
 } // namespace
 
 BaseWorlf::BaseWorlf() = default;
@@ -35,17 +43,20 @@ const char* BaseWorlf::GetSurfaceTypeText(int type)
 
 double BaseWorlf::ComputeMagVar(double latitude, double longitude)
 {
+    // A position that is not a number reads as on the equator or the meridian.
+    if (std::isnan(latitude))
+        latitude = 0.0;
+    if (std::isnan(longitude))
+        longitude = 0.0;
     // 0 north-west, 1 south-west, 2 south-east, 3 north-east
     if (longitude < 0.0)
         m_quadrant = latitude >= 0.0 ? 0 : 1;
     else
         m_quadrant = latitude >= 0.0 ? 3 : 2;
-    double a = std::fabs(latitude);
-    double b = std::fabs(longitude);
-    int c = static_cast<int>(a / 10.0);
-    int e = static_cast<int>(b / 10.0);
-    c = c > 8 ? 8 : c;
-    e = e > 17 ? 17 : e;
+    const double a = std::fabs(latitude);
+    const double b = std::fabs(longitude);
+    const int c = CellOf(a, 8);
+    const int e = CellOf(b, 17);
     m_latitudeCell = c;
     m_longitudeCell = e;
     m_nextLatitudeCell = c < 8 ? c + 1 : c;

@@ -4,6 +4,7 @@
 // trim asks, the way the flight model's own harness does, and the height above the terrain as the
 // terrain model would over sea-level ground.
 #include "app/CSystemsExecutive.h"
+#include "app/tests/TrimFollowers.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
@@ -11,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -20,7 +20,6 @@ namespace {
 constexpr double kDt = 1.0 / 60.0;
 constexpr double kFoot = 0.3048;
 constexpr double kKnot = 1852.0 / 3600.0;
-constexpr double kMaxThrust = 2.0 * 316000.0;
 enum
 {
     kPitchSignal = 21,
@@ -41,7 +40,7 @@ struct SensorsIntegration : ::testing::Test
     ScopedClock scopedClock{clock};
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
     CSystemsExecutive executive;
-    double lever = 50.0;
+    TrimFollowers followers;
 
     void SetUp() override
     {
@@ -63,11 +62,7 @@ struct SensorsIntegration : ::testing::Test
     void Step()
     {
         AircraftStateArea& a = record->aircraftState;
-        if (a.trimInProgress)
-            a.stabiliserPosition = a.trimStabiliserSetting;
-        if (a.thrustTrimActive)
-            lever = std::clamp(lever + 10.0 * a.thrustCorrection * kDt, 0.0, 100.0);
-        a.engineForceX = lever / 100.0 * kMaxThrust;
+        followers.Follow(a, kDt);
         a.heightAboveTerrain = a.altitude; // the terrain model's part: sea-level ground
         executive.Step(kDt);
     }

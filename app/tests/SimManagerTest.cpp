@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -608,6 +609,113 @@ TEST_F(SimManagerTest, reposition_on_the_ground)
     manager.RepositionOnGround(r);
     EXPECT_EQ(requests.value11StabTrim.newValue, 1);
     EXPECT_EQ(static_cast<double>(requests.value11StabTrim.value), -19.5);
+}
+
+TEST_F(SimManagerTest, a_reposition_with_a_value_out_of_range_requests_nothing)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    AirReposition air;
+    air.latitude = 51.47;
+    air.longitude = -0.46;
+    air.heading = 270.0;
+    air.altitude = 3000.0;
+    air.speed = 150.0;
+    struct AirCase
+    {
+        const char* name; // in the error text
+        double AirReposition::*field;
+        double value;
+    } airCases[] = {
+        {"latitude", &AirReposition::latitude, 90.5},
+        {"latitude", &AirReposition::latitude, -999.0},
+        {"latitude", &AirReposition::latitude, nan},
+        {"longitude", &AirReposition::longitude, 180.001},
+        {"longitude", &AirReposition::longitude, -inf},
+        {"altitude", &AirReposition::altitude, inf},
+        {"altitude", &AirReposition::altitude, 30001.0},
+        {"altitude", &AirReposition::altitude, -2001.0},
+        {"speed", &AirReposition::speed, -1.0},
+        {"speed", &AirReposition::speed, 1e12},
+        {"heading", &AirReposition::heading, nan},
+        {"value 6", &AirReposition::value6, inf},
+        {"value 7", &AirReposition::value7, nan},
+        {"value 8", &AirReposition::value8, -inf},
+        {"trim", &AirReposition::trim, nan},
+    };
+    SimManager manager(aircraft.Record());
+    aircraft->runStatus.runState = 3;
+    for (const AirCase& c : airCases) {
+        AirReposition r = air;
+        r.*c.field = c.value;
+        const SimRequestArea before = requests;
+        EXPECT_FALSE(manager.RepositionInAir(r)) << c.name << " " << c.value;
+        EXPECT_EQ(std::memcmp(&before, &requests, sizeof before), 0) << c.name << " " << c.value;
+        EXPECT_EQ(Word(), 3);
+        const std::string text = manager.GetErrorText();
+        EXPECT_NE(text.find("Reposition refused"), std::string::npos) << text;
+        EXPECT_NE(text.find(std::string(c.name) + " = "), std::string::npos) << text;
+    }
+
+    GroundReposition ground;
+    ground.latitude = 53.35;
+    ground.longitude = -2.27;
+    ground.altitude = 75.0;
+    struct GroundCase
+    {
+        double GroundReposition::*field;
+        double value;
+    } groundCases[] = {
+        {&GroundReposition::latitude, 90.0001}, {&GroundReposition::longitude, nan},
+        {&GroundReposition::altitude, inf},     {&GroundReposition::heading, -inf},
+        {&GroundReposition::trim, inf}, // a trim above -20 is requested
+    };
+    for (const GroundCase& c : groundCases) {
+        GroundReposition r = ground;
+        r.*c.field = c.value;
+        const SimRequestArea before = requests;
+        EXPECT_FALSE(manager.RepositionOnGround(r)) << c.value;
+        EXPECT_EQ(std::memcmp(&before, &requests, sizeof before), 0) << c.value;
+        EXPECT_EQ(Word(), 3);
+    }
+
+    // The edges of the ranges are taken; a trim that is not requested is not checked.
+    for (double AirReposition::*field : {&AirReposition::latitude, &AirReposition::longitude}) {
+        for (double sign : {1.0, -1.0}) {
+            AirReposition r = air;
+            r.*field = sign * (field == &AirReposition::latitude ? 90.0 : 180.0);
+            EXPECT_TRUE(manager.RepositionInAir(r));
+        }
+    }
+    for (double altitude : {-2000.0, 30000.0}) {
+        AirReposition r = air;
+        r.altitude = altitude;
+        EXPECT_TRUE(manager.RepositionInAir(r));
+    }
+    for (double speed : {0.0, 5000.0}) {
+        AirReposition r = air;
+        r.speed = speed;
+        EXPECT_TRUE(manager.RepositionInAir(r));
+    }
+    for (double trim : {nan, -inf, -20.0}) {
+        GroundReposition r = ground;
+        r.trim = trim;
+        requests.value11StabTrim.newValue = 0;
+        EXPECT_TRUE(manager.RepositionOnGround(r));
+        EXPECT_EQ(requests.value11StabTrim.newValue, 0);
+    }
+}
+
+TEST_F(SimManagerTest, a_value_request_that_is_no_number_is_refused)
+{
+    SimManager manager(aircraft.Record());
+    for (double value : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity()}) {
+        const SimRequestArea before = requests;
+        EXPECT_FALSE(manager.SetRequestValue(S::kLatitude, value));
+        EXPECT_EQ(std::memcmp(&before, &requests, sizeof before), 0) << value;
+    }
+    EXPECT_TRUE(manager.SetRequestValue(S::kLatitude, 1e300)); // ranges are the reposition's to check
 }
 
 // ---------------------------------------------------------------------------------------------

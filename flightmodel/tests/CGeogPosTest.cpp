@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 constexpr double kRadiansPerDegree = 0.017453292519943295;
@@ -122,6 +123,13 @@ TEST(CGeogPos, formats_degrees_minutes_and_seconds)
     EXPECT_EQ(d, 1);
     EXPECT_EQ(m, 0);
     EXPECT_STREQ(text, "N   1:00:0.000");
+
+    // No angle of a position is beyond a full turn; a value that is (or no number) stays in the text.
+    CGeogPos::FormatDms(text, d, m, s, 1e300, 1);
+    EXPECT_EQ(d, 360);
+    EXPECT_STREQ(text, "E  360:00:0.000");
+    CGeogPos::FormatDms(text, d, m, s, std::nan(""), 2);
+    EXPECT_EQ(d, 0);
 }
 
 TEST(CGeogPos, text_mode_fills_the_degree_minute_second_fields)
@@ -174,4 +182,59 @@ TEST(CGeogPos, a_height_at_minus_the_radius_gives_no_output_and_no_move)
     EXPECT_EQ(pos.Update(Move(100.0, 100.0, 1.0, -kSphereR * std::cos(0.0))), nullptr);
     EXPECT_DOUBLE_EQ(pos.GetLongitude(), 5.0);
     EXPECT_DOUBLE_EQ(pos.GetLatitude(), 5.0);
+}
+
+TEST(CGeogPos, circling_over_a_pole_keeps_the_longitude_in_range)
+{
+    // At the pole the parallel has almost no length: any east velocity turns the longitude round
+    // many times a step. Near it the longitude changes fast but by a true amount.
+    for (double latitude : {90.0, -90.0, 89.9999, -89.99999, 89.9}) {
+        CGeogPos pos(CGeogPos::Wgs84);
+        pos.SetPosition(10.0, latitude);
+        for (int i = 0; i < 600; ++i) {
+            const GeogPosOutput* out = pos.Update(Move(0.0, i % 2 ? 250.0 : -240.0, 1.0 / 120.0, 10000.0));
+            ASSERT_NE(out, nullptr);
+            ASSERT_GE(out->longitude, -180.0) << latitude << " step " << i;
+            ASSERT_LE(out->longitude, 180.0) << latitude << " step " << i;
+            ASSERT_EQ(pos.IsEast(), out->longitude > 0.0) << latitude << " step " << i;
+            ASSERT_DOUBLE_EQ(out->latitude, latitude);
+        }
+    }
+}
+
+TEST(CGeogPos, a_step_of_any_size_folds_over_the_poles_into_range)
+{
+    struct Case
+    {
+        double north, east; // degrees moved in one step
+        double latitude, longitude, sign;
+    } cases[] = {
+        {200.0, 0.0, -20.0, -170.0, -1.0}, // over the north pole and on past the equator
+        {300.0, 0.0, -60.0, 10.0, 1.0},    // over both poles, back on the first meridian
+        {-100.0, 0.0, -80.0, -170.0, -1.0}, {720.0, 0.0, 0.0, 10.0, 1.0},
+        {0.0, 1e6 + 20.0, 0.0, -50.0, 1.0}, // 1e6 is 2777 turns and 280 degrees
+        {0.0, -725.0, 0.0, 5.0, 1.0},
+    };
+    for (const Case& c : cases) {
+        CGeogPos pos(CGeogPos::Sphere1000km);
+        pos.SetPosition(10.0, 0.0);
+        const GeogPosOutput* out = pos.Update(Move(SphereVelocityFor(c.north), SphereVelocityFor(c.east)));
+        ASSERT_NE(out, nullptr);
+        EXPECT_NEAR(out->latitude, c.latitude, 1e-6) << c.north << " " << c.east;
+        EXPECT_NEAR(out->longitude, c.longitude, 1e-6) << c.north << " " << c.east;
+        EXPECT_DOUBLE_EQ(pos.GetLatitudeSign(), c.sign) << c.north << " " << c.east;
+    }
+}
+
+TEST(CGeogPos, a_step_that_is_no_number_gives_no_output_and_no_move)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const GeogPosInput& input : {Move(nan, 0.0), Move(0.0, inf), Move(100.0, 100.0, nan)}) {
+        CGeogPos pos(CGeogPos::Wgs84);
+        pos.SetPosition(5.0, 5.0);
+        EXPECT_EQ(pos.Update(input), nullptr);
+        EXPECT_DOUBLE_EQ(pos.GetLongitude(), 5.0);
+        EXPECT_DOUBLE_EQ(pos.GetLatitude(), 5.0);
+    }
 }

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -413,4 +415,62 @@ TEST_F(Eqm, flying_east_across_the_antimeridian_wraps_the_published_longitude)
     EXPECT_LT(State().longitudeDegrees, -179.99);
     EXPECT_GT(State().longitudeDegrees, -180.0);
     EXPECT_NEAR(State().latitudeDegrees, -16.5, 1e-4);
+}
+
+TEST_F(Eqm, over_the_pole_the_published_longitude_stays_in_range)
+{
+    struct Case
+    {
+        double latitude, heading;
+        bool crosses; // flying east at the pole, the aircraft only turns about it
+    } cases[] = {{90.0, 90.0, false},
+                 {90.0, 0.0, true},
+                 {89.999, 0.0, true},
+                 {-89.999, 180.0, true},
+                 {89.9999, 45.0, true}};
+    for (const Case& c : cases) {
+        SimRequestArea& r = Requests();
+        r.value3Latitude.value = c.latitude;
+        r.value3Latitude.newValue = 1;
+        r.value4Longitude.value = 10.0;
+        r.value4Longitude.newValue = 1;
+        SupportTheWeight();
+        StartTrim(250.0, 10000.0);
+        r.value5Heading.value = c.heading;
+        eqm.Update(kStep);
+        r.repositionPending = 0;
+        double nearest = 0.0;            // the highest |latitude| reached
+        for (int i = 0; i < 1200; ++i) { // 5 s
+            eqm.Update(kStep);
+            const double lon = State().longitudeDegrees;
+            const double lat = State().latitudeDegrees;
+            ASSERT_TRUE(lon >= -180.0 && lon <= 180.0) << c.latitude << " " << c.heading << " step " << i;
+            ASSERT_TRUE(lat >= -90.0 && lat <= 90.0) << c.latitude << " " << c.heading << " step " << i;
+            nearest = std::max(nearest, std::fabs(lat));
+        }
+        // Flying on across the pole: 5 s at 250 m/s takes it more than 0.005 degrees away again.
+        if (c.crosses) {
+            EXPECT_LT(std::fabs(static_cast<double>(State().latitudeDegrees)), nearest - 0.005) << c.latitude;
+        }
+    }
+}
+
+TEST_F(Eqm, a_position_request_that_is_no_number_is_refused)
+{
+    SimRequestArea& r = Requests();
+    r.repositionPending = 1; // ground resets: no motion
+    r.value2Speed.value = 0.0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double values[][2] = {{nan, 10.0}, {45.0, std::numeric_limits<double>::infinity()}};
+    for (const auto& v : values) {
+        r.value3Latitude.value = v[0];
+        r.value3Latitude.newValue = 1;
+        r.value4Longitude.value = v[1];
+        r.value4Longitude.newValue = 1;
+        eqm.Update(kStep);
+        EXPECT_DOUBLE_EQ(State().latitudeDegrees, 45.7001);
+        EXPECT_DOUBLE_EQ(State().longitudeDegrees, 0.00435);
+        EXPECT_EQ(r.value3Latitude.newValue, 0);
+        EXPECT_EQ(r.value4Longitude.newValue, 0);
+    }
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -170,4 +171,23 @@ TEST_F(TerrainTest, a_grid_only_model_gives_the_variation_without_a_record)
     EXPECT_NEAR(grid.ComputeMagVar(5.0, 5.0), -3.09775, 1e-9);
     grid.Step(); // does nothing without the record
     EXPECT_EQ(grid.GetAirports().GetNumberOfAirports(), 2);
+}
+
+TEST_F(TerrainTest, a_set_up_position_far_out_of_range_reads_the_edge_of_the_world_grid)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double cases[][2] = {{inf, 0.0}, {45.0, -1e300}, {std::nan(""), 2.2e10}, {999.0, 1e15}};
+    for (const auto& c : cases) {
+        Terrain terrain(record.get());
+        SetPosition(c[0], c[1]);
+        Run(terrain, 1);
+        ClearPositionFlags();
+        Run(terrain, 400); // the 5 s variation filter settles
+        const double variation = record->aircraftState.magneticVariation;
+        EXPECT_TRUE(std::isfinite(variation)) << c[0] << " " << c[1];
+        EXPECT_NEAR(variation, terrain.ComputeMagVar(c[0], c[1]), 0.5) << c[0] << " " << c[1];
+        const int type = record->aircraftState.surfaceType;
+        EXPECT_GE(type, 0);
+        EXPECT_LE(type, 11);
+    }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 TEST(WorldGrid, interpolates_between_the_four_corners_of_a_cell)
 {
@@ -90,4 +91,27 @@ TEST(WorldGrid, surface_type_texts)
     EXPECT_STREQ(BaseWorlf::GetSurfaceTypeText(11), "Desert");
     EXPECT_STREQ(BaseWorlf::GetSurfaceTypeText(12), "Moon");
     EXPECT_STREQ(BaseWorlf::GetSurfaceTypeText(-1), "Moon");
+}
+
+TEST(WorldGrid, a_position_far_out_of_range_reads_the_edge_cells_of_the_table)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case
+    {
+        double lat, lon;
+        double sameAsLat, sameAsLon; // the in-range position it reads like
+    } cases[] = {
+        {inf, 5.0, 90.0, 5.0},        {-inf, 5.0, -90.0, 5.0},   {45.0, 1e12, 45.0, 180.0},
+        {45.0, -1e300, 45.0, -180.0}, {inf, -inf, 90.0, -180.0}, {95.0, 181.0, 90.0, 180.0},
+        {3.4e9, 2.2e10, 90.0, 180.0}, {nan, 5.0, 0.0, 5.0},      {45.0, nan, 45.0, 0.0},
+    };
+    BaseWorlf world;
+    for (const Case& c : cases) {
+        const double expected = world.ComputeMagVar(c.sameAsLat, c.sameAsLon);
+        const int expectedType = world.GetSurfaceType();
+        const double variation = world.ComputeMagVar(c.lat, c.lon);
+        EXPECT_DOUBLE_EQ(variation, expected) << c.lat << " " << c.lon;
+        EXPECT_EQ(world.GetSurfaceType(), expectedType) << c.lat << " " << c.lon;
+    }
 }
