@@ -11,6 +11,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/Process.h"
 
 #include <ctime>
 
@@ -97,6 +98,9 @@ bool CZidozizDlg::OnInitDialog()
     m_originRight = 1196;
     m_originBottom = 945;
     Repaint();
+    if (m_recordRefused) {
+        EndDialog(ui::IdCancel);
+    }
     return true;
 }
 
@@ -372,6 +376,7 @@ bool CZidozizDlg::ReleaseResources()
     m_executive.DeleteModels();
     m_environment.DeleteModels();
     DetachSharedMemory();
+    CollectFinishedProcesses();
     m_shutDown = true;
     return true;
 }
