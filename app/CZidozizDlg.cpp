@@ -349,6 +349,8 @@ bool CZidozizDlg::ShutDown()
     m_noJoystick = true;
     m_shutDown = true;
     ReleaseResources();
+    // Before the process ends: the process handler is gone by the time the static dialog is.
+    CollectFinishedProcesses();
     return true;
 }
 
@@ -376,7 +378,6 @@ bool CZidozizDlg::ReleaseResources()
     m_executive.DeleteModels();
     m_environment.DeleteModels();
     DetachSharedMemory();
-    CollectFinishedProcesses();
     m_shutDown = true;
     return true;
 }

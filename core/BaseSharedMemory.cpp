@@ -171,6 +171,11 @@ bool BaseSharedMemory::RemoveName()
     return true;
 }
 
+bool BaseSharedMemory::NameExists() const
+{
+    return SharedMemoryExists(m_name);
+}
+
 bool BaseSharedMemory::IsNameStillOurs() const
 {
     return IsSameSharedMemory(m_name, m_handle);

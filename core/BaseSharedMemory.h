@@ -60,6 +60,8 @@ public:
     void ReleaseInUse();
     // Removes the block's name.
     bool RemoveName();
+    // True when a block of the stored name exists.
+    bool NameExists() const;
     // True when the name still refers to the block this holder has open.
     bool IsNameStillOurs() const;
     // The open block's size in bytes (0 when it cannot be read).

@@ -47,7 +47,8 @@ KW_P_0001_02_Shm::KW_P_0001_02_Shm(const char* name, Role role)
 
     if (LockGate()) {
         Attach(role);
-        UnlockGate(false);
+        // A failed attach with no record there leaves no lock file behind.
+        UnlockGate(!m_attached && !NameExists());
     }
     std::string text;
     if (m_heldByLiveOwner) {

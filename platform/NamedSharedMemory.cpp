@@ -153,6 +153,12 @@ int RemoveSharedMemory(const char* name)
     return shm_unlink(name) == 0 ? 0 : errno;
 }
 
+bool SharedMemoryExists(const char* name)
+{
+    struct stat status;
+    return IsValidSharedMemoryName(name) && stat((std::string("/dev/shm") + name).c_str(), &status) == 0;
+}
+
 bool IsSameSharedMemory(const char* name, int handle)
 {
     if (handle < 0 || !IsValidSharedMemoryName(name)) {

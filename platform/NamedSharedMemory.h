@@ -42,6 +42,9 @@ int GetSharedMemorySize(int handle, std::size_t* size);
 // Removes the name; users that have it mapped keep their view.
 int RemoveSharedMemory(const char* name);
 
+// True when a block of the name exists.
+bool SharedMemoryExists(const char* name);
+
 // True when the name still refers to the block open on handle (a later
 // program may have replaced it).
 bool IsSameSharedMemory(const char* name, int handle);

@@ -370,6 +370,7 @@ TEST(SharedRecordOwner, a_second_owner_is_refused_while_the_first_lives_and_chan
             << error;
         EXPECT_NE(error.find("ZZ_SHM_NAME"), std::string::npos) << error;
     }
+    EXPECT_TRUE(OwnerFileExists(name)); // the first owner's, untouched
     EXPECT_EQ(Ask(*first, "count"), "count=1");
 
     // Peers attach as before, and see the owner alive.
@@ -498,18 +499,19 @@ TEST(SharedRecordErrors, the_error_names_the_real_cause)
     small.ReleaseInUse();
     small.Close();
     small.RemoveName();
+    std::filesystem::remove("/dev/shm" + name + ".lock");
 
-    // A block this user may not open (another user's, here one without any permission).
+    // A block another user made for itself (a program of this user's run by root, here).
+    const std::string locked = UniqueName("locked");
+    ASSERT_EQ(CreateSharedMemory(locked.c_str(), sizeof(GenericSimSharedMemory)), 0);
     if (geteuid() != 0) {
-        const std::string locked = UniqueName("locked");
-        ASSERT_EQ(CreateSharedMemory(locked.c_str(), sizeof(GenericSimSharedMemory)), 0);
         ASSERT_EQ(chmod(("/dev/shm" + locked).c_str(), 0), 0);
-        {
-            KW_P_0001_02_Shm shm(locked.c_str());
-            EXPECT_FALSE(shm.IsAttached());
-            EXPECT_STREQ(shm.GetError(), "KW_P_0001_02_Shm::KW_P_0001_02_Shm\nPermission denied");
-        }
-        RemoveSharedMemory(locked.c_str());
-        std::filesystem::remove("/dev/shm" + locked + ".lock");
     }
+    {
+        HelperProcess helper(kHelper, {locked, "nobody"});
+        EXPECT_EQ(helper.ReadLine(), "attached=0 error=KW_P_0001_02_Shm::KW_P_0001_02_Shm|Permission denied");
+        EXPECT_EQ(helper.Wait(), 0);
+    }
+    EXPECT_TRUE(RemoveSharedMemory(locked.c_str()) == 0);
+    std::filesystem::remove("/dev/shm" + locked + ".lock");
 }

@@ -1,6 +1,6 @@
 // A second program of the family for the shared-record tests.
 //
-//   SharedRecord_helper <name> [hold] [crash] [owner]
+//   SharedRecord_helper <name> [hold] [crash] [owner] [nobody]
 //
 // Attaches the record under the name (as its owner with owner, else as a peer)
 // and prints one line:
@@ -10,6 +10,7 @@
 // crash: kills itself without detaching. hold: prints "ready", then answers
 // "owner" with owner=<0|1> (the record's owner is alive) and "count" with
 // count=<n>, and detaches at any other line (or when the input closes).
+// nobody: run by root, it first becomes the user nobody.
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/TextFunctions.h"
 
@@ -17,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -31,6 +33,9 @@ int main(int argc, char** argv)
         hold = hold || std::strcmp(argv[i], "hold") == 0;
         crash = crash || std::strcmp(argv[i], "crash") == 0;
         owner = owner || std::strcmp(argv[i], "owner") == 0;
+        if (std::strcmp(argv[i], "nobody") == 0 && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            return 3;
+        }
     }
 
     KW_P_0001_02_Shm shm(argv[1], owner ? KW_P_0001_02_Shm::Role::Owner : KW_P_0001_02_Shm::Role::Peer);
