@@ -250,7 +250,8 @@ int TakeSharedMemoryOwner(const char* name, int* owner, bool* ownerDied)
     const std::string path = OwnerPath(name);
     const int found = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (found >= 0) {
-        const int error = TryLock(found, LOCK_EX);
+        // A shared lock is refused only by the owner's exclusive one (watchers hold shared ones briefly).
+        const int error = TryLock(found, LOCK_SH);
         if (error != 0) {
             close(found);
             return error == EWOULDBLOCK ? EBUSY : error;
@@ -299,7 +300,7 @@ void RemoveStaleSharedMemoryOwner(const char* name)
     if (fd < 0) {
         return;
     }
-    if (TryLock(fd, LOCK_EX) == 0) {
+    if (TryLock(fd, LOCK_SH) == 0) {
         unlink(path.c_str());
     }
     close(fd);
