@@ -11,6 +11,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/Process.h"
 
 #include <ctime>
 
@@ -97,6 +98,9 @@ bool CZidozizDlg::OnInitDialog()
     m_originRight = 1196;
     m_originBottom = 945;
     Repaint();
+    if (m_recordRefused) {
+        EndDialog(ui::IdCancel);
+    }
     return true;
 }
 
@@ -345,6 +349,8 @@ bool CZidozizDlg::ShutDown()
     m_noJoystick = true;
     m_shutDown = true;
     ReleaseResources();
+    // Before the process ends: the process handler is gone by the time the static dialog is.
+    CollectFinishedProcesses();
     return true;
 }
 

@@ -231,6 +231,7 @@ public:
 
     // ---- State, for the window code and tests -------------------------
     bool HasInitFailed() const { return m_initFailed != 0; }
+    bool WasRecordRefused() const { return m_recordRefused; }
     const char* GetErrorText() const { return m_errorText; }
     GenericSimSharedMemory* GetRecord() const { return m_record; }
     StatusBytes GetStatusBytes() const;
@@ -296,6 +297,9 @@ private:
     void StoreMouse(int state, ui::Point point);
     void ShowMouseState();
     void FailStartUp(KwBanerIf& banner, const char* statusText);
+    void ReportStartUpFailure(KwBanerIf& banner, const char* text, bool alreadyShown = false);
+    void LogStartUpFailure(KwBanerIf& banner);
+    void OpenLogAfterFailure(KwBanerIf& banner);
     void ShowStatusLine(int line, const char* text, int colour);
     void OpenShell(const char* path);
     bool OpenScenarioForWrite(const char* fileName);
@@ -330,6 +334,10 @@ private:
     CockpitManager m_cockpitManager;
 
     char m_errorText[kErrorSize] = {};
+    // The start-up failure for the log, kept until the log is open.
+    char m_startUpFailure[kErrorSize] = {};
+    // The record belongs to another running trainer: the dialog ends at once.
+    bool m_recordRefused = false;
     int m_initFailed = 0;
     int m_pictureWidth = 0;
     int m_pictureHeight = 0;

@@ -88,6 +88,8 @@ void CZidozizDlg::ResetVariables()
     m_framePeriod = 1.0 / 30.0;
     m_noJoystick = true;
     m_errorText[0] = '\0';
+    m_startUpFailure[0] = '\0';
+    m_recordRefused = false;
     m_autoMode = 1;
     m_flapLever = 0;
     m_speedBrakeOut = false;
@@ -110,8 +112,47 @@ void CZidozizDlg::ReportInitStep(const char* text)
 
 void CZidozizDlg::FailStartUp(KwBanerIf& banner, const char* statusText)
 {
-    banner.SetStatusText(statusText);
+    ReportStartUpFailure(banner, statusText);
     banner.SetError();
+}
+
+// The banner shows a start-up failure; without a banner a message box shows the
+// same text. The log records it once it is open.
+void CZidozizDlg::ReportStartUpFailure(KwBanerIf& banner, const char* text, bool alreadyShown)
+{
+    banner.SetStatusText(text);
+    if (!banner.IsStarted() && !alreadyShown) {
+        ShowMessageBox(text, "CZidozizDlg::InitialiseDialog", MessageBoxIcon::None, MessageBoxButtons::Ok,
+                       GetNativeWindow());
+    }
+    BoundedCopy(m_startUpFailure, text, kErrorSize);
+}
+
+void CZidozizDlg::LogStartUpFailure(KwBanerIf& banner)
+{
+    if (m_log == nullptr) {
+        return;
+    }
+    // The log's write switch stays off in the trainer; these lines are written whatever it is.
+    const bool writing = LogFileClass::IsEnabled();
+    LogFileClass::SetEnabled(true);
+    if (!banner.IsStarted()) {
+        m_log->WriteLine(banner.GetErrorText());
+    }
+    if (m_startUpFailure[0] != '\0') {
+        m_log->WriteLine("Start-up failed:");
+        m_log->WriteLine(m_startUpFailure);
+        m_startUpFailure[0] = '\0';
+    }
+    LogFileClass::SetEnabled(writing);
+}
+
+// A start-up that ends early still leaves its failure in the log.
+void CZidozizDlg::OpenLogAfterFailure(KwBanerIf& banner)
+{
+    OpenLogFile();
+    WriteLogHeader();
+    LogStartUpFailure(banner);
 }
 
 bool CZidozizDlg::InitialiseDialog()
@@ -143,6 +184,7 @@ bool CZidozizDlg::InitialiseDialog()
     ReadPictureOrigin();
 
     if (!ReadIniFile(*banner)) {
+        OpenLogAfterFailure(*banner);
         return false;
     }
     banner->AddProgress(kBannerStep);
@@ -151,6 +193,7 @@ bool CZidozizDlg::InitialiseDialog()
         ShowMessageBox(m_errorText, "CZidozizDlg::UpdateDisplay", MessageBoxIcon::None, MessageBoxButtons::Ok,
                        GetNativeWindow());
         FailStartUp(*banner, "Cant load main picture");
+        OpenLogAfterFailure(*banner);
         return false;
     }
     banner->AddProgress(kBannerStep);
@@ -169,6 +212,7 @@ bool CZidozizDlg::InitialiseDialog()
 
     OpenLogFile();
     WriteLogHeader();
+    LogStartUpFailure(*banner);
     HandModelMessageArea();
 
     SetControlText(IdMessageText, "");
@@ -195,12 +239,15 @@ bool CZidozizDlg::InitialiseDialog()
     return modelsOk;
 }
 
+// The trainer is the record's owner: a record that another running trainer
+// holds is refused, and the program ends after saying so.
 bool CZidozizDlg::AttachSharedMemory()
 {
-    m_attach = new KW_P_0001_02_Shm(SharedRecordName());
+    m_attach = new KW_P_0001_02_Shm(SharedRecordName(), KW_P_0001_02_Shm::Role::Owner);
     m_record = m_attach->GetRecord();
     if (m_record == nullptr) {
         BoundedCopy(m_errorText, m_attach->GetErrorText(), kErrorSize);
+        m_recordRefused = m_attach->IsHeldByLiveOwner();
         return false;
     }
     return true;
@@ -335,7 +382,7 @@ bool CZidozizDlg::InitialiseModels(KwBanerIf& banner)
     if (!built) {
         ShowMessageBox(m_errorText, "CA330_200Dlg::InitialiseDialog", MessageBoxIcon::None,
                        MessageBoxButtons::Ok, GetNativeWindow());
-        banner.SetStatusText(m_errorText);
+        ReportStartUpFailure(banner, m_errorText, true);
         return false;
     }
     m_frameStep.SetEnvironment(&m_environment);
@@ -353,7 +400,7 @@ bool CZidozizDlg::InitialiseModels(KwBanerIf& banner)
 
     if (!m_displayManager.Initialise(m_record, &m_surface)) {
         BoundedCopy(m_errorText, m_displayManager.GetErrorText(), kErrorSize);
-        banner.SetStatusText(m_errorText);
+        ReportStartUpFailure(banner, m_errorText);
         return false;
     }
     m_displayManager.AttachNdBitmaps(kNdBitmap, kNdBitmap);
@@ -365,7 +412,7 @@ bool CZidozizDlg::InitialiseModels(KwBanerIf& banner)
     }
     if (!m_cockpitManager.Initialise(m_cockpitFolder)) {
         BoundedCopy(m_errorText, m_cockpitManager.GetErrorText(), kErrorSize);
-        banner.SetStatusText(m_errorText);
+        ReportStartUpFailure(banner, m_errorText);
         return false;
     }
     m_cockpitManager.InitialiseMcduScreenDefault(m_record, &m_surface);

@@ -8,6 +8,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/A330_PerformanceTables.h"
+#include "platform/Process.h"
 
 #include <cmath>
 
@@ -178,6 +179,8 @@ void FrameStep::StepModel(double dt)
 
 void FrameStep::CheckRunState()
 {
+    // Programs started from here (the banner, the viewer) are collected once they end.
+    CollectFinishedProcesses();
     if (!m_record || !m_host)
         return;
     m_runState.SetInt(static_cast<std::int32_t>(m_record->runStatus.runState));

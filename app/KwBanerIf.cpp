@@ -25,6 +25,7 @@ bool KwBanerIf::StartBanner()
     ProcessRequest request;
     request.program = m_bannerProgram;
     const ProcessResult result = StartProcess(request);
+    m_started = result.ok;
     if (!result.ok) {
         SetError3("KwBanerIf::StartBanner", result.reason.c_str(), m_bannerProgram.c_str());
         return false;

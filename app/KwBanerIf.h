@@ -14,6 +14,8 @@ public:
     // Flushes the output streams and starts the banner program on its own (no
     // wait). A failure is only kept in the error text: start-up goes on.
     bool StartBanner();
+    // The banner program was started: it shows what the feed says.
+    bool IsStarted() const { return m_started; }
 
     void SetProgramName(const char* text); // at most 49 characters
     void SetStatusText(const char* text);  // at most 1023 characters
@@ -31,4 +33,5 @@ public:
 private:
     GenericSimSharedMemory* m_record;
     std::string m_bannerProgram;
+    bool m_started = false;
 };

@@ -40,7 +40,7 @@ template <std::size_t N> void CopyField(char* destination, int size, const char 
 CStartBannerDlg::CStartBannerDlg()
     : ui::Dialog(kTemplate), m_programName{}, m_status{}, m_nameLatched(false), m_statusLatched(false),
       m_previousDone(false), m_previousError(false), m_previousWarning(false), m_ticksAfterDone(0),
-      m_creep(0.0), m_attachMessage{" "}, m_attached(false), m_progressValue(0), m_record(nullptr),
+      m_ticksWithoutOwner(0), m_creep(0.0), m_attachMessage{" "}, m_attached(false), m_progressValue(0), m_record(nullptr),
       m_attach(nullptr)
 {
 }
@@ -79,6 +79,7 @@ bool CStartBannerDlg::InitialiseDialog()
     m_previousWarning = false;
     m_creep = 0.0;
     m_ticksAfterDone = 0;
+    m_ticksWithoutOwner = 0;
     char title[128];
     BoundedFormat(title, sizeof title, "Zirizuv :: [%s ]", GetGenericSimVersion());
     SetWindowText(title);
@@ -159,10 +160,11 @@ void CStartBannerDlg::FollowRecord()
         EndDialog(0);
         return;
     }
-    // After a failed start-up the error stays shown while the main program
-    // runs; once it has detached (only this banner left) nobody will ever
-    // set done, so the banner closes instead of staying open for good.
-    if (error && !done && m_attach && m_attach->GetAttachCount() < 2) {
+    // Once the main program has gone nobody will set done (nor see an error
+    // shown), so the banner closes instead of holding the record for good.
+    if (m_attach && m_attach->IsOwnerAlive()) {
+        m_ticksWithoutOwner = 0;
+    } else if (++m_ticksWithoutOwner > kTicksWithoutOwnerToClose) {
         EndDialog(0);
     }
 }

@@ -12,6 +12,7 @@ public:
     static constexpr unsigned kTimerId = 6546262;
     static constexpr int kTimerPeriodMs = 50;
     static constexpr int kTicksToClose = 50; // closes on the tick after this many with done set
+    static constexpr int kTicksWithoutOwnerToClose = 40; // likewise with the main program gone
     static constexpr ui::Colour kBarColour = 0xCC00CC;
     static constexpr ui::Colour kDoneColour = 0x00FF00;
     static constexpr ui::Colour kErrorColour = 0x0000FF;
@@ -33,6 +34,7 @@ public:
     int GetProgressValue() const { return m_progressValue; }
     double GetCreep() const { return m_creep; }
     int GetTicksAfterDone() const { return m_ticksAfterDone; }
+    int GetTicksWithoutOwner() const { return m_ticksWithoutOwner; }
     const char* GetProgramNameText() const { return m_programName; }
     const char* GetStatusText() const { return m_status; }
 
@@ -48,6 +50,7 @@ private:
     bool m_previousError;
     bool m_previousWarning;
     int m_ticksAfterDone;
+    int m_ticksWithoutOwner;
     double m_creep;
     char m_attachMessage[1024];
     bool m_attached;

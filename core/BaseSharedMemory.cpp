@@ -21,13 +21,16 @@ void BaseSharedMemory::RegisterVersion()
 }
 
 BaseSharedMemory::BaseSharedMemory()
-    : m_name{}, m_handle(-1), m_view(nullptr), m_size(0), m_gate(-1), m_lastError(0)
+    : m_name{}, m_handle(-1), m_view(nullptr), m_size(0), m_gate(-1), m_owner(-1), m_ownerWatch(-1),
+      m_lastError(0)
 {
     RegisterVersion();
 }
 
 BaseSharedMemory::~BaseSharedMemory()
 {
+    StopWatchingOwner();
+    ReleaseOwnership();
     UnlockGate(false);
 }
 
@@ -166,4 +169,61 @@ bool BaseSharedMemory::RemoveName()
         return false;
     }
     return true;
+}
+
+bool BaseSharedMemory::NameExists() const
+{
+    return SharedMemoryExists(m_name);
+}
+
+bool BaseSharedMemory::IsNameStillOurs() const
+{
+    return IsSameSharedMemory(m_name, m_handle);
+}
+
+std::uint64_t BaseSharedMemory::GetBlockSize() const
+{
+    std::size_t size = 0;
+    return m_handle >= 0 && GetSharedMemorySize(m_handle, &size) == 0 ? size : 0;
+}
+
+int BaseSharedMemory::TakeOwnership(bool& ownerDied)
+{
+    ownerDied = false;
+    if (m_owner >= 0) {
+        return 0;
+    }
+    const int error = TakeSharedMemoryOwner(m_name, &m_owner, &ownerDied);
+    if (error != 0) {
+        m_lastError = error;
+    }
+    return error;
+}
+
+void BaseSharedMemory::ReleaseOwnership()
+{
+    ReleaseSharedMemoryOwner(m_owner, m_name);
+    m_owner = -1;
+}
+
+void BaseSharedMemory::RemoveStaleOwner()
+{
+    RemoveStaleSharedMemoryOwner(m_name);
+}
+
+void BaseSharedMemory::WatchOwner()
+{
+    StopWatchingOwner();
+    WatchSharedMemoryOwner(m_name, &m_ownerWatch);
+}
+
+void BaseSharedMemory::StopWatchingOwner()
+{
+    CloseSharedMemoryOwnerWatch(m_ownerWatch);
+    m_ownerWatch = -1;
+}
+
+bool BaseSharedMemory::IsOwnerAlive() const
+{
+    return IsSharedMemoryOwnerAlive(m_ownerWatch);
 }

@@ -16,7 +16,8 @@ public:
     static constexpr int kNameCapacity = 64;
 
     BaseSharedMemory();
-    // Releases the gate if still held; the view stays as the owner left it.
+    // Releases the gate and the owner lock if still held; the view stays as the
+    // owner left it.
     ~BaseSharedMemory();
     BaseSharedMemory(const BaseSharedMemory&) = delete;
     BaseSharedMemory& operator=(const BaseSharedMemory&) = delete;
@@ -59,6 +60,24 @@ public:
     void ReleaseInUse();
     // Removes the block's name.
     bool RemoveName();
+    // True when a block of the stored name exists.
+    bool NameExists() const;
+    // True when the name still refers to the block this holder has open.
+    bool IsNameStillOurs() const;
+    // The open block's size in bytes (0 when it cannot be read).
+    std::uint64_t GetBlockSize() const;
+
+    // Owner lock (gate held): 0, EBUSY when a live owner holds the block, or the
+    // system error; ownerDied tells that a dead owner's lock was taken over.
+    int TakeOwnership(bool& ownerDied);
+    void ReleaseOwnership();
+    bool IsOwner() const { return m_owner >= 0; }
+    // Removes the owner file of a dead owner (the last user, gate held).
+    void RemoveStaleOwner();
+    // Watches the block's current owner; IsOwnerAlive is false when there is none.
+    void WatchOwner();
+    void StopWatchingOwner();
+    bool IsOwnerAlive() const;
 
     static void RegisterVersion();
 
@@ -70,5 +89,7 @@ private:
     void* m_view;
     std::uint32_t m_size;
     int m_gate;
+    int m_owner;
+    int m_ownerWatch;
     int m_lastError;
 };

@@ -5,6 +5,7 @@
 #include "platform/SystemError.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -37,35 +38,91 @@ void KW_P_0001_02_Shm::RegisterVersion()
     RegisterRevisionsOnce(registered, "KW_P_0001_02_Shm", {kSourceRevision, kHeaderRevision});
 }
 
-KW_P_0001_02_Shm::KW_P_0001_02_Shm(const char* name)
-    : m_record(nullptr), m_attached(false), m_versionOk(false)
+KW_P_0001_02_Shm::KW_P_0001_02_Shm(const char* name, Role role)
+    : m_record(nullptr), m_attached(false), m_versionOk(false), m_heldByLiveOwner(false), m_wrongSize(0)
 {
     RegisterVersion();
     SetName(name);
     SetSize(static_cast<std::uint32_t>(sizeof(GenericSimSharedMemory)));
 
     if (LockGate()) {
-        if (!AttachExisting()) {
-            CreateRecord();
-        }
-        UnlockGate(false);
+        Attach(role);
+        // A failed attach with no record there leaves no lock file behind.
+        UnlockGate(!m_attached && !NameExists());
     }
-    if (!m_attached) {
-        std::string text = std::string(kWhere) + "\n" + SystemErrorText(GetLastSystemError());
+    std::string text;
+    if (m_heldByLiveOwner) {
+        text = std::string(kWhere) + "\nThe shared record " + GetName() +
+               " belongs to a trainer that is running.\nTo run another trainer beside it, give it a record of its "
+               "own: start it with ZZ_SHM_NAME set to another name (for example ZZ_SHM_NAME=Zidoziz2).";
+    } else if (m_wrongSize != 0) {
+        text = std::string(kWhere) + "\nThe shared record " + GetName() + " in use has the wrong size (" +
+               std::to_string(m_wrongSize) + " bytes, this program's record has " + std::to_string(GetSize()) +
+               ")";
+    } else if (!m_attached) {
+        text = std::string(kWhere) + "\n" + SystemErrorText(GetLastSystemError());
+    }
+    if (!text.empty()) {
         SetErrorText(text.c_str());
     }
 }
 
-// Opens the record when a live one exists. A block that no program holds in use
-// was left by one that died: its name is removed so that a fresh one is created.
-bool KW_P_0001_02_Shm::AttachExisting()
+KW_P_0001_02_Shm::~KW_P_0001_02_Shm()
 {
+    Detach();
+}
+
+// With the gate held.
+void KW_P_0001_02_Shm::Attach(Role role)
+{
+    if (role == Role::Owner) {
+        bool ownerDied = false;
+        const int error = TakeOwnership(ownerDied);
+        if (error == EBUSY) {
+            m_heldByLiveOwner = true;
+            return;
+        }
+        if (error != 0) {
+            return;
+        }
+        if (ownerDied) {
+            // The record of an owner that died is never inherited, whatever
+            // peers still hold it: they keep their view, the name goes.
+            RemoveName();
+        }
+    }
+    bool noneThere = false;
+    if (!AttachExisting(noneThere) && noneThere) {
+        CreateRecord();
+    }
+    if (role == Role::Owner && !IsAttached()) {
+        ReleaseOwnership();
+    }
+    if (role == Role::Peer && IsAttached()) {
+        WatchOwner();
+    }
+}
+
+// Opens the record when a live one exists (true, also with another version).
+// noneThere: there is no record, or only one left by programs that died, whose
+// name is removed so that a fresh one is created.
+bool KW_P_0001_02_Shm::AttachExisting(bool& noneThere)
+{
+    noneThere = false;
     if (!OpenMapping()) {
+        noneThere = GetLastSystemError() == ENOENT;
         return false;
     }
     if (!IsInUseElsewhere()) {
         ReleaseView();
         RemoveName();
+        noneThere = true;
+        return false;
+    }
+    const std::uint64_t size = GetBlockSize();
+    if (size < GetSize()) {
+        m_wrongSize = size == 0 ? 1 : size;
+        ReleaseView();
         return false;
     }
     if (!MapView()) {
@@ -100,7 +157,7 @@ bool KW_P_0001_02_Shm::CreateRecord()
     return true;
 }
 
-KW_P_0001_02_Shm::~KW_P_0001_02_Shm()
+void KW_P_0001_02_Shm::Detach()
 {
     if (!m_attached) {
         return;
@@ -108,23 +165,37 @@ KW_P_0001_02_Shm::~KW_P_0001_02_Shm()
     if (!m_versionOk) {
         // Never used: the record is left exactly as found.
         ReleaseView();
+        m_attached = false;
         return;
     }
     LockGate();
+    StopWatchingOwner();
+    ReleaseInUse();
     std::atomic_ref<std::int32_t> count = AttachCount(m_record);
-    std::int32_t seen = count.load();
-    // Below 2 this is the last user (0 only after an inconsistency).
-    while (seen >= 2 && !count.compare_exchange_weak(seen, seen - 1)) {
-    }
-    if (seen < 2) {
+    if (!IsInUseElsewhere()) {
+        // The last user, whatever the count says (a program that died never
+        // counted itself off): the name goes with its lock and owner files,
+        // unless a later program has replaced the record under the name.
         count.store(0);
-        ReleaseInUse();
+        const bool ours = IsNameStillOurs();
+        if (ours) {
+            RemoveName();
+        }
+        ReleaseOwnership();
+        if (ours) {
+            RemoveStaleOwner();
+        }
         ReleaseView();
-        RemoveName();
-        UnlockGate(true);
+        UnlockGate(ours);
     } else {
-        // Others remain: the view and the handle stay until this process ends,
-        // and with them the in-use mark, as the creator's block outlives its users.
+        std::int32_t seen = count.load();
+        while (seen >= 2 && !count.compare_exchange_weak(seen, seen - 1)) {
+        }
+        if (seen < 2) {
+            count.store(0);
+        }
+        // Others remain: the view stays mapped until this process ends.
+        ReleaseOwnership();
         UnlockGate(false);
     }
     m_record = nullptr;

@@ -8,6 +8,11 @@
 // run under an exclusive gate lock on a lock file beside the block: a block that
 // nobody holds in use was left by a program that died, and can be recreated.
 //
+// One program may own a block: it holds an exclusive lock on an owner file
+// beside it for its life. The file stays behind when the owner dies, so a
+// later owner tells a block whose owner died (file, no lock) from one whose
+// owner is alive (file and lock) or that never had one (no file).
+//
 // Handles are file descriptors (-1: none). Functions that can fail return 0 or
 // the system's error number.
 #include <cstddef>
@@ -31,8 +36,18 @@ int MapSharedMemory(int handle, std::size_t size, void** view);
 void UnmapSharedMemory(void* view, std::size_t size);
 void CloseSharedMemory(int handle);
 
+// The block's size in bytes.
+int GetSharedMemorySize(int handle, std::size_t* size);
+
 // Removes the name; users that have it mapped keep their view.
 int RemoveSharedMemory(const char* name);
+
+// True when a block of the name exists.
+bool SharedMemoryExists(const char* name);
+
+// True when the name still refers to the block open on handle (a later
+// program may have replaced it).
+bool IsSameSharedMemory(const char* name, int handle);
 
 // Takes the exclusive gate lock of the name, waiting while another program
 // attaches or detaches.
@@ -48,3 +63,22 @@ void ReleaseSharedMemoryInUse(int handle);
 // True when a handle other than this one holds the block in use. Call it with
 // the gate held and before this handle holds the block in use itself.
 bool IsSharedMemoryInUseElsewhere(int handle);
+
+// Takes the owner lock of the name (call it with the gate held): EBUSY when a
+// live owner holds it. An owner file left by an owner that died is replaced,
+// and *ownerDied tells so.
+int TakeSharedMemoryOwner(const char* name, int* owner, bool* ownerDied);
+
+// Releases the owner lock and removes the owner file when it is still this one's.
+void ReleaseSharedMemoryOwner(int owner, const char* name);
+
+// Removes an owner file that no live owner holds (the last user, gate held).
+void RemoveStaleSharedMemoryOwner(const char* name);
+
+// A handle on the current owner file for watching its owner (-1 when the
+// block has no owner file).
+int WatchSharedMemoryOwner(const char* name, int* watch);
+void CloseSharedMemoryOwnerWatch(int watch);
+
+// True while the owner watched through the handle is alive.
+bool IsSharedMemoryOwnerAlive(int watch);

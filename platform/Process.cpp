@@ -48,6 +48,11 @@ bool WaitForProcess(ProcessId process, int& exitCode)
     return Handler().Wait(process, exitCode);
 }
 
+void CollectFinishedProcesses()
+{
+    Handler().CollectFinished();
+}
+
 ProcessHandler* SetProcessHandler(ProcessHandler* handler)
 {
     ProcessHandler* previous = Current();

@@ -33,11 +33,16 @@ public:
     virtual bool End(ProcessId process) = 0;
     // Waits for a started process to finish; false when it was not ours.
     virtual bool Wait(ProcessId process, int& exitCode) = 0;
+    // Collects started processes that have ended, without waiting.
+    virtual void CollectFinished() {}
 };
 
 ProcessResult StartProcess(const ProcessRequest& request);
 bool EndProcess(ProcessId process);
 bool WaitForProcess(ProcessId process, int& exitCode);
+// Collects the started programs that have ended on their own (no zombie is
+// left); never waits, allocates nothing.
+void CollectFinishedProcesses();
 
 // Installs a handler (null restores the posix_spawn one); returns the previous one.
 ProcessHandler* SetProcessHandler(ProcessHandler* handler);

@@ -18,6 +18,7 @@ public:
     ProcessResult Start(const ProcessRequest& request) override;
     bool End(ProcessId process) override;
     bool Wait(ProcessId process, int& exitCode) override;
+    void CollectFinished() override { ++m_collections; }
 
     // The next start fails with the given errno.
     void ScriptFailure(int error);
@@ -26,6 +27,7 @@ public:
     const std::vector<ProcessRequest>& All() const { return m_started; }
     const ProcessRequest& Last() const;
     const std::vector<ProcessId>& Ended() const { return m_ended; }
+    int Collections() const { return m_collections; }
 
 private:
     ProcessHandler* m_previous;
@@ -34,4 +36,5 @@ private:
     std::deque<int> m_failures;
     ProcessRequest m_none;
     ProcessId m_nextId = 1000;
+    int m_collections = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The real process handler: posix_spawn with an argument vector and the
 // caller's environment. Children that end on their own are collected at the
-// next call, so they do not linger.
+// next call or by CollectFinished, so they do not linger.
 #include "platform/Process.h"
 
 #include <vector>
@@ -12,9 +12,9 @@ public:
     ProcessResult Start(const ProcessRequest& request) override;
     bool End(ProcessId process) override;
     bool Wait(ProcessId process, int& exitCode) override;
+    void CollectFinished() override;
 
 private:
-    void CollectFinished();
     bool Forget(ProcessId process);
 
     std::vector<ProcessId> m_children;

@@ -13,6 +13,8 @@
 #include "platform/ui/Bitmap.h"
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -307,6 +309,92 @@ TEST_F(ZidozizDlgTest, a_record_that_cannot_be_attached_fails_before_any_banner)
     EXPECT_EQ(record->runStatus.runState, 0);
     EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
     dlg.OnClose();
+}
+
+// Without a banner the start-up failures it would have shown reach a message
+// box with the same text, and the log.
+TEST_F(ZidozizDlgTest, without_a_banner_a_configuration_failure_is_shown_in_a_message_box_and_logged)
+{
+    // No configuration: the log goes to the temporary folder.
+    const char* savedTemporary = std::getenv("TMPDIR");
+    const std::string keepTemporary = savedTemporary ? savedTemporary : "";
+    ::setenv("TMPDIR", folder.c_str(), 1);
+    processes.ScriptFailure(ENOENT);
+    const GenericSimSharedMemory* record = observer->GetRecord();
+    {
+        CZidozizDlg dlg;
+        dlg.Create();
+        EXPECT_TRUE(dlg.HasInitFailed());
+        ASSERT_EQ(boxes.Count(), 1);
+        EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
+        EXPECT_STRNE(record->banner.statusText, "");
+        EXPECT_EQ(boxes.LastText(), record->banner.statusText);
+        EXPECT_EQ(boxes.LastText(), dlg.GetErrorText());
+        EXPECT_EQ(record->banner.error, 1);
+        dlg.OnClose();
+    }
+    std::ifstream log(folder / "Zidoziz_LogFile.txt");
+    std::stringstream logged;
+    logged << log.rdbuf();
+    EXPECT_NE(logged.str().find("KwBanerIf::StartBanner"), std::string::npos) << logged.str();
+    EXPECT_NE(logged.str().find(std::string("Start-up failed:\n") + record->banner.statusText),
+              std::string::npos)
+        << logged.str();
+    if (savedTemporary) {
+        ::setenv("TMPDIR", keepTemporary.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+}
+
+TEST_F(ZidozizDlgTest, without_a_banner_an_unreadable_main_picture_shows_the_banner_text_too)
+{
+    std::ofstream(folder / "Broken.bmp") << "not a bitmap";
+    WriteConfiguration({{"MainPicture", (folder / "Broken.bmp").string()}});
+    processes.ScriptFailure(ENOENT);
+    {
+        CZidozizDlg dlg;
+        dlg.Create();
+        EXPECT_TRUE(dlg.HasInitFailed());
+        ASSERT_EQ(boxes.Count(), 2);
+        EXPECT_EQ(boxes.All()[0].caption, "CZidozizDlg::UpdateDisplay");
+        EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
+        EXPECT_EQ(boxes.LastText(), "Cant load main picture");
+        dlg.OnClose();
+    }
+    std::ifstream log(folder / "Logs" / "Zidoziz_LogFile.txt");
+    std::stringstream logged;
+    logged << log.rdbuf();
+    EXPECT_NE(logged.str().find("Start-up failed:\nCant load main picture"), std::string::npos) << logged.str();
+}
+
+// A second trainer on a record that a running trainer owns: refused with a
+// message naming the record and ZZ_SHM_NAME, the record untouched, no banner,
+// and the dialog ends.
+TEST_F(ZidozizDlgTest, a_second_trainer_on_a_running_trainers_record_is_refused_and_changes_nothing)
+{
+    WriteConfiguration();
+    KW_P_0001_02_Shm running(recordName.c_str(), KW_P_0001_02_Shm::Role::Owner);
+    ASSERT_TRUE(running.IsAttached()) << running.GetError();
+    GenericSimSharedMemory* record = observer->GetRecord();
+    record->runStatus.loaded = 1;
+    record->runStatus.ready = 1;
+    record->banner.done = 1;
+    const auto before = std::make_unique<GenericSimSharedMemory>(*record);
+
+    CZidozizDlg dlg;
+    dlg.Create();
+    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_TRUE(dlg.WasRecordRefused());
+    EXPECT_TRUE(dlg.IsEnded());
+    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
+    EXPECT_NE(boxes.LastText().find(recordName), std::string::npos) << boxes.LastText();
+    EXPECT_NE(boxes.LastText().find("ZZ_SHM_NAME"), std::string::npos) << boxes.LastText();
+    EXPECT_EQ(processes.Count(), 0);
+    EXPECT_EQ(std::memcmp(before.get(), record, sizeof *record), 0);
+    EXPECT_EQ(observer->GetAttachCount(), 2);
 }
 
 TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)

@@ -9,6 +9,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "platform/FakeClock.h"
+#include "platform/ProcessRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,15 @@ TEST_F(FrameStepTest, periodic_chores_run_every_11_21_and_1001_steps)
     EXPECT_EQ(host.Calls("UpdateControls"), before + 1);
     Steps(11);
     EXPECT_EQ(host.Calls("UpdateControls"), before + 1);
+
+    // With it, programs started from the trainer that have ended are collected.
+    {
+        ProcessRecorder processes;
+        Steps(11);
+        EXPECT_EQ(processes.Collections(), 1);
+        Steps(22);
+        EXPECT_EQ(processes.Collections(), 3);
+    }
 
     // Every 1001 steps, with the trim state 1, the reposition flag is cleared.
     record->aircraftState.trimState = 1;

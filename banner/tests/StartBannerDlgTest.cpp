@@ -3,12 +3,14 @@
 // its 50 ms timer are given by the test.
 #include "banner/StartBannerDlg.h"
 #include "core/KW_P_0001_02_Shm.h"
+#include "core/tests/HelperProcess.h"
 #include "core/SharedRecordName.h"
 #include "platform/Process.h"
 #include "platform/ui/Application.h"
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -32,7 +34,7 @@ protected:
         const std::string name = "/zz_banner_" + std::to_string(getpid()) + "_" + std::to_string(++run);
         setenv("ZZ_SHM_NAME", name.c_str(), 1);
         ui::Application::EnsureToolkit();
-        m_main = std::make_unique<KW_P_0001_02_Shm>(SharedRecordName());
+        m_main = std::make_unique<KW_P_0001_02_Shm>(SharedRecordName(), KW_P_0001_02_Shm::Role::Owner);
         ASSERT_TRUE(m_main->IsAttached()) << m_main->GetMessage();
         m_feed = &m_main->GetRecord()->banner;
     }
@@ -190,10 +192,20 @@ TEST_F(BannerTest, after_a_failed_start_up_shows_the_error_until_the_main_progra
     EXPECT_FALSE(d.IsEnded());
     EXPECT_EQ(d.GetControlText(kStatus), "Cant load main picture");
     EXPECT_EQ(d.GetProgressBarColour(kBar), CStartBannerDlg::kErrorColour);
-    // The main program detaches; the record lives on in the banner only.
+    // The main program detaches; the banner closes 2 s later.
     m_main.reset();
+    Ticks(CStartBannerDlg::kTicksWithoutOwnerToClose);
+    EXPECT_FALSE(d.IsEnded());
     Ticks(1);
     EXPECT_TRUE(d.IsEnded());
+}
+
+TEST_F(BannerTest, the_wait_for_a_gone_main_program_starts_again_while_it_lives)
+{
+    CStartBannerDlg& d = Start();
+    Ticks(CStartBannerDlg::kTicksWithoutOwnerToClose + 5);
+    EXPECT_FALSE(d.IsEnded());
+    EXPECT_EQ(d.GetTicksWithoutOwner(), 0);
 }
 
 TEST_F(BannerTest, without_the_record_says_so_and_stays_open)
@@ -241,6 +253,51 @@ TEST_F(BannerTest, the_banner_program_closes_itself_after_done)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(m_main->GetAttachCount(), 1);
+}
+
+// The program itself, started as the main program starts it, whose main
+// program is killed during start-up: it closes, and the record goes with it.
+TEST_F(BannerTest, the_banner_program_closes_when_its_main_program_is_killed)
+{
+    m_main.reset();
+    const std::string name = SharedRecordName();
+    if (!getenv("LSAN_OPTIONS")) {
+        setenv("LSAN_OPTIONS", "suppressions=" ZZ_SOURCE_DIR "/tools/lsan.supp", 1);
+    }
+    HelperProcess trainer(std::string(ZZ_TEST_HELPERS) + "/MainProgramStandIn_helper", {});
+    ASSERT_EQ(trainer.ReadLine(), "ready");
+    ProcessRequest request;
+    request.program = std::string(ZZ_BIN_DIR) + "/Zirizuv";
+    const ProcessResult started = StartProcess(request);
+    ASSERT_TRUE(started.ok) << started.reason;
+    std::string count;
+    for (int i = 0; i < 600 && count != "count=2"; ++i) { // until the banner has attached
+        trainer.WriteLine("count");
+        count = trainer.ReadLine();
+        if (count != "count=2") {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ASSERT_EQ(count, "count=2");
+    ASSERT_TRUE(WIFSIGNALED(trainer.Kill()));
+
+    int status = 0;
+    pid_t ended = 0;
+    for (int i = 0; i < 600 && ended == 0; ++i) { // a generous bound, not a timing check
+        ended = waitpid(started.process, &status, WNOHANG);
+        if (ended == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    if (ended == 0) {
+        EndProcess(started.process);
+    }
+    ASSERT_EQ(ended, started.process) << "the banner did not close";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const char* file : {"", ".lock", ".owner"}) {
+        EXPECT_FALSE(std::filesystem::exists("/dev/shm" + name + file)) << file;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // Starts a test helper program with an argument vector and talks to it through
 // its standard input and output.
+#include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -16,7 +18,7 @@ public:
     {
         int toChild[2];
         int fromChild[2];
-        if (pipe(toChild) != 0 || pipe(fromChild) != 0) {
+        if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
             return;
         }
         posix_spawn_file_actions_t actions;
@@ -51,6 +53,8 @@ public:
     }
 
     bool Started() const { return m_pid > 0; }
+    // Started and not yet collected.
+    bool Running() const { return m_pid > 0; }
 
     // One line of the helper's output without its line feed; empty at the end.
     std::string ReadLine()
@@ -61,6 +65,23 @@ public:
             line += c;
         }
         return line;
+    }
+
+    void WriteLine(const std::string& line)
+    {
+        const std::string text = line + "\n";
+        if (m_input >= 0 && write(m_input, text.data(), text.size()) < 0) {
+            CloseInput();
+        }
+    }
+
+    // Kills the helper at once (it cannot detach) and collects it.
+    int Kill()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+        }
+        return Wait();
     }
 
     void CloseInput()

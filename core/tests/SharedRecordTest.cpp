@@ -8,11 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <sys/stat.h>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -313,4 +318,200 @@ TEST(SharedRecordName, comes_from_the_environment_when_set)
     } else {
         unsetenv("ZZ_SHM_NAME");
     }
+}
+
+namespace {
+
+bool OwnerFileExists(const std::string& name)
+{
+    return std::filesystem::exists("/dev/shm" + name + ".owner");
+}
+
+bool NothingLeft(const std::string& name)
+{
+    return !BlockExists(name) && !GateFileExists(name) && !OwnerFileExists(name);
+}
+
+// A helper attached and holding the record until told otherwise.
+std::unique_ptr<HelperProcess> StartHolder(const std::string& name, bool owner, const std::string& expected)
+{
+    std::vector<std::string> arguments{name, "hold"};
+    if (owner) {
+        arguments.push_back("owner");
+    }
+    auto helper = std::make_unique<HelperProcess>(kHelper, arguments);
+    EXPECT_TRUE(helper->Started());
+    EXPECT_EQ(helper->ReadLine(), expected);
+    EXPECT_EQ(helper->ReadLine(), "ready");
+    return helper;
+}
+
+std::string Ask(HelperProcess& helper, const char* question)
+{
+    helper.WriteLine(question);
+    return helper.ReadLine();
+}
+
+} // namespace
+
+TEST(SharedRecordOwner, a_second_owner_is_refused_while_the_first_lives_and_changes_nothing)
+{
+    const std::string name = UniqueName("two_owners");
+    auto first = StartHolder(name, true, "attached=1 count=1 progress=0 status=");
+    {
+        KW_P_0001_02_Shm second(name.c_str(), KW_P_0001_02_Shm::Role::Owner);
+        EXPECT_FALSE(second.IsAttached());
+        EXPECT_TRUE(second.IsHeldByLiveOwner());
+        EXPECT_EQ(second.GetRecord(), nullptr);
+        const std::string error = second.GetError();
+        EXPECT_EQ(error.rfind("KW_P_0001_02_Shm::KW_P_0001_02_Shm\n", 0), 0u) << error;
+        EXPECT_NE(error.find("The shared record " + name + " belongs to a trainer that is running"),
+                  std::string::npos)
+            << error;
+        EXPECT_NE(error.find("ZZ_SHM_NAME"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(OwnerFileExists(name)); // the first owner's, untouched
+    EXPECT_EQ(Ask(*first, "count"), "count=1");
+
+    // Peers attach as before, and see the owner alive.
+    {
+        KW_P_0001_02_Shm peer(name.c_str());
+        ASSERT_TRUE(peer.IsAttached()) << peer.GetError();
+        EXPECT_EQ(peer.GetAttachCount(), 2);
+        EXPECT_EQ(peer.GetRecord()->banner.progress, 77);
+        EXPECT_TRUE(peer.IsOwnerAlive());
+    }
+    first->CloseInput();
+    EXPECT_EQ(first->Wait(), 0);
+    EXPECT_TRUE(NothingLeft(name));
+
+    // Once the first has ended a new owner starts as usual.
+    KW_P_0001_02_Shm next(name.c_str(), KW_P_0001_02_Shm::Role::Owner);
+    EXPECT_TRUE(next.IsAttached()) << next.GetError();
+    EXPECT_EQ(next.GetAttachCount(), 1);
+}
+
+TEST(SharedRecordOwner, an_owner_that_died_is_not_inherited_whatever_peers_still_hold_its_record)
+{
+    const std::string name = UniqueName("dead_owner");
+    auto owner = StartHolder(name, true, "attached=1 count=1 progress=0 status=");
+    auto banner = StartHolder(name, false, "attached=1 count=2 progress=77 status=written by the helper");
+    EXPECT_EQ(Ask(*banner, "owner"), "owner=1");
+
+    const int status = owner->Kill();
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(Ask(*banner, "owner"), "owner=0");
+    ASSERT_TRUE(BlockExists(name)); // held by the banner alone
+    {
+        // The next owner gets a fresh record of its own; the old banner keeps the old one.
+        KW_P_0001_02_Shm next(name.c_str(), KW_P_0001_02_Shm::Role::Owner);
+        ASSERT_TRUE(next.IsAttached()) << next.GetError();
+        EXPECT_EQ(next.GetAttachCount(), 1);
+        EXPECT_EQ(next.GetRecord()->banner.progress, 0);
+        EXPECT_EQ(next.GetRecord()->banner.statusText[0], '\0');
+        EXPECT_EQ(Ask(*banner, "owner"), "owner=0"); // the new owner is not the banner's
+        EXPECT_EQ(Ask(*banner, "count"), "count=2");
+
+        // The old banner's end leaves the new record alone.
+        banner->CloseInput();
+        EXPECT_EQ(banner->Wait(), 0);
+        EXPECT_TRUE(BlockExists(name));
+        EXPECT_TRUE(OwnerFileExists(name));
+        KW_P_0001_02_Shm peer(name.c_str());
+        ASSERT_TRUE(peer.IsAttached());
+        EXPECT_EQ(peer.GetAttachCount(), 2);
+        EXPECT_EQ(peer.GetRecord()->banner.progress, 0);
+        EXPECT_TRUE(peer.IsOwnerAlive());
+    }
+    EXPECT_TRUE(NothingLeft(name));
+}
+
+// An owner and two peers end or die in every order: once the last has ended
+// nothing is left, and when the last one died the next owner starts fresh.
+TEST(SharedRecordOwner, whatever_order_the_programs_end_or_die_in_nothing_is_left_behind)
+{
+    const std::string name = UniqueName("orders");
+    std::array<int, 3> order{0, 1, 2}; // 0 is the owner
+    int run = 0;
+    do {
+        for (int kills = 0; kills < 8; ++kills, ++run) {
+            SCOPED_TRACE("order " + std::to_string(order[0]) + std::to_string(order[1]) +
+                         std::to_string(order[2]) + " kills " + std::to_string(kills));
+            std::array<std::unique_ptr<HelperProcess>, 3> programs;
+            programs[0] = StartHolder(name, true, "attached=1 count=1 progress=0 status=");
+            programs[1] = StartHolder(name, false, "attached=1 count=2 progress=77 status=written by the helper");
+            programs[2] = StartHolder(name, false, "attached=1 count=3 progress=77 status=written by the helper");
+            bool ownerGone = false;
+            bool lastKilled = false;
+            for (int step = 0; step < 3; ++step) {
+                const int which = order[step];
+                const bool kill = (kills >> step) & 1;
+                if (kill) {
+                    EXPECT_TRUE(WIFSIGNALED(programs[which]->Kill()));
+                } else {
+                    programs[which]->CloseInput();
+                    EXPECT_EQ(programs[which]->Wait(), 0);
+                }
+                ownerGone = ownerGone || which == 0;
+                lastKilled = kill;
+                for (int other = 0; other < 3; ++other) {
+                    if (programs[other]->Running() && other != 0) {
+                        EXPECT_EQ(Ask(*programs[other], "owner"), ownerGone ? "owner=0" : "owner=1");
+                    }
+                }
+                // While the owner lives no second owner starts.
+                if (!ownerGone) {
+                    KW_P_0001_02_Shm refused(name.c_str(), KW_P_0001_02_Shm::Role::Owner);
+                    EXPECT_TRUE(refused.IsHeldByLiveOwner());
+                }
+            }
+            if (!lastKilled) {
+                EXPECT_TRUE(NothingLeft(name));
+            }
+            {
+                KW_P_0001_02_Shm next(name.c_str(), KW_P_0001_02_Shm::Role::Owner);
+                ASSERT_TRUE(next.IsAttached()) << next.GetError();
+                EXPECT_EQ(next.GetAttachCount(), 1);
+                EXPECT_EQ(next.GetRecord()->banner.progress, 0);
+            }
+            EXPECT_TRUE(NothingLeft(name));
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    EXPECT_EQ(run, 48);
+}
+
+TEST(SharedRecordErrors, the_error_names_the_real_cause)
+{
+    // A live block too small for the record.
+    const std::string name = UniqueName("small");
+    BaseSharedMemory small;
+    small.SetName(name.c_str());
+    small.SetSize(4096);
+    ASSERT_TRUE(small.Create());
+    ASSERT_TRUE(small.HoldInUse());
+    {
+        KW_P_0001_02_Shm shm(name.c_str());
+        EXPECT_FALSE(shm.IsAttached());
+        EXPECT_EQ(std::string(shm.GetError()),
+                  "KW_P_0001_02_Shm::KW_P_0001_02_Shm\nThe shared record " + name +
+                      " in use has the wrong size (4096 bytes, this program's record has 116136)");
+    }
+    small.ReleaseInUse();
+    small.Close();
+    small.RemoveName();
+    std::filesystem::remove("/dev/shm" + name + ".lock");
+
+    // A block another user made for itself (a program of this user's run by root, here).
+    const std::string locked = UniqueName("locked");
+    ASSERT_EQ(CreateSharedMemory(locked.c_str(), sizeof(GenericSimSharedMemory)), 0);
+    if (geteuid() != 0) {
+        ASSERT_EQ(chmod(("/dev/shm" + locked).c_str(), 0), 0);
+    }
+    {
+        HelperProcess helper(kHelper, {locked, "nobody"});
+        EXPECT_EQ(helper.ReadLine(), "attached=0 error=KW_P_0001_02_Shm::KW_P_0001_02_Shm|Permission denied");
+        EXPECT_EQ(helper.Wait(), 0);
+    }
+    EXPECT_TRUE(RemoveSharedMemory(locked.c_str()) == 0);
+    std::filesystem::remove("/dev/shm" + locked + ".lock");
 }

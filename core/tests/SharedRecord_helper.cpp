@@ -1,13 +1,16 @@
 // A second program of the family for the shared-record tests.
 //
-//   SharedRecord_helper <name> [hold] [crash]
+//   SharedRecord_helper <name> [hold] [crash] [owner] [nobody]
 //
-// Attaches the record under the name and prints one line:
+// Attaches the record under the name (as its owner with owner, else as a peer)
+// and prints one line:
 //   attached=<0|1> count=<n> progress=<banner progress> status=<banner status text>
 // or, when refused, attached=0 error=<error text, line feeds as "|">.
 // When attached it then writes the banner feed (progress 77, a status text).
-// crash: kills itself without detaching. hold: prints "ready" and detaches only
-// when a line arrives on its input (or the input closes).
+// crash: kills itself without detaching. hold: prints "ready", then answers
+// "owner" with owner=<0|1> (the record's owner is alive) and "count" with
+// count=<n>, and detaches at any other line (or when the input closes).
+// nobody: run by root, it first becomes the user nobody.
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/TextFunctions.h"
 
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -24,12 +28,17 @@ int main(int argc, char** argv)
     }
     bool hold = false;
     bool crash = false;
+    bool owner = false;
     for (int i = 2; i < argc; ++i) {
         hold = hold || std::strcmp(argv[i], "hold") == 0;
         crash = crash || std::strcmp(argv[i], "crash") == 0;
+        owner = owner || std::strcmp(argv[i], "owner") == 0;
+        if (std::strcmp(argv[i], "nobody") == 0 && geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) {
+            return 3;
+        }
     }
 
-    KW_P_0001_02_Shm shm(argv[1]);
+    KW_P_0001_02_Shm shm(argv[1], owner ? KW_P_0001_02_Shm::Role::Owner : KW_P_0001_02_Shm::Role::Peer);
     GenericSimSharedMemory* record = shm.GetRecord();
     if (!record) {
         std::string error = shm.GetError();
@@ -58,8 +67,15 @@ int main(int argc, char** argv)
         std::printf("ready\n");
         std::fflush(stdout);
         char line[16];
-        if (!std::fgets(line, sizeof(line), stdin)) {
-            line[0] = '\0';
+        while (std::fgets(line, sizeof(line), stdin)) {
+            if (std::strcmp(line, "owner\n") == 0) {
+                std::printf("owner=%d\n", shm.IsOwnerAlive() ? 1 : 0);
+            } else if (std::strcmp(line, "count\n") == 0) {
+                std::printf("count=%d\n", shm.GetAttachCount());
+            } else {
+                break;
+            }
+            std::fflush(stdout);
         }
     }
     return 0;

@@ -53,6 +53,34 @@ TEST(Process, starts_a_program_with_an_argument_vector)
     std::filesystem::remove(out);
 }
 
+// The state letter of a process in /proc (Z for a zombie), or 0 when it is gone.
+char ProcessState(ProcessId process)
+{
+    std::ifstream in("/proc/" + std::to_string(process) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const std::size_t close = stat.rfind(')');
+    return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
+// A program that ends on its own is collected without anybody waiting for it.
+TEST(Process, a_program_that_ended_is_collected_and_leaves_no_zombie)
+{
+    ProcessRequest request;
+    request.program = std::string(ZZ_TEST_HELPERS) + "/process_probe_helper";
+    request.arguments = {TempName("zombie")};
+    ProcessResult r = StartProcess(request);
+    ASSERT_TRUE(r.ok) << r.reason;
+    for (int i = 0; i < 600 && ProcessState(r.process) != 'Z'; ++i) // a bound, not a timing check
+        usleep(10000);
+    ASSERT_EQ(ProcessState(r.process), 'Z');
+    CollectFinishedProcesses();
+    EXPECT_EQ(ProcessState(r.process), 0);
+    int exitCode = 0;
+    EXPECT_FALSE(WaitForProcess(r.process, exitCode)); // no longer ours to wait for
+    std::filesystem::remove(TempName("zombie"));
+}
+
 TEST(Process, a_missing_program_fails_with_the_systems_reason)
 {
     ProcessRequest request;
