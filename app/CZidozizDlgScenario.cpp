@@ -79,7 +79,7 @@ void CZidozizDlg::FailScenarioSave(const char* fileName, const char* step, const
 {
     const char* reason = std::strerror(errorNumber != 0 ? errorNumber : EIO);
     if (m_log != nullptr) {
-        m_log->WriteFormatted("CZidozizDlg::OnSaveScenario : scenario not saved, %s %s : %s", step, path,
+        m_log->WriteFailure("CZidozizDlg::OnSaveScenario : scenario not saved, %s %s : %s", step, path,
                               reason);
     }
     CloseScenarioFile();
@@ -179,7 +179,7 @@ void CZidozizDlg::OnLoadScenario()
 void CZidozizDlg::ReportScenarioRefused(const char* readerMessage)
 {
     if (m_log != nullptr) {
-        m_log->WriteFormatted("CZidozizDlg::OnLoadScenario : scenario refused, %s", readerMessage);
+        m_log->WriteFailure("CZidozizDlg::OnLoadScenario : scenario refused, %s", readerMessage);
     }
     // The reader's message is where, what and the file on three lines: the text shows the what.
     const char* what = std::strchr(readerMessage, '\n');

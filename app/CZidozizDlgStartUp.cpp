@@ -133,18 +133,14 @@ void CZidozizDlg::LogStartUpFailure(KwBanerIf& banner)
     if (m_log == nullptr) {
         return;
     }
-    // The log's write switch stays off in the trainer; these lines are written whatever it is.
-    const bool writing = LogFileClass::IsEnabled();
-    LogFileClass::SetEnabled(true);
+    // The log's write switch stays off in the trainer; failures are written whatever it is.
     if (!banner.IsStarted()) {
-        m_log->WriteLine(banner.GetErrorText());
+        m_log->WriteFailure("%s", banner.GetErrorText());
     }
     if (m_startUpFailure[0] != '\0') {
-        m_log->WriteLine("Start-up failed:");
-        m_log->WriteLine(m_startUpFailure);
+        m_log->WriteFailure("Start-up failed:\n%s", m_startUpFailure);
         m_startUpFailure[0] = '\0';
     }
-    LogFileClass::SetEnabled(writing);
 }
 
 // A start-up that ends early still leaves its failure in the log.

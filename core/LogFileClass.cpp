@@ -218,6 +218,19 @@ bool LogFileClass::WriteFormatted(const char* format, ...)
     return formatted && WriteLine(m_formatBuffer);
 }
 
+bool LogFileClass::WriteFailure(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const bool formatted = FormatInto(format, args);
+    va_end(args);
+    const bool enabled = g_writingEnabled;
+    g_writingEnabled = true;
+    const bool written = formatted && WriteLine(m_formatBuffer);
+    g_writingEnabled = enabled;
+    return written;
+}
+
 bool LogFileClass::WriteFormattedOnce(const char* format, ...)
 {
     if (!g_writingEnabled) {

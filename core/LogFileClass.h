@@ -39,6 +39,8 @@ public:
     // Written once per object for each distinct formatted text.
     bool WriteFormattedOnce(const char* format, ...) __attribute__((format(printf, 2, 3)));
     bool WriteFormattedNoNewLine(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A failure the user must be able to find: written whatever the write switch.
+    bool WriteFailure(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     // Report-once test of this object: true when the key was written before.
     bool HasBeenWritten(int key);

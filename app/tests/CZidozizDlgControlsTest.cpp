@@ -722,7 +722,7 @@ TEST_F(MainDialogControlsTest, a_failed_save_says_why_and_leaves_the_file_under_
          "No space left on device", "closing"},
         {"rename: the name is a folder", logs.string(), none, true, "Is a directory", "renaming"},
     };
-    LogFileClass::SetEnabled(true);
+    ASSERT_FALSE(LogFileClass::IsEnabled()); // as in the trainer: failures are logged all the same
     for (const Case& c : cases) {
         fs::remove_all(saved);
         if (c.nameIsAFolder) {
@@ -753,7 +753,6 @@ TEST_F(MainDialogControlsTest, a_failed_save_says_why_and_leaves_the_file_under_
             << c.name << ": " << log.back();
         EXPECT_NE(log.back().find(c.reason), std::string::npos) << c.name << ": " << log.back();
     }
-    LogFileClass::SetEnabled(false);
 
     // Once the disk takes it, the same save replaces the earlier file.
     fs::remove_all(saved);

@@ -91,6 +91,16 @@ TEST_F(LogFileClassTest, with_writing_off_the_log_is_created_empty_and_takes_no_
     EXPECT_STREQ(LogFileClass::GetLogFileName(), m_folder.Path("log.txt").c_str());
 }
 
+TEST_F(LogFileClassTest, a_failure_is_written_with_writing_off_and_leaves_the_switch_off)
+{
+    LogFileClass& log = OpenLog(false);
+    EXPECT_FALSE(log.WriteLine("an event"));
+    EXPECT_TRUE(log.WriteFailure("Scenario %s not saved : %s", "EGLL_LFPG", "No space left on device"));
+    EXPECT_FALSE(LogFileClass::IsEnabled());
+    EXPECT_FALSE(log.WriteLine("another event"));
+    EXPECT_EQ(m_folder.Read("log.txt"), "Scenario EGLL_LFPG not saved : No space left on device\n");
+}
+
 TEST_F(LogFileClassTest, with_writing_on_opening_writes_the_header_with_the_date)
 {
     OpenLog(true);
