@@ -771,12 +771,9 @@ bool DeviceContext::GetCharWidth(unsigned first, unsigned last, int* widths) con
     return true;
 }
 
-bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
-                           int sourceY)
+bool DeviceContext::ClipTransfer(int& x, int& y, int& width, int& height, const DeviceContext* source,
+                                 int& sourceX, int& sourceY) const
 {
-    if (!m_bitmap || !source || !source->m_bitmap) {
-        return false;
-    }
     const Impl& from = *source->m_impl;
     // Clip against the source, then against the destination.
     if (sourceX < 0) {
@@ -803,9 +800,19 @@ bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
     }
     width = std::min(width, m_impl->width - x);
     height = std::min(height, m_impl->height - y);
-    if (width <= 0 || height <= 0) {
+    return width > 0 && height > 0;
+}
+
+bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
+                           int sourceY)
+{
+    if (!m_bitmap || !source || !source->m_bitmap) {
+        return false;
+    }
+    if (!ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
         return true;
     }
+    const Impl& from = *source->m_impl;
     // Rows are copied in the order that keeps an overlapping copy within one
     // bitmap correct.
     const bool upwards = from.bits == m_impl->bits && y > sourceY;
@@ -817,6 +824,72 @@ bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
         std::memmove(dst, src, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
     }
     return true;
+}
+
+int DeviceContext::BitBltChanges(int x, int y, int width, int height, const DeviceContext* source,
+                                 int sourceX, int sourceY, Rect* changed, int capacity)
+{
+    if (!m_bitmap || !source || !source->m_bitmap || source->m_bitmap == m_bitmap || !changed ||
+        capacity <= 0 || !ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
+        return 0;
+    }
+    constexpr int kTileWidth = 64;
+    constexpr int kTileHeight = 16;
+    const Impl& from = *source->m_impl;
+    auto sourceRow = [&](int row) {
+        return from.bits + static_cast<std::ptrdiff_t>(sourceY + row) * from.stride + sourceX;
+    };
+    auto targetRow = [&](int row) {
+        return m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride + x;
+    };
+    int count = 0;
+    auto add = [&](Rect r) {
+        // A run below one of the same width extends it.
+        for (int i = count - 1; i >= 0; --i) {
+            Rect& c = changed[i];
+            if (c.bottom == r.top && c.left == r.left && c.right == r.right) {
+                c.bottom = r.bottom;
+                return;
+            }
+            if (c.bottom < r.top) {
+                break;
+            }
+        }
+        if (count < capacity) {
+            changed[count++] = r;
+            return;
+        }
+        Rect& last = changed[capacity - 1];
+        last = {std::min(last.left, r.left), std::min(last.top, r.top), std::max(last.right, r.right),
+                std::max(last.bottom, r.bottom)};
+    };
+    for (int top = 0; top < height; top += kTileHeight) {
+        const int bottom = std::min(height, top + kTileHeight);
+        int runLeft = -1;
+        for (int left = 0; left < width; left += kTileWidth) {
+            const int right = std::min(width, left + kTileWidth);
+            const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+            bool differs = false;
+            for (int row = top; row < bottom && !differs; ++row) {
+                differs = std::memcmp(targetRow(row) + left, sourceRow(row) + left, bytes) != 0;
+            }
+            if (differs) {
+                for (int row = top; row < bottom; ++row) {
+                    std::memcpy(targetRow(row) + left, sourceRow(row) + left, bytes);
+                }
+                if (runLeft < 0) {
+                    runLeft = left;
+                }
+            } else if (runLeft >= 0) {
+                add({x + runLeft, y + top, x + left, y + bottom});
+                runLeft = -1;
+            }
+        }
+        if (runLeft >= 0) {
+            add({x + runLeft, y + top, x + width, y + bottom});
+        }
+    }
+    return count;
 }
 
 bool DeviceContext::StretchBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
