@@ -49,6 +49,8 @@ public:
     static constexpr const char* kInitialisationOk = " *** Initialisation Ok ***";
     static constexpr int kStatusLineCount = 12;
     static constexpr int kScenarioPathSize = 256;
+    // The changed parts of the picture that one paint shows at most (the last one takes the rest in).
+    static constexpr int kMaxChangedRects = 64;
 
     // Controls of the dialog's template.
     enum ControlId
@@ -261,6 +263,11 @@ public:
     // The last text and colour type drawn on a status line.
     const EcamLineRecord& GetStatusLine(int line) const { return m_statusTexts[line]; }
     const DisplayEcamLine& GetStatusLineItem(int line) const { return m_statusLines[line]; }
+    // The parts of the window's picture that the last paint changed.
+    int GetChangedRectCount() const { return m_changedCount; }
+    const gdi::Rect& GetChangedRect(int i) const { return m_changed[i]; }
+    // The memory picture that the panels, displays and status lines draw into.
+    gdi::DeviceContext& GetMemoryDc() { return m_memoryDc; }
     // For tests that script the joystick state.
     void SetNoJoystick(bool none) { m_noJoystick = none; }
 
@@ -351,6 +358,8 @@ private:
     gdi::DeviceContext m_memoryDc;
     gdi::Bitmap m_mainPicture;
     gdi::DeviceContext m_windowDc;
+    gdi::Rect m_changed[kMaxChangedRects];
+    int m_changedCount = 0;
     ui::Bitmap m_buttonBitmaps[6];
 
     SimManager* m_simManager = nullptr;
@@ -377,6 +386,8 @@ private:
 
     DisplayEcamLine m_statusLines[kStatusLineCount];
     EcamLineRecord m_statusTexts[kStatusLineCount];
+    // The line shows its record's text and colour in the memory picture.
+    bool m_statusDrawn[kStatusLineCount] = {};
 
     char m_scenarioPath[kScenarioPathSize] = {};
     SettingsFileClass* m_scenarioFile = nullptr;

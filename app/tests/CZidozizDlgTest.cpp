@@ -10,8 +10,11 @@
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
+#include "platform/gdi/Brush.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -351,6 +354,77 @@ TEST_F(ZidozizDlgTest, pause_toggles_its_caption_and_releases_a_pending_position
     EXPECT_FALSE(dlg.IsPaused());
     EXPECT_FALSE(dlg.GetFrameStep().IsPositionHoldPending());
     EXPECT_EQ(record->requests.holdPosition.flag, 0);
+    dlg.OnClose();
+}
+
+bool Overlaps(const gdi::Rect& a, const gdi::Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Each paint copies to the window only the parts of the picture that changed,
+// and a status line is drawn again only when its text or colour changed.
+TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_lines_are_not_drawn_again)
+{
+    WriteConfiguration();
+    CZidozizDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    EXPECT_TRUE(dlg.PaintsChangesOnly());
+    GenericSimSharedMemory* record = dlg.GetRecord();
+    dlg.GetFrameStep().SetSimulationTime(10.0);
+
+    dlg.ShowStatusTexts();
+    // The paint asked at start-up runs at the first message dispatch and
+    // copies the whole picture.
+    ui::Application::PumpMessages();
+    EXPECT_GT(dlg.GetChangedRectCount(), 0);
+    dlg.UpdateWindow();
+    EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
+    // Nothing changed since: nothing is copied, nothing waits for the screen.
+    dlg.ShowStatusTexts();
+    dlg.OnPaint();
+    EXPECT_EQ(dlg.GetChangedRectCount(), 0);
+    EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
+
+    // A mark over the altitude line and one over the first line clear of it:
+    // only the altitude changes, so only its line is drawn again over its mark.
+    const gdi::Rect altitudeLine = dlg.GetStatusLineItem(0).GetRect();
+    int other = 1;
+    while (other < CZidozizDlg::kStatusLineCount - 1 &&
+           dlg.GetStatusLineItem(other).GetRect().top < altitudeLine.bottom) {
+        ++other;
+    }
+    const gdi::Rect otherLine = dlg.GetStatusLineItem(other).GetRect();
+    ASSERT_GE(otherLine.top, altitudeLine.bottom);
+    gdi::Brush mark;
+    mark.CreateSolidBrush(0xFF00FF);
+    gdi::DeviceContext& memory = dlg.GetMemoryDc();
+    const int altitudeX = altitudeLine.left + 4;
+    const int otherX = otherLine.left + 4;
+    memory.FillRect({altitudeX, altitudeLine.top + 1, altitudeX + 2, altitudeLine.top + 3}, &mark);
+    memory.FillRect({otherX, otherLine.top + 1, otherX + 2, otherLine.top + 3}, &mark);
+    record->aircraftState.altitude += 1000.0;
+    dlg.ShowStatusTexts();
+    EXPECT_NE(memory.GetPixel(altitudeX, altitudeLine.top + 1), 0xFF00FFu);
+    EXPECT_EQ(memory.GetPixel(otherX, otherLine.top + 1), 0xFF00FFu);
+
+    // The paint copies and shows the two lines' parts and nothing else.
+    dlg.OnPaint();
+    ASSERT_GT(dlg.GetChangedRectCount(), 0);
+    gdi::Rect both{std::min(altitudeLine.left, otherLine.left), altitudeLine.top,
+                   std::max(altitudeLine.right, otherLine.right), otherLine.bottom};
+    for (int i = 0; i < dlg.GetChangedRectCount(); ++i) {
+        const gdi::Rect& r = dlg.GetChangedRect(i);
+        EXPECT_TRUE(Overlaps(r, altitudeLine) || Overlaps(r, otherLine))
+            << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+        // Tiles of 64 x 16 pixels at most around the lines.
+        EXPECT_GE(r.top, both.top - 16);
+        EXPECT_LE(r.bottom, both.bottom + 16);
+    }
+    const ui::Rect pending = dlg.GetPendingPictureRect();
+    EXPECT_GT(pending.Width(), 0);
+    EXPECT_EQ(dlg.GetWindowPixels().Row(otherLine.top + 1)[otherX], ui::PixelOf(0xFF00FF));
     dlg.OnClose();
 }
 
