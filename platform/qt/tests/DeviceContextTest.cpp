@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -469,6 +470,129 @@ TEST_F(DeviceContextTest, a_copy_of_the_changes_copies_and_reports_only_the_tile
     }
     EXPECT_EQ(dc.GetPixel(0, 55), kWhite);
     picture.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+}
+
+// Every kind of drawing marks the tiles it draws on, so that a copy of the
+// changes finds it: after each the copy leaves the two pictures equal.
+TEST_F(DeviceContextTest, a_copy_of_the_changes_finds_every_kind_of_drawing)
+{
+    gdi::Bitmap sourceBitmap;
+    ASSERT_TRUE(sourceBitmap.CreateBitmap(120, 100));
+    gdi::DeviceContext source;
+    source.SelectObject(&sourceBitmap);
+    gdi::Bitmap stripBitmap;
+    ASSERT_TRUE(stripBitmap.CreateBitmap(8, 8));
+    gdi::DeviceContext strip;
+    strip.SelectObject(&stripBitmap);
+    gdi::Brush white;
+    white.CreateSolidBrush(kWhite);
+    gdi::Brush black;
+    black.CreateSolidBrush(kBlack);
+    strip.FillRect({0, 0, 8, 8}, &white);
+    gdi::Pen thin, dashed, wideRound, wideSquare;
+    thin.CreatePen(gdi::PenStyle::Solid, 1, kWhite);
+    dashed.CreatePen(gdi::PenStyle::Dash, 1, kWhite);
+    wideRound.CreateGeometricPen(gdi::PenStyle::Solid, 5, kWhite, gdi::LineCap::Round);
+    wideSquare.CreateGeometricPen(gdi::PenStyle::Solid, 5, kWhite, gdi::LineCap::Square);
+    gdi::LogFont rotatedFace;
+    std::strcpy(rotatedFace.faceName, "Arial");
+    rotatedFace.escapement = 900;
+    gdi::Font rotated;
+    ASSERT_TRUE(rotated.CreateFontIndirect(rotatedFace));
+    const gdi::Point corners[] = {{70, 60}, {100, 70}, {80, 90}};
+
+    struct Drawing
+    {
+        const char* name;
+        std::function<void(gdi::DeviceContext&)> draw;
+    };
+    const Drawing drawings[] = {
+        {"fill", [&](gdi::DeviceContext& d) { d.FillRect({70, 60, 75, 65}, &white); }},
+        {"text",
+         [&](gdi::DeviceContext& d) {
+             d.SetTextColor(kWhite);
+             d.SetBkMode(gdi::BkMode::Transparent);
+             d.TextOut(70, 60, "W", 1);
+         }},
+        {"rotated text",
+         [&](gdi::DeviceContext& d) {
+             gdi::Font* previous = d.SelectObject(&rotated);
+             d.SetTextColor(kWhite);
+             d.SetBkMode(gdi::BkMode::Transparent);
+             d.TextOut(70, 90, "W", 1);
+             d.SelectObject(previous);
+         }},
+        {"thin line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&thin);
+             d.MoveTo(100, 90);
+             d.LineTo(70, 60);
+         }},
+        {"dashed line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&dashed);
+             d.MoveTo(70, 60);
+             d.LineTo(110, 60);
+         }},
+        {"wide round line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideRound);
+             d.MoveTo(70, 60);
+             d.LineTo(90, 80);
+         }},
+        {"wide square line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideSquare);
+             d.MoveTo(70, 60);
+             d.LineTo(90, 80);
+         }},
+        {"polyline",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideSquare);
+             d.Polyline(corners, 3);
+         }},
+        {"polygon",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&thin);
+             d.SelectObject(&white);
+             d.Polygon(corners, 3);
+         }},
+        {"rectangle",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideSquare);
+             d.SelectObject(&white);
+             d.Rectangle({70, 60, 90, 80});
+         }},
+        {"ellipse",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&thin);
+             d.SelectObject(&white);
+             d.Ellipse({70, 60, 90, 80});
+         }},
+        {"arc",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideRound);
+             d.Arc({70, 60, 110, 90}, {110, 75}, {70, 75});
+         }},
+        {"block transfer", [&](gdi::DeviceContext& d) { d.BitBlt(100, 90, 8, 8, &strip, 0, 0); }},
+        {"scaled transfer", [&](gdi::DeviceContext& d) { d.StretchBlt(70, 60, 16, 16, &strip, 0, 0, 8, 8); }},
+    };
+    gdi::Rect changed[8];
+    for (const Drawing& drawing : drawings) {
+        source.FillRect({0, 0, 120, 100}, &black);
+        dc.BitBltChanges(0, 0, 120, 100, &source, 0, 0, changed, 8);
+        drawing.draw(source);
+        EXPECT_GT(dc.BitBltChanges(0, 0, 120, 100, &source, 0, 0, changed, 8), 0) << drawing.name;
+        int different = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                different += dc.GetPixel(x, y) != source.GetPixel(x, y);
+            }
+        }
+        EXPECT_EQ(different, 0) << drawing.name;
+    }
+    source.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+    strip.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
 }
 
 TEST_F(DeviceContextTest, polygons_fill_and_polylines_join)
