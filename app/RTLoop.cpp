@@ -184,10 +184,11 @@ void RTLoop::WaitUntilDeadline(std::int64_t now)
     const std::int64_t remaining = (m_nextDeadline - now + 1) * nanosecondsPerTick;
     if (remaining <= kSleepSlackNanoseconds)
         return; // spin: the next pass reads the clock again
-    // Up to about a millisecond before the deadline; the last stretch up to
-    // the slack of a short sleep (the pump's short waits sleep on the clock).
+    // Up to about a millisecond before the deadline; the last stretch, or
+    // what is too short for a millisecond's wait before it, up to the slack
+    // of a short sleep (the pump's short waits sleep on the clock).
     const std::int64_t wait =
-        remaining > kSpinNanoseconds ? remaining - kSpinNanoseconds : remaining - kSleepSlackNanoseconds;
+        remaining >= 2 * kSpinNanoseconds ? remaining - kSpinNanoseconds : remaining - kSleepSlackNanoseconds;
     if (m_pump)
         m_pump->WaitForMessage(wait);
     else
