@@ -7,7 +7,8 @@
 // loop, the run-state manager and the display and cockpit managers, and opens
 // the log. The first left click starts the real-time loop, which runs inside
 // that click's handler until the window closes; each paint draws the panels
-// and the displays into the memory picture and copies it to the window.
+// and the displays into the memory picture and copies to the window, and
+// shows, only the parts of it that changed.
 // Closing stops the loop and releases everything; the models are deleted
 // before the record is detached.
 #include "app/CEnvironment.h"

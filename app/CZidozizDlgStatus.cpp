@@ -76,6 +76,16 @@ void CZidozizDlg::ShowStatusLine(int line, const char* text, int colour)
         m_surface.SetTarget(&m_memoryDc, m_record);
         m_statusLines[line].DrawLine(record);
         m_statusDrawn[line] = true;
+        // A later line that this one's erase reached is drawn again over it,
+        // so that the block looks as if every line were drawn in order.
+        const gdi::Rect drawn = m_statusLines[line].GetRect();
+        for (int later = line + 1; later < kStatusLineCount; ++later) {
+            const gdi::Rect r = m_statusLines[later].GetRect();
+            if (r.left < drawn.right && drawn.left < r.right && r.top < drawn.bottom &&
+                drawn.top < r.bottom) {
+                m_statusDrawn[later] = false;
+            }
+        }
     }
 }
 

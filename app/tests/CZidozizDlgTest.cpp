@@ -24,6 +24,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -387,36 +388,31 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     EXPECT_EQ(dlg.GetChangedRectCount(), 0);
     EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
 
-    // A mark over the altitude line and one over the first line clear of it:
-    // only the altitude changes, so only its line is drawn again over its mark.
-    const gdi::Rect altitudeLine = dlg.GetStatusLineItem(0).GetRect();
-    int other = 1;
-    while (other < CZidozizDlg::kStatusLineCount - 1 &&
-           dlg.GetStatusLineItem(other).GetRect().top < altitudeLine.bottom) {
-        ++other;
-    }
-    const gdi::Rect otherLine = dlg.GetStatusLineItem(other).GetRect();
-    ASSERT_GE(otherLine.top, altitudeLine.bottom);
+    // A mark over the first line and one over the last: only the stabiliser
+    // of the last line changes, so only that line is drawn again over its mark.
+    const gdi::Rect changedLine = dlg.GetStatusLineItem(CZidozizDlg::kStatusLineCount - 1).GetRect();
+    const gdi::Rect otherLine = dlg.GetStatusLineItem(0).GetRect();
+    ASSERT_GT(changedLine.top, otherLine.top + 3);
     gdi::Brush mark;
     mark.CreateSolidBrush(0xFF00FF);
     gdi::DeviceContext& memory = dlg.GetMemoryDc();
-    const int altitudeX = altitudeLine.left + 4;
+    const int changedX = changedLine.left + 4;
     const int otherX = otherLine.left + 4;
-    memory.FillRect({altitudeX, altitudeLine.top + 1, altitudeX + 2, altitudeLine.top + 3}, &mark);
+    memory.FillRect({changedX, changedLine.top + 1, changedX + 2, changedLine.top + 3}, &mark);
     memory.FillRect({otherX, otherLine.top + 1, otherX + 2, otherLine.top + 3}, &mark);
-    record->aircraftState.altitude += 1000.0;
+    record->aircraftState.stabiliserPosition += 2.0;
     dlg.ShowStatusTexts();
-    EXPECT_NE(memory.GetPixel(altitudeX, altitudeLine.top + 1), 0xFF00FFu);
+    EXPECT_NE(memory.GetPixel(changedX, changedLine.top + 1), 0xFF00FFu);
     EXPECT_EQ(memory.GetPixel(otherX, otherLine.top + 1), 0xFF00FFu);
 
     // The paint copies and shows the two lines' parts and nothing else.
     dlg.OnPaint();
     ASSERT_GT(dlg.GetChangedRectCount(), 0);
-    gdi::Rect both{std::min(altitudeLine.left, otherLine.left), altitudeLine.top,
-                   std::max(altitudeLine.right, otherLine.right), otherLine.bottom};
+    gdi::Rect both{std::min(changedLine.left, otherLine.left), otherLine.top,
+                   std::max(changedLine.right, otherLine.right), changedLine.bottom};
     for (int i = 0; i < dlg.GetChangedRectCount(); ++i) {
         const gdi::Rect& r = dlg.GetChangedRect(i);
-        EXPECT_TRUE(Overlaps(r, altitudeLine) || Overlaps(r, otherLine))
+        EXPECT_TRUE(Overlaps(r, changedLine) || Overlaps(r, otherLine))
             << r.left << "," << r.top << " " << r.right << "," << r.bottom;
         // Tiles of 64 x 16 pixels at most around the lines.
         EXPECT_GE(r.top, both.top - 16);
@@ -426,6 +422,68 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     EXPECT_GT(pending.Width(), 0);
     EXPECT_EQ(dlg.GetWindowPixels().Row(otherLine.top + 1)[otherX], ui::PixelOf(0xFF00FF));
     dlg.OnClose();
+}
+
+// Drawn again only where their texts changed, the status lines look as if
+// every line were drawn in order: the same block as a fresh dialog draws.
+TEST_F(ZidozizDlgTest, status_lines_drawn_where_they_changed_look_as_if_all_were_drawn_in_order)
+{
+    WriteConfiguration();
+    auto fly = [](GenericSimSharedMemory* record, double altitude, double heading) {
+        record->aircraftState.altitude = altitude;
+        record->aircraftState.verticalVelocityDown = 0.0;
+        record->aircraftState.headingDegrees = static_cast<float>(heading);
+    };
+    auto blockOf = [](CZidozizDlg& dlg) {
+        gdi::Rect block = dlg.GetStatusLineItem(0).GetRect();
+        for (int i = 1; i < CZidozizDlg::kStatusLineCount; ++i) {
+            const gdi::Rect r = dlg.GetStatusLineItem(i).GetRect();
+            block = {std::min(block.left, r.left), std::min(block.top, r.top), std::max(block.right, r.right),
+                     std::max(block.bottom, r.bottom)};
+        }
+        return block;
+    };
+    auto pixelsOf = [](CZidozizDlg& dlg, const gdi::Rect& block) {
+        std::vector<gdi::ColorRef> pixels;
+        for (int y = block.top; y < block.bottom; ++y) {
+            for (int x = block.left; x < block.right; ++x) {
+                pixels.push_back(dlg.GetMemoryDc().GetPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+
+    std::vector<gdi::ColorRef> changed;
+    gdi::Rect block;
+    {
+        CZidozizDlg dlg;
+        ASSERT_TRUE(dlg.Create());
+        ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+        dlg.GetFrameStep().SetSimulationTime(10.0);
+        fly(dlg.GetRecord(), 300.0, 90.0);
+        dlg.ShowStatusTexts();
+        fly(dlg.GetRecord(), 3000.0, 90.0); // the first line
+        dlg.ShowStatusTexts();
+        fly(dlg.GetRecord(), 3000.0, 270.0); // a line in the middle
+        dlg.ShowStatusTexts();
+        block = blockOf(dlg);
+        changed = pixelsOf(dlg, block);
+        dlg.OnClose();
+    }
+    CZidozizDlg fresh;
+    ASSERT_TRUE(fresh.Create());
+    ASSERT_FALSE(fresh.HasInitFailed()) << fresh.GetErrorText();
+    fresh.GetFrameStep().SetSimulationTime(10.0);
+    fly(fresh.GetRecord(), 3000.0, 270.0);
+    fresh.ShowStatusTexts();
+    const std::vector<gdi::ColorRef> drawnInOrder = pixelsOf(fresh, block);
+    ASSERT_EQ(changed.size(), drawnInOrder.size());
+    int different = 0;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        different += changed[i] != drawnInOrder[i];
+    }
+    EXPECT_EQ(different, 0);
+    fresh.OnClose();
 }
 
 TEST(ZidozizFrameRate, iteration_rates_outside_the_four_give_thirty)
