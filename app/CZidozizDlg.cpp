@@ -81,6 +81,8 @@ void CZidozizDlg::DoDataExchange(ui::DataExchange& dx)
 bool CZidozizDlg::OnInitDialog()
 {
     ui::Dialog::OnInitDialog();
+    // Each paint shows only what changed in the picture.
+    SetPaintsChangesOnly(true);
     if (m_icon.LoadResource(128)) {
         SetIcon(m_icon);
     }
@@ -133,8 +135,13 @@ void CZidozizDlg::PaintCockpit()
     if (m_windowDc.GetCurrentBitmap() != window) {
         m_windowDc.SelectObject(window);
     }
-    m_windowDc.StretchBlt(m_originX, m_originY, m_pictureWidth, m_pictureHeight, &m_memoryDc, 0, 0,
-                          m_pictureWidth, m_pictureHeight);
+    // The picture is copied 1:1; only its parts that changed are copied and shown.
+    m_changedCount = m_windowDc.BitBltChanges(m_originX, m_originY, m_pictureWidth, m_pictureHeight,
+                                              &m_memoryDc, 0, 0, m_changed, kMaxChangedRects);
+    for (int i = 0; i < m_changedCount; ++i) {
+        const gdi::Rect& r = m_changed[i];
+        PictureChanged({r.left, r.top, r.right, r.bottom});
+    }
 }
 
 void CZidozizDlg::Repaint()

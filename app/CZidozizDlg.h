@@ -7,7 +7,8 @@
 // loop, the run-state manager and the display and cockpit managers, and opens
 // the log. The first left click starts the real-time loop, which runs inside
 // that click's handler until the window closes; each paint draws the panels
-// and the displays into the memory picture and copies it to the window.
+// and the displays into the memory picture and copies to the window, and
+// shows, only the parts of it that changed.
 // Closing stops the loop and releases everything; the models are deleted
 // before the record is detached.
 #include "app/CEnvironment.h"
@@ -49,6 +50,8 @@ public:
     static constexpr const char* kInitialisationOk = " *** Initialisation Ok ***";
     static constexpr int kStatusLineCount = 12;
     static constexpr int kScenarioPathSize = 256;
+    // The changed parts of the picture that one paint shows at most (the last one takes the rest in).
+    static constexpr int kMaxChangedRects = 64;
 
     // Controls of the dialog's template.
     enum ControlId
@@ -262,6 +265,11 @@ public:
     // The last text and colour type drawn on a status line.
     const EcamLineRecord& GetStatusLine(int line) const { return m_statusTexts[line]; }
     const DisplayEcamLine& GetStatusLineItem(int line) const { return m_statusLines[line]; }
+    // The parts of the window's picture that the last paint changed.
+    int GetChangedRectCount() const { return m_changedCount; }
+    const gdi::Rect& GetChangedRect(int i) const { return m_changed[i]; }
+    // The memory picture that the panels, displays and status lines draw into.
+    gdi::DeviceContext& GetMemoryDc() { return m_memoryDc; }
     // For tests that script the joystick state.
     void SetNoJoystick(bool none) { m_noJoystick = none; }
 
@@ -363,6 +371,8 @@ private:
     gdi::DeviceContext m_memoryDc;
     gdi::Bitmap m_mainPicture;
     gdi::DeviceContext m_windowDc;
+    gdi::Rect m_changed[kMaxChangedRects];
+    int m_changedCount = 0;
     ui::Bitmap m_buttonBitmaps[6];
 
     SimManager* m_simManager = nullptr;
@@ -389,6 +399,8 @@ private:
 
     DisplayEcamLine m_statusLines[kStatusLineCount];
     EcamLineRecord m_statusTexts[kStatusLineCount];
+    // The line shows its record's text and colour in the memory picture.
+    bool m_statusDrawn[kStatusLineCount] = {};
 
     char m_scenarioPath[kScenarioPathSize] = {};
     char m_scenarioWorkPath[kScenarioPathSize + 8] = {};

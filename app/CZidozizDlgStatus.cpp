@@ -9,6 +9,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 
 namespace {
@@ -60,12 +61,31 @@ void CZidozizDlg::CreateStatusLines()
 void CZidozizDlg::ShowStatusLine(int line, const char* text, int colour)
 {
     EcamLineRecord& record = m_statusTexts[line];
-    BoundedCopy(record.text, text, sizeof record.text);
-    record.flags = 0;
-    record.type = colour;
+    EcamLineRecord next;
+    BoundedCopy(next.text, text, sizeof next.text);
+    next.flags = 0;
+    next.type = colour;
+    // A line already showing this text in this colour is left as it is.
+    if (m_statusDrawn[line] && record.type == next.type && record.flags == next.flags &&
+        std::strcmp(record.text, next.text) == 0) {
+        return;
+    }
+    record = next;
+    m_statusDrawn[line] = false;
     if (m_mainPicture.IsCreated()) {
         m_surface.SetTarget(&m_memoryDc, m_record);
         m_statusLines[line].DrawLine(record);
+        m_statusDrawn[line] = true;
+        // A later line that this one's erase reached is drawn again over it,
+        // so that the block looks as if every line were drawn in order.
+        const gdi::Rect drawn = m_statusLines[line].GetRect();
+        for (int later = line + 1; later < kStatusLineCount; ++later) {
+            const gdi::Rect r = m_statusLines[later].GetRect();
+            if (r.left < drawn.right && drawn.left < r.right && r.top < drawn.bottom &&
+                drawn.top < r.bottom) {
+                m_statusDrawn[later] = false;
+            }
+        }
     }
 }
 

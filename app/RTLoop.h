@@ -27,8 +27,11 @@ public:
     static constexpr std::int64_t kCounterFrequency = 1000000000;
     // Ticks per frame on the millisecond timer, whatever the rate.
     static constexpr std::int64_t kMillisecondTicksPerFrame = 16;
-    // The last stretch before a deadline is spun rather than slept.
+    // The last stretch before a deadline is slept on the clock and spun, not
+    // waited in the dispatcher.
     static constexpr std::int64_t kSpinNanoseconds = 1000000;
+    // How much earlier than asked a short sleep on the clock may end at most.
+    static constexpr std::int64_t kSleepSlackNanoseconds = 200000;
 
     explicit RTLoop(int rate);
     virtual ~RTLoop();

@@ -3,6 +3,7 @@
 // trainer's window code hands one to RTLoop::SetMessagePump. Header only: the
 // program links the toolkit's back end; the app library does not.
 #include "app/RTLoopMessagePump.h"
+#include "platform/Clock.h"
 #include "platform/ui/Application.h"
 
 class UiMessagePump : public RTLoopMessagePump
@@ -16,13 +17,13 @@ public:
         return false;
     }
     // Blocks in the dispatcher until a message comes or the time has passed
-    // (whole milliseconds; the loop spins on the clock for the rest).
+    // (whole milliseconds); less than a millisecond is slept on the clock.
     void WaitForMessage(std::int64_t maxNanoseconds) override
     {
         const std::int64_t ms = maxNanoseconds / 1000000;
         if (ms > 0)
             ui::Application::WaitForMessages(static_cast<int>(ms));
-        else
-            ui::Application::PumpMessages();
+        else if (maxNanoseconds > 0)
+            GetClock().SleepNs(maxNanoseconds);
     }
 };

@@ -10,8 +10,11 @@
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
+#include "platform/gdi/Brush.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -23,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -443,6 +447,134 @@ TEST_F(ZidozizDlgTest, pause_toggles_its_caption_and_releases_a_pending_position
     EXPECT_FALSE(dlg.GetFrameStep().IsPositionHoldPending());
     EXPECT_EQ(record->requests.holdPosition.flag, 0);
     dlg.OnClose();
+}
+
+bool Overlaps(const gdi::Rect& a, const gdi::Rect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Each paint copies to the window only the parts of the picture that changed,
+// and a status line is drawn again only when its text or colour changed.
+TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_lines_are_not_drawn_again)
+{
+    WriteConfiguration();
+    CZidozizDlg dlg;
+    ASSERT_TRUE(dlg.Create());
+    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    EXPECT_TRUE(dlg.PaintsChangesOnly());
+    GenericSimSharedMemory* record = dlg.GetRecord();
+    dlg.GetFrameStep().SetSimulationTime(10.0);
+
+    dlg.ShowStatusTexts();
+    // The paint asked at start-up runs at the first message dispatch and
+    // copies the whole picture.
+    ui::Application::PumpMessages();
+    EXPECT_GT(dlg.GetChangedRectCount(), 0);
+    dlg.UpdateWindow();
+    EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
+    // Nothing changed since: nothing is copied, nothing waits for the screen.
+    dlg.ShowStatusTexts();
+    dlg.OnPaint();
+    EXPECT_EQ(dlg.GetChangedRectCount(), 0);
+    EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
+
+    // A mark over the first line and one over the last: only the stabiliser
+    // of the last line changes, so only that line is drawn again over its mark.
+    const gdi::Rect changedLine = dlg.GetStatusLineItem(CZidozizDlg::kStatusLineCount - 1).GetRect();
+    const gdi::Rect otherLine = dlg.GetStatusLineItem(0).GetRect();
+    ASSERT_GT(changedLine.top, otherLine.top + 3);
+    gdi::Brush mark;
+    mark.CreateSolidBrush(0xFF00FF);
+    gdi::DeviceContext& memory = dlg.GetMemoryDc();
+    const int changedX = changedLine.left + 4;
+    const int otherX = otherLine.left + 4;
+    memory.FillRect({changedX, changedLine.top + 1, changedX + 2, changedLine.top + 3}, &mark);
+    memory.FillRect({otherX, otherLine.top + 1, otherX + 2, otherLine.top + 3}, &mark);
+    record->aircraftState.stabiliserPosition += 2.0;
+    dlg.ShowStatusTexts();
+    EXPECT_NE(memory.GetPixel(changedX, changedLine.top + 1), 0xFF00FFu);
+    EXPECT_EQ(memory.GetPixel(otherX, otherLine.top + 1), 0xFF00FFu);
+
+    // The paint copies and shows the two lines' parts and nothing else.
+    dlg.OnPaint();
+    ASSERT_GT(dlg.GetChangedRectCount(), 0);
+    gdi::Rect both{std::min(changedLine.left, otherLine.left), otherLine.top,
+                   std::max(changedLine.right, otherLine.right), changedLine.bottom};
+    for (int i = 0; i < dlg.GetChangedRectCount(); ++i) {
+        const gdi::Rect& r = dlg.GetChangedRect(i);
+        EXPECT_TRUE(Overlaps(r, changedLine) || Overlaps(r, otherLine))
+            << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+        // Tiles of 64 x 16 pixels at most around the lines.
+        EXPECT_GE(r.top, both.top - 16);
+        EXPECT_LE(r.bottom, both.bottom + 16);
+    }
+    const ui::Rect pending = dlg.GetPendingPictureRect();
+    EXPECT_GT(pending.Width(), 0);
+    EXPECT_EQ(dlg.GetWindowPixels().Row(otherLine.top + 1)[otherX], ui::PixelOf(0xFF00FF));
+    dlg.OnClose();
+}
+
+// Drawn again only where their texts changed, the status lines look as if
+// every line were drawn in order: the same block as a fresh dialog draws.
+TEST_F(ZidozizDlgTest, status_lines_drawn_where_they_changed_look_as_if_all_were_drawn_in_order)
+{
+    WriteConfiguration();
+    auto fly = [](GenericSimSharedMemory* record, double altitude, double heading) {
+        record->aircraftState.altitude = altitude;
+        record->aircraftState.verticalVelocityDown = 0.0;
+        record->aircraftState.headingDegrees = static_cast<float>(heading);
+    };
+    auto blockOf = [](CZidozizDlg& dlg) {
+        gdi::Rect block = dlg.GetStatusLineItem(0).GetRect();
+        for (int i = 1; i < CZidozizDlg::kStatusLineCount; ++i) {
+            const gdi::Rect r = dlg.GetStatusLineItem(i).GetRect();
+            block = {std::min(block.left, r.left), std::min(block.top, r.top), std::max(block.right, r.right),
+                     std::max(block.bottom, r.bottom)};
+        }
+        return block;
+    };
+    auto pixelsOf = [](CZidozizDlg& dlg, const gdi::Rect& block) {
+        std::vector<gdi::ColorRef> pixels;
+        for (int y = block.top; y < block.bottom; ++y) {
+            for (int x = block.left; x < block.right; ++x) {
+                pixels.push_back(dlg.GetMemoryDc().GetPixel(x, y));
+            }
+        }
+        return pixels;
+    };
+
+    std::vector<gdi::ColorRef> changed;
+    gdi::Rect block;
+    {
+        CZidozizDlg dlg;
+        ASSERT_TRUE(dlg.Create());
+        ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+        dlg.GetFrameStep().SetSimulationTime(10.0);
+        fly(dlg.GetRecord(), 300.0, 90.0);
+        dlg.ShowStatusTexts();
+        fly(dlg.GetRecord(), 3000.0, 90.0); // the first line
+        dlg.ShowStatusTexts();
+        fly(dlg.GetRecord(), 3000.0, 270.0); // a line in the middle
+        dlg.ShowStatusTexts();
+        block = blockOf(dlg);
+        changed = pixelsOf(dlg, block);
+        dlg.OnClose();
+    }
+    CZidozizDlg fresh;
+    ASSERT_TRUE(fresh.Create());
+    ASSERT_FALSE(fresh.HasInitFailed()) << fresh.GetErrorText();
+    fresh.GetFrameStep().SetSimulationTime(10.0);
+    fly(fresh.GetRecord(), 3000.0, 270.0);
+    fresh.ShowStatusTexts();
+    const std::vector<gdi::ColorRef> drawnInOrder = pixelsOf(fresh, block);
+    ASSERT_EQ(changed.size(), drawnInOrder.size());
+    int different = 0;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        different += changed[i] != drawnInOrder[i];
+    }
+    EXPECT_EQ(different, 0);
+    fresh.OnClose();
 }
 
 TEST(ZidozizFrameRate, iteration_rates_outside_the_four_give_thirty)

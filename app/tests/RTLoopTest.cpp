@@ -138,9 +138,10 @@ TEST_F(RTLoopTest, frames_start_within_a_millisecond_of_their_deadlines_without_
         EXPECT_GE(late, 0) << i;
         EXPECT_LT(late, 1000000) << i;
     }
-    // The wait sleeps until about a millisecond before each deadline and spins only then.
-    EXPECT_GT(clock.SleptNs(), 119 * (period - 2000000));
-    EXPECT_LT(clock.Readings() - readingsBefore, 120 * 1100);
+    // The wait sleeps until shortly before each deadline and spins only for
+    // the sleep's slack (the clock moves 1 us per reading).
+    EXPECT_GT(clock.SleptNs(), 119 * (period - RTLoop::kSleepSlackNanoseconds - 100000));
+    EXPECT_LT(clock.Readings() - readingsBefore, 120 * (RTLoop::kSleepSlackNanoseconds / 1000 + 100));
 
     RTLoopStatistics s;
     loop.GetStatistics(s);

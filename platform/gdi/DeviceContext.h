@@ -86,6 +86,16 @@ public:
     // Block transfers (source copy) from the bitmap of another context, or of
     // this one; parts outside either picture are left out.
     bool BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX, int sourceY);
+    // The block transfer of BitBlt, copying only the tiles of the block that
+    // differ from this context's picture. Only the source's tiles drawn into
+    // through a device context since its last such copy are compared: a
+    // source copied this way always goes to the same place of a picture that
+    // nothing else draws on. The changed parts go into changed[]
+    // as rectangles of this picture, tiles merged where they meet; past the
+    // capacity the last rectangle grows to take the rest in. Returns how many
+    // rectangles it wrote (0 when nothing differed).
+    int BitBltChanges(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
+                      int sourceY, Rect* changed, int capacity);
     // Scaled copy, nearest pixel (no smoothing).
     bool StretchBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
                     int sourceY, int sourceWidth, int sourceHeight);
@@ -106,6 +116,12 @@ private:
     void DrawArcPixels(double cx, double cy, double a, double b, double startAngle, double span);
     void FillPixels(int left, int top, int right, int bottom, ColorRef colour);
     bool DrawRotatedText(int x, int y, const unsigned char* text, int count);
+    // Marks what a painter figure within the bounds may draw, its pen's width around it.
+    void TouchFigure(int left, int top, int right, int bottom);
+    void TouchPoints(const Point* points, int count);
+    // Clips a block transfer against both pictures; false when nothing is left.
+    bool ClipTransfer(int& x, int& y, int& width, int& height, const DeviceContext* source, int& sourceX,
+                      int& sourceY) const;
 
     std::unique_ptr<Impl> m_impl;
     Pen* m_pen = nullptr;

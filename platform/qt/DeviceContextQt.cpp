@@ -58,6 +58,55 @@ struct DeviceContext::Impl
     double sine = 0.0;
 
     std::vector<QPoint> points;
+
+    // The tiles of the picture drawn into since the last copy of its changes
+    // (BitBltChanges), so that the copy compares only those.
+    static constexpr int kTileWidth = 64;
+    static constexpr int kTileHeight = 16;
+    std::vector<std::uint8_t> touched;
+    int tileColumns = 0;
+    int tileRows = 0;
+
+    void Touch(int left, int top, int right, int bottom)
+    {
+        left = std::max(left, 0);
+        top = std::max(top, 0);
+        right = std::min(right, width);
+        bottom = std::min(bottom, height);
+        if (left >= right || top >= bottom) {
+            return;
+        }
+        for (int row = top / kTileHeight; row <= (bottom - 1) / kTileHeight; ++row) {
+            std::uint8_t* tiles = touched.data() + static_cast<std::ptrdiff_t>(row) * tileColumns;
+            std::fill(tiles + left / kTileWidth, tiles + (right - 1) / kTileWidth + 1, std::uint8_t{1});
+        }
+    }
+    bool IsTouched(int left, int top, int right, int bottom) const
+    {
+        for (int row = top / kTileHeight; row <= (bottom - 1) / kTileHeight; ++row) {
+            const std::uint8_t* tiles = touched.data() + static_cast<std::ptrdiff_t>(row) * tileColumns;
+            for (int column = left / kTileWidth; column <= (right - 1) / kTileWidth; ++column) {
+                if (tiles[column]) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    // Forgets the tiles that lie wholly within the rectangle.
+    void Untouch(int left, int top, int right, int bottom)
+    {
+        const int firstRow = (top + kTileHeight - 1) / kTileHeight;
+        const int lastRow = bottom == height ? tileRows : bottom / kTileHeight;
+        const int firstColumn = (left + kTileWidth - 1) / kTileWidth;
+        const int lastColumn = right == width ? tileColumns : right / kTileWidth;
+        for (int row = firstRow; row < lastRow; ++row) {
+            std::uint8_t* tiles = touched.data() + static_cast<std::ptrdiff_t>(row) * tileColumns;
+            for (int column = firstColumn; column < lastColumn; ++column) {
+                tiles[column] = 0;
+            }
+        }
+    }
 };
 
 namespace {
@@ -194,6 +243,10 @@ Bitmap* DeviceContext::SelectObject(Bitmap* bitmap)
         m_impl->width = image.width();
         m_impl->height = image.height();
         m_impl->stride = static_cast<int>(image.bytesPerLine() / 4);
+        m_impl->tileColumns = (m_impl->width + Impl::kTileWidth - 1) / Impl::kTileWidth;
+        m_impl->tileRows = (m_impl->height + Impl::kTileHeight - 1) / Impl::kTileHeight;
+        // Whatever the picture held before is new to a copy of its changes.
+        m_impl->touched.assign(static_cast<std::size_t>(m_impl->tileColumns) * m_impl->tileRows, 1);
         m_impl->painter.setRenderHint(QPainter::Antialiasing, false);
         m_impl->backgroundApplied = false;
         bitmap->GetImpl()->selectedInto = this;
@@ -258,6 +311,24 @@ void DeviceContext::PrepareStroke()
     }
 }
 
+void DeviceContext::TouchFigure(int left, int top, int right, int bottom)
+{
+    const int reach = m_impl->penWidth + 2;
+    m_impl->Touch(left - reach, top - reach, right + reach, bottom + reach);
+}
+
+void DeviceContext::TouchPoints(const Point* points, int count)
+{
+    int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
+    for (int i = 1; i < count; ++i) {
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
+    }
+    TouchFigure(left, top, right + 1, bottom + 1);
+}
+
 Point DeviceContext::MoveTo(int x, int y)
 {
     const Point previous = m_position;
@@ -282,6 +353,7 @@ bool DeviceContext::LineTo(int x, int y)
         return true;
     }
     PrepareStroke();
+    TouchFigure(std::min(from.x, x), std::min(from.y, y), std::max(from.x, x), std::max(from.y, y));
     m_impl->painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
     return true;
 }
@@ -300,6 +372,7 @@ void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
         (y0 >= d.height && y1 >= d.height)) {
         return;
     }
+    d.Touch(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
     const bool styled = d.dashCount > 0;
     const bool opaque = m_bkMode == BkMode::Opaque;
     const std::uint32_t paper = PixelOf(m_bkColour);
@@ -358,6 +431,7 @@ bool DeviceContext::Polyline(const Point* points, int count)
         buffer[static_cast<std::size_t>(i)] = QPoint(points[i].x, points[i].y);
     }
     PrepareStroke();
+    TouchPoints(points, count);
     m_impl->painter.drawPolyline(buffer.data(), count);
     return true;
 }
@@ -373,6 +447,7 @@ bool DeviceContext::Polygon(const Point* points, int count)
         buffer[static_cast<std::size_t>(i)] = QPoint(points[i].x, points[i].y);
     }
     PrepareStroke();
+    TouchPoints(points, count);
     m_impl->painter.drawPolygon(buffer.data(), count, Qt::OddEvenFill);
     return true;
 }
@@ -403,6 +478,7 @@ bool DeviceContext::Rectangle(const Rect& r)
         return false;
     }
     PrepareStroke();
+    TouchFigure(figure.left(), figure.top(), figure.right() + 1, figure.bottom() + 1);
     m_impl->painter.drawRect(figure);
     return true;
 }
@@ -414,6 +490,7 @@ bool DeviceContext::Ellipse(const Rect& bounds)
         return false;
     }
     PrepareStroke();
+    TouchFigure(figure.left(), figure.top(), figure.right() + 1, figure.bottom() + 1);
     m_impl->painter.drawEllipse(figure);
     return true;
 }
@@ -498,6 +575,8 @@ void DeviceContext::DrawWideLine(int x0, int y0, int x1, int y1)
         (y0 >= d.height + reach && y1 >= d.height + reach)) {
         return;
     }
+    d.Touch(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach + 1,
+            std::max(y0, y1) + reach + 1);
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
@@ -528,6 +607,9 @@ void DeviceContext::DrawWideLine(int x0, int y0, int x1, int y1)
 void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, double startAngle, double span)
 {
     Impl& d = *m_impl;
+    const int reach = d.dotSize + 1;
+    d.Touch(FloorToInt(cx - a) - reach, FloorToInt(cy - b) - reach, FloorToInt(cx + a) + reach + 1,
+            FloorToInt(cy + b) + reach + 1);
     const bool styled = d.dashCount > 0;
     const bool opaque = m_bkMode == BkMode::Opaque;
     const std::uint32_t paper = PixelOf(m_bkColour);
@@ -594,6 +676,7 @@ void DeviceContext::FillPixels(int left, int top, int right, int bottom, ColorRe
     top = std::max(top, 0);
     right = std::min(right, m_impl->width);
     bottom = std::min(bottom, m_impl->height);
+    m_impl->Touch(left, top, right, bottom);
     const std::uint32_t pixel = PixelOf(colour);
     for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = m_impl->bits + static_cast<std::ptrdiff_t>(y) * m_impl->stride;
@@ -639,6 +722,7 @@ bool DeviceContext::TextOut(int x, int y, const char* text, int count)
         const int x1 = std::min(glyph.width, m_impl->width - gx);
         const int y0 = std::max(0, -gy);
         const int y1 = std::min(glyph.height, m_impl->height - gy);
+        m_impl->Touch(gx + x0, gy + y0, gx + x1, gy + y1);
         for (int row = y0; row < y1; ++row) {
             std::uint32_t* target =
                 m_impl->bits + static_cast<std::ptrdiff_t>(gy + row) * m_impl->stride + gx;
@@ -680,6 +764,7 @@ bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, in
         top = std::max(0, FloorToInt(minY) - 1);
         right = std::min(m_impl->width, FloorToInt(maxX) + 2);
         bottom = std::min(m_impl->height, FloorToInt(maxY) + 2);
+        m_impl->Touch(left, top, right, bottom);
     };
     auto inverse = [&](int px, int py, double& u, double& v) {
         const double dx = px + 0.5 - x;
@@ -771,12 +856,9 @@ bool DeviceContext::GetCharWidth(unsigned first, unsigned last, int* widths) con
     return true;
 }
 
-bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
-                           int sourceY)
+bool DeviceContext::ClipTransfer(int& x, int& y, int& width, int& height, const DeviceContext* source,
+                                 int& sourceX, int& sourceY) const
 {
-    if (!m_bitmap || !source || !source->m_bitmap) {
-        return false;
-    }
     const Impl& from = *source->m_impl;
     // Clip against the source, then against the destination.
     if (sourceX < 0) {
@@ -803,9 +885,20 @@ bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
     }
     width = std::min(width, m_impl->width - x);
     height = std::min(height, m_impl->height - y);
-    if (width <= 0 || height <= 0) {
+    return width > 0 && height > 0;
+}
+
+bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
+                           int sourceY)
+{
+    if (!m_bitmap || !source || !source->m_bitmap) {
+        return false;
+    }
+    if (!ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
         return true;
     }
+    const Impl& from = *source->m_impl;
+    m_impl->Touch(x, y, x + width, y + height);
     // Rows are copied in the order that keeps an overlapping copy within one
     // bitmap correct.
     const bool upwards = from.bits == m_impl->bits && y > sourceY;
@@ -819,6 +912,77 @@ bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
     return true;
 }
 
+int DeviceContext::BitBltChanges(int x, int y, int width, int height, const DeviceContext* source,
+                                 int sourceX, int sourceY, Rect* changed, int capacity)
+{
+    if (!m_bitmap || !source || !source->m_bitmap || source->m_bitmap == m_bitmap || !changed ||
+        capacity <= 0 || !ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
+        return 0;
+    }
+    constexpr int kTileWidth = Impl::kTileWidth;
+    constexpr int kTileHeight = Impl::kTileHeight;
+    Impl& from = *source->m_impl;
+    auto sourceRow = [&](int row) {
+        return from.bits + static_cast<std::ptrdiff_t>(sourceY + row) * from.stride + sourceX;
+    };
+    auto targetRow = [&](int row) {
+        return m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride + x;
+    };
+    int count = 0;
+    auto add = [&](Rect r) {
+        // A run below one of the same width extends it.
+        for (int i = count - 1; i >= 0; --i) {
+            Rect& c = changed[i];
+            if (c.bottom == r.top && c.left == r.left && c.right == r.right) {
+                c.bottom = r.bottom;
+                return;
+            }
+            if (c.bottom < r.top) {
+                break;
+            }
+        }
+        if (count < capacity) {
+            changed[count++] = r;
+            return;
+        }
+        Rect& last = changed[capacity - 1];
+        last = {std::min(last.left, r.left), std::min(last.top, r.top), std::max(last.right, r.right),
+                std::max(last.bottom, r.bottom)};
+    };
+    for (int top = 0; top < height; top += kTileHeight) {
+        const int bottom = std::min(height, top + kTileHeight);
+        int runLeft = -1;
+        for (int left = 0; left < width; left += kTileWidth) {
+            const int right = std::min(width, left + kTileWidth);
+            const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
+            // Tiles of the source not drawn into since the last such copy are as they were.
+            bool differs = false;
+            const bool drawn =
+                from.IsTouched(sourceX + left, sourceY + top, sourceX + right, sourceY + bottom);
+            for (int row = top; drawn && row < bottom && !differs; ++row) {
+                differs = std::memcmp(targetRow(row) + left, sourceRow(row) + left, bytes) != 0;
+            }
+            if (differs) {
+                m_impl->Touch(x + left, y + top, x + right, y + bottom);
+                for (int row = top; row < bottom; ++row) {
+                    std::memcpy(targetRow(row) + left, sourceRow(row) + left, bytes);
+                }
+                if (runLeft < 0) {
+                    runLeft = left;
+                }
+            } else if (runLeft >= 0) {
+                add({x + runLeft, y + top, x + left, y + bottom});
+                runLeft = -1;
+            }
+        }
+        if (runLeft >= 0) {
+            add({x + runLeft, y + top, x + width, y + bottom});
+        }
+    }
+    from.Untouch(sourceX, sourceY, sourceX + width, sourceY + height);
+    return count;
+}
+
 bool DeviceContext::StretchBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
                                int sourceY, int sourceWidth, int sourceHeight)
 {
@@ -830,6 +994,7 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
         return false;
     }
     const Impl& from = *source->m_impl;
+    m_impl->Touch(x, y, x + width, y + height);
     for (int row = std::max(0, -y); row < height && y + row < m_impl->height; ++row) {
         const int sy = sourceY + static_cast<int>(static_cast<long long>(row) * sourceHeight / height);
         if (sy < 0 || sy >= from.height) {

@@ -6,6 +6,7 @@
 #include "platform/qt/GdiObjectsQt.h"
 #include "platform/ui/Application.h"
 #include <QApplication>
+#include <QBackingStore>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,6 +48,7 @@ struct Dialog::Impl
     std::map<unsigned, QTimer*> timers;
     bool modal = false;
     bool destroyed = false;
+    bool paintsChangesOnly = false;
 
     Control* Find(int id)
     {
@@ -103,6 +106,45 @@ DialogWindow::DialogWindow(Dialog& owner, QWidget* parent) : QDialog(parent), m_
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    m_paintTimer = new QTimer(this);
+    m_paintTimer->setSingleShot(true);
+    m_paintTimer->setInterval(0);
+    QObject::connect(m_paintTimer, &QTimer::timeout, this, [this] { RunOwnerPaint(); });
+}
+
+void DialogWindow::RequestPaint()
+{
+    if (!m_paintTimer->isActive()) {
+        m_paintTimer->start();
+    }
+}
+
+void DialogWindow::PaintIfRequested()
+{
+    if (m_paintTimer->isActive()) {
+        m_paintTimer->stop();
+        RunOwnerPaint();
+    }
+}
+
+void DialogWindow::RunOwnerPaint()
+{
+    if (m_painting) {
+        return;
+    }
+    m_painting = true;
+    m_owner.OnPaint();
+    m_painting = false;
+}
+
+void DialogWindow::PictureChanged(const QRect& rect)
+{
+    const QRect r = rect & QRect(QPoint(0, 0), Surface().size());
+    if (r.isEmpty()) {
+        return;
+    }
+    m_pending |= r;
+    update(r);
 }
 
 QImage& DialogWindow::Surface()
@@ -124,13 +166,54 @@ void DialogWindow::ResizeSurface(int width, int height)
 
 void DialogWindow::paintEvent(QPaintEvent* event)
 {
-    if (!m_painting) {
-        m_painting = true;
-        m_owner.OnPaint();
-        m_painting = false;
+    // A dialog that reports its changes keeps its picture whole: a paint only shows it.
+    if (!m_changesOnly) {
+        RunOwnerPaint();
     }
+    m_pending = QRect();
     QPainter p(this);
-    p.drawImage(event->rect(), Surface(), event->rect());
+    if (!CopyToBackingStore(p, event->region())) {
+        for (const QRect& r : event->region()) {
+            p.drawImage(r, Surface(), r);
+        }
+    }
+}
+
+bool DialogWindow::CopyToBackingStore(QPainter& painter, const QRegion& region)
+{
+    // The painter's own device is the store while the window paints itself
+    // (not while it is grabbed or rendered elsewhere).
+    QBackingStore* store = backingStore();
+    QPaintEngine* engine = painter.paintEngine();
+    if (!store || !engine || engine->paintDevice() != store->paintDevice() ||
+        !painter.deviceTransform().isIdentity()) {
+        return false;
+    }
+    auto* target = dynamic_cast<QImage*>(store->paintDevice());
+    const QImage& source = Surface();
+    // The picture's pixels are opaque 0xFFRRGGBB: the same bytes in these formats.
+    if (!target || target->devicePixelRatio() != 1.0 ||
+        (target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32 &&
+         target->format() != QImage::Format_ARGB32_Premultiplied)) {
+        return false;
+    }
+    const QRect bounds = QRect(QPoint(0, 0), source.size()) & target->rect();
+    const qsizetype sourceStride = source.bytesPerLine();
+    const qsizetype targetStride = target->bytesPerLine();
+    uchar* targetBits = target->bits();
+    const uchar* sourceBits = source.constBits();
+    for (const QRect& area : region) {
+        const QRect r = area & bounds;
+        if (r.isEmpty()) {
+            continue;
+        }
+        const std::size_t bytes = static_cast<std::size_t>(r.width()) * 4;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            std::memcpy(targetBits + y * targetStride + r.left() * 4,
+                        sourceBits + y * sourceStride + r.left() * 4, bytes);
+        }
+    }
+    return true;
 }
 
 void DialogWindow::mousePressEvent(QMouseEvent* event)
@@ -353,6 +436,7 @@ bool Dialog::Create()
     QWidget* parentWindow = m_parent ? WindowOf(*m_parent) : nullptr;
     auto* window = new DialogWindow(*this, parentWindow);
     m_impl->window = window;
+    window->SetPaintsChangesOnly(m_impl->paintsChangesOnly);
 
     Qt::WindowFlags flags = (parentWindow ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint;
@@ -981,23 +1065,75 @@ void Dialog::SetIcon(const Bitmap& icon)
 
 void Dialog::Invalidate()
 {
-    if (m_impl->window) {
+    if (!m_impl->window) {
+        return;
+    }
+    if (m_impl->window->PaintsChangesOnly()) {
+        m_impl->window->RequestPaint();
+    } else {
         m_impl->window->update();
     }
 }
 
 void Dialog::InvalidateRect(const Rect& r)
 {
-    if (m_impl->window) {
+    if (!m_impl->window) {
+        return;
+    }
+    if (m_impl->window->PaintsChangesOnly()) {
+        m_impl->window->RequestPaint();
+    } else {
         m_impl->window->update(QRect(r.left, r.top, r.Width(), r.Height()));
     }
 }
 
 void Dialog::UpdateWindow()
 {
-    if (m_impl->window) {
-        m_impl->window->repaint();
+    DialogWindow* window = m_impl->window;
+    if (!window) {
+        return;
     }
+    if (!window->PaintsChangesOnly()) {
+        window->repaint();
+        return;
+    }
+    window->PaintIfRequested();
+    const QRect pending = window->PendingPictureRect();
+    if (!pending.isEmpty()) {
+        window->repaint(pending);
+    }
+}
+
+void Dialog::SetPaintsChangesOnly(bool on)
+{
+    m_impl->paintsChangesOnly = on;
+    if (m_impl->window) {
+        m_impl->window->SetPaintsChangesOnly(on);
+    }
+}
+
+bool Dialog::PaintsChangesOnly() const
+{
+    return m_impl->paintsChangesOnly;
+}
+
+void Dialog::PictureChanged(const Rect& r)
+{
+    if (m_impl->window) {
+        m_impl->window->PictureChanged(QRect(r.left, r.top, r.Width(), r.Height()));
+    }
+}
+
+Rect Dialog::GetPendingPictureRect() const
+{
+    if (!m_impl->window) {
+        return {};
+    }
+    const QRect r = m_impl->window->PendingPictureRect();
+    if (r.isEmpty()) {
+        return {};
+    }
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 gdi::Bitmap* Dialog::GetWindowBitmap()

@@ -6,6 +6,10 @@
 #include <QDialog>
 #include <QImage>
 
+class QPainter;
+class QRegion;
+class QTimer;
+
 namespace ui {
 
 class DialogWindow : public QDialog
@@ -18,6 +22,17 @@ public:
     QImage& Surface();
     void ResizeSurface(int width, int height);
 
+    // Only the changes OnPaint reports go to the screen (Dialog::SetPaintsChangesOnly).
+    void SetPaintsChangesOnly(bool on) { m_changesOnly = on; }
+    bool PaintsChangesOnly() const { return m_changesOnly; }
+    // Runs OnPaint at the next message dispatch (once, however often asked).
+    void RequestPaint();
+    // Runs a requested OnPaint now.
+    void PaintIfRequested();
+    // The picture changed within the rectangle: it goes to the screen at the next paint.
+    void PictureChanged(const QRect& rect);
+    QRect PendingPictureRect() const { return m_pending; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,9 +44,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void RunOwnerPaint();
+    // Copies the region of the picture into the window's backing store; false
+    // when the store is not a 32-bit picture of the same pixels (then a
+    // painter draws it).
+    bool CopyToBackingStore(QPainter& painter, const QRegion& region);
+
     Dialog& m_owner;
     gdi::Bitmap m_picture;
     bool m_painting = false;
+    bool m_changesOnly = false;
+    QTimer* m_paintTimer = nullptr;
+    QRect m_pending;
 };
 
 // The window of a dialog that has one (null before Create and after its end),

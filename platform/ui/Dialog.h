@@ -170,6 +170,19 @@ public:
     void InvalidateRect(const Rect& r);
     // Paints now what is invalid.
     void UpdateWindow();
+    // For a dialog whose OnPaint reports what it changed: a paint asked with
+    // Invalidate or InvalidateRect runs OnPaint once at the next message
+    // dispatch, and only the rectangles it passes to PictureChanged go to the
+    // screen; a paint of the system (an exposed window) shows the picture as
+    // it is. A frame in which nothing changed then costs the screen nothing.
+    void SetPaintsChangesOnly(bool on);
+    bool PaintsChangesOnly() const;
+    // The window's picture changed within r: that part goes to the screen at
+    // the next paint, and OnPaint is not run for it.
+    void PictureChanged(const Rect& r);
+    // What waits to go to the screen: the bounding rectangle of the picture's
+    // changes since the last paint (empty when there are none).
+    Rect GetPendingPictureRect() const;
     // The window's picture (client area); what OnPaint draws into. A device
     // context that selects the bitmap draws on the window (the window keeps
     // the bitmap; select it once and release it before the dialog ends).

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -400,6 +402,197 @@ TEST_F(DeviceContextTest, block_transfers_copy_exactly_and_clip_at_both_pictures
     EXPECT_EQ(dc.GetPixel(57, 51), gdi::Rgb(0, 100, 200));
     EXPECT_EQ(dc.GetPixel(57, 52), gdi::Rgb(1, 100, 200));
     EXPECT_EQ(dc.GetPixel(50, 59), gdi::Rgb(4, 100, 200));
+}
+
+// The changed-tiles copy: only tiles of 64 x 16 pixels that differ are copied
+// and reported, tiles side by side and one below another of the same width
+// merged, and past the capacity the last rectangle takes the rest in.
+TEST_F(DeviceContextTest, a_copy_of_the_changes_copies_and_reports_only_the_tiles_that_differ)
+{
+    gdi::Bitmap pictureBitmap;
+    ASSERT_TRUE(pictureBitmap.CreateBitmap(200, 60));
+    gdi::DeviceContext picture;
+    picture.SelectObject(&pictureBitmap);
+    gdi::Brush white;
+    white.CreateSolidBrush(kWhite);
+    gdi::Brush black;
+    black.CreateSolidBrush(kBlack);
+    gdi::Rect changed[3];
+
+    // A black picture over a black one: nothing to copy.
+    EXPECT_EQ(dc.BitBltChanges(10, 20, 200, 60, &picture, 0, 0, changed, 3), 0);
+
+    struct Case
+    {
+        gdi::Rect drawn; // in the source picture
+        int count;       // rectangles reported
+        gdi::Rect first; // in the destination, at (10, 20)
+    };
+    const Case cases[] = {
+        {{5, 5, 6, 6}, 1, {10, 20, 74, 36}},        // one pixel: its tile
+        {{60, 5, 70, 6}, 1, {10, 20, 138, 36}},     // across two tiles side by side
+        {{5, 10, 6, 20}, 1, {10, 20, 74, 52}},      // two tiles one below the other
+        {{100, 50, 110, 60}, 1, {74, 68, 130, 80}}, // the last tiles are cut at the edges
+    };
+    for (const Case& c : cases) {
+        picture.FillRect({0, 0, 200, 60}, &black);
+        dc.FillRect({0, 0, 120, 100}, &black);
+        picture.FillRect(c.drawn, &white);
+        const int count = dc.BitBltChanges(10, 20, 200, 60, &picture, 0, 0, changed, 3);
+        ASSERT_EQ(count, c.count) << c.drawn.left << "," << c.drawn.top;
+        EXPECT_EQ(changed[0].left, c.first.left);
+        EXPECT_EQ(changed[0].top, c.first.top);
+        // The destination is 120 x 100: what lies beyond it is left out.
+        EXPECT_EQ(changed[0].right, std::min(c.first.right, 120));
+        EXPECT_EQ(changed[0].bottom, std::min(c.first.bottom, 100));
+        if (c.drawn.right + 10 <= 120 && c.drawn.bottom + 20 <= 100) {
+            EXPECT_EQ(dc.GetPixel(c.drawn.left + 10, c.drawn.top + 20), kWhite);
+        }
+        // Copied: a second pass finds nothing.
+        EXPECT_EQ(dc.BitBltChanges(10, 20, 200, 60, &picture, 0, 0, changed, 3), 0);
+    }
+
+    // Tiles apart are reported apart; past the capacity the last one grows.
+    picture.FillRect({0, 0, 200, 60}, &black);
+    dc.FillRect({0, 0, 120, 100}, &black);
+    const gdi::Rect spots[] = {
+        {0, 0, 1, 1}, {70, 20, 71, 21}, {0, 40, 1, 41}, {70, 40, 71, 41}, {0, 55, 1, 56}};
+    for (const gdi::Rect& spot : spots) {
+        picture.FillRect(spot, &white);
+    }
+    ASSERT_EQ(dc.BitBltChanges(0, 0, 200, 60, &picture, 0, 0, changed, 3), 3);
+    const gdi::Rect expected[] = {{0, 0, 64, 16}, {64, 16, 120, 32}, {0, 32, 120, 60}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(changed[i].left, expected[i].left) << i;
+        EXPECT_EQ(changed[i].top, expected[i].top) << i;
+        EXPECT_EQ(changed[i].right, expected[i].right) << i;
+        EXPECT_EQ(changed[i].bottom, expected[i].bottom) << i;
+    }
+    EXPECT_EQ(dc.GetPixel(0, 55), kWhite);
+    picture.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+}
+
+// Every kind of drawing marks the tiles it draws on, so that a copy of the
+// changes finds it: after each the copy leaves the two pictures equal.
+TEST_F(DeviceContextTest, a_copy_of_the_changes_finds_every_kind_of_drawing)
+{
+    gdi::Bitmap sourceBitmap;
+    ASSERT_TRUE(sourceBitmap.CreateBitmap(120, 100));
+    gdi::DeviceContext source;
+    source.SelectObject(&sourceBitmap);
+    gdi::Bitmap stripBitmap;
+    ASSERT_TRUE(stripBitmap.CreateBitmap(8, 8));
+    gdi::DeviceContext strip;
+    strip.SelectObject(&stripBitmap);
+    gdi::Brush white;
+    white.CreateSolidBrush(kWhite);
+    gdi::Brush black;
+    black.CreateSolidBrush(kBlack);
+    strip.FillRect({0, 0, 8, 8}, &white);
+    gdi::Pen thin, dashed, wideRound, wideSquare;
+    thin.CreatePen(gdi::PenStyle::Solid, 1, kWhite);
+    dashed.CreatePen(gdi::PenStyle::Dash, 1, kWhite);
+    wideRound.CreateGeometricPen(gdi::PenStyle::Solid, 5, kWhite, gdi::LineCap::Round);
+    wideSquare.CreateGeometricPen(gdi::PenStyle::Solid, 5, kWhite, gdi::LineCap::Square);
+    gdi::LogFont rotatedFace;
+    std::strcpy(rotatedFace.faceName, "Arial");
+    rotatedFace.escapement = 900;
+    gdi::Font rotated;
+    ASSERT_TRUE(rotated.CreateFontIndirect(rotatedFace));
+    const gdi::Point corners[] = {{70, 60}, {100, 70}, {80, 90}};
+
+    struct Drawing
+    {
+        const char* name;
+        std::function<void(gdi::DeviceContext&)> draw;
+    };
+    const Drawing drawings[] = {
+        {"fill", [&](gdi::DeviceContext& d) { d.FillRect({70, 60, 75, 65}, &white); }},
+        {"text",
+         [&](gdi::DeviceContext& d) {
+             d.SetTextColor(kWhite);
+             d.SetBkMode(gdi::BkMode::Transparent);
+             d.TextOut(70, 60, "W", 1);
+         }},
+        {"rotated text",
+         [&](gdi::DeviceContext& d) {
+             gdi::Font* previous = d.SelectObject(&rotated);
+             d.SetTextColor(kWhite);
+             d.SetBkMode(gdi::BkMode::Transparent);
+             d.TextOut(70, 90, "W", 1);
+             d.SelectObject(previous);
+         }},
+        {"thin line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&thin);
+             d.MoveTo(100, 90);
+             d.LineTo(70, 60);
+         }},
+        {"dashed line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&dashed);
+             d.MoveTo(70, 60);
+             d.LineTo(110, 60);
+         }},
+        {"wide round line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideRound);
+             d.MoveTo(70, 60);
+             d.LineTo(90, 80);
+         }},
+        {"wide square line",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideSquare);
+             d.MoveTo(70, 60);
+             d.LineTo(90, 80);
+         }},
+        {"polyline",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideSquare);
+             d.Polyline(corners, 3);
+         }},
+        {"polygon",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&thin);
+             d.SelectObject(&white);
+             d.Polygon(corners, 3);
+         }},
+        {"rectangle",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideSquare);
+             d.SelectObject(&white);
+             d.Rectangle({70, 60, 90, 80});
+         }},
+        {"ellipse",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&thin);
+             d.SelectObject(&white);
+             d.Ellipse({70, 60, 90, 80});
+         }},
+        {"arc",
+         [&](gdi::DeviceContext& d) {
+             d.SelectObject(&wideRound);
+             d.Arc({70, 60, 110, 90}, {110, 75}, {70, 75});
+         }},
+        {"block transfer", [&](gdi::DeviceContext& d) { d.BitBlt(100, 90, 8, 8, &strip, 0, 0); }},
+        {"scaled transfer", [&](gdi::DeviceContext& d) { d.StretchBlt(70, 60, 16, 16, &strip, 0, 0, 8, 8); }},
+    };
+    gdi::Rect changed[8];
+    for (const Drawing& drawing : drawings) {
+        source.FillRect({0, 0, 120, 100}, &black);
+        dc.BitBltChanges(0, 0, 120, 100, &source, 0, 0, changed, 8);
+        drawing.draw(source);
+        EXPECT_GT(dc.BitBltChanges(0, 0, 120, 100, &source, 0, 0, changed, 8), 0) << drawing.name;
+        int different = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 120; ++x) {
+                different += dc.GetPixel(x, y) != source.GetPixel(x, y);
+            }
+        }
+        EXPECT_EQ(different, 0) << drawing.name;
+    }
+    source.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
+    strip.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
 }
 
 TEST_F(DeviceContextTest, polygons_fill_and_polylines_join)

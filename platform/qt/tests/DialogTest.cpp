@@ -227,6 +227,72 @@ TEST_F(DialogTest, a_device_context_on_the_window_bitmap_draws_on_the_window)
     d.EndDialog(IdCancel);
 }
 
+// A dialog that reports its changes: a paint asked runs OnPaint once at the
+// next dispatch, however often it was asked; a paint of the system only shows
+// the picture; what OnPaint reports waits for the screen until it is shown.
+TEST_F(DialogTest, a_dialog_that_reports_its_changes_paints_once_per_request_and_shows_what_it_reported)
+{
+    struct Changes : Dialog
+    {
+        Changes() : Dialog(kTemplate) {}
+        bool OnInitDialog() override
+        {
+            SetPaintsChangesOnly(true);
+            return Dialog::OnInitDialog();
+        }
+        void OnPaint() override
+        {
+            ++paints;
+            if (!draw) {
+                return;
+            }
+            PixelBuffer px = GetWindowPixels();
+            for (int y = 150; y < 170; ++y) {
+                for (int x = 400; x < 420; ++x) {
+                    px.Row(y)[x] = PixelOf(0x0000FF);
+                }
+            }
+            PictureChanged({400, 150, 420, 170});
+        }
+        int paints = 0;
+        bool draw = false;
+    } d;
+    ASSERT_TRUE(d.Create());
+    EXPECT_TRUE(d.PaintsChangesOnly());
+    Application::PumpMessages(); // shown and exposed
+    d.UpdateWindow();
+    EXPECT_EQ(d.paints, 0);
+
+    d.draw = true;
+    d.Invalidate();
+    d.InvalidateRect({0, 0, 10, 10});
+    EXPECT_EQ(d.paints, 0);
+    Application::PumpMessages();
+    EXPECT_EQ(d.paints, 1);
+    EXPECT_EQ(d.GrabWindow().GetPixel(405, 155), 0x0000FFu);
+    EXPECT_EQ(d.paints, 1); // the grab only shows the picture
+
+    // A change reported by itself waits for the screen and runs no paint.
+    d.UpdateWindow();
+    d.PictureChanged({10, 20, 30, 40});
+    const Rect pending = d.GetPendingPictureRect();
+    EXPECT_EQ(pending.left, 10);
+    EXPECT_EQ(pending.top, 20);
+    EXPECT_EQ(pending.right, 30);
+    EXPECT_EQ(pending.bottom, 40);
+    d.UpdateWindow();
+    EXPECT_EQ(d.GetPendingPictureRect().Width(), 0);
+    EXPECT_EQ(d.paints, 1);
+
+    // UpdateWindow runs a paint that was asked at once.
+    d.draw = false;
+    d.Invalidate();
+    d.UpdateWindow();
+    EXPECT_EQ(d.paints, 2);
+    EXPECT_EQ(d.GetPendingPictureRect().Width(), 0);
+    d.EndDialog(IdCancel);
+}
+
 TEST_F(DialogTest, mouse_and_wheel_events_arrive_in_client_coordinates)
 {
     TestDialog d;

@@ -1,0 +1,168 @@
+// The trainer's main dialog started offscreen on the shipped data, with the
+// real models, the real paint and the window's picture: the processor time of
+// a frame at 30 and 60 frames a second (the frame's model steps, its paint and
+// what it puts on the screen), and of one model step with the dialog's own
+// chores (the status lines among them).
+#include "app/CZidozizDlg.h"
+#include "app/FrameStep.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "navdata/CAirportManager.h"
+#include "platform/FakeClock.h"
+#include "platform/MessageBoxRecorder.h"
+#include "platform/ProcessRecorder.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Bitmap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           1e-6 * static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+// The trainer in a folder of its own: the shipped configuration with its
+// folders made absolute, a record of its own, no banner started.
+class OffscreenTrainer
+{
+public:
+    explicit OffscreenTrainer(int iterationRate)
+    {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        const std::string tag = std::to_string(::getpid());
+        ::setenv("ZZ_SHM_NAME", ("/zz-bench-main-dialog-" + tag).c_str(), 1);
+        m_folder = fs::temp_directory_path() / ("zz-bench-main-dialog-" + tag);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder / "Logs");
+        m_previousFolder = fs::current_path();
+        fs::current_path(m_folder);
+        WriteConfiguration(iterationRate);
+        ui::Bitmap::SetResourceFolder(std::string(ZZ_DATA_DIR) + "/resources/Zidoziz");
+        CAirportManager::UnloadForTest();
+        m_dialog = std::make_unique<CZidozizDlg>();
+        m_started = m_dialog->Create() && !m_dialog->HasInitFailed();
+        // Past the start-up steps, with the first picture on the screen.
+        for (int i = 0; m_started && i < 360; ++i) {
+            Frame();
+        }
+    }
+
+    ~OffscreenTrainer()
+    {
+        m_dialog->OnClose();
+        m_dialog.reset();
+        fs::current_path(m_previousFolder);
+        fs::remove_all(m_folder);
+        ui::Bitmap::SetResourceFolder("");
+        CAirportManager::UnloadForTest();
+        ::unsetenv("ZZ_SHM_NAME");
+    }
+
+    bool Started() const { return m_started; }
+    CZidozizDlg& Dialog() { return *m_dialog; }
+
+    // One frame as the real-time loop runs it, then its messages: the paint
+    // and what it puts on the screen.
+    void Frame()
+    {
+        m_dialog->GetFrameStep().DoFrame();
+        m_dialog->UpdateWindow();
+        ui::Application::PumpMessages();
+    }
+
+private:
+    void WriteConfiguration(int iterationRate)
+    {
+        std::ifstream in(std::string(ZZ_DATA_DIR) + "/Zidoziz.ini");
+        std::ofstream out(m_folder / "Zidoziz.ini");
+        const std::string data = std::string(ZZ_DATA_DIR) + "/";
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string key = line.substr(0, line.find(" ="));
+            if (key == "LogFilePath") {
+                out << "LogFilePath = " << (m_folder / "Logs").string() << "\n";
+                continue;
+            }
+            if (key == "IterationRate") {
+                out << "IterationRate = " << iterationRate << "\n";
+                continue;
+            }
+            const std::size_t at = line.find("..\\data\\");
+            if (at != std::string::npos) {
+                line.replace(at, 8, data);
+            }
+            out << line << "\n";
+        }
+    }
+
+    FakeClock m_clock{1000000000};
+    ScopedClock m_useClock{m_clock};
+    MessageBoxRecorder m_boxes;
+    ProcessRecorder m_processes;
+    fs::path m_folder;
+    fs::path m_previousFolder;
+    std::unique_ptr<CZidozizDlg> m_dialog;
+    bool m_started = false;
+};
+
+// A frame of the trainer at the given rate: its model steps, its paint and
+// the screen update.
+void BM_MainDialogFrame(benchmark::State& state)
+{
+    const int rate = static_cast<int>(state.range(0));
+    OffscreenTrainer trainer(rate);
+    if (!trainer.Started()) {
+        state.SkipWithError(trainer.Dialog().GetErrorText());
+        return;
+    }
+    const std::uint32_t stepsBefore = trainer.Dialog().GetFrameStep().GetFrameCounter();
+    const double cpuBefore = CpuSeconds();
+    std::int64_t frames = 0;
+    for (auto _ : state) {
+        trainer.Frame();
+        ++frames;
+    }
+    const double cpu = CpuSeconds() - cpuBefore;
+    const std::uint32_t steps = trainer.Dialog().GetFrameStep().GetFrameCounter() - stepsBefore;
+    state.counters["cpu_us_per_frame"] = 1e6 * cpu / static_cast<double>(frames);
+    state.counters["cpu_percent_at_rate"] = 100.0 * cpu / static_cast<double>(frames) * rate;
+    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
+    state.counters["changed_rects_last_frame"] = trainer.Dialog().GetChangedRectCount();
+}
+BENCHMARK(BM_MainDialogFrame)->Arg(30)->Arg(60)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// One model step with the real dialog as its host, without the paint.
+void BM_MainDialogModelStep(benchmark::State& state)
+{
+    OffscreenTrainer trainer(60);
+    if (!trainer.Started()) {
+        state.SkipWithError(trainer.Dialog().GetErrorText());
+        return;
+    }
+    FrameStep& step = trainer.Dialog().GetFrameStep();
+    const double cpuBefore = CpuSeconds();
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        step.StepModel(FrameStep::kModelTimeStep);
+        ++steps;
+    }
+    state.counters["cpu_us_per_step"] = 1e6 * (CpuSeconds() - cpuBefore) / static_cast<double>(steps);
+}
+BENCHMARK(BM_MainDialogModelStep)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+} // namespace
