@@ -126,8 +126,18 @@ public:
     bool IsAcEssShedLatched() const { return m_acEssShedLatch; }
     bool IsDcEssShedLatched() const { return m_dcEssShedLatch; }
     bool IsApuTruFailed() const { return m_apuTruFailed; }
-    // Unused by the step: clears the latched APU TR fault.
+    // Operations the step does not call.
+    // Clears the latched APU TR fault.
     void ClearApuTruFault() { m_apuTruFailed = false; }
+    // The galley lamps and extra loads of AC 1 (lamps 18, 19, switch 3) and AC 2 (lamps 20, 21,
+    // switch 4), from the record's bus table.
+    void UpdateAc1Galley();
+    void UpdateAc2Galley();
+    // Lamp 40 follows the annunciator light test.
+    void CopyLampTest();
+    // Writes the main buses' sources into the record's bus table by their priority lists, copied to
+    // DC 1 and DC 2; AC_ESS takes AC 1's.
+    void WriteRecordSources();
 
     static void RegisterVersion();
 

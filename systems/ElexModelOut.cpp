@@ -127,3 +127,26 @@ void ElectricModel::WriteDisplayOutputs()
     out.busTieOff = Byte(!m_busTieSwitch);
     out.acEssOnStaticInverter = Byte(m_acEssOnBatteries);
 }
+
+void ElectricModel::WriteRecordSources()
+{
+    ElectricalBusRecord* buses = m_record->aircraftState.electricalBuses;
+    auto first = [&](const int (&priority)[5]) {
+        for (int s : priority) {
+            if (m_sourceAvailable[s])
+                return static_cast<std::int32_t>(s);
+        }
+        return static_cast<std::int32_t>(NoSource);
+    };
+    buses[AcEss].source = NoSource;
+    if (buses[Ac1].powered) {
+        buses[Ac1].source = first({Gen1Source, ApuGenSource, ExtASource, Gen2Source, ExtBSource});
+        buses[Dc1].source = buses[Ac1].source;
+    }
+    if (buses[Ac2].powered) {
+        buses[Ac2].source = first({Gen2Source, ApuGenSource, ExtBSource, Gen1Source, ExtASource});
+        buses[Dc2].source = buses[Ac2].source;
+    }
+    if (buses[AcEss].powered)
+        buses[AcEss].source = buses[Ac1].source;
+}

@@ -118,3 +118,24 @@ void ElectricModel::UpdatePanelLamps()
     Lamp(21) = Byte(state.galleyOneOff != 0);
     Lamp(25) = Byte(!m_busTieSwitch);
 }
+
+void ElectricModel::UpdateAc1Galley()
+{
+    const bool ac1 = m_record->aircraftState.electricalBuses[Ac1].powered != 0;
+    Lamp(18) = Byte(ac1);
+    Lamp(19) = Byte(ac1 && !Switch(SwGalley2)); // switch 3
+    m_ac1ExtraLoad = ac1 && Switch(SwGalley2) ? 35.51 : 0.0;
+}
+
+void ElectricModel::UpdateAc2Galley()
+{
+    const bool ac2 = m_record->aircraftState.electricalBuses[Ac2].powered != 0;
+    Lamp(20) = Byte(ac2);
+    Lamp(21) = Byte(ac2 && !Switch(SwGalley1)); // switch 4
+    m_ac2ExtraLoad = ac2 && Switch(SwGalley1) ? 15.78 : 0.0;
+}
+
+void ElectricModel::CopyLampTest()
+{
+    Lamp(40) = m_record->annunciatorLightTest;
+}

@@ -498,3 +498,35 @@ TEST_F(ElectricNetwork, the_generator_overload_ramps_its_load_by_8_amps_a_step)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ElectricNetwork, the_operations_outside_the_step_work_on_the_record)
+{
+    NormalPanel();
+    Sw(EM::SwBusTie) = 0;
+    Engines(false, true); // GEN 2 alone, tie open: AC 1 unpowered
+    Run(3);
+    ASSERT_EQ(Bus(EM::Ac1).source, EM::NoSource);
+    r().aircraftState.electricalBuses[EM::Ac1].powered = 1;
+    model->WriteRecordSources();
+    EXPECT_EQ(Bus(EM::Ac1).source, EM::Gen2Source); // first available of 0, 2, 1, 3, 4
+    EXPECT_EQ(Bus(EM::Dc1).source, EM::Gen2Source);
+    EXPECT_EQ(Bus(EM::AcEss).source, EM::NoSource); // unpowered in the record
+    r().aircraftState.electricalBuses[EM::AcEss].powered = 1;
+    model->WriteRecordSources();
+    EXPECT_EQ(Bus(EM::AcEss).source, EM::Gen2Source); // AC 1's
+
+    Sw(3) = 1;
+    model->UpdateAc1Galley();
+    EXPECT_EQ(Lamp(18), 1);
+    EXPECT_EQ(Lamp(19), 0);
+    Sw(3) = 0;
+    model->UpdateAc1Galley();
+    EXPECT_EQ(Lamp(19), 1);
+    r().annunciatorLightTest = 1;
+    model->CopyLampTest();
+    EXPECT_EQ(Lamp(40), 1);
+}
+
+} // namespace
