@@ -26,11 +26,12 @@ bool ElectricModel::Bind(GenericSimSharedMemory* record)
 void ElectricModel::RegisterVersion()
 {
     static bool registered = false;
-    RegisterRevisionsOnce(registered, nullptr,
-                          {"%Z% KW-P-00001-02 KW-P-0001-02-7005 ElectricalModel.cpp $Revision: 1.6 $",
-                           "%Z% KW_P_0001_02_XXX KW-P-0001-02-7005 ElectricModel.h $Revision: 1.3 $",
-                           "%Z% KW_P_0001_02_XXX KW-P-0001-02-7005 ElectricModelOut.h $Revision: 1.10 $",
-                           "%Z% KW_P_0001_02_XXX KW-P-0001-02-7005 ElectricalBusDefinition.h $Revision: 1.17 $"});
+    RegisterRevisionsOnce(
+        registered, nullptr,
+        {"%Z% KW-P-00001-02 KW-P-0001-02-7005 ElectricalModel.cpp $Revision: 1.6 $",
+         "%Z% KW_P_0001_02_XXX KW-P-0001-02-7005 ElectricModel.h $Revision: 1.3 $",
+         "%Z% KW_P_0001_02_XXX KW-P-0001-02-7005 ElectricModelOut.h $Revision: 1.10 $",
+         "%Z% KW_P_0001_02_XXX KW-P-0001-02-7005 ElectricalBusDefinition.h $Revision: 1.17 $"});
 }
 
 void ElectricModel::Step(double timeStep)

@@ -42,6 +42,7 @@ struct BusLoads
     LoadEntry entries[ElectricModel::kLoadCount];
 };
 
+// clang-format off
 constexpr BusLoads kBusLoads[ElectricModel::kBusCount] = {
     {{{1, 4}, {17, 4}, {25, 3}, {13, 2}, {28, 2}, {37, 5}, {39, 3}, {41, 2}, {54, 4}, {61, 7}, {64, 3},
       {66, 7}, {34, 3}, {70, 1}}},
@@ -56,6 +57,7 @@ constexpr BusLoads kBusLoads[ElectricModel::kBusCount] = {
     {{{0, 7}, {0, 7}}},
     {{{0, 2}, {0, 4}, {0, 2}}},
 };
+// clang-format on
 
 // The current of the load in the bus's list, or a negative value when the bus does not hold it.
 double FindLoad(int bus, int load)
@@ -117,8 +119,10 @@ void ElectricModel::Initialise()
         FillLoadTable();
     }
 
-    constexpr ElectricalGeneratorConfig kGenerators[kGeneratorCount] = {
-        {350.0, 360.0, 400.0, 1}, {350.0, 360.0, 400.0, 2}, {350.0, 360.0, 400.0, 3}, {100.0, 360.0, 400.0, 4}};
+    constexpr ElectricalGeneratorConfig kGenerators[kGeneratorCount] = {{350.0, 360.0, 400.0, 1},
+                                                                        {350.0, 360.0, 400.0, 2},
+                                                                        {350.0, 360.0, 400.0, 3},
+                                                                        {100.0, 360.0, 400.0, 4}};
     for (int g = 0; g < kGeneratorCount; ++g)
         m_generators[g].Configure(kGenerators[g]);
     m_generators[Gen1].SetEnabled(true);

@@ -6,20 +6,21 @@
 
 namespace {
 
-constexpr double kTrVoltage = 28.0;      // V of a running transformer-rectifier
-constexpr double kTrOkVoltage = 23.0;    // V
-constexpr double kBatteryOkVoltage = 23.0; // V
-constexpr double kEssTrOnDelay = 0.25;   // s
-constexpr double kAcEssShedLoad = 56.0;  // A
-constexpr double kDcEssShedLoad = 26.0;  // A
+constexpr double kTrVoltage = 28.0;                // V of a running transformer-rectifier
+constexpr double kTrOkVoltage = 23.0;              // V
+constexpr double kBatteryOkVoltage = 23.0;         // V
+constexpr double kEssTrOnDelay = 0.25;             // s
+constexpr double kAcEssShedLoad = 56.0;            // A
+constexpr double kDcEssShedLoad = 26.0;            // A
 constexpr double kGreenPressureForEmerGen = 200.0; // bar
-constexpr double kBusBaseLoad = 2.3;     // A on every bus
+constexpr double kBusBaseLoad = 2.3;               // A on every bus
 
 constexpr TransformerRectifierState kTrOff{};
 
 bool IsBatterySource(std::int32_t s)
 {
-    return s == ElectricModel::Bat1Source || s == ElectricModel::Bat2Source || s == ElectricModel::BothBatSource;
+    return s == ElectricModel::Bat1Source || s == ElectricModel::Bat2Source ||
+           s == ElectricModel::BothBatSource;
 }
 
 // The first available source of the priority list, or -1.
@@ -55,7 +56,8 @@ void ElectricModel::DistributeAc()
     const AircraftStateArea& state = m_record->aircraftState;
     m_inFlight = !(state.weightOnWheels1 && state.weightOnWheels2);
     m_emergencyConfiguration = !m_buses[Ac1].IsPowered() && !m_buses[Ac2].IsPowered() && m_inFlight;
-    m_emergencyGeneratorRunning = state.hydraulicValue1 > kGreenPressureForEmerGen && !m_emergencyConfiguration;
+    m_emergencyGeneratorRunning =
+        state.hydraulicValue1 > kGreenPressureForEmerGen && !m_emergencyConfiguration;
 
     m_generatorOnline[Gen1] = m_generators[Gen1].SetOnline(state.engine1N1Above17 != 0);
     m_generatorOnline[Gen2] = m_generators[Gen2].SetOnline(state.engine2N1Above17 != 0);
@@ -176,8 +178,9 @@ void ElectricModel::DistributeDc()
         m_bat1Connected = m_bat1Switch && m_batteries[Bat1].GetMode() == BatteryModel::Discharge;
         m_bat2Connected = m_bat2Switch && m_batteries[Bat2].GetMode() == BatteryModel::Discharge;
         if (m_bat1Connected || m_bat2Connected) {
-            const std::int32_t source =
-                m_bat1Connected && m_bat2Connected ? BothBatSource : (m_bat1Connected ? Bat1Source : Bat2Source);
+            const std::int32_t source = m_bat1Connected && m_bat2Connected
+                                            ? BothBatSource
+                                            : (m_bat1Connected ? Bat1Source : Bat2Source);
             PowerBus(DcBat, !m_inFlight, source);
         } else {
             ClearBus(DcBat);
@@ -218,7 +221,8 @@ void ElectricModel::StepBatteries()
     const bool mainCharging =
         m_buses[DcBat].IsPowered() && dcBatSource != NoSource && !IsBatterySource(dcBatSource);
     const std::int32_t apuSource = m_buses[ApuBat].GetSource();
-    const bool apuCharging = m_buses[ApuBat].IsPowered() && apuSource != NoSource && apuSource != ApuBatSource;
+    const bool apuCharging =
+        m_buses[ApuBat].IsPowered() && apuSource != NoSource && apuSource != ApuBatSource;
     const std::int32_t modes[kBatteryCount] = {mode(Bat1, mainCharging, m_bat1Switch),
                                                mode(Bat2, mainCharging, m_bat2Switch),
                                                mode(ApuBattery, apuCharging, m_apuBatSwitch)};

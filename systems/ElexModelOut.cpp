@@ -131,7 +131,7 @@ void ElectricModel::WriteDisplayOutputs()
 void ElectricModel::WriteRecordSources()
 {
     ElectricalBusRecord* buses = m_record->aircraftState.electricalBuses;
-    auto first = [&](const int (&priority)[5]) {
+    auto first = [&](const int(&priority)[5]) {
         for (int s : priority) {
             if (m_sourceAvailable[s])
                 return static_cast<std::int32_t>(s);

@@ -11,9 +11,9 @@ struct ElectricalBusRecord
 
     std::uint8_t powered; // +0
     std::uint8_t reserved_1[7];
-    double voltage; // +8 V; bus 9's is set to 28.0 by a reset and read by the APU model
-    double load;    // +16 A
-    char name[20];  // +24 "AC_1" .. "APU_BAT_BUS"
+    double voltage;      // +8 V; bus 9's is set to 28.0 by a reset and read by the APU model
+    double load;         // +16 A
+    char name[20];       // +24 "AC_1" .. "APU_BAT_BUS"
     std::int32_t number; // +44 bus number 0..9
     std::int32_t source; // +48 feeding source: 0 GEN 1, 1 EXT A, 2 APU GEN, 3 GEN 2, 4 EXT B, 5 EMER GEN,
                          // 7 BAT 1, 8 BAT 2, 9 APU BAT, 10 BAT 1 and 2, -1 none

@@ -30,8 +30,8 @@ struct TrOutputRecord
 {
     static constexpr std::size_t kSize = 24;
 
-    double voltage; // +0 V
-    double current; // +8 A
+    double voltage;  // +0 V
+    double current;  // +8 A
     std::uint8_t on; // +16
     std::uint8_t reserved_17[3];
     std::int32_t source; // +20 source number feeding it, -1 none
@@ -41,11 +41,11 @@ struct IdgOutputRecord
 {
     static constexpr std::size_t kSize = 24;
 
-    double temperature;       // +0 deg C
-    double scaledTemperature; // +8
-    std::uint8_t ok;          // +16
-    std::uint8_t fault;       // +17
-    std::uint8_t overheat;    // +18
+    double temperature;        // +0 deg C
+    double scaledTemperature;  // +8
+    std::uint8_t ok;           // +16
+    std::uint8_t fault;        // +17
+    std::uint8_t overheat;     // +18
     std::uint8_t disconnected; // +19
     std::uint8_t reserved_20[4];
 };

@@ -126,7 +126,7 @@ TEST(PfdFromBuses, level_flight_at_250_kt_and_fl100)
     GenericSimSharedMemory& rec = *bench.record;
     ScriptLevelFlight(rec);
     const auto electrics = BuildElectricNetwork(&rec); // before the display units read the load table
-    SetBusesPowered(rec, true); // the main dialog's power-up
+    SetBusesPowered(rec, true);                        // the main dialog's power-up
     {
         DisplaySystem displays(&rec);
         // Past the DMC power-up and the settling of the speed filters.

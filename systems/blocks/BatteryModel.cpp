@@ -124,5 +124,6 @@ void BatteryModel::Step(const BatteryStepInput& input)
     }
     const double a = Clamp(m_config.ClampLow, input.AmbientTemperature, m_config.ClampHigh);
     const double b = Clamp(m_config.ClampLow, current, m_config.ClampHigh);
-    m_temperature = m_temperatureFilter->Filter(m_temperatureNoise.NextEvery(720, 2.0) + b + a, dt) * m_health;
+    m_temperature =
+        m_temperatureFilter->Filter(m_temperatureNoise.NextEvery(720, 2.0) + b + a, dt) * m_health;
 }

@@ -4,7 +4,6 @@
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 
-
 namespace {
 
 constexpr double kTemperatureLimits[5] = {130.39, 137.56, 141.18, 138.45, 131.87};

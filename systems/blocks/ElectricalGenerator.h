@@ -12,9 +12,9 @@ class EngineeringFilter;
 
 struct ElectricalGeneratorConfig
 {
-    double Capacity = 0.0;              // A
-    double AvailabilityThreshold = 0.0; // for IsAvailable
-    double NominalFrequency = 0.0;      // Hz
+    double Capacity = 0.0;                  // A
+    double AvailabilityThreshold = 0.0;     // for IsAvailable
+    double NominalFrequency = 0.0;          // Hz
     std::int32_t TemperatureLimitIndex = 0; // 1..5, else the default limit
 };
 

@@ -47,13 +47,13 @@ TEST(KWRandom, the_fraction_follows_the_integer_quotient_of_the_draw)
         double fraction;
         double value;
     } cases[] = {
-        {0, 0.474, 0.0},                      // q 32767, index 63
-        {32767, 0.05, 1.0},                   // q 0
-        {442, 0.05, 442 / 32767.0},           // q 73
-        {447, 0.05, 447 / 32767.0},           // q 73
-        {441, 0.951, 441 / 32767.0},          // q 74, index 1
-        {16383, 0.951, 16383 / 32767.0},      // q 1
-        {910, 0.991, 910 / 32767.0},          // q 35
+        {0, 0.474, 0.0},                 // q 32767, index 63
+        {32767, 0.05, 1.0},              // q 0
+        {442, 0.05, 442 / 32767.0},      // q 73
+        {447, 0.05, 447 / 32767.0},      // q 73
+        {441, 0.951, 441 / 32767.0},     // q 74, index 1
+        {16383, 0.951, 16383 / 32767.0}, // q 1
+        {910, 0.991, 910 / 32767.0},     // q 35
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
@@ -219,7 +219,7 @@ TEST(ElectricalGenerator, the_raw_temperature_climbs_with_load_to_its_ceiling)
         double limit;
         double high;
     } limits[] = {{2, 137.56, 137.56 * 1.03}, {3, 141.18, 141.18 * 1.03}, {4, 138.45, 138.45 * 1.03},
-                  {5, 131.87, 131.87 * 1.03}, {0, 141.23, 145.4669},       {6, 141.23, 145.4669}};
+                  {5, 131.87, 131.87 * 1.03}, {0, 141.23, 145.4669},      {6, 141.23, 145.4669}};
     for (const auto& l : limits) {
         gen.Configure(GenConfig(l.index));
         EXPECT_DOUBLE_EQ(gen.GetTemperatureLimit(), l.limit);

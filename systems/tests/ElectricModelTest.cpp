@@ -33,19 +33,20 @@ ExpectedLoad ExpectedLoadTable(int n)
         int load;
         ExpectedLoad e;
     } listed[] = {
-        {0, {0, 0, 1, 0}},  {1, {0, 4, 2, 4}},  {2, {1, 4, 3, 4}},  {3, {4, 4, -1, 0}}, {4, {4, 4, 5, 6}},
-        {5, {1, 4, -1, 0}}, {6, {6, 4, -1, 0}}, {7, {2, 4, -1, 0}}, {8, {3, 3, -1, 0}}, {9, {4, 3, 6, 4}},
-        {13, {0, 2, -1, 0}}, {14, {1, 2, -1, 0}}, {17, {0, 4, -1, 0}}, {25, {0, 3, -1, 0}},
-        {26, {1, 5, -1, 0}}, {27, {4, 3, -1, 0}}, {28, {0, 2, -1, 0}}, {32, {1, 4, -1, 0}},
-        {34, {0, 3, -1, 0}}, {35, {1, 5, -1, 0}}, {37, {0, 5, -1, 0}}, {38, {1, 6, -1, 0}},
-        {39, {0, 3, -1, 0}}, {40, {1, 6, -1, 0}}, {41, {0, 2, 6, 5}},  {42, {1, 4, -1, 0}},
-        {44, {1, 2, 4, 6}},  {46, {1, 8, 3, 3}},  {47, {1, 2, -1, 0}}, {48, {4, 5, -1, 0}},
-        {49, {1, 7, -1, 0}}, {50, {4, 5, -1, 0}}, {51, {1, 6, -1, 0}}, {52, {4, 4, -1, 0}},
-        {53, {1, 7, -1, 0}}, {54, {0, 4, 2, 3}},  {55, {1, 8, 3, 5}},  {58, {1, 5, 3, 4}},
-        {60, {2, 2, -1, 0}}, {61, {0, 7, -1, 0}}, {62, {1, 7, -1, 0}}, {63, {2, 2, -1, 0}},
-        {64, {0, 3, -1, 0}}, {65, {1, 3, -1, 0}}, {66, {0, 7, -1, 0}}, {67, {1, 7, -1, 0}},
-        {68, {4, 5, -1, 0}}, {69, {5, 4, -1, 0}}, {70, {0, 1, -1, 0}}, {71, {1, 1, -1, 0}},
-        {72, {2, 2, -1, 0}}, {73, {3, 2, -1, 0}}, {74, {2, 2, -1, 0}},
+        {0, {0, 0, 1, 0}},   {1, {0, 4, 2, 4}},   {2, {1, 4, 3, 4}},   {3, {4, 4, -1, 0}},
+        {4, {4, 4, 5, 6}},   {5, {1, 4, -1, 0}},  {6, {6, 4, -1, 0}},  {7, {2, 4, -1, 0}},
+        {8, {3, 3, -1, 0}},  {9, {4, 3, 6, 4}},   {13, {0, 2, -1, 0}}, {14, {1, 2, -1, 0}},
+        {17, {0, 4, -1, 0}}, {25, {0, 3, -1, 0}}, {26, {1, 5, -1, 0}}, {27, {4, 3, -1, 0}},
+        {28, {0, 2, -1, 0}}, {32, {1, 4, -1, 0}}, {34, {0, 3, -1, 0}}, {35, {1, 5, -1, 0}},
+        {37, {0, 5, -1, 0}}, {38, {1, 6, -1, 0}}, {39, {0, 3, -1, 0}}, {40, {1, 6, -1, 0}},
+        {41, {0, 2, 6, 5}},  {42, {1, 4, -1, 0}}, {44, {1, 2, 4, 6}},  {46, {1, 8, 3, 3}},
+        {47, {1, 2, -1, 0}}, {48, {4, 5, -1, 0}}, {49, {1, 7, -1, 0}}, {50, {4, 5, -1, 0}},
+        {51, {1, 6, -1, 0}}, {52, {4, 4, -1, 0}}, {53, {1, 7, -1, 0}}, {54, {0, 4, 2, 3}},
+        {55, {1, 8, 3, 5}},  {58, {1, 5, 3, 4}},  {60, {2, 2, -1, 0}}, {61, {0, 7, -1, 0}},
+        {62, {1, 7, -1, 0}}, {63, {2, 2, -1, 0}}, {64, {0, 3, -1, 0}}, {65, {1, 3, -1, 0}},
+        {66, {0, 7, -1, 0}}, {67, {1, 7, -1, 0}}, {68, {4, 5, -1, 0}}, {69, {5, 4, -1, 0}},
+        {70, {0, 1, -1, 0}}, {71, {1, 1, -1, 0}}, {72, {2, 2, -1, 0}}, {73, {3, 2, -1, 0}},
+        {74, {2, 2, -1, 0}},
     };
     for (const auto& l : listed) {
         if (l.load == n)
@@ -61,7 +62,8 @@ protected:
     {
         std::memset(static_cast<void*>(&r().systemStatus.inoperativeSystems), 0,
                     sizeof r().systemStatus.inoperativeSystems);
-        std::memset(static_cast<void*>(&r().systemStatus.statusTexts), 0, sizeof r().systemStatus.statusTexts);
+        std::memset(static_cast<void*>(&r().systemStatus.statusTexts), 0,
+                    sizeof r().systemStatus.statusTexts);
         OnGround(true);
         model = BuildElectricNetwork(record.get());
     }
@@ -107,7 +109,7 @@ protected:
 
 TEST_F(ElectricNetwork, construction_writes_the_bus_names_numbers_and_the_whole_load_table)
 {
-    const char* names[] = {"AC_1",   "AC_2",        "DC_1",       "DC_2",       "AC_ESS",
+    const char* names[] = {"AC_1",        "AC_2",   "DC_1",        "DC_2",       "AC_ESS",
                            "AC_ESS_SHED", "DC_ESS", "DC_ESS_SHED", "DC_BAT_BUS", "APU_BAT_BUS"};
     for (int b = 0; b < EM::kBusCount; ++b) {
         EXPECT_STREQ(Bus(b).name, names[b]);
@@ -527,6 +529,23 @@ TEST_F(ElectricNetwork, the_operations_outside_the_step_work_on_the_record)
     r().annunciatorLightTest = 1;
     model->CopyLampTest();
     EXPECT_EQ(Lamp(40), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ElectricNetworkBind, a_model_built_without_a_record_writes_nothing_until_it_is_bound)
+{
+    auto record = std::make_unique<GenericSimSharedMemory>();
+    ElectricModel model;
+    model.Step(kDt); // no record: nothing to do
+    EXPECT_EQ(record->aircraftState.electricalLoads[46].primaryBus, 0);
+    EXPECT_TRUE(model.Bind(record.get()));
+    EXPECT_EQ(record->aircraftState.electricalLoads[46].primaryBus, 1);
+    EXPECT_EQ(record->aircraftState.electricalLoads[46].alternateBus, 3);
+    EXPECT_STREQ(record->aircraftState.electricalBuses[9].name, "APU_BAT_BUS");
+    EXPECT_NEAR(model.GetBatteryVoltage(ElectricModel::Bat2), 26.368, 1e-9);
 }
 
 } // namespace

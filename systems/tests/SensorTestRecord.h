@@ -27,10 +27,7 @@ struct SensorTestRecord
 
     GenericSimSharedMemory& R() { return *record; }
 
-    void PowerBuses(bool on, int first = 0, int last = 8)
-    {
-        SetBusesPowered(*record, on, first, last);
-    }
+    void PowerBuses(bool on, int first = 0, int last = 8) { SetBusesPowered(*record, on, first, last); }
 
     // The averaged value of a signal on data bus 1 or 3 and whether a valid healthy slot gave it.
     bool Read(int bus, int signal, double& value)
