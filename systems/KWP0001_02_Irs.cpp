@@ -361,7 +361,7 @@ void KWP0001_02_Irs::UpdateSelfTestLamp()
             m_selfTestLampTimer = 1.0;
     m_selfTestLampTimer -= m_timeStep;
     m_record->mcduFms.overheadLamps[kSelfTestLamp] =
-        m_selfTestLampTimer > 0.0 || m_record->aircraftState.irsSelfTestLampInput != 0 ? 1 : 0;
+        m_selfTestLampTimer > 0.0 || m_record->aircraftState.acEssOnStaticInverter != 0 ? 1 : 0;
 }
 
 void KWP0001_02_Irs::ReadAirData()

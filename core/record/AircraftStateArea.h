@@ -2,6 +2,7 @@
 
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/ElectricalLoadRecord.h"
+#include "core/record/ElectricalOutputRecords.h"
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
@@ -185,17 +186,42 @@ struct AircraftStateArea
     std::uint8_t reserved_29202[2];
     float betaTarget;                        // +29204 degrees
     ElectricalBusRecord electricalBuses[10]; // +29208 bus i at +29208 + 56 i
-    std::uint8_t reserved_29768[402];
-    std::uint8_t irsSelfTestLampInput; // +30170 electrical model flag that lights the IRS self-test lamp
-    std::uint8_t reserved_30171[13];
+    std::uint8_t busPoweredFlags[10];        // +29768 copy of each bus's powered byte
+    std::uint8_t reserved_29778[6];
+    GeneratorOutputRecord generatorOutputs[4]; // +29784 GEN 1, GEN 2, APU generator, emergency generator
+    BatteryOutputRecord batteryOutputs[3];     // +29944 APU battery, BAT 1, BAT 2
+    TrOutputRecord trOutputs[4];               // +30016 TR 1, TR 2, essential TR, APU TR
+    IdgOutputRecord idgOutputs[2];             // +30112 engine 1, engine 2
+    std::uint8_t acEssFedByAc1;                // +30160
+    std::uint8_t acEssFedByAc2;                // +30161
+    std::uint8_t apuBatterySupplying;          // +30162
+    std::uint8_t galleyOneOff;                 // +30163
+    std::uint8_t galleyShedFlag;               // +30164
+    std::uint8_t emerPanelSwitchACopy;         // +30165
+    std::uint8_t emerPanelSwitchBCopy;         // +30166
+    std::uint8_t emergencyGeneratorOn;         // +30167
+    std::uint8_t galleyTwoOff;                 // +30168
+    std::uint8_t busTieOff;                    // +30169
+    std::uint8_t acEssOnStaticInverter;        // +30170 also lights the IRS self-test lamp
+    std::uint8_t dcBatBusBattery;              // +30171 1 BAT 1, 2 BAT 2, else 0
+    std::uint16_t contactorWord;               // +30172 contactor bits of the electrical network
+    std::uint8_t reserved_30174[4];
+    std::uint8_t batteryChargingFlags[3]; // +30178 BAT 1, BAT 2, APU battery
+    std::uint8_t reserved_30181[3];
     ElectricalLoadRecord electricalLoads[76]; // +30184 load n at +30184 + 32 n
-    std::uint8_t reserved_32616[104];
+    std::uint8_t reserved_32616[5];
+    std::uint8_t apuGeneratorDrive; // +32621 the APU drives its generator
+    std::uint8_t reserved_32622[98];
     double engine1N1; // +32720 %
-    std::uint8_t reserved_32728[90];
+    std::uint8_t reserved_32728[88];
+    std::uint8_t engine1N1Above17; // +32816
+    std::uint8_t reserved_32817[1];
     std::uint8_t engine1Running; // +32818
     std::uint8_t reserved_32819[125];
     double engine2N1; // +32944 %
-    std::uint8_t reserved_32952[90];
+    std::uint8_t reserved_32952[88];
+    std::uint8_t engine2N1Above17; // +33040
+    std::uint8_t reserved_33041[1];
     std::uint8_t engine2Running; // +33042
     std::uint8_t reserved_33043[125];
     double engineForceX;  // +33168 N, body axes
@@ -452,5 +478,27 @@ ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagD, 28921);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagE, 28922);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);
-ZZ_RECORD_FIELD(AircraftStateArea, irsSelfTestLampInput, 30170);
+ZZ_RECORD_FIELD(AircraftStateArea, busPoweredFlags, 29768);
+ZZ_RECORD_FIELD(AircraftStateArea, generatorOutputs, 29784);
+ZZ_RECORD_FIELD(AircraftStateArea, generatorOutputs[1].loadPercent, 29832);
+ZZ_RECORD_FIELD(AircraftStateArea, batteryOutputs, 29944);
+ZZ_RECORD_FIELD(AircraftStateArea, trOutputs, 30016);
+ZZ_RECORD_FIELD(AircraftStateArea, idgOutputs, 30112);
+ZZ_RECORD_FIELD(AircraftStateArea, acEssFedByAc1, 30160);
+ZZ_RECORD_FIELD(AircraftStateArea, acEssFedByAc2, 30161);
+ZZ_RECORD_FIELD(AircraftStateArea, apuBatterySupplying, 30162);
+ZZ_RECORD_FIELD(AircraftStateArea, galleyOneOff, 30163);
+ZZ_RECORD_FIELD(AircraftStateArea, galleyShedFlag, 30164);
+ZZ_RECORD_FIELD(AircraftStateArea, emerPanelSwitchACopy, 30165);
+ZZ_RECORD_FIELD(AircraftStateArea, emerPanelSwitchBCopy, 30166);
+ZZ_RECORD_FIELD(AircraftStateArea, emergencyGeneratorOn, 30167);
+ZZ_RECORD_FIELD(AircraftStateArea, galleyTwoOff, 30168);
+ZZ_RECORD_FIELD(AircraftStateArea, busTieOff, 30169);
+ZZ_RECORD_FIELD(AircraftStateArea, acEssOnStaticInverter, 30170);
+ZZ_RECORD_FIELD(AircraftStateArea, dcBatBusBattery, 30171);
+ZZ_RECORD_FIELD(AircraftStateArea, contactorWord, 30172);
+ZZ_RECORD_FIELD(AircraftStateArea, batteryChargingFlags, 30178);
+ZZ_RECORD_FIELD(AircraftStateArea, apuGeneratorDrive, 32621);
+ZZ_RECORD_FIELD(AircraftStateArea, engine1N1Above17, 32816);
+ZZ_RECORD_FIELD(AircraftStateArea, engine2N1Above17, 33040);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalLoads, 30184);

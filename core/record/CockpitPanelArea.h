@@ -14,7 +14,16 @@ struct CockpitPanelArea
     static constexpr std::size_t kStart = 67436;
     static constexpr std::size_t kSize = 868;
 
-    FcuLampBlock fcuLamps;         // +67436
+    // The FCU lamp block's tail holds the overhead ELEC panel's switch bytes, one per switch
+    // (the panel preset sets some of them through the block).
+    union {
+        FcuLampBlock fcuLamps; // +67436
+        struct
+        {
+            std::uint8_t reserved_67436[100];
+            std::uint8_t switches[52]; // +67536
+        } elecPanel;
+    };
     std::uint8_t adirsSwitches[6]; // +67588 air data and inertial reference panel switches (1 on reset)
     std::uint8_t reserved_67594[2];
     std::int32_t adirsSelector1;     // +67596 0 on reset
@@ -34,7 +43,11 @@ struct CockpitPanelArea
     std::uint8_t resetPanelSwitch3; // +67692
     std::uint8_t resetPanelSwitch4; // +67693
     std::uint8_t resetPanelSwitch5; // +67694
-    std::uint8_t reserved_67695[101];
+    std::uint8_t reserved_67695[24];
+    std::uint8_t emerPanelSwitchA; // +67719 emergency electrical panel bytes
+    std::uint8_t reserved_67720[1];
+    std::uint8_t emerPanelSwitchB; // +67721
+    std::uint8_t reserved_67722[74];
     std::uint8_t gearLeverUp; // +67796
     std::uint8_t reserved_67797[15];
     FcuInputBlock fcuInput;           // +67812
@@ -81,6 +94,9 @@ struct CockpitPanelArea
 
 ZZ_RECORD_AREA(CockpitPanelArea);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuLamps, 67436);
+ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches, 67536);
+ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchA, 67719);
+ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchB, 67721);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches[5], 67593);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector1, 67596);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/EfisLampBlock.h"
+#include "core/record/ElectricalOutputRecords.h"
 #include "core/record/McduScreenBlock.h"
 #include "core/record/RecordLayout.h"
 #include "core/record/StandbyOutputBlock.h"
@@ -57,9 +58,17 @@ struct McduFmsExchangeArea
     std::uint8_t repositionUnderWay; // +66724
     std::uint8_t reserved_66725[43];
     StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
-    std::uint8_t reserved_66812[65];
+    std::uint8_t reserved_66812[12];
+    ElecPanelLampBlock elecPanelLamps; // +66824 overhead ELEC panel lamps (electrical network)
+    std::uint8_t reserved_66868[9];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
-    std::uint8_t reserved_66893[461];
+    std::uint8_t reserved_66893[136];
+    std::uint8_t emerElecLampA; // +67029 emergency electrical panel lamps (electrical network)
+    std::uint8_t emerElecLampB; // +67030
+    std::uint8_t reserved_67031[4];
+    std::uint8_t emerElecLampC; // +67035
+    std::uint8_t emerElecLampD; // +67036
+    std::uint8_t reserved_67037[317];
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
     std::uint8_t reserved_67388[30];
     std::uint8_t trueReference; // +67418 headings shown true
@@ -106,3 +115,8 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLatitude, 66040);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLongitude, 66048);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, overheadLamps, 66877);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockChronoText, 67426);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, elecPanelLamps, 66824);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampA, 67029);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampB, 67030);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampC, 67035);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampD, 67036);

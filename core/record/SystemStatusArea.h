@@ -20,11 +20,23 @@ struct SystemStatusArea
     static constexpr std::size_t kStart = 99672;
     static constexpr std::size_t kSize = 4892;
 
-    std::uint8_t reserved_99672[1062];
+    std::uint8_t reserved_99672[812];
+    std::uint8_t malfIdg1; // +100484 malfunction entry 14
+    std::uint8_t reserved_100485[49];
+    std::uint8_t malfIdg2; // +100534 malfunction entry 15
+    std::uint8_t reserved_100535[49];
+    std::uint8_t malfGen1Heat; // +100584 malfunction entry 16
+    std::uint8_t reserved_100585[49];
+    std::uint8_t malfGen2Heat; // +100634 malfunction entry 17
+    std::uint8_t reserved_100635[49];
+    std::uint8_t malfGen2Overload; // +100684 malfunction entry 18
+    std::uint8_t reserved_100685[49];
     std::uint8_t adrFailure1; // +100734 malfunction entry 19
     std::uint8_t reserved_100735[49];
     std::uint8_t adrFailure2; // +100784 malfunction entry 20
-    std::uint8_t reserved_100785[299];
+    std::uint8_t reserved_100785[249];
+    std::uint8_t malfApuTr; // +101034 malfunction entry 25
+    std::uint8_t reserved_101035[49];
 
     UnitFailureSlot
         unitFailures[9]; // +101084 0 captain PFD, 1 first officer PFD, 2, 3 NDs, 4 E/WD, 5 SD, 6..8 DMC 1..3
@@ -42,4 +54,10 @@ ZZ_RECORD_FIELD(SystemStatusArea, statusTexts, 104164);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts[9], 104524);
 ZZ_RECORD_FIELD(SystemStatusArea, unitFailures, 101084);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure1, 100734);
+ZZ_RECORD_FIELD(SystemStatusArea, malfIdg1, 100484);
+ZZ_RECORD_FIELD(SystemStatusArea, malfIdg2, 100534);
+ZZ_RECORD_FIELD(SystemStatusArea, malfGen1Heat, 100584);
+ZZ_RECORD_FIELD(SystemStatusArea, malfGen2Heat, 100634);
+ZZ_RECORD_FIELD(SystemStatusArea, malfGen2Overload, 100684);
+ZZ_RECORD_FIELD(SystemStatusArea, malfApuTr, 101034);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure2, 100784);

@@ -97,7 +97,7 @@ TEST(RecordLayout, fields_land_at_their_byte_offsets_little_endian)
     EXPECT_EQ(image[95572], 3);
     rec->systemStatus.statusTexts[9].key = 9;
     EXPECT_EQ(image[104164 + 40 * 9 + 36], 9);
-    rec->aircraftState.electricalBuses[9].value = 28.0;
+    rec->aircraftState.electricalBuses[9].voltage = 28.0;
     double busValue;
     std::memcpy(&busValue, &image[29720], sizeof busValue);
     EXPECT_EQ(busValue, 28.0);

@@ -1,8 +1,10 @@
 #pragma once
 // A zeroed shared record with the data buses scripted by the test: each signal put from one
-// source slot of a healthy LRI, as the IRS, air data and radio altimeter models put theirs.
+// source slot of a healthy LRI, as the IRS, air data and radio altimeter models put theirs. The
+// electrical network is built on it first, so the display units find their loads' real buses.
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "systems/tests/ElectricNetworkFixture.h"
 
 #include <cstring>
 #include <memory>
@@ -24,6 +26,7 @@ struct ScriptedRecord
           bus3(3, &record->buses[2])
     {
         std::memset(record.get(), 0, sizeof(GenericSimSharedMemory));
+        electrics = BuildElectricNetwork(record.get());
     }
 
     // The slot of a source LRI n is n - 1 for the IRS and ADC (slot index = source).
@@ -64,6 +67,7 @@ struct ScriptedRecord
     void PutRadioAltitude(double metres, bool valid = true) { Put1(116, kRadioAltimeter, metres, valid); }
 
     std::unique_ptr<GenericSimSharedMemory> record;
+    std::unique_ptr<ElectricModel> electrics;
     KWP0001_02_ArincBus bus1;
     KWP0001_02_ArincBus bus3;
 };

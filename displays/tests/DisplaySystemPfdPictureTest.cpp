@@ -9,6 +9,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "displays/DisplaySystem.h"
 #include "platform/gdi/DrawingBackEnd.h"
+#include "systems/tests/ElectricNetworkFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -124,8 +125,8 @@ TEST(PfdFromBuses, level_flight_at_250_kt_and_fl100)
     ASSERT_TRUE(bench.bitmapsLoaded);
     GenericSimSharedMemory& rec = *bench.record;
     ScriptLevelFlight(rec);
-    for (int b = 0; b <= 8; ++b) // the main dialog's power-up
-        rec.aircraftState.electricalBuses[b].powered = 1;
+    const auto electrics = BuildElectricNetwork(&rec); // before the display units read the load table
+    SetBusesPowered(rec, true);                        // the main dialog's power-up
     {
         DisplaySystem displays(&rec);
         // Past the DMC power-up and the settling of the speed filters.

@@ -107,6 +107,20 @@ TEST_F(DisplayCore, units_powered_by_their_switches_and_dmcs_after_their_power_u
     EXPECT_EQ(out().pfd[0].powerBits, 0x3F);
 }
 
+TEST_F(DisplayCore, each_unit_takes_its_power_from_the_buses_of_its_load)
+{
+    // The captain's PFD and ND are on AC_ESS, the first officer's on AC 2 (loads 48, 50 and 49, 51).
+    for (int b = 0; b <= 8; ++b)
+        rec().aircraftState.electricalBuses[b].powered = b == 4 ? 0 : 1;
+    Run(1);
+    EXPECT_EQ(out().pfd[0].powerBits, 0x0A);
+    // Bus 0 alone powers none of them.
+    for (int b = 0; b <= 8; ++b)
+        rec().aircraftState.electricalBuses[b].powered = b == 0 ? 1 : 0;
+    Run(1);
+    EXPECT_EQ(out().pfd[0].powerBits, 0);
+}
+
 TEST_F(DisplayCore, a_failed_unit_goes_dark_and_a_failed_dmc_restarts_its_count)
 {
     RunFor(3.0);

@@ -79,8 +79,9 @@ TEST_F(RadioAltimeterTest, without_power_the_source_goes_unhealthy_and_the_recor
 {
     R().aircraftState.heightAboveTerrain = 305.0;
     altimeter->Update(kDt);
-    // Load 58 is fed from bus 0 through the zeroed load table.
-    R().aircraftState.electricalBuses[0].powered = 0;
+    // Load 58 is fed from AC 2, else DC 2.
+    R().aircraftState.electricalBuses[1].powered = 0;
+    R().aircraftState.electricalBuses[3].powered = 0;
     R().aircraftState.heightAboveTerrain = 805.0;
     altimeter->Update(kDt);
     double v;

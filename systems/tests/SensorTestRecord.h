@@ -1,6 +1,9 @@
 #pragma once
-// A zeroed shared record for the sensor tests, with helpers to power the buses, read a data-bus
-// signal the way the displays do and look into the inoperative-system list.
+// A zeroed shared record for the sensor tests, with the electrical network built on it first (so the
+// load table is the aircraft's), helpers to power the buses, read a data-bus signal the way the
+// displays do and look into the inoperative-system list.
+#include "ElectricNetworkFixture.h"
+
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -17,15 +20,14 @@ struct SensorTestRecord
         // A list left by an earlier test must not show up in this one.
         std::memset(static_cast<void*>(&record->systemStatus.inoperativeSystems), 0,
                     sizeof record->systemStatus.inoperativeSystems);
+        electrics = BuildElectricNetwork(record.get());
     }
+
+    std::unique_ptr<ElectricModel> electrics;
 
     GenericSimSharedMemory& R() { return *record; }
 
-    void PowerBuses(bool on, int first = 0, int last = 8)
-    {
-        for (int b = first; b <= last; ++b)
-            record->aircraftState.electricalBuses[b].powered = on ? 1 : 0;
-    }
+    void PowerBuses(bool on, int first = 0, int last = 8) { SetBusesPowered(*record, on, first, last); }
 
     // The averaged value of a signal on data bus 1 or 3 and whether a valid healthy slot gave it.
     bool Read(int bus, int signal, double& value)
