@@ -59,7 +59,8 @@ struct McduFmsExchangeArea
     StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
     std::uint8_t reserved_66812[65];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
-    std::uint8_t reserved_66893[461];
+    std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
+    std::uint8_t reserved_66913[441];
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
     std::uint8_t reserved_67388[30];
     std::uint8_t trueReference; // +67418 headings shown true
@@ -106,3 +107,4 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLatitude, 66040);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLongitude, 66048);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, overheadLamps, 66877);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockChronoText, 67426);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, hydPanelLamps, 66893);

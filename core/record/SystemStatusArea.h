@@ -14,14 +14,24 @@ struct UnitFailureSlot
     std::uint8_t reserved_1[49];
 };
 
+// One entry of the malfunction table: malfunction n at +99784 + 50 n.
+struct MalfunctionSlot
+{
+    static constexpr std::size_t kSize = 50;
+
+    std::uint8_t active; // +0 non-zero: the malfunction is active
+    std::uint8_t reserved_1[49];
+};
+
 // System status entries, MCDU maintenance exchange, the inoperative-systems list and the status-text table.
 struct SystemStatusArea
 {
     static constexpr std::size_t kStart = 99672;
     static constexpr std::size_t kSize = 4892;
 
-    std::uint8_t reserved_99672[1062];
-    std::uint8_t adrFailure1; // +100734 malfunction entry 19
+    std::uint8_t reserved_99672[112];
+    MalfunctionSlot malfunctions[19]; // +99784 malfunction n (0..18) at +99784 + 50 n
+    std::uint8_t adrFailure1;         // +100734 malfunction entry 19
     std::uint8_t reserved_100735[49];
     std::uint8_t adrFailure2; // +100784 malfunction entry 20
     std::uint8_t reserved_100785[299];
@@ -36,6 +46,7 @@ struct SystemStatusArea
 #pragma pack(pop)
 
 ZZ_RECORD_BLOCK(UnitFailureSlot);
+ZZ_RECORD_BLOCK(MalfunctionSlot);
 ZZ_RECORD_AREA(SystemStatusArea);
 ZZ_RECORD_FIELD(SystemStatusArea, inoperativeSystems, 103736);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts, 104164);
@@ -43,3 +54,6 @@ ZZ_RECORD_FIELD(SystemStatusArea, statusTexts[9], 104524);
 ZZ_RECORD_FIELD(SystemStatusArea, unitFailures, 101084);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure1, 100734);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure2, 100784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions, 99784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[7], 100134);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[13], 100434);
