@@ -148,7 +148,8 @@ void HydraulicCircuit::Step(const HydraulicCircuitInput& in)
     else
         DisplacedFluid -= 0.1 * TimeLow;
     DisplacedFluid = Clamp(0.0, DisplacedFluid, cap);
-    const double fluid = ReservoirFilter.Filter(expansion + ReservoirNormal + LevelOffset - DisplacedFluid, dt);
+    const double fluid =
+        ReservoirFilter.Filter(expansion + ReservoirNormal + LevelOffset - DisplacedFluid, dt);
     // An unconfigured circuit has no reservoir: its level stays 0.
     ReservoirLevel = ReservoirNormal > 0.0 ? Clamp(0.0, fluid / ReservoirNormal * 100.0, 100.0) : 0.0;
 

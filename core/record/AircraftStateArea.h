@@ -197,12 +197,12 @@ struct AircraftStateArea
     double engine1N1; // +32720 %
     std::uint8_t reserved_32728[89];
     std::uint8_t engine1N1Above19; // +32817 drives the engine 1 hydraulic pumps
-    std::uint8_t engine1Running; // +32818
+    std::uint8_t engine1Running;   // +32818
     std::uint8_t reserved_32819[125];
     double engine2N1; // +32944 %
     std::uint8_t reserved_32952[89];
     std::uint8_t engine2N1Above19; // +33041 drives the engine 2 hydraulic pumps
-    std::uint8_t engine2Running; // +33042
+    std::uint8_t engine2Running;   // +33042
     std::uint8_t reserved_33043[125];
     double engineForceX;  // +33168 N, body axes
     double engineForceY;  // +33176
@@ -238,9 +238,9 @@ struct AircraftStateArea
     double gearMomentN;                     // +34040
     LandingGearRecord landingGear[3];       // +34048 leg g at +34048 + 16 g
     std::uint8_t reserved_34096[260];
-    std::uint8_t onGround;        // +34356 saved as GND
-    std::uint8_t weightOnWheels1; // +34357 also gates ground power
-    std::uint8_t weightOnWheels2; // +34358
+    std::uint8_t onGround;               // +34356 saved as GND
+    std::uint8_t weightOnWheels1;        // +34357 also gates ground power
+    std::uint8_t weightOnWheels2;        // +34358
     std::uint8_t gearOnGroundPowered[3]; // +34359 nose, left, right leg on ground with bus 2 or 3 powered
     std::uint8_t reserved_34362[15];
     std::uint8_t gearLeverDown; // +34377

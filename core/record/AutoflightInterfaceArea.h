@@ -47,7 +47,7 @@ struct AutoflightInterfaceArea
 
     std::uint8_t reserved_35310[2];
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
-    double fcuSpeedMachAltitude; // +35336 m, altitude used by the FCU speed/Mach toggle
+    double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
     std::uint8_t reserved_35344[24];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372

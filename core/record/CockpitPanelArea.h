@@ -20,7 +20,7 @@ struct CockpitPanelArea
     std::int32_t adirsSelector1;     // +67596 0 on reset
     std::int32_t adirsSelector2;     // +67600
     std::int32_t adirsSelector3;     // +67604
-    std::uint8_t presetSwitches[10]; // +67608 hydraulic panel switches; set to 1 by a panel preset of the run-state manager
+    std::uint8_t presetSwitches[10]; // +67608 hydraulic panel switches; 1 after a run-state panel preset
     std::uint8_t reserved_67618[50];
     std::uint8_t fuelPanelSwitches[6]; // +67668 1 on ground power
     std::uint8_t reserved_67674[3];
@@ -35,7 +35,7 @@ struct CockpitPanelArea
     std::uint8_t resetPanelSwitch4; // +67693
     std::uint8_t resetPanelSwitch5; // +67694
     std::uint8_t reserved_67695[13];
-    std::uint8_t engineFirePanel[7]; // +67708 agent push-buttons 0..3, fire handles of engines 1 and 2, fire test
+    std::uint8_t engineFirePanel[7]; // +67708 agent buttons 0..3, engine 1 and 2 fire handles, fire test
     std::uint8_t reserved_67715[81];
     std::uint8_t gearLeverUp; // +67796
     std::uint8_t reserved_67797[15];

@@ -18,12 +18,12 @@ struct HydSystemStatus
 {
     static constexpr std::size_t kSize = 24;
 
-    std::uint8_t pressureNormal;        // +0 pressure above 100 bar
-    std::uint8_t elecPumpRunning;       // +1
-    std::uint8_t elecPumpPowered;       // +2
-    std::uint8_t fireValveOpen;         // +3
-    std::uint8_t reservoirPressurised;  // +4
-    std::uint8_t overheat;              // +5 fluid above 200 deg C
+    std::uint8_t pressureNormal;       // +0 pressure above 100 bar
+    std::uint8_t elecPumpRunning;      // +1
+    std::uint8_t elecPumpPowered;      // +2
+    std::uint8_t fireValveOpen;        // +3
+    std::uint8_t reservoirPressurised; // +4
+    std::uint8_t overheat;             // +5 fluid above 200 deg C
     std::uint8_t reserved_6[2];
     double reservoirLevelCopy; // +8 %
     std::uint8_t reserved_16[8];

@@ -96,8 +96,7 @@ TEST(FiltersTest, the_transfer_function_passes_equal_polynomials_and_holds_an_im
         double expected; // for x = 2, previous output 5
     };
     Case cases[] = {
-        {Transfer(0, 0, 0, 0, 0, 0, 0.1), 2.0},
-        {Transfer(1, 2, 3, 1, 2, 3, 0.1), 2.0},
+        {Transfer(0, 0, 0, 0, 0, 0, 0.1), 2.0}, {Transfer(1, 2, 3, 1, 2, 3, 0.1), 2.0},
         {Transfer(0, 1, 0, 0, 0, 1, 0.1), 5.0}, // s over 1
         {Transfer(0, 1, 1, 0, 1, 0, 0.1), 5.0}, // order code 3 above 2
         {Transfer(0, 0, 2, 0, 0, 4, 0.1), 1.0}, // a pure gain
