@@ -303,6 +303,44 @@ TEST_F(HydraulicSystemTest, an_empty_green_reservoir_stops_both_green_engine_pum
     EXPECT_EQ(Status(kYellow).fireValveOpen, 1);
 }
 
+TEST_F(HydraulicSystemTest, pump_malfunctions_stop_their_pumps_and_overheat_malfunctions_raise_the_heat)
+{
+    struct Case
+    {
+        int malfunction, system, pump;
+    } cases[] = {{7, kGreen, 0}, {8, kGreen, 1}, {9, kYellow, 0}, {10, kBlue, 0}};
+    for (const Case& c : cases) {
+        SensorTestRecord fresh;
+        record = std::move(fresh.record);
+        Build();
+        A().engine1N1Above19 = 1;
+        A().engine2N1Above19 = 1;
+        for (int s : {3, 4, 5, 6})
+            Switches()[s] = 1;
+        R().systemStatus.malfunctions[c.malfunction].active = 1;
+        Step(60);
+        for (int system : {kGreen, kBlue, kYellow})
+            for (int pump : {0, 1}) {
+                const double pressure = model->GetCircuit(system).GetPumpPressure(pump);
+                const bool stopped =
+                    (system == c.system && pump == c.pump) || (system != kGreen && pump == 1);
+                EXPECT_EQ(pressure == 0.0, stopped) << c.malfunction << " " << system << " " << pump;
+            }
+    }
+
+    // Blue running again and normal for over a second.
+    R().systemStatus.malfunctions[10].active = 0;
+    Step(Steps(5.0));
+    const double greenHeat = model->GetCircuit(kGreen).GetHeat();
+    const double yellowHeat = model->GetCircuit(kYellow).GetHeat();
+    R().systemStatus.malfunctions[12].active = 1; // blue overheat
+    const double blueHeat = model->GetCircuit(kBlue).GetHeat();
+    Step(Steps(10.0));
+    EXPECT_NEAR(model->GetCircuit(kBlue).GetHeat() - blueHeat, 20.0, 0.5);
+    EXPECT_NEAR(model->GetCircuit(kGreen).GetHeat(), greenHeat, 0.5);
+    EXPECT_NEAR(model->GetCircuit(kYellow).GetHeat(), yellowHeat, 0.5);
+}
+
 TEST_F(HydraulicSystemTest, the_yellow_demand_counts_opposite_surface_movements_that_green_and_blue_cancel)
 {
     auto run = [this](bool moving) {
