@@ -24,6 +24,14 @@ protected:
     std::unique_ptr<KWP0001_02_HydraulicSystem> model;
 
     void Build() { model = std::make_unique<KWP0001_02_HydraulicSystem>(record.get()); }
+    // A new model on a fresh record; the old model goes first.
+    void Rebuild()
+    {
+        model.reset();
+        SensorTestRecord fresh;
+        record = std::move(fresh.record);
+        Build();
+    }
 
     AircraftStateArea& A() { return R().aircraftState; }
     std::uint8_t* Switches() { return R().panels.presetSwitches; }
@@ -256,9 +264,7 @@ TEST_F(HydraulicSystemTest, a_door_movement_in_flight_or_with_yellow_low_pressur
         bool onGround, engine2Running;
     } cases[] = {{false, false}, {true, true}};
     for (const Case& c : cases) {
-        SensorTestRecord fresh;
-        record = std::move(fresh.record);
-        Build();
+        Rebuild();
         PowerBuses(true);
         A().gearOnGroundPowered[1] = c.onGround;
         A().gearOnGroundPowered[2] = c.onGround;
@@ -310,9 +316,7 @@ TEST_F(HydraulicSystemTest, pump_malfunctions_stop_their_pumps_and_overheat_malf
         int malfunction, system, pump;
     } cases[] = {{7, kGreen, 0}, {8, kGreen, 1}, {9, kYellow, 0}, {10, kBlue, 0}};
     for (const Case& c : cases) {
-        SensorTestRecord fresh;
-        record = std::move(fresh.record);
-        Build();
+        Rebuild();
         A().engine1N1Above19 = 1;
         A().engine2N1Above19 = 1;
         for (int s : {3, 4, 5, 6})
@@ -344,9 +348,7 @@ TEST_F(HydraulicSystemTest, pump_malfunctions_stop_their_pumps_and_overheat_malf
 TEST_F(HydraulicSystemTest, the_yellow_demand_counts_opposite_surface_movements_that_green_and_blue_cancel)
 {
     auto run = [this](bool moving) {
-        SensorTestRecord fresh;
-        record = std::move(fresh.record);
-        Build();
+        Rebuild();
         A().engine1N1Above19 = 1;
         A().engine2N1Above19 = 1;
         for (int s : {3, 4, 6})
