@@ -383,6 +383,8 @@ TEST_F(HydraulicSystemTest, panel_lamps_need_dc_1_and_show_switches_off_and_faul
     PowerBuses(true, 2, 2);
     Step();
     EXPECT_TRUE(model->GetLightTestLamp());
+    // The first officer's EFIS block holds the byte where the light test lamp would go.
+    EXPECT_EQ(R().panels.efisControls[1].switch1Vor, 0);
     for (int s = 3; s <= 9; ++s) {
         EXPECT_EQ(Lamps()[2 * s + 1], 1) << s;          // switched off
         EXPECT_EQ(Lamps()[2 * s], s >= 7 ? 1 : 0) << s; // the reservoirs are not pressurised
