@@ -1,7 +1,6 @@
 #include "systems/AirDataSystem.h"
 
 #include "core/RevisionRegistry.h"
-#include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -26,6 +25,10 @@ AirDataSystem::AirDataSystem(GenericSimSharedMemory* record)
         m_flashMemory[n].SetBool(false);
         m_flashMemory[n].Remember();
     }
+    DataDisplaySetUp page;
+    page.PageId = kDebugPageId;
+    page.SharedRecord = record;
+    m_page.Initialise(page);
 }
 
 void AirDataSystem::RegisterVersion()
@@ -115,8 +118,7 @@ void AirDataSystem::Update(double dt)
         r.mcduFms.overheadLamps[2 * n] = m_lampA[n] ? 1 : 0;
         r.mcduFms.overheadLamps[2 * n + 1] = m_lampB[n] ? 1 : 0;
         if (r.options.dataScreenPage == kDebugPageId)
-            BoundedFormat(r.options.dataScreenLines[0], sizeof r.options.dataScreenLines[0],
-                          "   AIR DATA SYS ");
+            m_page.WriteText(0, "   AIR DATA SYS ");
     }
 
     {

@@ -3,6 +3,7 @@
 // push-buttons, failures, panel lamps and the ADR entry of the inoperative-system list.
 #include "core/InopSystem.h"
 #include "core/KW_Remember.h"
+#include "systems/DataDisplay.h"
 #include "systems/KWP0001_02_AirDataComputer.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
@@ -45,6 +46,7 @@ private:
     GenericSimSharedMemory* m_record;
     KWP0001_02_AirDataComputer m_computers[kComputerCount];
     InopSystem m_inop;
+    DataDisplay m_page;
     KW_Remember m_flashMemory[kComputerCount];
     int m_flashCounter[kComputerCount] = {};
 };

@@ -57,7 +57,7 @@ void ElectricModel::DistributeAc()
     m_inFlight = !(state.weightOnWheels1 && state.weightOnWheels2);
     m_emergencyConfiguration = !m_buses[Ac1].IsPowered() && !m_buses[Ac2].IsPowered() && m_inFlight;
     m_emergencyGeneratorRunning =
-        state.hydraulicValue1 > kGreenPressureForEmerGen && !m_emergencyConfiguration;
+        state.hydSystemOutputs[0].pressure > kGreenPressureForEmerGen && !m_emergencyConfiguration;
 
     m_generatorOnline[Gen1] = m_generators[Gen1].SetOnline(state.engine1N1Above17 != 0);
     m_generatorOnline[Gen2] = m_generators[Gen2].SetOnline(state.engine2N1Above17 != 0);

@@ -32,7 +32,8 @@ void ElectricModel::UpdateMalfunctions()
     const SystemStatusArea& malf = m_record->systemStatus;
     if (malf.malfApuTr)
         m_apuTruFailed = true;
-    m_generators[Gen1].UpdateFaultHeat(malf.malfGen1Heat != 0);
-    m_generators[Gen2].UpdateFaultHeat(malf.malfGen2Heat != 0);
-    m_generators[Gen2].UpdateExtraLoad(malf.malfGen2Overload && !m_record->aircraftState.galleyTwoOff);
+    m_generators[Gen1].UpdateFaultHeat(malf.malfunctions[SystemStatusArea::kGen1HeatMalfunction].active != 0);
+    m_generators[Gen2].UpdateFaultHeat(malf.malfunctions[SystemStatusArea::kGen2HeatMalfunction].active != 0);
+    m_generators[Gen2].UpdateExtraLoad(malf.malfunctions[SystemStatusArea::kGen2OverloadMalfunction].active &&
+                                       !m_record->aircraftState.galleyTwoOff);
 }

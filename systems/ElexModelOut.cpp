@@ -106,7 +106,9 @@ void ElectricModel::WriteDisplayOutputs()
     for (int b = 0; b < kBatteryCount; ++b)
         out.batteryChargingFlags[b] = Byte(m_batteryCharging[b]);
 
-    const bool malfIdg[2] = {m_record->systemStatus.malfIdg1 != 0, m_record->systemStatus.malfIdg2 != 0};
+    const bool malfIdg[2] = {
+        m_record->systemStatus.malfunctions[SystemStatusArea::kIdg1Malfunction].active != 0,
+        m_record->systemStatus.malfunctions[SystemStatusArea::kIdg2Malfunction].active != 0};
     for (int e = 0; e < 2; ++e) {
         IdgOutputRecord& idg = out.idgOutputs[e];
         const ElectricalGenerator& gen = m_generators[e];

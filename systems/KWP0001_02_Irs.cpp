@@ -107,6 +107,13 @@ KWP0001_02_Irs::KWP0001_02_Irs(GenericSimSharedMemory* record)
     for (int u = 0; u < kUnitCount; ++u)
         m_loads[u].SetUp(record, kUnits[u].load);
 
+    // The pages wrap their own sub-page, so only the line writers are used.
+    DataDisplaySetUp page;
+    page.PageId = kDebugPageId;
+    page.LastSubPage = kLastDebugSubPage;
+    page.SharedRecord = record;
+    m_page.Initialise(page);
+
     if (record) {
         for (int u = 0; u < kUnitCount; ++u)
             for (int signal : kSignals)
@@ -397,21 +404,23 @@ void KWP0001_02_Irs::PublishAlignStatus()
 
 void KWP0001_02_Irs::WriteDebugPages()
 {
+    if (!m_record)
+        return;
     OptionsArea& o = m_record->options;
     if (o.dataScreenPage != kDebugPageId)
         return;
     std::int16_t subPage = o.dataScreenSubPage;
-    if (subPage < 0 || subPage > 10) {
+    if (subPage < 0 || subPage > kLastDebugSubPage) {
         subPage = 0;
         o.dataScreenSubPage = 0;
     }
-    auto line = [&o](int n) { return o.dataScreenLines[n]; };
-    constexpr int kWidth = sizeof o.dataScreenLines[0];
     // A space flag on a string conversion changes nothing; "%10s" prints the same.
-    auto value = [&](int n, const char* label, double v) {
-        BoundedFormat(line(n), kWidth, "%10s ... %5.1f", label, v);
+    auto value = [this](int n, const char* label, double v) {
+        char text[24];
+        BoundedFormat(text, sizeof text, "%10s ... %5.1f", label, v);
+        m_page.WriteText(n, text);
     };
-    BoundedFormat(line(0), kWidth, "  IRU Page %d", static_cast<int>(subPage));
+    m_page.WriteInt(0, "  IRU Page %d", subPage);
     const IRS_Out& unit1 = m_units[0].GetOutputs();
     switch (subPage) {
     case 0:

@@ -7,6 +7,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "systems/DataDisplay.h"
 #include "systems/IRS.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
@@ -19,6 +20,7 @@ public:
     static constexpr int kMessageSlot = 6;
     static constexpr int kInopId = 1023152;
     static constexpr int kDebugPageId = 6;
+    static constexpr int kLastDebugSubPage = 10;
     // Selector positions of the mode selectors.
     static constexpr int kSelectorNav = 0;
     static constexpr int kSelectorAlign = 1;
@@ -69,6 +71,7 @@ private:
     int m_lastMode[kUnitCount] = {};
     int m_commandedMode[kUnitCount] = {};
     KWP0001_02_ArincBus m_bus;
+    DataDisplay m_page;
     KWP0001_02_ElectricalInterface m_loads[kUnitCount];
     KW_Remember m_reportedMode[kUnitCount];
     bool m_positionValid[kUnitCount] = {};

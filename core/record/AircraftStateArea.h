@@ -3,6 +3,7 @@
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/ElectricalLoadRecord.h"
 #include "core/record/ElectricalOutputRecords.h"
+#include "core/record/HydraulicSystemRecord.h"
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
@@ -178,7 +179,10 @@ struct AircraftStateArea
     std::uint8_t reserved_28899[1];
     float selectedFlap; // +28900
     float selectedSlat; // +28904
-    std::uint8_t reserved_28908[13];
+    std::uint8_t reserved_28908[7];
+    std::uint8_t slatsMoving; // +28915 slats in motion (slat/flap control unit)
+    std::uint8_t flapsMoving; // +28916 flaps in motion
+    std::uint8_t reserved_28917[4];
     std::uint8_t controlLawFlagD; // +28921
     std::uint8_t controlLawFlagE; // +28922
     std::uint8_t reserved_28923[277];
@@ -215,14 +219,14 @@ struct AircraftStateArea
     double engine1N1; // +32720 %
     std::uint8_t reserved_32728[88];
     std::uint8_t engine1N1Above17; // +32816
-    std::uint8_t reserved_32817[1];
-    std::uint8_t engine1Running; // +32818
+    std::uint8_t engine1N1Above19; // +32817 drives the engine 1 hydraulic pumps
+    std::uint8_t engine1Running;   // +32818
     std::uint8_t reserved_32819[125];
     double engine2N1; // +32944 %
     std::uint8_t reserved_32952[88];
     std::uint8_t engine2N1Above17; // +33040
-    std::uint8_t reserved_33041[1];
-    std::uint8_t engine2Running; // +33042
+    std::uint8_t engine2N1Above19; // +33041 drives the engine 2 hydraulic pumps
+    std::uint8_t engine2Running;   // +33042
     std::uint8_t reserved_33043[125];
     double engineForceX;  // +33168 N, body axes
     double engineForceY;  // +33176
@@ -233,18 +237,10 @@ struct AircraftStateArea
     std::uint8_t reserved_33216[8];
     double thrustLeverAngle1; // +33224 first thrust lever angle
     std::uint8_t reserved_33232[48];
-    double hydraulicValue1; // +33280
-    std::uint8_t reserved_33288[16];
-    double hydraulicValue2; // +33304
-    std::uint8_t reserved_33312[16];
-    double hydraulicValue3; // +33328
-    std::uint8_t reserved_33336[16];
-    std::uint8_t hydraulicFlag1; // +33352
-    std::uint8_t reserved_33353[23];
-    std::uint8_t hydraulicFlag2; // +33376
-    std::uint8_t reserved_33377[23];
-    std::uint8_t hydraulicFlag3; // +33400
-    std::uint8_t reserved_33401[87];
+    HydSystemOutput hydSystemOutputs[3];      // +33280 + 24 i by system: 0 green, 1 blue, 2 yellow
+    HydSystemStatus hydSystemStatus[3];       // +33352 + 24 i
+    HydPumpLowPressure hydPumpLowPressure[4]; // +33424 + 2 p by engine-driven pump position
+    std::uint8_t reserved_33432[56];
     double fuelOnBoard; // +33488 kg
     std::uint8_t reserved_33496[152];
     std::uint8_t fuelFeedEngine1; // +33648 also the engine 1 start switch read by the fuel system
@@ -266,17 +262,21 @@ struct AircraftStateArea
     double gearMomentN;                     // +34040
     LandingGearRecord landingGear[3];       // +34048 leg g at +34048 + 16 g
     std::uint8_t reserved_34096[260];
-    std::uint8_t onGround;        // +34356 saved as GND
-    std::uint8_t weightOnWheels1; // +34357 also gates ground power
-    std::uint8_t weightOnWheels2; // +34358
-    std::uint8_t reserved_34359[18];
+    std::uint8_t onGround;               // +34356 saved as GND
+    std::uint8_t weightOnWheels1;        // +34357 also gates ground power
+    std::uint8_t weightOnWheels2;        // +34358
+    std::uint8_t gearOnGroundPowered[3]; // +34359 nose, left, right leg on ground with bus 2 or 3 powered
+    std::uint8_t reserved_34362[15];
     std::uint8_t gearLeverDown; // +34377
     std::uint8_t gearLeverUp;   // +34378
     std::uint8_t reserved_34379[21];
     double brakeCommand1; // +34400 parking brake: 1.0 on
     double brakeCommand2; // +34408 above 0.5: parking brake set
     double brakeCommand3; // +34416
-    std::uint8_t reserved_34424[272];
+    std::uint8_t reserved_34424[240];
+    double bleedLeftManifoldPressure; // +34664 Pa, bleed source table entry 4
+    std::uint8_t reserved_34672[16];
+    double bleedRightManifoldPressure; // +34688 Pa, bleed source table entry 5
 };
 #pragma pack(pop)
 
@@ -309,12 +309,21 @@ ZZ_RECORD_FIELD(AircraftStateArea, engine1N1, 32720);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Running, 32818);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2N1, 32944);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2Running, 33042);
-ZZ_RECORD_FIELD(AircraftStateArea, hydraulicValue1, 33280);
-ZZ_RECORD_FIELD(AircraftStateArea, hydraulicValue2, 33304);
-ZZ_RECORD_FIELD(AircraftStateArea, hydraulicValue3, 33328);
-ZZ_RECORD_FIELD(AircraftStateArea, hydraulicFlag1, 33352);
-ZZ_RECORD_FIELD(AircraftStateArea, hydraulicFlag2, 33376);
-ZZ_RECORD_FIELD(AircraftStateArea, hydraulicFlag3, 33400);
+ZZ_RECORD_FIELD(AircraftStateArea, hydSystemOutputs, 33280);
+ZZ_RECORD_FIELD(AircraftStateArea, hydSystemOutputs[1].pressure, 33304);
+ZZ_RECORD_FIELD(AircraftStateArea, hydSystemOutputs[2].pressure, 33328);
+ZZ_RECORD_FIELD(AircraftStateArea, hydSystemStatus, 33352);
+ZZ_RECORD_FIELD(AircraftStateArea, hydSystemStatus[1].pressureNormal, 33376);
+ZZ_RECORD_FIELD(AircraftStateArea, hydSystemStatus[2].pressureNormal, 33400);
+ZZ_RECORD_FIELD(AircraftStateArea, hydPumpLowPressure, 33424);
+ZZ_RECORD_FIELD(AircraftStateArea, hydPumpLowPressure[3], 33430);
+ZZ_RECORD_FIELD(AircraftStateArea, slatsMoving, 28915);
+ZZ_RECORD_FIELD(AircraftStateArea, flapsMoving, 28916);
+ZZ_RECORD_FIELD(AircraftStateArea, engine1N1Above19, 32817);
+ZZ_RECORD_FIELD(AircraftStateArea, engine2N1Above19, 33041);
+ZZ_RECORD_FIELD(AircraftStateArea, gearOnGroundPowered, 34359);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedLeftManifoldPressure, 34664);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldPressure, 34688);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelOnBoard, 33488);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine1, 33648);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine2, 33649);

@@ -9,7 +9,9 @@ struct AutoflightInterfaceArea
     static constexpr std::size_t kStart = 34696;
     static constexpr std::size_t kSize = 1608;
 
-    std::uint8_t reserved_34696[482];
+    std::uint8_t reserved_34696[240];
+    double hpDuctPressure; // +34936 Pa, HP duct pressure of the pneumatic model
+    std::uint8_t reserved_34944[234];
 
     std::uint16_t fcuHeading; // +35178 degrees, copy of the FCU heading window
 
@@ -43,8 +45,9 @@ struct AutoflightInterfaceArea
 
     std::uint8_t fcuToggle; // +35309
 
-    std::uint8_t reserved_35310[26];
-    double fcuSpeedMachAltitude; // +35336 m, altitude used by the FCU speed/Mach toggle
+    std::uint8_t reserved_35310[2];
+    std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
+    double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
     std::uint8_t reserved_35344[24];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
@@ -170,3 +173,6 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsFrequency, 36136);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsCourse, 36144);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsLocaliserDeviation, 36152);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsGlideDeviation, 36156);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, hpDuctPressure, 34936);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags, 35312);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags[7][0], 35326);

@@ -29,7 +29,7 @@ struct CockpitPanelArea
     std::int32_t adirsSelector1;     // +67596 0 on reset
     std::int32_t adirsSelector2;     // +67600
     std::int32_t adirsSelector3;     // +67604
-    std::uint8_t presetSwitches[10]; // +67608 set to 1 by a panel preset of the run-state manager
+    std::uint8_t presetSwitches[10]; // +67608 hydraulic panel switches; 1 after a run-state panel preset
     std::uint8_t reserved_67618[50];
     std::uint8_t fuelPanelSwitches[6]; // +67668 1 on ground power
     std::uint8_t reserved_67674[3];
@@ -43,7 +43,9 @@ struct CockpitPanelArea
     std::uint8_t resetPanelSwitch3; // +67692
     std::uint8_t resetPanelSwitch4; // +67693
     std::uint8_t resetPanelSwitch5; // +67694
-    std::uint8_t reserved_67695[24];
+    std::uint8_t reserved_67695[13];
+    std::uint8_t engineFirePanel[7]; // +67708 agent buttons 0..3, engine 1 and 2 fire handles, fire test
+    std::uint8_t reserved_67715[4];
     std::uint8_t emerPanelSwitchA; // +67719 emergency electrical panel bytes
     std::uint8_t reserved_67720[1];
     std::uint8_t emerPanelSwitchB; // +67721
@@ -144,3 +146,5 @@ ZZ_RECORD_FIELD(CockpitPanelArea, ecamControl, 68036);
 ZZ_RECORD_FIELD(CockpitPanelArea, clockButtons, 67940);
 ZZ_RECORD_FIELD(CockpitPanelArea, headingRefTrueSwitch, 67952);
 ZZ_RECORD_FIELD(CockpitPanelArea, standbyBaroSetting, 67956);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineFirePanel, 67708);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineFirePanel[4], 67712);

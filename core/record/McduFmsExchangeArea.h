@@ -62,7 +62,8 @@ struct McduFmsExchangeArea
     ElecPanelLampBlock elecPanelLamps; // +66824 overhead ELEC panel lamps (electrical network)
     std::uint8_t reserved_66868[9];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
-    std::uint8_t reserved_66893[136];
+    std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
+    std::uint8_t reserved_66913[116];
     std::uint8_t emerElecLampA; // +67029 emergency electrical panel lamps (electrical network)
     std::uint8_t emerElecLampB; // +67030
     std::uint8_t reserved_67031[4];
@@ -120,3 +121,4 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampA, 67029);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampB, 67030);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampC, 67035);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampD, 67036);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, hydPanelLamps, 66893);

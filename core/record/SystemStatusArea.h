@@ -14,24 +14,30 @@ struct UnitFailureSlot
     std::uint8_t reserved_1[49];
 };
 
+// One entry of the malfunction table: malfunction n at +99784 + 50 n.
+struct MalfunctionSlot
+{
+    static constexpr std::size_t kSize = 50;
+
+    std::uint8_t active; // +0 non-zero: the malfunction is active
+    std::uint8_t reserved_1[49];
+};
+
 // System status entries, MCDU maintenance exchange, the inoperative-systems list and the status-text table.
 struct SystemStatusArea
 {
     static constexpr std::size_t kStart = 99672;
     static constexpr std::size_t kSize = 4892;
+    // Entries of the malfunction table that the electrical network reads.
+    static constexpr int kIdg1Malfunction = 14;
+    static constexpr int kIdg2Malfunction = 15;
+    static constexpr int kGen1HeatMalfunction = 16;
+    static constexpr int kGen2HeatMalfunction = 17;
+    static constexpr int kGen2OverloadMalfunction = 18;
 
-    std::uint8_t reserved_99672[812];
-    std::uint8_t malfIdg1; // +100484 malfunction entry 14
-    std::uint8_t reserved_100485[49];
-    std::uint8_t malfIdg2; // +100534 malfunction entry 15
-    std::uint8_t reserved_100535[49];
-    std::uint8_t malfGen1Heat; // +100584 malfunction entry 16
-    std::uint8_t reserved_100585[49];
-    std::uint8_t malfGen2Heat; // +100634 malfunction entry 17
-    std::uint8_t reserved_100635[49];
-    std::uint8_t malfGen2Overload; // +100684 malfunction entry 18
-    std::uint8_t reserved_100685[49];
-    std::uint8_t adrFailure1; // +100734 malfunction entry 19
+    std::uint8_t reserved_99672[112];
+    MalfunctionSlot malfunctions[19]; // +99784 malfunction n (0..18) at +99784 + 50 n
+    std::uint8_t adrFailure1;         // +100734 malfunction entry 19
     std::uint8_t reserved_100735[49];
     std::uint8_t adrFailure2; // +100784 malfunction entry 20
     std::uint8_t reserved_100785[249];
@@ -48,16 +54,17 @@ struct SystemStatusArea
 #pragma pack(pop)
 
 ZZ_RECORD_BLOCK(UnitFailureSlot);
+ZZ_RECORD_BLOCK(MalfunctionSlot);
 ZZ_RECORD_AREA(SystemStatusArea);
 ZZ_RECORD_FIELD(SystemStatusArea, inoperativeSystems, 103736);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts, 104164);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts[9], 104524);
 ZZ_RECORD_FIELD(SystemStatusArea, unitFailures, 101084);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure1, 100734);
-ZZ_RECORD_FIELD(SystemStatusArea, malfIdg1, 100484);
-ZZ_RECORD_FIELD(SystemStatusArea, malfIdg2, 100534);
-ZZ_RECORD_FIELD(SystemStatusArea, malfGen1Heat, 100584);
-ZZ_RECORD_FIELD(SystemStatusArea, malfGen2Heat, 100634);
-ZZ_RECORD_FIELD(SystemStatusArea, malfGen2Overload, 100684);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[SystemStatusArea::kIdg1Malfunction], 100484);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[SystemStatusArea::kGen2OverloadMalfunction], 100684);
 ZZ_RECORD_FIELD(SystemStatusArea, malfApuTr, 101034);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure2, 100784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions, 99784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[7], 100134);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[13], 100434);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -260,3 +261,15 @@ TEST_F(AirDataSystemTest, without_supply_every_computer_stops_and_keeps_its_last
 }
 
 } // namespace
+
+TEST_F(AirDataSystemTest, writes_the_title_line_of_its_debug_page_only_while_selected)
+{
+    std::memcpy(R().options.dataScreenLines[0], "an older and longer lin", 24);
+    R().options.dataScreenPage = 6;
+    Run(1);
+    EXPECT_STREQ(R().options.dataScreenLines[0], "an older and longer lin");
+    R().options.dataScreenPage = AirDataSystem::kDebugPageId;
+    Run(1);
+    EXPECT_STREQ(R().options.dataScreenLines[0], "   AIR DATA SYS ");
+    EXPECT_EQ(R().options.dataScreenLines[0][20], '\0');
+}

@@ -489,10 +489,10 @@ TEST_F(ElectricNetwork, the_generator_overload_ramps_its_load_by_8_amps_a_step)
     Sw(EM::SwGalley2) = 1; // galley 2 on: the overload is not inhibited
     Run(3);
     const double before = model->GetGeneratorLoadPercent(EM::Gen2);
-    r().systemStatus.malfGen2Overload = 1;
+    r().systemStatus.malfunctions[SystemStatusArea::kGen2OverloadMalfunction].active = 1;
     Run(5);
     EXPECT_NEAR(model->GetGeneratorLoadPercent(EM::Gen2) - before, 5 * 8.0 / 350.0 * 100.0, 0.5);
-    r().systemStatus.malfGen2Overload = 0;
+    r().systemStatus.malfunctions[SystemStatusArea::kGen2OverloadMalfunction].active = 0;
     Run(1);
     EXPECT_NEAR(model->GetGeneratorLoadPercent(EM::Gen2), before, 0.5);
     // GEN 2's output is unsound above 99.9 % load.
