@@ -59,7 +59,11 @@ struct McduFmsExchangeArea
     StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
     std::uint8_t reserved_66812[65];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
-    std::uint8_t reserved_66893[461];
+    std::uint8_t reserved_66893[54];
+    std::uint8_t fuelPanelLamps[24]; // +66947 fault and off lamp of each fuel push-button, in panel order
+    std::uint8_t reserved_66971[47];
+    std::uint8_t fuelJettisonLamps[8]; // +67018 4 spare, 5 jettison arm, 6 jettison, 7 jettison active
+    std::uint8_t reserved_67026[328];
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
     std::uint8_t reserved_67388[30];
     std::uint8_t trueReference; // +67418 headings shown true
@@ -105,4 +109,6 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, irsPositionEntered, 66032);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLatitude, 66040);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLongitude, 66048);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, overheadLamps, 66877);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fuelPanelLamps, 66947);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fuelJettisonLamps, 67018);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockChronoText, 67426);

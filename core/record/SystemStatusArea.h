@@ -14,28 +14,41 @@ struct UnitFailureSlot
     std::uint8_t reserved_1[49];
 };
 
+// One entry of the malfunction table: malfunction n at +99784 + 50 n.
+struct MalfunctionSlot
+{
+    static constexpr std::size_t kSize = 50;
+
+    std::uint8_t active; // +0 non-zero: the malfunction is active
+    std::uint8_t reserved_1[49];
+};
+
 // System status entries, MCDU maintenance exchange, the inoperative-systems list and the status-text table.
 struct SystemStatusArea
 {
     static constexpr std::size_t kStart = 99672;
     static constexpr std::size_t kSize = 4892;
 
-    std::uint8_t reserved_99672[1062];
-    std::uint8_t adrFailure1; // +100734 malfunction entry 19
+    std::uint8_t reserved_99672[112];
+    MalfunctionSlot malfunctions[19]; // +99784 malfunction n (0..18) at +99784 + 50 n
+    std::uint8_t adrFailure1;         // +100734 malfunction entry 19
     std::uint8_t reserved_100735[49];
     std::uint8_t adrFailure2; // +100784 malfunction entry 20
-    std::uint8_t reserved_100785[299];
+    std::uint8_t reserved_100785[49];
+    MalfunctionSlot malfunctions21[5]; // +100834 malfunctions 21..25
 
     UnitFailureSlot
         unitFailures[9]; // +101084 0 captain PFD, 1 first officer PFD, 2, 3 NDs, 4 E/WD, 5 SD, 6..8 DMC 1..3
 
-    std::uint8_t reserved_101534[2202];
+    MalfunctionSlot malfunctions35[15]; // +101534 malfunctions 35..49
+    std::uint8_t reserved_102284[1452];
     InoperativeSystemsList inoperativeSystems; // +103736
     StatusTextEntry statusTexts[10];           // +104164
 };
 #pragma pack(pop)
 
 ZZ_RECORD_BLOCK(UnitFailureSlot);
+ZZ_RECORD_BLOCK(MalfunctionSlot);
 ZZ_RECORD_AREA(SystemStatusArea);
 ZZ_RECORD_FIELD(SystemStatusArea, inoperativeSystems, 103736);
 ZZ_RECORD_FIELD(SystemStatusArea, statusTexts, 104164);
@@ -43,3 +56,26 @@ ZZ_RECORD_FIELD(SystemStatusArea, statusTexts[9], 104524);
 ZZ_RECORD_FIELD(SystemStatusArea, unitFailures, 101084);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure1, 100734);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure2, 100784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions, 99784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[5], 100034);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21, 100834);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35, 101534);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[5], 101784);
+
+// Whether malfunction n of the table is active; entries the table does not cover read as inactive.
+inline bool MalfunctionActive(const SystemStatusArea& status, int n)
+{
+    if (n >= 0 && n < 19)
+        return status.malfunctions[n].active != 0;
+    if (n == 19)
+        return status.adrFailure1 != 0;
+    if (n == 20)
+        return status.adrFailure2 != 0;
+    if (n >= 21 && n < 26)
+        return status.malfunctions21[n - 21].active != 0;
+    if (n >= 26 && n < 35)
+        return status.unitFailures[n - 26].failed != 0;
+    if (n >= 35 && n < 50)
+        return status.malfunctions35[n - 35].active != 0;
+    return false;
+}
