@@ -300,6 +300,11 @@ void KWP0001_02_FuelSystem::WriteDebugPage()
     }
 }
 
+double KWP0001_02_FuelSystem::GetFuelOnBoard() const
+{
+    return SharedRecord ? static_cast<double>(SharedRecord->aircraftState.fuelOnBoard) : FuelOnBoard;
+}
+
 double KWP0001_02_FuelSystem::GetTankQuantity(int tank) const
 {
     return tank >= 0 && tank < kTankCount ? QuantitySnapshot[tank] : -1.0;

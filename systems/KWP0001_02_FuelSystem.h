@@ -86,7 +86,8 @@ public:
     static void RegisterVersion();
     void Update(double dt);
 
-    double GetFuelOnBoard() const { return FuelOnBoard; }
+    // The record's fuel on board, kg: the step writes it with every rebuild of its own total.
+    double GetFuelOnBoard() const;
     // The unit's snapshot of the tank; -1 outside 0..7.
     double GetTankQuantity(int tank) const;
     double GetTankFuelRate(int tank) const;
