@@ -365,6 +365,92 @@ TEST_F(FuelSystemTest, an_outer_tank_empty_for_300_seconds_closes_its_transfer_v
     EXPECT_FALSE(fuel->GetValveCommand(Fuel::kLeftOuterTransfer));
 }
 
+TEST_F(FuelSystemTest, the_outer_transfer_switch_opens_both_valves_and_closes_them_once)
+{
+    Build();
+    PowerUp();
+    R().panels.fuelSwitchOuterTransfer = 0;
+    Run(1);
+    EXPECT_TRUE(fuel->GetValveCommand(Fuel::kLeftOuterTransfer));
+    EXPECT_TRUE(fuel->GetValveCommand(Fuel::kRightOuterTransfer));
+    R().panels.fuelSwitchOuterTransfer = 1;
+    Run(1);
+    EXPECT_FALSE(fuel->GetValveCommand(Fuel::kLeftOuterTransfer));
+    EXPECT_FALSE(fuel->GetValveCommand(Fuel::kRightOuterTransfer));
+    SetTank(Fuel::LM, 1000.0); // the automatic rule works again
+    Run(1);
+    EXPECT_TRUE(fuel->GetValveCommand(Fuel::kLeftOuterTransfer));
+    EXPECT_FALSE(fuel->GetValveCommand(Fuel::kRightOuterTransfer));
+}
+
+TEST_F(FuelSystemTest, an_aft_transfer_request_fills_the_trim_tank_in_the_air_only)
+{
+    for (bool ground : {false, true}) {
+        Build();
+        PowerUp();
+        R().autoflight.aftTransferRequest = 1;
+        R().panels.fuelSwitchTrimForwardInhibit = 1;
+        R().aircraftState.onGround = ground ? 1 : 0;
+        SetTank(Fuel::Tail, 0.0);
+        SetTank(Fuel::LM, 7000.0);
+        Run(1);
+        for (int valve : {Fuel::kTrimInlet, Fuel::kLeftAftTransfer, Fuel::kRightAftTransfer})
+            EXPECT_EQ(fuel->GetValveCommand(valve), !ground) << valve << (ground ? " on the ground" : " in the air");
+    }
+}
+
+TEST_F(FuelSystemTest, in_automatic_mode_a_full_middle_tank_holds_its_centre_valve_for_30_seconds)
+{
+    Build();
+    PowerUp();
+    R().panels.fuelSwitchCentreAuto = 1;
+    SetTank(Fuel::Cntr, 20000.0);
+    SetTank(Fuel::LM, 33000.0); // full
+    Run(35 * kStepsPerSecond);  // past the hold that the reset starts
+    ASSERT_TRUE(fuel->IsPumpRunning(Fuel::kRightCentre));
+    EXPECT_FALSE(fuel->GetValveCommand(Fuel::kCentreToLeft));
+    EXPECT_TRUE(fuel->GetValveCommand(Fuel::kCentreToRight));
+    SetTank(Fuel::LM, 20000.0);
+    Run(29 * kStepsPerSecond);
+    EXPECT_FALSE(fuel->GetValveCommand(Fuel::kCentreToLeft));
+    Run(2 * kStepsPerSecond);
+    EXPECT_TRUE(fuel->GetValveCommand(Fuel::kCentreToLeft));
+}
+
+TEST_F(FuelSystemTest, a_rise_in_fuel_on_board_holds_the_rising_byte_four_seconds)
+{
+    Build();
+    PowerBuses(true, kFmuBus, kFmuBus);
+    R().requests.holdFuel.flag = 1; // only the refuelling moves fuel
+    Run(12 + 5 * kStepsPerSecond); // the first sample rises from nothing
+    EXPECT_EQ(R().aircraftState.fuelQuantityRising, 0);
+    R().requests.value10Fuel.value = 20000.0;
+    R().requests.value10Fuel.newValue = 1;
+    Run(12);
+    EXPECT_EQ(R().aircraftState.fuelQuantityRising, 1);
+    Run(100); // refuelled: the total stays
+    ASSERT_FALSE(fuel->GetTank(Fuel::LM)->IsRefuelling());
+    Run(5 * kStepsPerSecond);
+    EXPECT_EQ(R().aircraftState.fuelQuantityRising, 0);
+}
+
+TEST_F(FuelSystemTest, the_panel_refuelling_fills_the_middle_tanks_first_and_ends_at_its_target)
+{
+    Build();
+    PowerBuses(true, kFmuBus, kFmuBus);
+    R().requests.holdFuel.flag = 1;
+    fuel->StartPanelRefuel(14000.0, true);
+    Run(2); // state 7 goes to 1, and the middle tanks hold 9000 kg already
+    const double outer = fuel->GetTank(Fuel::LO)->GetFuel();
+    const double middle = fuel->GetTank(Fuel::LM)->GetFuel();
+    Run(1);
+    EXPECT_DOUBLE_EQ(fuel->GetTank(Fuel::LO)->GetFuel(), outer + 10.0);
+    EXPECT_DOUBLE_EQ(fuel->GetTank(Fuel::LM)->GetFuel(), middle);
+    Run(200);
+    EXPECT_FALSE(fuel->IsPanelRefuelling());
+    EXPECT_NEAR(R().aircraftState.fuelOnBoard, 14000.0, 50.0);
+}
+
 TEST_F(FuelSystemTest, low_fuel_shows_on_the_bus_and_in_the_status_bytes)
 {
     Build();
