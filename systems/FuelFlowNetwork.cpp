@@ -49,10 +49,10 @@ void KWP0001_02_FuelSystem::PlantStatus()
                                        TankTimeEmpty < 60.0)) &&
                       (Valves[kTrimLineA].IsOpen() || Valves[kTrimLineB].IsOpen());
     const double* q = QuantitySnapshot;
-    LeftFeedOk = WingPumpRunning(0) &&
-                 q[LO] + q[LM] + (Pumps[kLeftCentre].IsRunning() ? q[Cntr] : 0.0) > 53.0;
-    RightFeedOk = WingPumpRunning(1) &&
-                  q[RO] + q[RM] + (Pumps[kRightCentre].IsRunning() ? q[Cntr] : 0.0) > 78.0;
+    LeftFeedOk =
+        WingPumpRunning(0) && q[LO] + q[LM] + (Pumps[kLeftCentre].IsRunning() ? q[Cntr] : 0.0) > 53.0;
+    RightFeedOk =
+        WingPumpRunning(1) && q[RO] + q[RM] + (Pumps[kRightCentre].IsRunning() ? q[Cntr] : 0.0) > 78.0;
     ApuFed = (Valves[kApuFeed].IsOpen() || AftPathOpen) && Valves[kApuLp].IsOpen() &&
              (Pumps[kApuPumpA].IsRunning() || Pumps[kApuPumpB].IsRunning());
 }
@@ -113,12 +113,11 @@ void KWP0001_02_FuelSystem::UpdateValves(double dt)
     command(kEngine1Lp, panels.engineStartSwitch1 != 0);
     command(kEngine2Lp, panels.engineStartSwitch2 != 0);
     command(kCrossfeed, panels.fuelSwitchCrossfeed != 0 || Jettisoning);
-    static constexpr int kUnitValves[] = {kLeftInterconnect, kRightInterconnect, kLeftOuterTransfer,
-                                          kTrimToLeftWing,   kLeftAftTransfer,   kRightAftTransfer,
-                                          kApuFeed,          kTrimLineA,         kTrimLineB,
-                                          kApuLp,            kTrimOutlet,        kTrimInlet,
-                                          kRightOuterTransfer, kTrimToRightWing, kCentreToLeft,
-                                          kCentreToRight};
+    static constexpr int kUnitValves[] = {
+        kLeftInterconnect, kRightInterconnect, kLeftOuterTransfer,  kTrimToLeftWing,  kLeftAftTransfer,
+        kRightAftTransfer, kApuFeed,           kTrimLineA,          kTrimLineB,       kApuLp,
+        kTrimOutlet,       kTrimInlet,         kRightOuterTransfer, kTrimToRightWing, kCentreToLeft,
+        kCentreToRight};
     for (int valve : kUnitValves)
         command(valve, ValveCommand[valve]);
     const bool powered = BusPowered(8) || BusPowered(9);
@@ -139,7 +138,8 @@ void KWP0001_02_FuelSystem::Flows(double dt)
     PerPumpFlow[0] = leftPumps > 0 ? leftDemand / leftPumps : 0.0;
     PerPumpFlow[1] = rightPumps > 0 ? rightDemand / rightPumps : 0.0;
     if (crossfeed) {
-        const double balance = Clamp(-kCrossfeedBalanceLimit, InnerSum[0] - InnerSum[1], kCrossfeedBalanceLimit);
+        const double balance =
+            Clamp(-kCrossfeedBalanceLimit, InnerSum[0] - InnerSum[1], kCrossfeedBalanceLimit);
         Tanks[LM].Consume(dt, balance, AmbientTemperature);
         Tanks[RM].Consume(dt, -balance, AmbientTemperature);
     }
@@ -172,8 +172,9 @@ void KWP0001_02_FuelSystem::TrimTankFlow(double dt)
         TrimMode = 1;
     }
     // Forward flow only while a wing side or the centre tank takes it, and no more than the tank holds.
-    const bool received = TailToCentre || (TrimLineFlowing && (Valves[kTrimToLeftWing].IsOpen() ||
-                                                               Valves[kTrimToRightWing].IsOpen()));
+    const bool received =
+        TailToCentre ||
+        (TrimLineFlowing && (Valves[kTrimToLeftWing].IsOpen() || Valves[kTrimToRightWing].IsOpen()));
     if (Valves[kTrimOutlet].IsOpen() && received) {
         forward = Pumps[kTrimPump].GetFlow();
         const double available = dt > 0.0 ? Fuel(Tail) / dt : 0.0;

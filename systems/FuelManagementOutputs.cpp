@@ -22,10 +22,10 @@ constexpr int kWord272 = 103;
 constexpr int kSignals[] = {91, 92, 93, 94, 95, 97, 98, 99, 100, 101, 102, 103};
 
 // FMU 271 positions 0 to 7 by pump.
-constexpr int kWord271Pumps[8] = {
-    KWP0001_02_FuelSystem::kLeftStandby, KWP0001_02_FuelSystem::kLeftMain1,  KWP0001_02_FuelSystem::kLeftMain2,
-    KWP0001_02_FuelSystem::kLeftCentre,  KWP0001_02_FuelSystem::kRightCentre, KWP0001_02_FuelSystem::kRightMain2,
-    KWP0001_02_FuelSystem::kRightMain1,  KWP0001_02_FuelSystem::kRightStandby};
+constexpr int kWord271Pumps[8] = {KWP0001_02_FuelSystem::kLeftStandby, KWP0001_02_FuelSystem::kLeftMain1,
+                                  KWP0001_02_FuelSystem::kLeftMain2,   KWP0001_02_FuelSystem::kLeftCentre,
+                                  KWP0001_02_FuelSystem::kRightCentre, KWP0001_02_FuelSystem::kRightMain2,
+                                  KWP0001_02_FuelSystem::kRightMain1,  KWP0001_02_FuelSystem::kRightStandby};
 
 constexpr double kColdTrimFuel = -95.0; // deg C
 
@@ -93,7 +93,8 @@ void KWP0001_02_FuelSystem::UnitOutputs(double dt)
     WriteDiscretes();
     a.fuelLowLevel = FuelOnBoard < 2000.0 ? 1 : 0;
     a.fuelVeryLowLevel = FuelOnBoard < 1000.0 ? 1 : 0;
-    a.fuelQuantityRising = OffDelayTimer(SampledFuelOnBoard + 1.0 < FuelOnBoard, 4.0, RisingHoldTimer, dt) ? 1 : 0;
+    a.fuelQuantityRising =
+        OffDelayTimer(SampledFuelOnBoard + 1.0 < FuelOnBoard, 4.0, RisingHoldTimer, dt) ? 1 : 0;
     FaultMonitor(dt);
 }
 
@@ -124,8 +125,7 @@ void KWP0001_02_FuelSystem::WriteDiscretes()
         TrimTransferFault && !ForwardTransferActive
             ? 3
             : (ForwardTransferActive ? 2 : (LowFuelTransferActive ? 1 : 4)));
-    put(kWord270, 6,
-        Valves[kTrimInlet].IsOpen() && !AftPathOpen ? 3 : (AftTransferActive ? 1 : 4));
+    put(kWord270, 6, Valves[kTrimInlet].IsOpen() && !AftPathOpen ? 3 : (AftTransferActive ? 1 : 4));
 
     for (int position = 0; position < 8; ++position) {
         const int pump = kWord271Pumps[position];
@@ -167,8 +167,9 @@ void KWP0001_02_FuelSystem::FaultMonitor(double dt)
     TrimTransferFault = (wanted && TrimFaultTimer > 10.0 && Tanks[Tail].HasFuel() && !a.onGround) ||
                         (request && Malfunction(6));
 
-    CentrePumpsWantedOff = panels.fuelSwitchCentreAuto && !panels.fuelPanelSwitch7 && !panels.fuelPanelSwitch8 &&
-                           Fuel(LM) + Fuel(LI) < 17000.0 && Fuel(RM) + Fuel(RI) < 17000.0 && Fuel(Cntr) > 100.0;
+    CentrePumpsWantedOff = panels.fuelSwitchCentreAuto && !panels.fuelPanelSwitch7 &&
+                           !panels.fuelPanelSwitch8 && Fuel(LM) + Fuel(LI) < 17000.0 &&
+                           Fuel(RM) + Fuel(RI) < 17000.0 && Fuel(Cntr) > 100.0;
 
     const bool coldTrim = Tanks[Tail].GetTemperature() < kColdTrimFuel;
     a.trimTankStatus[0] = 0;
@@ -176,8 +177,8 @@ void KWP0001_02_FuelSystem::FaultMonitor(double dt)
     a.trimTankStatus[2] = Valves[kTrimInlet].IsOpen() && !AftPathOpen;
     a.trimTankStatus[3] = coldTrim;
     a.trimTankStatus[4] = r.autoflight.aftTransferRequest && Tanks[Tail].IsFull();
-    a.trimTankStatus[5] = Valves[kApuLp].IsOpen() && Valves[kApuFeed].IsOpen() && !Pumps[kApuPumpA].IsRunning() &&
-                          !Pumps[kApuPumpB].IsRunning();
+    a.trimTankStatus[5] = Valves[kApuLp].IsOpen() && Valves[kApuFeed].IsOpen() &&
+                          !Pumps[kApuPumpA].IsRunning() && !Pumps[kApuPumpB].IsRunning();
     a.trimTankStatus[6] = TrimIsolated;
     for (int t = 0; t < kTankCount; ++t)
         a.tankLowLevel[t] = Tanks[t].IsLow();
@@ -253,8 +254,8 @@ void KWP0001_02_FuelSystem::WritePanelLamps()
         return;
     }
     const CockpitPanelArea& panels = r.panels;
-    static constexpr int kPumpLamps[6] = {kLeftMain1, kLeftMain2, kLeftStandby, kRightMain1, kRightMain2,
-                                          kRightStandby};
+    static constexpr int kPumpLamps[6] = {kLeftMain1,  kLeftMain2,  kLeftStandby,
+                                          kRightMain1, kRightMain2, kRightStandby};
     for (int i = 0; i < 6; ++i) {
         lamps[2 * i] = Pumps[kPumpLamps[i]].IsDryRunFault();
         lamps[2 * i + 1] = !PumpSwitch(kPumpLamps[i]);

@@ -190,8 +190,7 @@ void KWP0001_02_FuelSystem::ApuFeed()
     const GenericSimSharedMemory& r = *SharedRecord;
     const bool forward = ForwardTransferActive || LowFuelTransferActive;
     const bool below = BelowTransferAltitude;
-    const bool feedA =
-        !Valves[kApuFeed].IsOpen() || (forward && below) || (Tanks[Tail].HasFuel() && !below);
+    const bool feedA = !Valves[kApuFeed].IsOpen() || (forward && below) || (Tanks[Tail].HasFuel() && !below);
     const bool feedB = (below && !forward) || (Tanks[Tail].IsEmpty() && !below);
     const bool apuBatteryBus = BusPowered(9);
     ValveCommand[kApuLp] = apuBatteryBus && r.aircraftState.apuFuelRequest != 0;

@@ -16,9 +16,9 @@ struct TankSetUp
 };
 
 constexpr TankSetUp kTanks[KWP0001_02_FuelSystem::kTankCount] = {
-    {3650.0, 200.0, 0.978686},           {41000.0, 5000.0, 0.972},  {1248.2360248447205, 1000.0, 1.1346},
-    {3650.0, 200.0, 0.92348686},         {41000.0, 5000.0, 0.816345}, {1248.2360248447205, 1000.0, 0.9456},
-    {41560.0, 100.0, 0.984365},          {6230.0, 350.0, 1.0987323}};
+    {3650.0, 200.0, 0.978686},   {41000.0, 5000.0, 0.972},    {1248.2360248447205, 1000.0, 1.1346},
+    {3650.0, 200.0, 0.92348686}, {41000.0, 5000.0, 0.816345}, {1248.2360248447205, 1000.0, 0.9456},
+    {41560.0, 100.0, 0.984365},  {6230.0, 350.0, 1.0987323}};
 
 constexpr double kMaxFuelMass = 122100.0; // kg
 constexpr double kEngineStartFeedTime = 10.0;
@@ -37,8 +37,8 @@ DataDisplaySetUp PageSetUp(GenericSimSharedMemory* record)
 } // namespace
 
 KWP0001_02_FuelSystem::KWP0001_02_FuelSystem(GenericSimSharedMemory* record)
-    : SharedRecord(record), DataBus(3, record ? &record->buses[2] : nullptr), InitMessage(record, kMessageSlot),
-      InopList(record)
+    : SharedRecord(record), DataBus(3, record ? &record->buses[2] : nullptr),
+      InitMessage(record, kMessageSlot), InopList(record)
 {
     RegisterVersion();
     InitMessage.Report("KWP0001_02_FuelSystem Refuel Version", "Instantaited KW-P-0001-02-7014");
@@ -89,7 +89,8 @@ void KWP0001_02_FuelSystem::FuelSystemInit()
         valve.Travel = v == kEngine1Lp || v == kEngine2Lp || v == kLeftInterconnect || v == kRightInterconnect
                            ? 2.0
                            : (v == kCrossfeed ? 4.0 : 0.5);
-        valve.State = v == kLeftInterconnect || v == kRightInterconnect ? CFuelValve::kOpen : CFuelValve::kClosed;
+        valve.State =
+            v == kLeftInterconnect || v == kRightInterconnect ? CFuelValve::kOpen : CFuelValve::kClosed;
         Valves[v].SetUp(valve);
     }
     Valves[kLeftInterconnect].ForceOpen();
@@ -105,13 +106,14 @@ void KWP0001_02_FuelSystem::FuelSystemInit()
     double capacity = 0.0;
     for (const CFuelTank& tank : Tanks) {
         if (tank.IsVolumeInvalid())
-            progress.ReportError("Fuel Tank Volume invalid", "Check Aircraft Definitions", "Unstable aircraft model");
+            progress.ReportError("Fuel Tank Volume invalid", "Check Aircraft Definitions",
+                                 "Unstable aircraft model");
         capacity += tank.GetCapacityMass();
     }
     if (capacity > kMaxFuelMass) {
         char text[100];
-        BoundedFormat(text, sizeof text, "Max Fuel Mass = %6.1f against Max possible of %6.1f", capacity / 1000.0,
-                      kMaxFuelMass / 1000.0);
+        BoundedFormat(text, sizeof text, "Max Fuel Mass = %6.1f against Max possible of %6.1f",
+                      capacity / 1000.0, kMaxFuelMass / 1000.0);
         progress.ReportError(text, "Check Aircraft Definitions", "Unstable aircraft model");
     }
     CentreGravity[0] = CentreGravity[1] = 0.0;
@@ -226,8 +228,10 @@ void KWP0001_02_FuelSystem::WriteTankOutputs()
 
 void KWP0001_02_FuelSystem::ApplyMalfunctions()
 {
-    static constexpr int kPumps[6][3] = {{kLeftMain1, -1, -1},   {kLeftMain2, -1, -1},
-                                         {kRightMain1, -1, -1},  {kRightMain2, -1, -1},
+    static constexpr int kPumps[6][3] = {{kLeftMain1, -1, -1},
+                                         {kLeftMain2, -1, -1},
+                                         {kRightMain1, -1, -1},
+                                         {kRightMain2, -1, -1},
                                          {kLeftStandby, kLeftMain1, kLeftMain2},
                                          {kRightStandby, kRightMain1, kRightMain2}};
     for (int m = 0; m < 6; ++m) {

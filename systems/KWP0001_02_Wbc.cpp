@@ -10,7 +10,8 @@ constexpr int kProgramAircraft = 9;
 } // namespace
 
 KWP0001_02_Wbc::KWP0001_02_Wbc(GenericSimSharedMemory* record)
-    : SharedRecord(record), InitMessage(record, kMessageSlot), DataBus(3, record ? &record->buses[2] : nullptr)
+    : SharedRecord(record), InitMessage(record, kMessageSlot),
+      DataBus(3, record ? &record->buses[2] : nullptr)
 {
     InitMessage.SetIdentity("KWP0001_02_Wbc", "1.1", "Initial Version");
     Power.SetUp(record, kLoad);
@@ -116,7 +117,8 @@ void KWP0001_02_Wbc::FlightComputation()
 void KWP0001_02_Wbc::A320Computation(bool onGround)
 {
     const SystemDisplayDataArea& block = SharedRecord->systemDisplay;
-    const double fuel = block.a320FuelValid && block.a320FuelStatus == 1 ? static_cast<double>(block.a320Fuel) : 0.0;
+    const double fuel =
+        block.a320FuelValid && block.a320FuelStatus == 1 ? static_cast<double>(block.a320Fuel) : 0.0;
     if (onGround) {
         ReportedFuel = fuel;
         SetZeroFuelWeightFromMass(SharedRecord->aircraftState.grossWeight - ReportedFuel);

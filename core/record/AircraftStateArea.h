@@ -231,20 +231,20 @@ struct AircraftStateArea
     std::uint8_t reserved_33401[39];
     std::int32_t fuelPumpStatus[11]; // +33440 + 4 pump: 5 switched off, 11 low pressure, 1 running, 4 stopped
     std::uint8_t reserved_33484[4];
-    double fuelOnBoard;                // +33488 kg
-    double tankFuel[8];                // +33496 kg, by tank: LO, LM, LI, RO, RM, RI, centre, trim
-    double tankFuelTemperature[8];     // +33560 deg C, by tank
-    double engineFuelSupply[2];        // +33624 supply fraction of engines 1 and 2, 0 .. 1
-    double apuFuelSupply;              // +33640
-    std::uint8_t fuelFeedEngine1;      // +33648 fuel available to engine 1; set by Engines On
-    std::uint8_t fuelFeedEngine2;      // +33649
-    std::uint8_t apuFuelAvailable;     // +33650
-    std::uint8_t fuelLowLevel;         // +33651 below 2000 kg on board
-    std::uint8_t fuelVeryLowLevel;     // +33652 below 1000 kg
-    std::uint8_t fuelQuantityRising;   // +33653
+    double fuelOnBoard;              // +33488 kg
+    double tankFuel[8];              // +33496 kg, by tank: LO, LM, LI, RO, RM, RI, centre, trim
+    double tankFuelTemperature[8];   // +33560 deg C, by tank
+    double engineFuelSupply[2];      // +33624 supply fraction of engines 1 and 2, 0 .. 1
+    double apuFuelSupply;            // +33640
+    std::uint8_t fuelFeedEngine1;    // +33648 fuel available to engine 1; set by Engines On
+    std::uint8_t fuelFeedEngine2;    // +33649
+    std::uint8_t apuFuelAvailable;   // +33650
+    std::uint8_t fuelLowLevel;       // +33651 below 2000 kg on board
+    std::uint8_t fuelVeryLowLevel;   // +33652 below 1000 kg
+    std::uint8_t fuelQuantityRising; // +33653
     std::uint8_t reserved_33654[2];
-    std::uint8_t trimTankStatus[7];      // +33656
-    std::uint8_t tankLowLevel[8];        // +33663 by tank: below 500 kg
+    std::uint8_t trimTankStatus[7];       // +33656
+    std::uint8_t tankLowLevel[8];         // +33663 by tank: below 500 kg
     std::uint8_t fuelPumpSwitchState[11]; // +33671 by pump
     std::uint8_t fuelPumpDryRunFault[11]; // +33682 by pump
     std::uint8_t fuelPumpLowPressure[9];  // +33693 by pump

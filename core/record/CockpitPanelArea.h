@@ -22,7 +22,8 @@ struct CockpitPanelArea
     std::int32_t adirsSelector3;     // +67604
     std::uint8_t presetSwitches[10]; // +67608 set to 1 by a panel preset of the run-state manager
     std::uint8_t reserved_67618[50];
-    std::uint8_t fuelPanelSwitches[6]; // +67668 1 on ground power: left main 1, 2, standby, right main 1, 2, standby
+    // +67668 left main 1, 2, standby, right main 1, 2, standby; 1 on ground power
+    std::uint8_t fuelPanelSwitches[6];
     std::uint8_t fuelSwitchCrossfeed;          // +67674
     std::uint8_t fuelSwitchTrimForwardInhibit; // +67675
     std::uint8_t fuelSwitchOuterTransfer;      // +67676 0 opens both outer transfer valves
@@ -39,9 +40,10 @@ struct CockpitPanelArea
     std::uint8_t resetPanelSwitch4; // +67693
     std::uint8_t resetPanelSwitch5; // +67694
     std::uint8_t reserved_67695[5];
-    std::uint8_t apuFirePanel[3];    // +67700 APU fire test, agent push-button, fire push-button
+    std::uint8_t apuFirePanel[3]; // +67700 APU fire test, agent push-button, fire push-button
     std::uint8_t reserved_67703[5];
-    std::uint8_t engineFirePanel[7]; // +67708 agent push-buttons 0..3, fire handles of engines 1 and 2, fire test
+    // +67708 agent push-buttons 0..3, fire handles of engines 1 and 2, fire test
+    std::uint8_t engineFirePanel[7];
     std::uint8_t reserved_67715[2];
     std::uint8_t fuelSwitchJettisonArm;    // +67717
     std::uint8_t fuelSwitchJettisonActive; // +67718

@@ -43,8 +43,8 @@ struct FuelSystemTest : ::testing::Test, SensorTestRecord
     }
     void SetTank(int tank, double kg)
     {
-        static constexpr double kCapacity[8] = {3650, 41000, 1248.2360248447205, 3650, 41000, 1248.2360248447205,
-                                                41560, 6230};
+        static constexpr double kCapacity[8] = {
+            3650, 41000, 1248.2360248447205, 3650, 41000, 1248.2360248447205, 41560, 6230};
         fuel->GetTank(tank)->SetUp(kg, kCapacity[tank], 1.0);
     }
     void Run(int steps)
@@ -341,8 +341,8 @@ TEST_F(FuelSystemTest, the_outer_transfer_valve_opens_below_3500_and_closes_abov
     {
         double innerSum;
         bool open;
-    } steps[] = {{5000.0, false}, {3400.0, true}, {3600.0, true}, {4100.0, false}, {3600.0, false},
-                 {3400.0, true}};
+    } steps[] = {{5000.0, false}, {3400.0, true},  {3600.0, true},
+                 {4100.0, false}, {3600.0, false}, {3400.0, true}};
     for (const Step& s : steps) {
         SetTank(Fuel::LM, s.innerSum - 900.0);
         SetTank(Fuel::LI, 900.0);
@@ -395,7 +395,8 @@ TEST_F(FuelSystemTest, an_aft_transfer_request_fills_the_trim_tank_in_the_air_on
         SetTank(Fuel::LM, 7000.0);
         Run(1);
         for (int valve : {Fuel::kTrimInlet, Fuel::kLeftAftTransfer, Fuel::kRightAftTransfer})
-            EXPECT_EQ(fuel->GetValveCommand(valve), !ground) << valve << (ground ? " on the ground" : " in the air");
+            EXPECT_EQ(fuel->GetValveCommand(valve), !ground)
+                << valve << (ground ? " on the ground" : " in the air");
     }
 }
 
@@ -422,7 +423,7 @@ TEST_F(FuelSystemTest, a_rise_in_fuel_on_board_holds_the_rising_byte_four_second
     Build();
     PowerBuses(true, kFmuBus, kFmuBus);
     R().requests.holdFuel.flag = 1; // only the refuelling moves fuel
-    Run(12 + 5 * kStepsPerSecond); // the first sample rises from nothing
+    Run(12 + 5 * kStepsPerSecond);  // the first sample rises from nothing
     EXPECT_EQ(R().aircraftState.fuelQuantityRising, 0);
     R().requests.value10Fuel.value = 20000.0;
     R().requests.value10Fuel.newValue = 1;

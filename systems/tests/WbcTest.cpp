@@ -54,7 +54,8 @@ TEST_F(WbcTest, the_centre_of_gravity_follows_the_outer_inner_and_trim_tanks)
     } cases[] = {
         {{0, 0, 0, 0, 0, 0, 0, 0}, 35.706},
         {{200, 5000, 999.837, 200, 5000, 999.837, 100, 350}, 35.013},
-        {{200, 30000, 999.837, 200, 30000, 999.837, 30000, 350}, 35.013}, // middle and centre tanks do not count
+        {{200, 30000, 999.837, 200, 30000, 999.837, 30000, 350},
+         35.013}, // middle and centre tanks do not count
     };
     for (const Case& c : cases) {
         SetTanks(c.tanks);
@@ -73,7 +74,8 @@ TEST_F(WbcTest, on_the_ground_the_zero_fuel_weight_comes_from_the_mass_and_the_r
     struct Case
     {
         double mass, fuel, zfw, gw;
-    } cases[] = {{180000, 40000, 140000, 180000}, {100000, 20000, 112000, 132000}, {300000, 20000, 210000, 230000}};
+    } cases[] = {
+        {180000, 40000, 140000, 180000}, {100000, 20000, 112000, 132000}, {300000, 20000, 210000, 230000}};
     for (const Case& c : cases) {
         R().aircraftState.grossWeight = c.mass;
         ReportFuel(c.fuel);
