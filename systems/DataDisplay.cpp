@@ -28,7 +28,8 @@ int DataDisplay::WriteHeader()
         o.dataScreenSubPage = static_cast<std::int16_t>(SetUp.LastSubPage);
     if (o.dataScreenSubPage > SetUp.LastSubPage)
         o.dataScreenSubPage = 0;
-    BoundedFormat(HeaderText, sizeof HeaderText, "%s...%d", SetUp.Title, static_cast<int>(o.dataScreenSubPage));
+    BoundedFormat(HeaderText, sizeof HeaderText, "%s...%d", SetUp.Title,
+                  static_cast<int>(o.dataScreenSubPage));
     WriteString(0, "%s", HeaderText);
     return o.dataScreenSubPage;
 }

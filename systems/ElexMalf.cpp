@@ -30,10 +30,10 @@ void ElectricModel::UpdateInoperativeSystems()
 void ElectricModel::UpdateMalfunctions()
 {
     const SystemStatusArea& malf = m_record->systemStatus;
-    if (malf.malfApuTr)
+    if (MalfunctionActive(malf, SystemStatusArea::kApuTrMalfunction))
         m_apuTruFailed = true;
-    m_generators[Gen1].UpdateFaultHeat(malf.malfunctions[SystemStatusArea::kGen1HeatMalfunction].active != 0);
-    m_generators[Gen2].UpdateFaultHeat(malf.malfunctions[SystemStatusArea::kGen2HeatMalfunction].active != 0);
-    m_generators[Gen2].UpdateExtraLoad(malf.malfunctions[SystemStatusArea::kGen2OverloadMalfunction].active &&
+    m_generators[Gen1].UpdateFaultHeat(MalfunctionActive(malf, SystemStatusArea::kGen1HeatMalfunction));
+    m_generators[Gen2].UpdateFaultHeat(MalfunctionActive(malf, SystemStatusArea::kGen2HeatMalfunction));
+    m_generators[Gen2].UpdateExtraLoad(MalfunctionActive(malf, SystemStatusArea::kGen2OverloadMalfunction) &&
                                        !m_record->aircraftState.galleyTwoOff);
 }

@@ -106,9 +106,8 @@ void ElectricModel::WriteDisplayOutputs()
     for (int b = 0; b < kBatteryCount; ++b)
         out.batteryChargingFlags[b] = Byte(m_batteryCharging[b]);
 
-    const bool malfIdg[2] = {
-        m_record->systemStatus.malfunctions[SystemStatusArea::kIdg1Malfunction].active != 0,
-        m_record->systemStatus.malfunctions[SystemStatusArea::kIdg2Malfunction].active != 0};
+    const bool malfIdg[2] = {MalfunctionActive(m_record->systemStatus, SystemStatusArea::kIdg1Malfunction),
+                             MalfunctionActive(m_record->systemStatus, SystemStatusArea::kIdg2Malfunction)};
     for (int e = 0; e < 2; ++e) {
         IdgOutputRecord& idg = out.idgOutputs[e];
         const ElectricalGenerator& gen = m_generators[e];

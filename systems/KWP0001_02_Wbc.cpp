@@ -1,15 +1,156 @@
 #include "systems/KWP0001_02_Wbc.h"
 
-KWP0001_02_Wbc::KWP0001_02_Wbc(GenericSimSharedMemory* record) : PlaceholderModel(record) {}
+#include "core/Limiters.h"
+#include "core/record/GenericSimSharedMemory.h"
 
-KWP0001_02_Wbc::~KWP0001_02_Wbc() = default;
+namespace {
+constexpr double kGravity = 9.8065;
+constexpr int kStartSteps = 50;
+constexpr int kProgramAircraft = 9;
+} // namespace
+
+KWP0001_02_Wbc::KWP0001_02_Wbc(GenericSimSharedMemory* record)
+    : SharedRecord(record), InitMessage(record, kMessageSlot),
+      DataBus(3, record ? &record->buses[2] : nullptr)
+{
+    InitMessage.SetIdentity("KWP0001_02_Wbc", "1.1", "Initial Version");
+    Power.SetUp(record, kLoad);
+    if (record)
+        SetUpArincBus();
+    ZeroFuelWeight = 1.0;
+    GrossWeight = 1.0;
+    CentreOfGravity = 20.0;
+    ReportedFuel = 1.0;
+    WeightFuel = 1.0;
+    StartCounter = 0;
+    // The program runs the A330 set-up whatever aircraft type the record holds.
+    SelectAircraft(kProgramAircraft);
+}
+
+void KWP0001_02_Wbc::SelectAircraft(int type)
+{
+    if (type == 5 || type == 6)
+        SetUp = {1.1, 9.8, 75.0, 23.0, 18000.0, 18000.0, 30000.0, 110000.0, false, true, false};
+    else if (type >= 7 && type <= 9)
+        SetUp = {2.0, 18.0, 75.0, 23.0, 18000.0, 16000.0, 112000.0, 210000.0, false, false, true};
+    else if (type >= 10 && type <= 13)
+        SetUp = {1.1, 9.8, 75.0, 23.0, 18000.0, 18000.0, 39500.0, 73800.0, true, false, false};
+}
+
+void KWP0001_02_Wbc::SetUpArincBus()
+{
+    for (int signal : {kWeightSignal, kCgSignal})
+        if (!DataBus.SetSource(signal, 0, kLri))
+            InitMessage.Report("KWP0001_02_Wbc::SetUpArincBus", DataBus.GetErrorText());
+    OutputOnBus(1, true);
+}
+
+void KWP0001_02_Wbc::SetZeroFuelWeightFromMass(double mass)
+{
+    ZeroFuelWeight = Clamp(SetUp.MinZeroFuelWeight, mass, SetUp.MaxZeroFuelWeight);
+}
 
 void KWP0001_02_Wbc::Update(double dt)
 {
-    Trace("KWP0001_02_Wbc::Update", dt);
+    (void)dt;
+    if (!SharedRecord)
+        return;
+    const GenericSimSharedMemory& r = *SharedRecord;
+    if (r.requests.frozen)
+        return;
+    if (StartCounter < kStartSteps) {
+        GroundComputation();
+        StartCounter += 1;
+    }
+    if (!Power.UpdatePower()) {
+        WeightValid = false;
+        CgValid = false;
+        OutputOnBus(0, false);
+        return;
+    }
+    WeightValid = true;
+    CgValid = true;
+    const AircraftStateArea& a = r.aircraftState;
+    const bool onGround = a.weightOnWheels1 && a.weightOnWheels2;
+    if (SetUp.ModeA330) {
+        if (onGround)
+            GroundComputation();
+        else
+            FlightComputation();
+        OutputOnBus(1, false);
+    } else if (SetUp.ModeA320) {
+        A320Computation(onGround);
+        const bool engines = a.engine1Running || a.engine1Starting || a.engine2Running || a.engine2Starting;
+        OutputOnBus(engines ? 1 : 0, false);
+    }
+    if (r.requests.repositionPending)
+        SetZeroFuelWeightFromMass(a.grossWeight - a.fuelOnBoard);
 }
 
-double KWP0001_02_Wbc::GetCentreOfGravity() const
+bool KWP0001_02_Wbc::ReadReportedFuel(double& fuel)
 {
-    return 0.0;
+    const BusSlot& slot = SharedRecord->buses[2].signal[kFuelSignal].slot[0];
+    if (!slot.valid)
+        return false;
+    fuel = slot.GetDouble();
+    return true;
+}
+
+void KWP0001_02_Wbc::GroundComputation()
+{
+    if (!SharedRecord)
+        return;
+    ReadReportedFuel(ReportedFuel);
+    SetZeroFuelWeightFromMass(SharedRecord->aircraftState.grossWeight - ReportedFuel);
+    CentreOfGravity = ComputeCentreOfGravity();
+    WeightFuel = ReportedFuel;
+    GrossWeight = ZeroFuelWeight + WeightFuel;
+}
+
+void KWP0001_02_Wbc::FlightComputation()
+{
+    ReadReportedFuel(WeightFuel);
+    GrossWeight = ZeroFuelWeight + WeightFuel;
+    CentreOfGravity = ComputeCentreOfGravity();
+}
+
+void KWP0001_02_Wbc::A320Computation(bool onGround)
+{
+    const SystemDisplayDataArea& block = SharedRecord->systemDisplay;
+    const double fuel =
+        block.a320FuelValid && block.a320FuelStatus == 1 ? static_cast<double>(block.a320Fuel) : 0.0;
+    if (onGround) {
+        ReportedFuel = fuel;
+        SetZeroFuelWeightFromMass(SharedRecord->aircraftState.grossWeight - ReportedFuel);
+        WeightFuel = ReportedFuel;
+    } else {
+        WeightFuel = fuel;
+    }
+    GrossWeight = ZeroFuelWeight + WeightFuel;
+    CentreOfGravity = ComputeCentreOfGravity();
+}
+
+double KWP0001_02_Wbc::ComputeCentreOfGravity() const
+{
+    if (!SetUp.ModeA330)
+        return 35.0;
+    const AircraftStateArea& a = SharedRecord->aircraftState;
+    const double inner = (a.tankFuel[2] + a.tankFuel[5]) * kGravity + SetUp.InnerBaseMass * kGravity;
+    const double outer = (a.tankFuel[0] + a.tankFuel[3]) * kGravity;
+    const double trim = a.tankFuel[7] * kGravity + SetUp.TrimBaseMass * kGravity;
+    const double arm = (SetUp.OuterArm * outer + SetUp.TrimArm * trim) / (inner + outer + trim);
+    return arm / SetUp.ChordLength * 100.0 + SetUp.ChordOffset;
+}
+
+void KWP0001_02_Wbc::OutputOnBus(std::uint8_t status, bool reportFailure)
+{
+    bool ok = DataBus.WriteDouble(kWeightSignal, GrossWeight, kLri, 0);
+    ok = DataBus.WriteDouble(kCgSignal, CentreOfGravity, kLri, 0) && ok;
+    if (!ok && reportFailure)
+        InitMessage.Report("KWP0001_02_Wbc::OutputOnBus", DataBus.GetErrorText());
+    const std::uint8_t weightValid = SetUp.ModeA320 ? WeightValid : status;
+    const std::uint8_t cgValid = SetUp.ModeA320 ? CgValid : status;
+    DataBus.SetSignalValid(kWeightSignal, 0, kLri, weightValid);
+    DataBus.SetSignalValid(kCgSignal, 0, kLri, cgValid);
+    DataBus.SetLriStatus(status, kLri);
 }

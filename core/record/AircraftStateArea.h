@@ -213,21 +213,30 @@ struct AircraftStateArea
     std::uint8_t batteryChargingFlags[3]; // +30178 BAT 1, BAT 2, APU battery
     std::uint8_t reserved_30181[3];
     ElectricalLoadRecord electricalLoads[76]; // +30184 load n at +30184 + 32 n
-    std::uint8_t reserved_32616[5];
+    std::uint8_t reserved_32616[4];
+    std::uint8_t apuFuelRequest;    // +32620 written by the APU model
     std::uint8_t apuGeneratorDrive; // +32621 the APU drives its generator
-    std::uint8_t reserved_32622[98];
+    std::uint8_t reserved_32622[66];
+    double apuFuelFlow; // +32688 kg/s, taken by the fuel system unscaled
+    std::uint8_t reserved_32696[24];
     double engine1N1; // +32720 %
-    std::uint8_t reserved_32728[88];
+    std::uint8_t reserved_32728[32];
+    double engine1FuelFlow; // +32760 kg/h
+    std::uint8_t reserved_32768[48];
     std::uint8_t engine1N1Above17; // +32816
     std::uint8_t engine1N1Above19; // +32817 drives the engine 1 hydraulic pumps
     std::uint8_t engine1Running;   // +32818
-    std::uint8_t reserved_32819[125];
+    std::uint8_t engine1Starting;  // +32819
+    std::uint8_t reserved_32820[124];
     double engine2N1; // +32944 %
-    std::uint8_t reserved_32952[88];
+    std::uint8_t reserved_32952[32];
+    double engine2FuelFlow; // +32984 kg/h
+    std::uint8_t reserved_32992[48];
     std::uint8_t engine2N1Above17; // +33040
     std::uint8_t engine2N1Above19; // +33041 drives the engine 2 hydraulic pumps
     std::uint8_t engine2Running;   // +33042
-    std::uint8_t reserved_33043[125];
+    std::uint8_t engine2Starting;  // +33043
+    std::uint8_t reserved_33044[124];
     double engineForceX;  // +33168 N, body axes
     double engineForceY;  // +33176
     double engineForceZ;  // +33184
@@ -240,12 +249,31 @@ struct AircraftStateArea
     HydSystemOutput hydSystemOutputs[3];      // +33280 + 24 i by system: 0 green, 1 blue, 2 yellow
     HydSystemStatus hydSystemStatus[3];       // +33352 + 24 i
     HydPumpLowPressure hydPumpLowPressure[4]; // +33424 + 2 p by engine-driven pump position
-    std::uint8_t reserved_33432[56];
-    double fuelOnBoard; // +33488 kg
-    std::uint8_t reserved_33496[152];
-    std::uint8_t fuelFeedEngine1; // +33648 also the engine 1 start switch read by the fuel system
-    std::uint8_t fuelFeedEngine2; // +33649
-    std::uint8_t reserved_33650[70];
+    std::uint8_t reserved_33432[8];
+    std::int32_t fuelPumpStatus[11]; // +33440 + 4 pump: 5 switched off, 11 low pressure, 1 running, 4 stopped
+    std::uint8_t reserved_33484[4];
+    double fuelOnBoard;              // +33488 kg
+    double tankFuel[8];              // +33496 kg, by tank: LO, LM, LI, RO, RM, RI, centre, trim
+    double tankFuelTemperature[8];   // +33560 deg C, by tank
+    double engineFuelSupply[2];      // +33624 supply fraction of engines 1 and 2, 0 .. 1
+    double apuFuelSupply;            // +33640
+    std::uint8_t fuelFeedEngine1;    // +33648 fuel available to engine 1; set by Engines On
+    std::uint8_t fuelFeedEngine2;    // +33649
+    std::uint8_t apuFuelAvailable;   // +33650
+    std::uint8_t fuelLowLevel;       // +33651 below 2000 kg on board
+    std::uint8_t fuelVeryLowLevel;   // +33652 below 1000 kg
+    std::uint8_t fuelQuantityRising; // +33653
+    std::uint8_t reserved_33654[2];
+    std::uint8_t trimTankStatus[7];       // +33656
+    std::uint8_t tankLowLevel[8];         // +33663 by tank: below 500 kg
+    std::uint8_t fuelPumpSwitchState[11]; // +33671 by pump
+    std::uint8_t fuelPumpDryRunFault[11]; // +33682 by pump
+    std::uint8_t fuelPumpLowPressure[9];  // +33693 by pump
+    std::uint8_t centreLowPumpOn[2];      // +33702
+    std::uint8_t fuelWarningBytes[8];     // +33704
+    std::uint8_t wingPumpsLost[2];        // +33712 left, right
+    std::uint8_t jettisonIndication[4];   // +33714
+    std::uint8_t reserved_33718[2];
     double groundElevation;      // +33720 m, under the aircraft
     double heightAboveTerrain;   // +33728 m; saved as HAT
     char nearestAirportIdent[5]; // +33736 ICAO ident of the nearest airport (terrain model)
@@ -325,6 +353,30 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearOnGroundPowered, 34359);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedLeftManifoldPressure, 34664);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldPressure, 34688);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelOnBoard, 33488);
+ZZ_RECORD_FIELD(AircraftStateArea, apuFuelRequest, 32620);
+ZZ_RECORD_FIELD(AircraftStateArea, apuFuelFlow, 32688);
+ZZ_RECORD_FIELD(AircraftStateArea, engine1FuelFlow, 32760);
+ZZ_RECORD_FIELD(AircraftStateArea, engine1Starting, 32819);
+ZZ_RECORD_FIELD(AircraftStateArea, engine2FuelFlow, 32984);
+ZZ_RECORD_FIELD(AircraftStateArea, engine2Starting, 33043);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelPumpStatus, 33440);
+ZZ_RECORD_FIELD(AircraftStateArea, tankFuel, 33496);
+ZZ_RECORD_FIELD(AircraftStateArea, tankFuelTemperature, 33560);
+ZZ_RECORD_FIELD(AircraftStateArea, engineFuelSupply, 33624);
+ZZ_RECORD_FIELD(AircraftStateArea, apuFuelSupply, 33640);
+ZZ_RECORD_FIELD(AircraftStateArea, apuFuelAvailable, 33650);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelLowLevel, 33651);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelVeryLowLevel, 33652);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelQuantityRising, 33653);
+ZZ_RECORD_FIELD(AircraftStateArea, trimTankStatus, 33656);
+ZZ_RECORD_FIELD(AircraftStateArea, tankLowLevel, 33663);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelPumpSwitchState, 33671);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelPumpDryRunFault, 33682);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelPumpLowPressure, 33693);
+ZZ_RECORD_FIELD(AircraftStateArea, centreLowPumpOn, 33702);
+ZZ_RECORD_FIELD(AircraftStateArea, fuelWarningBytes, 33704);
+ZZ_RECORD_FIELD(AircraftStateArea, wingPumpsLost, 33712);
+ZZ_RECORD_FIELD(AircraftStateArea, jettisonIndication, 33714);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine1, 33648);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelFeedEngine2, 33649);
 ZZ_RECORD_FIELD(AircraftStateArea, groundElevation, 33720);

@@ -80,7 +80,11 @@ struct AutoflightInterfaceArea
     double fmgsSpeedE;                 // +35672
     std::uint8_t fmgsSpeedsThreeLimit; // +35680
     std::uint8_t fmgsSpeedFlag;        // +35681
-    std::uint8_t reserved_35682[11];
+    std::uint8_t reserved_35682[7];
+    std::uint8_t aboveTransferAltitude;  // +35689 centre-of-gravity control of the FMS unit
+    std::uint8_t aftTransferRequest;     // +35690
+    std::uint8_t forwardTransferRequest; // +35691
+    std::uint8_t reserved_35692[1];
     std::uint8_t approachFlagA; // +35693
     std::uint8_t approachFlagB; // +35694
     std::uint8_t approachFlagC; // +35695
@@ -176,3 +180,6 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsGlideDeviation, 36156);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, hpDuctPressure, 34936);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags, 35312);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags[7][0], 35326);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, aboveTransferAltitude, 35689);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, aftTransferRequest, 35690);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, forwardTransferRequest, 35691);

@@ -31,22 +31,32 @@ struct CockpitPanelArea
     std::int32_t adirsSelector3;     // +67604
     std::uint8_t presetSwitches[10]; // +67608 hydraulic panel switches; 1 after a run-state panel preset
     std::uint8_t reserved_67618[50];
-    std::uint8_t fuelPanelSwitches[6]; // +67668 1 on ground power
-    std::uint8_t reserved_67674[3];
-    std::uint8_t fuelPanelSwitch7; // +67677
-    std::uint8_t reserved_67678[1];
-    std::uint8_t fuelPanelSwitch8; // +67679
-    std::uint8_t reserved_67680[5];
+    // +67668 left main 1, 2, standby, right main 1, 2, standby; 1 on ground power
+    std::uint8_t fuelPanelSwitches[6];
+    std::uint8_t fuelSwitchCrossfeed;          // +67674
+    std::uint8_t fuelSwitchTrimForwardInhibit; // +67675
+    std::uint8_t fuelSwitchOuterTransfer;      // +67676 0 opens both outer transfer valves
+    std::uint8_t fuelPanelSwitch7;             // +67677 left centre pump
+    std::uint8_t fuelSwitchCentreAuto;         // +67678
+    std::uint8_t fuelPanelSwitch8;             // +67679 right centre pump
+    std::uint8_t fuelSwitchTrimIsolate;        // +67680
+    std::uint8_t fuelSwitchTrimForward;        // +67681
+    std::uint8_t reserved_67682[3];
     std::uint8_t resetPanelSwitch1; // +67685 1 on reset and ground power
     std::uint8_t resetPanelSwitch2; // +67686
     std::uint8_t reserved_67687[5];
     std::uint8_t resetPanelSwitch3; // +67692
     std::uint8_t resetPanelSwitch4; // +67693
     std::uint8_t resetPanelSwitch5; // +67694
-    std::uint8_t reserved_67695[13];
-    std::uint8_t engineFirePanel[7]; // +67708 agent buttons 0..3, engine 1 and 2 fire handles, fire test
-    std::uint8_t reserved_67715[4];
-    std::uint8_t emerPanelSwitchA; // +67719 emergency electrical panel bytes
+    std::uint8_t reserved_67695[5];
+    std::uint8_t apuFirePanel[3]; // +67700 APU fire test, agent push-button, fire push-button
+    std::uint8_t reserved_67703[5];
+    std::uint8_t
+        engineFirePanel[7]; // +67708 agent push-buttons 0..3, fire handles of engines 1 and 2, fire test
+    std::uint8_t reserved_67715[2];
+    std::uint8_t fuelSwitchJettisonArm;    // +67717
+    std::uint8_t fuelSwitchJettisonActive; // +67718
+    std::uint8_t emerPanelSwitchA;         // +67719 emergency electrical panel bytes
     std::uint8_t reserved_67720[1];
     std::uint8_t emerPanelSwitchB; // +67721
     std::uint8_t reserved_67722[74];
@@ -110,6 +120,14 @@ ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitches, 67668);
 ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitches[5], 67673);
 ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitch7, 67677);
 ZZ_RECORD_FIELD(CockpitPanelArea, fuelPanelSwitch8, 67679);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelSwitchCrossfeed, 67674);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelSwitchOuterTransfer, 67676);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelSwitchCentreAuto, 67678);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelSwitchTrimForward, 67681);
+ZZ_RECORD_FIELD(CockpitPanelArea, apuFirePanel, 67700);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineFirePanel, 67708);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelSwitchJettisonArm, 67717);
+ZZ_RECORD_FIELD(CockpitPanelArea, fuelSwitchJettisonActive, 67718);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch1, 67685);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch2, 67686);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch3, 67692);

@@ -63,7 +63,11 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_66868[9];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
-    std::uint8_t reserved_66913[116];
+    std::uint8_t reserved_66913[34];
+    std::uint8_t fuelPanelLamps[24]; // +66947 fault and off lamp of each fuel push-button, in panel order
+    std::uint8_t reserved_66971[47];
+    std::uint8_t fuelJettisonLamps[8]; // +67018 4 spare, 5 jettison arm, 6 jettison, 7 jettison active
+    std::uint8_t reserved_67026[3];
     std::uint8_t emerElecLampA; // +67029 emergency electrical panel lamps (electrical network)
     std::uint8_t emerElecLampB; // +67030
     std::uint8_t reserved_67031[4];
@@ -115,6 +119,8 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, irsPositionEntered, 66032);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLatitude, 66040);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, irsEnteredLongitude, 66048);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, overheadLamps, 66877);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fuelPanelLamps, 66947);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fuelJettisonLamps, 67018);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockChronoText, 67426);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, elecPanelLamps, 66824);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampA, 67029);

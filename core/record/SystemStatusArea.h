@@ -34,20 +34,21 @@ struct SystemStatusArea
     static constexpr int kGen1HeatMalfunction = 16;
     static constexpr int kGen2HeatMalfunction = 17;
     static constexpr int kGen2OverloadMalfunction = 18;
+    static constexpr int kApuTrMalfunction = 25;
 
     std::uint8_t reserved_99672[112];
     MalfunctionSlot malfunctions[19]; // +99784 malfunction n (0..18) at +99784 + 50 n
     std::uint8_t adrFailure1;         // +100734 malfunction entry 19
     std::uint8_t reserved_100735[49];
     std::uint8_t adrFailure2; // +100784 malfunction entry 20
-    std::uint8_t reserved_100785[249];
-    std::uint8_t malfApuTr; // +101034 malfunction entry 25
-    std::uint8_t reserved_101035[49];
+    std::uint8_t reserved_100785[49];
+    MalfunctionSlot malfunctions21[5]; // +100834 malfunctions 21..25
 
     UnitFailureSlot
         unitFailures[9]; // +101084 0 captain PFD, 1 first officer PFD, 2, 3 NDs, 4 E/WD, 5 SD, 6..8 DMC 1..3
 
-    std::uint8_t reserved_101534[2202];
+    MalfunctionSlot malfunctions35[15]; // +101534 malfunctions 35..49
+    std::uint8_t reserved_102284[1452];
     InoperativeSystemsList inoperativeSystems; // +103736
     StatusTextEntry statusTexts[10];           // +104164
 };
@@ -63,8 +64,30 @@ ZZ_RECORD_FIELD(SystemStatusArea, unitFailures, 101084);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure1, 100734);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[SystemStatusArea::kIdg1Malfunction], 100484);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[SystemStatusArea::kGen2OverloadMalfunction], 100684);
-ZZ_RECORD_FIELD(SystemStatusArea, malfApuTr, 101034);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21[SystemStatusArea::kApuTrMalfunction - 21], 101034);
 ZZ_RECORD_FIELD(SystemStatusArea, adrFailure2, 100784);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions, 99784);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[7], 100134);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[13], 100434);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[5], 100034);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21, 100834);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35, 101534);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[5], 101784);
+
+// Whether malfunction n of the table is active; entries the table does not cover read as inactive.
+inline bool MalfunctionActive(const SystemStatusArea& status, int n)
+{
+    if (n >= 0 && n < 19)
+        return status.malfunctions[n].active != 0;
+    if (n == 19)
+        return status.adrFailure1 != 0;
+    if (n == 20)
+        return status.adrFailure2 != 0;
+    if (n >= 21 && n < 26)
+        return status.malfunctions21[n - 21].active != 0;
+    if (n >= 26 && n < 35)
+        return status.unitFailures[n - 26].failed != 0;
+    if (n >= 35 && n < 50)
+        return status.malfunctions35[n - 35].active != 0;
+    return false;
+}

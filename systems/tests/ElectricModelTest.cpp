@@ -460,9 +460,9 @@ TEST_F(ElectricNetwork, the_inoperative_entries_change_only_in_flight)
     EXPECT_TRUE(Listed(EM::kInopGen1)); // kept after landing
 
     // A latched APU TR fault: the TR stays off for the run, listed only in flight.
-    r().systemStatus.malfApuTr = 1;
+    r().systemStatus.malfunctions21[SystemStatusArea::kApuTrMalfunction - 21].active = 1;
     Run(1);
-    r().systemStatus.malfApuTr = 0;
+    r().systemStatus.malfunctions21[SystemStatusArea::kApuTrMalfunction - 21].active = 0;
     Run(3);
     EXPECT_TRUE(model->IsApuTruFailed());
     EXPECT_EQ(r().aircraftState.trOutputs[3].on, 0);
