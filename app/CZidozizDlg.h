@@ -219,7 +219,8 @@ public:
     void ReadKeyboardMcdu() override;
     void ReadJoystick() override {}
     void RunAutoSequence() override {}
-    void ApplyGroundPower() override {}
+    // The Power action: the aircraft on ground power, its hydraulics pressurised and its fuel pumps on.
+    void ApplyGroundPower() override;
     void UpdateCockpit() override;
     int GetMouseState() override { return m_mouse.state; }
     void SetMouseState(int state) override { m_mouse.state = state; }

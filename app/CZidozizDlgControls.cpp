@@ -217,6 +217,36 @@ void CZidozizDlg::SetFlapLever(int position)
     UpdateControls();
 }
 
+void CZidozizDlg::ApplyGroundPower()
+{
+    m_autoMode = 1;
+    if (m_record != nullptr) {
+        AircraftStateArea& a = m_record->aircraftState;
+        // Every bus but the APU battery bus, AC 1 and AC 2 on the external power sources.
+        for (int bus = 0; bus < 9; ++bus) {
+            a.electricalBuses[bus].powered = 1;
+        }
+        a.electricalBuses[0].source = 0;
+        a.electricalBuses[1].source = 1;
+        for (int system = 0; system < 3; ++system) {
+            a.hydSystemOutputs[system].pressure = 300.0;
+            a.hydSystemStatus[system].pressureNormal = 1;
+        }
+        CockpitPanelArea& p = m_record->panels;
+        for (std::uint8_t& pump : p.fuelPanelSwitches) {
+            pump = 1;
+        }
+        p.fuelPanelSwitch7 = 1;
+        p.fuelPanelSwitch8 = 1;
+        p.resetPanelSwitch1 = 1;
+        p.resetPanelSwitch2 = 1;
+        p.resetPanelSwitch3 = 1;
+        p.resetPanelSwitch4 = 1;
+        p.resetPanelSwitch5 = 1;
+    }
+    m_environment.ResetWeather();
+}
+
 void CZidozizDlg::SetParkingBrake(bool on)
 {
     if (m_record != nullptr) {
