@@ -1,0 +1,51 @@
+// A scenario file's [AIRCAFT] section restored by the run-state manager into a
+// record of its own, then the steps of the world model that take the requested
+// position, as the trainer runs them after a load. The dialog's part of the
+// load (message boxes, controls) is left out: it only checks the section exists.
+#include "FuzzSupport.h"
+#include "app/SimManager.h"
+#include "core/SettingsFileClass.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/Terrain.h"
+#include "platform/Clock.h"
+#include "platform/FakeClock.h"
+
+#include <cstring>
+#include <memory>
+
+namespace {
+GenericSimSharedMemory* g_record = nullptr;
+FakeClock g_clock;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    SetClock(&g_clock);
+    g_record = new GenericSimSharedMemory;
+    // The shipped airports, so that the world model's nearest-airport search has work.
+    CAirportManager airports;
+    airports.ReadDataBase((fuzz::DataDir() + "/NavData/PSSAPT.dat").c_str());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string path = fuzz::WriteTempFile("scenario.zuz", data, size);
+    std::memset(static_cast<void*>(g_record), 0, sizeof *g_record);
+    SimManager manager(g_record);
+    SettingsFileClass file(path, SettingsFileClass::kRead);
+    if (!file.IsOpen())
+        return 0;
+    manager.RestoreAircraftState(&file);
+    manager.IsAirborne();
+    manager.GetFuel();
+    manager.GetZeroFuelWeight();
+    for (int step = 0; step < 4; ++step)
+        manager.Update();
+    // The world model takes the requested position before the flight model moves.
+    Terrain terrain(g_record);
+    for (int step = 0; step < 3; ++step)
+        terrain.Step();
+    return 0;
+}
