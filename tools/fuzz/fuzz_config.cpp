@@ -100,12 +100,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bool more;
             switch (i % 3) {
             case 0:
+                std::memset(small, 'X', sizeof small);
                 more = file.ReadFromSettingsFile(small, sizeof small);
                 fuzz::CheckTerminated("settings line (7)", small, sizeof small);
                 break;
             case 1:
+                std::memset(line, 'X', sizeof line);
                 more = file.ReadFromSettingsFile(line);
-                fuzz::CheckTerminated("settings line", line, sizeof line);
+                if (more)
+                    fuzz::CheckTerminated("settings line", line, sizeof line);
                 break;
             default:
                 more = file.ReadFromSettingsFile(text);
@@ -137,17 +140,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 double d = 0;
                 bool b = false;
                 switch (variant++ % 9) {
+                // A value found ends inside its buffer, whatever the buffer held.
                 case 0:
-                    reader.LookForValue(s, k, value);
-                    fuzz::CheckTerminated("ini value", value, sizeof value);
+                    std::memset(value, 'X', sizeof value);
+                    if (reader.LookForValue(s, k, value))
+                        fuzz::CheckTerminated("ini value", value, sizeof value);
                     break;
                 case 1:
-                    reader.LookForValue(s, k, shortValue);
-                    fuzz::CheckTerminated("ini value (10)", shortValue, sizeof shortValue);
+                    std::memset(shortValue, 'X', sizeof shortValue);
+                    if (reader.LookForValue(s, k, shortValue))
+                        fuzz::CheckTerminated("ini value (10)", shortValue, sizeof shortValue);
                     break;
                 case 2:
-                    reader.LookForText(s, k, shortValue);
-                    fuzz::CheckTerminated("ini text (10)", shortValue, sizeof shortValue);
+                    std::memset(shortValue, 'X', sizeof shortValue);
+                    if (reader.LookForText(s, k, shortValue))
+                        fuzz::CheckTerminated("ini text (10)", shortValue, sizeof shortValue);
                     break;
                 case 3:
                     reader.LookForInt(s, k, i);

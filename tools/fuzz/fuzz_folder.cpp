@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         named += (folder[0] == '\\' || folder[0] == '/' ? "" : "/") + folder;
     FolderListing listing;
     const bool found = listing.Search(named.c_str(), extension.c_str());
-    if (named == base && fuzz::CheckProperties()) {
+    // Checked when the folder named is ours (a suffix of separators only names it too).
+    if (folder.find_first_not_of("\\/") == std::string::npos && fuzz::CheckProperties()) {
         if (!found)
             fuzz::Fail("folder listing", "the folder could not be read");
         std::vector<std::string> names;

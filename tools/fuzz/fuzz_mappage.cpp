@@ -76,8 +76,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Every position written is a pair of finite numbers (searched after the
     // script element, whose address may hold any text; markup in it is escaped).
     const std::size_t script = page.find("</script>");
-    for (std::size_t at = page.find("google.maps.LatLng(", script); at != std::string::npos; at = page.find("LatLng(", at + 1)) {
-        const char* p = page.c_str() + at + 19;
+    const std::string call = "google.maps.LatLng(";
+    for (std::size_t at = page.find(call, script); at != std::string::npos; at = page.find(call, at + 1)) {
+        const char* p = page.c_str() + at + call.size();
         char* end = nullptr;
         const double latitude = std::strtod(p, &end);
         const bool first = end != p && *end == ',';

@@ -112,7 +112,8 @@ def main():
     names = [r.name for r in routes]
     write(out, "folder", [
         b".flp\n\n" + "\n".join(names).encode() + b"\n",
-        b".Flp\n\\\nD sub.Flp\nP pipe.flp\nL lost.Flp\nS self.Flp\nEGLL_EGCC_001.FLP\nREADME.md\n",
+        b".Flp\n\\\nD sub.Flp\nL lost.Flp\nS self.Flp\nEGLL_EGCC_001.FLP\nREADME.md\n",
+        b".Flp\n\nP pipe.flp\nEGLL_EGCC_001.Flp\n",
         b"\n\n" + "\n".join(names[:3]).encode() + b"\n",
     ])
 
