@@ -115,6 +115,23 @@ void CheckPosition(const char* what, double latitude, double longitude)
     }
 }
 
+void CheckRecordCount(const char* what, int records, const std::uint8_t* data, std::size_t size, int headerLines)
+{
+    if (!CheckProperties())
+        return;
+    long lines = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        if (data[i] == '\n')
+            ++lines;
+    if (size > 0 && data[size - 1] != '\n')
+        ++lines;
+    if (records > lines - headerLines) {
+        char text[128];
+        std::snprintf(text, sizeof text, "%d records from %ld lines", records, lines);
+        Fail(what, text);
+    }
+}
+
 void CheckTerminated(const char* what, const char* text, std::size_t size)
 {
     for (std::size_t i = 0; i < size; ++i)

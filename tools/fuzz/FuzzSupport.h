@@ -42,6 +42,9 @@ bool CheckProperties();
 
 // A stored position must be finite and on the Earth.
 void CheckPosition(const char* what, double latitude, double longitude);
+// Records read from a file of lines are at most its lines less the header
+// lines: a line longer than the reader's buffer is one line, never two records.
+void CheckRecordCount(const char* what, int records, const std::uint8_t* data, std::size_t size, int headerLines);
 // A stored text must end inside its field.
 void CheckTerminated(const char* what, const char* text, std::size_t size);
 

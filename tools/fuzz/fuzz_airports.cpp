@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = airports.GetNumberOfAirports();
     if (fuzz::CheckProperties() && (count < 0 || count > CAirportManager::kMaxAirports))
         fuzz::Fail("airport count", std::to_string(count));
+    fuzz::CheckRecordCount("airport per line", count, data, size, 1);
     for (int i = 0; i < count; ++i) {
         AirportRecord record{};
         if (!airports.GetAirportRecord(i, &record))

@@ -16,6 +16,8 @@
 
 #include <cstring>
 #include <fstream>
+#include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -123,6 +125,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.ReadFromSettingsFile(line);
     }
 
+    // The keys of the input's lines: a key found must be one of them, never
+    // the continuation of a line longer than the reader's buffer.
+    std::set<std::string> lineKeys;
+    {
+        std::string_view rest(reinterpret_cast<const char*>(data), size);
+        while (!rest.empty()) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            const std::size_t equals = line.find('=');
+            if (equals != std::string_view::npos) {
+                std::string key;
+                for (char c : line.substr(0, equals))
+                    if (c != ' ' && c != '\t')
+                        key += c;
+                lineKeys.insert(key);
+            }
+            if (end == std::string_view::npos)
+                break;
+            rest.remove_prefix(end + 1);
+        }
+    }
     {
         Ini_File_Reader reader;
         if (reader.OpenFile(path)) {
@@ -143,8 +166,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // A value found ends inside its buffer, whatever the buffer held.
                 case 0:
                     std::memset(value, 'X', sizeof value);
-                    if (reader.LookForValue(s, k, value))
+                    if (reader.LookForValue(s, k, value)) {
                         fuzz::CheckTerminated("ini value", value, sizeof value);
+                        if (fuzz::CheckProperties() && !lineKeys.count(key))
+                            fuzz::Fail("ini key not at the start of a line", key);
+                    }
                     break;
                 case 1:
                     std::memset(shortValue, 'X', sizeof shortValue);

@@ -12,6 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = fixes.GetNumberOfFixes();
     if (fuzz::CheckProperties() && (count < 0 || count > CFixManager::kMaxFixes))
         fuzz::Fail("fix count", std::to_string(count));
+    fuzz::CheckRecordCount("fix per line", count, data, size, 1);
     fixes.IsTableFull();
     int indices[CFixManager::kMaxMatches];
     const FixBox box{60.0, 40.0, -10.0, 10.0};

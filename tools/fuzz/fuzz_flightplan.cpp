@@ -10,6 +10,7 @@
 #include "navdata/CRouteManager.h"
 #include "navdata/WayPointManager.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -63,6 +64,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     g_route->ClearFlightPlan();
     access->ReadCompanyRouteFile(path.c_str(), g_route);
     CheckEntries(*access);
+    {
+        // The lines before the waypoints: 4 in version 1, 8 in version 2.
+        const std::string text(reinterpret_cast<const char*>(data), size);
+        const std::size_t second = text.find('\n');
+        const std::size_t equals = second == std::string::npos ? second : text.find('=', second);
+        const int version = equals == std::string::npos ? 0 : std::atoi(text.c_str() + equals + 1);
+        if (version == 1 || version == 2)
+            fuzz::CheckRecordCount("waypoint per line", access->GetNumberOfEntries(), data, size,
+                                   version == 1 ? 4 : 8);
+    }
     g_route->InsertRecord(0, Record("EGLL", FIRST_WAYPOINT));
     g_route->InsertRecord(1, Record("EGLL27R", END_RWY_WAYPOINT));
     g_route->InsertRecord(2, Record("EGCC", ALTERNATE_WAYPOINT));

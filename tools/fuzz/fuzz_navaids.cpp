@@ -17,6 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = navaids.GetNumberOfNavAids();
     if (fuzz::CheckProperties() && (count < 0 || count > CNavAidManager::kTableSize))
         fuzz::Fail("navaid count", std::to_string(count));
+    const bool split = std::string_view(reinterpret_cast<const char*>(data), size).find("\n#NDB#\n") != std::string_view::npos;
+    fuzz::CheckRecordCount("navaid per line", count, data, size, split ? 3 : 1);
     navaids.GetAiracCycle();
     double previous = 1e300;
     int indices[16];

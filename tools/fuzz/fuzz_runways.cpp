@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int count = runways.GetNumberOfRunways();
     if (fuzz::CheckProperties() && (count < 0 || count > CRunwayManager::kMaxRunways))
         fuzz::Fail("runway count", std::to_string(count));
+    fuzz::CheckRecordCount("runway per line", count, data, size, 1);
     int indices[16];
     for (int i = 0; i < count && i < 200; ++i) {
         RunwayRecord r{};

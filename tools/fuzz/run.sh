@@ -69,6 +69,12 @@ run_one() {
   if [ "${ZZ_FUZZ_FORK:-1}" != 0 ]; then
     options+=(-fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
   fi
+  # A seed that fails is a finding too: the fork mode leaves such a seed out without a word.
+  local seed
+  for seed in "$out/seed/$d"/*; do
+    (cd "$out/tmp/$d" && TMPDIR="$out/tmp/$d" timeout 60 "$build/fuzz_$d" -timeout=10 -rss_limit_mb=2048 \
+       "$seed" >/dev/null 2>&1) || cp "$seed" "$out/findings/$d/seed-$(basename "$seed")"
+  done
   # Each process makes its own temporary folder below this one.
   (cd "$out/tmp/$d" && TMPDIR="$out/tmp/$d" "$build/fuzz_$d" "${options[@]}" \
      "$out/corpus/$d" "$out/seed/$d" >"$out/$d.log" 2>&1) || true
