@@ -125,7 +125,7 @@ void CheckRecordCount(const char* what, int records, const std::uint8_t* data, s
             ++lines;
     if (size > 0 && data[size - 1] != '\n')
         ++lines;
-    if (records > lines - headerLines) {
+    if (records > 0 && records > lines - headerLines) {
         char text[128];
         std::snprintf(text, sizeof text, "%d records from %ld lines", records, lines);
         Fail(what, text);

@@ -147,8 +147,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 6: {
         auto t = Copy(text);
         DropCarriageReturn(t.get());
-        const std::size_t length = std::strlen(t.get());
-        Expect(length < 2 || !(t[length - 2] == '\r' && t[length - 1] == '\n'), "DropCarriageReturn", text);
+        // Only the last "\r\n" becomes "\n", as a text-mode read makes it.
+        std::string expected = text;
+        if (expected.size() >= 2 && expected.compare(expected.size() - 2, 2, "\r\n") == 0)
+            expected.replace(expected.size() - 2, 2, "\n");
+        Expect(expected == t.get(), "DropCarriageReturn", text);
         break;
     }
     case 7: {
