@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -38,6 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file.IsOpen())
         return 0;
     manager.RestoreAircraftState(&file);
+    // Whatever the file holds, no request carries a value that is not a number.
+    const SimRequestArea& r = g_record->requests;
+    const RequestValueSlot* slots[] = {&r.value1Altitude, &r.value2Speed, &r.value3Latitude, &r.value4Longitude,
+                                       &r.value5Heading,  &r.value10Fuel, &r.value14ZeroFuelWeight,
+                                       &r.value15GroundElevation};
+    for (const RequestValueSlot* slot : slots)
+        if (fuzz::CheckProperties() && slot->newValue && !std::isfinite(static_cast<double>(slot->value)))
+            fuzz::Fail("scenario request not finite", std::to_string(static_cast<double>(slot->value)));
+    if (fuzz::CheckProperties() && !std::isfinite(static_cast<double>(g_record->aircraftState.heightAboveTerrain)))
+        fuzz::Fail("scenario height above terrain not finite", "");
     manager.IsAirborne();
     manager.GetFuel();
     manager.GetZeroFuelWeight();
