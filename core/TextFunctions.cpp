@@ -725,6 +725,8 @@ void GetProgramFolder(char* buffer, int size)
 
 void DropCarriageReturn(char* line)
 {
+    if (!line)
+        return;
     const std::size_t n = std::strlen(line);
     if (n >= 2 && line[n - 2] == '\r' && line[n - 1] == '\n') {
         line[n - 2] = '\n';

@@ -111,6 +111,22 @@ TEST(TextEditing, edits_in_place)
     EXPECT_STREQ(t, "Path=\"C:\\My Data\";x");
 }
 
+TEST(TextEditing, carriage_return_drop_ends_only_a_desktop_line_end_and_takes_a_null_text)
+{
+    const struct
+    {
+        const char* line;
+        const char* expected;
+    } cases[] = {{"a\r\n", "a\n"}, {"\r\n", "\n"}, {"a\r", "a\r"}, {"a\n", "a\n"}, {"\n", "\n"}, {"", ""}};
+    for (const auto& c : cases) {
+        char t[8];
+        BoundedCopy(t, c.line, sizeof(t));
+        DropCarriageReturn(t);
+        EXPECT_STREQ(t, c.expected);
+    }
+    DropCarriageReturn(nullptr); // nothing, as for every editing function
+}
+
 TEST(TextEditing, replace_and_remove_substrings_stay_inside_the_destination)
 {
     char out[64];
