@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::CheckPosition("runway threshold", r.thresholdLatitude, r.thresholdLongitude);
         if (fuzz::CheckProperties() &&
             !(std::isfinite(r.length) && std::isfinite(r.ilsFrequency) && std::isfinite(r.heading) &&
-              std::isfinite(r.sixthValue)))
+              std::isfinite(r.thresholdElevation)))
             fuzz::Fail("runway value not finite", r.airport);
         char name[16];
         std::snprintf(name, sizeof name, "%s%s", r.airport, r.runway);
