@@ -293,6 +293,40 @@ TEST_F(MainDialogControlsTest, speed_brake_pfd_nd_and_the_automatic_mode_command
     EXPECT_EQ(dlg->GetAutoMode(), 4);
 }
 
+TEST_F(MainDialogControlsTest, the_power_action_puts_the_aircraft_on_ground_power)
+{
+    AircraftStateArea& a = record->aircraftState;
+    CockpitPanelArea& p = record->panels;
+    a.electricalBuses[0].source = 7;
+    a.electricalBuses[1].source = 7;
+    record->options.weatherVariation = 0.5;
+    dlg->SetAutoMode(4);
+    ASSERT_TRUE(dlg->ClickControl(D::IdPower));
+
+    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    for (int bus = 0; bus < 9; ++bus) {
+        EXPECT_EQ(a.electricalBuses[bus].powered, 1) << bus;
+    }
+    EXPECT_EQ(a.electricalBuses[9].powered, 0) << "the APU battery bus stays unpowered";
+    EXPECT_EQ(a.electricalBuses[0].source, 0);
+    EXPECT_EQ(a.electricalBuses[1].source, 1);
+    for (int system = 0; system < 3; ++system) {
+        EXPECT_DOUBLE_EQ(a.hydSystemOutputs[system].pressure, 300.0) << system;
+        EXPECT_EQ(a.hydSystemStatus[system].pressureNormal, 1) << system;
+    }
+    for (std::uint8_t pump : p.fuelPanelSwitches) {
+        EXPECT_EQ(pump, 1);
+    }
+    EXPECT_EQ(p.fuelPanelSwitch7, 1);
+    EXPECT_EQ(p.fuelPanelSwitch8, 1);
+    EXPECT_EQ(p.fuelSwitchCrossfeed, 0) << "only the pumps are switched on";
+    for (std::uint8_t byte : {p.resetPanelSwitch1, p.resetPanelSwitch2, p.resetPanelSwitch3, p.resetPanelSwitch4,
+                              p.resetPanelSwitch5}) {
+        EXPECT_EQ(byte, 1);
+    }
+    EXPECT_DOUBLE_EQ(record->options.weatherVariation, 0.05) << "the weather is reset";
+}
+
 TEST_F(MainDialogControlsTest, adiru_align_then_engines_on_request_and_enable_in_turn)
 {
     EXPECT_FALSE(dlg->IsControlEnabled(D::IdEnginesOn));
