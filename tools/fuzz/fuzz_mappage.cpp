@@ -1,14 +1,16 @@
 // The route viewer's map page for a fuzzed route file: the route read as the
-// viewer reads it, the page written through GoogleMapPlot with the viewer's
-// sequence (centre on the middle waypoint, the path, a marker per waypoint),
-// under a script address taken from the input's first line. The page written
-// must hold the script address whole and no coordinate that is not a number.
+// viewer reads it, the page written as the viewer writes it (centre on the
+// middle waypoint, the path, a marker per waypoint), under a script address
+// taken from the input's first line. A page written must hold the script
+// address whole and no coordinate that is not a number; an address too long
+// is refused and no page written.
 // The input is the address line, then the route file.
 #include "FuzzSupport.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/GoogleMapPlot.h"
+#include "navdata/RouteMapPage.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -27,48 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string pagePath = fuzz::TempDir() + "/Route.html";
 
     auto access = std::make_unique<CFltPlanAccess>();
-    int n = -1;
     {
         SettingsFileClass routeFile(routePath, SettingsFileClass::kRead);
         if (!routeFile.IsOpen())
             return 0;
-        n = access->ReadFlightPlanFromFile(routeFile);
+        access->ReadFlightPlanFromFile(routeFile);
     }
-    FltPlanEntry centre{};
-    access->GetFlightPlanWayPoint(n / 2, &centre);
+    bool written = false;
     {
         SettingsFileClass page(pagePath, SettingsFileClass::kWrite);
         if (!page.IsOpen())
             return 0;
-        GoogleMapPlot plot;
-        plot.SetOutputFile(&page);
-        plot.SetScriptAddress(address.c_str());
-        plot.WritePageHead(centre.latitude, centre.longitude);
-        plot.BeginFlightPath();
-        const int count = n > 0 ? n : 0;
-        for (int i = 0; i < count; ++i) {
-            FltPlanEntry w{};
-            access->GetFlightPlanWayPoint(i, &w);
-            MapMarker point{};
-            BoundedCopy(point.name, w.name, sizeof point.name);
-            point.latitude = w.latitude;
-            point.longitude = w.longitude;
-            plot.AddPathPoint(point);
-        }
-        plot.EndFlightPath();
-        for (int i = 0; i < count; ++i) {
-            FltPlanEntry w{};
-            access->GetFlightPlanWayPoint(i, &w);
-            MapMarker point{};
-            BoundedCopy(point.name, w.name, sizeof point.name);
-            point.latitude = w.latitude;
-            point.longitude = w.longitude;
-            plot.AddMarker(point);
-        }
-        plot.WritePageEnd();
-        GoogleMapPlot::EscapeForScript(address.c_str());
-        GoogleMapPlot::IsPlottable(centre.latitude, centre.longitude);
+        written = WriteRouteMapPage(page, *access, address.c_str());
+        written = page.Close() && written;
     }
+    GoogleMapPlot::EscapeForScript(address.c_str());
+    // An address too long for the page is refused and nothing is written.
+    if (!written)
+        return 0;
     if (!fuzz::CheckProperties())
         return 0;
     std::ifstream in(pagePath, std::ios::binary);
