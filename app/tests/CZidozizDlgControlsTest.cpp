@@ -5,6 +5,7 @@
 // through the file-dialog and message-box recorders.
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
+#include "app/tests/TrainerPlace.h"
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/DisplayEcamLine.h"
@@ -16,16 +17,13 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/tests/FullDiskStreams.h"
-#include "navdata/CAirportManager.h"
 #include "platform/FakeClock.h"
 #include "platform/FileDialogRecorder.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
 #include "platform/ShellRecorder.h"
-#include "platform/ui/Bitmap.h"
 #include "platform/ui/KeyState.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -35,7 +33,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -48,19 +45,8 @@ class MainDialogControlsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter{0};
-        const std::string tag = std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        recordName = "/zz-mainapp-controls-" + tag;
-        ::setenv("ZZ_SHM_NAME", recordName.c_str(), 1);
-        folder = fs::temp_directory_path() / ("zz-mainapp-controls-" + tag);
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Logs");
-        previousFolder = fs::current_path();
-        fs::current_path(folder);
-        ui::Bitmap::SetResourceFolder(std::string(ZZ_DATA_DIR) + "/resources/Zidoziz");
-        CAirportManager::UnloadForTest();
         ui::KeyState::ReleaseAll();
-        WriteConfiguration();
+        place.WriteConfiguration();
         dlg = std::make_unique<CZidozizDlg>();
         ASSERT_TRUE(dlg->Create());
         ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
@@ -76,31 +62,6 @@ protected:
             dlg.reset();
         }
         ui::KeyState::ReleaseAll();
-        fs::current_path(previousFolder);
-        fs::remove_all(folder);
-        ui::Bitmap::SetResourceFolder("");
-        CAirportManager::UnloadForTest();
-        ::unsetenv("ZZ_SHM_NAME");
-    }
-
-    // The shipped configuration with its folders made absolute and the log folder this test's own.
-    void WriteConfiguration()
-    {
-        std::ifstream in(std::string(ZZ_BIN_DIR) + "/Zidoziz.ini");
-        std::ofstream out(folder / "Zidoziz.ini");
-        const std::string data = std::string(ZZ_DATA_DIR) + "/";
-        std::string line;
-        while (std::getline(in, line)) {
-            if (line.substr(0, line.find(" =")) == "LogFilePath") {
-                out << "LogFilePath = " << (folder / "Logs").string() << "\n";
-                continue;
-            }
-            const std::size_t at = line.find("..\\data\\");
-            if (at != std::string::npos) {
-                line.replace(at, 8, data);
-            }
-            out << line << "\n";
-        }
     }
 
     static std::vector<std::string> Lines(const fs::path& path)
@@ -120,9 +81,8 @@ protected:
         return {bytes, bytes + sizeof(GenericSimSharedMemory)};
     }
 
-    std::string recordName;
-    fs::path folder;
-    fs::path previousFolder;
+    TrainerPlace place{"zz-mainapp-controls"};
+    const fs::path& folder = place.folder;
     FakeClock clock;
     ScopedClock scopedClock{clock};
     MessageBoxRecorder boxes;

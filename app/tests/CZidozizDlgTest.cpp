@@ -4,9 +4,9 @@
 // record, Enter, and a close while the real-time loop runs.
 #include "app/CZidozizDlg.h"
 #include "app/RealTimeLoop.h"
+#include "app/tests/TrainerPlace.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "navdata/CAirportManager.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
@@ -15,7 +15,6 @@
 #include "platform/ui/Bitmap.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <cstdlib>
@@ -25,7 +24,6 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -74,16 +72,6 @@ class ZidozizDlgTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        static std::atomic<int> counter{0};
-        recordName = "/zz-mainapp-dlg-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        ::setenv("ZZ_SHM_NAME", recordName.c_str(), 1);
-        folder = fs::temp_directory_path() / ("zz-mainapp-dlg-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Logs");
-        previousFolder = fs::current_path();
-        fs::current_path(folder);
-        ui::Bitmap::SetResourceFolder(std::string(ZZ_DATA_DIR) + "/resources/Zidoziz");
-        CAirportManager::UnloadForTest();
         // The test's own attachment keeps the record alive to read it after the dialog detached.
         observer = std::make_unique<KW_P_0001_02_Shm>(recordName.c_str());
         ASSERT_NE(observer->GetRecord(), nullptr);
@@ -91,52 +79,17 @@ protected:
         clock.observed = observer->GetRecord();
     }
 
-    void TearDown() override
-    {
-        fs::current_path(previousFolder);
-        fs::remove_all(folder);
-        ui::Bitmap::SetResourceFolder("");
-        CAirportManager::UnloadForTest();
-        ::unsetenv("ZZ_SHM_NAME");
-    }
-
-    // The shipped configuration with its folders made absolute, the log folder
-    // this test's own and the given lines replaced (key = value).
+    // The shipped configuration with the given lines replaced (key = value).
     void WriteConfiguration(const std::vector<std::pair<std::string, std::string>>& replaced = {})
     {
-        std::ifstream in(std::string(ZZ_BIN_DIR) + "/Zidoziz.ini");
-        std::ofstream out(folder / "Zidoziz.ini");
-        const std::string data = std::string(ZZ_DATA_DIR) + "/";
-        std::string line;
-        while (std::getline(in, line)) {
-            const std::string key = line.substr(0, line.find(" ="));
-            bool done = false;
-            for (const auto& [k, v] : replaced) {
-                if (key == k) {
-                    out << k << " = " << v << "\n";
-                    done = true;
-                }
-            }
-            if (done) {
-                continue;
-            }
-            if (key == "LogFilePath") {
-                out << "LogFilePath = " << (folder / "Logs").string() << "\n";
-                continue;
-            }
-            const std::size_t at = line.find("..\\data\\");
-            if (at != std::string::npos) {
-                line.replace(at, 8, data);
-            }
-            out << line << "\n";
-        }
+        place.WriteConfiguration(replaced);
     }
 
     std::string Shipped(const char* relative) const { return std::string(ZZ_DATA_DIR) + "/" + relative; }
 
-    std::string recordName;
-    fs::path folder;
-    fs::path previousFolder;
+    TrainerPlace place{"zz-mainapp-dlg"};
+    const std::string& recordName = place.recordName;
+    const fs::path& folder = place.folder;
     ShutdownClock clock;
     ScopedClock scopedClock{clock};
     MessageBoxRecorder boxes;

@@ -1,0 +1,322 @@
+// The trainer's one flight on the fake clock: the real main dialog, headless on the shipped data,
+// with its real systems executive, run frame by frame through its real-time loop. Each model's
+// issue extends this flight with what its model adds to it.
+//
+// So far: start-up dark, the Power action at model step 40, the fuel system, the weight and
+// balance, the lit PFD after ADIRU Align, a fuel flow in the engine records (the engines are
+// still stand-ins that write none, so the flight scripts it), a refuel request and a freeze.
+// The undercarriage is a stand-in too and lets the aircraft sink: nothing here asks the altitude.
+#include "app/CZidozizDlg.h"
+#include "app/FrameStep.h"
+#include "app/RealTimeLoop.h"
+#include "app/SimManager.h"
+#include "app/tests/TrainerPlace.h"
+#include "cockpit/ADIBall.h"
+#include "cockpit/DisplayColours.h"
+#include "core/KWP0001_02_ArincBus.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "platform/FakeClock.h"
+#include "platform/MessageBoxRecorder.h"
+#include "platform/ProcessRecorder.h"
+#include "platform/ui/UiTypes.h"
+#include "systems/ElectricModel.h"
+#include "systems/KWP0001_02_FuelSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+namespace {
+
+using Fuel = KWP0001_02_FuelSystem;
+
+constexpr int kStepsPerFrame = 2; // at the shipped rate of 30 frames a second
+constexpr double kStep = FrameStep::kModelTimeStep;
+constexpr std::int64_t kFramePeriodNs = 1000000000 / 30 + 1;
+
+// LRIs on data bus 1 (record bus 0) and data bus 3 (record bus 2).
+constexpr int kAdcLri[3] = {1, 2, 3};
+constexpr int kIruLri[3] = {4, 5, 6};
+constexpr int kRadioAltimeterLri = 58;
+constexpr int kWbcLri = 63;
+// Loads of the units that report power by their draw flags.
+constexpr int kAdcLoad[3] = {1, 2, 3};
+constexpr int kIruLoad[3] = {4, 5, 6};
+constexpr int kRadioAltimeterLoad = 58;
+constexpr std::uint8_t kPfdsAndNds = 0x0F;   // the units the trainer draws
+constexpr int kEcamEwdOn = 7, kEcamSdOn = 8; // the E/WD's and SD's switch bytes of the ECAM panel
+// Bus-3 signals.
+constexpr int kFuelOnBoardSignal = 91;
+constexpr int kGrossWeightSignal = 119;
+constexpr int kCentreOfGravitySignal = 120;
+
+class TrainerFlight : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        place.WriteConfiguration();
+        // Each reading of the clock a frame later: every frame is due at once, nothing waits.
+        clock.SetStepPerReading(kFramePeriodNs);
+        dlg = std::make_unique<CZidozizDlg>();
+        ASSERT_TRUE(dlg->Create());
+        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
+        r = dlg->GetRecord();
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->frameControl.iterationRate, 30);
+        ASSERT_NE(dlg->GetRealTimeLoop(), nullptr);
+        dlg->GetRealTimeLoop()->Start();
+    }
+
+    void TearDown() override
+    {
+        if (dlg) {
+            // The loop ran frames outside its own run: stopped, the close deletes it.
+            if (dlg->GetRealTimeLoop() != nullptr) {
+                dlg->GetRealTimeLoop()->Stop();
+            }
+            dlg->OnClose();
+            dlg.reset();
+        }
+    }
+
+    std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
+
+    // Runs frames until the model step counter reaches the step.
+    void RunToStep(std::uint32_t step)
+    {
+        ASSERT_GE(step, Step());
+        ASSERT_EQ((step - Step()) % kStepsPerFrame, 0u) << step;
+        const int frames = static_cast<int>((step - Step()) / kStepsPerFrame);
+        ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(frames), frames);
+        ASSERT_EQ(Step(), step);
+    }
+
+    // Runs whole frames for the seconds of model time.
+    void RunSeconds(double seconds)
+    {
+        const int steps = static_cast<int>(std::lround(seconds / kStep));
+        RunToStep(Step() + static_cast<std::uint32_t>(steps));
+    }
+
+    static double ModelSeconds(std::uint32_t steps) { return steps * kStep; }
+
+    const DataBusArea& Bus(int n) const { return r->buses[n - 1]; }
+    bool ReadSignal(int busNumber, int signal, double& value) const
+    {
+        KWP0001_02_ArincBus bus(busNumber, &r->buses[busNumber - 1]);
+        return bus.GetSignal(signal, &value, KWP0001_02_ArincBus::kTypeDouble);
+    }
+    const ElectricalLoadRecord& Load(int n) const { return r->aircraftState.electricalLoads[n]; }
+    bool Draws(int load) const { return Load(load).drawFromPrimary || Load(load).drawFromAlternate; }
+    std::uint8_t PfdPowerBits() const { return r->displayOutputs.pfd[0].powerBits; }
+
+    struct PfdPixels
+    {
+        int sky = 0, ground = 0, black = 0, total = 0;
+        int leftGrey = 0, rightGrey = 0; // the speed tape's third and the altitude tape's
+    };
+    // Paints and counts the captain's PFD colours in the window's picture.
+    PfdPixels PaintAndCountPfd()
+    {
+        dlg->OnPaint();
+        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const ui::PixelBuffer window = dlg->GetWindowPixels();
+        EXPECT_GE(window.width, e.right);
+        EXPECT_GE(window.height, e.bottom);
+        PfdPixels n;
+        const int third = (e.right - e.left) / 3;
+        for (int y = e.top; y < e.bottom; ++y) {
+            for (int x = e.left; x < e.right; ++x) {
+                const std::uint32_t p = window.Row(y)[x];
+                ++n.total;
+                n.sky += p == ui::PixelOf(ADIBall::kSky);
+                n.ground += p == ui::PixelOf(ADIBall::kGround);
+                n.black += p == ui::PixelOf(DisplayColour::Black);
+                if (p == ui::PixelOf(DisplayColour::Grey)) {
+                    n.leftGrey += x < e.left + third;
+                    n.rightGrey += x >= e.right - third;
+                }
+            }
+        }
+        return n;
+    }
+
+    TrainerPlace place{"zz-flight"};
+    FakeClock clock;
+    ScopedClock scopedClock{clock};
+    MessageBoxRecorder boxes;
+    ProcessRecorder processes;
+    std::unique_ptr<CZidozizDlg> dlg;
+    GenericSimSharedMemory* r = nullptr;
+};
+
+TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel_and_a_freeze)
+{
+    const AircraftStateArea& a = r->aircraftState;
+
+    // ---- Start-up: dark until the Power action -------------------------------------------
+    // The first fuel step is the executive's fourth, at model step 23.
+    RunToStep(24);
+    EXPECT_NEAR(a.fuelOnBoard, 12849.67, 0.005);
+    EXPECT_NEAR(dlg->GetSystemsExecutive().GetFuelOnBoard(), 12849.67, 0.005);
+
+    RunToStep(38);
+    for (int b = 0; b < ElectricModel::kBusCount; ++b) {
+        EXPECT_EQ(a.electricalBuses[b].powered, 0) << b;
+    }
+    EXPECT_EQ(PfdPowerBits(), 0);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(Bus(1).lriHealth[kIruLri[n]], 0) << n;
+        EXPECT_EQ(Bus(1).lriHealth[kAdcLri[n]], 0) << n;
+        EXPECT_FALSE(Draws(kIruLoad[n])) << n;
+        EXPECT_FALSE(Draws(kAdcLoad[n])) << n;
+    }
+    EXPECT_EQ(Bus(1).lriHealth[kRadioAltimeterLri], 0);
+    EXPECT_FALSE(Draws(kRadioAltimeterLoad));
+    EXPECT_EQ(Bus(3).lriHealth[Fuel::kFmuLri], 0);
+    {
+        const PfdPixels dark = PaintAndCountPfd();
+        EXPECT_EQ(dark.black, dark.total);
+    }
+
+    // ---- The Power action at model step 40 ------------------------------------------------
+    RunToStep(40);
+    for (int b = 0; b < 9; ++b) {
+        EXPECT_EQ(a.electricalBuses[b].powered, 1) << b;
+    }
+    EXPECT_EQ(a.electricalBuses[ElectricModel::kBusCount - 1].powered, 0);
+    {
+        // The bus names and numbers and the load table stay as the network's construction gives them.
+        auto fresh = std::make_unique<GenericSimSharedMemory>();
+        ElectricModel network(fresh.get());
+        const char* names[] = {"AC_1",        "AC_2",   "DC_1",        "DC_2",       "AC_ESS",
+                               "AC_ESS_SHED", "DC_ESS", "DC_ESS_SHED", "DC_BAT_BUS", "APU_BAT_BUS"};
+        for (int b = 0; b < ElectricModel::kBusCount; ++b) {
+            EXPECT_STREQ(a.electricalBuses[b].name, names[b]);
+            EXPECT_EQ(a.electricalBuses[b].number, b);
+        }
+        for (int n = 0; n < ElectricModel::kLoadCount; ++n) {
+            const ElectricalLoadRecord& want = fresh->aircraftState.electricalLoads[n];
+            EXPECT_EQ(Load(n).primaryBus, want.primaryBus) << n;
+            EXPECT_EQ(Load(n).primaryCurrent, want.primaryCurrent) << n;
+            EXPECT_EQ(Load(n).alternateBus, want.alternateBus) << n;
+            EXPECT_EQ(Load(n).alternateCurrent, want.alternateCurrent) << n;
+        }
+    }
+    RunSeconds(5.0);
+    // The E/WD and the SD are powered too but switched off on their panel: their bits stay clear.
+    EXPECT_EQ(PfdPowerBits(), kPfdsAndNds);
+    EXPECT_EQ(r->panels.ecamControl[kEcamEwdOn], 0);
+    EXPECT_EQ(r->panels.ecamControl[kEcamSdOn], 0);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_TRUE(Draws(kIruLoad[n])) << n;
+        EXPECT_TRUE(Draws(kAdcLoad[n])) << n;
+        EXPECT_EQ(r->options.irsUnitPowered[n], 1) << n;
+    }
+    EXPECT_TRUE(Draws(kRadioAltimeterLoad));
+    EXPECT_EQ(Bus(1).lriHealth[kRadioAltimeterLri], 1);
+    EXPECT_EQ(Bus(3).lriHealth[Fuel::kFmuLri], 1);
+
+    // ---- Fuel, weight and balance ---------------------------------------------------------
+    EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   12");
+    EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdCentreOfGravity), "CG :   35");
+    double value = 0.0;
+    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    EXPECT_NEAR(value, a.fuelOnBoard, 1.0);
+    EXPECT_EQ(Bus(3).lriHealth[kWbcLri], 1);
+    ASSERT_TRUE(ReadSignal(3, kGrossWeightSignal, value));
+    EXPECT_NEAR(value, a.grossWeight, 1.0);
+    ASSERT_TRUE(ReadSignal(3, kCentreOfGravitySignal, value));
+    EXPECT_NEAR(value, 35.013, 0.01);
+
+    // ---- ADIRU Align: the PFD lights ------------------------------------------------------
+    // The air-data computers are powered but their ADR push buttons are off until the automatic
+    // reset presses them: the flight presses them as the overhead panel would.
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(Bus(1).lriHealth[kAdcLri[n]], 0) << n;
+        r->panels.adirsSwitches[n] = 1;
+    }
+    dlg->OnAdiruAlign();
+    for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
+        RunSeconds(1.0);
+    }
+    EXPECT_EQ(r->options.irsAligning, 0);
+    for (int n = 0; n < 3; ++n) {
+        EXPECT_EQ(Bus(1).lriHealth[kIruLri[n]], 1) << n;
+        EXPECT_EQ(Bus(1).lriHealth[kAdcLri[n]], 1) << n;
+    }
+    {
+        const PfdPixels lit = PaintAndCountPfd();
+        EXPECT_GT(lit.sky, lit.total / 20);
+        EXPECT_GT(lit.ground, lit.total / 20);
+        EXPECT_GT(lit.leftGrey, lit.total / 50);
+        EXPECT_GT(lit.rightGrey, lit.total / 50);
+    }
+
+    // ---- A few minutes with 3600 kg/h in each engine and the pumps on ---------------------
+    // Engines On sets the master switches, which open the LP valves; the engines themselves
+    // write no fuel flow yet, so the flight writes it.
+    dlg->OnEnginesOn();
+    r->aircraftState.engine1FuelFlow = 3600.0;
+    r->aircraftState.engine2FuelFlow = 3600.0;
+    RunSeconds(10.0); // pumps and valves come up
+    const double before = a.fuelOnBoard;
+    const std::uint32_t burnStart = Step();
+    for (int second = 0; second < 180; ++second) {
+        RunSeconds(1.0);
+        ASSERT_EQ(a.engineFuelSupply[0], 1.0) << second;
+        ASSERT_EQ(a.engineFuelSupply[1], 1.0) << second;
+        ASSERT_EQ(a.fuelFeedEngine1, 1) << second;
+        ASSERT_EQ(a.fuelFeedEngine2, 1) << second;
+    }
+    const double burnt = before - a.fuelOnBoard;
+    EXPECT_NEAR(burnt, 2.0 * ModelSeconds(Step() - burnStart), 1.0);
+    double tanks = 0.0;
+    for (double t : a.tankFuel) {
+        tanks += t;
+    }
+    EXPECT_NEAR(tanks, a.fuelOnBoard, 1e-6);
+    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    EXPECT_NEAR(value, a.fuelOnBoard, 1.0);
+
+    // ---- A refuel request mid-run ---------------------------------------------------------
+    // Under the run-state manager's fuel hold only the refuelling moves fuel, so every tank
+    // shows where its refuel ended; released, the management unit and the engines move it again.
+    SimManager& manager = *dlg->GetSimManager();
+    manager.SetFreezeFlag(SimManager::kFuel, 1);
+    ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, 80000.0));
+    RunSeconds(30.0); // 100 kg a fuel step, 15 fuel steps a second
+    EXPECT_EQ(r->requests.value10Fuel.newValue, 0);
+    const double targets[Fuel::kTankCount] = {2800.0, 32841.0, 40.0, 2800.0, 32841.0, 40.0, 6000.0, 2400.0};
+    double refuelled = 0.0;
+    for (int t = 0; t < Fuel::kTankCount; ++t) {
+        EXPECT_NEAR(a.tankFuel[t], targets[t], 1e-9) << "tank " << t;
+        refuelled += targets[t];
+    }
+    EXPECT_NEAR(a.fuelOnBoard, refuelled, 1e-6);
+    RunSeconds(1.0);
+    EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   79");
+    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    EXPECT_NEAR(value, refuelled, 1e-6);
+    manager.SetFreezeFlag(SimManager::kFuel, 0);
+    RunSeconds(10.0);
+    EXPECT_NEAR(refuelled - a.fuelOnBoard, 2.0 * 10.0, 1.0);
+
+    // ---- The freeze holds the fuel --------------------------------------------------------
+    ASSERT_TRUE(manager.RequestTotalFreeze(0));
+    RunSeconds(0.5);
+    ASSERT_EQ(r->requests.frozen, 1);
+    const double frozenFuel = a.fuelOnBoard;
+    RunSeconds(20.0);
+    EXPECT_EQ(a.fuelOnBoard, frozenFuel);
+    ASSERT_TRUE(manager.RequestTotalFreeze(1));
+    RunSeconds(5.0);
+    EXPECT_LT(a.fuelOnBoard, frozenFuel);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+} // namespace
