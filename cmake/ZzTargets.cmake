@@ -72,7 +72,8 @@ function(zz_benchmarks lib dir)
   endif()
   add_executable(${lib}_bench ${bsrcs})
   target_link_libraries(${lib}_bench PRIVATE ${lib} benchmark::benchmark benchmark::benchmark_main)
-  target_compile_definitions(${lib}_bench PRIVATE ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZZ_DATA_DIR="${ZZ_DATA_DIR}")
+  target_compile_definitions(${lib}_bench PRIVATE ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZZ_DATA_DIR="${ZZ_DATA_DIR}"
+    ZZ_BIN_DIR="${ZZ_BIN_DIR}")
   set_target_properties(${lib}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
 endfunction()
 

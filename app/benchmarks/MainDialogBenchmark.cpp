@@ -5,13 +5,12 @@
 // chores (the status lines among them).
 #include "app/CZidozizDlg.h"
 #include "app/FrameStep.h"
+#include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "navdata/CAirportManager.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/Bitmap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,12 +18,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,17 +38,7 @@ class OffscreenTrainer
 public:
     explicit OffscreenTrainer(int iterationRate)
     {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        const std::string tag = std::to_string(::getpid());
-        ::setenv("ZZ_SHM_NAME", ("/zz-bench-main-dialog-" + tag).c_str(), 1);
-        m_folder = fs::temp_directory_path() / ("zz-bench-main-dialog-" + tag);
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "Logs");
-        m_previousFolder = fs::current_path();
-        fs::current_path(m_folder);
-        WriteConfiguration(iterationRate);
-        ui::Bitmap::SetResourceFolder(std::string(ZZ_DATA_DIR) + "/resources/Zidoziz");
-        CAirportManager::UnloadForTest();
+        m_place.WriteConfiguration({{"IterationRate", std::to_string(iterationRate)}});
         m_dialog = std::make_unique<CZidozizDlg>();
         m_started = m_dialog->Create() && !m_dialog->HasInitFailed();
         // Past the start-up steps, with the first picture on the screen.
@@ -66,11 +51,6 @@ public:
     {
         m_dialog->OnClose();
         m_dialog.reset();
-        fs::current_path(m_previousFolder);
-        fs::remove_all(m_folder);
-        ui::Bitmap::SetResourceFolder("");
-        CAirportManager::UnloadForTest();
-        ::unsetenv("ZZ_SHM_NAME");
     }
 
     bool Started() const { return m_started; }
@@ -86,36 +66,14 @@ public:
     }
 
 private:
-    void WriteConfiguration(int iterationRate)
-    {
-        std::ifstream in(std::string(ZZ_DATA_DIR) + "/Zidoziz.ini");
-        std::ofstream out(m_folder / "Zidoziz.ini");
-        const std::string data = std::string(ZZ_DATA_DIR) + "/";
-        std::string line;
-        while (std::getline(in, line)) {
-            const std::string key = line.substr(0, line.find(" ="));
-            if (key == "LogFilePath") {
-                out << "LogFilePath = " << (m_folder / "Logs").string() << "\n";
-                continue;
-            }
-            if (key == "IterationRate") {
-                out << "IterationRate = " << iterationRate << "\n";
-                continue;
-            }
-            const std::size_t at = line.find("..\\data\\");
-            if (at != std::string::npos) {
-                line.replace(at, 8, data);
-            }
-            out << line << "\n";
-        }
-    }
+    static bool Offscreen() { return ::setenv("QT_QPA_PLATFORM", "offscreen", 0) == 0; }
 
+    bool m_offscreen = Offscreen();
+    TrainerPlace m_place{"zz-bench-main-dialog"};
     FakeClock m_clock{1000000000};
     ScopedClock m_useClock{m_clock};
     MessageBoxRecorder m_boxes;
     ProcessRecorder m_processes;
-    fs::path m_folder;
-    fs::path m_previousFolder;
     std::unique_ptr<CZidozizDlg> m_dialog;
     bool m_started = false;
 };
