@@ -27,7 +27,13 @@
 #include "systems/KWP0001_02_RadioAltimeter.h"
 #include "systems/KWP0001_02_Wbc.h"
 
+#include "core/tests/HelperProcess.h"
+#include "core/tests/ScratchFolder.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <memory>
 #include <string>
@@ -256,4 +262,24 @@ TEST_F(SystemsExecutiveTest, weights_come_from_the_motion_and_the_fuel_models)
     EXPECT_LE(executive.GetZeroFuelWeight(), executive.GetGrossWeight());
     record->aircraftState.fuelOnBoard = 40000.0;
     EXPECT_DOUBLE_EQ(executive.GetFuelOnBoard(), 40000.0);
+}
+
+// In a process of its own, so that no earlier registration hides a class: the
+// executive's registration lists the real-time atmosphere and its base's files.
+TEST(SystemsExecutiveRevisions, the_listing_carries_the_atmosphere_and_its_base)
+{
+    ScratchFolder scratch;
+    const std::string listing = scratch.Path("KW-P-0014.txt");
+    {
+        HelperProcess helper(std::string(ZZ_TEST_HELPERS) + "/ExecutiveRevision_helper", {listing});
+        ASSERT_TRUE(helper.Started());
+        ASSERT_EQ(helper.Wait(), 0);
+    }
+    std::ifstream in(listing);
+    ASSERT_TRUE(in);
+    std::stringstream listed;
+    listed << in.rdbuf();
+    EXPECT_NE(listed.str().find("RealTimeAtmosphere.cpp"), std::string::npos);
+    EXPECT_NE(listed.str().find(" CAtmosphere.cpp"), std::string::npos);
+    EXPECT_NE(listed.str().find("ElectricalModel.cpp"), std::string::npos);
 }

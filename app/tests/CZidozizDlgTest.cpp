@@ -133,9 +133,6 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     std::stringstream listed;
     listed << listing.rdbuf();
     EXPECT_NE(listed.str().find("Configuration Control"), std::string::npos);
-    // The real-time atmosphere lists its base's files too.
-    EXPECT_NE(listed.str().find("RealTimeAtmosphere.cpp"), std::string::npos);
-    EXPECT_NE(listed.str().find(" CAtmosphere.cpp"), std::string::npos);
     EXPECT_TRUE(fs::exists(folder / "Logs" / "Zidoziz_LogFile.txt"));
 
     // The window's picture is the main picture with the FCU and EFIS panels'
