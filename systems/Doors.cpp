@@ -11,7 +11,7 @@ struct ClosingStep
     int count;
     int index;
 };
-constexpr ClosingStep kClosingSteps[] = {{10, 1},  {15, 2},  {35, 3},  {56, 4},  {78, 5},  {100, 6},
+constexpr ClosingStep kClosingSteps[] = {{10, 1},  {15, 2},  {35, 3},  {56, 4},   {78, 5},  {100, 6},
                                          {120, 7}, {149, 8}, {167, 9}, {178, 10}, {200, 11}};
 constexpr int kClosingEnd = 210;
 
@@ -61,8 +61,8 @@ bool Doors::OpeningAllowed(double dt)
 {
     const GenericSimSharedMemory& r = *m_record;
     const AircraftStateArea& a = r.aircraftState;
-    if (r.panels.parkingBrakeSet && a.onGround && a.weightOnWheels1 && a.weightOnWheels2 && !a.engine1Running &&
-        !a.engine2Running) {
+    if (r.panels.parkingBrakeSet && a.onGround && a.weightOnWheels1 && a.weightOnWheels2 &&
+        !a.engine1Running && !a.engine2Running) {
         m_openingDelay -= dt;
         return m_openingDelay <= 0.0;
     }

@@ -13,8 +13,8 @@ public:
     static constexpr int kDoorCount = 12;
     static constexpr int kClosing = 2;
     static constexpr int kIdle = 3;
-    static constexpr double kOpeningDelay = 30.0; // s after the conditions are met
-    static constexpr double kCloseSpeed = 40.0;   // m/s true airspeed
+    static constexpr double kOpeningDelay = 30.0;       // s after the conditions are met
+    static constexpr double kCloseSpeed = 40.0;         // m/s true airspeed
     static constexpr double kCargoDoorPressure = 100.0; // bar, yellow system
     static constexpr int kDoor7Malfunction = 44;
     static constexpr int kDoor9Malfunction = 45;

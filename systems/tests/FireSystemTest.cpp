@@ -1,6 +1,6 @@
 #include "systems/FireSystem.h"
-#include "systems/KWP0001_02_Lights.h"
 #include "systems/Doors.h"
+#include "systems/KWP0001_02_Lights.h"
 #include "systems/tests/SensorTestRecord.h"
 
 #include <gtest/gtest.h>
