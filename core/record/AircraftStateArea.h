@@ -220,7 +220,9 @@ struct AircraftStateArea
     double apuFuelFlow; // +32688 kg/s, taken by the fuel system unscaled
     std::uint8_t reserved_32696[24];
     double engine1N1; // +32720 %
-    std::uint8_t reserved_32728[32];
+    std::uint8_t reserved_32728[16];
+    double engine1Egt; // +32744 exhaust gas temperature, degrees Celsius
+    std::uint8_t reserved_32752[8];
     double engine1FuelFlow; // +32760 kg/h
     std::uint8_t reserved_32768[48];
     std::uint8_t engine1N1Above17; // +32816
@@ -229,7 +231,9 @@ struct AircraftStateArea
     std::uint8_t engine1Starting;  // +32819
     std::uint8_t reserved_32820[124];
     double engine2N1; // +32944 %
-    std::uint8_t reserved_32952[32];
+    std::uint8_t reserved_32952[16];
+    double engine2Egt; // +32968 degrees Celsius
+    std::uint8_t reserved_32976[8];
     double engine2FuelFlow; // +32984 kg/h
     std::uint8_t reserved_32992[48];
     std::uint8_t engine2N1Above17; // +33040
@@ -335,6 +339,8 @@ ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses, 29208);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses[9], 29712);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1N1, 32720);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Running, 32818);
+ZZ_RECORD_FIELD(AircraftStateArea, engine1Egt, 32744);
+ZZ_RECORD_FIELD(AircraftStateArea, engine2Egt, 32968);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2N1, 32944);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2Running, 33042);
 ZZ_RECORD_FIELD(AircraftStateArea, hydSystemOutputs, 33280);

@@ -116,11 +116,19 @@ struct AutoflightInterfaceArea
     std::int32_t generalFlightPhase; // +36176 1..10; saved as POF
     std::int32_t fmgsFlightPhase;    // +36180 0..8
     std::int32_t ecamFlightPhase;    // +36184 1..11
-    std::uint8_t reserved_36188[116];
+    std::uint8_t engineFireHandle1; // +36188 copies of the engine fire handles (fire model)
+    std::uint8_t engineFireHandle2; // +36189
+    std::uint8_t engineFire1;       // +36190 fire flags (fire model)
+    std::uint8_t engineFire2;       // +36191
+    std::uint8_t apuFire;           // +36192
+    std::uint8_t reserved_36193[111];
 };
 #pragma pack(pop)
 
 ZZ_RECORD_AREA(AutoflightInterfaceArea);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFireHandle1, 36188);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFire1, 36190);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedMachAltitude, 35336);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, leftThrustLeverDetent, 35368);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, rightThrustLeverDetent, 35372);

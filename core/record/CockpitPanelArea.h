@@ -13,6 +13,10 @@ struct CockpitPanelArea
 {
     static constexpr std::size_t kStart = 67436;
     static constexpr std::size_t kSize = 868;
+    // Bytes of the ELEC panel's switch block read by the lights model.
+    static constexpr int kLightSwitch1 = 42;         // +67578
+    static constexpr int kLightTestSwitchTest = 49;  // +67585 overhead light-test switch at TEST
+    static constexpr int kLightTestSwitchOther = 50; // +67586 its other position
 
     // The FCU lamp block's tail holds the overhead ELEC panel's switch bytes, one per switch
     // (the panel preset sets some of them through the block).
@@ -59,7 +63,9 @@ struct CockpitPanelArea
     std::uint8_t emerPanelSwitchA;         // +67719 emergency electrical panel bytes
     std::uint8_t reserved_67720[1];
     std::uint8_t emerPanelSwitchB; // +67721
-    std::uint8_t reserved_67722[74];
+    std::uint8_t reserved_67722[1];
+    std::uint8_t cargoSmokePanel[4]; // +67723 forward discharge, aft discharge, (spare), smoke test
+    std::uint8_t reserved_67727[69];
     std::uint8_t gearLeverUp; // +67796
     std::uint8_t reserved_67797[15];
     FcuInputBlock fcuInput;           // +67812
@@ -166,3 +172,7 @@ ZZ_RECORD_FIELD(CockpitPanelArea, headingRefTrueSwitch, 67952);
 ZZ_RECORD_FIELD(CockpitPanelArea, standbyBaroSetting, 67956);
 ZZ_RECORD_FIELD(CockpitPanelArea, engineFirePanel, 67708);
 ZZ_RECORD_FIELD(CockpitPanelArea, engineFirePanel[4], 67712);
+ZZ_RECORD_FIELD(CockpitPanelArea, cargoSmokePanel, 67723);
+ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightSwitch1], 67578);
+ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchTest], 67585);
+ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchOther], 67586);

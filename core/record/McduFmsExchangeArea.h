@@ -60,12 +60,20 @@ struct McduFmsExchangeArea
     StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
     std::uint8_t reserved_66812[12];
     ElecPanelLampBlock elecPanelLamps; // +66824 overhead ELEC panel lamps (electrical network)
-    std::uint8_t reserved_66868[9];
+    std::uint8_t reserved_66868[5];
+    std::uint8_t lightOutput1;  // +66873 light of overhead light switch 1, with panel power (lights model)
+    std::uint8_t lightTestLamp; // +66874 light-test lamp (lights model)
+    std::uint8_t reserved_66875[2];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
     std::uint8_t reserved_66913[34];
     std::uint8_t fuelPanelLamps[24]; // +66947 fault and off lamp of each fuel push-button, in panel order
-    std::uint8_t reserved_66971[47];
+    std::uint8_t reserved_66971[21];
+    std::uint8_t apuFireLamps[5]; // +66992 2 test only, 3 APU agent, 4 APU fire
+    std::uint8_t reserved_66997[4];
+    // +67001 0, 2 / 4, 6 squib lamps of engines 1 / 2; 1, 3 / 5, 7 their agents discharged; 8, 10 fire handles
+    std::uint8_t engineFireLamps[11];
+    std::uint8_t reserved_67012[6];
     std::uint8_t fuelJettisonLamps[8]; // +67018 4 spare, 5 jettison arm, 6 jettison, 7 jettison active
     std::uint8_t reserved_67026[3];
     std::uint8_t emerElecLampA; // +67029 emergency electrical panel lamps (electrical network)
@@ -73,7 +81,13 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_67031[4];
     std::uint8_t emerElecLampC; // +67035
     std::uint8_t emerElecLampD; // +67036
-    std::uint8_t reserved_67037[317];
+    std::uint8_t reserved_67037[3];
+    // +67040 0 forward smoke, 1 forward agent discharging, 2 aft smoke, 3 aft agent discharging,
+    // 4 bottle 1 discharged, 5 bottle 2 discharged
+    std::uint8_t cargoSmokeLamps[6];
+    std::uint8_t reserved_67046[5];
+    std::uint8_t fireTestLamps[8]; // +67051 bytes 0, 2, 3, 5, 7 lit in the annunciator light test
+    std::uint8_t reserved_67059[295];
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
     std::uint8_t reserved_67388[30];
     std::uint8_t trueReference; // +67418 headings shown true
@@ -105,7 +119,6 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference, 66690);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockUtcText, 67419);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps, 67354);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps[1], 67371);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, transitionAltitude, 66112);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, verticalDeviation, 66152);
@@ -128,3 +141,9 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampB, 67030);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampC, 67035);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampD, 67036);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, hydPanelLamps, 66893);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, lightOutput1, 66873);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, lightTestLamp, 66874);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, apuFireLamps, 66992);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFireLamps, 67001);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, cargoSmokeLamps, 67040);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fireTestLamps, 67051);
