@@ -116,7 +116,9 @@ struct AutoflightInterfaceArea
     std::int32_t generalFlightPhase; // +36176 1..10; saved as POF
     std::int32_t fmgsFlightPhase;    // +36180 0..8
     std::int32_t ecamFlightPhase;    // +36184 1..11
-    std::uint8_t reserved_36188[116];
+    std::uint8_t reserved_36188[4];
+    std::uint8_t apuFire; // +36192 APU fire detected (fire protection)
+    std::uint8_t reserved_36193[111];
 };
 #pragma pack(pop)
 
@@ -140,6 +142,7 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, runwayDistance, 36172);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, generalFlightPhase, 36176);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsFlightPhase, 36180);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecamFlightPhase, 36184);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuHeading, 35178);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedTarget, 35224);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuAltitude, 35232);

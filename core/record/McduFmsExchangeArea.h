@@ -60,7 +60,8 @@ struct McduFmsExchangeArea
     StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
     std::uint8_t reserved_66812[12];
     ElecPanelLampBlock elecPanelLamps; // +66824 overhead ELEC panel lamps (electrical network)
-    std::uint8_t reserved_66868[9];
+    std::uint8_t apuLamps[7]; // +66868 0 master FAULT, 1 master ON, 2 START AVAIL, 3 START ON, 6 panel byte 3
+    std::uint8_t reserved_66875[2];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
     std::uint8_t reserved_66913[34];
@@ -85,6 +86,7 @@ struct McduFmsExchangeArea
 
 ZZ_RECORD_AREA(McduFmsExchangeArea);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, apuLamps, 66868);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
