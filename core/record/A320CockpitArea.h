@@ -26,9 +26,9 @@ struct A320CockpitArea
     std::uint8_t reserved_113816[48];
     FcuLampBlock fcuLamps; // +113864
     std::uint8_t reserved_114016[16];
-    std::uint8_t a320ApuPanel[4];         // +114032 A320-family APU panel, as at +67554
+    std::uint8_t a320ApuPanel[4]; // +114032 A320-family APU panel, as at +67554
     std::uint8_t reserved_114036[60];
-    std::uint8_t a320ApuFirePushButton;   // +114096
+    std::uint8_t a320ApuFirePushButton; // +114096
     std::uint8_t reserved_114097[147];
     FcuInputBlock fcuInput;           // +114244
     EfisControlBlock efisControls[2]; // +114308 side s at +114308 + 32 s

@@ -233,13 +233,13 @@ struct AircraftStateArea
     std::uint8_t apuStarting;     // +32681
     std::uint8_t apuRunning2;     // +32682
     std::uint8_t reserved_32683[5];
-    double apuFuelFlow; // +32688 kg/s, taken by the fuel system unscaled
+    double apuFuelFlow;        // +32688 kg/s, taken by the fuel system unscaled
     std::uint8_t apuStarting2; // +32696
     std::uint8_t apuSpare;     // +32697
     std::uint8_t reserved_32698[6];
     double apuSpeed;    // +32704 %
     double apuAmbientC; // +32712 deg C
-    double engine1N1; // +32720 %
+    double engine1N1;   // +32720 %
     std::uint8_t reserved_32728[32];
     double engine1FuelFlow; // +32760 kg/h
     std::uint8_t reserved_32768[48];
