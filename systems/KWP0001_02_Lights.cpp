@@ -27,6 +27,6 @@ void KWP0001_02_Lights::Step(double)
     const bool test = switches[CockpitPanelArea::kLightTestSwitchTest] != 0 &&
                       switches[CockpitPanelArea::kLightTestSwitchOther] == 0;
     r.annunciatorLightTest = test ? 1 : 0;
-    r.mcduFms.lightTestLamp = test && m_panelPowered ? 1 : 0;
-    r.mcduFms.lightOutput1 = switches[CockpitPanelArea::kLightSwitch1] != 0 && m_panelPowered ? 1 : 0;
+    r.mcduFms.lights.lightTestLamp = test && m_panelPowered ? 1 : 0;
+    r.mcduFms.lights.lightOutput1 = switches[CockpitPanelArea::kLightSwitch1] != 0 && m_panelPowered ? 1 : 0;
 }

@@ -19,11 +19,17 @@ struct A320CockpitArea
     McduScreenBlock mcduScreens[2]; // +110712 side s at +110712 + 700 s
     std::uint8_t reserved_112112[1166];
     std::uint8_t alternateLampTable[12]; // +113278 bytes 7, 9, 11 flash the air-data lamps
-    std::uint8_t reserved_113290[492];
+    std::uint8_t reserved_113290[27];
+    std::uint8_t a320ApuLamps[7]; // +113317 A320-family APU lamps, as at +66868
+    std::uint8_t reserved_113324[458];
     EfisLampBlock efisLamps[2]; // +113782 side s at +113782 + 17 s
     std::uint8_t reserved_113816[48];
     FcuLampBlock fcuLamps; // +113864
-    std::uint8_t reserved_114016[228];
+    std::uint8_t reserved_114016[16];
+    std::uint8_t a320ApuPanel[4]; // +114032 A320-family APU panel, as at +67554
+    std::uint8_t reserved_114036[60];
+    std::uint8_t a320ApuFirePushButton; // +114096
+    std::uint8_t reserved_114097[147];
     FcuInputBlock fcuInput;           // +114244
     EfisControlBlock efisControls[2]; // +114308 side s at +114308 + 32 s
     std::uint8_t reserved_114372[24];
@@ -50,6 +56,9 @@ struct A320CockpitArea
 
 ZZ_RECORD_AREA(A320CockpitArea);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens, 110712);
+ZZ_RECORD_FIELD(A320CockpitArea, a320ApuLamps, 113317);
+ZZ_RECORD_FIELD(A320CockpitArea, a320ApuPanel, 114032);
+ZZ_RECORD_FIELD(A320CockpitArea, a320ApuFirePushButton, 114096);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[1], 111412);
 ZZ_RECORD_FIELD(A320CockpitArea, efisLamps, 113782);
 ZZ_RECORD_FIELD(A320CockpitArea, efisLamps[1], 113799);

@@ -213,13 +213,33 @@ struct AircraftStateArea
     std::uint8_t batteryChargingFlags[3]; // +30178 BAT 1, BAT 2, APU battery
     std::uint8_t reserved_30181[3];
     ElectricalLoadRecord electricalLoads[76]; // +30184 load n at +30184 + 32 n
-    std::uint8_t reserved_32616[4];
+    // The APU output area, written by the APU model; +32656 .. +32719 copy the APU block's outputs.
+    std::int32_t apuOutputMarker;   // +32616 12345
     std::uint8_t apuFuelRequest;    // +32620 written by the APU model
     std::uint8_t apuGeneratorDrive; // +32621 the APU drives its generator
-    std::uint8_t reserved_32622[66];
-    double apuFuelFlow; // +32688 kg/s, taken by the fuel system unscaled
-    std::uint8_t reserved_32696[24];
-    double engine1N1; // +32720 %
+    std::uint8_t apuStartingFlag;   // +32622
+    std::uint8_t apuTrFault;        // +32623
+    std::uint8_t apuFuelLow;        // +32624
+    std::uint8_t apuRunningFlag;    // +32625
+    std::uint8_t apuBleedDemand;    // +32626
+    std::uint8_t reserved_32627[5];
+    double apuEgtLimit;           // +32632 deg C
+    double apuAmbientTemperature; // +32640 deg C
+    double apuFlapPosition;       // +32648 %
+    double apuSpeedOut;           // +32656 rpm
+    double apuEgtOut;             // +32664 deg C
+    double apuLoadOut;            // +32672
+    std::uint8_t apuRunning;      // +32680
+    std::uint8_t apuStarting;     // +32681
+    std::uint8_t apuRunning2;     // +32682
+    std::uint8_t reserved_32683[5];
+    double apuFuelFlow;        // +32688 kg/s, taken by the fuel system unscaled
+    std::uint8_t apuStarting2; // +32696
+    std::uint8_t apuSpare;     // +32697
+    std::uint8_t reserved_32698[6];
+    double apuSpeed;    // +32704 %
+    double apuAmbientC; // +32712 deg C
+    double engine1N1;   // +32720 %
     std::uint8_t reserved_32728[16];
     double engine1Egt; // +32744 exhaust gas temperature, degrees Celsius
     std::uint8_t reserved_32752[8];
@@ -305,7 +325,9 @@ struct AircraftStateArea
     double brakeCommand1; // +34400 parking brake: 1.0 on
     double brakeCommand2; // +34408 above 0.5: parking brake set
     double brakeCommand3; // +34416
-    std::uint8_t reserved_34424[240];
+    std::uint8_t reserved_34424[224];
+    double apuBleedFlow; // +34648 APU bleed flow of the bleed source table; above 0: APU bleed in use
+    std::uint8_t reserved_34656[8];
     double bleedLeftManifoldPressure; // +34664 Pa, bleed source table entry 4
     std::uint8_t reserved_34672[16];
     double bleedRightManifoldPressure; // +34688 Pa, bleed source table entry 5
@@ -361,6 +383,16 @@ ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldPressure, 34688);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelOnBoard, 33488);
 ZZ_RECORD_FIELD(AircraftStateArea, apuFuelRequest, 32620);
 ZZ_RECORD_FIELD(AircraftStateArea, apuFuelFlow, 32688);
+ZZ_RECORD_FIELD(AircraftStateArea, apuOutputMarker, 32616);
+ZZ_RECORD_FIELD(AircraftStateArea, apuBleedDemand, 32626);
+ZZ_RECORD_FIELD(AircraftStateArea, apuEgtLimit, 32632);
+ZZ_RECORD_FIELD(AircraftStateArea, apuFlapPosition, 32648);
+ZZ_RECORD_FIELD(AircraftStateArea, apuSpeedOut, 32656);
+ZZ_RECORD_FIELD(AircraftStateArea, apuRunning, 32680);
+ZZ_RECORD_FIELD(AircraftStateArea, apuStarting2, 32696);
+ZZ_RECORD_FIELD(AircraftStateArea, apuSpeed, 32704);
+ZZ_RECORD_FIELD(AircraftStateArea, apuAmbientC, 32712);
+ZZ_RECORD_FIELD(AircraftStateArea, apuBleedFlow, 34648);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1FuelFlow, 32760);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Starting, 32819);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2FuelFlow, 32984);

@@ -148,6 +148,7 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, runwayDistance, 36172);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, generalFlightPhase, 36176);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsFlightPhase, 36180);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecamFlightPhase, 36184);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuHeading, 35178);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedTarget, 35224);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuAltitude, 35232);

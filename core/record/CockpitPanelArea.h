@@ -113,6 +113,7 @@ struct CockpitPanelArea
 ZZ_RECORD_AREA(CockpitPanelArea);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuLamps, 67436);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches, 67536);
+ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[18], 67554); // the APU panel
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchA, 67719);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchB, 67721);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);

@@ -60,9 +60,18 @@ struct McduFmsExchangeArea
     StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
     std::uint8_t reserved_66812[12];
     ElecPanelLampBlock elecPanelLamps; // +66824 overhead ELEC panel lamps (electrical network)
-    std::uint8_t reserved_66868[5];
-    std::uint8_t lightOutput1;  // +66873 light of overhead light switch 1, with panel power (lights model)
-    std::uint8_t lightTestLamp; // +66874 light-test lamp (lights model)
+    // The APU's lamps and the lights' outputs share +66873 and +66874 (lamp 6 is the light-test lamp).
+    union {
+        std::uint8_t
+            apuLamps[7]; // +66868 0 master FAULT, 1 master ON, 2 START AVAIL, 3 START ON, 6 panel byte 3
+        struct
+        {
+            std::uint8_t reserved_66868[5];
+            std::uint8_t
+                lightOutput1; // +66873 light of overhead light switch 1, with panel power (lights model)
+            std::uint8_t lightTestLamp; // +66874 light-test lamp (lights model)
+        } lights;
+    };
     std::uint8_t reserved_66875[2];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
@@ -71,7 +80,8 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_66971[21];
     std::uint8_t apuFireLamps[5]; // +66992 2 test only, 3 APU agent, 4 APU fire
     std::uint8_t reserved_66997[4];
-    // +67001 0, 2 / 4, 6 squib lamps of engines 1 / 2; 1, 3 / 5, 7 their agents discharged; 8, 10 fire handles
+    // +67001 0, 2 / 4, 6 squib lamps of engines 1 / 2; 1, 3 / 5, 7 their agents discharged; 8, 10 fire
+    // handles
     std::uint8_t engineFireLamps[11];
     std::uint8_t reserved_67012[6];
     std::uint8_t fuelJettisonLamps[8]; // +67018 4 spare, 5 jettison arm, 6 jettison, 7 jettison active
@@ -99,6 +109,7 @@ struct McduFmsExchangeArea
 
 ZZ_RECORD_AREA(McduFmsExchangeArea);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, apuLamps, 66868);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
@@ -141,8 +152,8 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampB, 67030);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampC, 67035);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, emerElecLampD, 67036);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, hydPanelLamps, 66893);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, lightOutput1, 66873);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, lightTestLamp, 66874);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, lights.lightOutput1, 66873);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, lights.lightTestLamp, 66874);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, apuFireLamps, 66992);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFireLamps, 67001);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, cargoSmokeLamps, 67040);

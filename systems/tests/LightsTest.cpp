@@ -38,8 +38,8 @@ TEST_F(LightsTest, light_test_follows_the_switch_and_the_lamps_need_bus_2)
         R().aircraftState.electricalBuses[KWP0001_02_Lights::kPanelBus].powered = c.bus2;
         lights->Step(kDt);
         EXPECT_EQ(R().annunciatorLightTest, c.lightTest);
-        EXPECT_EQ(R().mcduFms.lightTestLamp, c.lamp);
-        EXPECT_EQ(R().mcduFms.lightOutput1, c.output1);
+        EXPECT_EQ(R().mcduFms.lights.lightTestLamp, c.lamp);
+        EXPECT_EQ(R().mcduFms.lights.lightOutput1, c.output1);
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(LightsTest, only_bus_2_powers_the_panel)
     R().aircraftState.electricalBuses[KWP0001_02_Lights::kPanelBus].powered = 0;
     Switches()[CockpitPanelArea::kLightSwitch1] = 1;
     lights->Step(kDt);
-    EXPECT_EQ(R().mcduFms.lightOutput1, 0);
+    EXPECT_EQ(R().mcduFms.lights.lightOutput1, 0);
 }
 
 TEST_F(LightsTest, writes_nothing_while_frozen)
