@@ -4,6 +4,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,9 +21,17 @@ constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
 constexpr int kLastSubPage = 4;
 constexpr double kFrequencyMatch = 0.001; // MHz
 
+// Hundredths of a nautical mile, cut to whole units and held to the 16-bit field.
 std::int16_t HundredthsOfNm(double metres)
 {
-    return static_cast<std::int16_t>(metres * 100.0 * kNauticalMilesPerMetre);
+    const double h = metres * 100.0 * kNauticalMilesPerMetre;
+    return static_cast<std::int16_t>(std::isfinite(h) ? std::clamp(std::trunc(h), -32768.0, 32767.0) : 0.0);
+}
+
+std::uint16_t UnsignedHundredthsOfNm(double metres)
+{
+    const double h = metres * 100.0 * kNauticalMilesPerMetre;
+    return static_cast<std::uint16_t>(std::isfinite(h) ? std::clamp(std::trunc(h), 0.0, 65535.0) : 0.0);
 }
 
 int SourceCode(std::uint8_t adf, std::uint8_t vor)
@@ -213,7 +222,7 @@ void CNavRadioSystem::WriteVorCourse(int side)
     r.deviation = static_cast<float>(vor.GetDeviation(course));
     r.inRange = vor.IsInRange();
     r.frequency = static_cast<float>(vor.GetFrequency());
-    r.dmeDistance = static_cast<float>(static_cast<std::uint16_t>(vor.GetDmeDistance() * 100.0 * kNauticalMilesPerMetre));
+    r.dmeDistance = static_cast<float>(UnsignedHundredthsOfNm(vor.GetDmeDistance()));
     CopyIdent(r.ident, vor.GetIdent());
     r.toFlag = std::fabs(Wrap180(vor.GetBearing() - course)) < 90.0;
 }
@@ -247,7 +256,7 @@ void CNavRadioSystem::WriteIls(int side)
     ils.GetRunwayRecord(&runway);
     out.ilsReceiving = valid;
     out.ilsFrequency = static_cast<float>(frequency);
-    out.ilsDistance = static_cast<std::uint16_t>(HundredthsOfNm(ils.GetDmeDistance()));
+    out.ilsDistance = UnsignedHundredthsOfNm(ils.GetDmeDistance());
     out.ilsDmeMetres = static_cast<float>(ils.GetDmeDistance());
     CopyIdent(out.ilsIdent, ils.GetIdent());
     out.ilsRunwayIndex = m_ilsIndex;

@@ -174,6 +174,23 @@ TEST_F(NavRadioSystemTest, vor_mct_needle_and_course_record_match_the_great_circ
     }
 }
 
+TEST_F(NavRadioSystemTest, vor_dme_beyond_327_nm_holds_the_needles_16_bit_field)
+{
+    CNavAidManager navaids;
+    int indices[8] = {};
+    ASSERT_TRUE(navaids.FindNavAids("MCT", indices, 8));
+    NavAidRecord mct{};
+    ASSERT_TRUE(navaids.GetNavAid(indices[0], &mct));
+    const LatLon station{mct.latitude, mct.longitude};
+    const LatLon aircraft = Destination(station, 150.0, 350.0 * 1852.0);
+    Place(aircraft, 10000.0);
+    R().autoflight.radioManagement[1].vorNavaidIndex = mct.index;
+    R().panels.efisControls[0].switch2Vor = 1;
+    Run(2);
+    EXPECT_EQ(R().autoflight.needles[0][1].dmeDistance, 32767);
+    EXPECT_NEAR(R().autoflight.vorCourseOutputs[1].dmeDistance / 100.0, Distance(aircraft, station) / 1852.0, 0.2);
+}
+
 TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach_path)
 {
     const int index = RunwayIndex("LFBU28");
