@@ -169,6 +169,20 @@ double CourseTo(const GeoPoint& p, const GeoPoint& q)
     return GreatCircleCourse(p, q);
 }
 
+double InitialCourse(const GeoPoint& p, const GeoPoint& q)
+{
+    const double latP = p.latitude * kDegToRad;
+    const double latQ = q.latitude * kDegToRad;
+    const double dLon = (q.longitude - p.longitude) * kDegToRad;
+    const double y = std::sin(dLon) * std::cos(latQ);
+    const double x = std::cos(latP) * std::sin(latQ) - std::sin(latP) * std::cos(latQ) * std::cos(dLon);
+    if (x == 0.0 && y == 0.0) {
+        return kHalfPi;
+    }
+    const double a = std::atan2(y, x);
+    return a < 0.0 ? a + kTwoPi : a;
+}
+
 bool DestinationPoint(const GeoPoint& p, double bearing, double distance, GeoPoint& out)
 {
     if (p.latitude > 90.0 || p.latitude < -90.0 || p.longitude > 180.0 || p.longitude < -180.0 ||

@@ -93,6 +93,8 @@ double CentralAngle(const GeoPoint& p, const GeoPoint& q);
 double GreatCircleDistance(const GeoPoint& p, const GeoPoint& q);
 double GreatCircleCourse(const GeoPoint& p, const GeoPoint& q);
 double CourseTo(const GeoPoint& p, const GeoPoint& q);
+// The course (radians, 0 .. 2 pi) at p of the great circle from p to q; pi / 2 when it is undefined.
+double InitialCourse(const GeoPoint& p, const GeoPoint& q);
 bool DestinationPoint(const GeoPoint& p, double bearing, double distance, GeoPoint& out);
 double MetresPerDegreeLongitude(double latitude);
 double DistanceBetween(const GeoPoint3& p, const GeoPoint3& q);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/RadioReceiverRecords.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -92,25 +93,36 @@ struct AutoflightInterfaceArea
     double vr;                  // +35704
     double v2;                  // +35712
     float greenDotSpeed;        // +35720 m/s
-    std::uint8_t reserved_35724[166];
+    std::uint8_t reserved_35724[12];
+    RadioManagementBlock radioManagement[2]; // +35736 + 64 s, by side (FMS radio management)
+    std::uint8_t reserved_35864[26];
     std::uint8_t thrustLimitSet; // +35890
     std::uint8_t reserved_35891[2];
     std::uint8_t thrustLimitFlx; // +35893
-    std::uint8_t reserved_35894[36];
+    std::uint8_t reserved_35894[34];
+    std::uint8_t adfPowered1; // +35928 left ADF receiver powered
+    std::uint8_t vorPowered1; // +35929 left VOR receiver powered
     std::uint8_t ilsSelected1; // +35930 captain
-    std::uint8_t reserved_35931[2];
+    std::uint8_t adfPowered2; // +35931
+    std::uint8_t vorPowered2; // +35932
     std::uint8_t ilsSelected2; // +35933 first officer
-    std::uint8_t reserved_35934[194];
+    std::uint8_t radioManualFlagCopy[2];  // +35934 by side
+    std::int32_t needleSource[2][2];      // +35936 + 8 nd + 4 needle: 0 ADF, 1 VOR, 4 off
+    NeedleRecord needles[2][2];           // +35952 + 64 nd + 32 needle
+    VorCourseRecord vorCourseOutputs[2];  // +36080 + 24 s
     std::uint8_t ilsReceiving; // +36128
     char ilsIdent[5];          // +36129
     std::uint16_t ilsDistance; // +36134 hundredths of a nautical mile
     float ilsFrequency;        // +36136 MHz
-    std::uint8_t reserved_36140[4];
+    std::int32_t ilsRunwayIndex; // +36140 runway-database index of the tuned ILS
     std::uint16_t ilsCourse; // +36144 degrees
-    std::uint8_t reserved_36146[6];
+    std::uint8_t reserved_36146[2];
+    float ilsDmeMetres; // +36148 m
     float ilsLocaliserDeviation; // +36152
     float ilsGlideDeviation;     // +36156
-    std::uint8_t reserved_36160[8];
+    float ilsCourseFloat;        // +36160 degrees, copy of the FMS ILS course
+    std::uint8_t ilsValidCopy[2]; // +36164
+    std::uint8_t reserved_36166[2];
     float runwayAltitude;            // +36168 m, of the runway the aircraft is near
     float runwayDistance;            // +36172 m, from that runway
     std::int32_t generalFlightPhase; // +36176 1..10; saved as POF
@@ -177,6 +189,22 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagA, 35693);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagB, 35694);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagC, 35695);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, greenDotSpeed, 35720);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, radioManagement, 35736);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, radioManagement[1], 35800);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, adfPowered1, 35928);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vorPowered1, 35929);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, adfPowered2, 35931);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vorPowered2, 35932);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, radioManualFlagCopy, 35934);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, needleSource, 35936);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, needles, 35952);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, needles[1][1], 36048);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vorCourseOutputs, 36080);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vorCourseOutputs[1], 36104);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsRunwayIndex, 36140);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsDmeMetres, 36148);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsCourseFloat, 36160);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsValidCopy, 36164);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsSelected1, 35930);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsSelected2, 35933);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsReceiving, 36128);

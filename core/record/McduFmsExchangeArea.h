@@ -30,7 +30,9 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_66033[7];
     double irsEnteredLatitude;  // +66040 deg
     double irsEnteredLongitude; // +66048 deg
-    std::uint8_t reserved_66056[24];
+    std::uint8_t reserved_66056[12];
+    std::int16_t vorCourse[2]; // +66068 + 2 s degrees, selected VOR course by side
+    std::uint8_t reserved_66072[8];
     std::uint8_t fmcCruiseLevelReached;          // +66080
     std::uint8_t fmcNewCruiseAltitudeInApproach; // +66081
     std::uint8_t fmcTopOfDescentReached;         // +66082
@@ -44,7 +46,9 @@ struct McduFmsExchangeArea
     std::uint8_t fmcClimb; // +66118
     std::uint8_t reserved_66119[1];
     std::uint8_t fmcDescentStarted; // +66120
-    std::uint8_t reserved_66121[31];
+    std::uint8_t reserved_66121[19];
+    std::int32_t ilsCourse; // +66140 degrees, FMS ILS course
+    std::uint8_t reserved_66144[8];
     float verticalDeviation;             // +66152
     std::uint8_t verticalDeviationValid; // +66156
     std::uint8_t reserved_66157[3];
@@ -112,6 +116,8 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, apuLamps, 66868);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, vorCourse, 66068);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsCourse, 66140);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsPhase, 65776);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetMach, 66008);
