@@ -19,7 +19,9 @@ struct A320CockpitArea
     McduScreenBlock mcduScreens[2]; // +110712 side s at +110712 + 700 s
     std::uint8_t reserved_112112[1166];
     std::uint8_t alternateLampTable[12]; // +113278 bytes 7, 9, 11 flash the air-data lamps
-    std::uint8_t reserved_113290[492];
+    std::uint8_t reserved_113290[490];
+    std::uint8_t a320GearDownCommandFlag; // +113780
+    std::uint8_t a320GearUpCommandFlag;   // +113781
     EfisLampBlock efisLamps[2]; // +113782 side s at +113782 + 17 s
     std::uint8_t reserved_113816[48];
     FcuLampBlock fcuLamps; // +113864
@@ -51,6 +53,8 @@ struct A320CockpitArea
 ZZ_RECORD_AREA(A320CockpitArea);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens, 110712);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[1], 111412);
+ZZ_RECORD_FIELD(A320CockpitArea, a320GearDownCommandFlag, 113780);
+ZZ_RECORD_FIELD(A320CockpitArea, a320GearUpCommandFlag, 113781);
 ZZ_RECORD_FIELD(A320CockpitArea, efisLamps, 113782);
 ZZ_RECORD_FIELD(A320CockpitArea, efisLamps[1], 113799);
 ZZ_RECORD_FIELD(A320CockpitArea, fcuLamps, 113864);

@@ -7,6 +7,7 @@
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
+#include "core/record/WheelOutputRecord.h"
 
 #pragma pack(push, 1)
 // Aircraft state: air data, attitude, position, weights, surfaces, electrics, engines, hydraulics, fuel,
@@ -289,7 +290,8 @@ struct AircraftStateArea
     double gearMomentM;                     // +34032
     double gearMomentN;                     // +34040
     LandingGearRecord landingGear[3];       // +34048 leg g at +34048 + 16 g
-    std::uint8_t reserved_34096[260];
+    WheelOutputRecord wheelOutputs[10];     // +34096 wheel number n at +34096 + 24 n
+    std::uint8_t reserved_34336[20];
     std::uint8_t onGround;               // +34356 saved as GND
     std::uint8_t weightOnWheels1;        // +34357 also gates ground power
     std::uint8_t weightOnWheels2;        // +34358
@@ -297,7 +299,12 @@ struct AircraftStateArea
     std::uint8_t reserved_34362[15];
     std::uint8_t gearLeverDown; // +34377
     std::uint8_t gearLeverUp;   // +34378
-    std::uint8_t reserved_34379[21];
+    std::uint8_t reserved_34379[5];
+    double noseWheelSteeringAngle; // +34384 deg, from the landing-gear computer
+    std::uint8_t gearSystemFault;   // +34392
+    std::uint8_t gearComputerFault; // +34393 the landing-gear computer is unpowered
+    std::uint8_t steeringFault;     // +34394 nose-wheel steering not available
+    std::uint8_t reserved_34395[5];
     double brakeCommand1; // +34400 parking brake: 1.0 on
     double brakeCommand2; // +34408 above 0.5: parking brake set
     double brakeCommand3; // +34416
@@ -389,6 +396,12 @@ ZZ_RECORD_FIELD(AircraftStateArea, nearestAirports[9], 33976);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear, 34048);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear[2], 34080);
 ZZ_RECORD_FIELD(AircraftStateArea, onGround, 34356);
+ZZ_RECORD_FIELD(AircraftStateArea, wheelOutputs, 34096);
+ZZ_RECORD_FIELD(AircraftStateArea, wheelOutputs[9], 34312);
+ZZ_RECORD_FIELD(AircraftStateArea, noseWheelSteeringAngle, 34384);
+ZZ_RECORD_FIELD(AircraftStateArea, gearSystemFault, 34392);
+ZZ_RECORD_FIELD(AircraftStateArea, gearComputerFault, 34393);
+ZZ_RECORD_FIELD(AircraftStateArea, steeringFault, 34394);
 ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels1, 34357);
 ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels2, 34358);
 ZZ_RECORD_FIELD(AircraftStateArea, gearLeverDown, 34377);

@@ -61,7 +61,10 @@ struct CockpitPanelArea
     std::uint8_t emerPanelSwitchB; // +67721
     std::uint8_t reserved_67722[74];
     std::uint8_t gearLeverUp; // +67796
-    std::uint8_t reserved_67797[15];
+    std::uint8_t reserved_67797[7];
+    std::uint8_t brakeFansOn;             // +67804
+    std::uint8_t noseWheelSteeringSwitch; // +67805 1 normal
+    std::uint8_t reserved_67806[6];
     FcuInputBlock fcuInput;           // +67812
     EfisControlBlock efisControls[2]; // +67876 side s at +67876 + 32 s
     std::uint8_t clockButtons[2][5];  // +67940 left, right clock button groups; byte 3 the chronometer button
@@ -134,6 +137,8 @@ ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch3, 67692);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch4, 67693);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch5, 67694);
 ZZ_RECORD_FIELD(CockpitPanelArea, gearLeverUp, 67796);
+ZZ_RECORD_FIELD(CockpitPanelArea, brakeFansOn, 67804);
+ZZ_RECORD_FIELD(CockpitPanelArea, noseWheelSteeringSwitch, 67805);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuInput, 67812);
 ZZ_RECORD_FIELD(CockpitPanelArea, efisControls, 67876);
 ZZ_RECORD_FIELD(CockpitPanelArea, efisControls[1], 67908);

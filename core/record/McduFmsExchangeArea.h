@@ -73,7 +73,10 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_67031[4];
     std::uint8_t emerElecLampC; // +67035
     std::uint8_t emerElecLampD; // +67036
-    std::uint8_t reserved_67037[317];
+    std::uint8_t reserved_67037[295];
+    std::uint8_t gearLamps[20];        // +67332 gear lamp n at +67332 + n
+    std::uint8_t gearDownCommandFlag;  // +67352
+    std::uint8_t gearUpCommandFlag;    // +67353
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
     std::uint8_t reserved_67388[30];
     std::uint8_t trueReference; // +67418 headings shown true
@@ -105,6 +108,9 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference, 66690);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockUtcText, 67419);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, gearLamps, 67332);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, gearDownCommandFlag, 67352);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, gearUpCommandFlag, 67353);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps, 67354);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps[1], 67371);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, transitionAltitude, 66112);
