@@ -308,7 +308,13 @@ struct AircraftStateArea
     double brakeCommand1; // +34400 parking brake: 1.0 on
     double brakeCommand2; // +34408 above 0.5: parking brake set
     double brakeCommand3; // +34416
-    std::uint8_t reserved_34424[240];
+    std::uint8_t autoBrakeActive;   // +34424 autobrake armed, braking or in RTO
+    std::uint8_t parkingBrakeOn;    // +34425 parking brake set on the ground with pressure
+    std::uint8_t brakePressureLowA; // +34426
+    std::uint8_t brakePressureLowB; // +34427
+    std::int32_t autoBrakeMode;     // +34428 0 LO, 1 MED, 2 MAX, 3 none
+    std::int32_t autoBrakeState;    // +34432 0 off, 1 armed, 3 braking, 4 unpowered, 5 RTO
+    std::uint8_t reserved_34436[228];
     double bleedLeftManifoldPressure; // +34664 Pa, bleed source table entry 4
     std::uint8_t reserved_34672[16];
     double bleedRightManifoldPressure; // +34688 Pa, bleed source table entry 5
@@ -402,6 +408,12 @@ ZZ_RECORD_FIELD(AircraftStateArea, noseWheelSteeringAngle, 34384);
 ZZ_RECORD_FIELD(AircraftStateArea, gearSystemFault, 34392);
 ZZ_RECORD_FIELD(AircraftStateArea, gearComputerFault, 34393);
 ZZ_RECORD_FIELD(AircraftStateArea, steeringFault, 34394);
+ZZ_RECORD_FIELD(AircraftStateArea, autoBrakeActive, 34424);
+ZZ_RECORD_FIELD(AircraftStateArea, parkingBrakeOn, 34425);
+ZZ_RECORD_FIELD(AircraftStateArea, brakePressureLowA, 34426);
+ZZ_RECORD_FIELD(AircraftStateArea, brakePressureLowB, 34427);
+ZZ_RECORD_FIELD(AircraftStateArea, autoBrakeMode, 34428);
+ZZ_RECORD_FIELD(AircraftStateArea, autoBrakeState, 34432);
 ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels1, 34357);
 ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels2, 34358);
 ZZ_RECORD_FIELD(AircraftStateArea, gearLeverDown, 34377);

@@ -61,7 +61,11 @@ struct CockpitPanelArea
     std::uint8_t emerPanelSwitchB; // +67721
     std::uint8_t reserved_67722[74];
     std::uint8_t gearLeverUp; // +67796
-    std::uint8_t reserved_67797[7];
+    std::uint8_t reserved_67797[3];
+    std::uint8_t autoBrakeLoButton;  // +67800
+    std::uint8_t autoBrakeMedButton; // +67801
+    std::uint8_t autoBrakeMaxButton; // +67802
+    std::uint8_t reserved_67803[1];
     std::uint8_t brakeFansOn;             // +67804
     std::uint8_t noseWheelSteeringSwitch; // +67805 1 normal
     std::uint8_t reserved_67806[6];
@@ -137,6 +141,9 @@ ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch3, 67692);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch4, 67693);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch5, 67694);
 ZZ_RECORD_FIELD(CockpitPanelArea, gearLeverUp, 67796);
+ZZ_RECORD_FIELD(CockpitPanelArea, autoBrakeLoButton, 67800);
+ZZ_RECORD_FIELD(CockpitPanelArea, autoBrakeMedButton, 67801);
+ZZ_RECORD_FIELD(CockpitPanelArea, autoBrakeMaxButton, 67802);
 ZZ_RECORD_FIELD(CockpitPanelArea, brakeFansOn, 67804);
 ZZ_RECORD_FIELD(CockpitPanelArea, noseWheelSteeringSwitch, 67805);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuInput, 67812);
