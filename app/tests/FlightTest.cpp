@@ -338,6 +338,17 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     for (int lamp : {4, 6, 8}) {
         EXPECT_EQ(r->mcduFms.gearLamps[lamp], 1) << lamp;
     }
+    // The autobrake is built and never stepped: its construction state stays.
+    EXPECT_EQ(a.brakePressureLowA, 1);
+    EXPECT_EQ(a.brakePressureLowB, 1);
+    // The landing-gear computer steers the nose wheel from the tiller every step.
+    EXPECT_EQ(r->panels.noseWheelSteeringSwitch, 1);
+    r->pilotInputs.tillerInput = 30.0;
+    RunToStep(Step() + 2);
+    EXPECT_NEAR(a.noseWheelSteeringAngle, 30.0, 0.01); // faded by what is left of the settling creep
+    r->pilotInputs.tillerInput = 0.0;
+    RunToStep(Step() + 2);
+    EXPECT_EQ(a.noseWheelSteeringAngle, 0.0);
     RunSeconds(60.0);
     EXPECT_LT(std::fabs(a.verticalVelocityDown), 0.05) << a.heightAboveTerrain;
     const double weight = a.grossWeight * 9.8065;
