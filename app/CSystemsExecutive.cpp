@@ -203,11 +203,14 @@ void CSystemsExecutive::StepEveryStep(double dt)
     m_displays->Update(dt);
     Note("KWP0001_02_RadioAltimeter::Update", dt);
     m_radioAltimeter->Update(dt);
+    // The steering angle follows the tiller before the undercarriage uses it.
+    Note("KWP0001_02_LandingGearComputer::Update", dt);
+    m_gearComputer->Update(dt);
     // The undercarriage and the equations of motion run at twice the step rate.
     const double half = m_timeSteps[3];
     for (int i = 0; i < 2; ++i) {
-        Note("CUnderCarriage::Update", half);
-        m_undercarriage->Update(half);
+        Note("CUnderCarriage::Step", half);
+        m_undercarriage->Step(half);
         Note("KWP0001_02_Eqm::Update", half);
         m_eqm->Update(half);
     }

@@ -86,9 +86,10 @@ Expected ExpectedStep(int phaseCounter, bool trim, double dt)
         .Add("FlightControlSystem::Update", dt)
         .Add("KWP0001_02_Irs::Update", dt)
         .Add("DisplaySystem::Update", dt)
-        .Add("KWP0001_02_RadioAltimeter::Update", dt);
+        .Add("KWP0001_02_RadioAltimeter::Update", dt)
+        .Add("KWP0001_02_LandingGearComputer::Update", dt);
     for (int i = 0; i < 2; ++i) {
-        e.Add("CUnderCarriage::Update", dt / 2)
+        e.Add("CUnderCarriage::Step", dt / 2)
             .Add("KWP0001_02_Eqm::Update", dt / 2);
     }
     if (phaseCounter % 2 == 0) {
@@ -197,7 +198,7 @@ TEST_F(SystemsExecutiveTest, sixteen_steps_run_each_quarter_group_4_times_and_ea
     EXPECT_EQ(count(calls, "CPhaseOfFlight::Update", 4 * kDt), 4);
     EXPECT_EQ(count(calls, "CNavRadioSystem::Update", 4 * kDt), 4);
     EXPECT_EQ(count(calls, "KWP0001_02_Wbc::Update", 4 * kDt), 4);
-    EXPECT_EQ(count(calls, "CUnderCarriage::Update", kDt / 2), 32);
+    EXPECT_EQ(count(calls, "CUnderCarriage::Step", kDt / 2), 32);
     EXPECT_EQ(count(calls, "CAfcs::Update", kDt), 16);
 }
 

@@ -320,3 +320,40 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
 }
 
 } // namespace
+
+// The aircraft stands on its three gear legs at the start position through the real executive:
+// the legs down and locked, their lamps lit after the Power action, and within a minute the sink
+// has died out and the gear carries the weight.
+TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
+{
+    const AircraftStateArea& a = r->aircraftState;
+    RunToStep(42);
+    EXPECT_EQ(a.onGround, 1) << a.heightAboveTerrain << " " << a.gearLeverDown << " " << a.gearForceZ;
+    EXPECT_EQ(a.weightOnWheels1, 1);
+    EXPECT_EQ(a.weightOnWheels2, 1);
+    for (int leg = 0; leg < 3; ++leg) {
+        EXPECT_EQ(a.landingGear[leg].position, 1.0) << leg;
+        EXPECT_EQ(a.landingGear[leg].state, 0) << leg;
+    }
+    for (int lamp : {4, 6, 8}) {
+        EXPECT_EQ(r->mcduFms.gearLamps[lamp], 1) << lamp;
+    }
+    // The autobrake is built and never stepped: its construction state stays.
+    EXPECT_EQ(a.brakePressureLowA, 1);
+    EXPECT_EQ(a.brakePressureLowB, 1);
+    // The landing-gear computer steers the nose wheel from the tiller every step.
+    EXPECT_EQ(r->panels.noseWheelSteeringSwitch, 1);
+    r->pilotInputs.tillerInput = 30.0;
+    RunToStep(Step() + 2);
+    EXPECT_NEAR(a.noseWheelSteeringAngle, 30.0, 0.01); // faded by what is left of the settling creep
+    r->pilotInputs.tillerInput = 0.0;
+    RunToStep(Step() + 2);
+    EXPECT_EQ(a.noseWheelSteeringAngle, 0.0);
+    RunSeconds(60.0);
+    EXPECT_LT(std::fabs(a.verticalVelocityDown), 0.05) << a.heightAboveTerrain;
+    const double weight = a.grossWeight * 9.8065;
+    EXPECT_NEAR(-a.gearForceZ, weight, 0.02 * weight);
+    EXPECT_EQ(a.onGround, 1);
+    EXPECT_EQ(a.weightOnWheels1, 1);
+    EXPECT_EQ(a.weightOnWheels2, 1);
+}

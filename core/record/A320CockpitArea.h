@@ -21,7 +21,9 @@ struct A320CockpitArea
     std::uint8_t alternateLampTable[12]; // +113278 bytes 7, 9, 11 flash the air-data lamps
     std::uint8_t reserved_113290[27];
     std::uint8_t a320ApuLamps[7]; // +113317 A320-family APU lamps, as at +66868
-    std::uint8_t reserved_113324[458];
+    std::uint8_t reserved_113324[456];
+    std::uint8_t a320GearDownCommandFlag; // +113780
+    std::uint8_t a320GearUpCommandFlag;   // +113781
     EfisLampBlock efisLamps[2]; // +113782 side s at +113782 + 17 s
     std::uint8_t reserved_113816[48];
     FcuLampBlock fcuLamps; // +113864
@@ -60,6 +62,8 @@ ZZ_RECORD_FIELD(A320CockpitArea, a320ApuLamps, 113317);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuPanel, 114032);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuFirePushButton, 114096);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[1], 111412);
+ZZ_RECORD_FIELD(A320CockpitArea, a320GearDownCommandFlag, 113780);
+ZZ_RECORD_FIELD(A320CockpitArea, a320GearUpCommandFlag, 113781);
 ZZ_RECORD_FIELD(A320CockpitArea, efisLamps, 113782);
 ZZ_RECORD_FIELD(A320CockpitArea, efisLamps[1], 113799);
 ZZ_RECORD_FIELD(A320CockpitArea, fcuLamps, 113864);

@@ -7,6 +7,7 @@
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
+#include "core/record/WheelOutputRecord.h"
 
 #pragma pack(push, 1)
 // Aircraft state: air data, attitude, position, weights, surfaces, electrics, engines, hydraulics, fuel,
@@ -313,7 +314,8 @@ struct AircraftStateArea
     double gearMomentM;                     // +34032
     double gearMomentN;                     // +34040
     LandingGearRecord landingGear[3];       // +34048 leg g at +34048 + 16 g
-    std::uint8_t reserved_34096[260];
+    WheelOutputRecord wheelOutputs[10];     // +34096 wheel number n at +34096 + 24 n
+    std::uint8_t reserved_34336[20];
     std::uint8_t onGround;               // +34356 saved as GND
     std::uint8_t weightOnWheels1;        // +34357 also gates ground power
     std::uint8_t weightOnWheels2;        // +34358
@@ -321,11 +323,22 @@ struct AircraftStateArea
     std::uint8_t reserved_34362[15];
     std::uint8_t gearLeverDown; // +34377
     std::uint8_t gearLeverUp;   // +34378
-    std::uint8_t reserved_34379[21];
+    std::uint8_t reserved_34379[5];
+    double noseWheelSteeringAngle; // +34384 deg, from the landing-gear computer
+    std::uint8_t gearSystemFault;   // +34392
+    std::uint8_t gearComputerFault; // +34393 the landing-gear computer is unpowered
+    std::uint8_t steeringFault;     // +34394 nose-wheel steering not available
+    std::uint8_t reserved_34395[5];
     double brakeCommand1; // +34400 parking brake: 1.0 on
     double brakeCommand2; // +34408 above 0.5: parking brake set
     double brakeCommand3; // +34416
-    std::uint8_t reserved_34424[224];
+    std::uint8_t autoBrakeActive;   // +34424 autobrake armed, braking or in RTO
+    std::uint8_t parkingBrakeOn;    // +34425 parking brake set on the ground with pressure
+    std::uint8_t brakePressureLowA; // +34426
+    std::uint8_t brakePressureLowB; // +34427
+    std::int32_t autoBrakeMode;     // +34428 0 LO, 1 MED, 2 MAX, 3 none
+    std::int32_t autoBrakeState;    // +34432 0 off, 1 armed, 3 braking, 4 unpowered, 5 RTO
+    std::uint8_t reserved_34436[212];
     double apuBleedFlow; // +34648 APU bleed flow of the bleed source table; above 0: APU bleed in use
     std::uint8_t reserved_34656[8];
     double bleedLeftManifoldPressure; // +34664 Pa, bleed source table entry 4
@@ -427,6 +440,18 @@ ZZ_RECORD_FIELD(AircraftStateArea, nearestAirports[9], 33976);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear, 34048);
 ZZ_RECORD_FIELD(AircraftStateArea, landingGear[2], 34080);
 ZZ_RECORD_FIELD(AircraftStateArea, onGround, 34356);
+ZZ_RECORD_FIELD(AircraftStateArea, wheelOutputs, 34096);
+ZZ_RECORD_FIELD(AircraftStateArea, wheelOutputs[9], 34312);
+ZZ_RECORD_FIELD(AircraftStateArea, noseWheelSteeringAngle, 34384);
+ZZ_RECORD_FIELD(AircraftStateArea, gearSystemFault, 34392);
+ZZ_RECORD_FIELD(AircraftStateArea, gearComputerFault, 34393);
+ZZ_RECORD_FIELD(AircraftStateArea, steeringFault, 34394);
+ZZ_RECORD_FIELD(AircraftStateArea, autoBrakeActive, 34424);
+ZZ_RECORD_FIELD(AircraftStateArea, parkingBrakeOn, 34425);
+ZZ_RECORD_FIELD(AircraftStateArea, brakePressureLowA, 34426);
+ZZ_RECORD_FIELD(AircraftStateArea, brakePressureLowB, 34427);
+ZZ_RECORD_FIELD(AircraftStateArea, autoBrakeMode, 34428);
+ZZ_RECORD_FIELD(AircraftStateArea, autoBrakeState, 34432);
 ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels1, 34357);
 ZZ_RECORD_FIELD(AircraftStateArea, weightOnWheels2, 34358);
 ZZ_RECORD_FIELD(AircraftStateArea, gearLeverDown, 34377);

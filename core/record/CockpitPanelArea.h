@@ -67,7 +67,14 @@ struct CockpitPanelArea
     std::uint8_t cargoSmokePanel[4]; // +67723 forward discharge, aft discharge, (spare), smoke test
     std::uint8_t reserved_67727[69];
     std::uint8_t gearLeverUp; // +67796
-    std::uint8_t reserved_67797[15];
+    std::uint8_t reserved_67797[3];
+    std::uint8_t autoBrakeLoButton;  // +67800
+    std::uint8_t autoBrakeMedButton; // +67801
+    std::uint8_t autoBrakeMaxButton; // +67802
+    std::uint8_t reserved_67803[1];
+    std::uint8_t brakeFansOn;             // +67804
+    std::uint8_t noseWheelSteeringSwitch; // +67805 1 normal
+    std::uint8_t reserved_67806[6];
     FcuInputBlock fcuInput;           // +67812
     EfisControlBlock efisControls[2]; // +67876 side s at +67876 + 32 s
     std::uint8_t clockButtons[2][5];  // +67940 left, right clock button groups; byte 3 the chronometer button
@@ -141,6 +148,11 @@ ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch3, 67692);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch4, 67693);
 ZZ_RECORD_FIELD(CockpitPanelArea, resetPanelSwitch5, 67694);
 ZZ_RECORD_FIELD(CockpitPanelArea, gearLeverUp, 67796);
+ZZ_RECORD_FIELD(CockpitPanelArea, autoBrakeLoButton, 67800);
+ZZ_RECORD_FIELD(CockpitPanelArea, autoBrakeMedButton, 67801);
+ZZ_RECORD_FIELD(CockpitPanelArea, autoBrakeMaxButton, 67802);
+ZZ_RECORD_FIELD(CockpitPanelArea, brakeFansOn, 67804);
+ZZ_RECORD_FIELD(CockpitPanelArea, noseWheelSteeringSwitch, 67805);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuInput, 67812);
 ZZ_RECORD_FIELD(CockpitPanelArea, efisControls, 67876);
 ZZ_RECORD_FIELD(CockpitPanelArea, efisControls[1], 67908);

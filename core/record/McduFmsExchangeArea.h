@@ -101,7 +101,10 @@ struct McduFmsExchangeArea
     std::uint8_t cargoSmokeLamps[6];
     std::uint8_t reserved_67046[5];
     std::uint8_t fireTestLamps[8]; // +67051 bytes 0, 2, 3, 5, 7 lit in the annunciator light test
-    std::uint8_t reserved_67059[295];
+    std::uint8_t reserved_67059[273];
+    std::uint8_t gearLamps[20];       // +67332 gear lamp n at +67332 + n
+    std::uint8_t gearDownCommandFlag; // +67352
+    std::uint8_t gearUpCommandFlag;   // +67353
     EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
     std::uint8_t reserved_67388[30];
     std::uint8_t trueReference; // +67418 headings shown true
@@ -136,6 +139,10 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference, 66690);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockUtcText, 67419);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, gearLamps, 67332);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, gearDownCommandFlag, 67352);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, gearUpCommandFlag, 67353);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps, 67354);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, efisLamps[1], 67371);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, transitionAltitude, 66112);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, verticalDeviation, 66152);

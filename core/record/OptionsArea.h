@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/MessageSlot.h"
+#include "core/record/PushBackInterface.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -36,7 +37,10 @@ struct OptionsArea
     std::uint8_t irsAlignSpare; // +68625 always 0
     std::uint8_t reserved_68626[6];
     double irsAlignTimeRemaining; // +68632 s, mean of the three units
-    std::uint8_t reserved_68640[56];
+    std::uint8_t reserved_68640[48];
+    std::uint8_t steeringUnavailable; // +68688 nose-wheel steering not available
+    std::uint8_t tugAttachedCopy;     // +68689
+    std::uint8_t reserved_68690[6];
     std::int32_t aircraftType;   // +68696 7 in the main program
     std::int32_t pilotInCommand; // +68700 0 captain, 1 first officer
     std::int32_t engineType;     // +68704
@@ -87,7 +91,9 @@ struct OptionsArea
     std::uint8_t a330Ewd;        // +68952
     std::uint8_t a330FuelSdPage; // +68953
     std::uint8_t initPage3;      // +68954
-    std::uint8_t reserved_68955[341];
+    std::uint8_t reserved_68955[213];
+    PushBackInterface pushBack;   // +69168 the push-back tug
+    std::uint8_t reserved_69265[31];
     double aeroCmBeforeRamp;      // +69296 diagnostic
     double aeroCmWing;            // +69304 diagnostic
     double aeroDiagnosticZero;    // +69312 diagnostic
@@ -152,6 +158,9 @@ ZZ_RECORD_FIELD(OptionsArea, gpwsGlideSlope, 68944);
 ZZ_RECORD_FIELD(OptionsArea, a330Ewd, 68952);
 ZZ_RECORD_FIELD(OptionsArea, a330FuelSdPage, 68953);
 ZZ_RECORD_FIELD(OptionsArea, initPage3, 68954);
+ZZ_RECORD_FIELD(OptionsArea, pushBack, 69168);
+ZZ_RECORD_FIELD(OptionsArea, steeringUnavailable, 68688);
+ZZ_RECORD_FIELD(OptionsArea, tugAttachedCopy, 68689);
 ZZ_RECORD_FIELD(OptionsArea, messageSlots, 69360);
 ZZ_RECORD_FIELD(OptionsArea, messageSlots[38], 93072);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenLines, 94434);

@@ -15,7 +15,9 @@ struct PilotInputArea
     std::uint8_t reserved_61032[8];
     double throttleLever1; // +61040 0..100 %
     double throttleLever2; // +61048 0..100 %
-    std::uint8_t reserved_61056[32];
+    std::uint8_t reserved_61056[16];
+    double rightToeBrake; // +61072 added to the right brake demand
+    double leftToeBrake;  // +61080 added to the left brake demand
     double tillerInput;           // +61088 about -25..25
     std::uint8_t joystickButton1; // +61096 autopilot disconnect
     std::uint8_t joystickButton2; // +61097 autothrust disconnect
@@ -29,6 +31,8 @@ ZZ_RECORD_FIELD(PilotInputArea, pitchInput, 61016);
 ZZ_RECORD_FIELD(PilotInputArea, rollInput, 61024);
 ZZ_RECORD_FIELD(PilotInputArea, throttleLever1, 61040);
 ZZ_RECORD_FIELD(PilotInputArea, throttleLever2, 61048);
+ZZ_RECORD_FIELD(PilotInputArea, rightToeBrake, 61072);
+ZZ_RECORD_FIELD(PilotInputArea, leftToeBrake, 61080);
 ZZ_RECORD_FIELD(PilotInputArea, tillerInput, 61088);
 ZZ_RECORD_FIELD(PilotInputArea, joystickButton1, 61096);
 ZZ_RECORD_FIELD(PilotInputArea, joystickButton2, 61097);
