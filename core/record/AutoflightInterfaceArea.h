@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/EcsOutputRecord.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -11,7 +12,9 @@ struct AutoflightInterfaceArea
 
     std::uint8_t reserved_34696[240];
     double hpDuctPressure; // +34936 Pa, HP duct pressure of the pneumatic model
-    std::uint8_t reserved_34944[234];
+    std::uint8_t reserved_34944[8];
+    EcsOutput ecsOutput; // +34952 zone temperature control
+    std::uint8_t reserved_35159[19];
 
     std::uint16_t fcuHeading; // +35178 degrees, copy of the FCU heading window
 
@@ -178,6 +181,7 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsCourse, 36144);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsLocaliserDeviation, 36152);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsGlideDeviation, 36156);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, hpDuctPressure, 34936);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecsOutput, 34952);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags, 35312);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags[7][0], 35326);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, aboveTransferAltitude, 35689);
