@@ -301,7 +301,11 @@ struct AircraftStateArea
     double brakeCommand1; // +34400 parking brake: 1.0 on
     double brakeCommand2; // +34408 above 0.5: parking brake set
     double brakeCommand3; // +34416
-    std::uint8_t reserved_34424[240];
+    std::uint8_t reserved_34424[88];
+    double outflowValve2;   // +34512 0 closed .. 1 open (cabin pressure controller)
+    double outflowValve1;   // +34520
+    double cabinRateTarget; // +34528 m/s
+    std::uint8_t reserved_34536[128];
     double bleedLeftManifoldPressure; // +34664 Pa, bleed source table entry 4
     std::uint8_t reserved_34672[16];
     double bleedRightManifoldPressure; // +34688 Pa, bleed source table entry 5
@@ -350,6 +354,9 @@ ZZ_RECORD_FIELD(AircraftStateArea, flapsMoving, 28916);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1N1Above19, 32817);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2N1Above19, 33041);
 ZZ_RECORD_FIELD(AircraftStateArea, gearOnGroundPowered, 34359);
+ZZ_RECORD_FIELD(AircraftStateArea, outflowValve2, 34512);
+ZZ_RECORD_FIELD(AircraftStateArea, outflowValve1, 34520);
+ZZ_RECORD_FIELD(AircraftStateArea, cabinRateTarget, 34528);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedLeftManifoldPressure, 34664);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldPressure, 34688);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelOnBoard, 33488);

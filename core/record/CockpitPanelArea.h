@@ -30,7 +30,16 @@ struct CockpitPanelArea
     std::int32_t adirsSelector2;     // +67600
     std::int32_t adirsSelector3;     // +67604
     std::uint8_t presetSwitches[10]; // +67608 hydraulic panel switches; 1 after a run-state panel preset
-    std::uint8_t reserved_67618[50];
+    std::uint8_t reserved_67618[18];
+    std::uint8_t cabinPressModeSelMan; // +67636 cabin pressure panel
+    std::uint8_t reserved_67637[1];
+    std::uint8_t outflowValve1Hold; // +67638
+    std::uint8_t outflowValve2Hold; // +67639
+    std::uint8_t cabinVsCtlUp;      // +67640
+    std::uint8_t cabinVsCtlDown;    // +67641
+    std::uint8_t reserved_67642[18];
+    std::int32_t landingElevationKnob; // +67660 0 AUTO, 1..7 -2000 .. 10000 ft
+    std::uint8_t reserved_67664[4];
     // +67668 left main 1, 2, standby, right main 1, 2, standby; 1 on ground power
     std::uint8_t fuelPanelSwitches[6];
     std::uint8_t fuelSwitchCrossfeed;          // +67674
@@ -107,6 +116,10 @@ struct CockpitPanelArea
 ZZ_RECORD_AREA(CockpitPanelArea);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuLamps, 67436);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches, 67536);
+ZZ_RECORD_FIELD(CockpitPanelArea, cabinPressModeSelMan, 67636);
+ZZ_RECORD_FIELD(CockpitPanelArea, outflowValve1Hold, 67638);
+ZZ_RECORD_FIELD(CockpitPanelArea, cabinVsCtlDown, 67641);
+ZZ_RECORD_FIELD(CockpitPanelArea, landingElevationKnob, 67660);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchA, 67719);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchB, 67721);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);

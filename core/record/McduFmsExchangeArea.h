@@ -38,7 +38,9 @@ struct McduFmsExchangeArea
     std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed
     std::uint8_t fmcApproachActivated;           // +66085
     std::uint8_t fmcApproachForced;              // +66086
-    std::uint8_t reserved_66087[25];
+    std::uint8_t reserved_66087[17];
+    float fmsLandingElevation; // +66104 m
+    std::uint8_t reserved_66108[4];
     float transitionAltitude; // +66112
     std::uint8_t reserved_66116[2];
     std::uint8_t fmcClimb; // +66118
@@ -63,7 +65,10 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_66868[9];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
-    std::uint8_t reserved_66913[34];
+    std::uint8_t reserved_66913[27];
+    std::uint8_t cabinPressFaultLamp; // +66940
+    std::uint8_t cabinPressManLamp;   // +66941
+    std::uint8_t reserved_66942[5];
     std::uint8_t fuelPanelLamps[24]; // +66947 fault and off lamp of each fuel push-button, in panel order
     std::uint8_t reserved_66971[47];
     std::uint8_t fuelJettisonLamps[8]; // +67018 4 spare, 5 jettison arm, 6 jettison, 7 jettison active
@@ -87,6 +92,9 @@ ZZ_RECORD_AREA(McduFmsExchangeArea);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsLandingElevation, 66104);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressFaultLamp, 66940);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressManLamp, 66941);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsPhase, 65776);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetMach, 66008);
