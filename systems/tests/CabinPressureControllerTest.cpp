@@ -204,3 +204,18 @@ TEST_F(ControllerFixture, UnpoweredNothingMovesAndTheLampsShowOnlyTheTest)
 }
 
 } // namespace
+
+namespace {
+
+// The first update has no previous time step: the aircraft's computed climb rate must not become
+// infinite and schedule a full climb target.
+TEST_F(ControllerFixture, FirstUpdateInTheAirSchedulesNoClimbFromAnUnknownRate)
+{
+    record->aircraftState.weightOnWheels1 = 0;
+    record->aircraftState.altitude = 3000.0;
+    controller.Update(input);
+    EXPECT_EQ(controller.GetPhase(), CabinPressureController::Level);
+    EXPECT_DOUBLE_EQ(record->aircraftState.cabinRateTarget, 0.0);
+}
+
+} // namespace
