@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/BleedAirRecord.h"
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/ElectricalLoadRecord.h"
 #include "core/record/ElectricalOutputRecords.h"
@@ -218,7 +219,9 @@ struct AircraftStateArea
     std::uint8_t apuGeneratorDrive; // +32621 the APU drives its generator
     std::uint8_t reserved_32622[66];
     double apuFuelFlow; // +32688 kg/s, taken by the fuel system unscaled
-    std::uint8_t reserved_32696[24];
+    std::uint8_t reserved_32696[8];
+    double apuSpeed; // +32704 % (APU model)
+    std::uint8_t reserved_32712[8];
     double engine1N1; // +32720 %
     std::uint8_t reserved_32728[32];
     double engine1FuelFlow; // +32760 kg/h
@@ -305,9 +308,12 @@ struct AircraftStateArea
     double outflowValve2;   // +34512 0 closed .. 1 open (cabin pressure controller)
     double outflowValve1;   // +34520
     double cabinRateTarget; // +34528 m/s
-    std::uint8_t reserved_34536[128];
+    std::uint8_t reserved_34536[24];
+    BleedSource bleedSources[4];           // +34560 + 24 n: air source table entries 0..3
+    double bleedLeftManifoldTemperature;   // +34656 deg C, bleed source table entry 4
     double bleedLeftManifoldPressure; // +34664 Pa, bleed source table entry 4
-    std::uint8_t reserved_34672[16];
+    double bleedLeftManifoldFlow;          // +34672 kg/s
+    double bleedRightManifoldTemperature;  // +34680 deg C, entry 5
     double bleedRightManifoldPressure; // +34688 Pa, bleed source table entry 5
 };
 #pragma pack(pop)
@@ -357,7 +363,11 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearOnGroundPowered, 34359);
 ZZ_RECORD_FIELD(AircraftStateArea, outflowValve2, 34512);
 ZZ_RECORD_FIELD(AircraftStateArea, outflowValve1, 34520);
 ZZ_RECORD_FIELD(AircraftStateArea, cabinRateTarget, 34528);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedSources, 34560);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedLeftManifoldTemperature, 34656);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedLeftManifoldPressure, 34664);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldTemperature, 34680);
+ZZ_RECORD_FIELD(AircraftStateArea, apuSpeed, 32704);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldPressure, 34688);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelOnBoard, 33488);
 ZZ_RECORD_FIELD(AircraftStateArea, apuFuelRequest, 32620);

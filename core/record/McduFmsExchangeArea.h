@@ -65,7 +65,9 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_66868[9];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
-    std::uint8_t reserved_66913[27];
+    std::uint8_t reserved_66913[5];
+    std::uint8_t bleedLamps[14]; // +66918 air panel lamps 2..15
+    std::uint8_t reserved_66932[8];
     std::uint8_t cabinPressFaultLamp; // +66940
     std::uint8_t cabinPressManLamp;   // +66941
     std::uint8_t reserved_66942[5];
@@ -93,6 +95,7 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsLandingElevation, 66104);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, bleedLamps, 66918);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressFaultLamp, 66940);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressManLamp, 66941);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
