@@ -192,7 +192,7 @@ void KWP0001_02_Apu::ReadInputsA330()
     LoadIn = a.generatorOutputs[kA330ApuGenerator].loadPercent / 100.0;
     StepFuelTimer();
     AmbientTemperatureK = a.staticAirTemperature;
-    BleedDemand = a.apuBleedFlow > 0.0 && MasterOn;
+    BleedDemand = a.bleedSources[3].flow > 0.0 && MasterOn;
     if (BleedDemand)
         BleedLatch = true;
     GovernedSpeedIn = GovernedSpeedA330();
@@ -218,7 +218,7 @@ void KWP0001_02_Apu::ReadInputsForType(int type)
     if (IsA330(type)) {
         ReadInputsA330();
         BindA330();
-        BleedDemand = Record->aircraftState.apuBleedFlow > 0.0 && MasterOn;
+        BleedDemand = Record->aircraftState.bleedSources[3].flow > 0.0 && MasterOn;
         GovernedSpeedIn = GovernedSpeedA330();
     } else if (IsA320(type)) {
         ReadInputsA320();

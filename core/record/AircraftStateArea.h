@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/BleedAirRecord.h"
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/ElectricalLoadRecord.h"
 #include "core/record/ElectricalOutputRecords.h"
@@ -324,26 +325,31 @@ struct AircraftStateArea
     std::uint8_t gearLeverDown; // +34377
     std::uint8_t gearLeverUp;   // +34378
     std::uint8_t reserved_34379[5];
-    double noseWheelSteeringAngle; // +34384 deg, from the landing-gear computer
+    double noseWheelSteeringAngle;  // +34384 deg, from the landing-gear computer
     std::uint8_t gearSystemFault;   // +34392
     std::uint8_t gearComputerFault; // +34393 the landing-gear computer is unpowered
     std::uint8_t steeringFault;     // +34394 nose-wheel steering not available
     std::uint8_t reserved_34395[5];
-    double brakeCommand1; // +34400 parking brake: 1.0 on
-    double brakeCommand2; // +34408 above 0.5: parking brake set
-    double brakeCommand3; // +34416
+    double brakeCommand1;           // +34400 parking brake: 1.0 on
+    double brakeCommand2;           // +34408 above 0.5: parking brake set
+    double brakeCommand3;           // +34416
     std::uint8_t autoBrakeActive;   // +34424 autobrake armed, braking or in RTO
     std::uint8_t parkingBrakeOn;    // +34425 parking brake set on the ground with pressure
     std::uint8_t brakePressureLowA; // +34426
     std::uint8_t brakePressureLowB; // +34427
     std::int32_t autoBrakeMode;     // +34428 0 LO, 1 MED, 2 MAX, 3 none
     std::int32_t autoBrakeState;    // +34432 0 off, 1 armed, 3 braking, 4 unpowered, 5 RTO
-    std::uint8_t reserved_34436[212];
-    double apuBleedFlow; // +34648 APU bleed flow of the bleed source table; above 0: APU bleed in use
-    std::uint8_t reserved_34656[8];
-    double bleedLeftManifoldPressure; // +34664 Pa, bleed source table entry 4
-    std::uint8_t reserved_34672[16];
-    double bleedRightManifoldPressure; // +34688 Pa, bleed source table entry 5
+    std::uint8_t reserved_34436[76];
+    double outflowValve2;   // +34512 0 closed .. 1 open (cabin pressure controller)
+    double outflowValve1;   // +34520
+    double cabinRateTarget; // +34528 m/s
+    std::uint8_t reserved_34536[24];
+    BleedSource bleedSources[4];          // +34560 + 24 n: air source table entries 0..3
+    double bleedLeftManifoldTemperature;  // +34656 deg C, bleed source table entry 4
+    double bleedLeftManifoldPressure;     // +34664 Pa, bleed source table entry 4
+    double bleedLeftManifoldFlow;         // +34672 kg/s
+    double bleedRightManifoldTemperature; // +34680 deg C, entry 5
+    double bleedRightManifoldPressure;    // +34688 Pa, bleed source table entry 5
 };
 #pragma pack(pop)
 
@@ -391,7 +397,14 @@ ZZ_RECORD_FIELD(AircraftStateArea, flapsMoving, 28916);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1N1Above19, 32817);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2N1Above19, 33041);
 ZZ_RECORD_FIELD(AircraftStateArea, gearOnGroundPowered, 34359);
+ZZ_RECORD_FIELD(AircraftStateArea, outflowValve2, 34512);
+ZZ_RECORD_FIELD(AircraftStateArea, outflowValve1, 34520);
+ZZ_RECORD_FIELD(AircraftStateArea, cabinRateTarget, 34528);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedSources, 34560);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedLeftManifoldTemperature, 34656);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedLeftManifoldPressure, 34664);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldTemperature, 34680);
+ZZ_RECORD_FIELD(AircraftStateArea, apuSpeed, 32704);
 ZZ_RECORD_FIELD(AircraftStateArea, bleedRightManifoldPressure, 34688);
 ZZ_RECORD_FIELD(AircraftStateArea, fuelOnBoard, 33488);
 ZZ_RECORD_FIELD(AircraftStateArea, apuFuelRequest, 32620);
@@ -405,7 +418,7 @@ ZZ_RECORD_FIELD(AircraftStateArea, apuRunning, 32680);
 ZZ_RECORD_FIELD(AircraftStateArea, apuStarting2, 32696);
 ZZ_RECORD_FIELD(AircraftStateArea, apuSpeed, 32704);
 ZZ_RECORD_FIELD(AircraftStateArea, apuAmbientC, 32712);
-ZZ_RECORD_FIELD(AircraftStateArea, apuBleedFlow, 34648);
+ZZ_RECORD_FIELD(AircraftStateArea, bleedSources[3].flow, 34648); // the APU bleed flow
 ZZ_RECORD_FIELD(AircraftStateArea, engine1FuelFlow, 32760);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Starting, 32819);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2FuelFlow, 32984);

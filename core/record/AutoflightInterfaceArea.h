@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/record/RadioReceiverRecords.h"
+#include "core/record/BleedAirRecord.h"
+#include "core/record/EcsOutputRecord.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -10,9 +12,21 @@ struct AutoflightInterfaceArea
     static constexpr std::size_t kStart = 34696;
     static constexpr std::size_t kSize = 1608;
 
-    std::uint8_t reserved_34696[240];
+    double bleedRightManifoldFlow;        // +34696 kg/s, air source table entry 5
+    BleedSource packInletSources[2];      // +34704 + 24 n: air source table entries 6, 7
+    BleedSource cabinSupplySource;        // +34752 entry 8
+    BleedValveStatus bleedValves;         // +34776
+    std::uint8_t reserved_34792[8];
+    PackOutputRecord packOutputs[2];      // +34800 + 32 n
+    BleedSideMonitor bleedSideMonitor[2]; // +34864 + 12 n
+    std::uint8_t reserved_34888[11];
+    std::uint8_t apuBleedReady; // +34899 APU speed above 70 %
+    std::uint8_t apuBleedSpare; // +34900 always 0
+    std::uint8_t reserved_34901[35];
     double hpDuctPressure; // +34936 Pa, HP duct pressure of the pneumatic model
-    std::uint8_t reserved_34944[234];
+    std::uint8_t reserved_34944[8];
+    EcsOutput ecsOutput; // +34952 zone temperature control
+    std::uint8_t reserved_35159[19];
 
     std::uint16_t fcuHeading; // +35178 degrees, copy of the FCU heading window
 
@@ -214,7 +228,15 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsFrequency, 36136);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsCourse, 36144);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsLocaliserDeviation, 36152);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ilsGlideDeviation, 36156);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, bleedRightManifoldFlow, 34696);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, packInletSources, 34704);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, cabinSupplySource, 34752);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, bleedValves, 34776);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, packOutputs, 34800);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, bleedSideMonitor, 34864);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuBleedReady, 34899);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, hpDuctPressure, 34936);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecsOutput, 34952);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags, 35312);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags[7][0], 35326);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, aboveTransferAltitude, 35689);

@@ -34,7 +34,20 @@ struct CockpitPanelArea
     std::int32_t adirsSelector2;     // +67600
     std::int32_t adirsSelector3;     // +67604
     std::uint8_t presetSwitches[10]; // +67608 hydraulic panel switches; 1 after a run-state panel preset
-    std::uint8_t reserved_67618[50];
+    std::uint8_t reserved_67618[6];
+    std::uint8_t airPanelButtons[12]; // +67624 0 ram air, 1, 2 packs, 3 engine 1 bleed, 4 hot air 1, 5 APU bleed,
+                                      // 6 hot air 2, 7 engine 2 bleed, 8 wing, 9, 10 engine, 11 further anti-ice
+    std::uint8_t cabinPressModeSelMan; // +67636 cabin pressure panel
+    std::uint8_t reserved_67637[1];
+    std::uint8_t outflowValve1Hold; // +67638
+    std::uint8_t outflowValve2Hold; // +67639
+    std::uint8_t cabinVsCtlUp;      // +67640
+    std::uint8_t cabinVsCtlDown;    // +67641
+    std::uint8_t reserved_67642[2];
+    std::int32_t packFlowSelector; // +67644
+    std::uint8_t reserved_67648[12];
+    std::int32_t landingElevationKnob; // +67660 0 AUTO, 1..7 -2000 .. 10000 ft
+    std::int32_t crossbleedSelector; // +67664 X-BLEED: 1 open, 7 shut
     // +67668 left main 1, 2, standby, right main 1, 2, standby; 1 on ground power
     std::uint8_t fuelPanelSwitches[6];
     std::uint8_t fuelSwitchCrossfeed;          // +67674
@@ -121,6 +134,13 @@ ZZ_RECORD_AREA(CockpitPanelArea);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuLamps, 67436);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches, 67536);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[18], 67554); // the APU panel
+ZZ_RECORD_FIELD(CockpitPanelArea, airPanelButtons, 67624);
+ZZ_RECORD_FIELD(CockpitPanelArea, packFlowSelector, 67644);
+ZZ_RECORD_FIELD(CockpitPanelArea, crossbleedSelector, 67664);
+ZZ_RECORD_FIELD(CockpitPanelArea, cabinPressModeSelMan, 67636);
+ZZ_RECORD_FIELD(CockpitPanelArea, outflowValve1Hold, 67638);
+ZZ_RECORD_FIELD(CockpitPanelArea, cabinVsCtlDown, 67641);
+ZZ_RECORD_FIELD(CockpitPanelArea, landingElevationKnob, 67660);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchA, 67719);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchB, 67721);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);

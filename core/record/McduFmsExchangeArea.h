@@ -40,7 +40,9 @@ struct McduFmsExchangeArea
     std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed
     std::uint8_t fmcApproachActivated;           // +66085
     std::uint8_t fmcApproachForced;              // +66086
-    std::uint8_t reserved_66087[25];
+    std::uint8_t reserved_66087[17];
+    float fmsLandingElevation; // +66104 m
+    std::uint8_t reserved_66108[4];
     float transitionAltitude; // +66112
     std::uint8_t reserved_66116[2];
     std::uint8_t fmcClimb; // +66118
@@ -79,7 +81,12 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_66875[2];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
-    std::uint8_t reserved_66913[34];
+    std::uint8_t reserved_66913[5];
+    std::uint8_t bleedLamps[14]; // +66918 air panel lamps 2..15
+    std::uint8_t reserved_66932[8];
+    std::uint8_t cabinPressFaultLamp; // +66940
+    std::uint8_t cabinPressManLamp;   // +66941
+    std::uint8_t reserved_66942[5];
     std::uint8_t fuelPanelLamps[24]; // +66947 fault and off lamp of each fuel push-button, in panel order
     std::uint8_t reserved_66971[21];
     std::uint8_t apuFireLamps[5]; // +66992 2 test only, 3 APU agent, 4 APU fire
@@ -121,6 +128,10 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, vorCourse, 66068);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsCourse, 66140);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsLandingElevation, 66104);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, bleedLamps, 66918);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressFaultLamp, 66940);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressManLamp, 66941);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsPhase, 65776);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetMach, 66008);

@@ -325,15 +325,15 @@ TEST_F(ApuSystemTest, CoolingTimeAfterMasterOff)
         SCOPED_TRACE(c.cooling);
         SetUp();
         // Bleed used before the start is cleared by the start.
-        A().apuBleedFlow = 1.0;
+        A().bleedSources[3].flow = 1.0;
         Panel()[0] = 1;
         Run(1.0);
         ASSERT_TRUE(apu->GetBleedLatch());
-        A().apuBleedFlow = 0.0;
+        A().bleedSources[3].flow = 0.0;
         StartToGeneratorDrive();
-        A().apuBleedFlow = c.bleedAfterStart ? 1.0 : 0.0;
+        A().bleedSources[3].flow = c.bleedAfterStart ? 1.0 : 0.0;
         Run(2.0);
-        A().apuBleedFlow = 0.0;
+        A().bleedSources[3].flow = 0.0;
         EXPECT_EQ(apu->GetBleedLatch(), c.bleedAfterStart);
         Panel()[0] = 0;
         Run(c.cooling - 0.1);
