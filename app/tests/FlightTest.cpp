@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -356,4 +357,86 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     EXPECT_EQ(a.onGround, 1);
     EXPECT_EQ(a.weightOnWheels1, 1);
     EXPECT_EQ(a.weightOnWheels2, 1);
+}
+
+// Ground handling through the real executive: after Power and Engines On, brakes off and some
+// thrust, the aircraft rolls straight; the tiller turns it, with its authority fading with speed;
+// BRAKES stops it and heats the brakes. The engines are still stand-ins: the flight writes the
+// thrust into the engine forces.
+TEST_F(TrainerFlight, taxis_steers_and_brakes_on_its_gear)
+{
+    AircraftStateArea& a = r->aircraftState;
+    auto steering = [](double v, double tiller) {
+        const double fade = std::clamp(1.0 - v / 51.44456333854638, 0.0, 1.0);
+        return fade * std::clamp(2.25 - 0.125 * v, 0.0, 1.0) * tiller;
+    };
+
+    // ---- Stand, Power, Engines On ------------------------------------------------------------
+    RunToStep(40);
+    RunSeconds(5.0);
+    dlg->OnEnginesOn();
+    RunSeconds(20.0); // settled on the gear, the hydraulics up
+    ASSERT_EQ(a.onGround, 1);
+    ASSERT_LT(a.eqmGroundSpeed, 0.05);
+    r->pilotInputs.tillerInput = 30.0;
+    RunToStep(Step() + 2);
+    EXPECT_NEAR(a.noseWheelSteeringAngle, 30.0, 0.01);
+    r->pilotInputs.tillerInput = 0.0;
+    RunToStep(Step() + 2);
+
+    // ---- Brakes off, some thrust: a straight roll ---------------------------------------------
+    dlg->SetParkingBrake(false);
+    EXPECT_EQ(a.brakeCommand1, 0.0);
+    EXPECT_EQ(a.brakeCommand2, 0.0);
+    const double heading0 = a.headingDegrees;
+    a.engineForceX = 60000.0;
+    RunSeconds(20.0);
+    EXPECT_GT(a.eqmGroundSpeed, 2.0) << a.headingDegrees;
+    EXPECT_NEAR(a.headingDegrees, heading0, 0.1) << a.eqmGroundSpeed;
+    EXPECT_EQ(a.onGround, 1);
+
+    // ---- The tiller turns it -----------------------------------------------------------------
+    r->pilotInputs.tillerInput = 30.0;
+    RunToStep(Step() + 2);
+    EXPECT_NEAR(a.noseWheelSteeringAngle, steering(a.eqmGroundSpeed, 30.0), 0.1) << a.eqmGroundSpeed;
+    RunSeconds(5.0);
+    EXPECT_GT(std::fabs(std::remainder(a.headingDegrees - heading0, 360.0)), 2.0) << a.eqmGroundSpeed;
+    EXPECT_LT(a.eqmGroundSpeed, 13.0);
+    // Faster: the authority fades to about a third at 14 m/s and to none from 18 m/s.
+    r->pilotInputs.tillerInput = 0.0;
+    a.engineForceX = 250000.0;
+    for (int i = 0; i < 60 * 60 && a.eqmGroundSpeed < 14.0; ++i) {
+        RunToStep(Step() + 2);
+    }
+    r->pilotInputs.tillerInput = 30.0;
+    RunToStep(Step() + 2);
+    EXPECT_NEAR(a.eqmGroundSpeed, 14.0, 0.3);
+    EXPECT_NEAR(a.noseWheelSteeringAngle, steering(a.eqmGroundSpeed, 30.0), 0.1);
+    EXPECT_NEAR(a.noseWheelSteeringAngle, 10.9, 0.6);
+    r->pilotInputs.tillerInput = 0.0;
+    for (int i = 0; i < 60 * 60 && a.eqmGroundSpeed < 18.5; ++i) {
+        RunToStep(Step() + 2);
+    }
+    r->pilotInputs.tillerInput = 30.0;
+    RunToStep(Step() + 2);
+    EXPECT_GE(a.eqmGroundSpeed, 18.0);
+    EXPECT_EQ(a.noseWheelSteeringAngle, 0.0);
+    r->pilotInputs.tillerInput = 0.0;
+
+    // ---- BRAKES stops it and heats the brakes ------------------------------------------------
+    a.engineForceX = 0.0;
+    double before[10];
+    for (int w = 0; w < 10; ++w) {
+        before[w] = a.wheelOutputs[w].brakeTemperature;
+    }
+    dlg->OnBrakes();
+    EXPECT_EQ(a.brakeCommand2, 1.0);
+    RunSeconds(30.0);
+    EXPECT_LT(a.eqmGroundSpeed, 0.05);
+    EXPECT_EQ(a.onGround, 1);
+    double rise = 0.0;
+    for (int w = 0; w < 10; ++w) {
+        rise = std::max(rise, a.wheelOutputs[w].brakeTemperature - before[w]);
+    }
+    EXPECT_GT(rise, 5.0) << before[2];
 }
