@@ -361,9 +361,9 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
 
 // Ground handling through the real executive: after Power and Engines On, brakes off and some
 // thrust, the aircraft rolls straight; the tiller turns it, with its authority fading with speed;
-// BRAKES stops it and heats the brakes. The engines are still stand-ins: the flight writes the
-// thrust into the engine forces.
-TEST_F(TrainerFlight, taxis_steers_and_brakes_on_its_gear)
+// BRAKES stops it and heats the brakes; a roll at TOGA from rest stays straight on the gear up to
+// 150 kt. The engines are still stand-ins: the flight writes the thrust into the engine forces.
+TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
 {
     AircraftStateArea& a = r->aircraftState;
     auto steering = [](double v, double tiller) {
@@ -439,4 +439,26 @@ TEST_F(TrainerFlight, taxis_steers_and_brakes_on_its_gear)
         rise = std::max(rise, a.wheelOutputs[w].brakeTemperature - before[w]);
     }
     EXPECT_GT(rise, 5.0) << before[2];
+
+    // ---- A roll at TOGA thrust from rest stays straight on the gear --------------------------
+    // The flight controls cannot rotate yet: the roll stops at 150 kt on the gear.
+    constexpr double kTogaThrust = 2 * 300000.0; // N
+    constexpr double k150Knots = 150.0 * 1852.0 / 3600.0;
+    dlg->SetParkingBrake(false);
+    a.engineForceX = kTogaThrust;
+    const double runwayHeading = a.headingDegrees;
+    double worstHeading = 0.0;
+    int steps = 0;
+    for (; steps < 120 * 60 && a.eqmGroundSpeed < k150Knots; steps += 2) {
+        RunToStep(Step() + 2);
+        worstHeading = std::max(worstHeading, std::fabs(std::remainder(a.headingDegrees - runwayHeading, 360.0)));
+        ASSERT_EQ(a.onGround, 1) << a.eqmGroundSpeed;
+        ASSERT_EQ(a.weightOnWheels1, 1) << a.eqmGroundSpeed;
+        ASSERT_EQ(a.weightOnWheels2, 1) << a.eqmGroundSpeed;
+    }
+    EXPECT_GE(a.eqmGroundSpeed, k150Knots);
+    EXPECT_LT(ModelSeconds(steps), 60.0);
+    EXPECT_LT(worstHeading, 0.2);
+    EXPECT_LT(std::fabs(a.verticalVelocityDown), 0.5);
+    a.engineForceX = 0.0;
 }
