@@ -24,6 +24,17 @@ void EngineeringFilter::RegisterVersion()
     RegisterRevisionsOnce(registered, "EngineeringFilter Class ", {kSourceRevision, kHeaderRevision});
 }
 
+FilterDefinition EngineeringFilter::Definition(std::int32_t type, double timeConstant1, double timeConstant2,
+                                               double timeStep)
+{
+    FilterDefinition definition{};
+    definition.type = type;
+    definition.timeConstant1 = timeConstant1;
+    definition.timeConstant2 = timeConstant2;
+    definition.timeStep = timeStep;
+    return definition;
+}
+
 EngineeringFilter::EngineeringFilter(const FilterDefinition& definition)
     : timeStep_(definition.timeStep), timeConstant1_(definition.timeConstant1),
       timeConstant2_(definition.timeConstant2), type_(definition.type)

@@ -47,6 +47,10 @@ public:
         Off4 = 4
     };
 
+    // A definition of the given type, time constants and time step; the unused words zero.
+    static FilterDefinition Definition(std::int32_t type, double timeConstant1, double timeConstant2,
+                                       double timeStep);
+
     explicit EngineeringFilter(const FilterDefinition& definition);
     // A first-order lag.
     explicit EngineeringFilter(double timeConstant);

@@ -18,12 +18,8 @@ constexpr double kLowToNormalRatio = 1.2;
 
 EngineeringFilter Lag(double timeConstant)
 {
-    FilterDefinition definition{};
-    definition.type = EngineeringFilter::Lag;
-    definition.timeConstant1 = timeConstant;
-    definition.timeConstant2 = timeConstant;
-    definition.timeStep = 1.0;
-    return EngineeringFilter(definition);
+    return EngineeringFilter(
+        EngineeringFilter::Definition(EngineeringFilter::Lag, timeConstant, timeConstant, 1.0));
 }
 
 } // namespace

@@ -44,12 +44,7 @@ bool IsA320(int type)
 
 FilterDefinition Washout(double timeConstant)
 {
-    FilterDefinition d{};
-    d.type = EngineeringFilter::Washout;
-    d.timeConstant1 = timeConstant;
-    d.timeConstant2 = timeConstant;
-    d.timeStep = 1.0;
-    return d;
+    return EngineeringFilter::Definition(EngineeringFilter::Washout, timeConstant, timeConstant, 1.0);
 }
 
 } // namespace

@@ -33,11 +33,7 @@ const LfiArray kStartingEgtData = Axis(kStartingEgts);
 
 FilterDefinition Lag(double timeConstant, double timeStep)
 {
-    FilterDefinition d{};
-    d.type = EngineeringFilter::Lag;
-    d.timeConstant1 = timeConstant;
-    d.timeStep = timeStep;
-    return d;
+    return EngineeringFilter::Definition(EngineeringFilter::Lag, timeConstant, 0.0, timeStep);
 }
 
 } // namespace
