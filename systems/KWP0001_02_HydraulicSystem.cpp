@@ -81,11 +81,7 @@ void KWP0001_02_HydraulicSystem::Initialise()
         for (int n = 0; n < kLampCount; ++n)
             HydPanelLamps[n] = 0;
 
-    FilterDefinition washout{};
-    washout.type = EngineeringFilter::Washout;
-    washout.timeConstant1 = 0.5;
-    washout.timeConstant2 = 0.5;
-    washout.timeStep = 0.1;
+    const FilterDefinition washout = EngineeringFilter::Definition(EngineeringFilter::Washout, 0.5, 0.5, 0.1);
     for (EngineeringFilter& filter : SurfaceFilters) {
         filter = EngineeringFilter(washout);
         filter.Reset(0.0);

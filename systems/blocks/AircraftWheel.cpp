@@ -13,11 +13,8 @@ constexpr double WheelSpread[10] = {0.12, 0.1, 0.9, 0.34, 0.2, 0.8, 0.3, 0.7, 0.
 
 std::unique_ptr<EngineeringFilter> MakeLag(double timeConstant)
 {
-    FilterDefinition d{};
-    d.type = EngineeringFilter::Lag;
-    d.timeConstant1 = timeConstant;
-    d.timeStep = 0.1;
-    return std::make_unique<EngineeringFilter>(d);
+    return std::make_unique<EngineeringFilter>(
+        EngineeringFilter::Definition(EngineeringFilter::Lag, timeConstant, 0.0, 0.1));
 }
 
 } // namespace

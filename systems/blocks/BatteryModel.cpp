@@ -10,12 +10,7 @@ namespace {
 
 std::unique_ptr<EngineeringFilter> MakeFilter(std::int32_t type, double t1, double t2, double reset)
 {
-    FilterDefinition d{};
-    d.type = type;
-    d.timeConstant1 = t1;
-    d.timeConstant2 = t2;
-    d.timeStep = 0.1;
-    auto f = std::make_unique<EngineeringFilter>(d);
+    auto f = std::make_unique<EngineeringFilter>(EngineeringFilter::Definition(type, t1, t2, 0.1));
     f->Reset(reset);
     return f;
 }

@@ -38,11 +38,8 @@ void ElectricalGenerator::Initialise()
     m_scaledTemperature = 0.0;
     m_rawTemperature = 0.0;
     m_extraLoad = 0.0;
-    FilterDefinition lag{};
-    lag.type = EngineeringFilter::Lag;
-    lag.timeConstant1 = 100.0;
-    lag.timeStep = 0.1;
-    m_temperatureFilter = std::make_unique<EngineeringFilter>(lag);
+    m_temperatureFilter = std::make_unique<EngineeringFilter>(
+        EngineeringFilter::Definition(EngineeringFilter::Lag, 100.0, 0.0, 0.1));
     m_temperatureFilter->Reset(15.0);
 }
 
