@@ -59,6 +59,11 @@ void KWP0001_02_Cabin::Reset(double altitude)
     m_cabinPressure = p;
 }
 
+void KWP0001_02_Cabin::PresetPressure(double pressure)
+{
+    m_cabinPressure = m_pressureLag.Reset(pressure);
+}
+
 double KWP0001_02_Cabin::LeakRate(double differentialPressure)
 {
     if (m_record == nullptr) {

@@ -85,6 +85,8 @@ public:
     virtual double LeakRate(double differentialPressure);
     virtual double GetLeak() const { return m_leak; }
     virtual void ApplyRateDeadband();
+    // Sets the cabin pressure and its lag to the given pressure (a reposition on the ground).
+    void PresetPressure(double pressure);
 
     void BindRecord(GenericSimSharedMemory* record) { m_record = record; }
     void Update(const CabinInput& input, CabinOutput& output);

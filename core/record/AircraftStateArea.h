@@ -339,11 +339,23 @@ struct AircraftStateArea
     std::uint8_t brakePressureLowB; // +34427
     std::int32_t autoBrakeMode;     // +34428 0 LO, 1 MED, 2 MAX, 3 none
     std::int32_t autoBrakeState;    // +34432 0 off, 1 armed, 3 braking, 4 unpowered, 5 RTO
-    std::uint8_t reserved_34436[76];
+    std::uint8_t reserved_34436[4];
+    double landingElevation;     // +34440 m, pressure controller
+    double cabinAltitude;        // +34448 m
+    double cabinVerticalSpeed;   // +34456 m/s, lagged
+    double cabinTemperature[4];  // +34464 K, the same value four times
+    double cabinPressure;        // +34496 Pa
+    double cabinSpare;           // +34504 the cabin's unset output
     double outflowValve2;   // +34512 0 closed .. 1 open (cabin pressure controller)
     double outflowValve1;   // +34520
     double cabinRateTarget; // +34528 m/s
-    std::uint8_t reserved_34536[24];
+    double cabinDeltaP;                  // +34536 Pa, cabin minus ambient
+    std::uint8_t cabinAltitudeHigh;      // +34544 above 2910.84 m
+    std::uint8_t cabinAltitudeVeryHigh;  // +34545 above 3017.52 m
+    std::uint8_t reserved_34546[2];
+    std::int32_t cabinPressStatus;       // +34548 pressure controller status
+    std::uint8_t landingElevationAuto;   // +34552
+    std::uint8_t reserved_34553[7];
     BleedSource bleedSources[4];          // +34560 + 24 n: air source table entries 0..3
     double bleedLeftManifoldTemperature;  // +34656 deg C, bleed source table entry 4
     double bleedLeftManifoldPressure;     // +34664 Pa, bleed source table entry 4
@@ -397,6 +409,12 @@ ZZ_RECORD_FIELD(AircraftStateArea, flapsMoving, 28916);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1N1Above19, 32817);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2N1Above19, 33041);
 ZZ_RECORD_FIELD(AircraftStateArea, gearOnGroundPowered, 34359);
+ZZ_RECORD_FIELD(AircraftStateArea, landingElevation, 34440);
+ZZ_RECORD_FIELD(AircraftStateArea, cabinTemperature, 34464);
+ZZ_RECORD_FIELD(AircraftStateArea, cabinSpare, 34504);
+ZZ_RECORD_FIELD(AircraftStateArea, cabinDeltaP, 34536);
+ZZ_RECORD_FIELD(AircraftStateArea, cabinPressStatus, 34548);
+ZZ_RECORD_FIELD(AircraftStateArea, landingElevationAuto, 34552);
 ZZ_RECORD_FIELD(AircraftStateArea, outflowValve2, 34512);
 ZZ_RECORD_FIELD(AircraftStateArea, outflowValve1, 34520);
 ZZ_RECORD_FIELD(AircraftStateArea, cabinRateTarget, 34528);

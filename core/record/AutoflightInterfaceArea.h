@@ -3,6 +3,7 @@
 #include "core/record/RadioReceiverRecords.h"
 #include "core/record/BleedAirRecord.h"
 #include "core/record/EcsOutputRecord.h"
+#include "core/record/PneumaticRecord.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -16,13 +17,14 @@ struct AutoflightInterfaceArea
     BleedSource packInletSources[2];      // +34704 + 24 n: air source table entries 6, 7
     BleedSource cabinSupplySource;        // +34752 entry 8
     BleedValveStatus bleedValves;         // +34776
-    std::uint8_t reserved_34792[8];
+    std::uint8_t ramAirValve[2];          // +34792 ram-air push-button, both bytes
+    std::uint8_t reserved_34794[6];
     PackOutputRecord packOutputs[2];      // +34800 + 32 n
     BleedSideMonitor bleedSideMonitor[2]; // +34864 + 12 n
-    std::uint8_t reserved_34888[11];
+    AirSystemFaults airSystemFaults;      // +34888
     std::uint8_t apuBleedReady; // +34899 APU speed above 70 %
     std::uint8_t apuBleedSpare; // +34900 always 0
-    std::uint8_t reserved_34901[35];
+    AirSystemFlags airSystemFlags; // +34901
     double hpDuctPressure; // +34936 Pa, HP duct pressure of the pneumatic model
     std::uint8_t reserved_34944[8];
     EcsOutput ecsOutput; // +34952 zone temperature control
@@ -237,6 +239,10 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, bleedSideMonitor, 34864);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuBleedReady, 34899);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, hpDuctPressure, 34936);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecsOutput, 34952);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, ramAirValve, 34792);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, airSystemFaults, 34888);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, airSystemFlags, 34901);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, airSystemFlags.nacelleTemperature, 34920);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags, 35312);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags[7][0], 35326);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, aboveTransferAltitude, 35689);
