@@ -82,6 +82,20 @@ TEST_F(PneumaticFixture, InflowFollowsAltitudeHeldToItsRangeWithSupplyFlow)
     }
 }
 
+TEST_F(PneumaticFixture, SafetyValveOpensAboveItsDifferentialPressure)
+{
+    air->Step(kDt);
+    EXPECT_FALSE(air->IsSafetyValveOpen());
+    R().aircraftState.staticPressure = 15000.0;
+    air->Step(kDt);
+    const double deltaP = air->GetCabinOutput().differential;
+    ASSERT_GT(deltaP, 82735.83);
+    air->Step(kDt);
+    EXPECT_TRUE(air->IsSafetyValveOpen());
+    EXPECT_GE(air->GetOutflowCoefficient(), 100.0 * deltaP);
+    EXPECT_EQ(R().autoflight.airSystemFlags.safetyValveOpen, 1);
+}
+
 TEST_F(PneumaticFixture, LampsNeedPowerAlsoInLightTest)
 {
     R().annunciatorLightTest = 1;
