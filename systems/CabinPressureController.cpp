@@ -190,8 +190,8 @@ void CabinPressureController::Update(const CabinPressureControllerInput& input)
         faultLamp = fault || test ? 1 : 0;
         manLamp = test ? 1 : 0;
     }
-    r.mcduFms.cabinPressFaultLamp = faultLamp;
-    r.mcduFms.cabinPressManLamp = manLamp;
+    r.mcduFms.airLamps.cabinPressFaultLamp = faultLamp;
+    r.mcduFms.airLamps.cabinPressManLamp = manLamp;
 
     if (input.ditching) {
         MoveValves(kDitchingRate);

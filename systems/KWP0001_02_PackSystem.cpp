@@ -526,7 +526,7 @@ void KWP0001_02_PackSystem::Lamps()
     lamp[3] = !m_packValveOpen[0] && buttons[1] == 0;
     lamp[5] = !m_packValveOpen[1] && buttons[2] == 0;
     for (int k : {2, 3, 4, 5, 6, 7, 10, 11, 14, 15}) {
-        r.mcduFms.bleedLamps[k - 2] = power && (test || lamp[k]) ? 1 : 0;
+        r.mcduFms.airLamps.bleedLamps[k - 2] = power && (test || lamp[k]) ? 1 : 0;
     }
 }
 

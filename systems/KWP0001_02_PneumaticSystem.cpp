@@ -5,7 +5,6 @@
 #include "core/record/SystemStatusArea.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -18,22 +17,9 @@ constexpr double kMaximumBleedTemperature[2] = {301.9, 307.9}; // deg C
 constexpr double kMaximumNacelleWarmUp[2] = {203.0, 211.0};
 constexpr int kBleedMalfunction = 35;
 
-// Lamp area bytes beyond the overhead lamps: +67064 and +67084 ..
-constexpr int kLampAirCond = 67064 - KWP0001_02_PneumaticSystem::kLampArea;
-constexpr int kLampZones = 67084 - KWP0001_02_PneumaticSystem::kLampArea;
-
-// Panel bytes and ints.
+// Air panel push-buttons.
 constexpr int kRamAir = 0, kHotAir1 = 4, kHotAir2 = 6, kWingAntiIce = 8, kEngineAntiIce1 = 9,
-              kEngineAntiIce2 = 10, kFurtherAntiIce = 11, kDitching = 13;
-constexpr int kCockpitSelector = 24, kCabinSelector = 28;
-constexpr int kAirCondButton = 109, kZoneButtons = 112, kZone7Step = 116, kZone7Type = 120;
-
-std::int32_t PanelInt(const std::uint8_t* panel, int offset)
-{
-    std::int32_t value;
-    std::memcpy(&value, panel + offset, sizeof value);
-    return value;
-}
+              kEngineAntiIce2 = 10, kFurtherAntiIce = 11;
 
 } // namespace
 
@@ -70,9 +56,8 @@ void KWP0001_02_PneumaticSystem::Initialise()
         return;
     m_startMessage = std::make_unique<KWP0001_02_InitMessage>(m_record, kMessageSlot);
     m_startMessage->SetIdentity("KWP0001_02_PneumaticSystem", "Version 1.2", "Cabin Pressure");
-    auto* bytes = reinterpret_cast<std::uint8_t*>(m_record);
-    m_lamps = bytes + kLampArea;
-    m_panel = bytes + kPanelArea;
+    m_lamps = m_record->mcduFms.airPanelLamps;
+    m_panel = &m_record->panels;
     m_load66.SetUp(m_record, 66);
     m_load67.SetUp(m_record, 67);
     m_load64.SetUp(m_record, 64);
@@ -147,11 +132,11 @@ void KWP0001_02_PneumaticSystem::Update()
     KWP0001_02_PackSystem::ReadSource(r, 4, t, p, leftFlow);
     KWP0001_02_PackSystem::ReadSource(r, 5, t, p, rightFlow);
     // A selector outside its range holds the previous demand.
-    KWP0001_02_Ecs::SelectedTemperature(PanelInt(m_panel, kCockpitSelector), m_cockpitSelected);
-    KWP0001_02_Ecs::SelectedTemperature(PanelInt(m_panel, kCabinSelector), m_cabinSelected);
+    KWP0001_02_Ecs::SelectedTemperature(m_panel->cockpitTempSelector, m_cockpitSelected);
+    KWP0001_02_Ecs::SelectedTemperature(m_panel->cabinTempSelector, m_cabinSelected);
     EcsInput ecs;
-    ecs.hotAir1Button = m_panel[kHotAir1] != 0;
-    ecs.hotAir2Button = m_panel[kHotAir2] != 0;
+    ecs.hotAir1Button = m_panel->airPanelButtons[kHotAir1] != 0;
+    ecs.hotAir2Button = m_panel->airPanelButtons[kHotAir2] != 0;
     ecs.leftSupplyFlowing = leftFlow > 0.5;
     ecs.rightSupplyFlowing = rightFlow > 0.5;
     ecs.timeStep = m_timeStep;
@@ -160,15 +145,14 @@ void KWP0001_02_PneumaticSystem::Update()
     ecs.cabinSelectedTemperature = m_cabinSelected;
     m_ecs.Update(ecs);
 
-    m_ecs.SetZone7Demand(PanelInt(m_panel, kZone7Type), PanelInt(m_panel, kZone7Step),
-                         m_panel[kZoneButtons] != 0);
-    m_ecs.SetZone8Demand(m_panel[kZoneButtons + 3] != 0);
+    m_ecs.SetZone7Demand(m_panel->zone7Type, m_panel->zone7Step, m_panel->zoneButtons[0] != 0);
+    m_ecs.SetZone8Demand(m_panel->zoneButtons[3] != 0);
 
     const bool powered = a.electricalBuses[kPowerBus].powered != 0;
     const bool test = r.annunciatorLightTest != 0;
     UpdateLamps(powered, test);
     UpdateAntiIce();
-    m_ramAirOn = m_panel[kRamAir] != 0;
+    m_ramAirOn = m_panel->airPanelButtons[kRamAir] != 0;
     r.autoflight.ramAirValve[0] = r.autoflight.ramAirValve[1] = m_ramAirOn ? 1 : 0;
     UpdateFaults();
     UpdateInop();
@@ -178,21 +162,23 @@ void KWP0001_02_PneumaticSystem::Update()
     const int active = m_controller.IsSystemActive();
     m_controller1Active = active == 1 && m_controller.IsSystem1Selected();
     m_controller2Active = active == 1 && !m_controller.IsSystem1Selected();
-    m_ditching = m_panel[kDitching] != 0;
+    m_ditching = m_panel->ditchingButton != 0;
 }
 
 void KWP0001_02_PneumaticSystem::UpdateLamps(bool powered, bool test)
 {
-    auto lamp = [&](int n, bool lit) { m_lamps[n] = powered && (lit || test) ? 1 : 0; };
+    auto lit = [&](bool on) -> std::uint8_t { return powered && (on || test) ? 1 : 0; };
+    auto lamp = [&](int n, bool on) { m_lamps[n] = lit(on); };
+    std::uint8_t* zoneLamps = m_record->mcduFms.zoneLamps;
     for (int i = 0; i < 4; ++i) {
-        lamp(kLampZones + 2 * i + 1, !m_panel[kZoneButtons + i]);
-        lamp(kLampZones + 2 * i, false);
+        zoneLamps[2 * i + 1] = lit(!m_panel->zoneButtons[i]);
+        zoneLamps[2 * i] = lit(false);
     }
-    lamp(9, !m_panel[kHotAir1]);
-    lamp(13, !m_panel[kHotAir2]);
+    lamp(9, !m_panel->airPanelButtons[kHotAir1]);
+    lamp(13, !m_panel->airPanelButtons[kHotAir2]);
     lamp(8, false);
     lamp(12, false);
-    lamp(kLampAirCond, !m_panel[kAirCondButton]);
+    m_record->mcduFms.airCondLamp = lit(!m_panel->airCondButton);
     lamp(1, m_ramAirOn);
     lamp(0, false);
     lamp(17, m_wingAntiIceOn);
@@ -215,7 +201,7 @@ void KWP0001_02_PneumaticSystem::UpdateAntiIce()
     const std::uint8_t* faults = r.autoflight.airSystemFaults.faults;
     const BleedSideMonitor* monitor = r.autoflight.bleedSideMonitor;
 
-    m_wingAntiIceButton = m_panel[kWingAntiIce] != 0;
+    m_wingAntiIceButton = m_panel->airPanelButtons[kWingAntiIce] != 0;
     flags.wingAiValve1 = flags.wingAiValve2 = m_wingAntiIceButton ? 1 : 0;
     const bool supplied1 = monitor[0].pressureAvailable && !faults[7];
     const bool supplied2 = monitor[1].pressureAvailable && !faults[8];
@@ -223,11 +209,11 @@ void KWP0001_02_PneumaticSystem::UpdateAntiIce()
     m_wingAntiIceOn = m_wingAntiIceButton && supplied;
     m_wingAntiIceFault = (flags.wingAiValve1 && !supplied1) || (flags.wingAiValve2 && !supplied2);
 
-    m_engineAntiIceOn[0] = m_panel[kEngineAntiIce1] && supplied;
-    m_engineAntiIceOn[1] = m_panel[kEngineAntiIce2] && supplied;
+    m_engineAntiIceOn[0] = m_panel->airPanelButtons[kEngineAntiIce1] && supplied;
+    m_engineAntiIceOn[1] = m_panel->airPanelButtons[kEngineAntiIce2] && supplied;
     flags.engAiValve1 = m_engineAntiIceOn[0] ? 1 : 0;
     flags.engAiValve2 = m_engineAntiIceOn[1] ? 1 : 0;
-    m_panelByte11 = m_panel[kFurtherAntiIce] != 0;
+    m_panelByte11 = m_panel->airPanelButtons[kFurtherAntiIce] != 0;
 
     // The increments are per step.
     const bool running[2] = {a.engine1Running != 0, a.engine2Running != 0};

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 
+struct CockpitPanelArea;
 struct GenericSimSharedMemory;
 
 class KWP0001_02_PneumaticSystem
@@ -31,8 +32,6 @@ public:
     static constexpr int kCabPr12Inop = 453536;
     static constexpr int kCabPr1Inop = 4573536;
     static constexpr int kCabPr2Inop = 56573536;
-    static constexpr int kLampArea = 66916;
-    static constexpr int kPanelArea = 67624;
 
     explicit KWP0001_02_PneumaticSystem(GenericSimSharedMemory* record);
     ~KWP0001_02_PneumaticSystem();
@@ -78,7 +77,7 @@ private:
     double m_timeStep = 0.0;
     GenericSimSharedMemory* m_record = nullptr;
     std::uint8_t* m_lamps = nullptr;
-    const std::uint8_t* m_panel = nullptr;
+    const CockpitPanelArea* m_panel = nullptr;
     KWP0001_02_Cabin m_cabin;
     KWP0001_02_Ecs m_ecs;
     KWP0001_02_PackSystem m_packs;

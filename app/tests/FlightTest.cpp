@@ -21,6 +21,7 @@
 #include "platform/ui/UiTypes.h"
 #include "systems/ElectricModel.h"
 #include "systems/KWP0001_02_FuelSystem.h"
+#include "systems/KWP0001_02_PackSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -339,9 +340,22 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     for (int lamp : {4, 6, 8}) {
         EXPECT_EQ(r->mcduFms.gearLamps[lamp], 1) << lamp;
     }
-    // The autobrake is built and never stepped: its construction state stays.
+    // The autobrake, doors, fire protection, lights and air systems are built and never stepped:
+    // their construction state stays.
     EXPECT_EQ(a.brakePressureLowA, 1);
     EXPECT_EQ(a.brakePressureLowB, 1);
+    EXPECT_EQ(r->autoflight.doorFlags[0][0], 1);
+    EXPECT_EQ(r->autoflight.engineFire1, 0);
+    EXPECT_EQ(r->autoflight.engineFire2, 0);
+    EXPECT_EQ(r->autoflight.apuFire, 0);
+    EXPECT_EQ(r->mcduFms.lights.lightTestLamp, 0);
+    for (int n = 0; n < KWP0001_02_PackSystem::kSources; ++n) {
+        double temperature, pressure, flow;
+        KWP0001_02_PackSystem::ReadSource(*r, n, temperature, pressure, flow);
+        EXPECT_EQ(temperature, 15.0) << n;
+        EXPECT_EQ(pressure, 101325.0) << n;
+        EXPECT_EQ(flow, 0.0) << n;
+    }
     // The landing-gear computer steers the nose wheel from the tiller every step.
     EXPECT_EQ(r->panels.noseWheelSteeringSwitch, 1);
     r->pilotInputs.tillerInput = 30.0;

@@ -38,14 +38,16 @@ struct CockpitPanelArea
     std::uint8_t airPanelButtons[12]; // +67624 0 ram air, 1, 2 packs, 3 engine 1 bleed, 4 hot air 1, 5 APU bleed,
                                       // 6 hot air 2, 7 engine 2 bleed, 8 wing, 9, 10 engine, 11 further anti-ice
     std::uint8_t cabinPressModeSelMan; // +67636 cabin pressure panel
-    std::uint8_t reserved_67637[1];
+    std::uint8_t ditchingButton;       // +67637
     std::uint8_t outflowValve1Hold; // +67638
     std::uint8_t outflowValve2Hold; // +67639
     std::uint8_t cabinVsCtlUp;      // +67640
     std::uint8_t cabinVsCtlDown;    // +67641
     std::uint8_t reserved_67642[2];
     std::int32_t packFlowSelector; // +67644
-    std::uint8_t reserved_67648[12];
+    std::int32_t cockpitTempSelector; // +67648 0 .. 7
+    std::int32_t cabinTempSelector;   // +67652 0 .. 7
+    std::uint8_t reserved_67656[4];
     std::int32_t landingElevationKnob; // +67660 0 AUTO, 1..7 -2000 .. 10000 ft
     std::int32_t crossbleedSelector; // +67664 X-BLEED: 1 open, 7 shut
     // +67668 left main 1, 2, standby, right main 1, 2, standby; 1 on ground power
@@ -78,7 +80,13 @@ struct CockpitPanelArea
     std::uint8_t emerPanelSwitchB; // +67721
     std::uint8_t reserved_67722[1];
     std::uint8_t cargoSmokePanel[4]; // +67723 forward discharge, aft discharge, (spare), smoke test
-    std::uint8_t reserved_67727[69];
+    std::uint8_t reserved_67727[6];
+    std::uint8_t airCondButton; // +67733 air-conditioning panel push-button
+    std::uint8_t reserved_67734[2];
+    std::uint8_t zoneButtons[4]; // +67736 zone push-buttons of the air-conditioning panel
+    std::int32_t zone7Step;      // +67740 zone 7 selector step 0 .. 7
+    std::int32_t zone7Type;      // +67744 zone 7 selector type 0 .. 7
+    std::uint8_t reserved_67748[48];
     std::uint8_t gearLeverUp; // +67796
     std::uint8_t reserved_67797[3];
     std::uint8_t autoBrakeLoButton;  // +67800
@@ -135,6 +143,12 @@ ZZ_RECORD_FIELD(CockpitPanelArea, fcuLamps, 67436);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches, 67536);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[18], 67554); // the APU panel
 ZZ_RECORD_FIELD(CockpitPanelArea, airPanelButtons, 67624);
+ZZ_RECORD_FIELD(CockpitPanelArea, ditchingButton, 67637);
+ZZ_RECORD_FIELD(CockpitPanelArea, cockpitTempSelector, 67648);
+ZZ_RECORD_FIELD(CockpitPanelArea, cabinTempSelector, 67652);
+ZZ_RECORD_FIELD(CockpitPanelArea, airCondButton, 67733);
+ZZ_RECORD_FIELD(CockpitPanelArea, zoneButtons, 67736);
+ZZ_RECORD_FIELD(CockpitPanelArea, zone7Type, 67744);
 ZZ_RECORD_FIELD(CockpitPanelArea, packFlowSelector, 67644);
 ZZ_RECORD_FIELD(CockpitPanelArea, crossbleedSelector, 67664);
 ZZ_RECORD_FIELD(CockpitPanelArea, cabinPressModeSelMan, 67636);

@@ -81,12 +81,21 @@ struct McduFmsExchangeArea
     std::uint8_t reserved_66875[2];
     std::uint8_t overheadLamps[16]; // +66877 air-data lamps 0..5, IRS lamps 6..15
     std::uint8_t hydPanelLamps[20]; // +66893 hydraulic panel lamps: bytes 2 s and 2 s + 1 of switch s
-    std::uint8_t reserved_66913[5];
-    std::uint8_t bleedLamps[14]; // +66918 air panel lamps 2..15
-    std::uint8_t reserved_66932[8];
-    std::uint8_t cabinPressFaultLamp; // +66940
-    std::uint8_t cabinPressManLamp;   // +66941
-    std::uint8_t reserved_66942[5];
+    std::uint8_t reserved_66913[3];
+    // The air panels' lamps, +66916 + n: the pneumatic system writes 0, 1, 8, 9, 12, 13, 16 .. 23, 26
+    // and 27, the pack system 2 .. 7, 10, 11, 14, 15, the pressure controller 24 and 25.
+    union {
+        std::uint8_t airPanelLamps[31]; // +66916 + n
+        struct
+        {
+            std::uint8_t reserved_66916[2];
+            std::uint8_t bleedLamps[14]; // +66918 air panel lamps 2..15
+            std::uint8_t reserved_66932[8];
+            std::uint8_t cabinPressFaultLamp; // +66940
+            std::uint8_t cabinPressManLamp;   // +66941
+            std::uint8_t reserved_66942[5];
+        } airLamps;
+    };
     std::uint8_t fuelPanelLamps[24]; // +66947 fault and off lamp of each fuel push-button, in panel order
     std::uint8_t reserved_66971[21];
     std::uint8_t apuFireLamps[5]; // +66992 2 test only, 3 APU agent, 4 APU fire
@@ -108,7 +117,11 @@ struct McduFmsExchangeArea
     std::uint8_t cargoSmokeLamps[6];
     std::uint8_t reserved_67046[5];
     std::uint8_t fireTestLamps[8]; // +67051 bytes 0, 2, 3, 5, 7 lit in the annunciator light test
-    std::uint8_t reserved_67059[273];
+    std::uint8_t reserved_67059[5];
+    std::uint8_t airCondLamp; // +67064 air-conditioning push-button released
+    std::uint8_t reserved_67065[19];
+    std::uint8_t zoneLamps[8]; // +67084 + 2 n test, + 2 n + 1 zone push-button n released
+    std::uint8_t reserved_67092[240];
     std::uint8_t gearLamps[20];       // +67332 gear lamp n at +67332 + n
     std::uint8_t gearDownCommandFlag; // +67352
     std::uint8_t gearUpCommandFlag;   // +67353
@@ -124,14 +137,17 @@ struct McduFmsExchangeArea
 ZZ_RECORD_AREA(McduFmsExchangeArea);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, apuLamps, 66868);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, airPanelLamps, 66916);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, airLamps.bleedLamps, 66918);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, airCondLamp, 67064);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, zoneLamps, 67084);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, vorCourse, 66068);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsCourse, 66140);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsLandingElevation, 66104);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, bleedLamps, 66918);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressFaultLamp, 66940);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, cabinPressManLamp, 66941);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, airLamps.cabinPressFaultLamp, 66940);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, airLamps.cabinPressManLamp, 66941);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsPhase, 65776);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetMach, 66008);

@@ -58,8 +58,8 @@ TEST_F(ControllerFixture, OnGroundInAutomaticTheValvesOpenFullyIn200Seconds)
     EXPECT_DOUBLE_EQ(controller.GetValve2(), 1.0);
     EXPECT_EQ(controller.GetMode(), CabinPressureController::Automatic);
     // No air-data computer on the bus: the controller reports its fault.
-    EXPECT_EQ(record->mcduFms.cabinPressFaultLamp, 1);
-    EXPECT_EQ(record->mcduFms.cabinPressManLamp, 0);
+    EXPECT_EQ(record->mcduFms.airLamps.cabinPressFaultLamp, 1);
+    EXPECT_EQ(record->mcduFms.airLamps.cabinPressManLamp, 0);
 }
 
 TEST_F(ControllerFixture, OverpressureForcesAClimbTargetWithHysteresis)
@@ -175,8 +175,8 @@ TEST_F(ControllerFixture, ManualModeDrivesTheValvesThatAreNotHeld)
     EXPECT_NEAR(controller.GetValve1(), 0.1, 1e-9);
     EXPECT_DOUBLE_EQ(controller.GetValve2(), 0.0);
     EXPECT_EQ(controller.GetStatus(), 0);
-    EXPECT_EQ(record->mcduFms.cabinPressManLamp, 1);
-    EXPECT_EQ(record->mcduFms.cabinPressFaultLamp, 0);
+    EXPECT_EQ(record->mcduFms.airLamps.cabinPressManLamp, 1);
+    EXPECT_EQ(record->mcduFms.airLamps.cabinPressFaultLamp, 0);
     record->panels.cabinVsCtlDown = 1; // both: no movement
     Run(2.0);
     EXPECT_NEAR(controller.GetValve1(), 0.1, 1e-9);
@@ -196,11 +196,11 @@ TEST_F(ControllerFixture, UnpoweredNothingMovesAndTheLampsShowOnlyTheTest)
     Run(10.0);
     EXPECT_DOUBLE_EQ(controller.GetValve1(), 0.0);
     EXPECT_EQ(controller.GetStatus(), 3);
-    EXPECT_EQ(record->mcduFms.cabinPressFaultLamp, 0);
+    EXPECT_EQ(record->mcduFms.airLamps.cabinPressFaultLamp, 0);
     record->annunciatorLightTest = 1;
     controller.Update(input);
-    EXPECT_EQ(record->mcduFms.cabinPressFaultLamp, 1);
-    EXPECT_EQ(record->mcduFms.cabinPressManLamp, 1);
+    EXPECT_EQ(record->mcduFms.airLamps.cabinPressFaultLamp, 1);
+    EXPECT_EQ(record->mcduFms.airLamps.cabinPressManLamp, 1);
 }
 
 } // namespace

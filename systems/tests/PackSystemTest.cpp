@@ -123,7 +123,7 @@ TEST_F(PackFixture, BleedOverheatFaultAfterTenSeconds)
     EXPECT_EQ(faults[5], 1);
     EXPECT_EQ(faults[6], 0);
     // The fault lamp of side 1 follows.
-    EXPECT_EQ(R().mcduFms.bleedLamps[6 - 2], 1);
+    EXPECT_EQ(R().mcduFms.airLamps.bleedLamps[6 - 2], 1);
 }
 
 TEST_F(PackFixture, PackFlowDemandFromTheSelectorOrTheApuBleed)
@@ -173,8 +173,8 @@ TEST_F(PackFixture, EngineBleedValveNeedsHalfASecondFromItsStop)
     EXPECT_GT(R().aircraftState.bleedSources[0].pressure, kAmbient + 100000.0);
     // Engine 2's HP port is written last: its stopped engine leaves ambient through the duct gain.
     EXPECT_NEAR(R().autoflight.hpDuctPressure, kAmbient * 0.97 * 0.999, 1e-3);
-    EXPECT_EQ(R().mcduFms.bleedLamps[7 - 2], 0); // engine 1 bleed fault-off lamp dark
-    EXPECT_EQ(R().mcduFms.bleedLamps[15 - 2], 1);
+    EXPECT_EQ(R().mcduFms.airLamps.bleedLamps[7 - 2], 0); // engine 1 bleed fault-off lamp dark
+    EXPECT_EQ(R().mcduFms.airLamps.bleedLamps[15 - 2], 1);
 }
 
 TEST_F(PackFixture, LampsNeedPowerAndShowTheTest)
@@ -182,12 +182,12 @@ TEST_F(PackFixture, LampsNeedPowerAndShowTheTest)
     R().annunciatorLightTest = 1;
     net.Update(kDt);
     for (int k : {2, 3, 4, 5, 6, 7, 10, 11, 14, 15}) {
-        EXPECT_EQ(R().mcduFms.bleedLamps[k - 2], 1) << k;
+        EXPECT_EQ(R().mcduFms.airLamps.bleedLamps[k - 2], 1) << k;
     }
     R().aircraftState.electricalBuses[2].powered = 0;
     net.Update(kDt);
     for (int k : {2, 3, 4, 5, 6, 7, 10, 11, 14, 15}) {
-        EXPECT_EQ(R().mcduFms.bleedLamps[k - 2], 0) << k;
+        EXPECT_EQ(R().mcduFms.airLamps.bleedLamps[k - 2], 0) << k;
     }
 }
 

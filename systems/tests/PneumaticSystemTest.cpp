@@ -23,8 +23,8 @@ struct PneumaticFixture : ::testing::Test, SensorTestRecord
         air = std::make_unique<KWP0001_02_PneumaticSystem>(record.get());
     }
 
-    std::uint8_t* Panel() { return reinterpret_cast<std::uint8_t*>(record.get()) + 67624; }
-    std::uint8_t* Lamps() { return reinterpret_cast<std::uint8_t*>(record.get()) + 66916; }
+    std::uint8_t* Panel() { return R().panels.airPanelButtons; }
+    std::uint8_t* Lamps() { return R().mcduFms.airPanelLamps; }
 
     void Run(double seconds)
     {
@@ -100,12 +100,38 @@ TEST_F(PneumaticFixture, LampsNeedPowerAlsoInLightTest)
 {
     R().annunciatorLightTest = 1;
     air->Step(kDt);
-    for (int n : {0, 1, 8, 9, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 148, 168, 175})
+    const McduFmsExchangeArea& lamps = R().mcduFms;
+    for (int n : {0, 1, 8, 9, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27})
         EXPECT_EQ(Lamps()[n], 1) << n;
+    EXPECT_EQ(lamps.airCondLamp, 1);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(lamps.zoneLamps[n], 1) << n;
     PowerBuses(false);
     air->Step(kDt);
-    for (int n : {0, 1, 8, 9, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27, 148, 168, 175})
+    for (int n : {0, 1, 8, 9, 12, 13, 16, 17, 18, 19, 20, 21, 22, 23, 26, 27})
         EXPECT_EQ(Lamps()[n], 0) << n;
+    EXPECT_EQ(lamps.airCondLamp, 0);
+    for (int n = 0; n < 8; ++n)
+        EXPECT_EQ(lamps.zoneLamps[n], 0) << n;
+}
+
+TEST_F(PneumaticFixture, AirConditioningLampsShowReleasedPushButtons)
+{
+    R().panels.zoneButtons[1] = 1;
+    R().panels.airCondButton = 1;
+    air->Step(kDt);
+    const McduFmsExchangeArea& lamps = R().mcduFms;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(lamps.zoneLamps[2 * i], 0) << i;
+        EXPECT_EQ(lamps.zoneLamps[2 * i + 1], i == 1 ? 0 : 1) << i;
+    }
+    EXPECT_EQ(lamps.airCondLamp, 0);
+    EXPECT_EQ(Lamps()[9], 1); // hot air 1 released
+    R().panels.airPanelButtons[4] = 1;
+    R().panels.airCondButton = 0;
+    air->Step(kDt);
+    EXPECT_EQ(Lamps()[9], 0);
+    EXPECT_EQ(lamps.airCondLamp, 1);
 }
 
 TEST_F(PneumaticFixture, RamAirAndWingAntiIceWithoutBleedPressure)
