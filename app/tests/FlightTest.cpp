@@ -10,11 +10,13 @@
 #include "app/FrameStep.h"
 #include "app/RealTimeLoop.h"
 #include "app/SimManager.h"
+#include "app/tests/TrimFollowers.h"
 #include "app/tests/TrainerPlace.h"
 #include "cockpit/ADIBall.h"
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightmodel/KWP0001_02_Eqm.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
@@ -475,4 +477,133 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     EXPECT_LT(worstHeading, 0.2);
     EXPECT_LT(std::fabs(a.verticalVelocityDown), 0.5);
     a.engineForceX = 0.0;
+}
+
+// In the air through the real executive: an in-air reposition trims the aircraft (the engines
+// and the stabiliser still stand in, so the flight follows the trim's corrections as they would);
+// the Gear button retracts the legs on green pressure with their lamps and timing and extends
+// them again; from a trimmed approach a few tens of metres above the runway with the gear down,
+// idle thrust brings the aircraft down onto its gear, and BRAKES stops it.
+TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
+{
+    AircraftStateArea& a = r->aircraftState;
+    const std::uint8_t* lamps = r->mcduFms.gearLamps;
+    constexpr int kUnlocked[3] = {3, 5, 7};
+    constexpr int kDownLocked[3] = {4, 6, 8};
+    constexpr int kGearNotDown = 2;
+    TrimFollowers followers;
+
+    // One frame with the thrust and the stabiliser following the trim.
+    auto frame = [&] {
+        followers.Follow(a, kStepsPerFrame * kStep);
+        RunToStep(Step() + kStepsPerFrame);
+    };
+    // The reposition, its trim and the Pause press that releases the position after it.
+    auto trimmedReposition = [&](double height, double speed) {
+        AirReposition air;
+        air.latitude = a.latitudeDegrees;
+        air.longitude = a.longitudeDegrees;
+        air.heading = a.headingDegrees;
+        air.altitude = a.altitude - a.heightAboveTerrain + height;
+        air.speed = speed;
+        air.value6 = 3.0; // pitch, degrees
+        air.trim = 1.0;
+        ASSERT_TRUE(dlg->GetSimManager()->RepositionInAir(air)) << dlg->GetSimManager()->GetErrorText();
+        for (int i = 0; i < 120 * 30 && r->requests.repositionPending; ++i) {
+            frame();
+        }
+        ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
+        ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
+        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+            frame();
+        }
+        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        dlg->OnPause();
+        ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    };
+
+    RunToStep(40);
+    RunSeconds(5.0);
+    dlg->OnEnginesOn();
+    RunSeconds(20.0);
+    ASSERT_GT(a.hydSystemOutputs[0].pressure, 100.0);
+
+    // ---- Gear up at 150 m: the nose locks up after 9 s, the mains after 10.8 s ---------------
+    trimmedReposition(150.0, 110.0);
+    ASSERT_EQ(a.onGround, 0);
+    ASSERT_GT(a.heightAboveTerrain, 100.0);
+    for (int leg = 0; leg < 3; ++leg) {
+        EXPECT_EQ(a.landingGear[leg].state, 0) << leg;
+        EXPECT_EQ(lamps[kDownLocked[leg]], 1) << leg;
+    }
+    EXPECT_EQ(lamps[kGearNotDown], 0);
+    dlg->OnGear();
+    const std::uint32_t up = Step();
+    frame();
+    for (int leg = 0; leg < 3; ++leg) {
+        EXPECT_EQ(a.landingGear[leg].state, 2) << leg;
+        EXPECT_EQ(lamps[kUnlocked[leg]], 1) << leg;
+        EXPECT_EQ(lamps[kDownLocked[leg]], 0) << leg;
+    }
+    std::uint32_t noseLocked = 0, mainsLocked = 0;
+    while (Step() - up < 15 * 60 && mainsLocked == 0) {
+        frame();
+        if (noseLocked == 0 && a.landingGear[0].state == 1)
+            noseLocked = Step();
+        if (a.landingGear[1].state == 1 && a.landingGear[2].state == 1)
+            mainsLocked = Step();
+        if (ModelSeconds(Step() - up) > 1.0) {
+            ASSERT_EQ(lamps[kGearNotDown], a.heightAboveTerrain < 243.84 ? 1 : 0) << a.heightAboveTerrain;
+        }
+    }
+    EXPECT_NEAR(ModelSeconds(noseLocked - up), 9.0, 2 * kStep);
+    EXPECT_NEAR(ModelSeconds(mainsLocked - up), 10.8, 2 * kStep);
+    for (int leg = 0; leg < 3; ++leg) {
+        EXPECT_EQ(lamps[kUnlocked[leg]], 0) << leg;
+        EXPECT_EQ(lamps[kDownLocked[leg]], 0) << leg;
+    }
+    EXPECT_EQ(a.onGround, 0);
+
+    // ---- Gear down: the nose is down and locked after 4.5 s ----------------------------------
+    dlg->OnGear();
+    const std::uint32_t down = Step();
+    std::uint32_t noseDown = 0;
+    while (Step() - down < 10 * 60 && !(a.landingGear[1].state == 0 && a.landingGear[2].state == 0)) {
+        frame();
+        if (noseDown == 0 && a.landingGear[0].state == 0)
+            noseDown = Step();
+    }
+    EXPECT_NEAR(ModelSeconds(noseDown - down), 4.5, 2 * kStep);
+    RunSeconds(1.0);
+    for (int leg = 0; leg < 3; ++leg) {
+        EXPECT_EQ(lamps[kDownLocked[leg]], 1) << leg;
+        EXPECT_EQ(lamps[kUnlocked[leg]], 0) << leg;
+    }
+    EXPECT_EQ(lamps[kGearNotDown], 0);
+
+    // ---- From a trimmed approach at 30 m, idle thrust: down onto the main gear ----------------
+    trimmedReposition(30.0, 95.0);
+    ASSERT_EQ(a.onGround, 0);
+    a.engineForceX = 0.0; // the levers at idle
+    double greatestLoad = 0.0;
+    for (int i = 0; i < 60 * 30 && !(a.weightOnWheels1 && a.weightOnWheels2); ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    ASSERT_EQ(a.weightOnWheels1, 1) << a.heightAboveTerrain;
+    ASSERT_EQ(a.weightOnWheels2, 1);
+    for (int i = 0; i < 10 * 30; ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+        greatestLoad = std::max(greatestLoad, std::fabs(a.normalLoadFactor));
+    }
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_LT(greatestLoad, 3.0);
+    EXPECT_EQ(a.weightOnWheels1, 1);
+    EXPECT_EQ(a.weightOnWheels2, 1);
+    dlg->OnBrakes();
+    RunSeconds(60.0);
+    EXPECT_LT(a.eqmGroundSpeed, 0.05);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_EQ(a.onGround, 1); // the nose leg too
+    EXPECT_EQ(a.weightOnWheels1, 1);
+    EXPECT_EQ(a.weightOnWheels2, 1);
 }
