@@ -4,12 +4,13 @@
 // neighbours that a trim and a free flight need: a stabiliser that follows the
 // trim's setting while the trim runs and then stays; two engines whose thrust
 // follows a lever that the trim's thrust correction moves (10 %/s per unit of
-// correction); and, before the reposition, a ground reaction that carries the
-// weight while the aircraft waits at the start position.
+// correction); flat ground under the start position; and the real undercarriage, which carries the aircraft
+// while it waits at the start position and is set up for a reposition in the air.
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/A330_Aero.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
 #include "flightmodel/RealTimeAtmosphere.h"
+#include "systems/CUnderCarriage.h"
 
 #include <algorithm>
 #include <memory>
@@ -20,6 +21,7 @@ public:
     static constexpr double kDt = 1.0 / 60.0;
     static constexpr double kMaxThrust = 2.0 * 316000.0;    // N, two engines at full lever
     static constexpr double kLeverRatePerCorrection = 10.0; // %/s per unit of thrust correction
+    static constexpr double kRestHeight = 5.5;              // m, height above the ground at rest
 
     explicit FlightHarness(double grossMassKg) : rec_(std::make_unique<GenericSimSharedMemory>())
     {
@@ -29,6 +31,9 @@ public:
         atmosphere_ = std::make_unique<RealTimeAtmosphere>(rec_.get());
         aero_ = std::make_unique<A330_Aero>(rec_.get());
         eqm_ = std::make_unique<KWP0001_02_Eqm>(rec_.get());
+        gear_ = std::make_unique<CUnderCarriage>(rec_.get());
+        // Flat ground 5.5 m below the start position, where the legs carry the aircraft level.
+        groundElevation_ = rec_->aircraftState.altitude - kRestHeight;
         rec_->aircraftState.fuelOnBoard = grossMassKg - eqm_->GetBaseMass();
     }
 
@@ -51,8 +56,11 @@ public:
         }
         atmosphere_->Update();
         Stabiliser();
-        eqm_->Update(kDt / 2.0);
-        eqm_->Update(kDt / 2.0);
+        for (int half = 0; half < 2; ++half) {
+            rec_->aircraftState.heightAboveTerrain = rec_->aircraftState.altitude - groundElevation_;
+            gear_->Step(kDt / 2.0);
+            eqm_->Update(kDt / 2.0);
+        }
         if (steps_ % 2 == 0) {
             aero_->Update(2.0 * kDt);
         }
@@ -60,19 +68,19 @@ public:
         ++steps_;
     }
 
-    // Waits at the start position with the ground carrying the weight.
+    // Waits at the start position on the gear, the levers at idle.
     void WaitOnGround(double seconds)
     {
-        AircraftStateArea& a = rec_->aircraftState;
+        const double lever = lever_;
+        lever_ = 0.0;
         for (int i = 0; i < seconds / kDt; ++i) {
-            a.gearForceZ = -eqm_->GetTotalMass() * 9.8065;
             ModelStep();
         }
-        a.gearForceZ = 0.0;
+        lever_ = lever;
     }
 
     // Requests an in-air trim as the run-state manager does (pitch and stabiliser requests, heading
-    // east, wings level) and steps until the hold is released; false when it is not within the cap.
+    // east, wings level), with the gear set up, and steps until the hold is released; false when it is not within the cap.
     bool Trim(double trueAirspeed, double altitude, double pitch, double stabiliser, long stepCap = 20000)
     {
         SimRequestArea& r = rec_->requests;
@@ -82,6 +90,8 @@ public:
         r.value6.value = pitch;
         r.value7.value = 0.0;
         r.value11StabTrim.value = stabiliser;
+        r.value13.value = 0.0; // the gear set up for the reposition
+        r.value13.newValue = 1;
         r.repositionPending = 1;
         r.inAirReposition = 1;
         const long start = steps_;
@@ -114,7 +124,9 @@ private:
     std::unique_ptr<RealTimeAtmosphere> atmosphere_;
     std::unique_ptr<A330_Aero> aero_;
     std::unique_ptr<KWP0001_02_Eqm> eqm_;
+    std::unique_ptr<CUnderCarriage> gear_;
     double lever_ = 50.0;
+    double groundElevation_ = 0.0;
     long steps_ = 0;
     long trimSteps_ = 0;
 };

@@ -50,9 +50,12 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
 {
     const TrimPoint& p = GetParam();
     FlightHarness h(p.massKg);
-    h.WaitOnGround(5.0);
+    h.WaitOnGround(30.0);
     const AircraftStateArea& a = h.State();
     const GenericSimSharedMemory& rec = h.Record();
+    // Waiting at the start position, the gear carries the aircraft.
+    EXPECT_EQ(a.onGround, 1);
+    EXPECT_NEAR(-a.gearForceZ, h.Eqm().GetTotalMass() * kGravity, 0.05 * h.Eqm().GetTotalMass() * kGravity);
 
     double pitch = 0.0, stabiliser = 0.0;
     double cm = 1.0, liftRatio = 0.0;
