@@ -21,7 +21,7 @@ function(zz_library name)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
   endif()
   zz_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPENDS ${ARG_TEST_DEPENDS})
-  zz_benchmarks(${name} ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks)
+  zz_benchmarks(${name} ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks DEPENDS ${ARG_TEST_DEPENDS})
 endfunction()
 
 # Test executable <lib>_tests from every *.cpp in a folder; helper programs
@@ -62,7 +62,9 @@ function(zz_tests lib dir)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
+# Benchmarks may use the test helpers, so they link what the tests link.
 function(zz_benchmarks lib dir)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   if(NOT ZZ_BENCHMARKS OR NOT EXISTS ${dir})
     return()
   endif()
@@ -71,7 +73,7 @@ function(zz_benchmarks lib dir)
     return()
   endif()
   add_executable(${lib}_bench ${bsrcs})
-  target_link_libraries(${lib}_bench PRIVATE ${lib} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${lib}_bench PRIVATE ${lib} ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
   target_compile_definitions(${lib}_bench PRIVATE ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZZ_DATA_DIR="${ZZ_DATA_DIR}"
     ZZ_BIN_DIR="${ZZ_BIN_DIR}")
   set_target_properties(${lib}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)
