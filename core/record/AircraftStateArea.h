@@ -4,6 +4,7 @@
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/ElectricalLoadRecord.h"
 #include "core/record/ElectricalOutputRecords.h"
+#include "core/record/EngineRecord.h"
 #include "core/record/HydraulicSystemRecord.h"
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
@@ -241,28 +242,35 @@ struct AircraftStateArea
     std::uint8_t reserved_32698[6];
     double apuSpeed;    // +32704 %
     double apuAmbientC; // +32712 deg C
-    double engine1N1;   // +32720 %
-    std::uint8_t reserved_32728[16];
-    double engine1Egt; // +32744 exhaust gas temperature, degrees Celsius
-    std::uint8_t reserved_32752[8];
-    double engine1FuelFlow; // +32760 kg/h
-    std::uint8_t reserved_32768[48];
-    std::uint8_t engine1N1Above17; // +32816
-    std::uint8_t engine1N1Above19; // +32817 drives the engine 1 hydraulic pumps
-    std::uint8_t engine1Running;   // +32818
-    std::uint8_t engine1Starting;  // +32819
-    std::uint8_t reserved_32820[124];
-    double engine2N1; // +32944 %
-    std::uint8_t reserved_32952[16];
-    double engine2Egt; // +32968 degrees Celsius
-    std::uint8_t reserved_32976[8];
-    double engine2FuelFlow; // +32984 kg/h
-    std::uint8_t reserved_32992[48];
-    std::uint8_t engine2N1Above17; // +33040
-    std::uint8_t engine2N1Above19; // +33041 drives the engine 2 hydraulic pumps
-    std::uint8_t engine2Running;   // +33042
-    std::uint8_t engine2Starting;  // +33043
-    std::uint8_t reserved_33044[124];
+    // The engine area: the two engine records, and the names the other models read them by.
+    union {
+        EngineRecord engines[2]; // +32720 + 224 side
+        struct
+        {
+            double engine1N1; // +32720 %
+            std::uint8_t reserved_32728[16];
+            double engine1Egt; // +32744 exhaust gas temperature, degrees Celsius
+            std::uint8_t reserved_32752[8];
+            double engine1FuelFlow; // +32760 kg/h
+            std::uint8_t reserved_32768[48];
+            std::uint8_t engine1N1Above17; // +32816
+            std::uint8_t engine1N1Above19; // +32817 drives the engine 1 hydraulic pumps
+            std::uint8_t engine1Running;   // +32818
+            std::uint8_t engine1Starting;  // +32819
+            std::uint8_t reserved_32820[124];
+            double engine2N1; // +32944 %
+            std::uint8_t reserved_32952[16];
+            double engine2Egt; // +32968 degrees Celsius
+            std::uint8_t reserved_32976[8];
+            double engine2FuelFlow; // +32984 kg/h
+            std::uint8_t reserved_32992[48];
+            std::uint8_t engine2N1Above17; // +33040
+            std::uint8_t engine2N1Above19; // +33041 drives the engine 2 hydraulic pumps
+            std::uint8_t engine2Running;   // +33042
+            std::uint8_t engine2Starting;  // +33043
+            std::uint8_t reserved_33044[124];
+        };
+    };
     double engineForceX;  // +33168 N, body axes
     double engineForceY;  // +33176
     double engineForceZ;  // +33184
@@ -378,6 +386,8 @@ ZZ_RECORD_FIELD(AircraftStateArea, flapLeft, 28824);
 ZZ_RECORD_FIELD(AircraftStateArea, flapRight, 28832);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses, 29208);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses[9], 29712);
+ZZ_RECORD_FIELD(AircraftStateArea, engines, 32720);
+ZZ_RECORD_FIELD(AircraftStateArea, engines[1], 32944);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1N1, 32720);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Running, 32818);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Egt, 32744);

@@ -22,7 +22,9 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_34888[11];
     std::uint8_t apuBleedReady; // +34899 APU speed above 70 %
     std::uint8_t apuBleedSpare; // +34900 always 0
-    std::uint8_t reserved_34901[35];
+    std::uint8_t reserved_34901[5];
+    std::uint8_t engineAntiIceValves[2]; // +34906 engine anti-ice valves 1, 2 open
+    std::uint8_t reserved_34908[28];
     double hpDuctPressure; // +34936 Pa, HP duct pressure of the pneumatic model
     std::uint8_t reserved_34944[8];
     EcsOutput ecsOutput; // +34952 zone temperature control
@@ -63,7 +65,9 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35310[2];
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
-    std::uint8_t reserved_35344[24];
+    std::uint8_t reserved_35344[17];
+    std::uint8_t athrEngaged; // +35361 autothrust engaged
+    std::uint8_t reserved_35362[6];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
     std::uint8_t reserved_35376[57];
@@ -242,3 +246,5 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags[7][0], 35326);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, aboveTransferAltitude, 35689);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, aftTransferRequest, 35690);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, forwardTransferRequest, 35691);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineAntiIceValves, 34906);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrEngaged, 35361);

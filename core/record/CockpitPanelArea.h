@@ -78,7 +78,10 @@ struct CockpitPanelArea
     std::uint8_t emerPanelSwitchB; // +67721
     std::uint8_t reserved_67722[1];
     std::uint8_t cargoSmokePanel[4]; // +67723 forward discharge, aft discharge, (spare), smoke test
-    std::uint8_t reserved_67727[69];
+    std::uint8_t reserved_67727[4];
+    std::uint8_t manStartSwitch[2]; // +67731 MAN START pushbuttons of engines 1, 2
+    std::uint8_t n1ModeSwitch[2];   // +67733 N1 MODE pushbuttons of engines 1, 2
+    std::uint8_t reserved_67735[61];
     std::uint8_t gearLeverUp; // +67796
     std::uint8_t reserved_67797[3];
     std::uint8_t autoBrakeLoButton;  // +67800
@@ -117,7 +120,8 @@ struct CockpitPanelArea
     std::uint8_t flapLeverFull;      // +68011
     std::uint8_t engineStartSwitch1; // +68012 set by Engines On
     std::uint8_t engineStartSwitch2; // +68013
-    std::uint8_t reserved_68014[2];
+    std::uint8_t engineStartInputA;  // +68014 start inputs handed to the engine models
+    std::uint8_t engineStartInputB;  // +68015
     std::uint8_t engineStartSwitch3; // +68016
     std::uint8_t reserved_68017[3];
     std::int32_t attitudeHeadingSourceSelector; // +68020 7 captain on 3, 1 first officer on 3
@@ -209,3 +213,9 @@ ZZ_RECORD_FIELD(CockpitPanelArea, cargoSmokePanel, 67723);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightSwitch1], 67578);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchTest], 67585);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchOther], 67586);
+ZZ_RECORD_FIELD(CockpitPanelArea, manStartSwitch, 67731);
+ZZ_RECORD_FIELD(CockpitPanelArea, n1ModeSwitch, 67733);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch1, 68012);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartInputA, 68014);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartInputB, 68015);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch3, 68016);

@@ -108,7 +108,17 @@ struct McduFmsExchangeArea
     std::uint8_t cargoSmokeLamps[6];
     std::uint8_t reserved_67046[5];
     std::uint8_t fireTestLamps[8]; // +67051 bytes 0, 2, 3, 5, 7 lit in the annunciator light test
-    std::uint8_t reserved_67059[273];
+    std::uint8_t reserved_67059[13];
+    std::uint8_t n1ModeAvailable; // +67072 the engine type is EPR-rated (engine container)
+    std::uint8_t reserved_67073[1];
+    std::uint8_t manStartLamps[4]; // +67074 + 2 side: MAN START lamps of engines 1, 2
+    std::uint8_t n1ModeLamps[4];   // +67078 + 2 side: N1 MODE lamps of engines 1, 2
+    std::uint8_t reserved_67082[98];
+    std::uint8_t enginePanelFireLamps[2]; // +67180 engine-panel FIRE lamps of engines 1, 2
+    std::uint8_t engineFaultLamps[2];     // +67182 engine-panel FAULT lamps
+    std::uint8_t reserved_67184[1];
+    std::uint8_t startRequestLamps[2]; // +67185 start-request lamps; only the second is ever lit
+    std::uint8_t reserved_67187[145];
     std::uint8_t gearLamps[20];       // +67332 gear lamp n at +67332 + n
     std::uint8_t gearDownCommandFlag; // +67352
     std::uint8_t gearUpCommandFlag;   // +67353
@@ -182,3 +192,9 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, apuFireLamps, 66992);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFireLamps, 67001);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, cargoSmokeLamps, 67040);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fireTestLamps, 67051);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, n1ModeAvailable, 67072);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, manStartLamps, 67074);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, n1ModeLamps, 67078);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, enginePanelFireLamps, 67180);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFaultLamps, 67182);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, startRequestLamps, 67185);

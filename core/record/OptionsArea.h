@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/EngineRecord.h"
 #include "core/record/MessageSlot.h"
 #include "core/record/PushBackInterface.h"
 #include "core/record/RecordLayout.h"
@@ -23,7 +24,9 @@ struct OptionsArea
     double windNorth; // +68376 m/s
     double windEast;  // +68384 m/s
     double windDown;  // +68392 m/s
-    std::uint8_t reserved_68400[32];
+    // +68400 thrust predicted 5 s ahead for each lever while the autothrust moves it
+    double leverPredictedN1[2];  // +68400 + 8 lever
+    double leverPredictedEpr[2]; // +68416 + 8 lever
     double stallSpeed;    // +68432 m/s
     double radioAltitude; // +68440 m
     std::uint8_t reserved_68448[32];
@@ -37,7 +40,7 @@ struct OptionsArea
     std::uint8_t irsAlignSpare; // +68625 always 0
     std::uint8_t reserved_68626[6];
     double irsAlignTimeRemaining; // +68632 s, mean of the three units
-    std::uint8_t reserved_68640[48];
+    EngineStartFaults startFaults[2]; // +68640 + 24 side
     std::uint8_t steeringUnavailable; // +68688 nose-wheel steering not available
     std::uint8_t tugAttachedCopy;     // +68689
     std::uint8_t reserved_68690[6];
@@ -188,3 +191,7 @@ ZZ_RECORD_FIELD(OptionsArea, irsAltSupplyPowered, 68566);
 ZZ_RECORD_FIELD(OptionsArea, irsAligning, 68624);
 ZZ_RECORD_FIELD(OptionsArea, irsAlignSpare, 68625);
 ZZ_RECORD_FIELD(OptionsArea, irsAlignTimeRemaining, 68632);
+ZZ_RECORD_FIELD(OptionsArea, leverPredictedN1, 68400);
+ZZ_RECORD_FIELD(OptionsArea, leverPredictedEpr, 68416);
+ZZ_RECORD_FIELD(OptionsArea, startFaults, 68640);
+ZZ_RECORD_FIELD(OptionsArea, startFaults[1], 68664);
