@@ -78,7 +78,9 @@ struct CockpitPanelArea
     std::uint8_t emerPanelSwitchB; // +67721
     std::uint8_t reserved_67722[1];
     std::uint8_t cargoSmokePanel[4]; // +67723 forward discharge, aft discharge, (spare), smoke test
-    std::uint8_t reserved_67727[69];
+    std::uint8_t reserved_67727[6];
+    std::uint8_t n1ModeSwitch[2]; // +67733 N1 MODE push-buttons of engines 1 and 2
+    std::uint8_t reserved_67735[61];
     std::uint8_t gearLeverUp; // +67796
     std::uint8_t reserved_67797[3];
     std::uint8_t autoBrakeLoButton;  // +67800
@@ -143,6 +145,7 @@ ZZ_RECORD_FIELD(CockpitPanelArea, cabinVsCtlDown, 67641);
 ZZ_RECORD_FIELD(CockpitPanelArea, landingElevationKnob, 67660);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchA, 67719);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchB, 67721);
+ZZ_RECORD_FIELD(CockpitPanelArea, n1ModeSwitch, 67733);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches[5], 67593);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector1, 67596);
