@@ -4,7 +4,7 @@
 // N1-rated type) for a lever in given air, the N1 and fuel flow of that last
 // prediction, and the type's take-off rating. The engine container hands the
 // FADEC one per A330 type, each over a model of its own that is never stepped.
-#include "engines/TakeOffRatingRecord.h"
+#include "engines/EngineModel.h"
 
 class EnginePredictor
 {

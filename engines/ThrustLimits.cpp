@@ -8,13 +8,13 @@
 #include <algorithm>
 
 namespace {
-constexpr double kTogaMargin = 0.02;  // the TOGA EPR above the base rating
+constexpr double kTogaMargin = 0.02; // the TOGA EPR above the base rating
 constexpr double kDclb1Fraction = 0.1;
 constexpr double kDclb2Fraction = 0.15;
 constexpr double kClimbN1 = 98.0;
 constexpr double kDerateTopAltitude = 7620.00000003048; // m, 25000 ft
 constexpr double kDerateMinimumFraction = 0.001;
-constexpr double kFlexLowest = 2.0;    // a flex temperature is valid strictly between these
+constexpr double kFlexLowest = 2.0; // a flex temperature is valid strictly between these
 constexpr double kFlexHighest = 99.0;
 constexpr int kMctDetent = 4;
 constexpr int kTogaDetent = 5;
@@ -25,7 +25,7 @@ const char* const kModeText[] = {"TOGA", "CLB", "MCT", "FLX", "DCLB1", "DCLB2"};
 void SetSlope(TakeOffRatingRecord& rating)
 {
     const double span = rating.CornerTemperature - rating.BaseTemperature;
-    rating.Slope = span != 0.0 ? (rating.BaseLimit - rating.CornerLimit) / span : 0.0;
+    rating.Slope = span != 0.0 ? (rating.BaseRating - rating.CornerRating) / span : 0.0;
 }
 } // namespace
 
@@ -52,17 +52,19 @@ void ThrustLimits::SetClimbEprBase(double corner)
 void ThrustLimits::InitTrentLimits(EnginePredictor* trent)
 {
     ReadRating(trent, TrentRating);
-    TrentTable = {94.0, TrentRating.BaseLimit + kTogaMargin, 92.0, TrentRating.BaseLimit,
-                  89.0, TrentRating.CornerLimit};
-    SetClimbEprBase(TrentRating.CornerLimit);
+    TrentTable = {94.0, TrentRating.BaseRating + kTogaMargin,
+                  92.0, TrentRating.BaseRating,
+                  89.0, TrentRating.CornerRating};
+    SetClimbEprBase(TrentRating.CornerRating);
 }
 
 void ThrustLimits::InitPw4000Limits(EnginePredictor* pw4000)
 {
     ReadRating(pw4000, Pw4000Rating);
-    Pw4000Table = {96.0, Pw4000Rating.BaseLimit + kTogaMargin, 92.0, Pw4000Rating.BaseLimit,
-                   90.0, Pw4000Rating.CornerLimit};
-    SetClimbEprBase(Pw4000Rating.CornerLimit);
+    Pw4000Table = {96.0, Pw4000Rating.BaseRating + kTogaMargin,
+                   92.0, Pw4000Rating.BaseRating,
+                   90.0, Pw4000Rating.CornerRating};
+    SetClimbEprBase(Pw4000Rating.CornerRating);
 }
 
 void ThrustLimits::InitCf6Limits(EnginePredictor* cf6)
@@ -214,10 +216,10 @@ double ThrustLimits::TakeOffRating(double temperature)
 {
     ScratchRating = TypeRating();
     if (temperature > ScratchRating.CornerTemperature)
-        return ScratchRating.CornerLimit;
+        return ScratchRating.CornerRating;
     if (temperature < ScratchRating.BaseTemperature)
-        return ScratchRating.BaseLimit;
-    return ScratchRating.BaseLimit - (temperature - ScratchRating.BaseTemperature) * ScratchRating.Slope;
+        return ScratchRating.BaseRating;
+    return ScratchRating.BaseRating - (temperature - ScratchRating.BaseTemperature) * ScratchRating.Slope;
 }
 
 void ThrustLimits::SelectClimbLimit()

@@ -5,7 +5,7 @@
 // and maximum limit in EPR and N1, published in the shared record for the
 // engines, the displays and the autothrust. It also holds the TOGA, MCT and
 // CL values between which the FADEC's lever schedule scales.
-#include "engines/TakeOffRatingRecord.h"
+#include "engines/EngineModel.h"
 
 #include <cstdint>
 
@@ -80,11 +80,11 @@ private:
     double ClimbEprBase = 0.0;
     double Dclb1Step = 0.0;
     double Dclb2Step = 0.0;
-    TakeOffRatingRecord ScratchRating;
-    TakeOffRatingRecord Cf6Rating;
-    TakeOffRatingRecord TrentRating;
-    TakeOffRatingRecord Pw4000Rating;
-    TakeOffRatingRecord GenericRating;
+    TakeOffRatingRecord ScratchRating{};
+    TakeOffRatingRecord Cf6Rating{};
+    TakeOffRatingRecord TrentRating{};
+    TakeOffRatingRecord Pw4000Rating{};
+    TakeOffRatingRecord GenericRating{};
     double MaxEpr = 0.0;
     double MaxN1 = 0.0;
     double LimitN1 = 0.0;

@@ -113,28 +113,23 @@ TEST_P(TakeOffLimits, rating_from_the_flex_temperature_and_the_detents)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TakeOffLimits,
-    ::testing::Values(TakeOffCase{0, 2, 40, 0, 1.5633, 1.71, "FLX"},
-                      TakeOffCase{0, 7, 60, 0, 1.5, 1.71, "FLX"},
-                      TakeOffCase{0, 2, 98, 0, 1.5, 1.71, "FLX"},    // above the corner
-                      TakeOffCase{2, 0, 40, 0, 1.69 - 40 * 0.24 / 70, 1.71, "FLX"},
-                      TakeOffCase{1, 2, 40, 0, 101.0 - 40 * 16.0 / 70, 98.0, "FLX"},
-                      // No valid flex temperature: the rating at the base temperature.
-                      TakeOffCase{0, 2, 100, 0, 1.69, 1.71, "MCT"},
-                      TakeOffCase{0, 2, 0, 0, 1.69, 1.71, "MCT"},
-                      TakeOffCase{0, 2, 2, 0, 1.69, 1.71, "MCT"},
-                      TakeOffCase{0, 2, 99, 0, 1.69, 1.71, "MCT"},
-                      TakeOffCase{0, 1, 100, 0, 1.69, 1.71, "CLB"},
-                      TakeOffCase{1, 2, 100, 0, 101.0, 98.0, "MCT"},
-                      // A lever in the TOGA detent: the table's TOGA values.
-                      TakeOffCase{0, 2, 40, 5, 1.71, 1.71, "TOGA"},
-                      TakeOffCase{0, 8, 100, 5, 1.71, 1.71, "TOGA"},
-                      TakeOffCase{1, 2, 40, 5, 98.0, 98.0, "TOGA"},
-                      // The MCT detent changes nothing in the take-off phases.
-                      TakeOffCase{0, 2, 40, 4, 1.5633, 1.71, "FLX"},
-                      // The generic rating, published in N1.
-                      TakeOffCase{3, 2, 15, 0, 93.0, 94.0, "FLX"},
-                      TakeOffCase{3, 2, 70, 0, 85.0, 94.0, "FLX"},
-                      TakeOffCase{3, 2, 100, 0, 101.0, 94.0, "MCT"}));
+    ::testing::Values(
+        TakeOffCase{0, 2, 40, 0, 1.5633, 1.71, "FLX"}, TakeOffCase{0, 7, 60, 0, 1.5, 1.71, "FLX"},
+        TakeOffCase{0, 2, 98, 0, 1.5, 1.71, "FLX"}, // above the corner
+        TakeOffCase{2, 0, 40, 0, 1.69 - 40 * 0.24 / 70, 1.71, "FLX"},
+        TakeOffCase{1, 2, 40, 0, 101.0 - 40 * 16.0 / 70, 98.0, "FLX"},
+        // No valid flex temperature: the rating at the base temperature.
+        TakeOffCase{0, 2, 100, 0, 1.69, 1.71, "MCT"}, TakeOffCase{0, 2, 0, 0, 1.69, 1.71, "MCT"},
+        TakeOffCase{0, 2, 2, 0, 1.69, 1.71, "MCT"}, TakeOffCase{0, 2, 99, 0, 1.69, 1.71, "MCT"},
+        TakeOffCase{0, 1, 100, 0, 1.69, 1.71, "CLB"}, TakeOffCase{1, 2, 100, 0, 101.0, 98.0, "MCT"},
+        // A lever in the TOGA detent: the table's TOGA values.
+        TakeOffCase{0, 2, 40, 5, 1.71, 1.71, "TOGA"}, TakeOffCase{0, 8, 100, 5, 1.71, 1.71, "TOGA"},
+        TakeOffCase{1, 2, 40, 5, 98.0, 98.0, "TOGA"},
+        // The MCT detent changes nothing in the take-off phases.
+        TakeOffCase{0, 2, 40, 4, 1.5633, 1.71, "FLX"},
+        // The generic rating, published in N1.
+        TakeOffCase{3, 2, 15, 0, 93.0, 94.0, "FLX"}, TakeOffCase{3, 2, 70, 0, 85.0, 94.0, "FLX"},
+        TakeOffCase{3, 2, 100, 0, 101.0, 94.0, "MCT"}));
 
 TEST_F(ThrustLimitsTest, derated_climb_follows_the_request_of_the_previous_step)
 {
@@ -243,12 +238,12 @@ TEST_P(N1ModeLimits, both_buttons_publish_an_n1_limit_in_every_phase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, N1ModeLimits,
-                         ::testing::Values(N1ModeCase{2, 40, 0, 94.0, 94.0},   // FLX: TOGA N1
-                                           N1ModeCase{2, 40, 5, 94.0, 94.0},   // TOGA
-                                           N1ModeCase{2, 100, 0, 92.0, 94.0},  // MCT
-                                           N1ModeCase{1, 100, 0, 89.0, 94.0},  // CLB
-                                           N1ModeCase{3, 100, 0, 98.0, 89.0},  // climb
-                                           N1ModeCase{4, 100, 0, 89.0, 89.0},  // cruise
+                         ::testing::Values(N1ModeCase{2, 40, 0, 94.0, 94.0},    // FLX: TOGA N1
+                                           N1ModeCase{2, 40, 5, 94.0, 94.0},    // TOGA
+                                           N1ModeCase{2, 100, 0, 92.0, 94.0},   // MCT
+                                           N1ModeCase{1, 100, 0, 89.0, 94.0},   // CLB
+                                           N1ModeCase{3, 100, 0, 98.0, 89.0},   // climb
+                                           N1ModeCase{4, 100, 0, 89.0, 89.0},   // cruise
                                            N1ModeCase{9, 100, 0, 92.0, 92.0})); // other
 
 TEST_F(ThrustLimitsTest, one_n1_mode_button_keeps_the_epr_limit)
