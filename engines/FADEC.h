@@ -43,7 +43,7 @@ public:
     void GetPredictionOutput(FadecOutputWord& word) const { word = PredictionOutput; }
     void GetCommandOutput(FadecOutputWord& word) const { word = CommandOutput; }
 
-protected:
+private:
     double LeverPercent(double angle) const;
     double LeverForN1(double n1) const;
     double N1ForLever(double lever) const;

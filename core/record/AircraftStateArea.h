@@ -279,7 +279,9 @@ struct AircraftStateArea
     double engineMomentN; // +33208
     std::uint8_t reserved_33216[8];
     double thrustLeverAngle1; // +33224 first thrust lever angle
-    std::uint8_t reserved_33232[48];
+    std::uint8_t reserved_33232[24];
+    double thrustLeverAngle2; // +33256 second thrust lever angle
+    std::uint8_t reserved_33264[16];
     HydSystemOutput hydSystemOutputs[3];      // +33280 + 24 i by system: 0 green, 1 blue, 2 yellow
     HydSystemStatus hydSystemStatus[3];       // +33352 + 24 i
     HydPumpLowPressure hydPumpLowPressure[4]; // +33424 + 2 p by engine-driven pump position
@@ -612,6 +614,7 @@ ZZ_RECORD_FIELD(AircraftStateArea, engineMomentL, 33192);
 ZZ_RECORD_FIELD(AircraftStateArea, engineMomentM, 33200);
 ZZ_RECORD_FIELD(AircraftStateArea, engineMomentN, 33208);
 ZZ_RECORD_FIELD(AircraftStateArea, thrustLeverAngle1, 33224);
+ZZ_RECORD_FIELD(AircraftStateArea, thrustLeverAngle2, 33256);
 ZZ_RECORD_FIELD(AircraftStateArea, gearForceX, 34000);
 ZZ_RECORD_FIELD(AircraftStateArea, gearForceY, 34008);
 ZZ_RECORD_FIELD(AircraftStateArea, gearForceZ, 34016);

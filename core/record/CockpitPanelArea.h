@@ -147,6 +147,7 @@ ZZ_RECORD_FIELD(CockpitPanelArea, cabinVsCtlDown, 67641);
 ZZ_RECORD_FIELD(CockpitPanelArea, landingElevationKnob, 67660);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchA, 67719);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchB, 67721);
+ZZ_RECORD_FIELD(CockpitPanelArea, n1ModeSwitch, 67733);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches[5], 67593);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector1, 67596);
@@ -214,7 +215,6 @@ ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightSwi
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchTest], 67585);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchOther], 67586);
 ZZ_RECORD_FIELD(CockpitPanelArea, manStartSwitch, 67731);
-ZZ_RECORD_FIELD(CockpitPanelArea, n1ModeSwitch, 67733);
 ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch1, 68012);
 ZZ_RECORD_FIELD(CockpitPanelArea, engineStartInputA, 68014);
 ZZ_RECORD_FIELD(CockpitPanelArea, engineStartInputB, 68015);

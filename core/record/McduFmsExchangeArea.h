@@ -40,7 +40,9 @@ struct McduFmsExchangeArea
     std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed
     std::uint8_t fmcApproachActivated;           // +66085
     std::uint8_t fmcApproachForced;              // +66086
-    std::uint8_t reserved_66087[17];
+    std::uint8_t reserved_66087[1];
+    std::uint16_t flexTemperature; // +66088 deg C, 100 when none applies
+    std::uint8_t reserved_66090[14];
     float fmsLandingElevation; // +66104 m
     std::uint8_t reserved_66108[4];
     float transitionAltitude; // +66112
@@ -48,7 +50,9 @@ struct McduFmsExchangeArea
     std::uint8_t fmcClimb; // +66118
     std::uint8_t reserved_66119[1];
     std::uint8_t fmcDescentStarted; // +66120
-    std::uint8_t reserved_66121[19];
+    std::uint8_t reserved_66121[6];
+    std::uint8_t dclbRequest[2]; // +66127 derated climb 1 and 2 requested
+    std::uint8_t reserved_66129[11];
     std::int32_t ilsCourse; // +66140 degrees, FMS ILS course
     std::uint8_t reserved_66144[8];
     float verticalDeviation;             // +66152
@@ -135,6 +139,8 @@ ZZ_RECORD_AREA(McduFmsExchangeArea);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens, 64312);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, apuLamps, 66868);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, flexTemperature, 66088);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, dclbRequest, 66127);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, vorCourse, 66068);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsCourse, 66140);

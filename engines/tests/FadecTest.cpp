@@ -27,14 +27,15 @@ TEST_P(FadecCommand, limits_the_lever_by_the_n1_limit_and_the_fuel_supply)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FadecCommand,
-    ::testing::Values(CommandCase{95.0, 100.0, 1.0, 85.0},        // 95 % lies between 92 at 80 and 98 at 90
-                      CommandCase{120.0, 100.0, 1.0, 100.0},      // limit held to 110, table end held
-                      CommandCase{120.0, 50.0, 1.0, 50.5},        // the lever percent is 0.99 angle + 1
-                      CommandCase{110.0, 0.0, 1.0, 1.0},          // lever percent at least 1
-                      CommandCase{50.0, 100.0, 1.0, 60.0 + 50.0 / 13.0}, // limit raised to 70 %, between 65 and 78
-                      CommandCase{110.0, 100.0, 0.5, 50.0},       // half the supply, half the lever
-                      CommandCase{110.0, 30.0, 0.5, 30.7},        // below half the supply: not cut
-                      CommandCase{110.0, 100.0, 0.0, 0.0}));      // no fuel, no command
+    ::testing::Values(CommandCase{95.0, 100.0, 1.0, 85.0},   // 95 % lies between 92 at 80 and 98 at 90
+                      CommandCase{120.0, 100.0, 1.0, 100.0}, // limit held to 110, table end held
+                      CommandCase{120.0, 50.0, 1.0, 50.5},   // the lever percent is 0.99 angle + 1
+                      CommandCase{110.0, 0.0, 1.0, 1.0},     // lever percent at least 1
+                      CommandCase{50.0, 100.0, 1.0,
+                                  60.0 + 50.0 / 13.0},       // limit raised to 70 %, between 65 and 78
+                      CommandCase{110.0, 100.0, 0.5, 50.0},  // half the supply, half the lever
+                      CommandCase{110.0, 30.0, 0.5, 30.7},   // below half the supply: not cut
+                      CommandCase{110.0, 100.0, 0.0, 0.0})); // no fuel, no command
 
 TEST(Fadec, predicts_the_n1_of_the_raw_lever_input_within_the_limit)
 {
