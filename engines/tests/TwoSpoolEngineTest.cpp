@@ -1,4 +1,5 @@
 #include "TwoSpoolEngineRig.h"
+#include "engines/Cf6Engine.h"
 #include "engines/Pw4000Engine.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,16 @@ template <> struct TypeTraits<Pw4000Engine>
 {
     static constexpr double kFuelCommandN2 = 33.0;
     static constexpr double kStableN2 = 62.0;
+    static constexpr bool kHasEpr = true;
+    // %/s of N1 in INITIAL at N1 2 to 10 % with full starter air and N2 past 39 %.
+    static constexpr double kInitialN1Rate = 0.0001;
+};
+template <> struct TypeTraits<Cf6Engine>
+{
+    static constexpr double kFuelCommandN2 = 15.0;
+    static constexpr double kStableN2 = 56.0;
+    static constexpr bool kHasEpr = false;
+    static constexpr double kInitialN1Rate = 0.1 * 2.8 * 0.75;
 };
 
 // Reaches the protected state of a type, to put the spools where a case starts.
@@ -26,7 +37,7 @@ protected:
     using Traits = TypeTraits<Engine>;
 };
 
-using Types = ::testing::Types<Pw4000Engine>;
+using Types = ::testing::Types<Pw4000Engine, Cf6Engine>;
 TYPED_TEST_SUITE(TwoSpoolEngineTest, Types);
 
 constexpr double kFullStarterAir = 2.8;
@@ -110,6 +121,7 @@ TYPED_TEST(TwoSpoolEngineTest, a_stopped_engine_windmills_at_the_floors_of_its_a
     ASSERT_TRUE(rig.RunUntil([&] { return rig.out.Running != 0; }, 120.0));
     rig.RunFor(30.0);
 
+    const double runningEpr = rig.out.Epr;
     rig.in = EngineInputBlock{};
     rig.in.AirDensity = 1.225;
     rig.in.AmbientTemperature = 15.0;
@@ -125,6 +137,7 @@ TYPED_TEST(TwoSpoolEngineTest, a_stopped_engine_windmills_at_the_floors_of_its_a
     EXPECT_DOUBLE_EQ(rig.out.FuelFlow, 0.0);
     EXPECT_DOUBLE_EQ(rig.out.Egt, 15.0);
     EXPECT_DOUBLE_EQ(rig.out.Thrust, 100.0 * 128.6 / 8.0);
+    EXPECT_DOUBLE_EQ(rig.out.Epr, TestFixture::Traits::kHasEpr ? 1.0 : runningEpr);
 }
 
 TYPED_TEST(TwoSpoolEngineTest, with_no_starter_air_the_starter_phase_creeps_at_the_least_rate)
@@ -136,6 +149,21 @@ TYPED_TEST(TwoSpoolEngineTest, with_no_starter_air_the_starter_phase_creeps_at_t
     // The first step only enters INITIAL.
     EXPECT_NEAR(rig.out.N2, 0.0001 * (rig.time - rig.kDt), 1e-9);
     EXPECT_NEAR(rig.out.N1, 0.0001 * (rig.time - rig.kDt), 1e-9);
+}
+
+TYPED_TEST(TwoSpoolEngineTest, the_starter_phase_drives_n1_by_the_type_when_the_n2_drive_has_died_out)
+{
+    auto& rig = this->rig;
+    rig.SetAutomaticStart(kFullStarterAir);
+    rig.in.FuelAvailable = 0;
+    rig.engine.Outputs().N2 = 39.5;
+    rig.engine.Outputs().N1 = 5.0;
+    rig.Step();
+    ASSERT_EQ(rig.Sequence(), EngineModel::SequenceInitial);
+    rig.RunFor(1.0);
+    EXPECT_EQ(rig.Sequence(), EngineModel::SequenceInitial);
+    EXPECT_NEAR(rig.out.N2, 39.5 + 0.0001 * (rig.time - rig.kDt), 1e-9);
+    EXPECT_NEAR(rig.out.N1, 5.0 + TestFixture::Traits::kInitialN1Rate * (rig.time - rig.kDt), 1e-9);
 }
 
 TYPED_TEST(TwoSpoolEngineTest, a_start_in_not_takes_its_sequence_from_n2_alone)

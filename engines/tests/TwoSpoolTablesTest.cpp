@@ -1,4 +1,5 @@
 #include "core/Table.h"
+#include "engines/Cf6Tables.h"
 #include "engines/Pw4000Tables.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,13 @@ TEST(TwoSpoolTables, give_their_values_on_and_between_breakpoints_and_hold_them_
         {"PW fuel flow above 30 C", Pw4000Tables::FuelFlowTarget, 90, 45, 8800},
         {"PW start fuel flow falls after 50 %", Pw4000Tables::StartFuelFlow, 55, 0, 450},
         {"PW start fuel flow beyond 70 %", Pw4000Tables::StartFuelFlow, 90, 0, 450},
+        {"CF6 N1 beyond 3.5 kg/s", Cf6Tables::N1Target, 3.95, 0, 101},
+        {"CF6 N1 at 0 kg/s", Cf6Tables::N1Target, 0, 0, 18},
+        {"CF6 N2 at ratio 0.2, last row", Cf6Tables::N2Target, 0.2, 1, 82.5},
+        {"CF6 N2 beyond ratio 1", Cf6Tables::N2Target, 1.1, 0, 104},
+        {"CF6 fuel flow, lever 100 at 15 C", Cf6Tables::FuelFlowTarget, 100, 15, 13375},
+        {"CF6 fuel flow, lever 70 at -30 C", Cf6Tables::FuelFlowTarget, 70, -30, 3600},
+        {"CF6 start fuel flow at 45 %", Cf6Tables::StartFuelFlow, 45, 0, 300},
         {"EGT rise at 0", kTwoSpoolEgtTarget, 0, 0, 300},
         {"EGT rise between 0.2 and 0.4", kTwoSpoolEgtTarget, 0.3, 0, 640},
         {"EGT rise beyond 1.1", kTwoSpoolEgtTarget, 2.0, 0, 810},
