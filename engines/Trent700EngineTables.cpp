@@ -2,8 +2,6 @@
 
 #include "core/Table.h"
 
-#include <cstddef>
-
 namespace {
 
 constexpr char kTableRevisions[][48] = {
@@ -11,13 +9,8 @@ constexpr char kTableRevisions[][48] = {
     "%Z% KW-P-0021-01 FfTables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N3Tables.cpp $Revision: 1.3 $",
     "%Z% KW-P-0021-01 N2Tables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N1Tables.cpp $Revision: 1.3 $"};
 
-template <std::size_t N> constexpr LfiArray Axis(const double (&values)[N])
-{
-    return LfiArray{values, static_cast<int>(N)};
-}
-
 constexpr double kRows3[] = {0.0, 0.5, 1.0};
-const LfiArray kRows3Axis = Axis(kRows3);
+const LfiArray kRows3Axis = EngineModel::TableArray(kRows3);
 
 // EPR target: N1 (%) along a row; three equal rows.
 constexpr double kEprN1[] = {0, 20, 40, 60, 70, 80, 100, 110};
@@ -102,43 +95,32 @@ constexpr double kN1StartSpeed[] = {0, 5, 10, 15, 20, 25};
 constexpr double kN1StartUnlit[] = {0.1, 0.3, 0.5, 0.3, 0.2, 0.0};
 constexpr double kN1StartLit[] = {0.1, 0.4, 0.7, 0.7, 0.3, 0.0};
 
-const LfiArray kEprN1Axis = Axis(kEprN1);
-const LfiArray kEprData = Axis(kEpr);
-const LfiArray kEgtFuelFlowAxis = Axis(kEgtFuelFlow);
-const LfiArray kEgtData = Axis(kEgt);
-const LfiArray kFuelFlowLeverAxis = Axis(kFuelFlowLever);
-const LfiArray kFuelFlowTemperatureAxis = Axis(kFuelFlowTemperature);
-const LfiArray kFuelFlowData = Axis(kFuelFlow);
-const LfiArray kDensityAxis = Axis(kDensity);
-const LfiArray kDensityFactorData = Axis(kDensityFactor);
-const LfiArray kStartN3Axis = Axis(kStartN3);
-const LfiArray kStartFuelFlowData = Axis(kStartFuelFlow);
-const LfiArray kN3FuelFlowAxis = Axis(kN3FuelFlow);
-const LfiArray kN3Data = Axis(kN3);
-const LfiArray kN2N3Axis = Axis(kN2N3);
-const LfiArray kN2Data = Axis(kN2);
-const LfiArray kN1FuelFlowAxis = Axis(kN1FuelFlow);
-const LfiArray kN1Data = Axis(kN1);
-const LfiArray kN3StartSpeedAxis = Axis(kN3StartSpeed);
-const LfiArray kN3StartUnlitData = Axis(kN3StartUnlit);
-const LfiArray kN3StartLitData = Axis(kN3StartLit);
-const LfiArray kN2StartSpeedAxis = Axis(kN2StartSpeed);
-const LfiArray kN2StartUnlitData = Axis(kN2StartUnlit);
-const LfiArray kN2StartLitData = Axis(kN2StartLit);
-const LfiArray kN1StartSpeedAxis = Axis(kN1StartSpeed);
-const LfiArray kN1StartUnlitData = Axis(kN1StartUnlit);
-const LfiArray kN1StartLitData = Axis(kN1StartLit);
-
-// A table not built yet (the model never initialised) gives 0.
-double Lookup(const std::unique_ptr<Table>& table, double x)
-{
-    return table ? table->Lookup(x) : 0.0;
-}
-
-double Lookup(const std::unique_ptr<Table>& table, double x, double y)
-{
-    return table ? table->Lookup2D(x, y) : 0.0;
-}
+const LfiArray kEprN1Axis = EngineModel::TableArray(kEprN1);
+const LfiArray kEprData = EngineModel::TableArray(kEpr);
+const LfiArray kEgtFuelFlowAxis = EngineModel::TableArray(kEgtFuelFlow);
+const LfiArray kEgtData = EngineModel::TableArray(kEgt);
+const LfiArray kFuelFlowLeverAxis = EngineModel::TableArray(kFuelFlowLever);
+const LfiArray kFuelFlowTemperatureAxis = EngineModel::TableArray(kFuelFlowTemperature);
+const LfiArray kFuelFlowData = EngineModel::TableArray(kFuelFlow);
+const LfiArray kDensityAxis = EngineModel::TableArray(kDensity);
+const LfiArray kDensityFactorData = EngineModel::TableArray(kDensityFactor);
+const LfiArray kStartN3Axis = EngineModel::TableArray(kStartN3);
+const LfiArray kStartFuelFlowData = EngineModel::TableArray(kStartFuelFlow);
+const LfiArray kN3FuelFlowAxis = EngineModel::TableArray(kN3FuelFlow);
+const LfiArray kN3Data = EngineModel::TableArray(kN3);
+const LfiArray kN2N3Axis = EngineModel::TableArray(kN2N3);
+const LfiArray kN2Data = EngineModel::TableArray(kN2);
+const LfiArray kN1FuelFlowAxis = EngineModel::TableArray(kN1FuelFlow);
+const LfiArray kN1Data = EngineModel::TableArray(kN1);
+const LfiArray kN3StartSpeedAxis = EngineModel::TableArray(kN3StartSpeed);
+const LfiArray kN3StartUnlitData = EngineModel::TableArray(kN3StartUnlit);
+const LfiArray kN3StartLitData = EngineModel::TableArray(kN3StartLit);
+const LfiArray kN2StartSpeedAxis = EngineModel::TableArray(kN2StartSpeed);
+const LfiArray kN2StartUnlitData = EngineModel::TableArray(kN2StartUnlit);
+const LfiArray kN2StartLitData = EngineModel::TableArray(kN2StartLit);
+const LfiArray kN1StartSpeedAxis = EngineModel::TableArray(kN1StartSpeed);
+const LfiArray kN1StartUnlitData = EngineModel::TableArray(kN1StartUnlit);
+const LfiArray kN1StartLitData = EngineModel::TableArray(kN1StartLit);
 
 } // namespace
 
@@ -183,57 +165,57 @@ void Trent700Engine::InitialiseEprTables()
 
 double Trent700Engine::GetEprTarget(double x, double y)
 {
-    return Lookup(EprTargetTable, x, y);
+    return LookupTable(EprTargetTable, x, y);
 }
 
 double Trent700Engine::GetEgtTarget(double x, double y)
 {
-    return Lookup(EgtTargetTable, x, y);
+    return LookupTable(EgtTargetTable, x, y);
 }
 
 double Trent700Engine::GetFuelFlowTarget(double x, double y)
 {
-    return Lookup(FuelFlowTargetTable, x, y);
+    return LookupTable(FuelFlowTargetTable, x, y);
 }
 
 double Trent700Engine::GetFuelFlowCorrection(double x)
 {
-    return Lookup(FuelFlowCorrectionTable, x);
+    return LookupTable(FuelFlowCorrectionTable, x);
 }
 
 double Trent700Engine::GetStartFuelFlow(double spoolSpeed)
 {
-    return Lookup(StartFuelFlowTable, spoolSpeed);
+    return LookupTable(StartFuelFlowTable, spoolSpeed);
 }
 
 double Trent700Engine::GetN3Target(double x, double y)
 {
-    return Lookup(N3TargetTable, x, y);
+    return LookupTable(N3TargetTable, x, y);
 }
 
 double Trent700Engine::GetN2Target(double x, double y)
 {
-    return Lookup(N2TargetTable, x, y);
+    return LookupTable(N2TargetTable, x, y);
 }
 
 double Trent700Engine::GetN1Target(double x, double y)
 {
-    return Lookup(N1TargetTable, x, y);
+    return LookupTable(N1TargetTable, x, y);
 }
 
 double Trent700Engine::GetN1StartRate(double n1, bool lit)
 {
-    return Lookup(lit ? N1StartLitTable : N1StartUnlitTable, n1);
+    return LookupTable(lit ? N1StartLitTable : N1StartUnlitTable, n1);
 }
 
 double Trent700Engine::GetN2StartRate(double n2, bool lit)
 {
-    return Lookup(lit ? N2StartLitTable : N2StartUnlitTable, n2);
+    return LookupTable(lit ? N2StartLitTable : N2StartUnlitTable, n2);
 }
 
 double Trent700Engine::GetN3StartRate(double n3, bool lit)
 {
-    return Lookup(lit ? N3StartLitTable : N3StartUnlitTable, n3);
+    return LookupTable(lit ? N3StartLitTable : N3StartUnlitTable, n3);
 }
 
 double Trent700Engine::GetEprTargetAtAmbient(double x)
