@@ -24,6 +24,9 @@ template <std::size_t N> constexpr LfiArray TableArray(const double (&values)[N]
 
 // A new table over the data, which must outlive it.
 std::unique_ptr<Table> NewTable(const EngineTableData& data);
+// Lookups of a table that a model builds at its initialisation: 0 while it is not built.
+double LookupOrZero(const std::unique_ptr<Table>& table, double x);
+double LookupOrZero(const std::unique_ptr<Table>& table, double x, double y);
 
 // The second axis of the tables whose callers pass 0.
 inline constexpr double kEngineTableRows[] = {0, 0.5, 1};

@@ -370,30 +370,30 @@ void TwoSpoolEngine::InitialiseEgtTables()
 
 double TwoSpoolEngine::GetN1Target(double x, double y)
 {
-    return N1Target->Lookup2D(x, y);
+    return LookupOrZero(N1Target, x, y);
 }
 
 double TwoSpoolEngine::GetN2Target(double x, double y)
 {
-    return N2Target->Lookup2D(x, y);
+    return LookupOrZero(N2Target, x, y);
 }
 
 double TwoSpoolEngine::GetFuelFlowTarget(double x, double y)
 {
-    return FuelFlowTarget->Lookup2D(x, y);
+    return LookupOrZero(FuelFlowTarget, x, y);
 }
 
 double TwoSpoolEngine::GetEgtTarget(double x, double y)
 {
-    return EgtTarget->Lookup2D(x, y);
+    return LookupOrZero(EgtTarget, x, y);
 }
 
 double TwoSpoolEngine::GetFuelFlowCorrection(double x)
 {
-    return FuelFlowCorrection->Lookup(x);
+    return LookupOrZero(FuelFlowCorrection, x);
 }
 
 double TwoSpoolEngine::GetStartFuelFlow(double spoolSpeed)
 {
-    return StartFuelFlowTable->Lookup(spoolSpeed);
+    return LookupOrZero(StartFuelFlowTable, spoolSpeed);
 }

@@ -203,3 +203,21 @@ TYPED_TEST(TwoSpoolEngineTest, initialises_once_and_only_on_a_record)
     EXPECT_DOUBLE_EQ(rig.out.N2, before.N2);
     EXPECT_EQ(rig.Sequence(), EngineModel::SequenceInitial);
 }
+
+TYPED_TEST(TwoSpoolEngineTest, a_model_whose_initialisation_failed_steps_on_without_its_tables)
+{
+    TwoSpoolEngineRig<TypeParam> rig;
+    TypeParam engine;
+    ASSERT_FALSE(engine.Initialise(-1, 0.9, rig.record.get()));
+    rig.SetAutomaticStart(kFullStarterAir);
+    rig.in.LeverCommand = 100.0;
+    for (int i = 0; i < 600; ++i) {
+        engine.SetInputs(rig.in);
+        engine.Step(rig.kDt);
+    }
+    engine.SetRunning();
+    engine.Step(rig.kDt);
+    engine.GetOutputs(rig.out);
+    EXPECT_EQ(rig.out.RunningState, EngineModel::Running);
+    EXPECT_GE(rig.out.FuelFlow, 0.0);
+}
