@@ -4,6 +4,8 @@
 #include "engines/Pw4000Engine.h"
 #include "engines/Trent700Engine.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTableSignals[] = {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 72, 73, 74};
@@ -63,6 +65,16 @@ TEST_F(EngineStepA330Test, the_fadecs_publish_an_epr_limit_from_the_first_step)
     Step(1);
     // The next step reads what the FADECs published.
     EXPECT_EQ(engines->GetEngineInputs().EprLimit, limit);
+}
+
+TEST_F(EngineStepA330Test, a_record_without_air_state_gives_no_start_air_rather_than_a_nan)
+{
+    // Before the atmosphere's first step the ambient pressure is 0.
+    auto bare = std::make_unique<GenericSimSharedMemory>();
+    KWP0001_02_Engines container(bare.get());
+    container.Update(kHalfStep);
+    EXPECT_EQ(container.GetEngineInputs().StartAirRatio, 0.0);
+    EXPECT_FALSE(std::isnan(bare->aircraftState.engines[1].engineN1));
 }
 
 TEST_F(EngineStepA330Test, n1_mode_limit_is_an_n1_from_the_temperature_or_the_limit_itself)
