@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -92,6 +93,11 @@ struct TakeOffCase
     double max;
     const char* text;
 };
+
+void PrintTo(const TakeOffCase& c, std::ostream* os)
+{
+    *os << "type " << c.engineType << " phase " << c.phase << " flex " << c.flex << " detent " << c.detent;
+}
 
 class TakeOffLimits : public ThrustLimitsTest, public ::testing::WithParamInterface<TakeOffCase>
 {
@@ -221,6 +227,11 @@ struct N1ModeCase
     double current;
     double max;
 };
+
+void PrintTo(const N1ModeCase& c, std::ostream* os)
+{
+    *os << "phase " << c.phase << " flex " << c.flex << " detent " << c.detent;
+}
 
 class N1ModeLimits : public ThrustLimitsTest, public ::testing::WithParamInterface<N1ModeCase>
 {
