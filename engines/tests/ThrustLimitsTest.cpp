@@ -286,6 +286,19 @@ TEST_F(ThrustLimitsTest, published_limits_are_held_to_their_ranges)
     EXPECT_DOUBLE_EQ(Max(), 1.2);
 }
 
+TEST_F(ThrustLimitsTest, a_type_without_a_predictor_leaves_the_climb_epr_of_the_others)
+{
+    ThrustLimits trentOnly(record.get());
+    trentOnly.InitTrentLimits(&trent);
+    trentOnly.InitPw4000Limits(nullptr);
+    trentOnly.InitCf6Limits(nullptr);
+    trentOnly.InitGenericRating();
+    Set(0, 3, 100);
+    trentOnly.SelectLimits();
+    EXPECT_DOUBLE_EQ(Current(), 1.5);
+    EXPECT_DOUBLE_EQ(trentOnly.GetClLimit(true), 1.5);
+}
+
 TEST_F(ThrustLimitsTest, nothing_is_published_without_a_record)
 {
     ThrustLimits none(nullptr);
