@@ -55,7 +55,8 @@ void ThrustLimits::InitTrentLimits(EnginePredictor* trent)
     TrentTable = {94.0, TrentRating.BaseRating + kTogaMargin,
                   92.0, TrentRating.BaseRating,
                   89.0, TrentRating.CornerRating};
-    SetClimbEprBase(TrentRating.CornerRating);
+    if (trent)
+        SetClimbEprBase(TrentRating.CornerRating);
 }
 
 void ThrustLimits::InitPw4000Limits(EnginePredictor* pw4000)
@@ -64,7 +65,8 @@ void ThrustLimits::InitPw4000Limits(EnginePredictor* pw4000)
     Pw4000Table = {96.0, Pw4000Rating.BaseRating + kTogaMargin,
                    92.0, Pw4000Rating.BaseRating,
                    90.0, Pw4000Rating.CornerRating};
-    SetClimbEprBase(Pw4000Rating.CornerRating);
+    if (pw4000)
+        SetClimbEprBase(Pw4000Rating.CornerRating);
 }
 
 void ThrustLimits::InitCf6Limits(EnginePredictor* cf6)

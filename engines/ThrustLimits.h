@@ -38,7 +38,7 @@ public:
     explicit ThrustLimits(GenericSimSharedMemory* record);
 
     // Set-up, in this order; each type's rating comes from its predictor (a
-    // null predictor leaves the rating at zero).
+    // null predictor leaves the rating at zero and the climb EPR as it was).
     void InitTrentLimits(EnginePredictor* trent);
     void InitPw4000Limits(EnginePredictor* pw4000);
     void InitCf6Limits(EnginePredictor* cf6);

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -48,6 +49,11 @@ struct ScheduleCase
     double command;
     int band;
 };
+
+void PrintTo(const ScheduleCase& c, std::ostream* os)
+{
+    *os << "type " << c.engineType << " lever " << c.lever;
+}
 
 class LeverSchedule : public A330FadecTest, public ::testing::WithParamInterface<ScheduleCase>
 {

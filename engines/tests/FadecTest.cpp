@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct CommandCase
@@ -11,6 +13,11 @@ struct CommandCase
     double fuelSupply;
     double command;
 };
+
+void PrintTo(const CommandCase& c, std::ostream* os)
+{
+    *os << "limit " << c.limit << " lever " << c.leverAngle << " supply " << c.fuelSupply;
+}
 
 class FadecCommand : public ::testing::TestWithParam<CommandCase>
 {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -92,6 +93,11 @@ struct TakeOffCase
     double max;
     const char* text;
 };
+
+void PrintTo(const TakeOffCase& c, std::ostream* os)
+{
+    *os << "type " << c.engineType << " phase " << c.phase << " flex " << c.flex << " detent " << c.detent;
+}
 
 class TakeOffLimits : public ThrustLimitsTest, public ::testing::WithParamInterface<TakeOffCase>
 {
@@ -222,6 +228,11 @@ struct N1ModeCase
     double max;
 };
 
+void PrintTo(const N1ModeCase& c, std::ostream* os)
+{
+    *os << "phase " << c.phase << " flex " << c.flex << " detent " << c.detent;
+}
+
 class N1ModeLimits : public ThrustLimitsTest, public ::testing::WithParamInterface<N1ModeCase>
 {
 };
@@ -273,6 +284,19 @@ TEST_F(ThrustLimitsTest, published_limits_are_held_to_their_ranges)
     bare.SelectLimits();
     EXPECT_DOUBLE_EQ(Current(), 1.2);
     EXPECT_DOUBLE_EQ(Max(), 1.2);
+}
+
+TEST_F(ThrustLimitsTest, a_type_without_a_predictor_leaves_the_climb_epr_of_the_others)
+{
+    ThrustLimits trentOnly(record.get());
+    trentOnly.InitTrentLimits(&trent);
+    trentOnly.InitPw4000Limits(nullptr);
+    trentOnly.InitCf6Limits(nullptr);
+    trentOnly.InitGenericRating();
+    Set(0, 3, 100);
+    trentOnly.SelectLimits();
+    EXPECT_DOUBLE_EQ(Current(), 1.5);
+    EXPECT_DOUBLE_EQ(trentOnly.GetClLimit(true), 1.5);
 }
 
 TEST_F(ThrustLimitsTest, nothing_is_published_without_a_record)
