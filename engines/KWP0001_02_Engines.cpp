@@ -7,12 +7,11 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/Cf6Engine.h"
-#include "engines/EngineTypePredictor.h"
+#include "engines/EngineModelPredictor.h"
 #include "engines/Pw4000Engine.h"
 #include "engines/SimpleEngineModel.h"
 #include "engines/Trent700Engine.h"
 
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -36,9 +35,9 @@ constexpr double kCf6Wear[2] = {0.83623, 0.96345};
 constexpr double kPw4000Wear[2] = {0.91623, 0.96345};
 constexpr double kGenericVariation[2] = {0.0012, 0.0034};
 
-using TrentPredictor = EngineTypePredictor<Trent700Engine, &Trent700Engine::PredictEpr>;
-using Cf6Predictor = EngineTypePredictor<Cf6Engine, &Cf6Engine::PredictN1>;
-using Pw4000Predictor = EngineTypePredictor<Pw4000Engine, &Pw4000Engine::PredictEpr>;
+using TrentPredictor = EngineModelPredictor<Trent700Engine, &Trent700Engine::PredictEpr>;
+using Cf6Predictor = EngineModelPredictor<Cf6Engine, &Cf6Engine::PredictN1>;
+using Pw4000Predictor = EngineModelPredictor<Pw4000Engine, &Pw4000Engine::PredictEpr>;
 
 } // namespace
 
@@ -363,25 +362,12 @@ double KWP0001_02_Engines::ManifoldPressure(int side) const
     return side == 0 ? a.bleedLeftManifoldPressure : a.bleedRightManifoldPressure;
 }
 
-// The lever-box outputs, lever s at +33216 + 32 s: the input copy, then the lever angle.
-// Read through this view until the lever box's record fields are in the catalogue.
-namespace {
-double LeverBoxValue(const AircraftStateArea& a, int side, int field)
-{
-    const auto* base =
-        reinterpret_cast<const unsigned char*>(&a) + offsetof(AircraftStateArea, reserved_33216);
-    double v;
-    std::memcpy(&v, base + 32 * side + 8 * field, sizeof v);
-    return v;
-}
-} // namespace
-
 double KWP0001_02_Engines::LeverAngle(int side) const
 {
-    return LeverBoxValue(SharedRecord->aircraftState, Side(side), 1);
+    return SharedRecord->aircraftState.throttleBoxOut[Side(side)].leverAngle;
 }
 
 double KWP0001_02_Engines::LeverInputCopy(int side) const
 {
-    return LeverBoxValue(SharedRecord->aircraftState, Side(side), 0);
+    return SharedRecord->aircraftState.throttleBoxOut[Side(side)].leverInputCopy;
 }

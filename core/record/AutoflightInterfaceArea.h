@@ -65,15 +65,16 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35310[2];
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
-    std::uint8_t reserved_35344[17];
-    std::uint8_t athrEngaged; // +35361 autothrust engaged
+    double athrLeverRate[2];       // +35344 + 8 lever, %/s: autothrust lever-rate command
+    std::uint8_t reserved_35360[1];
+    std::uint8_t athrEngaged; // +35361
     std::uint8_t reserved_35362[3];
     std::uint8_t athrMode12; // +35365 the autothrust mode code is 12
     std::uint8_t reserved_35366[2];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
-    std::uint8_t athrTogaLock;   // +35376 mode code 9, TOGA LK
-    std::uint8_t athrAlphaFloor; // +35377 mode code 13, A FLOOR
+    std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
+    std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
     std::uint8_t reserved_35378[55];
     std::uint8_t autopilot1Engaged; // +35433
     std::uint8_t reserved_35434[1];
@@ -169,8 +170,13 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFireHandle1, 36188);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFire1, 36190);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedMachAltitude, 35336);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate, 35344);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate[1], 35352);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrMode12, 35365);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, leftThrustLeverDetent, 35368);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, rightThrustLeverDetent, 35372);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTogaLock, 35376);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrAlphaFloor, 35377);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot1Engaged, 35433);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot2Engaged, 35435);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees, 35520);

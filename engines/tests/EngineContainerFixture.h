@@ -53,11 +53,8 @@ struct EngineContainerFixture : ::testing::Test
     // Both the pilot's lever and the lever box's output, as the box leaves them once settled.
     void SetLever(int side, double percent)
     {
-        // Lever s of the lever box: the input copy at +33216 + 32 s, the angle 8 bytes on.
-        auto* base = reinterpret_cast<unsigned char*>(&R().aircraftState) +
-                     offsetof(AircraftStateArea, reserved_33216) + 32 * side;
-        std::memcpy(base, &percent, sizeof percent);
-        std::memcpy(base + 8, &percent, sizeof percent);
+        R().aircraftState.throttleBoxOut[side].leverInputCopy = percent;
+        R().aircraftState.throttleBoxOut[side].leverAngle = percent;
         (side == 0 ? R().pilotInputs.throttleLever1 : R().pilotInputs.throttleLever2) = percent;
     }
 
