@@ -4,10 +4,12 @@
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/ElectricalLoadRecord.h"
 #include "core/record/ElectricalOutputRecords.h"
+#include "core/record/EngineRecord.h"
 #include "core/record/HydraulicSystemRecord.h"
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
 #include "core/record/RecordLayout.h"
+#include "core/record/ThrottleBoxOut.h"
 #include "core/record/WheelOutputRecord.h"
 
 #pragma pack(push, 1)
@@ -241,37 +243,53 @@ struct AircraftStateArea
     std::uint8_t reserved_32698[6];
     double apuSpeed;    // +32704 %
     double apuAmbientC; // +32712 deg C
-    double engine1N1;   // +32720 %
-    std::uint8_t reserved_32728[16];
-    double engine1Egt; // +32744 exhaust gas temperature, degrees Celsius
-    std::uint8_t reserved_32752[8];
-    double engine1FuelFlow; // +32760 kg/h
-    std::uint8_t reserved_32768[48];
-    std::uint8_t engine1N1Above17; // +32816
-    std::uint8_t engine1N1Above19; // +32817 drives the engine 1 hydraulic pumps
-    std::uint8_t engine1Running;   // +32818
-    std::uint8_t engine1Starting;  // +32819
-    std::uint8_t reserved_32820[124];
-    double engine2N1; // +32944 %
-    std::uint8_t reserved_32952[16];
-    double engine2Egt; // +32968 degrees Celsius
-    std::uint8_t reserved_32976[8];
-    double engine2FuelFlow; // +32984 kg/h
-    std::uint8_t reserved_32992[48];
-    std::uint8_t engine2N1Above17; // +33040
-    std::uint8_t engine2N1Above19; // +33041 drives the engine 2 hydraulic pumps
-    std::uint8_t engine2Running;   // +33042
-    std::uint8_t engine2Starting;  // +33043
-    std::uint8_t reserved_33044[124];
+    // The engine area: the two engine records, and the names the other models read them by.
+    union {
+        EngineRecord engines[2]; // +32720 + 224 side
+        struct
+        {
+            double engine1N1; // +32720 %
+            std::uint8_t reserved_32728[16];
+            double engine1Egt; // +32744 exhaust gas temperature, degrees Celsius
+            std::uint8_t reserved_32752[8];
+            double engine1FuelFlow; // +32760 kg/h
+            std::uint8_t reserved_32768[48];
+            std::uint8_t engine1N1Above17; // +32816
+            std::uint8_t engine1N1Above19; // +32817 drives the engine 1 hydraulic pumps
+            std::uint8_t engine1Running;   // +32818
+            std::uint8_t engine1Starting;  // +32819
+            std::uint8_t reserved_32820[124];
+            double engine2N1; // +32944 %
+            std::uint8_t reserved_32952[16];
+            double engine2Egt; // +32968 degrees Celsius
+            std::uint8_t reserved_32976[8];
+            double engine2FuelFlow; // +32984 kg/h
+            std::uint8_t reserved_32992[48];
+            std::uint8_t engine2N1Above17; // +33040
+            std::uint8_t engine2N1Above19; // +33041 drives the engine 2 hydraulic pumps
+            std::uint8_t engine2Running;   // +33042
+            std::uint8_t engine2Starting;  // +33043
+            std::uint8_t reserved_33044[124];
+        };
+    };
     double engineForceX;  // +33168 N, body axes
     double engineForceY;  // +33176
     double engineForceZ;  // +33184
     double engineMomentL; // +33192 N m
     double engineMomentM; // +33200
     double engineMomentN; // +33208
-    std::uint8_t reserved_33216[8];
-    double thrustLeverAngle1; // +33224 first thrust lever angle
-    std::uint8_t reserved_33232[48];
+    // The thrust-lever box outputs, and the names the lever angles are also read by.
+    union {
+        ThrottleBoxOut throttleBoxOut[2]; // +33216 + 32 lever: lever 0 left, 1 right
+        struct
+        {
+            std::uint8_t reserved_33216[8];
+            double thrustLeverAngle1; // +33224 first thrust lever angle
+            std::uint8_t reserved_33232[24];
+            double thrustLeverAngle2; // +33256 second thrust lever angle
+            std::uint8_t reserved_33264[16];
+        };
+    };
     HydSystemOutput hydSystemOutputs[3];      // +33280 + 24 i by system: 0 green, 1 blue, 2 yellow
     HydSystemStatus hydSystemStatus[3];       // +33352 + 24 i
     HydPumpLowPressure hydPumpLowPressure[4]; // +33424 + 2 p by engine-driven pump position
@@ -390,6 +408,8 @@ ZZ_RECORD_FIELD(AircraftStateArea, flapLeft, 28824);
 ZZ_RECORD_FIELD(AircraftStateArea, flapRight, 28832);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses, 29208);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalBuses[9], 29712);
+ZZ_RECORD_FIELD(AircraftStateArea, engines, 32720);
+ZZ_RECORD_FIELD(AircraftStateArea, engines[1], 32944);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1N1, 32720);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Running, 32818);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1Egt, 32744);
@@ -619,7 +639,11 @@ ZZ_RECORD_FIELD(AircraftStateArea, engineForceZ, 33184);
 ZZ_RECORD_FIELD(AircraftStateArea, engineMomentL, 33192);
 ZZ_RECORD_FIELD(AircraftStateArea, engineMomentM, 33200);
 ZZ_RECORD_FIELD(AircraftStateArea, engineMomentN, 33208);
+ZZ_RECORD_FIELD(AircraftStateArea, throttleBoxOut, 33216);
 ZZ_RECORD_FIELD(AircraftStateArea, thrustLeverAngle1, 33224);
+ZZ_RECORD_FIELD(AircraftStateArea, thrustLeverAngle2, 33256);
+ZZ_RECORD_FIELD(AircraftStateArea, throttleBoxOut[0].leverAngle, 33224);
+ZZ_RECORD_FIELD(AircraftStateArea, throttleBoxOut[1].leverMin, 33272);
 ZZ_RECORD_FIELD(AircraftStateArea, gearForceX, 34000);
 ZZ_RECORD_FIELD(AircraftStateArea, gearForceY, 34008);
 ZZ_RECORD_FIELD(AircraftStateArea, gearForceZ, 34016);

@@ -65,10 +65,17 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35310[2];
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
-    std::uint8_t reserved_35344[24];
+    double athrLeverRate[2];       // +35344 + 8 lever, %/s: autothrust lever-rate command
+    std::uint8_t reserved_35360[1];
+    std::uint8_t athrEngaged; // +35361
+    std::uint8_t reserved_35362[3];
+    std::uint8_t athrMode12; // +35365 the autothrust mode code is 12
+    std::uint8_t reserved_35366[2];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
-    std::uint8_t reserved_35376[57];
+    std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
+    std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
+    std::uint8_t reserved_35378[55];
     std::uint8_t autopilot1Engaged; // +35433
     std::uint8_t reserved_35434[1];
     std::uint8_t autopilot2Engaged; // +35435
@@ -111,11 +118,16 @@ struct AutoflightInterfaceArea
     float greenDotSpeed;        // +35720 m/s
     std::uint8_t reserved_35724[12];
     RadioManagementBlock radioManagement[2]; // +35736 + 64 s, by side (FMS radio management)
-    std::uint8_t reserved_35864[26];
-    std::uint8_t thrustLimitSet; // +35890
-    std::uint8_t reserved_35891[2];
-    std::uint8_t thrustLimitFlx; // +35893
-    std::uint8_t reserved_35894[34];
+    double thrustLimitCurrent;      // +35864 EPR, or N1 %
+    double thrustLimitMax;          // +35872
+    char thrustLimitModeText[10];   // +35880 "TOGA", "CLB", "MCT", "FLX", "DCLB1", "DCLB2"
+    std::uint8_t thrustLimitSet;    // +35890 the limits above are valid
+    std::uint8_t dclb1Selected;     // +35891
+    std::uint8_t dclb2Selected;     // +35892
+    std::uint8_t thrustLimitFlx;    // +35893 flex take-off limit active
+    std::uint8_t reserved_35894[2];
+    double flexTemperatureOut;      // +35896 deg C
+    std::uint8_t reserved_35904[24];
     std::uint8_t adfPowered1; // +35928 left ADF receiver powered
     std::uint8_t vorPowered1; // +35929 left VOR receiver powered
     std::uint8_t ilsSelected1; // +35930 captain
@@ -158,8 +170,13 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFireHandle1, 36188);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFire1, 36190);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedMachAltitude, 35336);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate, 35344);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate[1], 35352);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrMode12, 35365);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, leftThrustLeverDetent, 35368);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, rightThrustLeverDetent, 35372);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTogaLock, 35376);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrAlphaFloor, 35377);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot1Engaged, 35433);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot2Engaged, 35435);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees, 35520);
@@ -169,7 +186,16 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, cruiseLevelFlag, 35623);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, v1, 35696);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, vr, 35704);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, v2, 35712);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrMode12, 35365);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTogaLock, 35376);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrAlphaFloor, 35377);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitCurrent, 35864);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitMax, 35872);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitModeText, 35880);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitSet, 35890);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, dclb1Selected, 35891);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, dclb2Selected, 35892);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, flexTemperatureOut, 35896);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitFlx, 35893);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, runwayAltitude, 36168);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, runwayDistance, 36172);
@@ -248,3 +274,5 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, doorFlags[7][0], 35326);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, aboveTransferAltitude, 35689);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, aftTransferRequest, 35690);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, forwardTransferRequest, 35691);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, airSystemFlags.engAiValve1, 34906);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrEngaged, 35361);

@@ -80,9 +80,14 @@ struct CockpitPanelArea
     std::uint8_t emerPanelSwitchB; // +67721
     std::uint8_t reserved_67722[1];
     std::uint8_t cargoSmokePanel[4]; // +67723 forward discharge, aft discharge, (spare), smoke test
-    std::uint8_t reserved_67727[6];
-    std::uint8_t airCondButton; // +67733 air-conditioning panel push-button
-    std::uint8_t reserved_67734[2];
+    std::uint8_t reserved_67727[4];
+    std::uint8_t manStartSwitch[2]; // +67731 MAN START pushbuttons of engines 1, 2
+    // The engines read +67733 as N1 MODE 1 and the air systems as an air-conditioning push-button.
+    union {
+        std::uint8_t n1ModeSwitch[2]; // +67733 N1 MODE pushbuttons of engines 1, 2
+        std::uint8_t airCondButton;   // +67733 air-conditioning panel push-button
+    };
+    std::uint8_t reserved_67735[1];
     std::uint8_t zoneButtons[4]; // +67736 zone push-buttons of the air-conditioning panel
     std::int32_t zone7Step;      // +67740 zone 7 selector step 0 .. 7
     std::int32_t zone7Type;      // +67744 zone 7 selector type 0 .. 7
@@ -125,7 +130,8 @@ struct CockpitPanelArea
     std::uint8_t flapLeverFull;      // +68011
     std::uint8_t engineStartSwitch1; // +68012 set by Engines On
     std::uint8_t engineStartSwitch2; // +68013
-    std::uint8_t reserved_68014[2];
+    std::uint8_t engineStartInputA;  // +68014 start inputs handed to the engine models
+    std::uint8_t engineStartInputB;  // +68015
     std::uint8_t engineStartSwitch3; // +68016
     std::uint8_t reserved_68017[3];
     std::int32_t attitudeHeadingSourceSelector; // +68020 7 captain on 3, 1 first officer on 3
@@ -157,6 +163,7 @@ ZZ_RECORD_FIELD(CockpitPanelArea, cabinVsCtlDown, 67641);
 ZZ_RECORD_FIELD(CockpitPanelArea, landingElevationKnob, 67660);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchA, 67719);
 ZZ_RECORD_FIELD(CockpitPanelArea, emerPanelSwitchB, 67721);
+ZZ_RECORD_FIELD(CockpitPanelArea, n1ModeSwitch, 67733);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches, 67588);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSwitches[5], 67593);
 ZZ_RECORD_FIELD(CockpitPanelArea, adirsSelector1, 67596);
@@ -223,3 +230,8 @@ ZZ_RECORD_FIELD(CockpitPanelArea, cargoSmokePanel, 67723);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightSwitch1], 67578);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchTest], 67585);
 ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[CockpitPanelArea::kLightTestSwitchOther], 67586);
+ZZ_RECORD_FIELD(CockpitPanelArea, manStartSwitch, 67731);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch1, 68012);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartInputA, 68014);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartInputB, 68015);
+ZZ_RECORD_FIELD(CockpitPanelArea, engineStartSwitch3, 68016);

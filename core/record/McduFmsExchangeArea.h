@@ -40,7 +40,9 @@ struct McduFmsExchangeArea
     std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed
     std::uint8_t fmcApproachActivated;           // +66085
     std::uint8_t fmcApproachForced;              // +66086
-    std::uint8_t reserved_66087[17];
+    std::uint8_t reserved_66087[1];
+    std::uint16_t flexTemperature; // +66088 deg C, 100 when none applies
+    std::uint8_t reserved_66090[14];
     float fmsLandingElevation; // +66104 m
     std::uint8_t reserved_66108[4];
     float transitionAltitude; // +66112
@@ -48,7 +50,9 @@ struct McduFmsExchangeArea
     std::uint8_t fmcClimb; // +66118
     std::uint8_t reserved_66119[1];
     std::uint8_t fmcDescentStarted; // +66120
-    std::uint8_t reserved_66121[19];
+    std::uint8_t reserved_66121[6];
+    std::uint8_t dclbRequest[2]; // +66127 derated climb 1 and 2 requested
+    std::uint8_t reserved_66129[11];
     std::int32_t ilsCourse; // +66140 degrees, FMS ILS course
     std::uint8_t reserved_66144[8];
     float verticalDeviation;             // +66152
@@ -119,9 +123,19 @@ struct McduFmsExchangeArea
     std::uint8_t fireTestLamps[8]; // +67051 bytes 0, 2, 3, 5, 7 lit in the annunciator light test
     std::uint8_t reserved_67059[5];
     std::uint8_t airCondLamp; // +67064 air-conditioning push-button released
-    std::uint8_t reserved_67065[19];
+    std::uint8_t reserved_67065[7];
+    std::uint8_t n1ModeAvailable; // +67072 the engine type is EPR-rated (engine container)
+    std::uint8_t reserved_67073[1];
+    std::uint8_t manStartLamps[4]; // +67074 + 2 side: MAN START lamps of engines 1, 2
+    std::uint8_t n1ModeLamps[4];   // +67078 + 2 side: N1 MODE lamps of engines 1, 2
+    std::uint8_t reserved_67082[2];
     std::uint8_t zoneLamps[8]; // +67084 + 2 n test, + 2 n + 1 zone push-button n released
-    std::uint8_t reserved_67092[240];
+    std::uint8_t reserved_67092[88];
+    std::uint8_t enginePanelFireLamps[2]; // +67180 engine-panel FIRE lamps of engines 1, 2
+    std::uint8_t engineFaultLamps[2];     // +67182 engine-panel FAULT lamps
+    std::uint8_t reserved_67184[1];
+    std::uint8_t startRequestLamps[2]; // +67185 start-request lamps; only the second is ever lit
+    std::uint8_t reserved_67187[145];
     std::uint8_t gearLamps[20];       // +67332 gear lamp n at +67332 + n
     std::uint8_t gearDownCommandFlag; // +67352
     std::uint8_t gearUpCommandFlag;   // +67353
@@ -142,6 +156,8 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, airLamps.bleedLamps, 66918);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, airCondLamp, 67064);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, zoneLamps, 67084);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, flexTemperature, 66088);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, dclbRequest, 66127);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, vorCourse, 66068);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsCourse, 66140);
@@ -198,3 +214,9 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, apuFireLamps, 66992);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFireLamps, 67001);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, cargoSmokeLamps, 67040);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fireTestLamps, 67051);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, n1ModeAvailable, 67072);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, manStartLamps, 67074);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, n1ModeLamps, 67078);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, enginePanelFireLamps, 67180);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFaultLamps, 67182);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, startRequestLamps, 67185);

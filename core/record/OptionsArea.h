@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/EngineRecord.h"
 #include "core/record/MessageSlot.h"
 #include "core/record/PushBackInterface.h"
 #include "core/record/RecordLayout.h"
@@ -23,10 +24,13 @@ struct OptionsArea
     double windNorth; // +68376 m/s
     double windEast;  // +68384 m/s
     double windDown;  // +68392 m/s
-    std::uint8_t reserved_68400[32];
+    // +68400 thrust predicted 5 s ahead for each lever while the autothrust moves it
+    double leverPredictedN1[2];  // +68400 + 8 lever
+    double leverPredictedEpr[2]; // +68416 + 8 lever
     double stallSpeed;    // +68432 m/s
     double radioAltitude; // +68440 m
-    std::uint8_t reserved_68448[32];
+    std::uint8_t reserved_68448[16];
+    double athrLeverMax[2];   // +68464 + 8 lever, %: autothrust lever upper limit; no writer in this program
     double a320GreenDotSpeed; // +68480 m/s
     std::uint8_t reserved_68488[74];
     std::uint8_t adc1SpeedAbove100Kt;    // +68562 computer 1 calibrated airspeed above 100 kt
@@ -37,7 +41,7 @@ struct OptionsArea
     std::uint8_t irsAlignSpare; // +68625 always 0
     std::uint8_t reserved_68626[6];
     double irsAlignTimeRemaining; // +68632 s, mean of the three units
-    std::uint8_t reserved_68640[48];
+    EngineStartFaults startFaults[2]; // +68640 + 24 side
     std::uint8_t steeringUnavailable; // +68688 nose-wheel steering not available
     std::uint8_t tugAttachedCopy;     // +68689
     std::uint8_t reserved_68690[6];
@@ -180,6 +184,8 @@ ZZ_RECORD_FIELD(OptionsArea, aeroCLWingBody, 69336);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLElevator, 69344);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLTail, 69352);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenSubPage, 94916);
+ZZ_RECORD_FIELD(OptionsArea, athrLeverMax, 68464);
+ZZ_RECORD_FIELD(OptionsArea, athrLeverMax[1], 68472);
 ZZ_RECORD_FIELD(OptionsArea, a320GreenDotSpeed, 68480);
 ZZ_RECORD_FIELD(OptionsArea, radioAltitude, 68440);
 ZZ_RECORD_FIELD(OptionsArea, adc1SpeedAbove100Kt, 68562);
@@ -188,3 +194,7 @@ ZZ_RECORD_FIELD(OptionsArea, irsAltSupplyPowered, 68566);
 ZZ_RECORD_FIELD(OptionsArea, irsAligning, 68624);
 ZZ_RECORD_FIELD(OptionsArea, irsAlignSpare, 68625);
 ZZ_RECORD_FIELD(OptionsArea, irsAlignTimeRemaining, 68632);
+ZZ_RECORD_FIELD(OptionsArea, leverPredictedN1, 68400);
+ZZ_RECORD_FIELD(OptionsArea, leverPredictedEpr, 68416);
+ZZ_RECORD_FIELD(OptionsArea, startFaults, 68640);
+ZZ_RECORD_FIELD(OptionsArea, startFaults[1], 68664);

@@ -35,6 +35,11 @@ struct SystemStatusArea
     static constexpr int kGen2HeatMalfunction = 17;
     static constexpr int kGen2OverloadMalfunction = 18;
     static constexpr int kApuTrMalfunction = 25;
+    // Engine failure inputs read by the engine container.
+    static constexpr int kEngine1FailMalfunction = 23;       // +100934
+    static constexpr int kEngine2FailMalfunction = 24;       // +100984
+    static constexpr int kEngine1FaultInputMalfunction = 42; // +101884
+    static constexpr int kEngine2FaultInputMalfunction = 43; // +101934
 
     std::uint8_t reserved_99672[112];
     MalfunctionSlot malfunctions[19]; // +99784 malfunction n (0..18) at +99784 + 50 n
@@ -73,6 +78,12 @@ ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[5], 100034);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21, 100834);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35, 101534);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[5], 101784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21[SystemStatusArea::kEngine1FailMalfunction - 21], 100934);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21[SystemStatusArea::kEngine2FailMalfunction - 21], 100984);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[SystemStatusArea::kEngine1FaultInputMalfunction - 35],
+                101884);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[SystemStatusArea::kEngine2FaultInputMalfunction - 35],
+                101934);
 
 // Whether malfunction n of the table is active; entries the table does not cover read as inactive.
 inline bool MalfunctionActive(const SystemStatusArea& status, int n)
