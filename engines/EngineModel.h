@@ -8,9 +8,11 @@
 // Units inside a model: spool speeds in %, fuel flow in kg/h (kg/s where named), temperatures
 // in deg C, airspeed in m/s, air density in kg/m^3, time in s.
 #include "core/EngineeringFilter.h"
+#include "core/Lfi.h"
 #include "systems/Filters.h"
 #include "systems/blocks/KWRandom.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -124,6 +126,12 @@ public:
     static constexpr int kStateNameSize = 10;
     static constexpr int kFluctuationChannels = 10;
     static constexpr int kThrustConstants = 7;
+
+    // The array record of a compiled-in breakpoint or value array.
+    template <std::size_t N> static constexpr LfiArray TableArray(const double (&values)[N])
+    {
+        return LfiArray{values, static_cast<int>(N)};
+    }
 
     EngineModel();
     virtual ~EngineModel();
@@ -244,6 +252,9 @@ protected:
     double StepDynamics(TransferFunctionData& dynamics, double& output, double x);
     double Channel(int index, std::int32_t k);
     static TransferFunctionData Dynamics(double n2, double n1, double n0, double d2, double d1, double d0);
+    // Look-ups of a type's table; a table not built yet (the model never initialised) gives 0.
+    static double LookupTable(const std::unique_ptr<Table>& table, double x);
+    static double LookupTable(const std::unique_ptr<Table>& table, double x, double y);
     // The base tables over their compiled-in data.
     static std::unique_ptr<Table> MakeSpoolRateTable();
     static std::unique_ptr<Table> MakeThrustTable();

@@ -2,16 +2,9 @@
 
 #include "core/Table.h"
 
-#include <cstddef>
-
 namespace {
 
 constexpr char kBasicTablesRevision[] = "%Z% KW-P-0021-01 BasicTables.cpp $Revision: 1.3 $";
-
-template <std::size_t N> constexpr LfiArray Axis(const double (&values)[N])
-{
-    return LfiArray{values, static_cast<int>(N)};
-}
 
 // Spool speed (%) -> acceleration rate (%/s), shared by N1 and N2.
 constexpr double kSpoolSpeeds[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
@@ -36,11 +29,11 @@ constexpr double kThrust[] = {
 };
 // clang-format on
 
-const LfiArray kSpoolSpeedAxis = Axis(kSpoolSpeeds);
-const LfiArray kSpoolRateData = Axis(kSpoolRates);
-const LfiArray kThrustN1Axis = Axis(kThrustN1);
-const LfiArray kThrustAirspeedAxis = Axis(kThrustAirspeeds);
-const LfiArray kThrustData = Axis(kThrust);
+const LfiArray kSpoolSpeedAxis = EngineModel::TableArray(kSpoolSpeeds);
+const LfiArray kSpoolRateData = EngineModel::TableArray(kSpoolRates);
+const LfiArray kThrustN1Axis = EngineModel::TableArray(kThrustN1);
+const LfiArray kThrustAirspeedAxis = EngineModel::TableArray(kThrustAirspeeds);
+const LfiArray kThrustData = EngineModel::TableArray(kThrust);
 
 } // namespace
 
@@ -52,4 +45,14 @@ std::unique_ptr<Table> EngineModel::MakeSpoolRateTable()
 std::unique_ptr<Table> EngineModel::MakeThrustTable()
 {
     return std::make_unique<Table>(&kThrustN1Axis, &kThrustAirspeedAxis, &kThrustData);
+}
+
+double EngineModel::LookupTable(const std::unique_ptr<Table>& table, double x)
+{
+    return table ? table->Lookup(x) : 0.0;
+}
+
+double EngineModel::LookupTable(const std::unique_ptr<Table>& table, double x, double y)
+{
+    return table ? table->Lookup2D(x, y) : 0.0;
 }

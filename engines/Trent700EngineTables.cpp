@@ -1,0 +1,224 @@
+#include "engines/Trent700Engine.h"
+
+#include "core/Table.h"
+
+namespace {
+
+constexpr char kTableRevisions[][48] = {
+    "%Z% KW-P-0021-01 EprTables.cpp $Revision: 1.3 $", "%Z% KW-P-0021-01 EgtTables.cpp $Revision: 1.3 $",
+    "%Z% KW-P-0021-01 FfTables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N3Tables.cpp $Revision: 1.3 $",
+    "%Z% KW-P-0021-01 N2Tables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N1Tables.cpp $Revision: 1.3 $"};
+
+constexpr double kRows3[] = {0.0, 0.5, 1.0};
+const LfiArray kRows3Axis = EngineModel::TableArray(kRows3);
+
+// EPR target: N1 (%) along a row; three equal rows.
+constexpr double kEprN1[] = {0, 20, 40, 60, 70, 80, 100, 110};
+// clang-format off
+constexpr double kEpr[] = {
+    1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
+    1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
+    1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
+};
+// clang-format on
+
+// EGT rise above ambient (deg C): fuel flow / 7000 along a row; three equal rows.
+constexpr double kEgtFuelFlow[] = {0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.1};
+// clang-format off
+constexpr double kEgt[] = {
+    300, 550, 730, 770, 790, 800, 810,
+    300, 550, 730, 770, 790, 800, 810,
+    300, 550, 730, 770, 790, 800, 810,
+};
+// clang-format on
+
+// Fuel-flow target (kg/h): lever along a row, static air temperature (deg C) down the rows.
+constexpr double kFuelFlowLever[] = {0, 20, 40, 60, 70, 80, 90, 100};
+constexpr double kFuelFlowTemperature[] = {-50, -30, -20, 0, 20, 30};
+// clang-format off
+constexpr double kFuelFlow[] = {
+    500, 1100, 1900, 2000, 3200, 4000, 6000, 12220,
+    540, 1150, 2000, 2200, 3500, 4300, 6500, 12500,
+    580, 1200, 2100, 2400, 3700, 4600, 7000, 13200,
+    600, 1220, 2200, 2600, 4200, 4900, 7500, 13400,
+    670, 1250, 2350, 2800, 4400, 5200, 8000, 13600,
+    700, 1270, 2400, 3000, 4600, 5400, 8500, 14000,
+};
+// clang-format on
+
+// Fuel-flow correction by air density (kg/m^3).
+constexpr double kDensity[] = {0, 0.1, 0.3, 0.4, 0.5, 0.6, 0.7, 0.9, 1.1, 1.3, 1.5};
+constexpr double kDensityFactor[] = {0.6, 0.75, 0.8, 0.89, 0.9, 0.95, 0.98, 0.99, 1.0, 1.1, 1.15};
+
+// Start fuel flow (kg/h) by N3 (%).
+constexpr double kStartN3[] = {0, 10, 20, 25, 30, 40, 50, 60, 70};
+constexpr double kStartFuelFlow[] = {0, 0, 0, 15, 270, 310, 450, 700, 900};
+
+// N3 target (%): fuel flow / 14000 along a row.
+constexpr double kN3FuelFlow[] = {0, 0.2, 0.4, 0.6, 0.7, 0.8, 1.0};
+// clang-format off
+constexpr double kN3[] = {
+    50, 82,   92, 95, 97, 100, 104,
+    50, 82,   92, 95, 97, 100, 104,
+    50, 82.5, 92, 95, 97, 100, 104,
+};
+// clang-format on
+
+// N2 target (%): N3 (%) along a row.
+constexpr double kN2N3[] = {0, 20, 40, 60, 80, 100, 110};
+// clang-format off
+constexpr double kN2[] = {
+    0, 21,   40, 55, 83, 92, 103,
+    0, 20,   40, 50, 77, 90, 101,
+    0, 17.5, 41, 48, 75, 88, 97,
+};
+// clang-format on
+
+// N1 target (%): fuel flow (kg/s) along a row.
+constexpr double kN1FuelFlow[] = {0, 0.1, 0.2, 0.3, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0};
+// clang-format off
+constexpr double kN1[] = {
+    18, 20, 22, 23, 50,   75, 85, 90, 94, 98, 101, 103.5,
+    18, 20, 22, 23, 50,   75, 85, 90, 94, 98, 101, 103.8,
+    18, 20, 22, 23, 50.5, 75, 85, 90, 94, 98, 101, 104,
+};
+// clang-format on
+
+// Start rates (%/s) by spool speed (%), without and with light-off.
+constexpr double kN3StartSpeed[] = {0, 2, 15, 25, 35, 45, 50, 60};
+constexpr double kN3StartUnlit[] = {0.5, 3.0, 2.0, 1.0, 0.5, 0.2, 0.1, 0.0};
+constexpr double kN3StartLit[] = {0.5, 3.0, 2.0, 1.0, 0.8, 0.6, 0.4, 0.0};
+constexpr double kN2StartSpeed[] = {0, 5, 20, 30, 35, 40};
+constexpr double kN2StartUnlit[] = {0.1, 1.0, 0.8, 0.5, 0.1, 0.0};
+constexpr double kN2StartLit[] = {0.5, 1.5, 1.0, 0.8, 0.4, 0.0};
+constexpr double kN1StartSpeed[] = {0, 5, 10, 15, 20, 25};
+constexpr double kN1StartUnlit[] = {0.1, 0.3, 0.5, 0.3, 0.2, 0.0};
+constexpr double kN1StartLit[] = {0.1, 0.4, 0.7, 0.7, 0.3, 0.0};
+
+const LfiArray kEprN1Axis = EngineModel::TableArray(kEprN1);
+const LfiArray kEprData = EngineModel::TableArray(kEpr);
+const LfiArray kEgtFuelFlowAxis = EngineModel::TableArray(kEgtFuelFlow);
+const LfiArray kEgtData = EngineModel::TableArray(kEgt);
+const LfiArray kFuelFlowLeverAxis = EngineModel::TableArray(kFuelFlowLever);
+const LfiArray kFuelFlowTemperatureAxis = EngineModel::TableArray(kFuelFlowTemperature);
+const LfiArray kFuelFlowData = EngineModel::TableArray(kFuelFlow);
+const LfiArray kDensityAxis = EngineModel::TableArray(kDensity);
+const LfiArray kDensityFactorData = EngineModel::TableArray(kDensityFactor);
+const LfiArray kStartN3Axis = EngineModel::TableArray(kStartN3);
+const LfiArray kStartFuelFlowData = EngineModel::TableArray(kStartFuelFlow);
+const LfiArray kN3FuelFlowAxis = EngineModel::TableArray(kN3FuelFlow);
+const LfiArray kN3Data = EngineModel::TableArray(kN3);
+const LfiArray kN2N3Axis = EngineModel::TableArray(kN2N3);
+const LfiArray kN2Data = EngineModel::TableArray(kN2);
+const LfiArray kN1FuelFlowAxis = EngineModel::TableArray(kN1FuelFlow);
+const LfiArray kN1Data = EngineModel::TableArray(kN1);
+const LfiArray kN3StartSpeedAxis = EngineModel::TableArray(kN3StartSpeed);
+const LfiArray kN3StartUnlitData = EngineModel::TableArray(kN3StartUnlit);
+const LfiArray kN3StartLitData = EngineModel::TableArray(kN3StartLit);
+const LfiArray kN2StartSpeedAxis = EngineModel::TableArray(kN2StartSpeed);
+const LfiArray kN2StartUnlitData = EngineModel::TableArray(kN2StartUnlit);
+const LfiArray kN2StartLitData = EngineModel::TableArray(kN2StartLit);
+const LfiArray kN1StartSpeedAxis = EngineModel::TableArray(kN1StartSpeed);
+const LfiArray kN1StartUnlitData = EngineModel::TableArray(kN1StartUnlit);
+const LfiArray kN1StartLitData = EngineModel::TableArray(kN1StartLit);
+
+} // namespace
+
+void Trent700Engine::InitialiseN1Tables()
+{
+    N1TargetTable = std::make_unique<Table>(&kN1FuelFlowAxis, &kRows3Axis, &kN1Data);
+    N1StartUnlitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartUnlitData);
+    N1StartLitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartLitData);
+}
+
+void Trent700Engine::InitialiseN2Tables()
+{
+    N2TargetTable = std::make_unique<Table>(&kN2N3Axis, &kRows3Axis, &kN2Data);
+    N2StartUnlitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartUnlitData);
+    N2StartLitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartLitData);
+}
+
+void Trent700Engine::InitialiseN3Tables()
+{
+    N3TargetTable = std::make_unique<Table>(&kN3FuelFlowAxis, &kRows3Axis, &kN3Data);
+    N3StartUnlitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartUnlitData);
+    N3StartLitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartLitData);
+}
+
+void Trent700Engine::InitialiseFuelFlowTables()
+{
+    FuelFlowTargetTable =
+        std::make_unique<Table>(&kFuelFlowLeverAxis, &kFuelFlowTemperatureAxis, &kFuelFlowData);
+    StartFuelFlowTable = std::make_unique<Table>(&kStartN3Axis, &kStartFuelFlowData);
+    FuelFlowCorrectionTable = std::make_unique<Table>(&kDensityAxis, &kDensityFactorData);
+}
+
+void Trent700Engine::InitialiseEgtTables()
+{
+    EgtTargetTable = std::make_unique<Table>(&kEgtFuelFlowAxis, &kRows3Axis, &kEgtData);
+}
+
+void Trent700Engine::InitialiseEprTables()
+{
+    EprTargetTable = std::make_unique<Table>(&kEprN1Axis, &kRows3Axis, &kEprData);
+}
+
+double Trent700Engine::GetEprTarget(double x, double y)
+{
+    return LookupTable(EprTargetTable, x, y);
+}
+
+double Trent700Engine::GetEgtTarget(double x, double y)
+{
+    return LookupTable(EgtTargetTable, x, y);
+}
+
+double Trent700Engine::GetFuelFlowTarget(double x, double y)
+{
+    return LookupTable(FuelFlowTargetTable, x, y);
+}
+
+double Trent700Engine::GetFuelFlowCorrection(double x)
+{
+    return LookupTable(FuelFlowCorrectionTable, x);
+}
+
+double Trent700Engine::GetStartFuelFlow(double spoolSpeed)
+{
+    return LookupTable(StartFuelFlowTable, spoolSpeed);
+}
+
+double Trent700Engine::GetN3Target(double x, double y)
+{
+    return LookupTable(N3TargetTable, x, y);
+}
+
+double Trent700Engine::GetN2Target(double x, double y)
+{
+    return LookupTable(N2TargetTable, x, y);
+}
+
+double Trent700Engine::GetN1Target(double x, double y)
+{
+    return LookupTable(N1TargetTable, x, y);
+}
+
+double Trent700Engine::GetN1StartRate(double n1, bool lit)
+{
+    return LookupTable(lit ? N1StartLitTable : N1StartUnlitTable, n1);
+}
+
+double Trent700Engine::GetN2StartRate(double n2, bool lit)
+{
+    return LookupTable(lit ? N2StartLitTable : N2StartUnlitTable, n2);
+}
+
+double Trent700Engine::GetN3StartRate(double n3, bool lit)
+{
+    return LookupTable(lit ? N3StartLitTable : N3StartUnlitTable, n3);
+}
+
+double Trent700Engine::GetEprTargetAtAmbient(double x)
+{
+    return GetEprTarget(x, In.AmbientTemperature);
+}
