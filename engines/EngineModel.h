@@ -175,6 +175,19 @@ public:
     double StartAccelerationN2(double drive, double n2, double dt) const;
     double StartAccelerationN1(double drive, double n1, double dt) const;
 
+    // The start and run-down steps of the table-driven types.
+    // Sequence NOT with the start flags, timer and counts cleared.
+    void ResetStart();
+    // One start step in the mode the inputs select, the start filters, and the change to RUNNING:
+    // the automatic start turns the fuel on once the start spool is above the type's level; the
+    // EPR is filtered when asked; N1 above 19 makes the engine RUNNING only when runOnN1 is set.
+    void StepStartModes(double startSpool, double fuelCommandAbove, bool filterEpr, bool runOnN1);
+    bool StepManualStart();
+    // Fuel command on above the level; an unlit start is retried once after 70 s, then aborted.
+    bool StepAutomaticStart(double startSpool, double fuelCommandAbove);
+    // The run-down of a stopping engine to the windmilling floors; the EPR is run down when asked.
+    void RunDown(bool withEpr);
+
     // The virtual operations, in slot order.
     virtual void SetRunning();                                    // 0
     virtual void InitialiseThrustConstants();                     // 1

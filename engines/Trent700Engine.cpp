@@ -124,58 +124,7 @@ void Trent700Engine::Step(double dt)
 void Trent700Engine::StepStopping(double dt)
 {
     Dt = dt;
-    RunDown();
-}
-
-void Trent700Engine::RunDown()
-{
-    const double v = In.TrueAirspeed;
-    const double oat = In.AmbientTemperature;
-    const double dt = Dt;
-    const double r3 = Clamp(0.2, Out.N3 / 80.0, 10.0);
-    const double r2 = Clamp(0.2, Out.N2 / 100.0, 10.0);
-    const double r1 = Clamp(0.3, Out.N1 / 200.0, 10.0);
-
-    if (Out.N1 > 18.0) {
-        Out.N1 -= Clamp(0.5, Out.N1 - 18.0, 5.0) * dt;
-    }
-    if (Out.Epr > 1.2) {
-        Out.Epr -= Clamp(0.5, (Out.Epr - 1.2) * 10.0, 5.0) * dt;
-    }
-    if (Out.N2 > 35.0) {
-        Out.N2 -= 2.0 * dt;
-    }
-    if (Out.N3 > 40.0) {
-        Out.N3 -= 2.0 * dt;
-    }
-    const double rEgt = Clamp(0.1, (Out.Egt - oat) / 200.0 * Out.N1, 2.0);
-
-    Out.LeverAngle = In.LeverCommand;
-    Out.FuelFlow = 0.0;
-
-    Out.N3 -= r3 * dt;
-    Out.N2 -= r2 * dt;
-    Out.N1 -= r1 * dt;
-    Out.Epr -= r1 * dt;
-    Out.Egt -= rEgt * dt;
-
-    // The airstream keeps the spools windmilling.
-    Out.N3 = Clamp(v / 5.0, Out.N3, 200.0);
-    Out.N2 = Clamp(v / 7.0, Out.N2, 200.0);
-    Out.N1 = Clamp(v / 8.0, Out.N1, 200.0);
-    Out.Epr = Clamp(1.0, Out.Epr, 200.0);
-    Out.Egt = Clamp(oat, Out.Egt, 1000.0);
-
-    Out.Thrust = 100.0 * Out.N1;
-    SetN1Demand(Out.N1);
-    SetN2Demand(Out.N2);
-    ResetStart();
-    FilterFuelFlow();
-
-    if ((In.IgnStartSelected && In.StartRequest && Out.Egt < 190.0) || (In.MasterOn && In.FuelAvailable) ||
-        (In.StartInputA && Out.N1 < 10.0)) {
-        State = Starting;
-    }
+    RunDown(true);
 }
 
 void Trent700Engine::StepRunning(double dt)

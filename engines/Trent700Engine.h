@@ -26,7 +26,6 @@ public:
     // Moves from the value at the end of the start to the model value; every call advances the weight.
     double Blend(double startValue, double modelValue);
     void ResetN3Filter();
-    void ResetStart();
 
     void SetRunning() override;
     void InitialiseThrustConstants() override;
@@ -60,12 +59,9 @@ public:
 
 protected:
     void StepStopping(double dt);
-    void RunDown();
     void StepRunning(double dt);
     void StepRunningEngine();
     void StepStarting();
-    bool StepManualStart();
-    bool StepAutomaticStart();
 
     std::unique_ptr<Table> EprTargetTable;
     std::unique_ptr<Table> EgtTargetTable;

@@ -36,10 +36,6 @@ public:
     void Step(double dt);
 
     void StepStarting();
-    bool StepManualStart();
-    bool StepAutomaticStart();
-    void ResetStart();
-    void RunDown();
 
     void UpdateStartFuelFlow(bool fuelOn) override;
     bool StepStart() override;
