@@ -1,6 +1,7 @@
 #include "engines/Trent700Engine.h"
 
 #include "core/Table.h"
+#include "engines/EngineTableData.h"
 
 namespace {
 
@@ -9,9 +10,6 @@ constexpr char kTableRevisions[][48] = {
     "%Z% KW-P-0021-01 FfTables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N3Tables.cpp $Revision: 1.3 $",
     "%Z% KW-P-0021-01 N2Tables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N1Tables.cpp $Revision: 1.3 $"};
 
-constexpr double kRows3[] = {0.0, 0.5, 1.0};
-const LfiArray kRows3Axis = EngineModel::TableArray(kRows3);
-
 // EPR target: N1 (%) along a row; three equal rows.
 constexpr double kEprN1[] = {0, 20, 40, 60, 70, 80, 100, 110};
 // clang-format off
@@ -19,16 +17,6 @@ constexpr double kEpr[] = {
     1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
     1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
     1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
-};
-// clang-format on
-
-// EGT rise above ambient (deg C): fuel flow / 7000 along a row; three equal rows.
-constexpr double kEgtFuelFlow[] = {0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.1};
-// clang-format off
-constexpr double kEgt[] = {
-    300, 550, 730, 770, 790, 800, 810,
-    300, 550, 730, 770, 790, 800, 810,
-    300, 550, 730, 770, 790, 800, 810,
 };
 // clang-format on
 
@@ -45,10 +33,6 @@ constexpr double kFuelFlow[] = {
     700, 1270, 2400, 3000, 4600, 5400, 8500, 14000,
 };
 // clang-format on
-
-// Fuel-flow correction by air density (kg/m^3).
-constexpr double kDensity[] = {0, 0.1, 0.3, 0.4, 0.5, 0.6, 0.7, 0.9, 1.1, 1.3, 1.5};
-constexpr double kDensityFactor[] = {0.6, 0.75, 0.8, 0.89, 0.9, 0.95, 0.98, 0.99, 1.0, 1.1, 1.15};
 
 // Start fuel flow (kg/h) by N3 (%).
 constexpr double kStartN3[] = {0, 10, 20, 25, 30, 40, 50, 60, 70};
@@ -97,13 +81,9 @@ constexpr double kN1StartLit[] = {0.1, 0.4, 0.7, 0.7, 0.3, 0.0};
 
 const LfiArray kEprN1Axis = EngineModel::TableArray(kEprN1);
 const LfiArray kEprData = EngineModel::TableArray(kEpr);
-const LfiArray kEgtFuelFlowAxis = EngineModel::TableArray(kEgtFuelFlow);
-const LfiArray kEgtData = EngineModel::TableArray(kEgt);
 const LfiArray kFuelFlowLeverAxis = EngineModel::TableArray(kFuelFlowLever);
 const LfiArray kFuelFlowTemperatureAxis = EngineModel::TableArray(kFuelFlowTemperature);
 const LfiArray kFuelFlowData = EngineModel::TableArray(kFuelFlow);
-const LfiArray kDensityAxis = EngineModel::TableArray(kDensity);
-const LfiArray kDensityFactorData = EngineModel::TableArray(kDensityFactor);
 const LfiArray kStartN3Axis = EngineModel::TableArray(kStartN3);
 const LfiArray kStartFuelFlowData = EngineModel::TableArray(kStartFuelFlow);
 const LfiArray kN3FuelFlowAxis = EngineModel::TableArray(kN3FuelFlow);
@@ -126,21 +106,21 @@ const LfiArray kN1StartLitData = EngineModel::TableArray(kN1StartLit);
 
 void Trent700Engine::InitialiseN1Tables()
 {
-    N1TargetTable = std::make_unique<Table>(&kN1FuelFlowAxis, &kRows3Axis, &kN1Data);
+    N1TargetTable = std::make_unique<Table>(&kN1FuelFlowAxis, &kEngineTableRowAxis, &kN1Data);
     N1StartUnlitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartUnlitData);
     N1StartLitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartLitData);
 }
 
 void Trent700Engine::InitialiseN2Tables()
 {
-    N2TargetTable = std::make_unique<Table>(&kN2N3Axis, &kRows3Axis, &kN2Data);
+    N2TargetTable = std::make_unique<Table>(&kN2N3Axis, &kEngineTableRowAxis, &kN2Data);
     N2StartUnlitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartUnlitData);
     N2StartLitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartLitData);
 }
 
 void Trent700Engine::InitialiseN3Tables()
 {
-    N3TargetTable = std::make_unique<Table>(&kN3FuelFlowAxis, &kRows3Axis, &kN3Data);
+    N3TargetTable = std::make_unique<Table>(&kN3FuelFlowAxis, &kEngineTableRowAxis, &kN3Data);
     N3StartUnlitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartUnlitData);
     N3StartLitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartLitData);
 }
@@ -150,17 +130,17 @@ void Trent700Engine::InitialiseFuelFlowTables()
     FuelFlowTargetTable =
         std::make_unique<Table>(&kFuelFlowLeverAxis, &kFuelFlowTemperatureAxis, &kFuelFlowData);
     StartFuelFlowTable = std::make_unique<Table>(&kStartN3Axis, &kStartFuelFlowData);
-    FuelFlowCorrectionTable = std::make_unique<Table>(&kDensityAxis, &kDensityFactorData);
+    FuelFlowCorrectionTable = NewTable(kSharedFuelFlowCorrection);
 }
 
 void Trent700Engine::InitialiseEgtTables()
 {
-    EgtTargetTable = std::make_unique<Table>(&kEgtFuelFlowAxis, &kRows3Axis, &kEgtData);
+    EgtTargetTable = NewTable(kSharedEgtTarget);
 }
 
 void Trent700Engine::InitialiseEprTables()
 {
-    EprTargetTable = std::make_unique<Table>(&kEprN1Axis, &kRows3Axis, &kEprData);
+    EprTargetTable = std::make_unique<Table>(&kEprN1Axis, &kEngineTableRowAxis, &kEprData);
 }
 
 double Trent700Engine::GetEprTarget(double x, double y)
