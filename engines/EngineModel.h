@@ -2,8 +2,9 @@
 // The base of the table-driven engine types: the input and output records through which the
 // engine container feeds and reads a model, the running and start-sequence states, the spool,
 // fuel-flow, EGT and EPR components with their demands and dynamics, the parameter fluctuation,
-// the oil system and the vibration outputs. Each engine type fills its tables and supplies its
-// step, start logic and look-ups through the virtual operations.
+// the oil system and the vibration outputs, the look-ups of the target tables, and the start modes
+// and run-down the types share. Each engine type builds its tables through the table hooks and
+// supplies its step, start sequence and what it computes otherwise through the virtual operations.
 //
 // Units inside a model: spool speeds in %, fuel flow in kg/h (kg/s where named), temperatures
 // in deg C, airspeed in m/s, air density in kg/m^3, time in s.
@@ -161,6 +162,8 @@ public:
     const char* GetName() const { return Name; }
     bool IsInitialised() const { return Initialised != 0; }
     const EngineInputBlock& GetInputs() const { return In; }
+    // The fuel-flow target of the lever and temperature times the correction of the air density.
+    double GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature);
 
     // Component steps called by the types.
     void UpdateRates(double n1, double epr, double dt);
@@ -271,6 +274,10 @@ protected:
     // The base tables over their compiled-in data.
     static std::unique_ptr<Table> MakeSpoolRateTable();
     static std::unique_ptr<Table> MakeThrustTable();
+    // The upper fuel-flow limit moved until the EPR of its N1 meets the EPR limit, not below lowest.
+    void SearchFuelFlowLimitOnEpr(double lowest);
+    // Fills the prediction record of a steady-state prediction.
+    void KeepPrediction(double lever, double fuelFlow, double n1, double epr);
 
     // Identity and binding.
     std::int32_t EngineIndex = 0;
@@ -390,4 +397,14 @@ protected:
     std::unique_ptr<Table> N1RateTable;
     std::unique_ptr<Table> N2RateTable;
     std::unique_ptr<Table> ThrustTable;
+
+    // The tables behind the look-ups, built by a type's table hooks.
+    std::unique_ptr<Table> N1TargetTable;
+    std::unique_ptr<Table> N2TargetTable;
+    std::unique_ptr<Table> N3TargetTable;
+    std::unique_ptr<Table> FuelFlowTargetTable;
+    std::unique_ptr<Table> StartFuelFlowTable;
+    std::unique_ptr<Table> FuelFlowCorrectionTable;
+    std::unique_ptr<Table> EgtTargetTable;
+    std::unique_ptr<Table> EprTargetTable;
 };

@@ -179,11 +179,6 @@ void Trent700Engine::StepRunningEngine()
     }
 }
 
-double Trent700Engine::GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature)
-{
-    return GetFuelFlowTarget(lever, temperature) * GetFuelFlowCorrection(airDensity);
-}
-
 double Trent700Engine::StepFuelFlow(double lever)
 {
     return StepFuelFlowTo(GetCorrectedFuelFlowTarget(lever, In.AirDensity, In.AmbientTemperature));
@@ -191,9 +186,7 @@ double Trent700Engine::StepFuelFlow(double lever)
 
 void Trent700Engine::UpdateMaxFuelFlowFromEpr()
 {
-    const double epr = GetEprTargetAtAmbient(GetN1TargetAt(FuelFlowUpperLimit / 3600.0));
-    FuelFlowUpperLimit += (In.EprLimit - epr) * 100000.0 * Dt;
-    FuelFlowUpperLimit = Clamp(1000.0, FuelFlowUpperLimit, MaxFuelFlow);
+    SearchFuelFlowLimitOnEpr(1000.0);
 }
 
 double Trent700Engine::StepEpr(double x)
@@ -212,12 +205,7 @@ void Trent700Engine::Predict(double lever, double airDensity)
 {
     const double fuelFlow = GetCorrectedFuelFlowTarget(lever, airDensity, In.AmbientTemperature);
     const double spool = GetN1TargetAt(fuelFlow / 3600.0);
-    Prediction.PredictedLever = lever;
-    Prediction.PredictedFuelFlow = fuelFlow;
-    Prediction.Unused2[0] = 0.0;
-    Prediction.Unused2[1] = 0.0;
-    Prediction.PredictedN1 = spool;
-    Prediction.PredictedEpr = GetEprTargetAtAmbient(spool);
+    KeepPrediction(lever, fuelFlow, spool, GetEprTargetAtAmbient(spool));
 }
 
 double Trent700Engine::PredictEpr(double lever, double airDensity, double temperature)

@@ -143,46 +143,6 @@ void Trent700Engine::InitialiseEprTables()
     EprTargetTable = std::make_unique<Table>(&kEprN1Axis, &kEngineTableRowAxis, &kEprData);
 }
 
-double Trent700Engine::GetEprTarget(double x, double y)
-{
-    return LookupTable(EprTargetTable, x, y);
-}
-
-double Trent700Engine::GetEgtTarget(double x, double y)
-{
-    return LookupTable(EgtTargetTable, x, y);
-}
-
-double Trent700Engine::GetFuelFlowTarget(double x, double y)
-{
-    return LookupTable(FuelFlowTargetTable, x, y);
-}
-
-double Trent700Engine::GetFuelFlowCorrection(double x)
-{
-    return LookupTable(FuelFlowCorrectionTable, x);
-}
-
-double Trent700Engine::GetStartFuelFlow(double spoolSpeed)
-{
-    return LookupTable(StartFuelFlowTable, spoolSpeed);
-}
-
-double Trent700Engine::GetN3Target(double x, double y)
-{
-    return LookupTable(N3TargetTable, x, y);
-}
-
-double Trent700Engine::GetN2Target(double x, double y)
-{
-    return LookupTable(N2TargetTable, x, y);
-}
-
-double Trent700Engine::GetN1Target(double x, double y)
-{
-    return LookupTable(N1TargetTable, x, y);
-}
-
 double Trent700Engine::GetN1StartRate(double n1, bool lit)
 {
     return LookupTable(lit ? N1StartLitTable : N1StartUnlitTable, n1);
@@ -196,9 +156,4 @@ double Trent700Engine::GetN2StartRate(double n2, bool lit)
 double Trent700Engine::GetN3StartRate(double n3, bool lit)
 {
     return LookupTable(lit ? N3StartLitTable : N3StartUnlitTable, n3);
-}
-
-double Trent700Engine::GetEprTargetAtAmbient(double x)
-{
-    return GetEprTarget(x, In.AmbientTemperature);
 }

@@ -87,16 +87,6 @@ double TwoSpoolEngine::StepN2Dynamics(double ratio)
     return StepDynamics(N2Dynamics, N2DynamicsOut, GetN2Target(ratio, 0.0));
 }
 
-void TwoSpoolEngine::KeepPrediction(double lever, double fuelFlow, double n1, double epr)
-{
-    Prediction.PredictedLever = lever;
-    Prediction.PredictedFuelFlow = fuelFlow;
-    Prediction.Unused2[0] = 0.0;
-    Prediction.Unused2[1] = 0.0;
-    Prediction.PredictedN1 = n1;
-    Prediction.PredictedEpr = epr;
-}
-
 void TwoSpoolEngine::StepStarting()
 {
     StepStartModes(Out.N2, Data.fuelCommandN2, Data.hasEpr, true);
@@ -225,52 +215,22 @@ void TwoSpoolEngine::ResetFuelFlowFilter()
 
 void TwoSpoolEngine::InitialiseN1Tables()
 {
-    N1Target = NewTable(*Data.n1Target);
+    N1TargetTable = NewTable(*Data.n1Target);
 }
 
 void TwoSpoolEngine::InitialiseN2Tables()
 {
-    N2Target = NewTable(*Data.n2Target);
+    N2TargetTable = NewTable(*Data.n2Target);
 }
 
 void TwoSpoolEngine::InitialiseFuelFlowTables()
 {
-    FuelFlowTarget = NewTable(*Data.fuelFlowTarget);
+    FuelFlowTargetTable = NewTable(*Data.fuelFlowTarget);
     StartFuelFlowTable = NewTable(*Data.startFuelFlow);
-    FuelFlowCorrection = NewTable(kSharedFuelFlowCorrection);
+    FuelFlowCorrectionTable = NewTable(kSharedFuelFlowCorrection);
 }
 
 void TwoSpoolEngine::InitialiseEgtTables()
 {
-    EgtTarget = NewTable(kSharedEgtTarget);
-}
-
-double TwoSpoolEngine::GetN1Target(double x, double y)
-{
-    return LookupTable(N1Target, x, y);
-}
-
-double TwoSpoolEngine::GetN2Target(double x, double y)
-{
-    return LookupTable(N2Target, x, y);
-}
-
-double TwoSpoolEngine::GetFuelFlowTarget(double x, double y)
-{
-    return LookupTable(FuelFlowTarget, x, y);
-}
-
-double TwoSpoolEngine::GetEgtTarget(double x, double y)
-{
-    return LookupTable(EgtTarget, x, y);
-}
-
-double TwoSpoolEngine::GetFuelFlowCorrection(double x)
-{
-    return LookupTable(FuelFlowCorrection, x);
-}
-
-double TwoSpoolEngine::GetStartFuelFlow(double spoolSpeed)
-{
-    return LookupTable(StartFuelFlowTable, spoolSpeed);
+    EgtTargetTable = NewTable(kSharedEgtTarget);
 }
