@@ -109,6 +109,26 @@ void EngineModel::SetName(const char* name)
     CopyText(Name, kNameSize, name != nullptr ? name : "");
 }
 
+void EngineModel::BeginStep(double dt, const char* name)
+{
+    if (UpdateCounter < 1) {
+        SetName(name);
+    }
+    ++UpdateCounter;
+    Dt = dt;
+}
+
+void EngineModel::EndStep(double dt)
+{
+    PreviousState = State;
+    Out.RunningState = State;
+
+    StepVibration();
+    StepOil();
+    UpdateRates(Out.N1, Out.Epr, dt);
+    SetStatusFlags();
+}
+
 // The base behaviour of the virtual operations; the types replace what they model.
 
 void EngineModel::SetRunning()

@@ -178,6 +178,12 @@ public:
     double StartAccelerationN2(double drive, double n2, double dt) const;
     double StartAccelerationN1(double drive, double n1, double dt) const;
 
+    // The frame of a type's step: the type's name on the first step, the step count and dt;
+    // then, after the step of the running state, the state kept and the vibration, oil, rates
+    // and status flags.
+    void BeginStep(double dt, const char* name);
+    void EndStep(double dt);
+
     // The start and run-down steps of the table-driven types.
     // Sequence NOT with the start flags, timer and counts cleared.
     void ResetStart();
@@ -190,6 +196,9 @@ public:
     bool StepAutomaticStart(double startSpool, double fuelCommandAbove);
     // The run-down of a stopping engine to the windmilling floors; the EPR is run down when asked.
     void RunDown(bool withEpr);
+    // The end of a start step: EPR from N1, the spool demands on the spools, the fuel-flow filter
+    // and the thrust.
+    void EndStartStep();
 
     // The virtual operations, in slot order.
     virtual void SetRunning();                                    // 0

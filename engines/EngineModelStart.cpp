@@ -135,3 +135,12 @@ void EngineModel::RunDown(bool withEpr)
         State = Starting;
     }
 }
+
+void EngineModel::EndStartStep()
+{
+    Out.Epr = Out.N1 / 10000.0 + 1.0;
+    SetN1Demand(Out.N1);
+    SetN2Demand(Out.N2);
+    FilterFuelFlow();
+    Out.Thrust = 100.0 * Out.N1;
+}

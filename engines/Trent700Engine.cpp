@@ -79,11 +79,7 @@ void Trent700Engine::GetTakeOffRating(TakeOffRatingRecord& rating)
 
 void Trent700Engine::Step(double dt)
 {
-    if (UpdateCounter < 1) {
-        SetName(kTypeName);
-    }
-    UpdateCounter += 1;
-    Dt = dt;
+    BeginStep(dt, kTypeName);
 
     const double oat = In.AmbientTemperature;
     IdleN3 = 55.1 + 0.02 * oat;
@@ -108,13 +104,7 @@ void Trent700Engine::Step(double dt)
     default:
         break;
     }
-    PreviousState = State;
-    Out.RunningState = State;
-
-    StepVibration();
-    StepOil();
-    UpdateRates(Out.N1, Out.Epr, dt);
-    SetStatusFlags();
+    EndStep(dt);
     // Only a positive count is ever read; holding it at 0 keeps it from running off.
     if (HoldCountdown > 0) {
         HoldCountdown -= 1;

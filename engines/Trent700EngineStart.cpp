@@ -127,12 +127,8 @@ bool Trent700Engine::StepStart()
         break;
     }
 
-    Out.Epr = Out.N1 / 10000.0 + 1.0;
     Out.Egt = EgtRise + oat;
-    SetN1Demand(Out.N1);
-    SetN2Demand(Out.N2);
-    FilterFuelFlow();
-    Out.Thrust = 100.0 * Out.N1;
+    EndStartStep();
     StartN1 = Out.N1;
     StartN2 = Out.N2;
     StartN3 = Out.N3;

@@ -42,11 +42,7 @@ bool TwoSpoolEngine::Initialise(std::int32_t engineIndex, double wearFactor, Gen
 
 void TwoSpoolEngine::Step(double dt)
 {
-    if (UpdateCounter < 1) {
-        SetName(Data.name);
-    }
-    ++UpdateCounter;
-    Dt = dt;
+    BeginStep(dt, Data.name);
 
     const double oat = In.AmbientTemperature;
     IdleN2 = 53.5 + 0.05 * oat;
@@ -73,13 +69,7 @@ void TwoSpoolEngine::Step(double dt)
     default:
         break;
     }
-    PreviousState = State;
-    Out.RunningState = State;
-
-    StepVibration();
-    StepOil();
-    UpdateRates(Out.N1, Out.Epr, dt);
-    SetStatusFlags();
+    EndStep(dt);
 }
 
 double TwoSpoolEngine::StepN2Dynamics(double ratio)
@@ -188,12 +178,8 @@ bool TwoSpoolEngine::StepStart()
         break;
     }
 
-    Out.Epr = n1 / 10000.0 + 1.0;
     Out.Egt = EgtLag.Filter(EgtRise, Dt);
-    SetN1Demand(n1);
-    SetN2Demand(n2);
-    FilterFuelFlow();
-    Out.Thrust = 100.0 * n1;
+    EndStartStep();
     return done;
 }
 
