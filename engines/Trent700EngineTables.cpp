@@ -79,57 +79,46 @@ constexpr double kN1StartSpeed[] = {0, 5, 10, 15, 20, 25};
 constexpr double kN1StartUnlit[] = {0.1, 0.3, 0.5, 0.3, 0.2, 0.0};
 constexpr double kN1StartLit[] = {0.1, 0.4, 0.7, 0.7, 0.3, 0.0};
 
-const LfiArray kEprN1Axis = EngineModel::TableArray(kEprN1);
-const LfiArray kEprData = EngineModel::TableArray(kEpr);
-const LfiArray kFuelFlowLeverAxis = EngineModel::TableArray(kFuelFlowLever);
-const LfiArray kFuelFlowTemperatureAxis = EngineModel::TableArray(kFuelFlowTemperature);
-const LfiArray kFuelFlowData = EngineModel::TableArray(kFuelFlow);
-const LfiArray kStartN3Axis = EngineModel::TableArray(kStartN3);
-const LfiArray kStartFuelFlowData = EngineModel::TableArray(kStartFuelFlow);
-const LfiArray kN3FuelFlowAxis = EngineModel::TableArray(kN3FuelFlow);
-const LfiArray kN3Data = EngineModel::TableArray(kN3);
-const LfiArray kN2N3Axis = EngineModel::TableArray(kN2N3);
-const LfiArray kN2Data = EngineModel::TableArray(kN2);
-const LfiArray kN1FuelFlowAxis = EngineModel::TableArray(kN1FuelFlow);
-const LfiArray kN1Data = EngineModel::TableArray(kN1);
-const LfiArray kN3StartSpeedAxis = EngineModel::TableArray(kN3StartSpeed);
-const LfiArray kN3StartUnlitData = EngineModel::TableArray(kN3StartUnlit);
-const LfiArray kN3StartLitData = EngineModel::TableArray(kN3StartLit);
-const LfiArray kN2StartSpeedAxis = EngineModel::TableArray(kN2StartSpeed);
-const LfiArray kN2StartUnlitData = EngineModel::TableArray(kN2StartUnlit);
-const LfiArray kN2StartLitData = EngineModel::TableArray(kN2StartLit);
-const LfiArray kN1StartSpeedAxis = EngineModel::TableArray(kN1StartSpeed);
-const LfiArray kN1StartUnlitData = EngineModel::TableArray(kN1StartUnlit);
-const LfiArray kN1StartLitData = EngineModel::TableArray(kN1StartLit);
+constexpr EngineTableData kEprTarget = RowTable(kEprN1, kEpr);
+constexpr EngineTableData kFuelFlowTarget = GridTable(kFuelFlowLever, kFuelFlowTemperature, kFuelFlow);
+constexpr EngineTableData kStartFuelFlowByN3 = LineTable(kStartN3, kStartFuelFlow);
+constexpr EngineTableData kN3Target = RowTable(kN3FuelFlow, kN3);
+constexpr EngineTableData kN2Target = RowTable(kN2N3, kN2);
+constexpr EngineTableData kN1Target = RowTable(kN1FuelFlow, kN1);
+constexpr EngineTableData kN3StartUnlitRates = LineTable(kN3StartSpeed, kN3StartUnlit);
+constexpr EngineTableData kN3StartLitRates = LineTable(kN3StartSpeed, kN3StartLit);
+constexpr EngineTableData kN2StartUnlitRates = LineTable(kN2StartSpeed, kN2StartUnlit);
+constexpr EngineTableData kN2StartLitRates = LineTable(kN2StartSpeed, kN2StartLit);
+constexpr EngineTableData kN1StartUnlitRates = LineTable(kN1StartSpeed, kN1StartUnlit);
+constexpr EngineTableData kN1StartLitRates = LineTable(kN1StartSpeed, kN1StartLit);
 
 } // namespace
 
 void Trent700Engine::InitialiseN1Tables()
 {
-    N1TargetTable = std::make_unique<Table>(&kN1FuelFlowAxis, &kEngineTableRowAxis, &kN1Data);
-    N1StartUnlitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartUnlitData);
-    N1StartLitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartLitData);
+    N1TargetTable = NewTable(kN1Target);
+    N1StartUnlitTable = NewTable(kN1StartUnlitRates);
+    N1StartLitTable = NewTable(kN1StartLitRates);
 }
 
 void Trent700Engine::InitialiseN2Tables()
 {
-    N2TargetTable = std::make_unique<Table>(&kN2N3Axis, &kEngineTableRowAxis, &kN2Data);
-    N2StartUnlitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartUnlitData);
-    N2StartLitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartLitData);
+    N2TargetTable = NewTable(kN2Target);
+    N2StartUnlitTable = NewTable(kN2StartUnlitRates);
+    N2StartLitTable = NewTable(kN2StartLitRates);
 }
 
 void Trent700Engine::InitialiseN3Tables()
 {
-    N3TargetTable = std::make_unique<Table>(&kN3FuelFlowAxis, &kEngineTableRowAxis, &kN3Data);
-    N3StartUnlitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartUnlitData);
-    N3StartLitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartLitData);
+    N3TargetTable = NewTable(kN3Target);
+    N3StartUnlitTable = NewTable(kN3StartUnlitRates);
+    N3StartLitTable = NewTable(kN3StartLitRates);
 }
 
 void Trent700Engine::InitialiseFuelFlowTables()
 {
-    FuelFlowTargetTable =
-        std::make_unique<Table>(&kFuelFlowLeverAxis, &kFuelFlowTemperatureAxis, &kFuelFlowData);
-    StartFuelFlowTable = std::make_unique<Table>(&kStartN3Axis, &kStartFuelFlowData);
+    FuelFlowTargetTable = NewTable(kFuelFlowTarget);
+    StartFuelFlowTable = NewTable(kStartFuelFlowByN3);
     FuelFlowCorrectionTable = NewTable(kSharedFuelFlowCorrection);
 }
 
@@ -140,7 +129,7 @@ void Trent700Engine::InitialiseEgtTables()
 
 void Trent700Engine::InitialiseEprTables()
 {
-    EprTargetTable = std::make_unique<Table>(&kEprN1Axis, &kEngineTableRowAxis, &kEprData);
+    EprTargetTable = NewTable(kEprTarget);
 }
 
 double Trent700Engine::GetN1StartRate(double n1, bool lit)
