@@ -272,7 +272,8 @@ protected:
     };
 
     // The common fuel-flow step towards the given target (kg/h): idle search, dynamics, limits.
-    double StepFuelFlowTo(double target);
+    // The fuel flow is the target plus a hundredth of the dynamics, or the dynamics output itself.
+    double StepFuelFlowTo(double target, bool dynamicsOutput = false);
     // One step of a component's dynamics at the model's dt; output is the previous output.
     double StepDynamics(TransferFunctionData& dynamics, double& output, double x);
     double Channel(int index, std::int32_t k);
