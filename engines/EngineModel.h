@@ -178,27 +178,8 @@ public:
     double StartAccelerationN2(double drive, double n2, double dt) const;
     double StartAccelerationN1(double drive, double n1, double dt) const;
 
-    // The frame of a type's step: the type's name on the first step, the step count and dt;
-    // then, after the step of the running state, the state kept and the vibration, oil, rates
-    // and status flags.
-    void BeginStep(double dt, const char* name);
-    void EndStep(double dt);
-
-    // The start and run-down steps of the table-driven types.
     // Sequence NOT with the start flags, timer and counts cleared.
     void ResetStart();
-    // One start step in the mode the inputs select, the start filters, and the change to RUNNING:
-    // the automatic start turns the fuel on once the start spool is above the type's level; the
-    // EPR is filtered when asked; N1 above 19 makes the engine RUNNING only when runOnN1 is set.
-    void StepStartModes(double startSpool, double fuelCommandAbove, bool filterEpr, bool runOnN1);
-    bool StepManualStart();
-    // Fuel command on above the level; an unlit start is retried once after 70 s, then aborted.
-    bool StepAutomaticStart(double startSpool, double fuelCommandAbove);
-    // The run-down of a stopping engine to the windmilling floors; the EPR is run down when asked.
-    void RunDown(bool withEpr);
-    // The end of a start step: EPR from N1, the spool demands on the spools, the fuel-flow filter
-    // and the thrust.
-    void EndStartStep();
 
     // The virtual operations, in slot order.
     virtual void SetRunning();                                    // 0
@@ -270,6 +251,26 @@ protected:
         double Amplitude;
         std::int32_t Period; // steps
     };
+
+    // The frame of a type's step: the type's name on the first step, the step count and dt;
+    // then, after the step of the running state, the state kept and the vibration, oil, rates
+    // and status flags.
+    void BeginStep(double dt, const char* name);
+    void EndStep(double dt);
+
+    // The start and run-down steps of the table-driven types.
+    // One start step in the mode the inputs select, the start filters, and the change to RUNNING:
+    // the automatic start turns the fuel on once the start spool is above the type's level; the
+    // EPR is filtered when asked; N1 above 19 makes the engine RUNNING only when runOnN1 is set.
+    void StepStartModes(double startSpool, double fuelCommandAbove, bool filterEpr, bool runOnN1);
+    bool StepManualStart();
+    // Fuel command on above the level; an unlit start is retried once after 70 s, then aborted.
+    bool StepAutomaticStart(double startSpool, double fuelCommandAbove);
+    // The run-down of a stopping engine to the windmilling floors; the EPR is run down when asked.
+    void RunDown(bool withEpr);
+    // The end of a start step: EPR from N1, the spool demands on the spools, the fuel-flow filter
+    // and the thrust.
+    void EndStartStep();
 
     // The common fuel-flow step towards the given target (kg/h): idle search, dynamics, limits.
     // The fuel flow is the target plus a hundredth of the dynamics, or the dynamics output itself.
