@@ -60,13 +60,7 @@ double Cf6Engine::StepN2(double fuelFlow)
 // The fuel flow is the dynamics output itself; the caller applies the density correction.
 double Cf6Engine::StepFuelFlow(double lever)
 {
-    const double idleN1 = In.TrueAirspeed >= 30.0 ? FlightIdleN1 : GroundIdleN1;
-    const double idle = UpdateIdleFuelFlow(idleN1);
-    const double target = GetFuelFlowTarget(lever, In.AmbientTemperature) * FuelFlowScale;
-    const double f = StepDynamics(FuelFlowDynamics, FuelFlowDynamicsOut, target);
-    FuelFlowResult = LimitFuelFlow(Clamp(idle, f, MaxFuelFlow));
-    FuelFlowKgPerSecond = FuelFlowResult / 3600.0;
-    return FuelFlowResult;
+    return StepFuelFlowTo(GetFuelFlowTarget(lever, In.AmbientTemperature), true);
 }
 
 void Cf6Engine::StepRunningEngine()

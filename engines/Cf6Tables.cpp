@@ -1,7 +1,5 @@
 #include "engines/Cf6Tables.h"
 
-#include <iterator>
-
 namespace {
 
 constexpr double kN1FuelFlow[] = {0, 0.1, 0.2, 0.3, 0.5, 1.0, 1.5, 2.0, 2.5, 3.0, 3.5};
@@ -32,18 +30,13 @@ constexpr double kFuelFlow[] = {
 constexpr double kStartN2[] = {0, 10, 20, 30, 40, 50, 60, 70};
 constexpr double kStartFuelFlow[] = {0, 120, 130, 150, 200, 400, 700, 900};
 
-static_assert(std::size(kN1) == std::size(kN1FuelFlow) * std::size(kEngineTableRows));
-static_assert(std::size(kN2) == std::size(kN2Ratio) * std::size(kEngineTableRows));
-static_assert(std::size(kFuelFlow) == std::size(kLever) * std::size(kTemperature));
-static_assert(std::size(kStartFuelFlow) == std::size(kStartN2));
-
 } // namespace
 
 namespace Cf6Tables {
 
-constexpr EngineTableData N1Target{TableArray(kN1FuelFlow), kEngineTableRowAxis, TableArray(kN1)};
-constexpr EngineTableData N2Target{TableArray(kN2Ratio), kEngineTableRowAxis, TableArray(kN2)};
-constexpr EngineTableData FuelFlowTarget{TableArray(kLever), TableArray(kTemperature), TableArray(kFuelFlow)};
-constexpr EngineTableData StartFuelFlow{TableArray(kStartN2), {}, TableArray(kStartFuelFlow)};
+constexpr EngineTableData N1Target = RowTable(kN1FuelFlow, kN1);
+constexpr EngineTableData N2Target = RowTable(kN2Ratio, kN2);
+constexpr EngineTableData FuelFlowTarget = GridTable(kLever, kTemperature, kFuelFlow);
+constexpr EngineTableData StartFuelFlow = LineTable(kStartN2, kStartFuelFlow);
 
 } // namespace Cf6Tables

@@ -109,6 +109,26 @@ void EngineModel::SetName(const char* name)
     CopyText(Name, kNameSize, name != nullptr ? name : "");
 }
 
+void EngineModel::BeginStep(double dt, const char* name)
+{
+    if (UpdateCounter < 1) {
+        SetName(name);
+    }
+    ++UpdateCounter;
+    Dt = dt;
+}
+
+void EngineModel::EndStep(double dt)
+{
+    PreviousState = State;
+    Out.RunningState = State;
+
+    StepVibration();
+    StepOil();
+    UpdateRates(Out.N1, Out.Epr, dt);
+    SetStatusFlags();
+}
+
 // The base behaviour of the virtual operations; the types replace what they model.
 
 void EngineModel::SetRunning()
@@ -200,9 +220,9 @@ double EngineModel::GetStartEgtLimit()
     return Out.FuelFlow + Out.N2;
 }
 
-double EngineModel::GetN1Target(double, double)
+double EngineModel::GetN1Target(double x, double y)
 {
-    return 0.0;
+    return LookupTable(N1TargetTable, x, y);
 }
 
 double EngineModel::GetN1TargetAt(double x)
@@ -210,9 +230,9 @@ double EngineModel::GetN1TargetAt(double x)
     return GetN1Target(x, 0.0);
 }
 
-double EngineModel::GetN2Target(double, double)
+double EngineModel::GetN2Target(double x, double y)
 {
-    return 0.0;
+    return LookupTable(N2TargetTable, x, y);
 }
 
 double EngineModel::GetN2TargetAt(double x)
@@ -220,9 +240,9 @@ double EngineModel::GetN2TargetAt(double x)
     return GetN2Target(x, 0.0);
 }
 
-double EngineModel::GetN3Target(double, double)
+double EngineModel::GetN3Target(double x, double y)
 {
-    return 0.0;
+    return LookupTable(N3TargetTable, x, y);
 }
 
 double EngineModel::GetN3TargetAt(double fuelFlow)
@@ -230,9 +250,9 @@ double EngineModel::GetN3TargetAt(double fuelFlow)
     return GetN3Target(fuelFlow / 14000.0, 0.0);
 }
 
-double EngineModel::GetFuelFlowTarget(double, double)
+double EngineModel::GetFuelFlowTarget(double x, double y)
 {
-    return 0.0;
+    return LookupTable(FuelFlowTargetTable, x, y);
 }
 
 double EngineModel::StepFuelFlow(double lever)
@@ -240,29 +260,51 @@ double EngineModel::StepFuelFlow(double lever)
     return StepFuelFlowTo(GetFuelFlowTargetAtAmbient(lever));
 }
 
-double EngineModel::GetFuelFlowCorrection(double)
+double EngineModel::GetFuelFlowCorrection(double x)
 {
-    return 0.0;
+    return LookupTable(FuelFlowCorrectionTable, x);
 }
 
-double EngineModel::GetStartFuelFlow(double)
+double EngineModel::GetStartFuelFlow(double spoolSpeed)
 {
-    return 0.0;
+    return LookupTable(StartFuelFlowTable, spoolSpeed);
 }
 
 void EngineModel::UpdateMaxFuelFlowFromEpr() {}
 
-double EngineModel::GetEgtTarget(double, double)
+double EngineModel::GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature)
 {
-    return 0.0;
+    return GetFuelFlowTarget(lever, temperature) * GetFuelFlowCorrection(airDensity);
 }
 
-double EngineModel::GetEprTarget(double, double)
+void EngineModel::KeepPrediction(double lever, double fuelFlow, double n1, double epr)
 {
-    return 0.0;
+    Prediction.PredictedLever = lever;
+    Prediction.PredictedFuelFlow = fuelFlow;
+    Prediction.Unused2[0] = 0.0;
+    Prediction.Unused2[1] = 0.0;
+    Prediction.PredictedN1 = n1;
+    Prediction.PredictedEpr = epr;
 }
 
-double EngineModel::GetEprTargetAtAmbient(double)
+void EngineModel::SearchFuelFlowLimitOnEpr(double lowest)
 {
-    return 0.0;
+    const double epr = GetEprTargetAtAmbient(GetN1TargetAt(FuelFlowUpperLimit / 3600.0));
+    FuelFlowUpperLimit += (In.EprLimit - epr) * 100000.0 * Dt;
+    FuelFlowUpperLimit = Clamp(lowest, FuelFlowUpperLimit, MaxFuelFlow);
+}
+
+double EngineModel::GetEgtTarget(double x, double y)
+{
+    return LookupTable(EgtTargetTable, x, y);
+}
+
+double EngineModel::GetEprTarget(double x, double y)
+{
+    return LookupTable(EprTargetTable, x, y);
+}
+
+double EngineModel::GetEprTargetAtAmbient(double x)
+{
+    return GetEprTarget(x, In.AmbientTemperature);
 }

@@ -2,8 +2,9 @@
 // The base of the table-driven engine types: the input and output records through which the
 // engine container feeds and reads a model, the running and start-sequence states, the spool,
 // fuel-flow, EGT and EPR components with their demands and dynamics, the parameter fluctuation,
-// the oil system and the vibration outputs. Each engine type fills its tables and supplies its
-// step, start logic and look-ups through the virtual operations.
+// the oil system and the vibration outputs, the look-ups of the target tables, and the start modes
+// and run-down the types share. Each engine type builds its tables through the table hooks and
+// supplies its step, start sequence and what it computes otherwise through the virtual operations.
 //
 // Units inside a model: spool speeds in %, fuel flow in kg/h (kg/s where named), temperatures
 // in deg C, airspeed in m/s, air density in kg/m^3, time in s.
@@ -161,6 +162,8 @@ public:
     const char* GetName() const { return Name; }
     bool IsInitialised() const { return Initialised != 0; }
     const EngineInputBlock& GetInputs() const { return In; }
+    // The fuel-flow target of the lever and temperature times the correction of the air density.
+    double GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature);
 
     // Component steps called by the types.
     void UpdateRates(double n1, double epr, double dt);
@@ -174,6 +177,9 @@ public:
     double LookupN2Rate(double n2);
     double StartAccelerationN2(double drive, double n2, double dt) const;
     double StartAccelerationN1(double drive, double n1, double dt) const;
+
+    // Sequence NOT with the start flags, timer and counts cleared.
+    void ResetStart();
 
     // The virtual operations, in slot order.
     virtual void SetRunning();                                    // 0
@@ -246,8 +252,29 @@ protected:
         std::int32_t Period; // steps
     };
 
+    // The frame of a type's step: the type's name on the first step, the step count and dt;
+    // then, after the step of the running state, the state kept and the vibration, oil, rates
+    // and status flags.
+    void BeginStep(double dt, const char* name);
+    void EndStep(double dt);
+
+    // The start and run-down steps of the table-driven types.
+    // One start step in the mode the inputs select, the start filters, and the change to RUNNING:
+    // the automatic start turns the fuel on once the start spool is above the type's level; the
+    // EPR is filtered when asked; N1 above 19 makes the engine RUNNING only when runOnN1 is set.
+    void StepStartModes(double startSpool, double fuelCommandAbove, bool filterEpr, bool runOnN1);
+    bool StepManualStart();
+    // Fuel command on above the level; an unlit start is retried once after 70 s, then aborted.
+    bool StepAutomaticStart(double startSpool, double fuelCommandAbove);
+    // The run-down of a stopping engine to the windmilling floors; the EPR is run down when asked.
+    void RunDown(bool withEpr);
+    // The end of a start step: EPR from N1, the spool demands on the spools, the fuel-flow filter
+    // and the thrust.
+    void EndStartStep();
+
     // The common fuel-flow step towards the given target (kg/h): idle search, dynamics, limits.
-    double StepFuelFlowTo(double target);
+    // The fuel flow is the target plus a hundredth of the dynamics, or the dynamics output itself.
+    double StepFuelFlowTo(double target, bool dynamicsOutput = false);
     // One step of a component's dynamics at the model's dt; output is the previous output.
     double StepDynamics(TransferFunctionData& dynamics, double& output, double x);
     double Channel(int index, std::int32_t k);
@@ -258,6 +285,10 @@ protected:
     // The base tables over their compiled-in data.
     static std::unique_ptr<Table> MakeSpoolRateTable();
     static std::unique_ptr<Table> MakeThrustTable();
+    // The upper fuel-flow limit moved until the EPR of its N1 meets the EPR limit, not below lowest.
+    void SearchFuelFlowLimitOnEpr(double lowest);
+    // Fills the prediction record of a steady-state prediction.
+    void KeepPrediction(double lever, double fuelFlow, double n1, double epr);
 
     // Identity and binding.
     std::int32_t EngineIndex = 0;
@@ -377,4 +408,14 @@ protected:
     std::unique_ptr<Table> N1RateTable;
     std::unique_ptr<Table> N2RateTable;
     std::unique_ptr<Table> ThrustTable;
+
+    // The tables behind the look-ups, built by a type's table hooks.
+    std::unique_ptr<Table> N1TargetTable;
+    std::unique_ptr<Table> N2TargetTable;
+    std::unique_ptr<Table> N3TargetTable;
+    std::unique_ptr<Table> FuelFlowTargetTable;
+    std::unique_ptr<Table> StartFuelFlowTable;
+    std::unique_ptr<Table> FuelFlowCorrectionTable;
+    std::unique_ptr<Table> EgtTargetTable;
+    std::unique_ptr<Table> EprTargetTable;
 };

@@ -208,13 +208,13 @@ double EngineModel::LimitFuelFlow(double fuelFlow)
     return Clamp(MinFuelFlow, fuelFlow, FuelFlowUpperLimit);
 }
 
-double EngineModel::StepFuelFlowTo(double target)
+double EngineModel::StepFuelFlowTo(double target, bool dynamicsOutput)
 {
     const double idleN1 = In.TrueAirspeed >= 30.0 ? FlightIdleN1 : GroundIdleN1;
     const double idle = UpdateIdleFuelFlow(idleN1);
     const double t = target * FuelFlowScale;
     const double f = StepDynamics(FuelFlowDynamics, FuelFlowDynamicsOut, t);
-    const double v = t + 0.01 * f;
+    const double v = dynamicsOutput ? f : t + 0.01 * f;
     FuelFlowResult = LimitFuelFlow(Clamp(idle, v, MaxFuelFlow));
     FuelFlowKgPerSecond = FuelFlowResult / 3600.0;
     return FuelFlowResult;

@@ -1,6 +1,7 @@
 #include "engines/EngineModel.h"
 
 #include "core/Table.h"
+#include "engines/EngineTableData.h"
 
 namespace {
 
@@ -29,22 +30,19 @@ constexpr double kThrust[] = {
 };
 // clang-format on
 
-const LfiArray kSpoolSpeedAxis = EngineModel::TableArray(kSpoolSpeeds);
-const LfiArray kSpoolRateData = EngineModel::TableArray(kSpoolRates);
-const LfiArray kThrustN1Axis = EngineModel::TableArray(kThrustN1);
-const LfiArray kThrustAirspeedAxis = EngineModel::TableArray(kThrustAirspeeds);
-const LfiArray kThrustData = EngineModel::TableArray(kThrust);
+constexpr EngineTableData kSpoolRateTable = LineTable(kSpoolSpeeds, kSpoolRates);
+constexpr EngineTableData kThrustTable = GridTable(kThrustN1, kThrustAirspeeds, kThrust);
 
 } // namespace
 
 std::unique_ptr<Table> EngineModel::MakeSpoolRateTable()
 {
-    return std::make_unique<Table>(&kSpoolSpeedAxis, &kSpoolRateData);
+    return NewTable(kSpoolRateTable);
 }
 
 std::unique_ptr<Table> EngineModel::MakeThrustTable()
 {
-    return std::make_unique<Table>(&kThrustN1Axis, &kThrustAirspeedAxis, &kThrustData);
+    return NewTable(kThrustTable);
 }
 
 double EngineModel::LookupTable(const std::unique_ptr<Table>& table, double x)

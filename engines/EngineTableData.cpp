@@ -2,24 +2,12 @@
 
 #include "core/Table.h"
 
-#include <iterator>
-
 std::unique_ptr<Table> NewTable(const EngineTableData& data)
 {
     if (data.axis2.count == 0) {
         return std::make_unique<Table>(&data.axis1, &data.values);
     }
     return std::make_unique<Table>(&data.axis1, &data.axis2, &data.values);
-}
-
-double LookupOrZero(const std::unique_ptr<Table>& table, double x)
-{
-    return table ? table->Lookup(x) : 0.0;
-}
-
-double LookupOrZero(const std::unique_ptr<Table>& table, double x, double y)
-{
-    return table ? table->Lookup2D(x, y) : 0.0;
 }
 
 namespace {
@@ -34,11 +22,7 @@ constexpr double kEgtRise[] = {
 constexpr double kDensity[] = {0, 0.1, 0.3, 0.4, 0.5, 0.6, 0.7, 0.9, 1.1, 1.3, 1.5};
 constexpr double kCorrection[] = {0.6, 0.75, 0.8, 0.89, 0.9, 0.95, 0.98, 0.99, 1.0, 1.1, 1.15};
 
-static_assert(std::size(kEgtRise) == std::size(kEgtFuelFlow) * std::size(kEngineTableRows));
-static_assert(std::size(kCorrection) == std::size(kDensity));
-
 } // namespace
 
-constexpr EngineTableData kTwoSpoolEgtTarget{TableArray(kEgtFuelFlow), kEngineTableRowAxis,
-                                             TableArray(kEgtRise)};
-constexpr EngineTableData kTwoSpoolFuelFlowCorrection{TableArray(kDensity), {}, TableArray(kCorrection)};
+constexpr EngineTableData kSharedEgtTarget = RowTable(kEgtFuelFlow, kEgtRise);
+constexpr EngineTableData kSharedFuelFlowCorrection = LineTable(kDensity, kCorrection);

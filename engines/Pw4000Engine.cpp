@@ -44,11 +44,6 @@ void Pw4000Engine::GetTakeOffRating(TakeOffRatingRecord& rating)
     rating.BaseTemperature = 0.0;
 }
 
-double Pw4000Engine::GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature)
-{
-    return GetFuelFlowTarget(lever, temperature) * GetFuelFlowCorrection(airDensity);
-}
-
 double Pw4000Engine::PredictEpr(double lever, double airDensity, double temperature)
 {
     const double fuelFlow = GetCorrectedFuelFlowTarget(lever, airDensity, temperature);
@@ -67,17 +62,7 @@ void Pw4000Engine::ResetEprFilter()
 
 void Pw4000Engine::InitialiseEprTables()
 {
-    EprTarget = NewTable(Pw4000Tables::EprTarget);
-}
-
-double Pw4000Engine::GetEprTarget(double x, double y)
-{
-    return LookupOrZero(EprTarget, x, y);
-}
-
-double Pw4000Engine::GetEprTargetAtAmbient(double x)
-{
-    return GetEprTarget(x, In.AmbientTemperature);
+    EprTargetTable = NewTable(Pw4000Tables::EprTarget);
 }
 
 double Pw4000Engine::StepN2(double fuelFlow)
@@ -93,9 +78,7 @@ double Pw4000Engine::StepFuelFlow(double lever)
 
 void Pw4000Engine::UpdateMaxFuelFlowFromEpr()
 {
-    const double epr = GetEprTargetAtAmbient(GetN1TargetAt(FuelFlowUpperLimit / 3600.0));
-    FuelFlowUpperLimit += (In.EprLimit - epr) * 100000.0 * Dt;
-    FuelFlowUpperLimit = Clamp(3000.0, FuelFlowUpperLimit, MaxFuelFlow);
+    SearchFuelFlowLimitOnEpr(3000.0);
 }
 
 void Pw4000Engine::StepRunningEngine()

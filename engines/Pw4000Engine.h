@@ -12,20 +12,14 @@ public:
     // The steady EPR of the lever in the given air; the EPR is read at the ambient temperature
     // of the last input record.
     double PredictEpr(double lever, double airDensity, double temperature);
-    double GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature);
 
     void GetTakeOffRating(TakeOffRatingRecord& rating) override;
     void ResetEprFilter() override;
     void InitialiseEprTables() override;
-    double GetEprTarget(double x, double y) override;
-    double GetEprTargetAtAmbient(double x) override;
     double StepN2(double fuelFlow) override;
     double StepFuelFlow(double lever) override;
     void UpdateMaxFuelFlowFromEpr() override;
 
 protected:
     void StepRunningEngine() override;
-
-private:
-    std::unique_ptr<Table> EprTarget;
 };

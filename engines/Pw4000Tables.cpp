@@ -1,7 +1,5 @@
 #include "engines/Pw4000Tables.h"
 
-#include <iterator>
-
 namespace {
 
 constexpr double kEprN1[] = {0, 20, 40, 60, 70, 80, 90, 95, 100, 105};
@@ -39,20 +37,14 @@ constexpr double kFuelFlow[] = {
 constexpr double kStartN2[] = {0, 10, 20, 30, 40, 50, 60, 70};
 constexpr double kStartFuelFlow[] = {0, 100, 110, 120, 200, 500, 400, 450};
 
-static_assert(std::size(kEpr) == std::size(kEprN1) * std::size(kEngineTableRows));
-static_assert(std::size(kN1) == std::size(kN1FuelFlow) * std::size(kEngineTableRows));
-static_assert(std::size(kN2) == std::size(kN2Ratio) * std::size(kEngineTableRows));
-static_assert(std::size(kFuelFlow) == std::size(kLever) * std::size(kTemperature));
-static_assert(std::size(kStartFuelFlow) == std::size(kStartN2));
-
 } // namespace
 
 namespace Pw4000Tables {
 
-constexpr EngineTableData EprTarget{TableArray(kEprN1), kEngineTableRowAxis, TableArray(kEpr)};
-constexpr EngineTableData N1Target{TableArray(kN1FuelFlow), kEngineTableRowAxis, TableArray(kN1)};
-constexpr EngineTableData N2Target{TableArray(kN2Ratio), kEngineTableRowAxis, TableArray(kN2)};
-constexpr EngineTableData FuelFlowTarget{TableArray(kLever), TableArray(kTemperature), TableArray(kFuelFlow)};
-constexpr EngineTableData StartFuelFlow{TableArray(kStartN2), {}, TableArray(kStartFuelFlow)};
+constexpr EngineTableData EprTarget = RowTable(kEprN1, kEpr);
+constexpr EngineTableData N1Target = RowTable(kN1FuelFlow, kN1);
+constexpr EngineTableData N2Target = RowTable(kN2Ratio, kN2);
+constexpr EngineTableData FuelFlowTarget = GridTable(kLever, kTemperature, kFuelFlow);
+constexpr EngineTableData StartFuelFlow = LineTable(kStartN2, kStartFuelFlow);
 
 } // namespace Pw4000Tables

@@ -79,11 +79,7 @@ void Trent700Engine::GetTakeOffRating(TakeOffRatingRecord& rating)
 
 void Trent700Engine::Step(double dt)
 {
-    if (UpdateCounter < 1) {
-        SetName(kTypeName);
-    }
-    UpdateCounter += 1;
-    Dt = dt;
+    BeginStep(dt, kTypeName);
 
     const double oat = In.AmbientTemperature;
     IdleN3 = 55.1 + 0.02 * oat;
@@ -108,13 +104,7 @@ void Trent700Engine::Step(double dt)
     default:
         break;
     }
-    PreviousState = State;
-    Out.RunningState = State;
-
-    StepVibration();
-    StepOil();
-    UpdateRates(Out.N1, Out.Epr, dt);
-    SetStatusFlags();
+    EndStep(dt);
     // Only a positive count is ever read; holding it at 0 keeps it from running off.
     if (HoldCountdown > 0) {
         HoldCountdown -= 1;
@@ -124,58 +114,7 @@ void Trent700Engine::Step(double dt)
 void Trent700Engine::StepStopping(double dt)
 {
     Dt = dt;
-    RunDown();
-}
-
-void Trent700Engine::RunDown()
-{
-    const double v = In.TrueAirspeed;
-    const double oat = In.AmbientTemperature;
-    const double dt = Dt;
-    const double r3 = Clamp(0.2, Out.N3 / 80.0, 10.0);
-    const double r2 = Clamp(0.2, Out.N2 / 100.0, 10.0);
-    const double r1 = Clamp(0.3, Out.N1 / 200.0, 10.0);
-
-    if (Out.N1 > 18.0) {
-        Out.N1 -= Clamp(0.5, Out.N1 - 18.0, 5.0) * dt;
-    }
-    if (Out.Epr > 1.2) {
-        Out.Epr -= Clamp(0.5, (Out.Epr - 1.2) * 10.0, 5.0) * dt;
-    }
-    if (Out.N2 > 35.0) {
-        Out.N2 -= 2.0 * dt;
-    }
-    if (Out.N3 > 40.0) {
-        Out.N3 -= 2.0 * dt;
-    }
-    const double rEgt = Clamp(0.1, (Out.Egt - oat) / 200.0 * Out.N1, 2.0);
-
-    Out.LeverAngle = In.LeverCommand;
-    Out.FuelFlow = 0.0;
-
-    Out.N3 -= r3 * dt;
-    Out.N2 -= r2 * dt;
-    Out.N1 -= r1 * dt;
-    Out.Epr -= r1 * dt;
-    Out.Egt -= rEgt * dt;
-
-    // The airstream keeps the spools windmilling.
-    Out.N3 = Clamp(v / 5.0, Out.N3, 200.0);
-    Out.N2 = Clamp(v / 7.0, Out.N2, 200.0);
-    Out.N1 = Clamp(v / 8.0, Out.N1, 200.0);
-    Out.Epr = Clamp(1.0, Out.Epr, 200.0);
-    Out.Egt = Clamp(oat, Out.Egt, 1000.0);
-
-    Out.Thrust = 100.0 * Out.N1;
-    SetN1Demand(Out.N1);
-    SetN2Demand(Out.N2);
-    ResetStart();
-    FilterFuelFlow();
-
-    if ((In.IgnStartSelected && In.StartRequest && Out.Egt < 190.0) || (In.MasterOn && In.FuelAvailable) ||
-        (In.StartInputA && Out.N1 < 10.0)) {
-        State = Starting;
-    }
+    RunDown(true);
 }
 
 void Trent700Engine::StepRunning(double dt)
@@ -230,11 +169,6 @@ void Trent700Engine::StepRunningEngine()
     }
 }
 
-double Trent700Engine::GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature)
-{
-    return GetFuelFlowTarget(lever, temperature) * GetFuelFlowCorrection(airDensity);
-}
-
 double Trent700Engine::StepFuelFlow(double lever)
 {
     return StepFuelFlowTo(GetCorrectedFuelFlowTarget(lever, In.AirDensity, In.AmbientTemperature));
@@ -242,9 +176,7 @@ double Trent700Engine::StepFuelFlow(double lever)
 
 void Trent700Engine::UpdateMaxFuelFlowFromEpr()
 {
-    const double epr = GetEprTargetAtAmbient(GetN1TargetAt(FuelFlowUpperLimit / 3600.0));
-    FuelFlowUpperLimit += (In.EprLimit - epr) * 100000.0 * Dt;
-    FuelFlowUpperLimit = Clamp(1000.0, FuelFlowUpperLimit, MaxFuelFlow);
+    SearchFuelFlowLimitOnEpr(1000.0);
 }
 
 double Trent700Engine::StepEpr(double x)
@@ -263,12 +195,7 @@ void Trent700Engine::Predict(double lever, double airDensity)
 {
     const double fuelFlow = GetCorrectedFuelFlowTarget(lever, airDensity, In.AmbientTemperature);
     const double spool = GetN1TargetAt(fuelFlow / 3600.0);
-    Prediction.PredictedLever = lever;
-    Prediction.PredictedFuelFlow = fuelFlow;
-    Prediction.Unused2[0] = 0.0;
-    Prediction.Unused2[1] = 0.0;
-    Prediction.PredictedN1 = spool;
-    Prediction.PredictedEpr = GetEprTargetAtAmbient(spool);
+    KeepPrediction(lever, fuelFlow, spool, GetEprTargetAtAmbient(spool));
 }
 
 double Trent700Engine::PredictEpr(double lever, double airDensity, double temperature)

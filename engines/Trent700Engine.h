@@ -22,11 +22,9 @@ public:
     // The steady-state prediction for a lever at the given air density (and temperature).
     double PredictEpr(double lever, double airDensity, double temperature);
     void Predict(double lever, double airDensity);
-    double GetCorrectedFuelFlowTarget(double lever, double airDensity, double temperature);
     // Moves from the value at the end of the start to the model value; every call advances the weight.
     double Blend(double startValue, double modelValue);
     void ResetN3Filter();
-    void ResetStart();
 
     void SetRunning() override;
     void InitialiseThrustConstants() override;
@@ -44,37 +42,17 @@ public:
     void InitialiseFuelFlowTables() override;
     void InitialiseEgtTables() override;
     void InitialiseEprTables() override;
-    double GetN1Target(double x, double y) override;
-    double GetN2Target(double x, double y) override;
-    double GetN3Target(double x, double y) override;
-    double GetFuelFlowTarget(double x, double y) override;
     double StepFuelFlow(double lever) override;
-    double GetFuelFlowCorrection(double x) override;
-    double GetStartFuelFlow(double spoolSpeed) override;
     void UpdateMaxFuelFlowFromEpr() override;
-    double GetEgtTarget(double x, double y) override;
-    double GetEprTarget(double x, double y) override;
     double StepEpr(double x) override;
     void FilterEpr() override;
-    double GetEprTargetAtAmbient(double x) override;
 
 protected:
     void StepStopping(double dt);
-    void RunDown();
     void StepRunning(double dt);
     void StepRunningEngine();
     void StepStarting();
-    bool StepManualStart();
-    bool StepAutomaticStart();
 
-    std::unique_ptr<Table> EprTargetTable;
-    std::unique_ptr<Table> EgtTargetTable;
-    std::unique_ptr<Table> FuelFlowTargetTable;
-    std::unique_ptr<Table> FuelFlowCorrectionTable;
-    std::unique_ptr<Table> StartFuelFlowTable;
-    std::unique_ptr<Table> N1TargetTable;
-    std::unique_ptr<Table> N2TargetTable;
-    std::unique_ptr<Table> N3TargetTable;
     std::unique_ptr<Table> N1StartUnlitTable;
     std::unique_ptr<Table> N1StartLitTable;
     std::unique_ptr<Table> N2StartUnlitTable;

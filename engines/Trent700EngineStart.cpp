@@ -8,9 +8,6 @@ namespace {
 
 constexpr char kStartRevision[] = "%Z% KW-P-0021-01 Start.cpp $Revision: 1.2 $";
 
-// An automatic start that has not lit after this long is retried once, then aborted.
-constexpr double kLightOffTimeout = 70.0; // s
-
 // The spool run down by the starter's rate, never below zero.
 double RunDownSpool(double speed, double dt)
 {
@@ -20,78 +17,11 @@ double RunDownSpool(double speed, double dt)
 
 } // namespace
 
-void Trent700Engine::ResetStart()
-{
-    Sequence = SequenceNot;
-    FuelCommand = 0;
-    StartTimer = 0.0;
-    FailedAttempts = 0;
-    LightOff = 0;
-    AbortLatch = 0;
-}
-
 void Trent700Engine::StepStarting()
 {
-    bool done = false;
-    if (In.ManualStart) {
-        Mode = ManualMode;
-        done = StepManualStart();
-    } else if (!In.StartInputA) {
-        Mode = AutomaticMode;
-        done = StepAutomaticStart();
-    } else {
-        Mode = AlternateMode;
-        done = StepAlternateStart();
-    }
-    FilterEgt();
-    FilterEpr();
-    FilterFuelFlow();
     // An engine kept from lighting off is never taken for running by its N1 alone: its start
     // must time out, or complete through the settling of the stable phase.
-    if (done || (Out.N1 > 19.0 && In.FuelAvailable && In.MasterOn && !In.LightOffInhibit)) {
-        State = Running;
-    }
-    if (Sequence == SequenceStable) {
-        AddFluctuationScaled(0.2);
-    }
-}
-
-bool Trent700Engine::StepManualStart()
-{
-    if (In.MasterOn) {
-        FuelCommand = 1;
-    }
-    FailedAttempts = 0;
-    AbortLatch = 0;
-    if (!In.IgnStartSelected && Sequence != SequenceNot) {
-        State = Stopping;
-        Sequence = SequenceNot;
-    }
-    return StepStart();
-}
-
-bool Trent700Engine::StepAutomaticStart()
-{
-    if (Out.N3 > 27.0) {
-        FuelCommand = 1;
-    }
-    if (!In.MasterOn && Sequence != SequenceNot) {
-        State = Stopping;
-        Sequence = SequenceNot;
-    }
-    if (Sequence != SequenceNot) {
-        StartTimer += Dt;
-    }
-    if (StartTimer > kLightOffTimeout && !LightOff) {
-        FailedAttempts += 1;
-        Sequence = FailedAttempts < 2 ? SequenceRetry : SequenceAborted;
-        StartTimer = 0.0;
-    }
-    if (FailedAttempts > 1 && !In.IgnStartSelected) {
-        FailedAttempts = 0;
-        AbortLatch = 0;
-    }
-    return StepStart();
+    StepStartModes(Out.N3, 27.0, true, In.LightOffInhibit == 0);
 }
 
 void Trent700Engine::UpdateStartFuelFlow(bool fuelOn)
@@ -197,12 +127,8 @@ bool Trent700Engine::StepStart()
         break;
     }
 
-    Out.Epr = Out.N1 / 10000.0 + 1.0;
     Out.Egt = EgtRise + oat;
-    SetN1Demand(Out.N1);
-    SetN2Demand(Out.N2);
-    FilterFuelFlow();
-    Out.Thrust = 100.0 * Out.N1;
+    EndStartStep();
     StartN1 = Out.N1;
     StartN2 = Out.N2;
     StartN3 = Out.N3;

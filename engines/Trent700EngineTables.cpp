@@ -1,6 +1,7 @@
 #include "engines/Trent700Engine.h"
 
 #include "core/Table.h"
+#include "engines/EngineTableData.h"
 
 namespace {
 
@@ -9,9 +10,6 @@ constexpr char kTableRevisions[][48] = {
     "%Z% KW-P-0021-01 FfTables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N3Tables.cpp $Revision: 1.3 $",
     "%Z% KW-P-0021-01 N2Tables.cpp $Revision: 1.3 $",  "%Z% KW-P-0021-01 N1Tables.cpp $Revision: 1.3 $"};
 
-constexpr double kRows3[] = {0.0, 0.5, 1.0};
-const LfiArray kRows3Axis = EngineModel::TableArray(kRows3);
-
 // EPR target: N1 (%) along a row; three equal rows.
 constexpr double kEprN1[] = {0, 20, 40, 60, 70, 80, 100, 110};
 // clang-format off
@@ -19,16 +17,6 @@ constexpr double kEpr[] = {
     1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
     1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
     1.0, 1.01, 1.08, 1.26, 1.31, 1.5, 1.64, 1.85,
-};
-// clang-format on
-
-// EGT rise above ambient (deg C): fuel flow / 7000 along a row; three equal rows.
-constexpr double kEgtFuelFlow[] = {0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.1};
-// clang-format off
-constexpr double kEgt[] = {
-    300, 550, 730, 770, 790, 800, 810,
-    300, 550, 730, 770, 790, 800, 810,
-    300, 550, 730, 770, 790, 800, 810,
 };
 // clang-format on
 
@@ -45,10 +33,6 @@ constexpr double kFuelFlow[] = {
     700, 1270, 2400, 3000, 4600, 5400, 8500, 14000,
 };
 // clang-format on
-
-// Fuel-flow correction by air density (kg/m^3).
-constexpr double kDensity[] = {0, 0.1, 0.3, 0.4, 0.5, 0.6, 0.7, 0.9, 1.1, 1.3, 1.5};
-constexpr double kDensityFactor[] = {0.6, 0.75, 0.8, 0.89, 0.9, 0.95, 0.98, 0.99, 1.0, 1.1, 1.15};
 
 // Start fuel flow (kg/h) by N3 (%).
 constexpr double kStartN3[] = {0, 10, 20, 25, 30, 40, 50, 60, 70};
@@ -95,112 +79,57 @@ constexpr double kN1StartSpeed[] = {0, 5, 10, 15, 20, 25};
 constexpr double kN1StartUnlit[] = {0.1, 0.3, 0.5, 0.3, 0.2, 0.0};
 constexpr double kN1StartLit[] = {0.1, 0.4, 0.7, 0.7, 0.3, 0.0};
 
-const LfiArray kEprN1Axis = EngineModel::TableArray(kEprN1);
-const LfiArray kEprData = EngineModel::TableArray(kEpr);
-const LfiArray kEgtFuelFlowAxis = EngineModel::TableArray(kEgtFuelFlow);
-const LfiArray kEgtData = EngineModel::TableArray(kEgt);
-const LfiArray kFuelFlowLeverAxis = EngineModel::TableArray(kFuelFlowLever);
-const LfiArray kFuelFlowTemperatureAxis = EngineModel::TableArray(kFuelFlowTemperature);
-const LfiArray kFuelFlowData = EngineModel::TableArray(kFuelFlow);
-const LfiArray kDensityAxis = EngineModel::TableArray(kDensity);
-const LfiArray kDensityFactorData = EngineModel::TableArray(kDensityFactor);
-const LfiArray kStartN3Axis = EngineModel::TableArray(kStartN3);
-const LfiArray kStartFuelFlowData = EngineModel::TableArray(kStartFuelFlow);
-const LfiArray kN3FuelFlowAxis = EngineModel::TableArray(kN3FuelFlow);
-const LfiArray kN3Data = EngineModel::TableArray(kN3);
-const LfiArray kN2N3Axis = EngineModel::TableArray(kN2N3);
-const LfiArray kN2Data = EngineModel::TableArray(kN2);
-const LfiArray kN1FuelFlowAxis = EngineModel::TableArray(kN1FuelFlow);
-const LfiArray kN1Data = EngineModel::TableArray(kN1);
-const LfiArray kN3StartSpeedAxis = EngineModel::TableArray(kN3StartSpeed);
-const LfiArray kN3StartUnlitData = EngineModel::TableArray(kN3StartUnlit);
-const LfiArray kN3StartLitData = EngineModel::TableArray(kN3StartLit);
-const LfiArray kN2StartSpeedAxis = EngineModel::TableArray(kN2StartSpeed);
-const LfiArray kN2StartUnlitData = EngineModel::TableArray(kN2StartUnlit);
-const LfiArray kN2StartLitData = EngineModel::TableArray(kN2StartLit);
-const LfiArray kN1StartSpeedAxis = EngineModel::TableArray(kN1StartSpeed);
-const LfiArray kN1StartUnlitData = EngineModel::TableArray(kN1StartUnlit);
-const LfiArray kN1StartLitData = EngineModel::TableArray(kN1StartLit);
+constexpr EngineTableData kEprTarget = RowTable(kEprN1, kEpr);
+constexpr EngineTableData kFuelFlowTarget = GridTable(kFuelFlowLever, kFuelFlowTemperature, kFuelFlow);
+constexpr EngineTableData kStartFuelFlowByN3 = LineTable(kStartN3, kStartFuelFlow);
+constexpr EngineTableData kN3Target = RowTable(kN3FuelFlow, kN3);
+constexpr EngineTableData kN2Target = RowTable(kN2N3, kN2);
+constexpr EngineTableData kN1Target = RowTable(kN1FuelFlow, kN1);
+constexpr EngineTableData kN3StartUnlitRates = LineTable(kN3StartSpeed, kN3StartUnlit);
+constexpr EngineTableData kN3StartLitRates = LineTable(kN3StartSpeed, kN3StartLit);
+constexpr EngineTableData kN2StartUnlitRates = LineTable(kN2StartSpeed, kN2StartUnlit);
+constexpr EngineTableData kN2StartLitRates = LineTable(kN2StartSpeed, kN2StartLit);
+constexpr EngineTableData kN1StartUnlitRates = LineTable(kN1StartSpeed, kN1StartUnlit);
+constexpr EngineTableData kN1StartLitRates = LineTable(kN1StartSpeed, kN1StartLit);
 
 } // namespace
 
 void Trent700Engine::InitialiseN1Tables()
 {
-    N1TargetTable = std::make_unique<Table>(&kN1FuelFlowAxis, &kRows3Axis, &kN1Data);
-    N1StartUnlitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartUnlitData);
-    N1StartLitTable = std::make_unique<Table>(&kN1StartSpeedAxis, &kN1StartLitData);
+    N1TargetTable = NewTable(kN1Target);
+    N1StartUnlitTable = NewTable(kN1StartUnlitRates);
+    N1StartLitTable = NewTable(kN1StartLitRates);
 }
 
 void Trent700Engine::InitialiseN2Tables()
 {
-    N2TargetTable = std::make_unique<Table>(&kN2N3Axis, &kRows3Axis, &kN2Data);
-    N2StartUnlitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartUnlitData);
-    N2StartLitTable = std::make_unique<Table>(&kN2StartSpeedAxis, &kN2StartLitData);
+    N2TargetTable = NewTable(kN2Target);
+    N2StartUnlitTable = NewTable(kN2StartUnlitRates);
+    N2StartLitTable = NewTable(kN2StartLitRates);
 }
 
 void Trent700Engine::InitialiseN3Tables()
 {
-    N3TargetTable = std::make_unique<Table>(&kN3FuelFlowAxis, &kRows3Axis, &kN3Data);
-    N3StartUnlitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartUnlitData);
-    N3StartLitTable = std::make_unique<Table>(&kN3StartSpeedAxis, &kN3StartLitData);
+    N3TargetTable = NewTable(kN3Target);
+    N3StartUnlitTable = NewTable(kN3StartUnlitRates);
+    N3StartLitTable = NewTable(kN3StartLitRates);
 }
 
 void Trent700Engine::InitialiseFuelFlowTables()
 {
-    FuelFlowTargetTable =
-        std::make_unique<Table>(&kFuelFlowLeverAxis, &kFuelFlowTemperatureAxis, &kFuelFlowData);
-    StartFuelFlowTable = std::make_unique<Table>(&kStartN3Axis, &kStartFuelFlowData);
-    FuelFlowCorrectionTable = std::make_unique<Table>(&kDensityAxis, &kDensityFactorData);
+    FuelFlowTargetTable = NewTable(kFuelFlowTarget);
+    StartFuelFlowTable = NewTable(kStartFuelFlowByN3);
+    FuelFlowCorrectionTable = NewTable(kSharedFuelFlowCorrection);
 }
 
 void Trent700Engine::InitialiseEgtTables()
 {
-    EgtTargetTable = std::make_unique<Table>(&kEgtFuelFlowAxis, &kRows3Axis, &kEgtData);
+    EgtTargetTable = NewTable(kSharedEgtTarget);
 }
 
 void Trent700Engine::InitialiseEprTables()
 {
-    EprTargetTable = std::make_unique<Table>(&kEprN1Axis, &kRows3Axis, &kEprData);
-}
-
-double Trent700Engine::GetEprTarget(double x, double y)
-{
-    return LookupTable(EprTargetTable, x, y);
-}
-
-double Trent700Engine::GetEgtTarget(double x, double y)
-{
-    return LookupTable(EgtTargetTable, x, y);
-}
-
-double Trent700Engine::GetFuelFlowTarget(double x, double y)
-{
-    return LookupTable(FuelFlowTargetTable, x, y);
-}
-
-double Trent700Engine::GetFuelFlowCorrection(double x)
-{
-    return LookupTable(FuelFlowCorrectionTable, x);
-}
-
-double Trent700Engine::GetStartFuelFlow(double spoolSpeed)
-{
-    return LookupTable(StartFuelFlowTable, spoolSpeed);
-}
-
-double Trent700Engine::GetN3Target(double x, double y)
-{
-    return LookupTable(N3TargetTable, x, y);
-}
-
-double Trent700Engine::GetN2Target(double x, double y)
-{
-    return LookupTable(N2TargetTable, x, y);
-}
-
-double Trent700Engine::GetN1Target(double x, double y)
-{
-    return LookupTable(N1TargetTable, x, y);
+    EprTargetTable = NewTable(kEprTarget);
 }
 
 double Trent700Engine::GetN1StartRate(double n1, bool lit)
@@ -216,9 +145,4 @@ double Trent700Engine::GetN2StartRate(double n2, bool lit)
 double Trent700Engine::GetN3StartRate(double n3, bool lit)
 {
     return LookupTable(lit ? N3StartLitTable : N3StartUnlitTable, n3);
-}
-
-double Trent700Engine::GetEprTargetAtAmbient(double x)
-{
-    return GetEprTarget(x, In.AmbientTemperature);
 }

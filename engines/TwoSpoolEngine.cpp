@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kStartTimeout = 70.0; // s without light-off before a retry or an abort
 constexpr double kLightOffN1 = 59.1;
 constexpr double kLightOffN2 = 53.5;
 
@@ -43,11 +42,7 @@ bool TwoSpoolEngine::Initialise(std::int32_t engineIndex, double wearFactor, Gen
 
 void TwoSpoolEngine::Step(double dt)
 {
-    if (UpdateCounter < 1) {
-        SetName(Data.name);
-    }
-    ++UpdateCounter;
-    Dt = dt;
+    BeginStep(dt, Data.name);
 
     const double oat = In.AmbientTemperature;
     IdleN2 = 53.5 + 0.05 * oat;
@@ -60,7 +55,7 @@ void TwoSpoolEngine::Step(double dt)
     }
     switch (State) {
     case Stopping:
-        RunDown();
+        RunDown(Data.hasEpr);
         break;
     case Starting:
         StepStarting();
@@ -74,13 +69,7 @@ void TwoSpoolEngine::Step(double dt)
     default:
         break;
     }
-    PreviousState = State;
-    Out.RunningState = State;
-
-    StepVibration();
-    StepOil();
-    UpdateRates(Out.N1, Out.Epr, dt);
-    SetStatusFlags();
+    EndStep(dt);
 }
 
 double TwoSpoolEngine::StepN2Dynamics(double ratio)
@@ -88,141 +77,9 @@ double TwoSpoolEngine::StepN2Dynamics(double ratio)
     return StepDynamics(N2Dynamics, N2DynamicsOut, GetN2Target(ratio, 0.0));
 }
 
-void TwoSpoolEngine::KeepPrediction(double lever, double fuelFlow, double n1, double epr)
-{
-    Prediction.PredictedLever = lever;
-    Prediction.PredictedFuelFlow = fuelFlow;
-    Prediction.Unused2[0] = 0.0;
-    Prediction.Unused2[1] = 0.0;
-    Prediction.PredictedN1 = n1;
-    Prediction.PredictedEpr = epr;
-}
-
-void TwoSpoolEngine::RunDown()
-{
-    const double oat = In.AmbientTemperature;
-    const double v = In.TrueAirspeed;
-    const double r3 = Clamp(0.2, Out.N3 / 80.0, 10.0);
-    const double r2 = Clamp(0.2, Out.N2 / 100.0, 10.0);
-    const double r1 = Clamp(0.3, Out.N1 / 200.0, 10.0);
-
-    if (Out.N1 > 18.0) {
-        Out.N1 -= Clamp(0.5, Out.N1 - 18.0, 5.0) * Dt;
-    }
-    if (Data.hasEpr && Out.Epr > 1.2) {
-        Out.Epr -= Clamp(0.5, (Out.Epr - 1.2) * 10.0, 5.0) * Dt;
-    }
-    if (Out.N2 > 35.0) {
-        Out.N2 -= 2.0 * Dt;
-    }
-    if (Out.N3 > 40.0) {
-        Out.N3 -= 2.0 * Dt;
-    }
-    const double rEgt = Clamp(0.1, (Out.Egt - oat) / 200.0 * Out.N1, 2.0);
-
-    Out.LeverAngle = In.LeverCommand;
-    Out.FuelFlow = 0.0;
-    Out.N3 -= r3 * Dt;
-    Out.N2 -= r2 * Dt;
-    Out.N1 -= r1 * Dt;
-    if (Data.hasEpr) {
-        Out.Epr -= r1 * Dt;
-    }
-    Out.Egt -= rEgt * Dt;
-
-    // The windmilling floors.
-    Out.N3 = Clamp(v / 5.0, Out.N3, 200.0);
-    Out.N2 = Clamp(v / 7.0, Out.N2, 200.0);
-    Out.N1 = Clamp(v / 8.0, Out.N1, 200.0);
-    if (Data.hasEpr) {
-        Out.Epr = Clamp(1.0, Out.Epr, 200.0);
-    }
-    Out.Egt = Clamp(oat, Out.Egt, 1000.0);
-
-    Out.Thrust = 100.0 * Out.N1;
-    SetN1Demand(Out.N1);
-    SetN2Demand(Out.N2);
-    ResetStart();
-    FilterFuelFlow();
-
-    if ((In.IgnStartSelected != 0 && In.StartRequest != 0 && Out.Egt < 190.0) ||
-        (In.MasterOn != 0 && In.FuelAvailable != 0) || (In.StartInputA != 0 && Out.N1 < 10.0)) {
-        State = Starting;
-    }
-}
-
 void TwoSpoolEngine::StepStarting()
 {
-    bool done;
-    if (In.ManualStart != 0) {
-        Mode = ManualMode;
-        done = StepManualStart();
-    } else if (In.StartInputA != 0) {
-        Mode = AlternateMode;
-        done = StepAlternateStart();
-    } else {
-        Mode = AutomaticMode;
-        done = StepAutomaticStart();
-    }
-    FilterEgt();
-    if (Data.hasEpr) {
-        FilterEpr();
-    }
-    FilterFuelFlow();
-    if (done || (Out.N1 > 19.0 && In.FuelAvailable != 0 && In.MasterOn != 0)) {
-        State = Running;
-    }
-    if (Sequence == SequenceStable) {
-        AddFluctuationScaled(0.2);
-    }
-}
-
-bool TwoSpoolEngine::StepManualStart()
-{
-    if (In.MasterOn != 0) {
-        FuelCommand = 1;
-    }
-    FailedAttempts = 0;
-    AbortLatch = 0;
-    if (In.IgnStartSelected == 0 && Sequence != SequenceNot) {
-        State = Stopping;
-        Sequence = SequenceNot;
-    }
-    return StepStart();
-}
-
-bool TwoSpoolEngine::StepAutomaticStart()
-{
-    if (Out.N2 > Data.fuelCommandN2) {
-        FuelCommand = 1;
-    }
-    if (In.MasterOn == 0 && Sequence != SequenceNot) {
-        State = Stopping;
-        Sequence = SequenceNot;
-    }
-    if (Sequence != SequenceNot) {
-        StartTimer += Dt;
-    }
-    if (StartTimer > kStartTimeout && LightOff == 0) {
-        ++FailedAttempts;
-        Sequence = FailedAttempts < 2 ? SequenceRetry : SequenceAborted;
-        StartTimer = 0.0;
-    }
-    if (FailedAttempts > 1 && In.IgnStartSelected == 0) {
-        FailedAttempts = 0;
-        AbortLatch = 0;
-    }
-    return StepStart();
-}
-
-void TwoSpoolEngine::ResetStart()
-{
-    Sequence = SequenceNot;
-    FuelCommand = 0;
-    StartTimer = 0.0;
-    FailedAttempts = 0;
-    LightOff = 0;
-    AbortLatch = 0;
+    StepStartModes(Out.N2, Data.fuelCommandN2, Data.hasEpr, true);
 }
 
 void TwoSpoolEngine::UpdateStartFuelFlow(bool fuelOn)
@@ -321,12 +178,8 @@ bool TwoSpoolEngine::StepStart()
         break;
     }
 
-    Out.Epr = n1 / 10000.0 + 1.0;
     Out.Egt = EgtLag.Filter(EgtRise, Dt);
-    SetN1Demand(n1);
-    SetN2Demand(n2);
-    FilterFuelFlow();
-    Out.Thrust = 100.0 * n1;
+    EndStartStep();
     return done;
 }
 
@@ -348,52 +201,22 @@ void TwoSpoolEngine::ResetFuelFlowFilter()
 
 void TwoSpoolEngine::InitialiseN1Tables()
 {
-    N1Target = NewTable(*Data.n1Target);
+    N1TargetTable = NewTable(*Data.n1Target);
 }
 
 void TwoSpoolEngine::InitialiseN2Tables()
 {
-    N2Target = NewTable(*Data.n2Target);
+    N2TargetTable = NewTable(*Data.n2Target);
 }
 
 void TwoSpoolEngine::InitialiseFuelFlowTables()
 {
-    FuelFlowTarget = NewTable(*Data.fuelFlowTarget);
+    FuelFlowTargetTable = NewTable(*Data.fuelFlowTarget);
     StartFuelFlowTable = NewTable(*Data.startFuelFlow);
-    FuelFlowCorrection = NewTable(kTwoSpoolFuelFlowCorrection);
+    FuelFlowCorrectionTable = NewTable(kSharedFuelFlowCorrection);
 }
 
 void TwoSpoolEngine::InitialiseEgtTables()
 {
-    EgtTarget = NewTable(kTwoSpoolEgtTarget);
-}
-
-double TwoSpoolEngine::GetN1Target(double x, double y)
-{
-    return LookupOrZero(N1Target, x, y);
-}
-
-double TwoSpoolEngine::GetN2Target(double x, double y)
-{
-    return LookupOrZero(N2Target, x, y);
-}
-
-double TwoSpoolEngine::GetFuelFlowTarget(double x, double y)
-{
-    return LookupOrZero(FuelFlowTarget, x, y);
-}
-
-double TwoSpoolEngine::GetEgtTarget(double x, double y)
-{
-    return LookupOrZero(EgtTarget, x, y);
-}
-
-double TwoSpoolEngine::GetFuelFlowCorrection(double x)
-{
-    return LookupOrZero(FuelFlowCorrection, x);
-}
-
-double TwoSpoolEngine::GetStartFuelFlow(double spoolSpeed)
-{
-    return LookupOrZero(StartFuelFlowTable, spoolSpeed);
+    EgtTargetTable = NewTable(kSharedEgtTarget);
 }
