@@ -41,9 +41,14 @@ static_assert(std::size(kStartFuelFlow) == std::size(kStartN2));
 
 namespace Cf6Tables {
 
-constexpr EngineTableData N1Target{TableArray(kN1FuelFlow), kEngineTableRowAxis, TableArray(kN1)};
-constexpr EngineTableData N2Target{TableArray(kN2Ratio), kEngineTableRowAxis, TableArray(kN2)};
-constexpr EngineTableData FuelFlowTarget{TableArray(kLever), TableArray(kTemperature), TableArray(kFuelFlow)};
-constexpr EngineTableData StartFuelFlow{TableArray(kStartN2), {}, TableArray(kStartFuelFlow)};
+constexpr EngineTableData N1Target{EngineModel::TableArray(kN1FuelFlow), kEngineTableRowAxis,
+                                   EngineModel::TableArray(kN1)};
+constexpr EngineTableData N2Target{EngineModel::TableArray(kN2Ratio), kEngineTableRowAxis,
+                                   EngineModel::TableArray(kN2)};
+constexpr EngineTableData FuelFlowTarget{EngineModel::TableArray(kLever),
+                                         EngineModel::TableArray(kTemperature),
+                                         EngineModel::TableArray(kFuelFlow)};
+constexpr EngineTableData StartFuelFlow{
+    EngineModel::TableArray(kStartN2), {}, EngineModel::TableArray(kStartFuelFlow)};
 
 } // namespace Cf6Tables

@@ -12,16 +12,6 @@ std::unique_ptr<Table> NewTable(const EngineTableData& data)
     return std::make_unique<Table>(&data.axis1, &data.axis2, &data.values);
 }
 
-double LookupOrZero(const std::unique_ptr<Table>& table, double x)
-{
-    return table ? table->Lookup(x) : 0.0;
-}
-
-double LookupOrZero(const std::unique_ptr<Table>& table, double x, double y)
-{
-    return table ? table->Lookup2D(x, y) : 0.0;
-}
-
 namespace {
 
 constexpr double kEgtFuelFlow[] = {0, 0.2, 0.4, 0.6, 0.8, 1.0, 1.1};
@@ -39,6 +29,7 @@ static_assert(std::size(kCorrection) == std::size(kDensity));
 
 } // namespace
 
-constexpr EngineTableData kTwoSpoolEgtTarget{TableArray(kEgtFuelFlow), kEngineTableRowAxis,
-                                             TableArray(kEgtRise)};
-constexpr EngineTableData kTwoSpoolFuelFlowCorrection{TableArray(kDensity), {}, TableArray(kCorrection)};
+constexpr EngineTableData kSharedEgtTarget{EngineModel::TableArray(kEgtFuelFlow), kEngineTableRowAxis,
+                                           EngineModel::TableArray(kEgtRise)};
+constexpr EngineTableData kSharedFuelFlowCorrection{
+    EngineModel::TableArray(kDensity), {}, EngineModel::TableArray(kCorrection)};

@@ -72,7 +72,7 @@ void Pw4000Engine::InitialiseEprTables()
 
 double Pw4000Engine::GetEprTarget(double x, double y)
 {
-    return LookupOrZero(EprTarget, x, y);
+    return LookupTable(EprTarget, x, y);
 }
 
 double Pw4000Engine::GetEprTargetAtAmbient(double x)

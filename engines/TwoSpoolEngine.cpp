@@ -360,40 +360,40 @@ void TwoSpoolEngine::InitialiseFuelFlowTables()
 {
     FuelFlowTarget = NewTable(*Data.fuelFlowTarget);
     StartFuelFlowTable = NewTable(*Data.startFuelFlow);
-    FuelFlowCorrection = NewTable(kTwoSpoolFuelFlowCorrection);
+    FuelFlowCorrection = NewTable(kSharedFuelFlowCorrection);
 }
 
 void TwoSpoolEngine::InitialiseEgtTables()
 {
-    EgtTarget = NewTable(kTwoSpoolEgtTarget);
+    EgtTarget = NewTable(kSharedEgtTarget);
 }
 
 double TwoSpoolEngine::GetN1Target(double x, double y)
 {
-    return LookupOrZero(N1Target, x, y);
+    return LookupTable(N1Target, x, y);
 }
 
 double TwoSpoolEngine::GetN2Target(double x, double y)
 {
-    return LookupOrZero(N2Target, x, y);
+    return LookupTable(N2Target, x, y);
 }
 
 double TwoSpoolEngine::GetFuelFlowTarget(double x, double y)
 {
-    return LookupOrZero(FuelFlowTarget, x, y);
+    return LookupTable(FuelFlowTarget, x, y);
 }
 
 double TwoSpoolEngine::GetEgtTarget(double x, double y)
 {
-    return LookupOrZero(EgtTarget, x, y);
+    return LookupTable(EgtTarget, x, y);
 }
 
 double TwoSpoolEngine::GetFuelFlowCorrection(double x)
 {
-    return LookupOrZero(FuelFlowCorrection, x);
+    return LookupTable(FuelFlowCorrection, x);
 }
 
 double TwoSpoolEngine::GetStartFuelFlow(double spoolSpeed)
 {
-    return LookupOrZero(StartFuelFlowTable, spoolSpeed);
+    return LookupTable(StartFuelFlowTable, spoolSpeed);
 }

@@ -48,12 +48,12 @@ TEST(TwoSpoolTables, give_their_values_on_and_between_breakpoints_and_hold_them_
         {"CF6 fuel flow, lever 100 at 15 C", Cf6Tables::FuelFlowTarget, 100, 15, 13375},
         {"CF6 fuel flow, lever 70 at -30 C", Cf6Tables::FuelFlowTarget, 70, -30, 3600},
         {"CF6 start fuel flow at 45 %", Cf6Tables::StartFuelFlow, 45, 0, 300},
-        {"EGT rise at 0", kTwoSpoolEgtTarget, 0, 0, 300},
-        {"EGT rise between 0.2 and 0.4", kTwoSpoolEgtTarget, 0.3, 0, 640},
-        {"EGT rise beyond 1.1", kTwoSpoolEgtTarget, 2.0, 0, 810},
-        {"correction at sea level", kTwoSpoolFuelFlowCorrection, 1.225, 0, 1.0625},
-        {"correction below 0", kTwoSpoolFuelFlowCorrection, -1, 0, 0.6},
-        {"correction beyond 1.5", kTwoSpoolFuelFlowCorrection, 3, 0, 1.15},
+        {"EGT rise at 0", kSharedEgtTarget, 0, 0, 300},
+        {"EGT rise between 0.2 and 0.4", kSharedEgtTarget, 0.3, 0, 640},
+        {"EGT rise beyond 1.1", kSharedEgtTarget, 2.0, 0, 810},
+        {"correction at sea level", kSharedFuelFlowCorrection, 1.225, 0, 1.0625},
+        {"correction below 0", kSharedFuelFlowCorrection, -1, 0, 0.6},
+        {"correction beyond 1.5", kSharedFuelFlowCorrection, 3, 0, 1.15},
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(Look(c.data, c.x, c.y), c.expected, 1e-9) << c.name;
