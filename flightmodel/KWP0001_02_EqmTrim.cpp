@@ -308,5 +308,5 @@ void KWP0001_02_Eqm::ShowTrimPage()
     BoundedFormat(o.dataScreenLines[7], 24, "U %4.2f", eom.GetSpecificForceX());
     BoundedFormat(o.dataScreenLines[9], 24, "P %4.2f", a.pitchDegrees);
     BoundedFormat(o.dataScreenLines[10], 24, "S %4.2f", a.stabiliserPosition);
-    BoundedFormat(o.dataScreenLines[11], 24, "T %3.0f", a.thrustLeverAngle1);
+    BoundedFormat(o.dataScreenLines[11], 24, "T %3.0f", a.throttleBoxOut[0].leverAngle);
 }

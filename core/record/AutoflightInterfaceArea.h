@@ -63,13 +63,16 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35310[2];
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
-    std::uint8_t reserved_35344[21];
+    double athrLeverRate[2];       // +35344 + 8 lever, %/s: autothrust lever-rate command
+    std::uint8_t reserved_35360[1];
+    std::uint8_t athrEngaged; // +35361
+    std::uint8_t reserved_35362[3];
     std::uint8_t athrMode12; // +35365 the autothrust mode code is 12
     std::uint8_t reserved_35366[2];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
-    std::uint8_t athrTogaLock;   // +35376 mode code 9, TOGA LK
-    std::uint8_t athrAlphaFloor; // +35377 mode code 13, A FLOOR
+    std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
+    std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
     std::uint8_t reserved_35378[55];
     std::uint8_t autopilot1Engaged; // +35433
     std::uint8_t reserved_35434[1];
@@ -165,8 +168,14 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFireHandle1, 36188);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFire1, 36190);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedMachAltitude, 35336);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate, 35344);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate[1], 35352);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrEngaged, 35361);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrMode12, 35365);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, leftThrustLeverDetent, 35368);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, rightThrustLeverDetent, 35372);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTogaLock, 35376);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrAlphaFloor, 35377);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot1Engaged, 35433);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot2Engaged, 35435);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees, 35520);
@@ -176,9 +185,6 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, cruiseLevelFlag, 35623);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, v1, 35696);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, vr, 35704);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, v2, 35712);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrMode12, 35365);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTogaLock, 35376);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrAlphaFloor, 35377);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitCurrent, 35864);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitMax, 35872);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, thrustLimitModeText, 35880);

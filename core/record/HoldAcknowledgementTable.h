@@ -9,6 +9,8 @@ struct HoldAcknowledgementTable
 {
     static constexpr std::size_t kStart = 3478;
     static constexpr std::size_t kSize = 156;
+    // The thrust-lever box's entry: registered is ThrottleBoxReady, acknowledgement LeversSettled.
+    static constexpr int kThrottleBoxEntry = 16;
 
     HoldAcknowledgement entries[39]; // +3478
 };
@@ -16,4 +18,5 @@ struct HoldAcknowledgementTable
 
 ZZ_RECORD_AREA(HoldAcknowledgementTable);
 ZZ_RECORD_FIELD(HoldAcknowledgementTable, entries, 3478);
+ZZ_RECORD_FIELD(HoldAcknowledgementTable, entries[HoldAcknowledgementTable::kThrottleBoxEntry], 3542);
 ZZ_RECORD_FIELD(HoldAcknowledgementTable, entries[38], 3630);

@@ -26,7 +26,8 @@ struct OptionsArea
     std::uint8_t reserved_68400[32];
     double stallSpeed;    // +68432 m/s
     double radioAltitude; // +68440 m
-    std::uint8_t reserved_68448[32];
+    std::uint8_t reserved_68448[16];
+    double athrLeverMax[2];   // +68464 + 8 lever, %: autothrust lever upper limit; no writer in this program
     double a320GreenDotSpeed; // +68480 m/s
     std::uint8_t reserved_68488[74];
     std::uint8_t adc1SpeedAbove100Kt;    // +68562 computer 1 calibrated airspeed above 100 kt
@@ -180,6 +181,8 @@ ZZ_RECORD_FIELD(OptionsArea, aeroCLWingBody, 69336);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLElevator, 69344);
 ZZ_RECORD_FIELD(OptionsArea, aeroCLTail, 69352);
 ZZ_RECORD_FIELD(OptionsArea, dataScreenSubPage, 94916);
+ZZ_RECORD_FIELD(OptionsArea, athrLeverMax, 68464);
+ZZ_RECORD_FIELD(OptionsArea, athrLeverMax[1], 68472);
 ZZ_RECORD_FIELD(OptionsArea, a320GreenDotSpeed, 68480);
 ZZ_RECORD_FIELD(OptionsArea, radioAltitude, 68440);
 ZZ_RECORD_FIELD(OptionsArea, adc1SpeedAbove100Kt, 68562);
