@@ -49,7 +49,7 @@ KWP0001_A330_FADEC::~KWP0001_A330_FADEC() = default;
 double KWP0001_A330_FADEC::SideLeverAngle() const
 {
     const AircraftStateArea& a = SharedRecord->aircraftState;
-    return Side == 0 ? a.thrustLeverAngle1 : a.thrustLeverAngle2;
+    return a.throttleBoxOut[Side].leverAngle;
 }
 
 EnginePredictor* KWP0001_A330_FADEC::PredictorOf(std::int32_t engineType) const

@@ -278,18 +278,7 @@ struct AircraftStateArea
     double engineMomentL; // +33192 N m
     double engineMomentM; // +33200
     double engineMomentN; // +33208
-    // The thrust-lever box outputs, and the names the lever angles are also read by.
-    union {
-        ThrottleBoxOut throttleBoxOut[2]; // +33216 + 32 lever: lever 0 left, 1 right
-        struct
-        {
-            std::uint8_t reserved_33216[8];
-            double thrustLeverAngle1; // +33224 first thrust lever angle
-            std::uint8_t reserved_33232[24];
-            double thrustLeverAngle2; // +33256 second thrust lever angle
-            std::uint8_t reserved_33264[16];
-        };
-    };
+    ThrottleBoxOut throttleBoxOut[2]; // +33216 + 32 lever: lever 0 left, 1 right
     HydSystemOutput hydSystemOutputs[3];      // +33280 + 24 i by system: 0 green, 1 blue, 2 yellow
     HydSystemStatus hydSystemStatus[3];       // +33352 + 24 i
     HydPumpLowPressure hydPumpLowPressure[4]; // +33424 + 2 p by engine-driven pump position
@@ -640,8 +629,6 @@ ZZ_RECORD_FIELD(AircraftStateArea, engineMomentL, 33192);
 ZZ_RECORD_FIELD(AircraftStateArea, engineMomentM, 33200);
 ZZ_RECORD_FIELD(AircraftStateArea, engineMomentN, 33208);
 ZZ_RECORD_FIELD(AircraftStateArea, throttleBoxOut, 33216);
-ZZ_RECORD_FIELD(AircraftStateArea, thrustLeverAngle1, 33224);
-ZZ_RECORD_FIELD(AircraftStateArea, thrustLeverAngle2, 33256);
 ZZ_RECORD_FIELD(AircraftStateArea, throttleBoxOut[0].leverAngle, 33224);
 ZZ_RECORD_FIELD(AircraftStateArea, throttleBoxOut[1].leverMin, 33272);
 ZZ_RECORD_FIELD(AircraftStateArea, gearForceX, 34000);

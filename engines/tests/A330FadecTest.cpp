@@ -167,8 +167,8 @@ TEST_F(A330FadecTest, schedule_reads_the_pilot_lever_or_the_lever_box_while_the_
     right->SelectLimits();
     record->pilotInputs.throttleLever1 = 41.0;
     record->pilotInputs.throttleLever2 = 86.0;
-    record->aircraftState.thrustLeverAngle1 = 100.0;
-    record->aircraftState.thrustLeverAngle2 = 2.0;
+    record->aircraftState.throttleBoxOut[0].leverAngle = 100.0;
+    record->aircraftState.throttleBoxOut[1].leverAngle = 2.0;
     left->UpdateEquivalentLever();
     right->UpdateEquivalentLever();
     EXPECT_NEAR(left->GetCommand(), 1.225, 1e-12);
@@ -187,7 +187,7 @@ TEST_F(A330FadecTest, manual_lever_command_is_the_equivalent_lever)
     auto fadec = Make(0);
     fadec->SelectLimits();
     record->pilotInputs.throttleLever1 = 86.0;
-    record->aircraftState.thrustLeverAngle1 = 30.0;
+    record->aircraftState.throttleBoxOut[0].leverAngle = 30.0;
     fadec->UpdateEquivalentLever();
     const AutothrustLeverBlock none;
     EXPECT_NEAR(fadec->CommandedLever(false, none), 5.7, 1e-12);
@@ -217,21 +217,21 @@ TEST_F(A330FadecTest, engaged_autothrust_follows_the_lever_box_within_the_pilot_
     record->pilotInputs.throttleLever2 = 86.0;
     fadec->UpdateEquivalentLever(); // equivalent lever 5.7
     const AutothrustLeverBlock none;
-    record->aircraftState.thrustLeverAngle2 = 3.0;
+    record->aircraftState.throttleBoxOut[1].leverAngle = 3.0;
     EXPECT_EQ(fadec->CommandedLever(true, none), 3.0);
-    record->aircraftState.thrustLeverAngle2 = 60.0;
+    record->aircraftState.throttleBoxOut[1].leverAngle = 60.0;
     EXPECT_NEAR(fadec->CommandedLever(true, none), 5.7, 1e-12);
 
     // Alpha floor or TOGA LK: the lever box lever within 0..100, whatever the pilot's lever.
     record->autoflight.athrAlphaFloor = 1;
     EXPECT_EQ(fadec->CommandedLever(true, none), 60.0);
-    record->aircraftState.thrustLeverAngle2 = 130.0;
+    record->aircraftState.throttleBoxOut[1].leverAngle = 130.0;
     EXPECT_EQ(fadec->CommandedLever(true, none), 100.0);
-    record->aircraftState.thrustLeverAngle2 = -5.0;
+    record->aircraftState.throttleBoxOut[1].leverAngle = -5.0;
     EXPECT_EQ(fadec->CommandedLever(true, none), 0.0);
     record->autoflight.athrAlphaFloor = 0;
     record->autoflight.athrTogaLock = 1;
-    record->aircraftState.thrustLeverAngle2 = 99.0;
+    record->aircraftState.throttleBoxOut[1].leverAngle = 99.0;
     EXPECT_EQ(fadec->CommandedLever(true, none), 99.0);
 }
 
