@@ -3,9 +3,10 @@
 // issue extends this flight with what its model adds to it.
 //
 // So far: start-up dark, the Power action at model step 40, the fuel system, the weight and
-// balance, the lit PFD after ADIRU Align, a fuel flow in the engine records (the engines are
-// still stand-ins that write none, so the flight scripts it), a refuel request and a freeze.
-// The undercarriage is a stand-in too and lets the aircraft sink: nothing here asks the altitude.
+// balance, the lit PFD after ADIRU Align, Engines On with the engines at idle burning their fuel,
+// a refuel request and a freeze; the aircraft on its gear; taxi, steering, brakes and a take-off
+// roll; the gear cycled in the air; a landing. The flight controls are still stand-ins: the
+// aircraft cannot rotate, and the stabiliser follows the trims as they would move it.
 #include "app/CZidozizDlg.h"
 #include "app/FrameStep.h"
 #include "app/RealTimeLoop.h"
@@ -16,6 +17,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "engines/KWP0001_02_Engines.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
@@ -46,6 +48,7 @@ constexpr int kAdcLri[3] = {1, 2, 3};
 constexpr int kIruLri[3] = {4, 5, 6};
 constexpr int kRadioAltimeterLri = 58;
 constexpr int kWbcLri = 63;
+constexpr int kEngineLri[2] = {54, 55};
 // Loads of the units that report power by their draw flags.
 constexpr int kAdcLoad[3] = {1, 2, 3};
 constexpr int kIruLoad[3] = {4, 5, 6};
@@ -89,6 +92,13 @@ protected:
 
     std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
 
+    // Both throttle inputs, as the slider with Override ticked or the keyboard sets them.
+    void SetLevers(double percent)
+    {
+        r->pilotInputs.throttleLever1 = percent;
+        r->pilotInputs.throttleLever2 = percent;
+    }
+
     // Runs frames until the model step counter reaches the step.
     void RunToStep(std::uint32_t step)
     {
@@ -109,6 +119,13 @@ protected:
     static double ModelSeconds(std::uint32_t steps) { return steps * kStep; }
 
     const DataBusArea& Bus(int n) const { return r->buses[n - 1]; }
+    // An engine's signal on data bus 3: its slot is the side's, sent by the side's LRI.
+    bool ReadEngineSignal(int signal, int side, double& value) const
+    {
+        const BusSlot& slot = r->buses[2].signal[signal].slot[side];
+        value = slot.GetDouble();
+        return slot.valid && slot.sourceLri == kEngineLri[side] && Bus(3).lriHealth[kEngineLri[side]];
+    }
     bool ReadSignal(int busNumber, int signal, double& value) const
     {
         KWP0001_02_ArincBus bus(busNumber, &r->buses[busNumber - 1]);
@@ -261,24 +278,66 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         EXPECT_GT(lit.rightGrey, lit.total / 50);
     }
 
-    // ---- A few minutes with 3600 kg/h in each engine and the pumps on ---------------------
-    // Engines On sets the master switches, which open the LP valves; the engines themselves
-    // write no fuel flow yet, so the flight writes it.
+    // ---- Engines On: both engines run at idle within 5 s ---------------------------------
+    // The master switches open the LP valves; the container holds both engines running for 20 s.
     dlg->OnEnginesOn();
-    r->aircraftState.engine1FuelFlow = 3600.0;
-    r->aircraftState.engine2FuelFlow = 3600.0;
-    RunSeconds(10.0); // pumps and valves come up
+    const std::uint32_t enginesOn = Step();
+    RunSeconds(5.0);
+    for (int s = 0; s < 2; ++s) {
+        const EngineRecord& e = a.engines[s];
+        EXPECT_EQ(e.engineRunning, 1) << s;
+        EXPECT_NEAR(e.engineN1, 23.0, 1e-9) << s; // the start hold
+        EXPECT_GE(e.engineFuelFlow, 400.0) << s;
+        for (int signal = KWP0001_02_Engines::kSignalN1; signal <= KWP0001_02_Engines::kSignalVibN3; ++signal) {
+            if (signal == KWP0001_02_Engines::kSignalN1Predict) {
+                continue; // the CF6's prediction
+            }
+            double v = 0.0;
+            EXPECT_TRUE(ReadEngineSignal(signal, s, v)) << "signal " << signal << " engine " << s;
+        }
+    }
+    EXPECT_EQ(r->autoflight.thrustLimitSet, 1);
+    EXPECT_GT(r->autoflight.thrustLimitCurrent, 1.0); // an EPR
+    EXPECT_LT(r->autoflight.thrustLimitCurrent, 2.0);
+    r->options.dataScreenPage = KWP0001_02_Engines::kDebugPageId;
+    r->options.dataScreenSubPage = 0;
+    RunSeconds(1.0);
+    EXPECT_EQ(std::string(r->options.dataScreenLines[2]), "Engine...RR TRENT 700");
+    RunToStep(enginesOn + static_cast<std::uint32_t>(std::lround(25.0 / kStep)));
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(a.engines[s].engineRunning, 1) << s;
+        EXPECT_GT(a.engines[s].engineN1, 20.0) << s; // idle, out of the start hold
+        EXPECT_LT(a.engines[s].engineN1, 24.0) << s;
+    }
+
+    // ---- A few minutes at idle with the pumps on ------------------------------------------
+    // The fuel system burns what the engines flow, and the engines count it as fuel used.
     const double before = a.fuelOnBoard;
-    const std::uint32_t burnStart = Step();
+    double usedBefore[2];
+    for (int s = 0; s < 2; ++s) {
+        ASSERT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, usedBefore[s]));
+    }
+    double flowed = 0.0; // kg, the engines' fuel flow over the frames
     for (int second = 0; second < 180; ++second) {
-        RunSeconds(1.0);
+        for (int f = 0; f < 30; ++f) {
+            flowed += (a.engine1FuelFlow + a.engine2FuelFlow) / 3600.0 * kStepsPerFrame * kStep;
+            RunToStep(Step() + kStepsPerFrame);
+        }
         ASSERT_EQ(a.engineFuelSupply[0], 1.0) << second;
         ASSERT_EQ(a.engineFuelSupply[1], 1.0) << second;
         ASSERT_EQ(a.fuelFeedEngine1, 1) << second;
         ASSERT_EQ(a.fuelFeedEngine2, 1) << second;
     }
     const double burnt = before - a.fuelOnBoard;
-    EXPECT_NEAR(burnt, 2.0 * ModelSeconds(Step() - burnStart), 1.0);
+    EXPECT_GT(burnt, 2.0 * 400.0 / 3600.0 * 180.0);
+    EXPECT_NEAR(burnt, flowed, 0.01 * flowed);
+    double used = 0.0;
+    for (int s = 0; s < 2; ++s) {
+        double now = 0.0;
+        ASSERT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, now));
+        used += now - usedBefore[s];
+    }
+    EXPECT_NEAR(used, burnt, 0.01 * burnt);
     double tanks = 0.0;
     for (double t : a.tankFuel) {
         tanks += t;
@@ -307,8 +366,13 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
     EXPECT_NEAR(value, refuelled, 1e-6);
     manager.SetFreezeFlag(SimManager::kFuel, 0);
-    RunSeconds(10.0);
-    EXPECT_NEAR(refuelled - a.fuelOnBoard, 2.0 * 10.0, 1.0);
+    flowed = 0.0;
+    for (int f = 0; f < 10 * 30; ++f) {
+        flowed += (a.engine1FuelFlow + a.engine2FuelFlow) / 3600.0 * kStepsPerFrame * kStep;
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    EXPECT_GT(flowed, 0.0);
+    EXPECT_NEAR(refuelled - a.fuelOnBoard, flowed, 1.0);
 
     // ---- The freeze holds the fuel --------------------------------------------------------
     ASSERT_TRUE(manager.RequestTotalFreeze(0));
@@ -378,7 +442,7 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
 // Ground handling through the real executive: after Power and Engines On, brakes off and some
 // thrust, the aircraft rolls straight; the tiller turns it, with its authority fading with speed;
 // BRAKES stops it and heats the brakes; a roll at TOGA from rest stays straight on the gear up to
-// 150 kt. The engines are still stand-ins: the flight writes the thrust into the engine forces.
+// 150 kt. The thrust comes from the levers through the engines.
 TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
 {
     AircraftStateArea& a = r->aircraftState;
@@ -391,7 +455,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     RunToStep(40);
     RunSeconds(5.0);
     dlg->OnEnginesOn();
-    RunSeconds(20.0); // settled on the gear, the hydraulics up
+    RunSeconds(25.0); // settled on the gear, the hydraulics up, the engines out of their start hold
     ASSERT_EQ(a.onGround, 1);
     ASSERT_LT(a.eqmGroundSpeed, 0.05);
     r->pilotInputs.tillerInput = 30.0;
@@ -405,7 +469,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     EXPECT_EQ(a.brakeCommand1, 0.0);
     EXPECT_EQ(a.brakeCommand2, 0.0);
     const double heading0 = a.headingDegrees;
-    a.engineForceX = 60000.0;
+    SetLevers(12.0);
     RunSeconds(20.0);
     EXPECT_GT(a.eqmGroundSpeed, 2.0) << a.headingDegrees;
     EXPECT_NEAR(a.headingDegrees, heading0, 0.1) << a.eqmGroundSpeed;
@@ -420,7 +484,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     EXPECT_LT(a.eqmGroundSpeed, 13.0);
     // Faster: the authority fades to about a third at 14 m/s and to none from 18 m/s.
     r->pilotInputs.tillerInput = 0.0;
-    a.engineForceX = 250000.0;
+    SetLevers(50.0);
     for (int i = 0; i < 60 * 60 && a.eqmGroundSpeed < 14.0; ++i) {
         RunToStep(Step() + 2);
     }
@@ -440,7 +504,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     r->pilotInputs.tillerInput = 0.0;
 
     // ---- BRAKES stops it and heats the brakes ------------------------------------------------
-    a.engineForceX = 0.0;
+    SetLevers(0.0); // idle
     double before[10];
     for (int w = 0; w < 10; ++w) {
         before[w] = a.wheelOutputs[w].brakeTemperature;
@@ -458,10 +522,9 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
 
     // ---- A roll at TOGA thrust from rest stays straight on the gear --------------------------
     // The flight controls cannot rotate yet: the roll stops at 150 kt on the gear.
-    constexpr double kTogaThrust = 2 * 300000.0; // N
     constexpr double k150Knots = 150.0 * 1852.0 / 3600.0;
     dlg->SetParkingBrake(false);
-    a.engineForceX = kTogaThrust;
+    SetLevers(100.0);
     const double runwayHeading = a.headingDegrees;
     double worstHeading = 0.0;
     int steps = 0;
@@ -476,11 +539,11 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     EXPECT_LT(ModelSeconds(steps), 60.0);
     EXPECT_LT(worstHeading, 0.2);
     EXPECT_LT(std::fabs(a.verticalVelocityDown), 0.5);
-    a.engineForceX = 0.0;
+    SetLevers(0.0);
 }
 
-// In the air through the real executive: an in-air reposition trims the aircraft (the engines
-// and the stabiliser still stand in, so the flight follows the trim's corrections as they would);
+// In the air through the real executive: an in-air reposition trims the aircraft through the
+// thrust levers and engines (the stabiliser still stands in and follows the trim's setting);
 // the Gear button retracts the legs on green pressure with their lamps and timing and extends
 // them again; from a trimmed approach a few tens of metres above the runway with the gear down,
 // idle thrust brings the aircraft down onto its gear, and BRAKES stops it.
@@ -495,7 +558,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
 
     // One frame with the thrust and the stabiliser following the trim.
     auto frame = [&] {
-        followers.Follow(a, kStepsPerFrame * kStep);
+        followers.Follow(*r);
         RunToStep(Step() + kStepsPerFrame);
     };
     // The reposition, its trim and the Pause press that releases the position after it.
@@ -525,7 +588,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     RunToStep(40);
     RunSeconds(5.0);
     dlg->OnEnginesOn();
-    RunSeconds(20.0);
+    RunSeconds(25.0); // the engines out of their start hold
     ASSERT_GT(a.hydSystemOutputs[0].pressure, 100.0);
 
     // ---- Gear up at 150 m: the nose locks up after 9 s, the mains after 10.8 s ---------------
@@ -584,7 +647,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     // ---- From a trimmed approach at 30 m, idle thrust: down onto the main gear ----------------
     trimmedReposition(30.0, 95.0);
     ASSERT_EQ(a.onGround, 0);
-    a.engineForceX = 0.0; // the levers at idle
+    SetLevers(0.0); // idle
     double greatestLoad = 0.0;
     for (int i = 0; i < 60 * 30 && !(a.weightOnWheels1 && a.weightOnWheels2); ++i) {
         RunToStep(Step() + kStepsPerFrame);

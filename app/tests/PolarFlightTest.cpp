@@ -47,6 +47,11 @@ struct PolarFlight : ::testing::Test
         manager.SetRecord(record.get());
         ASSERT_TRUE(manager.RequestTotalFreeze(1)); // the models run
         r.aircraftState.fuelOnBoard = 200000.0 - executive.GetZeroFuelWeight();
+        // The engines started as Engines On does, the request held by the run-state manager.
+        RequestEnginesOn(r);
+        manager.RequestEngineStart();
+        for (int i = 0; i < 25 * 60; ++i) // past the 20 s in which Engines On holds the engines at idle
+            Step();
     }
 
     // One model step in the main dialog's order; false once the position or the terrain's
@@ -54,7 +59,7 @@ struct PolarFlight : ::testing::Test
     bool Step()
     {
         AircraftStateArea& a = record->aircraftState;
-        followers.Follow(a, kDt);
+        followers.Follow(*record);
         environment.Step(kDt);
         executive.Step(kDt);
         manager.Update();

@@ -62,7 +62,7 @@ struct SensorsIntegration : ::testing::Test
     void Step()
     {
         AircraftStateArea& a = record->aircraftState;
-        followers.Follow(a, kDt);
+        followers.Follow(*record);
         a.heightAboveTerrain = a.altitude; // the terrain model's part: sea-level ground
         executive.Step(kDt);
     }
@@ -97,10 +97,15 @@ TEST_F(SensorsIntegration, trimmed_level_flight_at_250_kt_fl100_reads_right_on_d
     const double altitude = 10000.0 * kFoot;
 
     // The ADIRU align request of the run-state manager, held for a few steps.
+    // And the engines started as Engines On does.
     record->requests.irsAlignRequest = 1;
+    RequestEnginesOn(*record);
     for (int i = 0; i < 16; ++i)
         Step();
     record->requests.irsAlignRequest = 0;
+    record->requests.engineStartRequest = 0;
+    for (int i = 0; i < 25 * 60; ++i) // past the 20 s in which Engines On holds the engines at idle
+        Step();
 
     double pitch = 0.0, stabiliser = 0.0;
     for (int n = 0; n < 4; ++n) {

@@ -1,24 +1,33 @@
 #pragma once
-// Stand in for the engines and the stabiliser while the systems executive trims the aircraft,
-// as the flight model's own harness does: the stabiliser takes the trim's setting while the trim
-// runs, and the thrust of two engines follows a lever that the trim's thrust correction moves
-// (10 %/s per unit of correction).
+// Stands in for the flight controls' stabiliser while the systems executive trims the aircraft,
+// and does the pilot's part in a trim through the thrust-lever box: the stabiliser takes the
+// trim's setting while the trim runs, and while the trim moves the thrust levers the throttle
+// inputs follow them, so that the levers stay where the trim left them when it ends.
 #include "core/record/GenericSimSharedMemory.h"
-
-#include <algorithm>
 
 struct TrimFollowers
 {
-    static constexpr double kMaxThrust = 2.0 * 316000.0; // N, two engines at full lever
-    double lever = 50.0;                                 // %
-
-    // Before each model step of dt seconds.
-    void Follow(AircraftStateArea& a, double dt)
+    // Before each model step or frame.
+    void Follow(GenericSimSharedMemory& r)
     {
+        AircraftStateArea& a = r.aircraftState;
         if (a.trimInProgress)
             a.stabiliserPosition = a.trimStabiliserSetting;
-        if (a.thrustTrimActive)
-            lever = std::clamp(lever + 10.0 * a.thrustCorrection * dt, 0.0, 100.0);
-        a.engineForceX = lever / 100.0 * kMaxThrust;
+        if (a.thrustTrimActive) {
+            r.pilotInputs.throttleLever1 = a.throttleBoxOut[0].leverAngle;
+            r.pilotInputs.throttleLever2 = a.throttleBoxOut[1].leverAngle;
+        }
     }
 };
+
+// The main dialog's Engines On without the dialog: fuel to both engines, the master switches on,
+// and the engine start request, which the caller clears after the run-state manager's hold.
+inline void RequestEnginesOn(GenericSimSharedMemory& r)
+{
+    r.aircraftState.fuelFeedEngine1 = 1;
+    r.aircraftState.fuelFeedEngine2 = 1;
+    r.panels.engineStartSwitch1 = 1;
+    r.panels.engineStartSwitch2 = 1;
+    r.panels.engineStartSwitch3 = 1;
+    r.requests.engineStartRequest = 1;
+}

@@ -2,11 +2,16 @@
 
 // Steps the flight model as the systems executive does, with the least of the
 // neighbours that a trim and a free flight need: a stabiliser that follows the
-// trim's setting while the trim runs and then stays; two engines whose thrust
-// follows a lever that the trim's thrust correction moves (10 %/s per unit of
-// correction); flat ground under the start position; and the real undercarriage, which carries the aircraft
+// trim's setting while the trim runs and then stays; the real thrust-lever box
+// and engines, started as Engines On starts them, with fuel supplied; the
+// throttles following the levers while the trim moves them, and the lever box
+// holding its levers in the autothrust's lever-hold mode (the autothrust is not
+// built yet), so that the thrust stays where the trim left it; flat ground under
+// the start position; and the real undercarriage, which carries the aircraft
 // while it waits at the start position and is set up for a reposition in the air.
 #include "core/record/GenericSimSharedMemory.h"
+#include "engines/KWP0001_02_Engines.h"
+#include "engines/ThrottleBox.h"
 #include "flightmodel/A330_Aero.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
 #include "flightmodel/RealTimeAtmosphere.h"
@@ -19,9 +24,12 @@ class FlightHarness
 {
 public:
     static constexpr double kDt = 1.0 / 60.0;
-    static constexpr double kMaxThrust = 2.0 * 316000.0;    // N, two engines at full lever
-    static constexpr double kLeverRatePerCorrection = 10.0; // %/s per unit of thrust correction
-    static constexpr double kRestHeight = 5.5;              // m, height above the ground at rest
+    static constexpr double kMaxThrust = 2.0 * 316000.0; // N, the two engines' rated thrust
+    static constexpr double kRestHeight = 5.5;           // m, height above the ground at rest
+    static constexpr int kStartRequestSteps = 16;        // the run-state manager's request hold
+    static constexpr double kEngineStartHold = 21.0;     // s, Engines On holds the engines 20 s
+    static constexpr double kInitialLever = 50.0;        // %
+    static constexpr int kLeverSteps = 4;                // one quarter-rate lever-box step
 
     explicit FlightHarness(double grossMassKg) : rec_(std::make_unique<GenericSimSharedMemory>())
     {
@@ -32,51 +40,85 @@ public:
         aero_ = std::make_unique<A330_Aero>(rec_.get());
         eqm_ = std::make_unique<KWP0001_02_Eqm>(rec_.get());
         gear_ = std::make_unique<CUnderCarriage>(rec_.get());
+        engines_ = std::make_unique<KWP0001_02_Engines>(rec_.get());
+        levers_ = std::make_unique<ThrottleBox>(rec_.get());
         // Flat ground 5.5 m below the start position, where the legs carry the aircraft level.
         groundElevation_ = rec_->aircraftState.altitude - kRestHeight;
         rec_->aircraftState.fuelOnBoard = grossMassKg - eqm_->GetBaseMass();
+        // Engines On: fuel to both engines, the master switches on and the start request.
+        AircraftStateArea& a = rec_->aircraftState;
+        a.fuelFeedEngine1 = a.fuelFeedEngine2 = 1;
+        a.engineFuelSupply[0] = a.engineFuelSupply[1] = 1.0;
+        rec_->panels.engineStartSwitch1 = rec_->panels.engineStartSwitch2 = rec_->panels.engineStartSwitch3 = 1;
+        rec_->requests.engineStartRequest = 1;
+        rec_->autoflight.athrMode12 = 1;
+        PresetLevers(kInitialLever); // half travel until a trim moves them
     }
 
     GenericSimSharedMemory& Record() { return *rec_; }
     AircraftStateArea& State() { return rec_->aircraftState; }
     KWP0001_02_Eqm& Eqm() { return *eqm_; }
-    double Lever() const { return lever_; }
+    double Lever() const { return rec_->aircraftState.throttleBoxOut[0].leverAngle; }
+    double N1() const { return rec_->aircraftState.engines[0].engineN1; }
+    double Epr() const { return rec_->buses[2].signal[KWP0001_02_Engines::kSignalEpr].slot[0].GetDouble(); }
+    // Both levers and throttles to the percentage at the lever box's next step.
+    void PresetLevers(double percent)
+    {
+        rec_->requests.value12.value = percent;
+        rec_->requests.value12.newValue = 1;
+    }
     double Thrust() const { return rec_->aircraftState.engineForceX; }
     long Steps() const { return steps_; }
 
     // One model step of 1/60 s in the executive's order.
     void ModelStep()
     {
-        const int trimState = rec_->aircraftState.trimState;
+        GenericSimSharedMemory& r = *rec_;
+        AircraftStateArea& a = r.aircraftState;
+        if (steps_ == kStartRequestSteps)
+            r.requests.engineStartRequest = 0;
+        if (a.thrustTrimActive) {
+            r.pilotInputs.throttleLever1 = a.throttleBoxOut[0].leverAngle;
+            r.pilotInputs.throttleLever2 = a.throttleBoxOut[1].leverAngle;
+        }
+        const int trimState = a.trimState;
         if (trimState >= 2 && trimState <= 4) {
             atmosphere_->Update();
             eqm_->Update(kDt);
             aero_->Update(kDt);
-            Engines(kDt);
+            levers_->Update(kDt);
+            engines_->Update(kDt);
         }
         atmosphere_->Update();
         Stabiliser();
         for (int half = 0; half < 2; ++half) {
-            rec_->aircraftState.heightAboveTerrain = rec_->aircraftState.altitude - groundElevation_;
+            a.heightAboveTerrain = a.altitude - groundElevation_;
             gear_->Step(kDt / 2.0);
             eqm_->Update(kDt / 2.0);
         }
-        if (steps_ % 2 == 0) {
+        ++phase_;
+        if (phase_ % 2 == 0)
             aero_->Update(2.0 * kDt);
-        }
-        Engines(kDt);
+        else
+            engines_->Update(2.0 * kDt);
+        if (phase_ % 4 == 3)
+            levers_->Update(4.0 * kDt);
         ++steps_;
     }
 
-    // Waits at the start position on the gear, the levers at idle.
+    // Waits at the start position on the gear, the levers at idle, for the seconds and at least
+    // until the engines run free of their start hold; then the levers return where they were.
     void WaitOnGround(double seconds)
     {
-        const double lever = lever_;
-        lever_ = 0.0;
-        for (int i = 0; i < seconds / kDt; ++i) {
+        const SimRequestArea& q = rec_->requests;
+        const double lever = q.value12.newValue ? q.value12.value : Lever(); // a preset still to come
+        PresetLevers(0.0);
+        const long start = steps_;
+        while ((steps_ - start) * kDt < seconds || steps_ * kDt < kEngineStartHold)
             ModelStep();
-        }
-        lever_ = lever;
+        PresetLevers(lever);
+        for (int i = 0; i < kLeverSteps; ++i)
+            ModelStep();
     }
 
     // Requests an in-air trim as the run-state manager does (pitch and stabiliser requests, heading
@@ -111,21 +153,14 @@ private:
             a.stabiliserPosition = a.trimStabiliserSetting;
         }
     }
-    void Engines(double dt)
-    {
-        AircraftStateArea& a = rec_->aircraftState;
-        if (a.thrustTrimActive) {
-            lever_ = std::clamp(lever_ + kLeverRatePerCorrection * a.thrustCorrection * dt, 0.0, 100.0);
-        }
-        a.engineForceX = lever_ / 100.0 * kMaxThrust;
-    }
-
     std::unique_ptr<GenericSimSharedMemory> rec_;
     std::unique_ptr<RealTimeAtmosphere> atmosphere_;
     std::unique_ptr<A330_Aero> aero_;
     std::unique_ptr<KWP0001_02_Eqm> eqm_;
     std::unique_ptr<CUnderCarriage> gear_;
-    double lever_ = 50.0;
+    std::unique_ptr<KWP0001_02_Engines> engines_;
+    std::unique_ptr<ThrottleBox> levers_;
+    int phase_ = 0;
     double groundElevation_ = 0.0;
     long steps_ = 0;
     long trimSteps_ = 0;

@@ -14,6 +14,10 @@ constexpr double kFeet = 0.3048;
 constexpr double kKnots = 0.5144456333854638;
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kGravity = 9.8065;
+// m/s2: the last thrust pass's tolerance on the along-track specific force. The trim moves the
+// levers at its correction in %/s, so a thrust pass may end by its call limit short of it; the
+// next reposition goes on from where the levers stopped.
+constexpr double kThrustTolerance = 0.01;
 // Five passes of at most 2002 + 2002 + 3002 + 1 calls, three calls a model step.
 constexpr long kTrimStepLimit = 5 * (2002 + 2002 + 3002 + 1) / 3 + 1;
 // The same for the first pass sequence and each repetition.
@@ -58,9 +62,10 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     EXPECT_NEAR(-a.gearForceZ, h.Eqm().GetTotalMass() * kGravity, 0.05 * h.Eqm().GetTotalMass() * kGravity);
 
     double pitch = 0.0, stabiliser = 0.0;
-    double cm = 1.0, liftRatio = 0.0;
+    double cm = 1.0, liftRatio = 0.0, forceX = 1.0;
     int repositions = 0;
-    while (repositions < 10 && !(std::fabs(cm) < 0.01 && std::fabs(liftRatio - 1.0) < 0.01)) {
+    while (repositions < 10 && !(std::fabs(cm) < 0.01 && std::fabs(liftRatio - 1.0) < 0.01 &&
+                                 std::fabs(forceX) < kThrustTolerance)) {
         ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, pitch, stabiliser, kRepeatedTrimStepLimit)) << p.name;
         EXPECT_LE(h.TrimSteps(), kRepeatedTrimStepLimit);
         EXPECT_FALSE(h.Eqm().TrimFailed()) << h.Eqm().GetTrimErrorText();
@@ -69,6 +74,7 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
         stabiliser = a.trimStabiliserSetting;
         cm = rec.options.aeroCmBeforeRamp; // the coefficient before the post-reposition ramp
         liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
+        forceX = a.eqmSpecificForceX;
         if (repositions == 1) {
             std::printf("[ trim     ] %s: first trim from level: pitch %.2f deg, stabiliser %.2f, Cm %.3f, "
                         "lift/weight "
@@ -85,8 +91,10 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     const double thrustShare = h.Thrust() / FlightHarness::kMaxThrust;
     std::printf(
         "[ trim     ] %s: after %d repositions: alpha %.2f deg, stabiliser %.2f, thrust %.0f N (%.1f %% of "
-        "maximum), Cm %.4f, lift/weight %.4f\n",
-        p.name, repositions, alphaDeg, a.stabiliserPosition, h.Thrust(), thrustShare * 100.0, cm, liftRatio);
+        "maximum), lever %.1f, EPR %.3f, N1 %.1f %%, Cm %.4f, lift/weight %.4f\n",
+        p.name, repositions, alphaDeg, a.stabiliserPosition, h.Thrust(), thrustShare * 100.0, h.Lever(), h.Epr(),
+        h.N1(), cm, liftRatio);
+    EXPECT_LT(std::fabs(forceX), kThrustTolerance);
     EXPECT_GT(alphaDeg, 0.5);
     EXPECT_LT(alphaDeg, 5.0);
     EXPECT_GT(thrustShare, 0.05);
@@ -113,11 +121,13 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
 // stage after it; so one pass sequence converges in pitch only from a request within a few
 // hundredths of a degree of the solution. The stabiliser is found within it: from the pitch that
 // repositions in a row reach and the stabiliser at 0 (as a scenario restore requests it), one pass
-// sequence ends within the last pass's tolerances, and the aircraft then holds altitude and speed.
+// sequence ends within the last pass's tolerances (or one repetition, while the engines follow the
+// levers), and the aircraft then holds altitude and speed. The levers start where repositions left
+// them.
 TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabiliser_and_holds)
 {
     const TrimPoint& p = GetParam();
-    double trimPitch = 0.0;
+    double trimPitch = 0.0, trimLever = 0.0;
     {
         FlightHarness search(p.massKg);
         search.WaitOnGround(5.0);
@@ -128,14 +138,17 @@ TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabili
             stabiliser = search.State().trimStabiliserSetting;
         }
         trimPitch = pitch;
+        trimLever = search.Lever();
     }
 
     FlightHarness h(p.massKg);
+    h.PresetLevers(trimLever);
     h.WaitOnGround(5.0);
     const AircraftStateArea& a = h.State();
     ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, trimPitch, 0.0)) << p.name;
-    EXPECT_LE(h.TrimSteps(), kTrimStepLimit);
-    EXPECT_EQ(h.Eqm().GetTrimRepetition(), 0);
+    // The engines follow the levers with their spool lag: at most one repetition of the passes.
+    EXPECT_LE(h.TrimSteps(), 2 * kTrimStepLimit);
+    EXPECT_LE(h.Eqm().GetTrimRepetition(), 1);
     const double cm = h.Record().options.aeroCmBeforeRamp;
     const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
     const double alphaDeg = a.alpha * kDegreesPerRadian;
