@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -91,6 +92,40 @@ protected:
     }
 
     std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
+
+    // One frame with the throttles and the stabiliser following the trim.
+    void FollowedFrame()
+    {
+        followers.Follow(*r);
+        RunToStep(Step() + kStepsPerFrame);
+    }
+
+    // An in-air reposition on the spot at the altitude and true airspeed, its trim, and the Pause
+    // press that releases the position after it.
+    void TrimmedReposition(double altitude, double speed)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        AirReposition air;
+        air.latitude = a.latitudeDegrees;
+        air.longitude = a.longitudeDegrees;
+        air.heading = a.headingDegrees;
+        air.altitude = altitude;
+        air.speed = speed;
+        air.value6 = 3.0; // pitch, degrees
+        air.trim = 1.0;
+        ASSERT_TRUE(dlg->GetSimManager()->RepositionInAir(air)) << dlg->GetSimManager()->GetErrorText();
+        for (int i = 0; i < 300 * 30 && r->requests.repositionPending; ++i) {
+            FollowedFrame();
+        }
+        ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
+        ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
+        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+            FollowedFrame();
+        }
+        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        dlg->OnPause();
+        ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    }
 
     // Both throttle inputs, as the slider with Override ticked or the keyboard sets them.
     void SetLevers(double percent)
@@ -173,6 +208,7 @@ protected:
     ProcessRecorder processes;
     std::unique_ptr<CZidozizDlg> dlg;
     GenericSimSharedMemory* r = nullptr;
+    TrimFollowers followers;
 };
 
 TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel_and_a_freeze)
@@ -554,37 +590,6 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     constexpr int kUnlocked[3] = {3, 5, 7};
     constexpr int kDownLocked[3] = {4, 6, 8};
     constexpr int kGearNotDown = 2;
-    TrimFollowers followers;
-
-    // One frame with the thrust and the stabiliser following the trim.
-    auto frame = [&] {
-        followers.Follow(*r);
-        RunToStep(Step() + kStepsPerFrame);
-    };
-    // The reposition, its trim and the Pause press that releases the position after it.
-    auto trimmedReposition = [&](double height, double speed) {
-        AirReposition air;
-        air.latitude = a.latitudeDegrees;
-        air.longitude = a.longitudeDegrees;
-        air.heading = a.headingDegrees;
-        air.altitude = a.altitude - a.heightAboveTerrain + height;
-        air.speed = speed;
-        air.value6 = 3.0; // pitch, degrees
-        air.trim = 1.0;
-        ASSERT_TRUE(dlg->GetSimManager()->RepositionInAir(air)) << dlg->GetSimManager()->GetErrorText();
-        for (int i = 0; i < 120 * 30 && r->requests.repositionPending; ++i) {
-            frame();
-        }
-        ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
-        ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
-        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
-            frame();
-        }
-        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
-        dlg->OnPause();
-        ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
-    };
-
     RunToStep(40);
     RunSeconds(5.0);
     dlg->OnEnginesOn();
@@ -592,7 +597,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     ASSERT_GT(a.hydSystemOutputs[0].pressure, 100.0);
 
     // ---- Gear up at 150 m: the nose locks up after 9 s, the mains after 10.8 s ---------------
-    trimmedReposition(150.0, 110.0);
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(a.altitude - a.heightAboveTerrain + 150.0, 110.0));
     ASSERT_EQ(a.onGround, 0);
     ASSERT_GT(a.heightAboveTerrain, 100.0);
     for (int leg = 0; leg < 3; ++leg) {
@@ -602,7 +607,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     EXPECT_EQ(lamps[kGearNotDown], 0);
     dlg->OnGear();
     const std::uint32_t up = Step();
-    frame();
+    FollowedFrame();
     for (int leg = 0; leg < 3; ++leg) {
         EXPECT_EQ(a.landingGear[leg].state, 2) << leg;
         EXPECT_EQ(lamps[kUnlocked[leg]], 1) << leg;
@@ -610,7 +615,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     }
     std::uint32_t noseLocked = 0, mainsLocked = 0;
     while (Step() - up < 15 * 60 && mainsLocked == 0) {
-        frame();
+        FollowedFrame();
         if (noseLocked == 0 && a.landingGear[0].state == 1)
             noseLocked = Step();
         if (a.landingGear[1].state == 1 && a.landingGear[2].state == 1)
@@ -632,7 +637,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     const std::uint32_t down = Step();
     std::uint32_t noseDown = 0;
     while (Step() - down < 10 * 60 && !(a.landingGear[1].state == 0 && a.landingGear[2].state == 0)) {
-        frame();
+        FollowedFrame();
         if (noseDown == 0 && a.landingGear[0].state == 0)
             noseDown = Step();
     }
@@ -645,7 +650,7 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     EXPECT_EQ(lamps[kGearNotDown], 0);
 
     // ---- From a trimmed approach at 30 m, idle thrust: down onto the main gear ----------------
-    trimmedReposition(30.0, 95.0);
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(a.altitude - a.heightAboveTerrain + 30.0, 95.0));
     ASSERT_EQ(a.onGround, 0);
     SetLevers(0.0); // idle
     double greatestLoad = 0.0;
@@ -669,4 +674,87 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     EXPECT_EQ(a.onGround, 1); // the nose leg too
     EXPECT_EQ(a.weightOnWheels1, 1);
     EXPECT_EQ(a.weightOnWheels2, 1);
+}
+
+// The engines in flight through the real executive, trimmed at 250 kt and FL100: the levers to
+// TOGA take the EPR to the phase's limit and the aircraft accelerates and climbs; to IDLE the
+// thrust falls; one master switch off runs that engine down to windmilling, and the asymmetric
+// thrust yaws beyond the dead band; the fuel used counts what the fuel on board loses.
+TEST_F(TrainerFlight, flies_on_its_engines_to_toga_and_idle_and_with_one_engine_shut_down)
+{
+    AircraftStateArea& a = r->aircraftState;
+    constexpr double kFl100 = 3048.0;  // m
+    constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
+    auto epr = [&](int side) {
+        double value = 0.0;
+        EXPECT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalEpr, side, value)) << side;
+        return value;
+    };
+    auto fuelUsed = [&] {
+        double total = 0.0;
+        for (int s = 0; s < 2; ++s) {
+            double used = 0.0;
+            EXPECT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, used)) << s;
+            total += used;
+        }
+        return total;
+    };
+
+    RunToStep(40);
+    RunSeconds(5.0);
+    dlg->OnEnginesOn();
+    RunSeconds(25.0);
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250));
+    const double fuelBefore = a.fuelOnBoard;
+    const double usedBefore = fuelUsed();
+    RunSeconds(10.0);
+    const double trimmedThrust = a.engineForceX;
+    const double trimmedEpr = epr(0);
+    EXPECT_NEAR(a.altitude, kFl100, 30.0);
+    EXPECT_NEAR(a.trueAirspeed, kTas250, 1.0);
+    EXPECT_NEAR(epr(1), trimmedEpr, 0.01);
+    EXPECT_GT(trimmedThrust, 50000.0);
+    std::printf("[ engines  ] trimmed at 250 kt FL100: lever %.1f, EPR %.3f, N1 %.1f %%, thrust %.0f N\n",
+                followers.Lever(), trimmedEpr, a.engines[0].engineN1, trimmedThrust);
+
+    // ---- TOGA ---------------------------------------------------------------------------------
+    SetLevers(100.0);
+    RunSeconds(20.0);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_GT(epr(s), trimmedEpr + 0.05) << s;
+        EXPECT_NEAR(epr(s), r->autoflight.thrustLimitCurrent, 0.02) << s;
+    }
+    EXPECT_GT(a.engineForceX, trimmedThrust + 50000.0);
+    EXPECT_GT(a.trueAirspeed, kTas250 + 2.0);
+    EXPECT_GT(a.altitude, kFl100 + 30.0);
+    std::printf("[ engines  ] TOGA: EPR %.3f against the limit %.3f \"%.9s\", thrust %.0f N, %+.1f m/s, %+.0f m\n",
+                epr(0), r->autoflight.thrustLimitCurrent, r->autoflight.thrustLimitModeText, a.engineForceX,
+                a.trueAirspeed - kTas250, a.altitude - kFl100);
+
+    // ---- IDLE ---------------------------------------------------------------------------------
+    SetLevers(0.0);
+    RunSeconds(20.0);
+    EXPECT_LT(a.engineForceX, 0.5 * trimmedThrust);
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_LT(epr(s), trimmedEpr) << s;
+    }
+    // The fuel used counts what the tanks lost since the trim.
+    const double burnt = fuelBefore - a.fuelOnBoard;
+    EXPECT_GT(burnt, 10.0);
+    EXPECT_NEAR(fuelUsed() - usedBefore, burnt, 0.01 * burnt);
+
+    // ---- Engine 1's master switch off, engine 2 back at the trimmed thrust ----------------------
+    EXPECT_EQ(a.engineMomentN, 0.0); // symmetric thrust
+    r->panels.engineStartSwitch1 = 0;
+    SetLevers(followers.Lever());
+    RunSeconds(60.0);
+    EXPECT_EQ(a.engines[0].engineRunning, 0);
+    EXPECT_EQ(a.engines[1].engineRunning, 1);
+    EXPECT_LT(a.engines[0].engineN1, 30.0); // windmilling
+    EXPECT_GT(a.engines[0].engineN1, 10.0);
+    EXPECT_GT(a.engines[1].engineThrust - a.engines[0].engineThrust, 40000.0);
+    EXPECT_NE(a.engineMomentN, 0.0); // beyond the dead band
+    std::printf("[ engines  ] engine 1 off: N1 %.1f / %.1f %%, thrust %.0f / %.0f N, yaw moment %.0f N m\n",
+                a.engines[0].engineN1, a.engines[1].engineN1, a.engines[0].engineThrust, a.engines[1].engineThrust,
+                a.engineMomentN);
 }

@@ -16,8 +16,14 @@ struct TrimFollowers
         if (a.thrustTrimActive) {
             r.pilotInputs.throttleLever1 = a.throttleBoxOut[0].leverAngle;
             r.pilotInputs.throttleLever2 = a.throttleBoxOut[1].leverAngle;
+            lever = a.throttleBoxOut[0].leverAngle;
         }
     }
+
+    // Where the last trim left the levers, %.
+    double Lever() const { return lever; }
+
+    double lever = 0.0;
 };
 
 // The main dialog's Engines On without the dialog: fuel to both engines, the master switches on,
