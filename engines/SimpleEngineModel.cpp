@@ -337,22 +337,22 @@ void SimpleEngineModel::FillOutputs()
     const double n2Rpm = N2Speed * MathConstants::kRadToDeg / 360.0 * 60.0;
     const std::uint8_t aboveIdle = (N1Out > 0.9 * Data.IdleN1 && RunningLatch) ? 1 : 0;
 
-    Image.EngineN1 = N1Out;
-    Image.EngineN2 = N2Out;
-    Image.EngineEgt = EgtOutput;
-    Image.EngineFuelFlow = FuelFlow;
-    Image.EngineThrust = NetThrust;
-    Image.EngineThrustY = 0.0;
-    Image.EngineThrustZ = 0.0;
-    Image.EngineN1Above17 = aboveIdle;
-    Image.EngineN1Above19 = aboveIdle;
-    Image.EngineRunning = RunningLatch;
-    Image.EngineStarting = StartingFlag;
-    Image.LeverAngle = LeverAngle;
-    Image.N1Drive = Clamp(0.0, n1Rpm * kN1DriveFactor, 450.0);
-    Image.N1Rpm = n1Rpm;
-    Image.GrossThrust = GrossThrust;
-    Image.N2Rpm = n2Rpm;
+    Image.engineN1 = N1Out;
+    Image.engineN2 = N2Out;
+    Image.engineEgt = EgtOutput;
+    Image.engineFuelFlow = FuelFlow;
+    Image.engineThrust = NetThrust;
+    Image.engineThrustY = 0.0;
+    Image.engineThrustZ = 0.0;
+    Image.engineN1Above17 = aboveIdle;
+    Image.engineN1Above19 = aboveIdle;
+    Image.engineRunning = RunningLatch;
+    Image.engineStarting = StartingFlag;
+    Image.leverAngle = LeverAngle;
+    Image.n1Drive = Clamp(0.0, n1Rpm * kN1DriveFactor, 450.0);
+    Image.n1Rpm = n1Rpm;
+    Image.grossThrust = GrossThrust;
+    Image.n2Rpm = n2Rpm;
     UpdateOil();
     UpdateVibration();
 }
@@ -383,16 +383,16 @@ void SimpleEngineModel::UpdateOil()
     OilPressure = OilPressureLag.Filter(0.03 * N1Out * pressureTarget + pressureOffset, dt);
     const double consumed = Clamp(0.0, RunTimer / 500.0, 4.0);
 
-    Image.OilTemperature = Clamp(AmbientTemperature, OilTemperature, 303.0);
-    OilQuantity = OilLevel - consumed - 0.005 * Image.OilTemperature;
-    Image.OilPressure = Clamp(0.0, OilPressure, 13.5);
-    Image.OilQuantity = Clamp(0.0, OilQuantity, 32.0);
+    Image.oilTemperature = Clamp(AmbientTemperature, OilTemperature, 303.0);
+    OilQuantity = OilLevel - consumed - 0.005 * Image.oilTemperature;
+    Image.oilPressure = Clamp(0.0, OilPressure, 13.5);
+    Image.oilQuantity = Clamp(0.0, OilQuantity, 32.0);
 }
 
 void SimpleEngineModel::UpdateVibration()
 {
-    Image.N1Vibration = 0.01435 * N1Out * 50.0 * Variation;
-    Image.N2Vibration = 0.02324 * N2Out * 75.0 * Variation;
+    Image.n1Vibration = 0.01435 * N1Out * 50.0 * Variation;
+    Image.n2Vibration = 0.02324 * N2Out * 75.0 * Variation;
 }
 
 void SimpleEngineModel::CopyOutputs(void* destination) const

@@ -6,7 +6,7 @@
 #include "core/EngineeringFilter.h"
 #include "engines/GenericEngineData.h"
 #include "engines/GenericEngineInputs.h"
-#include "engines/SimpleEngineOutput.h"
+#include "core/record/EngineRecord.h"
 #include "systems/Filters.h"
 #include "systems/blocks/KWRandom.h"
 
@@ -43,7 +43,7 @@ public:
     // Puts a stopped engine at idle at once; a running one is left alone.
     void SetRunning();
 
-    const SimpleEngineOutput& GetOutputs() const { return Image; }
+    const EngineRecord& GetOutputs() const { return Image; }
     std::int32_t GetSpoolState() const { return SpoolState; }
     bool IsLit() const { return LightOffLatch != 0; }
     double GetLightOffTimer() const { return LightOffTimer; }
@@ -86,7 +86,7 @@ private:
     std::uint8_t StartAirFlag = 0;
 
     GenericEngineData Data;
-    SimpleEngineOutput Image{};
+    EngineRecord Image{};
 
     std::int32_t SpoolState = SpoolingDown;
     std::uint8_t RunningLatch = 0;

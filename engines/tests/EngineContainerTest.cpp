@@ -226,7 +226,7 @@ TEST_F(EngineContainerTest, out_of_range_engine_types_run_the_generic_engine)
         EXPECT_EQ(local->mcduFms.n1ModeAvailable, 0) << type;
         // The generic engine writes its whole image: the engine starts out at ambient EGT.
         EXPECT_EQ(local->aircraftState.engines[0].engineEgt,
-                  container.GetGenericModel(0)->GetOutputs().EngineEgt);
+                  container.GetGenericModel(0)->GetOutputs().engineEgt);
     }
 }
 
@@ -256,7 +256,7 @@ TEST_F(EngineContainerTest, switching_the_engine_type_during_a_run)
             EXPECT_EQ(Engine(0).engineN1, out.N1) << c.type;
             EXPECT_EQ(Engine(0).engineFuelFlow, out.FuelFlow) << c.type;
         } else {
-            EXPECT_EQ(Engine(0).engineEgt, engines->GetGenericModel(0)->GetOutputs().EngineEgt);
+            EXPECT_EQ(Engine(0).engineEgt, engines->GetGenericModel(0)->GetOutputs().engineEgt);
             EXPECT_EQ(engines->GetGenericInputs(0).TimeStep, kHalfStep);
         }
         EXPECT_EQ(Line(2), c.name) << c.type;

@@ -59,7 +59,7 @@ protected:
         for (int i = 0; i < static_cast<int>(seconds / kDt + 0.5); ++i)
             Step();
     }
-    const SimpleEngineOutput& Out() const { return engine_.GetOutputs(); }
+    const EngineRecord& Out() const { return engine_.GetOutputs(); }
 
     // An engine at idle, lit, after a start from SetRunning.
     void RunAtIdle()
@@ -89,17 +89,17 @@ TEST_F(SimpleEngineModelTest, gives_max_thrust_at_sea_level_static_and_none_at_1
             engine.SetInputs(in_);
             engine.Step();
         }
-        const SimpleEngineOutput& out = engine.GetOutputs();
-        ASSERT_EQ(out.EngineRunning, 1);
-        ASSERT_NEAR(out.EngineN1, 100.0, 1e-9);
-        EXPECT_NEAR(out.GrossThrust, data.MaxThrust, 1e-6 * data.MaxThrust);
-        EXPECT_NEAR(out.EngineThrust, data.MaxThrust, 1e-6 * data.MaxThrust);
+        const EngineRecord& out = engine.GetOutputs();
+        ASSERT_EQ(out.engineRunning, 1);
+        ASSERT_NEAR(out.engineN1, 100.0, 1e-9);
+        EXPECT_NEAR(out.grossThrust, data.MaxThrust, 1e-6 * data.MaxThrust);
+        EXPECT_NEAR(out.engineThrust, data.MaxThrust, 1e-6 * data.MaxThrust);
 
         in_.AmbientTemperature = 100.0;
         engine.SetInputs(in_);
         engine.Step();
-        EXPECT_NEAR(engine.GetOutputs().GrossThrust, 0.0, 1e-3);
-        EXPECT_NEAR(engine.GetOutputs().EngineThrust, 0.0, 1e-3);
+        EXPECT_NEAR(engine.GetOutputs().grossThrust, 0.0, 1e-3);
+        EXPECT_NEAR(engine.GetOutputs().engineThrust, 0.0, 1e-3);
         in_.AmbientTemperature = 15.0;
     }
 }
@@ -109,14 +109,14 @@ TEST_F(SimpleEngineModelTest, thrust_lapses_above_the_flat_rating_and_ram_drag_l
     RunAtIdle();
     in_.LeverCommand = 95.0;
     Run(50.0);
-    const double flat = Out().EngineThrust;
+    const double flat = Out().engineThrust;
     in_.AmbientTemperature = 65.0; // half way from the 30 deg C flat rating to 100
     Step();
-    EXPECT_NEAR(Out().EngineThrust, 0.5 * flat, 1e-3 * flat);
+    EXPECT_NEAR(Out().engineThrust, 0.5 * flat, 1e-3 * flat);
     in_.AmbientTemperature = 15.0;
     in_.TrueAirspeed = 100.0;
     Step();
-    EXPECT_LT(Out().EngineThrust, Out().GrossThrust - 1000.0);
+    EXPECT_LT(Out().engineThrust, Out().grossThrust - 1000.0);
 }
 
 TEST_F(SimpleEngineModelTest, starts_on_the_starter_lights_after_two_seconds_of_fuel_and_settles_at_idle)
@@ -128,8 +128,8 @@ TEST_F(SimpleEngineModelTest, starts_on_the_starter_lights_after_two_seconds_of_
     EXPECT_EQ(engine_.GetSpoolState(), SimpleEngineModel::Starting);
     EXPECT_NEAR(engine_.GetN1Speed(), 0.017 * RpmToRadiansPerSecond(21.0 * 0.7 * 4000.0), 1e-9);
     EXPECT_NEAR(engine_.GetN2Speed(), 0.007 * RpmToRadiansPerSecond(66.0 * 0.9 * 12000.0), 1e-9);
-    ASSERT_GT(Out().EngineN2, 33.0);
-    EXPECT_EQ(Out().EngineFuelFlow, 0.0);
+    ASSERT_GT(Out().engineN2, 33.0);
+    EXPECT_EQ(Out().engineFuelFlow, 0.0);
     EXPECT_EQ(engine_.GetLightOffTimer(), 0.0);
 
     // With fuel above half of idle N2 the timer counts twice a step while the starter runs.
@@ -144,25 +144,25 @@ TEST_F(SimpleEngineModelTest, starts_on_the_starter_lights_after_two_seconds_of_
     EXPECT_GT(engine_.GetLightOffTimer(), 2.0);
     EXPECT_LE(engine_.GetLightOffTimer(), 2.0 + 2.0 * kDt + 1e-9);
     EXPECT_EQ(engine_.GetSpoolState(), SimpleEngineModel::Running);
-    EXPECT_EQ(Out().EngineRunning, 1);
+    EXPECT_EQ(Out().engineRunning, 1);
     Step();
-    EXPECT_EQ(Out().EngineStarting, 0);
+    EXPECT_EQ(Out().engineStarting, 0);
 
     in_.StarterValve = 0;
     in_.ManifoldPressure = 0.0;
     Run(120.0);
     EXPECT_EQ(engine_.GetSpoolState(), SimpleEngineModel::Running);
-    EXPECT_NEAR(Out().EngineN1, 21.0, 0.01);
-    EXPECT_NEAR(Out().EngineN2, 44.0, 0.01);
-    EXPECT_EQ(Out().EngineN1Above17, 1);
-    EXPECT_EQ(Out().EngineN1Above19, 1);
-    EXPECT_GT(Out().EngineFuelFlow, 100.0);
-    EXPECT_GT(Out().EngineEgt, 227.0);
-    EXPECT_GT(Out().OilPressure, 0.0);
-    EXPECT_LE(Out().OilPressure, 13.5);
-    EXPECT_GE(Out().OilQuantity, 0.0);
-    EXPECT_LE(Out().OilQuantity, 32.0);
-    EXPECT_GE(Out().OilTemperature, 15.0);
+    EXPECT_NEAR(Out().engineN1, 21.0, 0.01);
+    EXPECT_NEAR(Out().engineN2, 44.0, 0.01);
+    EXPECT_EQ(Out().engineN1Above17, 1);
+    EXPECT_EQ(Out().engineN1Above19, 1);
+    EXPECT_GT(Out().engineFuelFlow, 100.0);
+    EXPECT_GT(Out().engineEgt, 227.0);
+    EXPECT_GT(Out().oilPressure, 0.0);
+    EXPECT_LE(Out().oilPressure, 13.5);
+    EXPECT_GE(Out().oilQuantity, 0.0);
+    EXPECT_LE(Out().oilQuantity, 32.0);
+    EXPECT_GE(Out().oilTemperature, 15.0);
 }
 
 TEST_F(SimpleEngineModelTest, start_air_alone_turns_the_engine_slower_and_never_lights_it)
@@ -175,8 +175,8 @@ TEST_F(SimpleEngineModelTest, start_air_alone_turns_the_engine_slower_and_never_
     EXPECT_EQ(engine_.GetSpoolState(), SimpleEngineModel::Starting);
     EXPECT_NEAR(engine_.GetN1Speed(), 0.01 * RpmToRadiansPerSecond(21.0 * 0.7 * 4000.0), 1e-9);
     EXPECT_NEAR(engine_.GetN2Speed(), 0.005 * RpmToRadiansPerSecond(66.0 * 0.9 * 12000.0), 1e-9);
-    EXPECT_EQ(Out().EngineFuelFlow, 0.0);
-    EXPECT_EQ(Out().EngineStarting, 1);
+    EXPECT_EQ(Out().engineFuelFlow, 0.0);
+    EXPECT_EQ(Out().engineStarting, 1);
 }
 
 TEST_F(SimpleEngineModelTest, a_starter_without_air_holds_the_spools_still)
@@ -204,12 +204,12 @@ TEST_F(SimpleEngineModelTest, a_new_engine_with_no_inputs_stays_still_and_its_eg
         ASSERT_EQ(engine.GetSpoolState(), SimpleEngineModel::SpoolingDown);
         ASSERT_EQ(engine.GetN1Speed(), 0.0);
         ASSERT_EQ(engine.GetN2Speed(), 0.0);
-        ASSERT_LE(engine.GetOutputs().EngineEgt, egt);
-        egt = engine.GetOutputs().EngineEgt;
+        ASSERT_LE(engine.GetOutputs().engineEgt, egt);
+        egt = engine.GetOutputs().engineEgt;
     }
     EXPECT_NEAR(egt, 0.0, 0.01);
-    EXPECT_EQ(engine.GetOutputs().EngineFuelFlow, 0.0);
-    EXPECT_EQ(engine.GetOutputs().EngineRunning, 0);
+    EXPECT_EQ(engine.GetOutputs().engineFuelFlow, 0.0);
+    EXPECT_EQ(engine.GetOutputs().engineRunning, 0);
 }
 
 TEST_F(SimpleEngineModelTest, cutting_the_fuel_keeps_the_running_law_until_n2_falls_then_spools_down)
@@ -217,31 +217,31 @@ TEST_F(SimpleEngineModelTest, cutting_the_fuel_keeps_the_running_law_until_n2_fa
     RunAtIdle();
     in_.LeverCommand = 80.0; // N2 demand 99 %
     Run(30.0);
-    ASSERT_GT(Out().EngineEgt, 700.0);
+    ASSERT_GT(Out().engineEgt, 700.0);
     in_.FuelOn = 0;
     Step();
     EXPECT_FALSE(engine_.IsLit());
     EXPECT_EQ(engine_.GetLightOffTimer(), 0.0);
-    EXPECT_EQ(Out().EngineFuelFlow, 0.0);
-    EXPECT_EQ(Out().EngineRunning, 0);
+    EXPECT_EQ(Out().engineFuelFlow, 0.0);
+    EXPECT_EQ(Out().engineRunning, 0);
     EXPECT_EQ(engine_.GetSpoolState(), SimpleEngineModel::Running);
 
     int steps = 0;
     while (engine_.GetSpoolState() == SimpleEngineModel::Running && steps < 3000) {
-        ASSERT_GE(Out().EngineN2, 1.02 * 66.0 - 1.0);
+        ASSERT_GE(Out().engineN2, 1.02 * 66.0 - 1.0);
         Step();
         ++steps;
     }
     ASSERT_EQ(engine_.GetSpoolState(), SimpleEngineModel::SpoolingDown);
-    EXPECT_LT(Out().EngineN2, 1.02 * 66.0 + 1.0);
+    EXPECT_LT(Out().engineN2, 1.02 * 66.0 + 1.0);
 
     // Above 210 deg C the EGT falls at 20 deg C/s once the lag has caught up.
     Run(2.0);
-    const double before = Out().EngineEgt;
+    const double before = Out().engineEgt;
     ASSERT_GT(before, 400.0);
     Run(5.0);
-    EXPECT_NEAR(before - Out().EngineEgt, 0.99 * 100.0, 1.0);
-    EXPECT_EQ(Out().EngineFuelFlow, 0.0);
+    EXPECT_NEAR(before - Out().engineEgt, 0.99 * 100.0, 1.0);
+    EXPECT_EQ(Out().engineFuelFlow, 0.0);
 }
 
 TEST_F(SimpleEngineModelTest, set_running_puts_a_stopped_engine_at_idle_and_leaves_a_running_one)
@@ -250,8 +250,8 @@ TEST_F(SimpleEngineModelTest, set_running_puts_a_stopped_engine_at_idle_and_leav
     in_.FuelOn = 1;
     Step();
     // Idle of the maps: 21 % N1, ω2 for 44 % N2 (the spool dynamics then take over).
-    EXPECT_NEAR(Out().EngineN1, 21.0, 0.05);
-    EXPECT_NEAR(Out().N1Rpm, 0.21 * 4000.0, 5.0);
+    EXPECT_NEAR(Out().engineN1, 21.0, 0.05);
+    EXPECT_NEAR(Out().n1Rpm, 0.21 * 4000.0, 5.0);
 
     // Two engines run alike with a constant noise source; SetRunning on one of them changes nothing.
     SimpleEngineModel a(0.0034);
@@ -263,7 +263,7 @@ TEST_F(SimpleEngineModelTest, set_running_puts_a_stopped_engine_at_idle_and_leav
     in_.LeverCommand = 50.0;
     for (int i = 0; i < 900; ++i) {
         if (i == 600) {
-            ASSERT_EQ(b.GetOutputs().EngineRunning, 1);
+            ASSERT_EQ(b.GetOutputs().engineRunning, 1);
             b.SetRunning();
         }
         a.SetInputs(in_);
@@ -271,7 +271,7 @@ TEST_F(SimpleEngineModelTest, set_running_puts_a_stopped_engine_at_idle_and_leav
         b.SetInputs(in_);
         b.Step();
     }
-    EXPECT_EQ(std::memcmp(&a.GetOutputs(), &b.GetOutputs(), sizeof(SimpleEngineOutput)), 0);
+    EXPECT_EQ(std::memcmp(&a.GetOutputs(), &b.GetOutputs(), sizeof(EngineRecord)), 0);
 }
 
 TEST_F(SimpleEngineModelTest, the_variation_is_held_to_its_range)
@@ -287,7 +287,7 @@ TEST_F(SimpleEngineModelTest, the_variation_is_held_to_its_range)
         engine.SetInputs(in_);
         engine.Step();
         // A still engine reads its variation as N1.
-        EXPECT_DOUBLE_EQ(engine.GetOutputs().EngineN1, c.used) << c.given;
+        EXPECT_DOUBLE_EQ(engine.GetOutputs().engineN1, c.used) << c.given;
     }
 }
 
@@ -303,7 +303,7 @@ TEST_F(SimpleEngineModelTest, copies_its_whole_image_and_leaves_the_unused_field
         std::memcpy(&value, record + offset, sizeof(value));
         EXPECT_EQ(value, 0.0) << offset;
     }
-    EXPECT_NEAR(Out().N1Drive, Out().N1Rpm * 0.3, 1e-9);
+    EXPECT_NEAR(Out().n1Drive, Out().n1Rpm * 0.3, 1e-9);
 }
 
 } // namespace
