@@ -96,13 +96,10 @@ double PitchCLaw::PitchRateWashout(double q)
 
 double PitchCLaw::AttitudeFactor(double x) const
 {
-    if (rates.pitch > 0.0 && x > 0.0)
-        return Clamp(0.0, (upperPitchLimit - rates.pitch) * kAttitudeFactorGain, 1.0);
-    if (rates.pitch <= 0.0 && x < 0.0)
-        return Clamp(0.0, (rates.pitch - lowerPitchLimit) * kAttitudeFactorGain, 1.0);
-    return 1.0;
+    return ApLimitFactor(upperPitchLimit, lowerPitchLimit, x);
 }
 
+// The authority left for a command towards a limit within its last five degrees.
 double PitchCLaw::ApLimitFactor(double upper, double lower, double x) const
 {
     if (rates.pitch > 0.0 && x > 0.0)
@@ -121,16 +118,14 @@ double PitchCLaw::ApGain() const
 
 void PitchCLaw::FollowAttitude()
 {
-    attitudeTarget = storedTarget = rates.pitch;
-    attitudeTarget = Clamp(lowerPitchLimit, attitudeTarget, upperPitchLimit);
-    storedTarget = Clamp(lowerPitchLimit, storedTarget, upperPitchLimit);
+    storedTarget = rates.pitch;
+    HoldAttitude();
 }
 
 void PitchCLaw::HoldAttitude()
 {
-    attitudeTarget = storedTarget;
-    attitudeTarget = Clamp(lowerPitchLimit, attitudeTarget, upperPitchLimit);
     storedTarget = Clamp(lowerPitchLimit, storedTarget, upperPitchLimit);
+    attitudeTarget = storedTarget;
 }
 
 double PitchCLaw::NormalStep(double column, double dt, double alphaFloorTerm, double overspeedTerm,
