@@ -167,7 +167,16 @@ struct AircraftStateArea
     char positionLatitudeText[24];              // +28024
     double latitudeDegrees;                     // +28048 north
     double positionAltitude;                    // +28056 m
-    std::uint8_t reserved_28064[696];
+    std::uint8_t reserved_28064[24];
+    double fccTrimRateCommand0;        // +28088 stabiliser trim rate command of computer 0
+    std::uint8_t fccTrimCommandValid0; // +28096
+    std::uint8_t reserved_28097[223];
+    double fccTrimRateCommand1;        // +28320 computer 1
+    std::uint8_t fccTrimCommandValid1; // +28328
+    std::uint8_t reserved_28329[223];
+    double fccTrimRateCommand2;        // +28552 computer 2
+    std::uint8_t fccTrimCommandValid2; // +28560
+    std::uint8_t reserved_28561[199];
     double elevatorPosition;   // +28760 deg
     double aileronPosition;    // +28768 deg
     double rudderPosition;     // +28776 deg
@@ -186,7 +195,9 @@ struct AircraftStateArea
     std::uint8_t reserved_28908[7];
     std::uint8_t slatsMoving; // +28915 slats in motion (slat/flap control unit)
     std::uint8_t flapsMoving; // +28916 flaps in motion
-    std::uint8_t reserved_28917[4];
+    std::uint8_t reserved_28917[1];
+    std::uint8_t flapsUpAtRest; // +28918 flap setting code 1: up, at rest, no load relief
+    std::uint8_t reserved_28919[2];
     std::uint8_t controlLawFlagD; // +28921
     std::uint8_t controlLawFlagE; // +28922
     std::uint8_t reserved_28923[277];
@@ -617,6 +628,12 @@ ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeMinutes, 28012);
 ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeSeconds, 28016);
 ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeText, 28024);
 ZZ_RECORD_FIELD(AircraftStateArea, positionAltitude, 28056);
+ZZ_RECORD_FIELD(AircraftStateArea, fccTrimRateCommand0, 28088);
+ZZ_RECORD_FIELD(AircraftStateArea, fccTrimCommandValid0, 28096);
+ZZ_RECORD_FIELD(AircraftStateArea, fccTrimRateCommand1, 28320);
+ZZ_RECORD_FIELD(AircraftStateArea, fccTrimCommandValid1, 28328);
+ZZ_RECORD_FIELD(AircraftStateArea, fccTrimRateCommand2, 28552);
+ZZ_RECORD_FIELD(AircraftStateArea, fccTrimCommandValid2, 28560);
 ZZ_RECORD_FIELD(AircraftStateArea, elevatorPosition, 28760);
 ZZ_RECORD_FIELD(AircraftStateArea, aileronPosition, 28768);
 ZZ_RECORD_FIELD(AircraftStateArea, rudderPosition, 28776);
@@ -640,6 +657,7 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearMomentN, 34040);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlags, 28896);
 ZZ_RECORD_FIELD(AircraftStateArea, selectedFlap, 28900);
 ZZ_RECORD_FIELD(AircraftStateArea, selectedSlat, 28904);
+ZZ_RECORD_FIELD(AircraftStateArea, flapsUpAtRest, 28918);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagD, 28921);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagE, 28922);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);

@@ -135,7 +135,9 @@ struct McduFmsExchangeArea
     std::uint8_t engineFaultLamps[2];     // +67182 engine-panel FAULT lamps
     std::uint8_t reserved_67184[1];
     std::uint8_t startRequestLamps[2]; // +67185 start-request lamps; only the second is ever lit
-    std::uint8_t reserved_67187[145];
+    std::uint8_t reserved_67187[9];
+    float stabiliserPositionCopy; // +67196 degrees; no reader in this program
+    std::uint8_t reserved_67200[132];
     std::uint8_t gearLamps[20];       // +67332 gear lamp n at +67332 + n
     std::uint8_t gearDownCommandFlag; // +67352
     std::uint8_t gearUpCommandFlag;   // +67353
@@ -219,4 +221,5 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, manStartLamps, 67074);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, n1ModeLamps, 67078);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, enginePanelFireLamps, 67180);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFaultLamps, 67182);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, stabiliserPositionCopy, 67196);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, startRequestLamps, 67185);
