@@ -189,10 +189,12 @@ struct AircraftStateArea
     double flapRight;          // +28832 degrees
     std::uint8_t reserved_28840[56];
     std::uint8_t controlLawFlags[3]; // +28896 flight control law flags
-    std::uint8_t reserved_28899[1];
+    std::uint8_t flapStatusBits; // +28899 slat/flap status bits; 8 slats locked
     float selectedFlap; // +28900
     float selectedSlat; // +28904
-    std::uint8_t reserved_28908[7];
+    std::uint8_t reserved_28908[5];
+    std::uint8_t slatRetractionInhibit; // +28913 alpha-protection speed reached
+    std::uint8_t overspeedFlag;         // +28914 no writer in this program
     std::uint8_t slatsMoving; // +28915 slats in motion (slat/flap control unit)
     std::uint8_t flapsMoving; // +28916 flaps in motion
     std::uint8_t reserved_28917[1];
@@ -200,7 +202,18 @@ struct AircraftStateArea
     std::uint8_t reserved_28919[2];
     std::uint8_t controlLawFlagD; // +28921
     std::uint8_t controlLawFlagE; // +28922
-    std::uint8_t reserved_28923[277];
+    std::uint8_t reserved_28923[141];
+    // State words of the A320 computers ELAC 1, ELAC 2, SEC 1, SEC 2, SEC 3 (4 operating); no writer here.
+    std::int32_t elac1State; // +29064
+    std::uint8_t reserved_29068[20];
+    std::int32_t elac2State; // +29088
+    std::uint8_t reserved_29092[20];
+    std::int32_t sec1State; // +29112
+    std::uint8_t reserved_29116[20];
+    std::int32_t sec2State; // +29136
+    std::uint8_t reserved_29140[20];
+    std::int32_t sec3State; // +29160
+    std::uint8_t reserved_29164[36];
     std::uint8_t betaTargetActive[2]; // +29200
     std::uint8_t reserved_29202[2];
     float betaTarget;                        // +29204 degrees
@@ -639,6 +652,14 @@ ZZ_RECORD_FIELD(AircraftStateArea, aileronPosition, 28768);
 ZZ_RECORD_FIELD(AircraftStateArea, rudderPosition, 28776);
 ZZ_RECORD_FIELD(AircraftStateArea, spoilerLeft, 28784);
 ZZ_RECORD_FIELD(AircraftStateArea, spoilerRight, 28792);
+ZZ_RECORD_FIELD(AircraftStateArea, flapStatusBits, 28899);
+ZZ_RECORD_FIELD(AircraftStateArea, slatRetractionInhibit, 28913);
+ZZ_RECORD_FIELD(AircraftStateArea, overspeedFlag, 28914);
+ZZ_RECORD_FIELD(AircraftStateArea, elac1State, 29064);
+ZZ_RECORD_FIELD(AircraftStateArea, elac2State, 29088);
+ZZ_RECORD_FIELD(AircraftStateArea, sec1State, 29112);
+ZZ_RECORD_FIELD(AircraftStateArea, sec2State, 29136);
+ZZ_RECORD_FIELD(AircraftStateArea, sec3State, 29160);
 ZZ_RECORD_FIELD(AircraftStateArea, engineForceX, 33168);
 ZZ_RECORD_FIELD(AircraftStateArea, engineForceY, 33176);
 ZZ_RECORD_FIELD(AircraftStateArea, engineForceZ, 33184);

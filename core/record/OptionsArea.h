@@ -111,7 +111,12 @@ struct OptionsArea
     char dataScreenLines[20][24];   // +94434 line k at +94434 + 24 k
     std::int16_t dataScreenPage;    // +94914 31: phase-of-flight page
     std::int16_t dataScreenSubPage; // +94916
-    std::uint8_t reserved_94918[74];
+    std::uint8_t reserved_94918[64];
+    // A320 law overrides; no writer in this program.
+    std::uint8_t a320DirectLawOverride;    // +94982
+    std::uint8_t a320AlternateLawOverride; // +94983
+    std::uint8_t a320NormalLawOverride;    // +94984
+    std::uint8_t reserved_94985[7];
 };
 #pragma pack(pop)
 
@@ -122,6 +127,9 @@ ZZ_RECORD_FIELD(OptionsArea, weatherVariation, 68360);
 ZZ_RECORD_FIELD(OptionsArea, aircraftType, 68696);
 ZZ_RECORD_FIELD(OptionsArea, pilotInCommand, 68700);
 ZZ_RECORD_FIELD(OptionsArea, engineType, 68704);
+ZZ_RECORD_FIELD(OptionsArea, a320DirectLawOverride, 94982);
+ZZ_RECORD_FIELD(OptionsArea, a320AlternateLawOverride, 94983);
+ZZ_RECORD_FIELD(OptionsArea, a320NormalLawOverride, 94984);
 ZZ_RECORD_FIELD(OptionsArea, frameRateCopy, 68708);
 ZZ_RECORD_FIELD(OptionsArea, pitchSensitivity, 68712);
 ZZ_RECORD_FIELD(OptionsArea, pitchDeadBand, 68720);

@@ -25,6 +25,9 @@ struct SdOutputBlock
 {
     static constexpr std::size_t kSize = 1024;
     static constexpr std::size_t kPageDataSize = 408;
+    // Page data bytes of the hydraulic characters (G, B, Y; lower case when low), also written by the
+    // A320 computer.
+    static constexpr std::size_t kHydraulicCharacters = 116;
 
     std::uint8_t reserved_0[8];
     std::int32_t pageCode;        // +8 SD page code

@@ -20,9 +20,22 @@ struct SystemDisplayDataArea
     std::int32_t a320FuelStatus; // +105672 1 normal
     std::uint8_t reserved_105676[4];
     float a320Fuel; // +105680 kg
-    std::uint8_t reserved_105684[724];
+    std::uint8_t reserved_105684[356];
+    // A320 hydraulics; no writer in this program.
+    double a320GreenPressure; // +106040
+    std::uint8_t reserved_106048[16];
+    double a320BluePressure; // +106064
+    std::uint8_t reserved_106072[16];
+    double a320YellowPressure; // +106088
+    std::uint8_t reserved_106096[312];
     std::uint8_t a320ApuBleedDemand; // +106408 A320-family APU bleed in use
-    std::uint8_t reserved_106409[1087];
+    std::uint8_t reserved_106409[667];
+    std::uint8_t a320HydraulicFlagsA[8]; // +107076 flags at the even bytes; no writer in this program
+    std::uint8_t reserved_107084[4];
+    std::uint8_t a320HydraulicFlagsB[8]; // +107088 flags at the even bytes
+    std::uint8_t reserved_107096[72];
+    double a320FlapConfigThresholds[4]; // +107168 degrees: configurations 2 (above), 3, 4, 5 (at least)
+    std::uint8_t reserved_107200[296];
 };
 #pragma pack(pop)
 
@@ -33,3 +46,9 @@ ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedDemand, 106408);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelValid, 105668);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelStatus, 105672);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Fuel, 105680);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320GreenPressure, 106040);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320BluePressure, 106064);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320YellowPressure, 106088);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicFlagsA, 107076);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicFlagsB, 107088);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FlapConfigThresholds, 107168);
