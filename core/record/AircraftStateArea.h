@@ -189,16 +189,17 @@ struct AircraftStateArea
     double flapRight;          // +28832 degrees
     std::uint8_t reserved_28840[56];
     std::uint8_t controlLawFlags[3]; // +28896 flight control law flags
-    std::uint8_t flapStatusBits; // +28899 slat/flap status bits; 8 slats locked
+    std::uint8_t flapStatusBits; // +28899 slat/flap status bits (1, 2 no flap, slat hydraulics; 4 load relief;
+                                 // 8, 16 slats, flaps locked; 32 slat retraction inhibit)
     float selectedFlap; // +28900
     float selectedSlat; // +28904
     std::uint8_t reserved_28908[5];
-    std::uint8_t slatRetractionInhibit; // +28913 alpha-protection speed reached
+    std::uint8_t slatRetractionInhibit; // +28913 the slats hold while set (flight-control system)
     std::uint8_t overspeedFlag;         // +28914 no writer in this program
     std::uint8_t slatsMoving; // +28915 slats in motion (slat/flap control unit)
     std::uint8_t flapsMoving; // +28916 flaps in motion
     std::uint8_t reserved_28917[1];
-    std::uint8_t flapsUpAtRest; // +28918 flap setting code 1: up, at rest, no load relief
+    std::uint8_t flapsUpAtRest; // +28918 flap setting code 1: UP and at rest, no load relief
     std::uint8_t reserved_28919[2];
     std::uint8_t controlLawFlagD; // +28921
     std::uint8_t controlLawFlagE; // +28922
@@ -678,6 +679,8 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearMomentN, 34040);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlags, 28896);
 ZZ_RECORD_FIELD(AircraftStateArea, selectedFlap, 28900);
 ZZ_RECORD_FIELD(AircraftStateArea, selectedSlat, 28904);
+ZZ_RECORD_FIELD(AircraftStateArea, flapStatusBits, 28899);
+ZZ_RECORD_FIELD(AircraftStateArea, slatRetractionInhibit, 28913);
 ZZ_RECORD_FIELD(AircraftStateArea, flapsUpAtRest, 28918);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagD, 28921);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagE, 28922);
