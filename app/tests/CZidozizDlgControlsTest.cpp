@@ -388,7 +388,7 @@ TEST_F(MainDialogControlsTest, status_lines_show_the_scripted_record_in_their_co
         {"_________________", 7},
         {" ", EcamLineRecord::kRed},
         {"FOB   :4  N1 :85.2", EcamLineRecord::kAmber},
-        {"Flaps :XXX  Stab : 2.5 ", EcamLineRecord::kCyan},
+        {"Flaps :UP  Stab : 2.5 ", EcamLineRecord::kCyan},
     };
     for (int i = 0; i < D::kStatusLineCount; ++i) {
         EXPECT_STREQ(dlg->GetStatusLine(i).text, expected[i].text) << "line " << i;
@@ -490,7 +490,7 @@ TEST_F(MainDialogControlsTest, status_lines_fit_their_places_with_their_longest_
         {"IN HOLDING PATERN", "ROUTE DISC EXISTS", "HOLD EXIT ARMED"},
         {"TRIMMING THRUST   % 100", "RESETTING ON GRND % 100", "SIMULATION STOPPED"},
         {"FOB   :120  N1 :104.5"},
-        {"Flaps :XXX  Stab :-10.5"},
+        {"Flaps :FLAP LOAD RELIEF", "Flaps :-> FULL  Stab :-", "Flaps :FULL  Stab :-3.8"},
     };
     ASSERT_EQ(longest.size(), static_cast<std::size_t>(D::kStatusLineCount));
     const int scaleTop = dlg->GetStatusLineItem(0).GetLineRect().top;
@@ -541,7 +541,7 @@ TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_r
     const char* const expected[] = {"ALT :-6561 -9999", "IAS : 350/0.86", "HDG : 359",
                                     "LAT :S053:21:14",  "LNG :W179:59:56", "TIME:23:59:59",
                                     "POF :PREFLIGHT",   "TGT :41000/0.860", "_________________",
-                                    "RESETTING ON GRND % 0", "FOB   :120  N1 :104.5", "Flaps :XXX  Stab :-10.5"};
+                                    "RESETTING ON GRND % 0", "FOB   :120  N1 :104.5", "Flaps :UP  Stab :-10.5 "};
     for (int i = 0; i < D::kStatusLineCount; ++i) {
         EXPECT_STREQ(dlg->GetStatusLine(i).text, expected[i]) << "line " << i;
     }
