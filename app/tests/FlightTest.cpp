@@ -473,6 +473,27 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     EXPECT_EQ(a.onGround, 1);
     EXPECT_EQ(a.weightOnWheels1, 1);
     EXPECT_EQ(a.weightOnWheels2, 1);
+
+    // ---- The flap buttons move slats and flaps through the configuration table -----------------
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :UP  Stab : 0.0 ");
+    EXPECT_EQ(a.flapsUpAtRest, 1);
+    dlg->OnFlaps1();
+    RunSeconds(1.0);
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :-> 1  Stab : 0.0"); // 23 characters a line
+    RunSeconds(15.0); // 1+F on the ground after 10 s
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :1  Stab : 0.0 ");
+    EXPECT_NEAR(a.flapLeft, 17.0, 0.2);
+    EXPECT_NEAR(a.slatLeft, 18.0, 0.2);
+    dlg->OnFlapsFull();
+    RunSeconds(60.0);
+    EXPECT_NEAR(a.flapLeft, 32.0, 0.2);
+    EXPECT_NEAR(a.slatRight, 32.0, 0.2);
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :FULL  Stab : 0.0");
+    dlg->OnFlapsUp();
+    RunSeconds(60.0);
+    EXPECT_EQ(a.flapLeft, 0.0);
+    EXPECT_EQ(a.slatLeft, 0.0);
+    EXPECT_EQ(a.flapsUpAtRest, 1);
 }
 
 // Ground handling through the real executive: after Power and Engines On, brakes off and some
