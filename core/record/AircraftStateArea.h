@@ -5,6 +5,8 @@
 #include "core/record/ElectricalLoadRecord.h"
 #include "core/record/ElectricalOutputRecords.h"
 #include "core/record/EngineRecord.h"
+#include "core/record/FccChannelBlock.h"
+#include "core/record/FlightComputerStatus.h"
 #include "core/record/HydraulicSystemRecord.h"
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
@@ -167,7 +169,8 @@ struct AircraftStateArea
     char positionLatitudeText[24];              // +28024
     double latitudeDegrees;                     // +28048 north
     double positionAltitude;                    // +28056 m
-    std::uint8_t reserved_28064[696];
+    // +28064 side s at +28064 + 232 s
+    FccChannelBlock fccChannels[3];
     double elevatorPosition;   // +28760 deg
     double aileronPosition;    // +28768 deg
     double rudderPosition;     // +28776 deg
@@ -179,17 +182,27 @@ struct AircraftStateArea
     double flapLeft;           // +28824 degrees; above 1.0 counts as extended
     double flapRight;          // +28832 degrees
     std::uint8_t reserved_28840[56];
-    std::uint8_t controlLawFlags[3]; // +28896 flight control law flags
+    std::uint8_t controlLawFlags[3]; // +28896 channel i active (flying a law with hydraulics)
     std::uint8_t reserved_28899[1];
-    float selectedFlap; // +28900
-    float selectedSlat; // +28904
-    std::uint8_t reserved_28908[7];
-    std::uint8_t slatsMoving; // +28915 slats in motion (slat/flap control unit)
-    std::uint8_t flapsMoving; // +28916 flaps in motion
-    std::uint8_t reserved_28917[4];
-    std::uint8_t controlLawFlagD; // +28921
-    std::uint8_t controlLawFlagE; // +28922
-    std::uint8_t reserved_28923[277];
+    float selectedFlap;           // +28900
+    float selectedSlat;           // +28904
+    std::int32_t rudderTrimWhole; // +28908 rudder trim, degrees truncated
+    std::uint8_t reserved_28912[1];
+    std::uint8_t slatRetractionInhibit; // +28913 alpha-protection speed reached
+    std::uint8_t reserved_28914[1];
+    std::uint8_t slatsMoving;   // +28915 slats in motion (slat/flap control unit)
+    std::uint8_t flapsMoving;   // +28916 flaps in motion
+    std::uint8_t stickOverride; // +28917 pilot overrides the autopilot
+    std::uint8_t reserved_28918[1];
+    std::uint8_t groundSpoilersArmed;  // +28919
+    std::uint8_t speedBrakeExtended;   // +28920 lever at a quarter or more
+    std::uint8_t allChannelsAlternate; // +28921
+    std::uint8_t allChannelsDirect;    // +28922
+    std::uint8_t reserved_28923[5];
+    FlightComputerStatus flightComputers[5]; // +28928 PRIM 1, PRIM 2, PRIM 3, SEC 1, SEC 2
+    std::uint8_t reserved_29048[120];
+    double rudderTravelLimit; // +29168 deg
+    std::uint8_t reserved_29176[24];
     std::uint8_t betaTargetActive[2]; // +29200
     std::uint8_t reserved_29202[2];
     float betaTarget;                        // +29204 degrees
@@ -640,8 +653,19 @@ ZZ_RECORD_FIELD(AircraftStateArea, gearMomentN, 34040);
 ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlags, 28896);
 ZZ_RECORD_FIELD(AircraftStateArea, selectedFlap, 28900);
 ZZ_RECORD_FIELD(AircraftStateArea, selectedSlat, 28904);
-ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagD, 28921);
-ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagE, 28922);
+ZZ_RECORD_FIELD(AircraftStateArea, allChannelsAlternate, 28921);
+ZZ_RECORD_FIELD(AircraftStateArea, allChannelsDirect, 28922);
+ZZ_RECORD_FIELD(AircraftStateArea, fccChannels, 28064);
+ZZ_RECORD_FIELD(AircraftStateArea, fccChannels[1], 28296);
+ZZ_RECORD_FIELD(AircraftStateArea, fccChannels[2], 28528);
+ZZ_RECORD_FIELD(AircraftStateArea, rudderTrimWhole, 28908);
+ZZ_RECORD_FIELD(AircraftStateArea, slatRetractionInhibit, 28913);
+ZZ_RECORD_FIELD(AircraftStateArea, stickOverride, 28917);
+ZZ_RECORD_FIELD(AircraftStateArea, groundSpoilersArmed, 28919);
+ZZ_RECORD_FIELD(AircraftStateArea, speedBrakeExtended, 28920);
+ZZ_RECORD_FIELD(AircraftStateArea, flightComputers, 28928);
+ZZ_RECORD_FIELD(AircraftStateArea, flightComputers[3], 29000);
+ZZ_RECORD_FIELD(AircraftStateArea, rudderTravelLimit, 29168);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);
 ZZ_RECORD_FIELD(AircraftStateArea, busPoweredFlags, 29768);

@@ -97,13 +97,14 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35619[4];
     std::uint8_t cruiseLevelFlag; // +35623
     std::uint8_t reserved_35624[16];
-    double fmgsSpeedA;                 // +35640 m/s; FMGS speeds of the low-speed bands
-    double fmgsSpeedB;                 // +35648
-    double fmgsSpeedC;                 // +35656
-    double fmgsSpeedD;                 // +35664
-    double fmgsSpeedE;                 // +35672
-    std::uint8_t fmgsSpeedsThreeLimit; // +35680
-    std::uint8_t fmgsSpeedFlag;        // +35681
+    // Alpha speeds published by the flight controls, m/s; -1.0 when no computer is valid.
+    double vlsNormal;                   // +35640 VLS of the normal law
+    double vlsDirect;                   // +35648 VLS of the direct and alternate laws
+    double alphaProtSpeed;              // +35656
+    double alphaMaxSpeed;               // +35664
+    double stallWarningSpeed;           // +35672
+    std::uint8_t alphaSpeedsFromNormal; // +35680 published by a computer in NORMAL
+    std::uint8_t alphaSpeedsValid;      // +35681
     std::uint8_t reserved_35682[7];
     std::uint8_t aboveTransferAltitude;  // +35689 centre-of-gravity control of the FMS unit
     std::uint8_t aftTransferRequest;     // +35690
@@ -217,13 +218,13 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdRollOrderDegrees2, 35552);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdOrderFlags2, 35560);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, activeRollMode, 35608);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, rollModeIsFive, 35618);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedA, 35640);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedB, 35648);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedC, 35656);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedD, 35664);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedE, 35672);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedsThreeLimit, 35680);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedFlag, 35681);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vlsNormal, 35640);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vlsDirect, 35648);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaProtSpeed, 35656);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaMaxSpeed, 35664);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, stallWarningSpeed, 35672);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaSpeedsFromNormal, 35680);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaSpeedsValid, 35681);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagA, 35693);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagB, 35694);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagC, 35695);
