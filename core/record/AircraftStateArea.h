@@ -193,7 +193,7 @@ struct AircraftStateArea
     std::uint8_t slatsMoving;   // +28915 slats in motion (slat/flap control unit)
     std::uint8_t flapsMoving;   // +28916 flaps in motion
     std::uint8_t stickOverride; // +28917 pilot overrides the autopilot
-    std::uint8_t reserved_28918[1];
+    std::uint8_t flapsUpAtRest; // +28918 flap setting code 1: up, at rest, no load relief
     std::uint8_t groundSpoilersArmed;  // +28919
     std::uint8_t speedBrakeExtended;   // +28920 lever at a quarter or more
     std::uint8_t allChannelsAlternate; // +28921
@@ -666,6 +666,7 @@ ZZ_RECORD_FIELD(AircraftStateArea, speedBrakeExtended, 28920);
 ZZ_RECORD_FIELD(AircraftStateArea, flightComputers, 28928);
 ZZ_RECORD_FIELD(AircraftStateArea, flightComputers[3], 29000);
 ZZ_RECORD_FIELD(AircraftStateArea, rudderTravelLimit, 29168);
+ZZ_RECORD_FIELD(AircraftStateArea, flapsUpAtRest, 28918);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);
 ZZ_RECORD_FIELD(AircraftStateArea, busPoweredFlags, 29768);

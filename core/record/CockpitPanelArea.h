@@ -138,7 +138,10 @@ struct CockpitPanelArea
     std::int32_t airDataSourceSelector;         // +68024 same coding
     std::uint8_t reserved_68028[8];
     std::uint8_t ecamControl[9]; // +68036 ECAM control block: int key word at 0, 7 E/WD on, 8 SD on
-    std::uint8_t reserved_68045[71];
+    std::uint8_t reserved_68045[7];
+    float manualTrimWheelPosition;     // +68052 degrees; no writer in this program
+    std::uint8_t manualTrimWheelInUse; // +68056 no writer in this program
+    std::uint8_t reserved_68057[59];
     McduKeyRecord mcduKeys[2]; // +68116 side s at +68116 + 88 s
     std::uint8_t reserved_68292[12];
 };
@@ -221,6 +224,8 @@ ZZ_RECORD_FIELD(CockpitPanelArea, firstOfficerDmcSelector, 67973);
 ZZ_RECORD_FIELD(CockpitPanelArea, attitudeHeadingSourceSelector, 68020);
 ZZ_RECORD_FIELD(CockpitPanelArea, airDataSourceSelector, 68024);
 ZZ_RECORD_FIELD(CockpitPanelArea, ecamControl, 68036);
+ZZ_RECORD_FIELD(CockpitPanelArea, manualTrimWheelPosition, 68052);
+ZZ_RECORD_FIELD(CockpitPanelArea, manualTrimWheelInUse, 68056);
 ZZ_RECORD_FIELD(CockpitPanelArea, clockButtons, 67940);
 ZZ_RECORD_FIELD(CockpitPanelArea, headingRefTrueSwitch, 67952);
 ZZ_RECORD_FIELD(CockpitPanelArea, standbyBaroSetting, 67956);

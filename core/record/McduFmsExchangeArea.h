@@ -150,7 +150,9 @@ struct McduFmsExchangeArea
     std::uint8_t engineFaultLamps[2];     // +67182 engine-panel FAULT lamps
     std::uint8_t reserved_67184[1];
     std::uint8_t startRequestLamps[2]; // +67185 start-request lamps; only the second is ever lit
-    std::uint8_t reserved_67187[17];
+    std::uint8_t reserved_67187[9];
+    float stabiliserPositionCopy; // +67196 degrees; no reader in this program
+    std::uint8_t reserved_67200[4];
     char rudderTrimText[6];          // +67204 rudder trim indication, e.g. "L2.5"
     std::uint8_t rudderTrimLampTest; // +67210
     std::uint8_t reserved_67211[121];
@@ -261,4 +263,5 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, manStartLamps, 67074);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, n1ModeLamps, 67078);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, enginePanelFireLamps, 67180);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFaultLamps, 67182);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, stabiliserPositionCopy, 67196);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, startRequestLamps, 67185);
