@@ -183,7 +183,7 @@ struct AircraftStateArea
     double flapRight;          // +28832 degrees
     std::uint8_t reserved_28840[56];
     std::uint8_t controlLawFlags[3]; // +28896 channel i active (flying a law with hydraulics)
-    std::uint8_t reserved_28899[1];
+    std::uint8_t slatFlapStatus; // +28899 slat/flap status word; 8 slats locked
     float selectedFlap;           // +28900
     float selectedSlat;           // +28904
     std::int32_t rudderTrimWhole; // +28908 rudder trim, degrees truncated
@@ -667,6 +667,7 @@ ZZ_RECORD_FIELD(AircraftStateArea, flightComputers, 28928);
 ZZ_RECORD_FIELD(AircraftStateArea, flightComputers[3], 29000);
 ZZ_RECORD_FIELD(AircraftStateArea, rudderTravelLimit, 29168);
 ZZ_RECORD_FIELD(AircraftStateArea, flapsUpAtRest, 28918);
+ZZ_RECORD_FIELD(AircraftStateArea, slatFlapStatus, 28899);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);
 ZZ_RECORD_FIELD(AircraftStateArea, busPoweredFlags, 29768);

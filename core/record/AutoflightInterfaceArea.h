@@ -79,7 +79,11 @@ struct AutoflightInterfaceArea
     std::uint8_t autopilot1Engaged; // +35433
     std::uint8_t reserved_35434[1];
     std::uint8_t autopilot2Engaged; // +35435
-    std::uint8_t reserved_35436[84];
+    std::uint8_t reserved_35436[4];
+    double apPitchCommand; // +35440 autopilot commands to the flight controls
+    double apRollCommand;  // +35448
+    double apYawCommand;   // +35456
+    std::uint8_t reserved_35464[56];
     double fdPitchOrderDegrees;   // +35520 90 or more: no order
     double fdRollOrderDegrees;    // +35528
     std::uint8_t fdOrderFlags[5]; // +35536 side 0: 16 target, 17 managed, 18 pitch bar off, 19 roll bar off,
@@ -88,7 +92,11 @@ struct AutoflightInterfaceArea
     double fdPitchOrderDegrees2;   // +35544 side 1 order record, as at +35520
     double fdRollOrderDegrees2;    // +35552
     std::uint8_t fdOrderFlags2[5]; // +35560
-    std::uint8_t reserved_35565[35];
+    std::uint8_t reserved_35565[3];
+    double apPitchUpperLimit;   // +35568
+    double apPitchLowerLimit;   // +35576
+    double apRudderTrimDemand;  // +35584
+    std::uint8_t reserved_35592[8];
     std::int32_t activePitchMode; // +35600 9 take-off
     std::uint8_t reserved_35604[4];
     std::int32_t activeRollMode; // +35608 7 LOC*
@@ -218,6 +226,12 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdRollOrderDegrees2, 35552);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdOrderFlags2, 35560);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, activeRollMode, 35608);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, rollModeIsFive, 35618);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchCommand, 35440);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apYawCommand, 35456);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchUpperLimit, 35568);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apRudderTrimDemand, 35584);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees, 35520);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, activePitchMode, 35600);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, vlsNormal, 35640);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, vlsDirect, 35648);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaProtSpeed, 35656);
