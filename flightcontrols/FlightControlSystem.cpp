@@ -171,7 +171,7 @@ void FlightControlSystem::Update(double stepDt)
 int FlightControlSystem::LawRequest() const
 {
     if (anyPrimOperating) {
-        if ((record->aircraftState.slatFlapStatus & 8) == 0)
+        if ((record->aircraftState.flapStatusBits & 8) == 0)
             return FccNormal;
         return record->panels.gearLeverUp != 0 ? FccAlternate : FccDirect;
     }

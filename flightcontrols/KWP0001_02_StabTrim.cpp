@@ -93,7 +93,7 @@ void KWP0001_02_StabTrim::ReadInputs()
     fccTrimValid[0] = a.fccChannels[0].trimRateCommandValid != 0;
     fccTrimValid[1] = a.fccChannels[1].trimRateCommandValid != 0;
     fccTrimValid[2] = a.fccChannels[2].trimRateCommandValid != 0;
-    flapsUp = a.flapsUpAtRest != 0;
+    flapsUp = a.flapSettingUp != 0;
 }
 
 // Shows the values of the previous step.

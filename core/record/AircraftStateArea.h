@@ -183,17 +183,18 @@ struct AircraftStateArea
     double flapRight;          // +28832 degrees
     std::uint8_t reserved_28840[56];
     std::uint8_t controlLawFlags[3]; // +28896 channel i active (flying a law with hydraulics)
-    std::uint8_t slatFlapStatus; // +28899 slat/flap status word; 8 slats locked
+    std::uint8_t flapStatusBits; // +28899 slat/flap status bits (1, 2 no flap, slat hydraulics; 4 load relief;
+                                 // 8, 16 slats, flaps locked; 32 slat retraction inhibit)
     float selectedFlap;           // +28900
     float selectedSlat;           // +28904
     std::int32_t rudderTrimWhole; // +28908 rudder trim, degrees truncated
     std::uint8_t reserved_28912[1];
-    std::uint8_t slatRetractionInhibit; // +28913 alpha-protection speed reached
+    std::uint8_t slatRetractionInhibit; // +28913 the slats hold while set (alpha-protection speed reached)
     std::uint8_t reserved_28914[1];
     std::uint8_t slatsMoving;   // +28915 slats in motion (slat/flap control unit)
     std::uint8_t flapsMoving;   // +28916 flaps in motion
     std::uint8_t stickOverride; // +28917 pilot overrides the autopilot
-    std::uint8_t flapsUpAtRest; // +28918 flap setting code 1: up, at rest, no load relief
+    std::uint8_t flapSettingUp; // +28918 flap setting code 1: UP and at rest, no load relief
     std::uint8_t groundSpoilersArmed;  // +28919
     std::uint8_t speedBrakeExtended;   // +28920 lever at a quarter or more
     std::uint8_t allChannelsAlternate; // +28921
@@ -666,8 +667,8 @@ ZZ_RECORD_FIELD(AircraftStateArea, speedBrakeExtended, 28920);
 ZZ_RECORD_FIELD(AircraftStateArea, flightComputers, 28928);
 ZZ_RECORD_FIELD(AircraftStateArea, flightComputers[3], 29000);
 ZZ_RECORD_FIELD(AircraftStateArea, rudderTravelLimit, 29168);
-ZZ_RECORD_FIELD(AircraftStateArea, flapsUpAtRest, 28918);
-ZZ_RECORD_FIELD(AircraftStateArea, slatFlapStatus, 28899);
+ZZ_RECORD_FIELD(AircraftStateArea, flapSettingUp, 28918);
+ZZ_RECORD_FIELD(AircraftStateArea, flapStatusBits, 28899);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);
 ZZ_RECORD_FIELD(AircraftStateArea, busPoweredFlags, 29768);

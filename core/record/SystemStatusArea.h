@@ -53,7 +53,8 @@ struct SystemStatusArea
         unitFailures[9]; // +101084 0 captain PFD, 1 first officer PFD, 2, 3 NDs, 4 E/WD, 5 SD, 6..8 DMC 1..3
 
     MalfunctionSlot malfunctions35[15]; // +101534 malfunctions 35..49
-    std::uint8_t reserved_102284[1452];
+    std::uint8_t slatJamInput;          // +102284 malfunction entry 50
+    std::uint8_t reserved_102285[1451];
     InoperativeSystemsList inoperativeSystems; // +103736
     StatusTextEntry statusTexts[10];           // +104164
 };
@@ -78,6 +79,9 @@ ZZ_RECORD_FIELD(SystemStatusArea, malfunctions[5], 100034);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21, 100834);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35, 101534);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[5], 101784);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[46 - 35], 102084);
+ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[47 - 35], 102134);
+ZZ_RECORD_FIELD(SystemStatusArea, slatJamInput, 102284);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21[SystemStatusArea::kEngine1FailMalfunction - 21], 100934);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions21[SystemStatusArea::kEngine2FailMalfunction - 21], 100984);
 ZZ_RECORD_FIELD(SystemStatusArea, malfunctions35[SystemStatusArea::kEngine1FaultInputMalfunction - 35],

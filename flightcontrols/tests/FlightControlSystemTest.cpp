@@ -185,7 +185,7 @@ TEST_F(FlightControlSystemTest, law_request_table)
         p.resetPanelSwitch1 = p.resetPanelSwitch3 = p.resetPanelSwitch4 = c.prim ? 1 : 0;
         p.resetPanelSwitch2 = p.resetPanelSwitch5 = c.sec ? 1 : 0;
         p.gearLeverUp = c.gearLeverUp ? 1 : 0;
-        record->aircraftState.slatFlapStatus = c.slatsLocked ? 8 : 0;
+        record->aircraftState.flapStatusBits = c.slatsLocked ? 8 : 0;
         record->requests.panelRequest4 = 1; // completes the self-tests
         Run(0.1);
         record->requests.panelRequest4 = 0;
@@ -232,7 +232,7 @@ TEST_F(FlightControlSystemTest, rudder_travel_limit_and_roll_spoilers_follow_the
 
     // Direct law, wheel -5 with no roll: an aileron command of +5.
     record->panels.gearLeverUp = 0;
-    record->aircraftState.slatFlapStatus = 8;
+    record->aircraftState.flapStatusBits = 8;
     record->aircraftState.trueAirspeed = 150.0 / 1.94384;
     record->pilotInputs.rollInput = -5.0;
     Run(3.0);
@@ -291,7 +291,7 @@ TEST_F(FlightControlSystemTest, a_channel_without_hydraulics_holds_its_servos_at
     PowerUp();
     sensors.Flying(150.0);
     record->panels.gearLeverUp = 0;
-    record->aircraftState.slatFlapStatus = 8; // DIRECT: the wheel commands the ailerons
+    record->aircraftState.flapStatusBits = 8; // DIRECT: the wheel commands the ailerons
     record->aircraftState.airDataTrueAirspeed = 100.0;
     Run(9.0);
     record->pilotInputs.rollInput = -6.0;

@@ -112,7 +112,7 @@ TEST_F(StabTrimTest, a_set_request_is_taken_once_and_acknowledged_at_the_next_st
     A().trimInProgress = 0;
     Commands(1.0, kNone, kNone);
     Request().value = 4.0; // a new value without a new request is not taken
-    A().flapsUpAtRest = 1;
+    A().flapSettingUp = 1;
     Steps(1);
     EXPECT_EQ(Request().newValue, 0);
     EXPECT_DOUBLE_EQ(Published(), 2.0 - 0.3 * kDt);
@@ -147,7 +147,7 @@ TEST_P(StabTrimRateTest, moves_at_the_mean_of_the_valid_commands)
 {
     const RateCase& c = GetParam();
     Commands(c.c0, c.c1, c.c2);
-    A().flapsUpAtRest = c.flapsUp;
+    A().flapSettingUp = c.flapsUp;
     double expected = -3.8;
     for (int i = 0; i < 20; ++i) {
         Steps(1);
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StabTrimTest, stops_at_the_limits)
 {
-    A().flapsUpAtRest = 1;
+    A().flapSettingUp = 1;
     Commands(10.0, 10.0, 10.0);
     Steps(600);
     EXPECT_DOUBLE_EQ(Published(), -12.0);
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StabTrimPowerTest,
 
 TEST_F(StabTrimTest, manual_trim_takes_the_wheel_and_still_applies_the_computers)
 {
-    A().flapsUpAtRest = 1;
+    A().flapSettingUp = 1;
     Commands(1.0, kNone, kNone);
     record->panels.manualTrimWheelInUse = 1;
     record->panels.manualTrimWheelPosition = 2.5f;
@@ -259,7 +259,7 @@ TEST_F(StabTrimTest, debug_page_shows_the_previous_step)
     record->options.dataScreenPage = KWP0001_02_StabTrim::kDebugPageId;
     A().elevatorPosition = -1.25;
     Commands(1.0, 0.0, kNone);
-    A().flapsUpAtRest = 1;
+    A().flapSettingUp = 1;
     Steps(1);
     EXPECT_EQ(Line(0), "        STAB  ");
     EXPECT_EQ(Line(2), "STAB  +0.00"); // the record before the first step
