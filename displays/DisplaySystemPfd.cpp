@@ -305,7 +305,7 @@ void DisplaySystemPfd::UpdateAttitude(PfdOutputBlock& block)
         state.controlLawFlags[0] != 0 || state.controlLawFlags[1] != 0 || state.controlLawFlags[2] != 0;
     if (!roll.valid) {
         block.rollStatus = 1;
-    } else if (!anyLaw || state.controlLawFlagD != 0 || state.controlLawFlagE != 0) {
+    } else if (!anyLaw || state.allChannelsAlternate != 0 || state.allChannelsDirect != 0) {
         block.rollStatus = 2;
     } else {
         block.rollStatus = 0;
@@ -521,17 +521,17 @@ void DisplaySystemPfd::UpdateFdOrders(PfdOutputBlock& block)
 void DisplaySystemPfd::UpdateFmgsSpeeds(PfdOutputBlock& block)
 {
     const AutoflightInterfaceArea& af = record->autoflight;
-    if (af.fmgsSpeedsThreeLimit != 0) {
-        block.lowSpeedMps[0] = static_cast<float>(af.fmgsSpeedA);
-        block.lowSpeedMps[1] = static_cast<float>(af.fmgsSpeedC);
-        block.lowSpeedMps[2] = static_cast<float>(af.fmgsSpeedD);
+    if (af.alphaSpeedsFromNormal != 0) {
+        block.lowSpeedMps[0] = static_cast<float>(af.vlsNormal);
+        block.lowSpeedMps[1] = static_cast<float>(af.alphaProtSpeed);
+        block.lowSpeedMps[2] = static_cast<float>(af.alphaMaxSpeed);
         block.lowSpeedThreeLimit = 1;
     } else {
-        block.lowSpeedMps[0] = static_cast<float>(af.fmgsSpeedB);
-        block.lowSpeedMps[2] = static_cast<float>(af.fmgsSpeedE);
+        block.lowSpeedMps[0] = static_cast<float>(af.vlsDirect);
+        block.lowSpeedMps[2] = static_cast<float>(af.stallWarningSpeed);
         block.lowSpeedThreeLimit = 0;
     }
-    block.lowSpeedBandsShown = af.fmgsSpeedFlag;
+    block.lowSpeedBandsShown = af.alphaSpeedsValid;
 }
 
 void DisplaySystemPfd::UpdateIls(PfdOutputBlock& block)

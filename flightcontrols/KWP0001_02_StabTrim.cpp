@@ -87,12 +87,12 @@ void KWP0001_02_StabTrim::ReadInputs()
     trimPosition = a.trimStabiliserSetting;
     manualTrim = record->panels.manualTrimWheelInUse != 0;
     manualTrimPosition = record->panels.manualTrimWheelPosition;
-    fccTrimRate[0] = a.fccTrimRateCommand0;
-    fccTrimRate[1] = a.fccTrimRateCommand1;
-    fccTrimRate[2] = a.fccTrimRateCommand2;
-    fccTrimValid[0] = a.fccTrimCommandValid0 != 0;
-    fccTrimValid[1] = a.fccTrimCommandValid1 != 0;
-    fccTrimValid[2] = a.fccTrimCommandValid2 != 0;
+    fccTrimRate[0] = a.fccChannels[0].trimRateCommand;
+    fccTrimRate[1] = a.fccChannels[1].trimRateCommand;
+    fccTrimRate[2] = a.fccChannels[2].trimRateCommand;
+    fccTrimValid[0] = a.fccChannels[0].trimRateCommandValid != 0;
+    fccTrimValid[1] = a.fccChannels[1].trimRateCommandValid != 0;
+    fccTrimValid[2] = a.fccChannels[2].trimRateCommandValid != 0;
     flapsUp = a.flapsUpAtRest != 0;
 }
 

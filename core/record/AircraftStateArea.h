@@ -5,6 +5,8 @@
 #include "core/record/ElectricalLoadRecord.h"
 #include "core/record/ElectricalOutputRecords.h"
 #include "core/record/EngineRecord.h"
+#include "core/record/FccChannelBlock.h"
+#include "core/record/FlightComputerStatus.h"
 #include "core/record/HydraulicSystemRecord.h"
 #include "core/record/LandingGearRecord.h"
 #include "core/record/NearestAirportSlot.h"
@@ -167,16 +169,8 @@ struct AircraftStateArea
     char positionLatitudeText[24];              // +28024
     double latitudeDegrees;                     // +28048 north
     double positionAltitude;                    // +28056 m
-    std::uint8_t reserved_28064[24];
-    double fccTrimRateCommand0;        // +28088 stabiliser trim rate command of computer 0
-    std::uint8_t fccTrimCommandValid0; // +28096
-    std::uint8_t reserved_28097[223];
-    double fccTrimRateCommand1;        // +28320 computer 1
-    std::uint8_t fccTrimCommandValid1; // +28328
-    std::uint8_t reserved_28329[223];
-    double fccTrimRateCommand2;        // +28552 computer 2
-    std::uint8_t fccTrimCommandValid2; // +28560
-    std::uint8_t reserved_28561[199];
+    // +28064 side s at +28064 + 232 s
+    FccChannelBlock fccChannels[3];
     double elevatorPosition;   // +28760 deg
     double aileronPosition;    // +28768 deg
     double rudderPosition;     // +28776 deg
@@ -188,33 +182,29 @@ struct AircraftStateArea
     double flapLeft;           // +28824 degrees; above 1.0 counts as extended
     double flapRight;          // +28832 degrees
     std::uint8_t reserved_28840[56];
-    std::uint8_t controlLawFlags[3]; // +28896 flight control law flags
+    std::uint8_t controlLawFlags[3]; // +28896 channel i active (flying a law with hydraulics)
     std::uint8_t flapStatusBits; // +28899 slat/flap status bits (1, 2 no flap, slat hydraulics; 4 load relief;
                                  // 8, 16 slats, flaps locked; 32 slat retraction inhibit)
-    float selectedFlap; // +28900
-    float selectedSlat; // +28904
-    std::uint8_t reserved_28908[5];
-    std::uint8_t slatRetractionInhibit; // +28913 the slats hold while set (flight-control system)
+    float selectedFlap;           // +28900
+    float selectedSlat;           // +28904
+    std::int32_t rudderTrimWhole; // +28908 rudder trim, degrees truncated
+    std::uint8_t reserved_28912[1];
+    std::uint8_t slatRetractionInhibit; // +28913 the slats hold while set (alpha-protection speed reached)
     std::uint8_t overspeedFlag;         // +28914 no writer in this program
-    std::uint8_t slatsMoving; // +28915 slats in motion (slat/flap control unit)
-    std::uint8_t flapsMoving; // +28916 flaps in motion
-    std::uint8_t reserved_28917[1];
+    std::uint8_t slatsMoving;   // +28915 slats in motion (slat/flap control unit)
+    std::uint8_t flapsMoving;   // +28916 flaps in motion
+    std::uint8_t stickOverride; // +28917 pilot overrides the autopilot
     std::uint8_t flapsUpAtRest; // +28918 flap setting code 1: UP and at rest, no load relief
-    std::uint8_t reserved_28919[2];
-    std::uint8_t controlLawFlagD; // +28921
-    std::uint8_t controlLawFlagE; // +28922
-    std::uint8_t reserved_28923[141];
-    // State words of the A320 computers ELAC 1, ELAC 2, SEC 1, SEC 2, SEC 3 (4 operating); no writer here.
-    std::int32_t elac1State; // +29064
-    std::uint8_t reserved_29068[20];
-    std::int32_t elac2State; // +29088
-    std::uint8_t reserved_29092[20];
-    std::int32_t sec1State; // +29112
-    std::uint8_t reserved_29116[20];
-    std::int32_t sec2State; // +29136
-    std::uint8_t reserved_29140[20];
-    std::int32_t sec3State; // +29160
-    std::uint8_t reserved_29164[36];
+    std::uint8_t groundSpoilersArmed;  // +28919
+    std::uint8_t speedBrakeExtended;   // +28920 lever at a quarter or more
+    std::uint8_t allChannelsAlternate; // +28921
+    std::uint8_t allChannelsDirect;    // +28922
+    std::uint8_t reserved_28923[5];
+    FlightComputerStatus flightComputers[5]; // +28928 PRIM 1, PRIM 2, PRIM 3, SEC 1, SEC 2
+    // The A320 computers ELAC 1, ELAC 2, SEC 1, SEC 2, SEC 3 (state 4 operating); no writer here.
+    FlightComputerStatus a320Computers[5]; // +29048
+    double rudderTravelLimit; // +29168 deg
+    std::uint8_t reserved_29176[24];
     std::uint8_t betaTargetActive[2]; // +29200
     std::uint8_t reserved_29202[2];
     float betaTarget;                        // +29204 degrees
@@ -642,12 +632,6 @@ ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeMinutes, 28012);
 ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeSeconds, 28016);
 ZZ_RECORD_FIELD(AircraftStateArea, positionLatitudeText, 28024);
 ZZ_RECORD_FIELD(AircraftStateArea, positionAltitude, 28056);
-ZZ_RECORD_FIELD(AircraftStateArea, fccTrimRateCommand0, 28088);
-ZZ_RECORD_FIELD(AircraftStateArea, fccTrimCommandValid0, 28096);
-ZZ_RECORD_FIELD(AircraftStateArea, fccTrimRateCommand1, 28320);
-ZZ_RECORD_FIELD(AircraftStateArea, fccTrimCommandValid1, 28328);
-ZZ_RECORD_FIELD(AircraftStateArea, fccTrimRateCommand2, 28552);
-ZZ_RECORD_FIELD(AircraftStateArea, fccTrimCommandValid2, 28560);
 ZZ_RECORD_FIELD(AircraftStateArea, elevatorPosition, 28760);
 ZZ_RECORD_FIELD(AircraftStateArea, aileronPosition, 28768);
 ZZ_RECORD_FIELD(AircraftStateArea, rudderPosition, 28776);
@@ -656,7 +640,6 @@ ZZ_RECORD_FIELD(AircraftStateArea, spoilerRight, 28792);
 ZZ_RECORD_FIELD(AircraftStateArea, flapStatusBits, 28899);
 ZZ_RECORD_FIELD(AircraftStateArea, slatRetractionInhibit, 28913);
 ZZ_RECORD_FIELD(AircraftStateArea, overspeedFlag, 28914);
-ZZ_RECORD_FIELD(AircraftStateArea, elac1State, 29064);
 ZZ_RECORD_FIELD(AircraftStateArea, elac2State, 29088);
 ZZ_RECORD_FIELD(AircraftStateArea, sec1State, 29112);
 ZZ_RECORD_FIELD(AircraftStateArea, sec2State, 29136);
@@ -682,8 +665,20 @@ ZZ_RECORD_FIELD(AircraftStateArea, selectedSlat, 28904);
 ZZ_RECORD_FIELD(AircraftStateArea, flapStatusBits, 28899);
 ZZ_RECORD_FIELD(AircraftStateArea, slatRetractionInhibit, 28913);
 ZZ_RECORD_FIELD(AircraftStateArea, flapsUpAtRest, 28918);
-ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagD, 28921);
-ZZ_RECORD_FIELD(AircraftStateArea, controlLawFlagE, 28922);
+ZZ_RECORD_FIELD(AircraftStateArea, allChannelsAlternate, 28921);
+ZZ_RECORD_FIELD(AircraftStateArea, allChannelsDirect, 28922);
+ZZ_RECORD_FIELD(AircraftStateArea, fccChannels, 28064);
+ZZ_RECORD_FIELD(AircraftStateArea, fccChannels[1], 28296);
+ZZ_RECORD_FIELD(AircraftStateArea, fccChannels[2], 28528);
+ZZ_RECORD_FIELD(AircraftStateArea, rudderTrimWhole, 28908);
+ZZ_RECORD_FIELD(AircraftStateArea, stickOverride, 28917);
+ZZ_RECORD_FIELD(AircraftStateArea, groundSpoilersArmed, 28919);
+ZZ_RECORD_FIELD(AircraftStateArea, speedBrakeExtended, 28920);
+ZZ_RECORD_FIELD(AircraftStateArea, flightComputers, 28928);
+ZZ_RECORD_FIELD(AircraftStateArea, flightComputers[3], 29000);
+ZZ_RECORD_FIELD(AircraftStateArea, a320Computers[0].state, 29064);
+ZZ_RECORD_FIELD(AircraftStateArea, a320Computers[4].state, 29160);
+ZZ_RECORD_FIELD(AircraftStateArea, rudderTravelLimit, 29168);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTargetActive, 29200);
 ZZ_RECORD_FIELD(AircraftStateArea, betaTarget, 29204);
 ZZ_RECORD_FIELD(AircraftStateArea, busPoweredFlags, 29768);

@@ -80,9 +80,9 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35434[1];
     std::uint8_t autopilot2Engaged; // +35435
     std::uint8_t reserved_35436[4];
-    double apPitchCommand; // +35440 autopilot pitch command
-    double apRollCommand;  // +35448 autopilot roll command
-    double apYawCommand;   // +35456 autopilot yaw command
+    double apPitchCommand; // +35440 autopilot commands to the flight controls
+    double apRollCommand;  // +35448
+    double apYawCommand;   // +35456
     std::uint8_t reserved_35464[56];
     double fdPitchOrderDegrees;   // +35520 90 or more: no order
     double fdRollOrderDegrees;    // +35528
@@ -93,9 +93,10 @@ struct AutoflightInterfaceArea
     double fdRollOrderDegrees2;    // +35552
     std::uint8_t fdOrderFlags2[5]; // +35560
     std::uint8_t reserved_35565[3];
-    double apPitchUpperLimit; // +35568 degrees
-    double apPitchLowerLimit; // +35576 degrees
-    std::uint8_t reserved_35584[16];
+    double apPitchUpperLimit;   // +35568
+    double apPitchLowerLimit;   // +35576
+    double apRudderTrimDemand;  // +35584
+    std::uint8_t reserved_35592[8];
     std::int32_t activePitchMode; // +35600 9 take-off
     std::uint8_t reserved_35604[4];
     std::int32_t activeRollMode; // +35608 7 LOC*
@@ -104,13 +105,14 @@ struct AutoflightInterfaceArea
     std::uint8_t reserved_35619[4];
     std::uint8_t cruiseLevelFlag; // +35623
     std::uint8_t reserved_35624[16];
-    double fmgsSpeedA;                 // +35640 m/s; FMGS speeds of the low-speed bands
-    double fmgsSpeedB;                 // +35648
-    double fmgsSpeedC;                 // +35656
-    double fmgsSpeedD;                 // +35664
-    double fmgsSpeedE;                 // +35672
-    std::uint8_t fmgsSpeedsThreeLimit; // +35680
-    std::uint8_t fmgsSpeedFlag;        // +35681
+    // Alpha speeds published by the flight controls, m/s; -1.0 when no computer is valid.
+    double vlsNormal;                   // +35640 VLS of the normal law
+    double vlsDirect;                   // +35648 VLS of the direct and alternate laws
+    double alphaProtSpeed;              // +35656
+    double alphaMaxSpeed;               // +35664
+    double stallWarningSpeed;           // +35672
+    std::uint8_t alphaSpeedsFromNormal; // +35680 published by a computer in NORMAL
+    std::uint8_t alphaSpeedsValid;      // +35681
     std::uint8_t reserved_35682[7];
     std::uint8_t aboveTransferAltitude;  // +35689 centre-of-gravity control of the FMS unit
     std::uint8_t aftTransferRequest;     // +35690
@@ -229,13 +231,19 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchUpperLimit, 35568);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchLowerLimit, 35576);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, activeRollMode, 35608);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, rollModeIsFive, 35618);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedA, 35640);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedB, 35648);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedC, 35656);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedD, 35664);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedE, 35672);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedsThreeLimit, 35680);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsSpeedFlag, 35681);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchCommand, 35440);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apYawCommand, 35456);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchUpperLimit, 35568);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apRudderTrimDemand, 35584);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees, 35520);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, activePitchMode, 35600);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vlsNormal, 35640);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, vlsDirect, 35648);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaProtSpeed, 35656);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaMaxSpeed, 35664);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, stallWarningSpeed, 35672);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaSpeedsFromNormal, 35680);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, alphaSpeedsValid, 35681);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagA, 35693);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagB, 35694);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachFlagC, 35695);

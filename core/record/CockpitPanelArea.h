@@ -138,10 +138,16 @@ struct CockpitPanelArea
     std::int32_t airDataSourceSelector;         // +68024 same coding
     std::uint8_t reserved_68028[8];
     std::uint8_t ecamControl[9]; // +68036 ECAM control block: int key word at 0, 7 E/WD on, 8 SD on
-    std::uint8_t reserved_68045[7];
+    std::uint8_t reserved_68045[3];
+    std::int32_t speedBrakeLever;      // +68048 0 ARMED, 1 retracted, 2 .. 5 a quarter to full
     float manualTrimWheelPosition;     // +68052 degrees; no writer in this program
     std::uint8_t manualTrimWheelInUse; // +68056 no writer in this program
-    std::uint8_t reserved_68057[59];
+    std::uint8_t reserved_68057[3];
+    std::uint8_t rudderTrimLeftSwitch;  // +68060 no writer in this program
+    std::uint8_t rudderTrimRightSwitch; // +68061
+    std::uint8_t reserved_68062[1];
+    std::uint8_t rudderTrimResetSwitch; // +68063
+    std::uint8_t reserved_68064[52];
     McduKeyRecord mcduKeys[2]; // +68116 side s at +68116 + 88 s
     std::uint8_t reserved_68292[12];
 };
@@ -224,7 +230,11 @@ ZZ_RECORD_FIELD(CockpitPanelArea, firstOfficerDmcSelector, 67973);
 ZZ_RECORD_FIELD(CockpitPanelArea, attitudeHeadingSourceSelector, 68020);
 ZZ_RECORD_FIELD(CockpitPanelArea, airDataSourceSelector, 68024);
 ZZ_RECORD_FIELD(CockpitPanelArea, ecamControl, 68036);
+ZZ_RECORD_FIELD(CockpitPanelArea, speedBrakeLever, 68048);
 ZZ_RECORD_FIELD(CockpitPanelArea, manualTrimWheelPosition, 68052);
+ZZ_RECORD_FIELD(CockpitPanelArea, rudderTrimLeftSwitch, 68060);
+ZZ_RECORD_FIELD(CockpitPanelArea, rudderTrimResetSwitch, 68063);
+ZZ_RECORD_FIELD(CockpitPanelArea, mcduKeys, 68116);
 ZZ_RECORD_FIELD(CockpitPanelArea, manualTrimWheelInUse, 68056);
 ZZ_RECORD_FIELD(CockpitPanelArea, clockButtons, 67940);
 ZZ_RECORD_FIELD(CockpitPanelArea, headingRefTrueSwitch, 67952);

@@ -101,7 +101,22 @@ struct McduFmsExchangeArea
         } airLamps;
     };
     std::uint8_t fuelPanelLamps[24]; // +66947 fault and off lamp of each fuel push-button, in panel order
-    std::uint8_t reserved_66971[21];
+    std::uint8_t reserved_66971[5];
+    // Flight-control panel: FAULT and OFF lights of the five computers and the lamp tests.
+    std::uint8_t prim1FaultLight; // +66976
+    std::uint8_t prim1OffLight;   // +66977
+    std::uint8_t sec1FaultLight;  // +66978
+    std::uint8_t sec1OffLight;    // +66979
+    std::uint8_t fctlLampTest1;   // +66980
+    std::uint8_t reserved_66981[2];
+    std::uint8_t prim2FaultLight; // +66983
+    std::uint8_t prim2OffLight;   // +66984
+    std::uint8_t prim3FaultLight; // +66985
+    std::uint8_t prim3OffLight;   // +66986
+    std::uint8_t sec2FaultLight;  // +66987
+    std::uint8_t sec2OffLight;    // +66988
+    std::uint8_t fctlLampTest2;   // +66989
+    std::uint8_t reserved_66990[2];
     std::uint8_t apuFireLamps[5]; // +66992 2 test only, 3 APU agent, 4 APU fire
     std::uint8_t reserved_66997[4];
     // +67001 0, 2 / 4, 6 squib lamps of engines 1 / 2; 1, 3 / 5, 7 their agents discharged; 8, 10 fire
@@ -137,12 +152,25 @@ struct McduFmsExchangeArea
     std::uint8_t startRequestLamps[2]; // +67185 start-request lamps; only the second is ever lit
     std::uint8_t reserved_67187[9];
     float stabiliserPositionCopy; // +67196 degrees; no reader in this program
-    std::uint8_t reserved_67200[132];
+    std::uint8_t reserved_67200[4];
+    char rudderTrimText[6];          // +67204 rudder trim indication, e.g. "L2.5"
+    std::uint8_t rudderTrimLampTest; // +67210
+    std::uint8_t reserved_67211[121];
     std::uint8_t gearLamps[20];       // +67332 gear lamp n at +67332 + n
     std::uint8_t gearDownCommandFlag; // +67352
     std::uint8_t gearUpCommandFlag;   // +67353
-    EfisLampBlock efisLamps[2]; // +67354 side s at +67354 + 17 s
-    std::uint8_t reserved_67388[30];
+    EfisLampBlock efisLamps[2];       // +67354 side s at +67354 + 17 s
+    // Glareshield blocks of the captain (+67388) and the first officer (+67403).
+    std::uint8_t captainGlareLampTest[2]; // +67388
+    std::uint8_t reserved_67390[9];
+    std::uint8_t captainStickDeflected; // +67399
+    std::uint8_t captainStickLampTest;  // +67400
+    std::uint8_t reserved_67401[2];
+    std::uint8_t firstOfficerGlareLampTest[2]; // +67403
+    std::uint8_t reserved_67405[9];
+    std::uint8_t firstOfficerStickDeflected; // +67414
+    std::uint8_t firstOfficerStickLampTest;  // +67415
+    std::uint8_t reserved_67416[2];
     std::uint8_t trueReference; // +67418 headings shown true
     char clockUtcText[7];       // +67419 clock UTC text "hhmmss"
     char clockChronoText[5];    // +67426 clock chronometer text "mmss"
@@ -157,6 +185,20 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, airPanelLamps, 66916);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, airLamps.bleedLamps, 66918);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, airCondLamp, 67064);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, zoneLamps, 67084);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, prim1FaultLight, 66976);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, sec1OffLight, 66979);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fctlLampTest1, 66980);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, prim2FaultLight, 66983);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, sec2OffLight, 66988);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fctlLampTest2, 66989);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, rudderTrimText, 67204);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, rudderTrimLampTest, 67210);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, captainGlareLampTest, 67388);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, captainStickDeflected, 67399);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, captainStickLampTest, 67400);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, firstOfficerGlareLampTest, 67403);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, firstOfficerStickDeflected, 67414);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, firstOfficerStickLampTest, 67415);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, flexTemperature, 66088);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, dclbRequest, 66127);

@@ -12,7 +12,7 @@ struct PilotInputArea
     std::uint8_t reserved_61008[8];
     double pitchInput; // +61016 column, about -30..30
     double rollInput;  // +61024 wheel, about -45..45
-    std::uint8_t reserved_61032[8];
+    double yawInput;   // +61032 pedals
     double throttleLever1; // +61040 0..100 %
     double throttleLever2; // +61048 0..100 %
     std::uint8_t reserved_61056[16];
@@ -29,6 +29,7 @@ struct PilotInputArea
 ZZ_RECORD_AREA(PilotInputArea);
 ZZ_RECORD_FIELD(PilotInputArea, pitchInput, 61016);
 ZZ_RECORD_FIELD(PilotInputArea, rollInput, 61024);
+ZZ_RECORD_FIELD(PilotInputArea, yawInput, 61032);
 ZZ_RECORD_FIELD(PilotInputArea, throttleLever1, 61040);
 ZZ_RECORD_FIELD(PilotInputArea, throttleLever2, 61048);
 ZZ_RECORD_FIELD(PilotInputArea, rightToeBrake, 61072);

@@ -95,11 +95,11 @@ void ScriptLevelFlight(GenericSimSharedMemory& rec)
     af.fcuSelectedHeading = 93.0;
     af.fdOrderFlags[0] = 1;
     af.fdOrderFlags[1] = 1;
-    af.fmgsSpeedsThreeLimit = 1;
-    af.fmgsSpeedA = 214.0 * kKnot;
-    af.fmgsSpeedC = 200.0 * kKnot;
-    af.fmgsSpeedD = 180.0 * kKnot;
-    af.fmgsSpeedFlag = 1;
+    af.alphaSpeedsFromNormal = 1;
+    af.vlsNormal = 214.0 * kKnot;
+    af.alphaProtSpeed = 200.0 * kKnot;
+    af.alphaMaxSpeed = 180.0 * kKnot;
+    af.alphaSpeedsValid = 1;
     af.greenDotSpeed = static_cast<float>(228.0 * kKnot);
     af.fmgsFlightPhase = 3;
 }

@@ -61,11 +61,11 @@ TEST_F(PfdLogic, level_flight_fills_attitude_speeds_altitude_and_heading)
     af.fcuAltitude = 100.0;
     af.fcuHeading = 93;
     af.fcuFirstLamp = 1;
-    af.fmgsSpeedsThreeLimit = 1;
-    af.fmgsSpeedA = 214.0 * kKnot;
-    af.fmgsSpeedC = 200.0 * kKnot;
-    af.fmgsSpeedD = 180.0 * kKnot;
-    af.fmgsSpeedFlag = 1;
+    af.alphaSpeedsFromNormal = 1;
+    af.vlsNormal = 214.0 * kKnot;
+    af.alphaProtSpeed = 200.0 * kKnot;
+    af.alphaMaxSpeed = 180.0 * kKnot;
+    af.alphaSpeedsValid = 1;
     af.greenDotSpeed = static_cast<float>(228.0 * kKnot);
     // The speed filters start from 0: let them settle.
     Run(900);
@@ -416,7 +416,7 @@ TEST_F(PfdLogic, roll_status_by_the_control_law_flags)
     state.controlLawFlags[2] = 1;
     Run();
     EXPECT_EQ(block().rollStatus, 0);
-    state.controlLawFlagE = 1;
+    state.allChannelsDirect = 1;
     Run();
     EXPECT_EQ(block().rollStatus, 2);
 }

@@ -63,15 +63,15 @@ int CElacSec::ComputerState(int k) const
     const auto& state = record_->aircraftState;
     switch (k) {
     case 0:
-        return state.elac1State;
+        return state.a320Computers[0].state;
     case 1:
-        return state.elac2State;
+        return state.a320Computers[1].state;
     case 2:
-        return state.sec1State;
+        return state.a320Computers[2].state;
     case 3:
-        return state.sec2State;
+        return state.a320Computers[3].state;
     default:
-        return state.sec3State;
+        return state.a320Computers[4].state;
     }
 }
 

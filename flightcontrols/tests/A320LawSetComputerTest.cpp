@@ -87,7 +87,7 @@ protected:
         record->displayOutputs.sd.permanent.grossWeight = 64000.0f;
         record->displayOutputs.pfd[0].overspeedMps = 180.0f;
         // ELAC 1 flies normal law only with a SEC operating.
-        record->aircraftState.sec1State = 4;
+        record->aircraftState.a320Computers[2].state = 4;
         block.elevatorUpper = 30.0;
         block.elevatorLower = -15.0;
         Write(sensors);
@@ -330,11 +330,11 @@ TEST_F(A320Host, reconfiguration_conditions)
         {"no A320 hydraulic flags", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
              r.systemDisplay.a320HydraulicFlagsB[2] = 0;
          }, CElacSec::AlternateLaw},
-        {"no SEC operating", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.aircraftState.sec1State = 0; },
+        {"no SEC operating", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.aircraftState.a320Computers[2].state = 0; },
          CElacSec::AlternateLaw},
         {"SEC 1 takes the other ELACs' state", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec& c) {
              c.SetComputerNumber(CElacSec::Sec1);
-             r.aircraftState.elac1State = 4;
+             r.aircraftState.a320Computers[0].state = 4;
          }, CElacSec::NormalLaw},
         {"SEC 1 with no ELAC operating", [](GenericSimSharedMemory&, A320ComputerBlock&, CElacSec& c) {
              c.SetComputerNumber(CElacSec::Sec1);

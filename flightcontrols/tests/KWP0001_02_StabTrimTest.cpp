@@ -45,12 +45,12 @@ protected:
     // Commands of the three computers; a NaN leaves that computer's command invalid.
     void Commands(double c0, double c1, double c2)
     {
-        A().fccTrimRateCommand0 = std::isnan(c0) ? 0.0 : c0;
-        A().fccTrimRateCommand1 = std::isnan(c1) ? 0.0 : c1;
-        A().fccTrimRateCommand2 = std::isnan(c2) ? 0.0 : c2;
-        A().fccTrimCommandValid0 = !std::isnan(c0);
-        A().fccTrimCommandValid1 = !std::isnan(c1);
-        A().fccTrimCommandValid2 = !std::isnan(c2);
+        A().fccChannels[0].trimRateCommand = std::isnan(c0) ? 0.0 : c0;
+        A().fccChannels[1].trimRateCommand = std::isnan(c1) ? 0.0 : c1;
+        A().fccChannels[2].trimRateCommand = std::isnan(c2) ? 0.0 : c2;
+        A().fccChannels[0].trimRateCommandValid = !std::isnan(c0);
+        A().fccChannels[1].trimRateCommandValid = !std::isnan(c1);
+        A().fccChannels[2].trimRateCommandValid = !std::isnan(c2);
     }
     void Steps(int n)
     {
