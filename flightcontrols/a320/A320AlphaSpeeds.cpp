@@ -22,7 +22,8 @@ void A320AlphaSpeeds::ResetAlphaSpeeds()
 {
     std::fill(block_, block_ + ComputedFlag, -1.0);
     if (!stallTable_) {
-        stallTable_ = std::make_unique<Table>(&kA320StallFlapAxis, &kA320StallWeightAxis, &kA320StallSpeedKnots);
+        stallTable_ =
+            std::make_unique<Table>(&kA320StallFlapAxis, &kA320StallWeightAxis, &kA320StallSpeedKnots);
     }
     if (!altitudeTable_) {
         altitudeTable_ = std::make_unique<Table>(&kA320AltitudeAxisFt, &kA320AltitudeIncrement);
@@ -112,7 +113,8 @@ void A320AlphaSpeeds::ComputeAlphaSpeedsNormal(const FlapInputs& flaps, const Ge
     block_[NormalVls] = vs * vlsFactor_;
 }
 
-void A320AlphaSpeeds::ComputeAlphaSpeedsAlternate(const FlapInputs& flaps, const GenericSimSharedMemory& record)
+void A320AlphaSpeeds::ComputeAlphaSpeedsAlternate(const FlapInputs& flaps,
+                                                  const GenericSimSharedMemory& record)
 {
     const double angle = EffectiveFlapAngle(flaps);
     const double vs = StallSpeedWithCorrections(angle, BlockWeight(record), record);
@@ -122,7 +124,8 @@ void A320AlphaSpeeds::ComputeAlphaSpeedsAlternate(const FlapInputs& flaps, const
     block_[ProtectionSpeed] = block_[AlternateStallSpeed] * protectionFactor_;
 }
 
-void A320AlphaSpeeds::ComputeAlphaSpeeds(int pitchLaw, const FlapInputs& flaps, const GenericSimSharedMemory& record)
+void A320AlphaSpeeds::ComputeAlphaSpeeds(int pitchLaw, const FlapInputs& flaps,
+                                         const GenericSimSharedMemory& record)
 {
     if (pitchLaw == 2) {
         ComputeAlphaSpeedsNormal(flaps, record);

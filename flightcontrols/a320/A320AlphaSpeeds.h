@@ -41,7 +41,8 @@ public:
     void ResetAlphaSpeeds();
     // m/s, from the table in knots at (flapAngle, weightKg / 1000).
     double StallSpeed(double flapAngle, double weightKg) const;
-    double StallSpeedWithCorrections(double flapAngle, double weightKg, const GenericSimSharedMemory& record) const;
+    double StallSpeedWithCorrections(double flapAngle, double weightKg,
+                                     const GenericSimSharedMemory& record) const;
     double AltitudeIncrement(double altitudeFt) const;
     static double SpeedBrakeIncrement(const GenericSimSharedMemory& record);
 

@@ -9,21 +9,19 @@ class EngineeringFilter;
 class KWP0001_02_ArincBus;
 struct GenericSimSharedMemory;
 
-#pragma pack(push, 1)
 // The pilot input block that a host copies in each step.
 struct ElacInputBlock
 {
-    double stick;            // +0 pitch stick
+    double stick; // +0 pitch stick
     double reserved_8[3];
     double trimInhibitInput; // +32
     double reserved_40[3];
-    double deadBand;         // +64 stick dead band
+    double deadBand; // +64 stick dead band
     std::uint8_t reserved_72[18];
-    std::uint8_t flag90;    // +90
-    std::uint8_t trimFlag;  // +91 the trim law's tighter thresholds
+    std::uint8_t flag90;   // +90
+    std::uint8_t trimFlag; // +91 the trim law's tighter thresholds
     std::uint8_t reserved_92[4];
 };
-#pragma pack(pop)
 static_assert(sizeof(ElacInputBlock) == 96, "the pilot input block is 96 bytes");
 
 // The block that the A320 computers share: elevator range, trim outputs and trim inhibits.

@@ -151,10 +151,12 @@ void CElacSec::ReconfigureLaws()
     const int irs = HealthyCount(&lriHealthy_[Irs1]);
     const int adcs = HealthyCount(&lriHealthy_[Adc1]);
     const bool slatsLocked = (record_->aircraftState.flapStatusBits & kSlatsLocked) != 0;
-    const bool inhibitsClear = shared_ == nullptr || (shared_->trimInhibit[0] == 0 && shared_->trimInhibit[1] == 0);
+    const bool inhibitsClear =
+        shared_ == nullptr || (shared_->trimInhibit[0] == 0 && shared_->trimInhibit[1] == 0);
 
     const bool r1 = irs < 2 || adcs < 2 || slatsLocked || (!elevator && !aileron);
-    const bool r2 = adcs < 2 || irs < 2 || x || !A320HydraulicsAvailable() || y || !elevator || !aileron || !ir;
+    const bool r2 =
+        adcs < 2 || irs < 2 || x || !A320HydraulicsAvailable() || y || !elevator || !aileron || !ir;
     const bool r3 = inhibitsClear || (!greenOk_ && !yellowOk_);
     const bool r4 = irs == 0;
     const bool r5 = (record_->aircraftState.gearLeverDown &&
@@ -610,8 +612,8 @@ void CElacSec::ComputePitchLaws(double dt)
     }
     rotationBlend_ = Clamp(0.0, rotationBlend_, 1.0);
 
-    pitchCommand_ = (1.0 - rotationBlend_) *
-                        (flightOutput * flightWeight_ + flareOutput * flareWeight_ + groundOutput * groundWeight_) +
+    pitchCommand_ = (1.0 - rotationBlend_) * (flightOutput * flightWeight_ + flareOutput * flareWeight_ +
+                                              groundOutput * groundWeight_) +
                     rotationBlend_ * rotationOutput_;
     rotationWeight_ = rotationBlend_;
     rotationLawOutput_ = rotationOutput_;
@@ -733,6 +735,11 @@ void CElacSec::SetSurfaceStatus(int index, bool a, bool b)
     }
     surfaceStatus_[0][index] = code;
     surfaceStatus_[1][index] = code;
+}
+
+const CElacSec::Snapshot& CElacSec::GetSnapshot(int i) const
+{
+    return snapshots_[std::clamp(i, 0, kSnapshotCount - 1)];
 }
 
 std::uint8_t CElacSec::GetSurfaceStatus(int array, int index) const

@@ -49,13 +49,12 @@ public:
         double flareW = 0.0;
         double flightW = 0.0;
         double spare = 0.0;
-        bool toFlight = false; // F0
-        bool toFlare = false;  // F1
+        bool toFlight = false;  // F0
+        bool toFlare = false;   // F1
         bool flareExit = false; // F2
-        bool toGround = false; // F3
+        bool toGround = false;  // F3
     };
 
-#pragma pack(push, 1)
     // A record of set A when the monitored weights stop adding up to 1.
     struct Snapshot
     {
@@ -66,9 +65,7 @@ public:
         double groundTime;
         double pitch;
         double radioAltitude;
-        std::uint8_t reserved[11];
     };
-#pragma pack(pop)
     static_assert(sizeof(Snapshot) == 80, "a snapshot entry is 80 bytes");
 
     CElacSec();
@@ -88,8 +85,13 @@ public:
     void Reset();
     void ClearStabTrimHold() { stabTrimHold_ = false; }
 
+    // Marks the alpha-speed block not computed; the construction has built the tables.
+    void ResetAlphaSpeeds() { alphaSpeeds_.ResetAlphaSpeeds(); }
     // m/s, for a flap angle in degrees and a weight in kg.
-    double StallSpeed(double flapAngle, double weightKg) const { return alphaSpeeds_.StallSpeed(flapAngle, weightKg); }
+    double StallSpeed(double flapAngle, double weightKg) const
+    {
+        return alphaSpeeds_.StallSpeed(flapAngle, weightKg);
+    }
 
     void SetSurfaceStatus(int index, bool a, bool b);
     bool IsActiveLawLowerLimited() const;
@@ -105,7 +107,7 @@ public:
     double GetGroundTime() const { return groundTime_; }
     bool IsMonitorLatched() const { return monitorLatched_; }
     int GetSnapshotIndex() const { return snapshotIndex_; }
-    const Snapshot& GetSnapshot(int i) const { return snapshots_[i < 0 ? 0 : (i >= kSnapshotCount ? kSnapshotCount - 1 : i)]; }
+    const Snapshot& GetSnapshot(int i) const;
     std::uint8_t GetSurfaceStatus(int array, int index) const;
     // The normal, alternate and direct indications of the pitch law (array 0) and roll law (1).
     const std::uint8_t* GetLawIndications(int array) const { return indications_[array == 0 ? 0 : 1]; }

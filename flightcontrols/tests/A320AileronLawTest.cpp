@@ -86,11 +86,10 @@ TEST(A320AileronLaw, bank_protection_gain_falls_to_zero_near_the_limit_and_is_la
     {
         double stick, bank, rollRate, gain;
     } cases[] = {
-        {1.0, 30.0, 2.0, 0.0},   // 33 - (6 + 30) < 0
-        {1.0, 20.0, 2.0, 1.0},   // 33 - 26 > 1
-        {1.0, 32.5, 0.0, 0.5},   // 33 - 32.5
-        {-1.0, -30.0, -2.0, 0.0},
-        {-1.0, 30.0, 2.0, 1.0},  // rolling away from the limit
+        {1.0, 30.0, 2.0, 0.0},                            // 33 - (6 + 30) < 0
+        {1.0, 20.0, 2.0, 1.0},                            // 33 - 26 > 1
+        {1.0, 32.5, 0.0, 0.5},                            // 33 - 32.5
+        {-1.0, -30.0, -2.0, 0.0}, {-1.0, 30.0, 2.0, 1.0}, // rolling away from the limit
     };
     for (const Case& c : cases) {
         A320_AileronNormal law;
@@ -126,10 +125,9 @@ TEST(A320AileronLaw, alternate_law_follows_a_limited_bank_command)
     {
         double command, bank, vcas, expected;
     } cases[] = {
-        {100.0, 0.0, 0.0, -67.0}, // 88 before use, 67 after
-        {-100.0, 0.0, 0.0, 67.0},
-        {10.0, 0.0, 100.0, -5.0}, // speed gain 0.5
-        {10.0, 4.0, 300.0, -0.6}, // speed gain held at 0.1
+        {100.0, 0.0, 0.0, -67.0},                           // 88 before use, 67 after
+        {-100.0, 0.0, 0.0, 67.0}, {10.0, 0.0, 100.0, -5.0}, // speed gain 0.5
+        {10.0, 4.0, 300.0, -0.6},                           // speed gain held at 0.1
         {50.0, 0.0, 0.0, -50.0},
     };
     for (const Case& c : cases) {

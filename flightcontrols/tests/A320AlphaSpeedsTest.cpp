@@ -30,17 +30,18 @@ TEST_F(A320AlphaSpeedsTest, stall_speed_interpolates_the_table_and_holds_its_end
     {
         double flap, weightKg, knots;
     } cases[] = {
-        {20, 64000, 100.2},  // 99 + 0.4 x (102 - 99)
-        {40, 25000, 69},     // held at 30 t
-        {40, 120000, 124},   // held at 90 t
-        {30, 60000, 97},     // halfway between the 20 and 40 columns
-        {15, 50000, 92},     // on the breakpoints
-        {-5, 30000, 94},     // held at flap 0
-        {50, 90000, 124},    // held at flap 40
-        {5, 45000, 105.5},   // bilinear: halfway between (114 + 91) / 2 and (122 + 95) / 2
+        {20, 64000, 100.2}, // 99 + 0.4 x (102 - 99)
+        {40, 25000, 69},    // held at 30 t
+        {40, 120000, 124},  // held at 90 t
+        {30, 60000, 97},    // halfway between the 20 and 40 columns
+        {15, 50000, 92},    // on the breakpoints
+        {-5, 30000, 94},    // held at flap 0
+        {50, 90000, 124},   // held at flap 40
+        {5, 45000, 105.5},  // bilinear: halfway between (114 + 91) / 2 and (122 + 95) / 2
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(speeds.StallSpeed(c.flap, c.weightKg), c.knots * kKnot, 1e-9) << c.flap << " " << c.weightKg;
+        EXPECT_NEAR(speeds.StallSpeed(c.flap, c.weightKg), c.knots * kKnot, 1e-9)
+            << c.flap << " " << c.weightKg;
     }
     EXPECT_NEAR(speeds.StallSpeed(20, 64000), 51.547, 5e-4);
 }
@@ -65,11 +66,9 @@ TEST_F(A320AlphaSpeedsTest, effective_flap_angle_and_vls_factor)
         int config;
         double flap, slat, angle, factor;
     } cases[] = {
-        {2, 0, 24, 12, 1.23},    // half the slats; 12 x 0.175 = 2.1
-        {1, 20, 24, 0, 1.13},
-        {2, 20, 24, 20, 1.23},
-        {3, 5, 24, 12, 1.23},    // never below half the slats
-        {4, 6, 0, 6, 1.13},      // 6 x 0.175 = 1.05
+        {2, 0, 24, 12, 1.23}, // half the slats; 12 x 0.175 = 2.1
+        {1, 20, 24, 0, 1.13},    {2, 20, 24, 20, 1.23}, {3, 5, 24, 12, 1.23}, // never below half the slats
+        {4, 6, 0, 6, 1.13},                                                   // 6 x 0.175 = 1.05
         {5, 50, 27, 40, 1.23},   // held at the maximum flap angle
         {3, 6.8, -4, 6.8, 1.19}, // negative slats give no floor
         {7, 20, 24, 0, 1.13},
@@ -123,14 +122,15 @@ TEST_F(A320AlphaSpeedsTest, altitude_and_speed_brake_corrections)
     {
         double altitudeFt, left, right, increment;
     } cases[] = {
-        {0, 0, 0, 0}, {20000, 0, 0, 18}, {25000, 0, 0, 23}, {50000, 0, 0, 32},
-        {0, 10, 20, 3}, {0, 10, 0, 0}, {10000, 5, 5, 6},
+        {0, 0, 0, 0},   {20000, 0, 0, 18}, {25000, 0, 0, 23}, {50000, 0, 0, 32},
+        {0, 10, 20, 3}, {0, 10, 0, 0},     {10000, 5, 5, 6},
     };
     for (const Case& c : cases) {
         record->aircraftState.pressureAltitude = c.altitudeFt / 3.280839895;
         record->aircraftState.spoilerLeft = c.left;
         record->aircraftState.spoilerRight = c.right;
-        EXPECT_NEAR(speeds.StallSpeedWithCorrections(20, 64000, *record), vs + c.increment, 1e-9) << c.altitudeFt;
+        EXPECT_NEAR(speeds.StallSpeedWithCorrections(20, 64000, *record), vs + c.increment, 1e-9)
+            << c.altitudeFt;
     }
 }
 
@@ -147,7 +147,8 @@ TEST_F(A320AlphaSpeedsTest, an_invalid_gross_weight_uses_the_type_default)
     {
         int type;
         double weight, maximumFlap;
-    } cases[] = {{10, 75500, 40}, {13, 75500, 40}, {11, 62500, 25}, {12, 78000, 40}, {14, 93500, 40}, {9, 93500, 40}};
+    } cases[] = {{10, 75500, 40}, {13, 75500, 40}, {11, 62500, 25},
+                 {12, 78000, 40}, {14, 93500, 40}, {9, 93500, 40}};
     for (const Case& c : cases) {
         speeds.SetAircraftType(c.type);
         EXPECT_DOUBLE_EQ(speeds.GetDefaultWeight(), c.weight) << c.type;

@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -24,6 +28,8 @@ TEST(A320LawSetComputer, built_and_destroyed_without_being_attached_it_gives_the
     double block[kAlphaSpeedCount];
     computer->CopyAlphaSpeeds(block);
     EXPECT_DOUBLE_EQ(block[4], -1.0);
+    computer->ResetAlphaSpeeds();
+    EXPECT_NEAR(computer->StallSpeed(20, 64000), 51.547, 5e-4);
     // Unattached, the operations read nothing and change no record.
     computer->ReadInputs(kDt);
     computer->UpdateHydraulics();
@@ -96,7 +102,8 @@ protected:
     void Write(const Sensors& s)
     {
         sensors = s;
-        const std::pair<int, double> irs[] = {{21, s.pitch}, {22, s.bank}, {24, s.q}, {25, s.p}, {26, s.r}, {13, 0.0}};
+        const std::pair<int, double> irs[] = {{21, s.pitch}, {22, s.bank}, {24, s.q},
+                                              {25, s.p},     {26, s.r},    {13, 0.0}};
         for (const auto& [signal, value] : irs) {
             bus1.PutSignal(signal, &value, 1, 4, 0, 1);
         }
@@ -296,6 +303,14 @@ TEST_F(A320Host, reconfiguration_selects_the_law_from_the_failures)
     computer.CopyReconfigurationReasons(reasons, 4);
     EXPECT_EQ(reasons[0], 1);
     EXPECT_EQ(reasons[3], 1);
+    // A count past the five reasons copies the five only.
+    std::uint8_t guarded[12];
+    std::memset(guarded, 0xAA, sizeof guarded);
+    computer.CopyReconfigurationReasons(guarded, 10);
+    EXPECT_EQ(guarded[0], 1);
+    for (int i = 5; i < 12; ++i) {
+        EXPECT_EQ(guarded[i], 0xAA) << i;
+    }
 }
 
 TEST_F(A320Host, computer_99_flies_at_best_the_alternate_law)
@@ -315,43 +330,65 @@ TEST_F(A320Host, reconfiguration_conditions)
         void (*apply)(GenericSimSharedMemory&, A320ComputerBlock&, CElacSec&);
         int law;
     } cases[] = {
-        {"slats locked", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.aircraftState.flapStatusBits = 8; },
+        {"slats locked",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.aircraftState.flapStatusBits = 8; },
          CElacSec::AlternateLaw},
-        {"no blue: no ELAC 1 elevator", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
+        {"no blue: no ELAC 1 elevator",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
              r.systemDisplay.a320BluePressure = 0.0;
-         }, CElacSec::AlternateLaw},
-        {"IR 1 unpowered", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
+         },
+         CElacSec::AlternateLaw},
+        {"IR 1 unpowered",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
              r.options.irsAltSupplyPowered[0] = 0;
-         }, CElacSec::AlternateLaw},
-        {"ELAC 2 takes IR 2", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec& c) {
+         },
+         CElacSec::AlternateLaw},
+        {"ELAC 2 takes IR 2",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec& c) {
              r.options.irsAltSupplyPowered[0] = 0;
              c.SetComputerNumber(CElacSec::Elac2);
-         }, CElacSec::NormalLaw},
-        {"no A320 hydraulic flags", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
+         },
+         CElacSec::NormalLaw},
+        {"no A320 hydraulic flags",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
              r.systemDisplay.a320HydraulicFlagsB[2] = 0;
-         }, CElacSec::AlternateLaw},
-        {"no SEC operating", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.aircraftState.a320Computers[2].state = 0; },
+         },
          CElacSec::AlternateLaw},
-        {"SEC 1 takes the other ELACs' state", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec& c) {
+        {"no SEC operating",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.aircraftState.a320Computers[2].state = 0; },
+         CElacSec::AlternateLaw},
+        {"SEC 1 takes the other ELACs' state",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec& c) {
              c.SetComputerNumber(CElacSec::Sec1);
              r.aircraftState.a320Computers[0].state = 4;
-         }, CElacSec::NormalLaw},
-        {"SEC 1 with no ELAC operating", [](GenericSimSharedMemory&, A320ComputerBlock&, CElacSec& c) {
+         },
+         CElacSec::NormalLaw},
+        {"SEC 1 with no ELAC operating",
+         [](GenericSimSharedMemory&, A320ComputerBlock&, CElacSec& c) {
              c.SetComputerNumber(CElacSec::Sec1);
-         }, CElacSec::AlternateLaw},
-        {"gear down without radio altitude", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
+         },
+         CElacSec::AlternateLaw},
+        {"gear down without radio altitude",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
              r.aircraftState.gearLeverDown = 1;
              r.buses[0].lriHealth[58] = 0;
-         }, CElacSec::DirectLaw},
-        {"gear down with radio altitude", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
-             r.aircraftState.gearLeverDown = 1;
-         }, CElacSec::NormalLaw},
-        {"direct override", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.options.a320DirectLawOverride = 1; },
+         },
          CElacSec::DirectLaw},
-        {"normal override wins", [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
-             r.options.a320DirectLawOverride = r.options.a320AlternateLawOverride = r.options.a320NormalLawOverride = 1;
+        {"gear down with radio altitude",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) { r.aircraftState.gearLeverDown = 1; },
+         CElacSec::NormalLaw},
+        {"direct override",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
+             r.options.a320DirectLawOverride = 1;
+         },
+         CElacSec::DirectLaw},
+        {"normal override wins",
+         [](GenericSimSharedMemory& r, A320ComputerBlock&, CElacSec&) {
+             r.options.a320DirectLawOverride = r.options.a320AlternateLawOverride =
+                 r.options.a320NormalLawOverride = 1;
              r.options.irsAltSupplyPowered[0] = 0;
-         }, CElacSec::NormalLaw},
+         },
+         CElacSec::NormalLaw},
     };
     for (const Case& c : cases) {
         auto fresh = std::make_unique<GenericSimSharedMemory>();
@@ -641,14 +678,21 @@ TEST_F(A320Host, surface_status_mode_weight_reset_and_deflection)
         int law;
         bool a, b;
         int code;
-    } cases[] = {{5, true, true, 8}, {2, true, false, 7}, {2, false, false, 7}, {2, false, true, 6}, {2, true, true, 5}};
+    } cases[] = {{5, true, true, 8},
+                 {2, true, false, 7},
+                 {2, false, false, 7},
+                 {2, false, true, 6},
+                 {2, true, true, 5}};
     for (const Case& c : cases) {
         computer.SetLaw(c.law);
         computer.SetSurfaceStatus(1, c.a, c.b);
         EXPECT_EQ(computer.GetSurfaceStatus(0, 1), c.code);
         EXPECT_EQ(computer.GetSurfaceStatus(1, 1), c.code);
     }
+    // Indices outside the arrays are ignored.
     computer.SetSurfaceStatus(99, true, true);
+    computer.SetSurfaceStatus(-1, true, true);
+    EXPECT_EQ(computer.GetSurfaceStatus(0, 99), 0);
     computer.SetLaw(4);
     EXPECT_TRUE(computer.IsLawFour());
 

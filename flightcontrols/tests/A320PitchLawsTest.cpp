@@ -30,7 +30,8 @@ TEST(A320PitchLaws, dead_band_takes_its_width_off_the_stick)
     struct Case
     {
         double stick, band, expected;
-    } cases[] = {{0.5, 0.1, 0.4}, {-0.5, 0.1, -0.4}, {0.1, 0.1, 0.0}, {0.05, 0.1, 0.0}, {-0.05, 0.1, 0.0}, {0.3, 0.0, 0.3}};
+    } cases[] = {{0.5, 0.1, 0.4},  {-0.5, 0.1, -0.4}, {0.1, 0.1, 0.0},
+                 {0.05, 0.1, 0.0}, {-0.05, 0.1, 0.0}, {0.3, 0.0, 0.3}};
     for (const Case& c : cases) {
         EXPECT_NEAR(BaseClaw::DeadBand(c.stick, c.band), c.expected, 1e-12) << c.stick << " " << c.band;
     }
@@ -84,7 +85,7 @@ TEST(A320PitchLaws, demand_falls_with_pitch_near_the_limits_and_with_pitch_rate)
     {
         double stick, pitch, q, expected;
     } cases[] = {
-        {1.0, 28.0, 0.0, 0.4}, {1.0, 30.0, 0.0, 0.0}, {1.0, 0.0, 11.5, 0.5}, {1.0, 0.0, 12.0, 0.0},
+        {1.0, 28.0, 0.0, 0.4},  {1.0, 30.0, 0.0, 0.0},    {1.0, 0.0, 11.5, 0.5},   {1.0, 0.0, 12.0, 0.0},
         {1.0, 0.0, -11.5, 0.5}, {-1.0, -13.0, 0.0, -0.4}, {-1.0, -15.0, 0.0, 0.0}, {-1.0, 10.0, 0.0, -1.0},
     };
     for (const Case& c : cases) {
@@ -216,7 +217,8 @@ TEST(A320PitchLaws, direct_law_on_the_ground_and_in_rotation)
     struct Case
     {
         double vcas, gain;
-    } cases[] = {{160.0, 0.5}, {154.33369, 1.0}, {150.0, 1.0}, {97.74467034, 1.0}, {75.74467034, 2.0}, {30.0, 3.0}};
+    } cases[] = {{160.0, 0.5},       {154.33369, 1.0},   {150.0, 1.0},
+                 {97.74467034, 1.0}, {75.74467034, 2.0}, {30.0, 3.0}};
     for (const Case& c : cases) {
         A320_PitchDirect d;
         d.Initialise();
