@@ -5,8 +5,8 @@
 // So far: start-up dark, the Power action at model step 40, the fuel system, the weight and
 // balance, the lit PFD after ADIRU Align, Engines On with the engines at idle burning their fuel,
 // a refuel request and a freeze; the aircraft on its gear; taxi, steering, brakes and a take-off
-// roll; the gear cycled in the air; a landing. The flight controls are still stand-ins: the
-// aircraft cannot rotate, and the stabiliser follows the trims as they would move it.
+// roll; the gear cycled in the air; a landing; the flaps through their configurations. The
+// flight-control system flies the aircraft with the stick left neutral (nothing here rotates it yet).
 #include "app/CZidozizDlg.h"
 #include "app/FrameStep.h"
 #include "app/RealTimeLoop.h"
@@ -93,7 +93,7 @@ protected:
 
     std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
 
-    // One frame with the throttles and the stabiliser following the trim.
+    // One frame with the throttles following the trim.
     void FollowedFrame()
     {
         followers.Follow(*r);
@@ -475,20 +475,20 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     EXPECT_EQ(a.weightOnWheels2, 1);
 
     // ---- The flap buttons move slats and flaps through the configuration table -----------------
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :UP  Stab : 0.0 ");
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :UP  Stab :-3.8 ");
     EXPECT_EQ(a.flapsUpAtRest, 1);
     dlg->OnFlaps1();
     RunSeconds(1.0);
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :-> 1  Stab : 0.0"); // 23 characters a line
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :-> 1  Stab :-3.8"); // 23 characters a line
     RunSeconds(15.0); // 1+F on the ground after 10 s
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :1  Stab : 0.0 ");
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :1  Stab :-3.8 ");
     EXPECT_NEAR(a.flapLeft, 17.0, 0.2);
     EXPECT_NEAR(a.slatLeft, 18.0, 0.2);
     dlg->OnFlapsFull();
     RunSeconds(60.0);
     EXPECT_NEAR(a.flapLeft, 32.0, 0.2);
     EXPECT_NEAR(a.slatRight, 32.0, 0.2);
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :FULL  Stab : 0.0");
+    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :FULL  Stab :-3.8");
     dlg->OnFlapsUp();
     RunSeconds(60.0);
     EXPECT_EQ(a.flapLeft, 0.0);
@@ -578,20 +578,26 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     EXPECT_GT(rise, 5.0) << before[2];
 
     // ---- A roll at TOGA thrust from rest stays straight on the gear --------------------------
-    // The flight controls cannot rotate yet: the roll stops at 150 kt on the gear.
+    // With the stick left neutral the stabiliser's -3.8 lifts the nose wheel late in the roll;
+    // the mains stay on the ground up to 150 kt.
+    constexpr double k100Knots = 100.0 * 1852.0 / 3600.0;
     constexpr double k150Knots = 150.0 * 1852.0 / 3600.0;
     dlg->SetParkingBrake(false);
     SetLevers(100.0);
     const double runwayHeading = a.headingDegrees;
     double worstHeading = 0.0;
+    double noseLift = 0.0; // ground speed at which the nose wheel left the ground
     int steps = 0;
     for (; steps < 120 * 60 && a.eqmGroundSpeed < k150Knots; steps += 2) {
         RunToStep(Step() + 2);
         worstHeading = std::max(worstHeading, std::fabs(std::remainder(a.headingDegrees - runwayHeading, 360.0)));
-        ASSERT_EQ(a.onGround, 1) << a.eqmGroundSpeed;
+        if (noseLift == 0.0 && a.onGround == 0)
+            noseLift = a.eqmGroundSpeed;
         ASSERT_EQ(a.weightOnWheels1, 1) << a.eqmGroundSpeed;
         ASSERT_EQ(a.weightOnWheels2, 1) << a.eqmGroundSpeed;
     }
+    std::printf("[ roll     ] nose wheel off the ground at %.1f kt\n", noseLift * 3600.0 / 1852.0);
+    EXPECT_TRUE(noseLift == 0.0 || noseLift > k100Knots) << noseLift;
     EXPECT_GE(a.eqmGroundSpeed, k150Knots);
     EXPECT_LT(ModelSeconds(steps), 60.0);
     EXPECT_LT(worstHeading, 0.2);
@@ -600,7 +606,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
 }
 
 // In the air through the real executive: an in-air reposition trims the aircraft through the
-// thrust levers and engines (the stabiliser still stands in and follows the trim's setting);
+// thrust levers, engines and the flight-control system's stabiliser trim;
 // the Gear button retracts the legs on green pressure with their lamps and timing and extends
 // them again; from a trimmed approach a few tens of metres above the runway with the gear down,
 // idle thrust brings the aircraft down onto its gear, and BRAKES stops it.

@@ -1,7 +1,7 @@
 // Flying over the poles with the real models: the environment (terrain and world grid) and the
 // systems executive stepped as the main dialog steps them, on the fake clock, after a reposition
-// of the run-state manager, from the repositions and from a scenario file, with the engines and
-// the stabiliser following the trim.
+// of the run-state manager, from the repositions and from a scenario file, with the engines
+// started and the throttles holding what the trim found.
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
 #include "app/SimManager.h"

@@ -1,8 +1,7 @@
 // The systems executive stepping the flight model and the sensors together: after an in-air trim
-// at 250 kt FL100 the data buses carry what the displays need. The engine and flight-control
-// models stand in for themselves here, so the test moves the thrust and the stabiliser as the
-// trim asks, the way the flight model's own harness does, and the height above the terrain as the
-// terrain model would over sea-level ground.
+// at 250 kt FL100 the data buses carry what the displays need. The engines are started as Engines
+// On starts them, the throttles hold what the trim found, and the test writes the height above the
+// terrain as the terrain model would over sea-level ground.
 #include "app/CSystemsExecutive.h"
 #include "app/tests/TrimFollowers.h"
 #include "core/KWP0001_02_ArincBus.h"

@@ -1,8 +1,7 @@
 #pragma once
-// Stands in for the flight controls' stabiliser while the systems executive trims the aircraft,
-// and does the pilot's part in a trim through the thrust-lever box: the stabiliser takes the
-// trim's setting while the trim runs, and while the trim moves the thrust levers the throttle
-// inputs follow them, so that the levers stay where the trim left them when it ends.
+// The pilot's part in a trim through the thrust-lever box: while the trim moves the thrust levers
+// the throttle inputs follow them, so that the levers stay where the trim left them when it ends.
+// (The stabiliser follows the trim through the flight-control system's stabiliser trim.)
 #include "core/record/GenericSimSharedMemory.h"
 
 struct TrimFollowers
@@ -10,9 +9,7 @@ struct TrimFollowers
     // Before each model step or frame.
     void Follow(GenericSimSharedMemory& r)
     {
-        AircraftStateArea& a = r.aircraftState;
-        if (a.trimInProgress)
-            a.stabiliserPosition = a.trimStabiliserSetting;
+        const AircraftStateArea& a = r.aircraftState;
         if (a.thrustTrimActive) {
             r.pilotInputs.throttleLever1 = a.throttleBoxOut[0].leverAngle;
             r.pilotInputs.throttleLever2 = a.throttleBoxOut[1].leverAngle;
