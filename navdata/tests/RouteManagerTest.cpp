@@ -138,6 +138,22 @@ TEST_F(RouteManagerTest, slots_open_close_and_keep_from_and_to)
     EXPECT_EQ(route->GetWayPointIndex(), 3);
 }
 
+// Deleting the TO waypoint as the last of the plan leaves no pointer to it behind.
+TEST_F(RouteManagerTest, deleting_the_last_waypoint_also_drops_it_as_to)
+{
+    Fill(2);
+    ASSERT_TRUE(route->IsLateralGuidanceAvailable());
+    route->DeleteLastWayPoint();
+    EXPECT_EQ(route->GetWayPointIndex(), 1);
+    EXPECT_FALSE(route->IsLateralGuidanceAvailable());
+    route->DoRouteManagement();
+    EXPECT_DOUBLE_EQ(route->GetDistanceToNextWayPoint(), 100000.0);
+    route->DeleteLastWayPoint();
+    route->DeleteLastWayPoint(); // an empty plan: nothing
+    EXPECT_EQ(route->GetWayPointIndex(), 0);
+    EXPECT_EQ(route->GetLegCourse(), 0.0);
+}
+
 TEST_F(RouteManagerTest, without_a_to_waypoint_the_distance_is_100_km_and_nothing_is_sequenced)
 {
     Fill(1);
