@@ -83,6 +83,8 @@ void CRouteManager::BuildPresentPosition()
 
 void CRouteManager::ResetRouteManager()
 {
+    // The slots own their waypoints: a reset of a plan in use frees them first.
+    DeleteAllWayPoints();
     ResetSlots();
     m_wayPointIndex = 0;
     m_originWatch.SetInt(-1);

@@ -74,6 +74,22 @@ TEST_F(RouteManagerTest, unique_ids_start_per_plan_wrap_and_restart_when_the_pla
     EXPECT_EQ(last.uniqueId, 0);
 }
 
+// A reset of a plan in use frees its waypoints (the leak check of the sanitizer build shows it)
+// and starts the ids again.
+TEST_F(RouteManagerTest, a_reset_frees_the_plan_and_unbinds_the_block)
+{
+    Fill(5);
+    route->SetRouteChange("test", true);
+    route->ResetRouteManager();
+    EXPECT_EQ(route->GetWayPointIndex(), 0);
+    EXPECT_FALSE(route->DoRouteManagement()); // unbound until initialised again
+    EXPECT_STREQ(route->GetPresentPositionWayPoint()->GetName(), "PPOS");
+    EXPECT_EQ(route->GetPresentPositionWayPoint()->GetType(), PRESENT_POS_WAYPOINT);
+    ASSERT_TRUE(route->InitialiseRouteManagement(&block, &block.Perf));
+    Fill(1);
+    EXPECT_EQ(route->GetUniqueIdOfSlot(0), 1);
+}
+
 TEST_F(RouteManagerTest, a_waypoint_needs_a_position_unless_it_ends_or_breaks_the_route)
 {
     struct Case
