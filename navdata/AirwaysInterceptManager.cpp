@@ -91,17 +91,24 @@ bool AirwaysInterceptManager::FindIntercept(const InterceptRequest& request)
     InputFileClass file;
     if (!navdata::OpenLookUpFile(m_path, file, *this))
         return false;
+    // Both airways are compared ignoring blanks.
+    char newAirway[navdata::kLineBufferSize];
+    char previousAirway[navdata::kLineBufferSize];
+    BoundedCopy(newAirway, request.newAirway ? request.newAirway : "", sizeof newAirway);
+    BoundedCopy(previousAirway, request.previousAirway ? request.previousAirway : "", sizeof previousAirway);
+    RemoveSpaces(newAirway);
+    RemoveSpaces(previousAirway);
     bool found = false;
     while (!found && navdata::ReadDataLine(file, m_line)) {
         if (m_line[0] == ';')
             continue;
-        BoundedCopy(m_lineCopy, m_line, sizeof m_lineCopy);
+        std::memcpy(m_lineCopy, m_line, std::strlen(m_line) + 1);
         navdata::StripLineEnd(m_lineCopy);
         char* fields[kRecordFields + 1];
         if (Tokenise(m_lineCopy, "|", fields) < kRecordFields)
             continue;
-        if (!MatchIgnoringSpaces(fields[0], request.newAirway) ||
-            !MatchIgnoringSpaces(fields[3], request.previousAirway))
+        if (!navdata::EqualsIgnoringBlanks(fields[0], newAirway) ||
+            !navdata::EqualsIgnoringBlanks(fields[3], previousAirway))
             continue;
         InterceptPoint point;
         // A record whose position cannot be read is no crossing.

@@ -31,14 +31,7 @@ struct AirwayKey
 
     // The airway field of a line equals the request once its blanks are removed and at most
     // nine of its characters are kept.
-    bool Matches(const char* field) const
-    {
-        char copy[navdata::kLineBufferSize];
-        BoundedCopy(copy, field, sizeof copy);
-        RemoveSpaces(copy);
-        copy[kIdentLength] = '\0';
-        return std::strcmp(copy, text) == 0;
-    }
+    bool Matches(const char* field) const { return navdata::EqualsIgnoringBlanks(field, text, kIdentLength); }
 
     char text[navdata::kLineBufferSize];
 };
@@ -94,7 +87,7 @@ bool AirwaysManager::StartLookUp(const char* path, InputFileClass& file)
     return navdata::OpenLookUpFile(m_path, file, *this);
 }
 
-bool AirwaysManager::ReadLine(InputFileClass& file, Line* line)
+bool AirwaysManager::SplitLine(InputFileClass& file, Line* line)
 {
     while (navdata::ReadDataLine(file, m_line)) {
         navdata::StripLineEnd(m_line);
@@ -102,19 +95,44 @@ bool AirwaysManager::ReadLine(InputFileClass& file, Line* line)
         const int count = Tokenise(m_line, ",", fields);
         if (count < kMinFields || !fields[0])
             continue;
-        long sequence = 0;
-        // A line whose numbers cannot be read (the header among them) is used by no look-up.
-        if (!navdata::ReadWholeNumberIn(fields[2], INT32_MIN, INT32_MAX, &sequence) ||
-            !navdata::ReadLatitude(fields[4], &line->latitude) ||
-            !navdata::ReadLongitude(fields[5], &line->longitude))
-            continue;
         line->region = fields[0];
         line->airway = fields[1];
-        line->sequence = static_cast<std::int32_t>(sequence);
+        line->sequenceField = fields[2];
         line->point = fields[3];
+        line->latitudeField = fields[4];
+        line->longitudeField = fields[5];
         line->marker = count >= kMarkerField && fields[kMarkerField - 1][0] == 'h';
         return true;
     }
+    return false;
+}
+
+// A line whose numbers cannot be read (the header among them) is used by no look-up. They are
+// read only for the lines a look-up looks at, since most lines belong to other airways.
+bool AirwaysManager::ReadNumbers(Line* line)
+{
+    long sequence = 0;
+    if (!navdata::ReadWholeNumberIn(line->sequenceField, INT32_MIN, INT32_MAX, &sequence) ||
+        !navdata::ReadLatitude(line->latitudeField, &line->latitude) ||
+        !navdata::ReadLongitude(line->longitudeField, &line->longitude))
+        return false;
+    line->sequence = static_cast<std::int32_t>(sequence);
+    return true;
+}
+
+bool AirwaysManager::ReadLine(InputFileClass& file, Line* line)
+{
+    while (SplitLine(file, line))
+        if (ReadNumbers(line))
+            return true;
+    return false;
+}
+
+bool AirwaysManager::FindRunStart(InputFileClass& file, const char* key, Line* line)
+{
+    while (SplitLine(file, line))
+        if (navdata::EqualsIgnoringBlanks(line->airway, key, kIdentLength) && ReadNumbers(line))
+            return true;
     return false;
 }
 
@@ -151,8 +169,8 @@ bool AirwaysManager::FindAirway(const AirwayFindRequest& request)
     const AirwayKey key(request.airway);
     bool matched = false;
     Line line;
-    while (ReadLine(file, &line)) {
-        if (!key.Matches(line.airway) || !std::strstr(line.region, m_regionFilter))
+    while (FindRunStart(file, key.text, &line)) {
+        if (!std::strstr(line.region, m_regionFilter))
             continue;
         if (!matched) {
             CopyTextN(m_table.ident, line.airway, kIdentLength);
@@ -183,12 +201,8 @@ bool AirwaysManager::FindAirwayWithWaypoint(const AirwayWithWaypointRequest& req
     BoundedCopy(point, request.point ? request.point : "", sizeof point);
     m_found = false;
     Line line;
-    bool more = ReadLine(file, &line);
-    while (more && !m_found) {
-        if (!key.Matches(line.airway)) {
-            more = ReadLine(file, &line);
-            continue;
-        }
+    while (!m_found && FindRunStart(file, key.text, &line)) {
+        bool more = true;
         do {
             if (MatchesPoint(line, point)) {
                 m_found = true;
@@ -223,15 +237,11 @@ bool AirwaysManager::FindAirwayBetween(const AirwayBetweenRequest& request)
     const char* second = request.second ? request.second : "";
     m_found = false;
     Line line;
-    bool more = ReadLine(file, &line);
-    while (more && !m_found) {
-        if (!key.Matches(line.airway)) {
-            more = ReadLine(file, &line);
-            continue;
-        }
+    while (!m_found && FindRunStart(file, key.text, &line)) {
         m_firstFound = false;
         m_secondFound = false;
         bool pair = false;
+        bool more = true;
         do {
             if (MatchesPoint(line, first)) {
                 CopyTextN(m_table.ident, line.airway, kIdentLength);
@@ -247,12 +257,9 @@ bool AirwaysManager::FindAirwayBetween(const AirwayBetweenRequest& request)
             pair = m_firstFound && m_secondFound;
             more = ReadLine(file, &line);
         } while (!pair && more && key.Matches(line.airway));
-        if (pair) {
-            m_found = true;
-            break;
-        }
+        m_found = pair;
         // A run that held one of the points stays, and the next run is appended to it.
-        if (!m_firstFound && !m_secondFound)
+        if (!pair && !m_firstFound && !m_secondFound)
             ResetResult();
     }
     file.CloseFile();

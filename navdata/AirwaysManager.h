@@ -76,12 +76,15 @@ public:
     static void RegisterVersion();
 
 private:
-    // One data line split into its fields; false for a line that no look-up uses.
+    // One data line split into its fields.
     struct Line
     {
         char* region;
         char* airway;
         char* point;
+        char* sequenceField;
+        char* latitudeField;
+        char* longitudeField;
         std::int32_t sequence;
         double latitude;
         double longitude;
@@ -90,7 +93,13 @@ private:
 
     bool StartLookUp(const char* path, InputFileClass& file);
     void ResetResult();
+    // The next line of at least six fields.
+    bool SplitLine(InputFileClass& file, Line* line);
+    bool ReadNumbers(Line* line);
+    // The next line that a look-up uses.
     bool ReadLine(InputFileClass& file, Line* line);
+    // The next line of the airway that a look-up uses.
+    bool FindRunStart(InputFileClass& file, const char* key, Line* line);
     // The line's point goes into the next free slot; false when the table is full.
     bool Store(const Line& line);
     bool MatchesPoint(const Line& line, const char* ident) const;

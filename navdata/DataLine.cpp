@@ -72,6 +72,21 @@ bool OpenLookUpFile(const char* path, InputFileClass& file, KW_ErrorReport& erro
     return true;
 }
 
+bool EqualsIgnoringBlanks(const char* text, const char* key, int limit)
+{
+    if (!text || !key)
+        return false;
+    int kept = 0;
+    for (; *text && kept != limit; ++text) {
+        if (*text == ' ')
+            continue;
+        if (*text != key[kept])
+            return false;
+        ++kept;
+    }
+    return key[kept] == '\0';
+}
+
 void StripLineEnd(char* text)
 {
     for (char* p = text; *p; ++p)

@@ -210,12 +210,22 @@ TEST(AirwaysInterceptComputeTest, segments_across_180_degrees_cross_where_they_m
     EXPECT_FALSE(manager.ComputeIntercept(nearGreenwich, eastward));
 }
 
-// Two airways of the shipped file that cross at Daventry, each in one run: L10 on the line
-// above, A47 entered after it. Their crossing is a point of both, where the strict latitude
-// test passes for some of the four segment pairs that meet there and not for others.
-TEST(AirwaysInterceptShippedDataTest, compute_intercept_of_two_real_airways_finds_their_common_point)
+// Two airways of the shipped files that cross at Daventry, each in one run: L10 on the line
+// above, A47 entered after it. The intercept file names their common point; crossing their
+// tables finds it too, although at a point of both the strict latitude test passes for some of
+// the four segment pairs that meet there and not for others.
+TEST(AirwaysInterceptShippedDataTest, the_intercept_file_and_the_crossing_of_two_real_airways_agree)
 {
-    const std::string airways = std::string(ZZ_DATA_DIR) + "/NavData/pssawy.dat";
+    const std::string navData = std::string(ZZ_DATA_DIR) + "/NavData";
+    AirwaysInterceptManager manager;
+    InterceptPoint common{};
+    ASSERT_TRUE(manager.FindIntercept({(navData + "/pssawyint.dat").c_str(), "A47", "L10", &common}))
+        << manager.GetErrorText();
+    EXPECT_STREQ(common.name, "DTY");
+    EXPECT_DOUBLE_EQ(common.latitude, 52.180278);
+    EXPECT_DOUBLE_EQ(common.longitude, -1.113889);
+
+    const std::string airways = navData + "/pssawy.dat";
     AirwaysManager lookUp;
     AirwayTable previous{};
     AirwayTable next{};
@@ -223,12 +233,12 @@ TEST(AirwaysInterceptShippedDataTest, compute_intercept_of_two_real_airways_find
     lookUp.GetAirwayData(&previous);
     ASSERT_TRUE(lookUp.FindAirway({airways.c_str(), "A47", 2})) << lookUp.GetErrorText();
     lookUp.GetAirwayData(&next);
+    ASSERT_TRUE(lookUp.ContainsWaypoint("DTY"));
 
-    AirwaysInterceptManager manager;
     ASSERT_TRUE(manager.ComputeIntercept(previous, next));
     const AirwayIntercept intercept = Intercept(manager);
-    EXPECT_NEAR(intercept.latitude, 52.180278, 0.01);
-    EXPECT_NEAR(intercept.longitude, -1.113889, 0.01);
+    EXPECT_NEAR(intercept.latitude, common.latitude, 0.01);
+    EXPECT_NEAR(intercept.longitude, common.longitude, 0.01);
 }
 
 } // namespace
