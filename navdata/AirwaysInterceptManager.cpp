@@ -51,6 +51,23 @@ bool WithinRange(double value, double a, double b)
     return value >= std::min(a, b) - kLongitudeToleranceDeg && value <= std::max(a, b) + kLongitudeToleranceDeg;
 }
 
+// Whether the first field of the line is the key (a text without blanks), blanks ignored: the
+// look-up passes over most lines on this alone.
+bool FirstFieldIs(const char* line, const char* key)
+{
+    while (*line == '|')
+        ++line;
+    int kept = 0;
+    for (; *line && *line != '|' && *line != '\r' && *line != '\n'; ++line) {
+        if (*line == ' ')
+            continue;
+        if (*line != key[kept])
+            return false;
+        ++kept;
+    }
+    return key[kept] == '\0';
+}
+
 void TakeEndPoint(const AirwayTable& table, int index, InterceptEndPoint* end)
 {
     const AirwayPoint& point = table.points[index];
@@ -100,7 +117,7 @@ bool AirwaysInterceptManager::FindIntercept(const InterceptRequest& request)
     RemoveSpaces(previousAirway);
     bool found = false;
     while (!found && navdata::ReadDataLine(file, m_line)) {
-        if (m_line[0] == ';')
+        if (m_line[0] == ';' || !FirstFieldIs(m_line, newAirway))
             continue;
         std::memcpy(m_lineCopy, m_line, std::strlen(m_line) + 1);
         navdata::StripLineEnd(m_lineCopy);

@@ -120,7 +120,7 @@ bool AirwaysManager::ReadNumbers(Line* line)
     return true;
 }
 
-bool AirwaysManager::ReadLine(InputFileClass& file, Line* line)
+bool AirwaysManager::NextUsableLine(InputFileClass& file, Line* line)
 {
     while (SplitLine(file, line))
         if (ReadNumbers(line))
@@ -128,7 +128,7 @@ bool AirwaysManager::ReadLine(InputFileClass& file, Line* line)
     return false;
 }
 
-bool AirwaysManager::FindRunStart(InputFileClass& file, const char* key, Line* line)
+bool AirwaysManager::NextLineOfAirway(InputFileClass& file, const char* key, Line* line)
 {
     while (SplitLine(file, line))
         if (navdata::EqualsIgnoringBlanks(line->airway, key, kIdentLength) && ReadNumbers(line))
@@ -169,7 +169,7 @@ bool AirwaysManager::FindAirway(const AirwayFindRequest& request)
     const AirwayKey key(request.airway);
     bool matched = false;
     Line line;
-    while (FindRunStart(file, key.text, &line)) {
+    while (NextLineOfAirway(file, key.text, &line)) {
         if (!std::strstr(line.region, m_regionFilter))
             continue;
         if (!matched) {
@@ -201,7 +201,7 @@ bool AirwaysManager::FindAirwayWithWaypoint(const AirwayWithWaypointRequest& req
     BoundedCopy(point, request.point ? request.point : "", sizeof point);
     m_found = false;
     Line line;
-    while (!m_found && FindRunStart(file, key.text, &line)) {
+    while (!m_found && NextLineOfAirway(file, key.text, &line)) {
         bool more = true;
         do {
             if (MatchesPoint(line, point)) {
@@ -212,7 +212,7 @@ bool AirwaysManager::FindAirwayWithWaypoint(const AirwayWithWaypointRequest& req
                     CopyTextN(request.airway, line.airway, kIdentLength, request.airwaySize);
             }
             Store(line);
-            more = ReadLine(file, &line);
+            more = NextUsableLine(file, &line);
         } while (more && key.Matches(line.airway));
         if (!m_found)
             ResetResult();
@@ -237,7 +237,7 @@ bool AirwaysManager::FindAirwayBetween(const AirwayBetweenRequest& request)
     const char* second = request.second ? request.second : "";
     m_found = false;
     Line line;
-    while (!m_found && FindRunStart(file, key.text, &line)) {
+    while (!m_found && NextLineOfAirway(file, key.text, &line)) {
         m_firstFound = false;
         m_secondFound = false;
         bool pair = false;
@@ -255,7 +255,7 @@ bool AirwaysManager::FindAirwayBetween(const AirwayBetweenRequest& request)
             }
             Store(line);
             pair = m_firstFound && m_secondFound;
-            more = ReadLine(file, &line);
+            more = NextUsableLine(file, &line);
         } while (!pair && more && key.Matches(line.airway));
         m_found = pair;
         // A run that held one of the points stays, and the next run is appended to it.

@@ -97,9 +97,9 @@ private:
     bool SplitLine(InputFileClass& file, Line* line);
     bool ReadNumbers(Line* line);
     // The next line that a look-up uses.
-    bool ReadLine(InputFileClass& file, Line* line);
+    bool NextUsableLine(InputFileClass& file, Line* line);
     // The next line of the airway that a look-up uses.
-    bool FindRunStart(InputFileClass& file, const char* key, Line* line);
+    bool NextLineOfAirway(InputFileClass& file, const char* key, Line* line);
     // The line's point goes into the next free slot; false when the table is full.
     bool Store(const Line& line);
     bool MatchesPoint(const Line& line, const char* ident) const;
