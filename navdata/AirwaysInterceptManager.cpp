@@ -48,7 +48,8 @@ bool StrictlyBetween(double value, double a, double b)
 
 bool WithinRange(double value, double a, double b)
 {
-    return value >= std::min(a, b) - kLongitudeToleranceDeg && value <= std::max(a, b) + kLongitudeToleranceDeg;
+    return value >= std::min(a, b) - kLongitudeToleranceDeg &&
+           value <= std::max(a, b) + kLongitudeToleranceDeg;
 }
 
 // Whether the first field of the line is the key (a text without blanks), blanks ignored: the
@@ -57,15 +58,7 @@ bool FirstFieldIs(const char* line, const char* key)
 {
     while (*line == '|')
         ++line;
-    int kept = 0;
-    for (; *line && *line != '|' && *line != '\r' && *line != '\n'; ++line) {
-        if (*line == ' ')
-            continue;
-        if (*line != key[kept])
-            return false;
-        ++kept;
-    }
-    return key[kept] == '\0';
+    return navdata::EqualsIgnoringBlanks(line, key, -1, "|\r\n");
 }
 
 void TakeEndPoint(const AirwayTable& table, int index, InterceptEndPoint* end)
@@ -168,8 +161,9 @@ bool AirwaysInterceptManager::ComputeIntercept(const AirwayTable& first, const A
             const double c2 = b2.latitude - m2 * xb2;
             const double x = (c2 - c1) / ((m1 - m2) + kEpsilon);
             const double y = m1 * x + c1;
-            if (!StrictlyBetween(y, a1.latitude, a2.latitude) || !StrictlyBetween(y, b1.latitude, b2.latitude) ||
-                !WithinRange(x, xa1, xa2) || !WithinRange(x, xb1, xb2))
+            if (!StrictlyBetween(y, a1.latitude, a2.latitude) ||
+                !StrictlyBetween(y, b1.latitude, b2.latitude) || !WithinRange(x, xa1, xa2) ||
+                !WithinRange(x, xb1, xb2))
                 continue;
             m_intercept.latitude = y;
             m_intercept.longitude = NormalisedLongitude(reference + x);

@@ -14,7 +14,7 @@ const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7172 AirwaysManag
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7172 AirwaysManager.h $Revision: 1.1 $";
 
 const char* const kRegionCodes[AirwaysManager::kRegionCount] = {"USA", "EUR", "SPA", "AFR", "CAN",
-                                                                 "PAC", "EEU", "MES", "LAM", "SAM"};
+                                                                "PAC", "EEU", "MES", "LAM", "SAM"};
 
 constexpr int kIdentLength = 9;
 constexpr int kMinFields = 6;
@@ -310,7 +310,8 @@ const char* AirwaysManager::GetAirwayName()
 bool AirwaysManager::ContainsWaypoint(const char* ident)
 {
     m_found = false;
-    const int last = m_table.lastIndex < AirwayTable::kMaxPoints ? m_table.lastIndex : AirwayTable::kMaxPoints - 1;
+    const int last =
+        m_table.lastIndex < AirwayTable::kMaxPoints ? m_table.lastIndex : AirwayTable::kMaxPoints - 1;
     for (int i = 0; i <= last && !m_found; ++i)
         m_found = MatchIgnoringSpaces(m_table.points[i].ident, ident);
     return m_found;

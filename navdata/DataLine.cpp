@@ -72,12 +72,12 @@ bool OpenLookUpFile(const char* path, InputFileClass& file, KW_ErrorReport& erro
     return true;
 }
 
-bool EqualsIgnoringBlanks(const char* text, const char* key, int limit)
+bool EqualsIgnoringBlanks(const char* text, const char* key, int limit, const char* stops)
 {
     if (!text || !key)
         return false;
     int kept = 0;
-    for (; *text && kept != limit; ++text) {
+    for (; *text && kept != limit && !std::strchr(stops, *text); ++text) {
         if (*text == ' ')
             continue;
         if (*text != key[kept])

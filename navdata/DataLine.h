@@ -27,8 +27,9 @@ bool CheckLookUpPath(const char* path, int maxLength, KW_ErrorReport& errors);
 bool OpenLookUpFile(const char* path, InputFileClass& file, KW_ErrorReport& errors);
 
 // Whether the text, its blanks removed and at most limit characters of it kept, is the key
-// (a text without blanks); a negative limit keeps every character.
-bool EqualsIgnoringBlanks(const char* text, const char* key, int limit = -1);
+// (a text without blanks); a negative limit keeps every character. The text ends at its
+// terminator or at the first of the stop characters.
+bool EqualsIgnoringBlanks(const char* text, const char* key, int limit = -1, const char* stops = "");
 
 // Cuts the text at its first carriage return or line feed.
 void StripLineEnd(char* text);

@@ -2,8 +2,8 @@
 // crossing of two point tables, near 180 degrees of longitude too; then two real airways of
 // the shipped files.
 
-#include "core/InputFileClass.h"
 #include "navdata/AirwaysInterceptManager.h"
+#include "core/InputFileClass.h"
 #include "navdata/AirwaysManager.h"
 #include "navdata/tests/TestFiles.h"
 
@@ -61,14 +61,15 @@ protected:
 
 TEST_F(AirwaysInterceptFileTest, the_first_record_of_the_new_and_the_previous_airway_gives_the_point)
 {
-    const std::string path = folder.Write("pssawyint.dat", "; NEW|region|sequence|PREV|sequence|POINT|LAT|LON\n"
-                                                           ";L10|EUR|1|A47|1|COMMENT|1.0|1.0\n"
-                                                           "L10|EUR|17|A47|4|SEVEN|51.0\n"
-                                                           "L10|EUR|17|A47|4|BADPOS|95.0|1.0\n"
-                                                           "L10|EUR|17|A47|4|DTY|52.180278|-1.113889\n"
-                                                           "L10|EUR|18|A47|5|LATER|52.0|-1.0\n"
-                                                           "A47||EUR|4|L10|17|DTYREV|52.0|-1.2\n"
-                                                           "UL 9|EUR|1|N 1|2|LONGERNAME|-10.5|170.25\r\n");
+    const std::string path =
+        folder.Write("pssawyint.dat", "; NEW|region|sequence|PREV|sequence|POINT|LAT|LON\n"
+                                      ";L10|EUR|1|A47|1|COMMENT|1.0|1.0\n"
+                                      "L10|EUR|17|A47|4|SEVEN|51.0\n"
+                                      "L10|EUR|17|A47|4|BADPOS|95.0|1.0\n"
+                                      "L10|EUR|17|A47|4|DTY|52.180278|-1.113889\n"
+                                      "L10|EUR|18|A47|5|LATER|52.0|-1.0\n"
+                                      "A47||EUR|4|L10|17|DTYREV|52.0|-1.2\n"
+                                      "UL 9|EUR|1|N 1|2|LONGERNAME|-10.5|170.25\r\n");
     const struct
     {
         const char* newAirway;
@@ -122,8 +123,8 @@ TEST_F(AirwaysInterceptFileTest, a_bad_path_or_a_missing_file_fails_with_its_err
 TEST(AirwaysInterceptComputeTest, the_first_crossing_in_point_order_gives_the_intercept)
 {
     // The first airway turns back across the second one, which crosses it twice as well.
-    const AirwayTable first = Table({{"F0", 50.0, 0.0}, {"F1", 50.0, 2.0}, {"F2", 52.0, 2.0}, {"F3", 52.0, 0.0},
-                                     {"F4", 50.0, 0.0}});
+    const AirwayTable first = Table(
+        {{"F0", 50.0, 0.0}, {"F1", 50.0, 2.0}, {"F2", 52.0, 2.0}, {"F3", 52.0, 0.0}, {"F4", 50.0, 0.0}});
     const AirwayTable second = Table({{"S0", 49.0, 3.0}, {"S1", 53.0, 1.0}, {"S2", 49.0, -1.0}});
     AirwaysInterceptManager manager;
     ASSERT_TRUE(manager.ComputeIntercept(first, second));

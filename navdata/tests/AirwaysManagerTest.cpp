@@ -2,10 +2,10 @@
 // of one airway, the two matched points and the stretch between them, the 200-point table,
 // the lines every look-up skips and the path and file errors.
 
+#include "navdata/AirwaysManager.h"
 #include "core/InputFileClass.h"
 #include "core/SettingsFileClass.h"
 #include "navdata/CFltPlanAccess.h"
-#include "navdata/AirwaysManager.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ std::string AirwayRun(const char* airway, int first, int count, const char* regi
     std::string text;
     for (int i = 0; i < count; ++i)
         text += std::string(region) + "," + airway + "," + std::to_string(first + i) + ",P" +
-                std::to_string(first + i) + "," + std::to_string(40.0 + 0.01 * (first + i)) + ",-5.0,0,0,1,low\n";
+                std::to_string(first + i) + "," + std::to_string(40.0 + 0.01 * (first + i)) +
+                ",-5.0,0,0,1,low\n";
     return text;
 }
 
@@ -353,7 +354,8 @@ TEST_F(AirwaysManagerTest, a_bad_path_or_a_missing_file_fails_without_a_result)
 TEST(AirwaysShippedDataTest, find_airway_between_copies_the_stretch_of_a_company_route_both_ways)
 {
     const std::string airways = std::string(ZZ_DATA_DIR) + "/NavData/pssawy.dat";
-    SettingsFileClass file(std::string(ZZ_DATA_DIR) + "/CoRoutes/EGLL_EDDF_001.Flp", SettingsFileClass::kRead);
+    SettingsFileClass file(std::string(ZZ_DATA_DIR) + "/CoRoutes/EGLL_EDDF_001.Flp",
+                           SettingsFileClass::kRead);
     CFltPlanAccess route;
     ASSERT_GT(route.ReadFlightPlanFromFile(file), 0);
 

@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Named& p = points[i];
         const Named& q = points[(i * 7 + 3) % points.size()];
-        CheckLookUp(manager, manager.FindAirway({airways.c_str(), p.airway.c_str(), static_cast<int>(i % 12)}));
+        CheckLookUp(manager,
+                    manager.FindAirway({airways.c_str(), p.airway.c_str(), static_cast<int>(i % 12)}));
         AirwayTable table{};
         manager.GetAirwayData(&table);
         manager.ContainsWaypoint(q.point.c_str());
@@ -99,10 +100,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         char airway[10];
         std::strncpy(airway, p.airway.c_str(), sizeof airway - 1);
         airway[sizeof airway - 1] = '\0';
-        CheckLookUp(manager, manager.FindAirwayWithWaypoint({airways.c_str(), airway, sizeof airway, q.point.c_str()}));
+        CheckLookUp(manager, manager.FindAirwayWithWaypoint(
+                                 {airways.c_str(), airway, sizeof airway, q.point.c_str()}));
         fuzz::CheckTerminated("requested airway", airway, sizeof airway);
 
-        const bool between = manager.FindAirwayBetween({airways.c_str(), p.airway.c_str(), p.point.c_str(), q.point.c_str()});
+        const bool between =
+            manager.FindAirwayBetween({airways.c_str(), p.airway.c_str(), p.point.c_str(), q.point.c_str()});
         CheckLookUp(manager, between);
         for (bool first : {true, false}) {
             AirwayTable segment{};
