@@ -3,8 +3,11 @@
 #include "core/CLocaleScope.h"
 #include "core/InputFileClass.h"
 #include "core/TextFunctions.h"
+#include "platform/ProgramPaths.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 namespace navdata {
@@ -40,6 +43,50 @@ bool ReadDataLine(InputFileClass& file, char (&buffer)[kLineBufferSize])
     return true;
 }
 
+bool CheckLookUpPath(const char* path, int maxLength, KW_ErrorReport& errors)
+{
+    const std::size_t length = path ? std::strlen(path) : 0;
+    if (length == 0) {
+        errors.SetErrorText("File Path seems too small");
+        return false;
+    }
+    if (length > static_cast<std::size_t>(maxLength)) {
+        errors.SetErrorText("File Path seems too big");
+        return false;
+    }
+    return true;
+}
+
+bool OpenLookUpFile(const char* path, InputFileClass& file, KW_ErrorReport& errors)
+{
+    // A name that no longer fits the file's name buffer would open another file.
+    char fileName[InputFileClass::kTextSize];
+    if (!NormalisePath(path, fileName, sizeof fileName)) {
+        errors.SetErrorText("File Path seems too big");
+        return false;
+    }
+    if (!file.Open(fileName)) {
+        errors.CopyErrorText(file.GetErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool EqualsIgnoringBlanks(const char* text, const char* key, int limit, const char* stops)
+{
+    if (!text || !key)
+        return false;
+    int kept = 0;
+    for (; *text && kept != limit && !std::strchr(stops, *text); ++text) {
+        if (*text == ' ')
+            continue;
+        if (*text != key[kept])
+            return false;
+        ++kept;
+    }
+    return key[kept] == '\0';
+}
+
 void StripLineEnd(char* text)
 {
     for (char* p = text; *p; ++p)
@@ -66,6 +113,23 @@ bool ReadNumberIn(const char* text, double low, double high, double* out)
 {
     const double value = CLocaleScope::Atof(text);
     if (!std::isfinite(value) || value < low || value > high)
+        return false;
+    *out = value;
+    return true;
+}
+
+bool ReadWholeNumberIn(const char* text, long low, long high, long* out)
+{
+    if (!text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || errno == ERANGE || value < low || value > high)
+        return false;
+    while (*end == ' ' || *end == '\t')
+        ++end;
+    if (*end != '\0')
         return false;
     *out = value;
     return true;

@@ -4,6 +4,7 @@
 // read must pass before a record holds it.
 
 class InputFileClass;
+class KW_ErrorReport;
 
 namespace navdata {
 
@@ -17,6 +18,19 @@ constexpr double kMaxElevationM = 9000.0;
 // longer line is read and dropped, so it never becomes a line of its own. False at the end.
 bool ReadDataLine(InputFileClass& file, char (&buffer)[kLineBufferSize]);
 
+// The path of a look-up that reads its file at every request: true when it has 1 to
+// maxLength characters, else false with "File Path seems too small" or "File Path seems
+// too big" as the error text.
+bool CheckLookUpPath(const char* path, int maxLength, KW_ErrorReport& errors);
+// Opens the look-up's file, the path read with both separators; on failure the error text
+// is the file's.
+bool OpenLookUpFile(const char* path, InputFileClass& file, KW_ErrorReport& errors);
+
+// Whether the text, its blanks removed and at most limit characters of it kept, is the key
+// (a text without blanks); a negative limit keeps every character. The text ends at its
+// terminator or at the first of the stop characters.
+bool EqualsIgnoringBlanks(const char* text, const char* key, int limit = -1, const char* stops = "");
+
 // Cuts the text at its first carriage return or line feed.
 void StripLineEnd(char* text);
 
@@ -29,6 +43,9 @@ void SeparateMinusSigns(char* line, int size);
 // low..high (both included). On false the output is left as it was.
 bool ReadNumberIn(const char* text, double low, double high, double* out);
 bool ReadLatitude(const char* text, double* out);
+// The field read as a whole decimal number (blanks around it allowed); true when nothing
+// else follows it and it lies within low..high. On false the output is left as it was.
+bool ReadWholeNumberIn(const char* text, long low, long high, long* out);
 bool ReadLongitude(const char* text, double* out);
 
 } // namespace navdata
