@@ -2,7 +2,7 @@
 // generator's airway table: the read, then the expansion between points the
 // input names.
 #include "FuzzSupport.h"
-#include "tools/routegen/AirwayTable.h"
+#include "tools/routegen/AirwayFile.h"
 
 #include <cstdlib>
 #include <sstream>
@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string path = fuzz::WriteTempFile("pssawy.dat", data, size);
-    AirwayTable table;
+    AirwayFile table;
     std::string error;
     if (!table.Read(path, &error))
         return 0;
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     struct Named
     {
         std::string airway;
-        AirwayPoint point;
+        AirwayFilePoint point;
     };
     std::vector<Named> points;
     while (std::getline(in, line) && points.size() < 40) {
@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (f.size() >= 6)
             points.push_back({f[1], {f[3], std::atof(f[4].c_str()), std::atof(f[5].c_str())}});
     }
-    std::vector<AirwayPoint> legs;
+    std::vector<AirwayFilePoint> legs;
     for (std::size_t i = 0; i < points.size(); ++i)
         for (std::size_t j = 0; j < points.size(); j += 7)
             table.Expand(points[i].airway, points[i].point, points[j].point.ident, &legs);
-    table.Expand("", AirwayPoint{}, "", &legs);
+    table.Expand("", AirwayFilePoint{}, "", &legs);
     return 0;
 }

@@ -10,31 +10,31 @@ namespace {
 
 struct Occurrence
 {
-    const Airway* airway;
-    const AirwayPoint* point;
+    const AirwayRun* airway;
+    const AirwayFilePoint* point;
 };
 
 using PointKey = std::tuple<std::string, double, double>;
 
-PointKey KeyOf(const AirwayPoint& p)
+PointKey KeyOf(const AirwayFilePoint& p)
 {
     return {p.ident, p.latitude, p.longitude};
 }
 
 } // namespace
 
-std::string FormatAirwayIntercepts(const AirwayTable& airways)
+std::string FormatAirwayIntercepts(const AirwayFile& airways)
 {
     // Every airway through each point, in file order.
     std::map<PointKey, std::vector<Occurrence>> through;
-    for (const Airway& airway : airways.Airways())
-        for (const AirwayPoint& point : airway.points)
+    for (const AirwayRun& airway : airways.Airways())
+        for (const AirwayFilePoint& point : airway.points)
             through[KeyOf(point)].push_back({&airway, &point});
 
     // (NEW, PREV) -> the line; runs and points in file order walk PREV along its points.
     std::map<std::pair<std::string, std::string>, std::string> lines;
-    for (const Airway& prev : airways.Airways()) {
-        for (const AirwayPoint& point : prev.points) {
+    for (const AirwayRun& prev : airways.Airways()) {
+        for (const AirwayFilePoint& point : prev.points) {
             std::set<std::string> seen;
             for (const Occurrence& next : through[KeyOf(point)]) {
                 const std::string& name = next.airway->name;

@@ -4,8 +4,8 @@
 //   NEW|region|sequence on NEW|PREV|sequence on PREV|POINT|LAT|LON
 // naming the first shared point along PREV, sorted by NEW, then PREV, after a
 // comment line that describes the format.
-#include "tools/routegen/AirwayTable.h"
+#include "tools/routegen/AirwayFile.h"
 
 #include <string>
 
-std::string FormatAirwayIntercepts(const AirwayTable& airways);
+std::string FormatAirwayIntercepts(const AirwayFile& airways);

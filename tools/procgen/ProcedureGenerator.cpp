@@ -287,8 +287,8 @@ ProcedureGenerator::AirwayCandidates(const AirportRecord& airport, double neares
     const GeoPoint centre = At(airport.latitude, airport.longitude);
     std::set<std::tuple<std::string, double, double>> seen;
     std::vector<Candidate> out;
-    for (const Airway& airway : m_airways.Airways()) {
-        for (const AirwayPoint& p : airway.points) {
+    for (const AirwayRun& airway : m_airways.Airways()) {
+        for (const AirwayFilePoint& p : airway.points) {
             if (!LettersOnly(p.ident) || !seen.insert({p.ident, p.latitude, p.longitude}).second)
                 continue;
             const double d = DistanceNm(centre, At(p.latitude, p.longitude));

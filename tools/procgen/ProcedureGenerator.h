@@ -19,7 +19,7 @@
 #include "navdata/CAirportManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/WayPointManager.h"
-#include "tools/routegen/AirwayTable.h"
+#include "tools/routegen/AirwayFile.h"
 
 #include <span>
 #include <string>
@@ -45,7 +45,7 @@ public:
 
     std::string FormatSids();
     std::string FormatStars();
-    const AirwayTable& Airways() const { return m_airways; }
+    const AirwayFile& Airways() const { return m_airways; }
 
     // The magnetic course of a true course with a variation (east positive), in
     // whole degrees 1..360, as a procedure line writes it.
@@ -83,7 +83,7 @@ private:
     CAirportManager m_airportTable;
     CRunwayManager m_runwayTable;
     WayPointManager m_database;
-    AirwayTable m_airways;
+    AirwayFile m_airways;
     BaseWorlf m_world;
     std::vector<ProcedurePoint> m_points; // navaids and fixes
     struct CompanyRoute

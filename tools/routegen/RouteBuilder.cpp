@@ -119,14 +119,14 @@ bool RouteBuilder::Build(const std::string& route, BuiltRoute* out, std::string*
             }
             out->points.push_back({OceanicName(pLat, pLon), 130000, pLat, pLon, " "});
         } else if (connector != "DCT") {
-            std::vector<AirwayPoint> legs;
+            std::vector<AirwayFilePoint> legs;
             const RouteWayPoint last = out->points.empty() ? RouteWayPoint{} : out->points.back();
             if (out->points.empty() ||
                 !m_airways.Expand(connector, {last.name, last.latitude, last.longitude}, t, &legs)) {
                 *error = "airway " + connector + " does not join " + last.name + " and " + t;
                 return false;
             }
-            for (const AirwayPoint& leg : legs) {
+            for (const AirwayFilePoint& leg : legs) {
                 RouteWayPoint point;
                 if (!Resolve(leg.ident, leg.latitude, leg.longitude, 0.1, &point, error))
                     return false;

@@ -5,7 +5,7 @@
 // with every database index taken from the navigation data.
 #include "navdata/CAirportManager.h"
 #include "navdata/WayPointManager.h"
-#include "tools/routegen/AirwayTable.h"
+#include "tools/routegen/AirwayFile.h"
 
 #include <string>
 #include <vector>
@@ -44,5 +44,5 @@ private:
 
     CAirportManager m_airports;
     WayPointManager m_waypoints;
-    AirwayTable m_airways;
+    AirwayFile m_airways;
 };

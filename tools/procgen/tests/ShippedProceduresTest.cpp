@@ -337,7 +337,7 @@ TEST(AirwayIntercepts, one_line_per_ordered_pair_at_the_first_shared_point_along
                "USA,C3,1,DDD,41.000000,-70.000000,60,180,1,low\n"
                "USA,C3,2,AAA,40.000000,-70.000000,60,180,1,low\n";
     }
-    AirwayTable table;
+    AirwayFile table;
     std::string error;
     ASSERT_TRUE(table.Read(path, &error)) << error;
     const std::vector<std::string> lines = Lines(FormatAirwayIntercepts(table));

@@ -1,4 +1,4 @@
-#include "tools/routegen/AirwayTable.h"
+#include "tools/routegen/AirwayFile.h"
 
 #include "navdata/DataLine.h"
 
@@ -9,14 +9,14 @@
 
 namespace {
 
-bool Near(const AirwayPoint& a, const AirwayPoint& b)
+bool Near(const AirwayFilePoint& a, const AirwayFilePoint& b)
 {
     return std::fabs(a.latitude - b.latitude) < 0.1 && std::fabs(a.longitude - b.longitude) < 0.1;
 }
 
 } // namespace
 
-bool AirwayTable::Read(const std::string& path, std::string* error)
+bool AirwayFile::Read(const std::string& path, std::string* error)
 {
     std::ifstream in(path);
     if (!in) {
@@ -44,13 +44,13 @@ bool AirwayTable::Read(const std::string& path, std::string* error)
     return true;
 }
 
-bool AirwayTable::Expand(const std::string& name, const AirwayPoint& from, const std::string& to,
-                         std::vector<AirwayPoint>* legs) const
+bool AirwayFile::Expand(const std::string& name, const AirwayFilePoint& from, const std::string& to,
+                         std::vector<AirwayFilePoint>* legs) const
 {
-    for (const Airway& airway : m_airways) {
+    for (const AirwayRun& airway : m_airways) {
         if (airway.name != name)
             continue;
-        const std::vector<AirwayPoint>& p = airway.points;
+        const std::vector<AirwayFilePoint>& p = airway.points;
         int start = -1;
         for (int i = 0; i < static_cast<int>(p.size()); ++i)
             if (p[i].ident == from.ident && Near(p[i], from))

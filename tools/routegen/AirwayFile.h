@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct AirwayPoint
+struct AirwayFilePoint
 {
     std::string ident;
     double latitude;
@@ -12,25 +12,25 @@ struct AirwayPoint
     int sequence = 0; // the point's number on its airway
 };
 
-struct Airway
+struct AirwayRun
 {
     std::string region;
     std::string name;
-    std::vector<AirwayPoint> points;
+    std::vector<AirwayFilePoint> points;
 };
 
-class AirwayTable
+class AirwayFile
 {
 public:
     bool Read(const std::string& path, std::string* error);
     // The points after `from` up to and including `to` along an airway of that
     // name that holds both within 0.1 degree of the given positions, in the
     // direction of flight; false when no airway of that name joins them.
-    bool Expand(const std::string& name, const AirwayPoint& from, const std::string& to,
-                std::vector<AirwayPoint>* legs) const;
+    bool Expand(const std::string& name, const AirwayFilePoint& from, const std::string& to,
+                std::vector<AirwayFilePoint>* legs) const;
     // Every run of points, in file order.
-    const std::vector<Airway>& Airways() const { return m_airways; }
+    const std::vector<AirwayRun>& Airways() const { return m_airways; }
 
 private:
-    std::vector<Airway> m_airways;
+    std::vector<AirwayRun> m_airways;
 };
