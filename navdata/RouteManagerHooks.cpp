@@ -5,13 +5,22 @@
 #include "navdata/CRouteManager.h"
 
 // Flight-plan editing: SetStartWayPoint.
-void CRouteManager::HookSetStartWayPoint(waypoint&) {}
+void CRouteManager::HookSetStartWayPoint(waypoint& record)
+{
+    SetStartWayPoint(record);
+}
 
 // Flight-plan editing: SetEndWayPoint.
-void CRouteManager::HookSetEndWayPoint(waypoint&) {}
+void CRouteManager::HookSetEndWayPoint(waypoint& record)
+{
+    SetEndWayPoint(record);
+}
 
 // Flight-plan editing: SetDestinationUtc.
-void CRouteManager::HookSetDestinationUtc(int) {}
+void CRouteManager::HookSetDestinationUtc(int utc)
+{
+    SetDestinationUtc(utc);
+}
 
 // Equi-time point: SetReferenceWaypoint.
 void CRouteManager::HookSetReferenceWaypoint(const char*, int) {}
