@@ -148,9 +148,9 @@ struct FmcSharedData
     unsigned SequenceUpdateCounter;
     bool SequenceUpdateArmed;
     bool SequenceUpdateNeeded;
-    bool TodPassed;      // T/D sequenced; cleared by the FMC
-    bool IlsDecelPassed; // ILS decel point sequenced; cleared by the FMC
-    bool EtpCut;         // a cut of the plan removed the ETP
+    bool TodPassed;              // T/D sequenced; cleared by the FMC
+    bool IlsDecelPassed;         // ILS decel point sequenced; cleared by the FMC
+    bool EtpCut;                 // a cut of the plan removed the ETP
     double AircraftAltitude;     // m
     double TrueAirspeed;         // m/s
     double StaticAirTemperature; // deg C

@@ -24,10 +24,10 @@
 // computed waypoint. The label goes into the waypoint's airway field.
 struct LatLongWayPointRecord
 {
-    char name[10];   // the ident
-    char airway[10]; // the label
-    double latitude;  // degrees
-    double longitude; // degrees
+    char name[10];               // the ident
+    char airway[10];             // the label
+    double latitude;             // degrees
+    double longitude;            // degrees
     double targetSpeed = 0.0;    // m/s, computed waypoints
     double targetAltitude = 0.0; // m, computed waypoints
 };

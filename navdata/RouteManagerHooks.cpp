@@ -31,11 +31,14 @@ void CRouteManager::HookUpdateEquiTimePoint() {}
 // Waypoint sequencing: AtNextWaypoint.
 bool CRouteManager::HookAtNextWaypoint()
 {
-    return false;
+    return AtNextWaypoint();
 }
 
 // Waypoint sequencing: CheckSequencePerfUpdate.
-void CRouteManager::HookCheckSequencePerfUpdate(double) {}
+void CRouteManager::HookCheckSequencePerfUpdate(double distanceToTo)
+{
+    CheckSequencePerfUpdate(distanceToTo);
+}
 
 // Lateral offsets: AdjustForOffset at creation (marks the waypoint).
 void CRouteManager::HookMarkOffsetAtCreation(CWayPoint*) {}

@@ -1,7 +1,7 @@
 // Flight-plan editing on the shipped navigation data: INIT A's origin and
 // destination, database waypoints and their discontinuities, cuts, the
-// temporary flight plan, the RouteChange flag of each edit and the
-// 249-waypoint limit.
+// temporary flight plan, a direct-to composed as the DIR TO page does it, the
+// RouteChange flag of each edit and the 249-waypoint limit.
 
 #include "navdata/tests/RouteEditTestPlan.h"
 
@@ -59,9 +59,12 @@ TEST_F(RouteEditing, database_waypoints_bring_a_discontinuity_where_the_plan_bre
         {"fix B after A: slot 3 already a DISC", [&] { Insert(2, "FERDI"); }, "EGLL KONAN FERDI --- EDDF"},
         {"a new TO waypoint takes no DISC", [&] { Insert(1, "DVR"); }, "EGLL DVR KONAN FERDI --- EDDF"},
         {"after a DISC, before the END", [&] { Insert(5, "SPI"); }, "EGLL DVR KONAN FERDI --- SPI --- EDDF"},
-        {"discontinuities cleared", [&] { route.DeleteAllOfType(DISC_WAYPOINT); }, "EGLL DVR KONAN FERDI SPI EDDF"},
-        {"slot 3 after a STANDARD waypoint", [&] { Insert(3, "KOK"); }, "EGLL DVR KONAN KOK --- FERDI SPI EDDF"},
-        {"an unknown index", [&] { EXPECT_EQ(route.InsertWayPoint(2, 19999), 8); }, "EGLL DVR KONAN KOK --- FERDI SPI EDDF"},
+        {"discontinuities cleared", [&] { route.DeleteAllOfType(DISC_WAYPOINT); },
+         "EGLL DVR KONAN FERDI SPI EDDF"},
+        {"slot 3 after a STANDARD waypoint", [&] { Insert(3, "KOK"); },
+         "EGLL DVR KONAN KOK --- FERDI SPI EDDF"},
+        {"an unknown index", [&] { EXPECT_EQ(route.InsertWayPoint(2, 19999), 8); },
+         "EGLL DVR KONAN KOK --- FERDI SPI EDDF"},
     };
     for (const Step& step : steps) {
         step.edit();
@@ -151,8 +154,8 @@ TEST_F(RouteEditing, temporary_flight_plan_insert_makes_it_permanent_and_erase_c
     EXPECT_TRUE(route.IsRouteChangeSet());
     EXPECT_EQ(PlanText(), "EGLL SIDA SIDB DVR N51E002 KOK FERDI SPI STARA EDDF");
     EXPECT_EQ(PlanTypes(), (std::vector<int>{SID_WAYPOINT, SID_WAYPOINT, SID_WAYPOINT, STANDARD_WAYPOINT,
-                                             STANDARD_WAYPOINT, HOLD_WAYPOINT, DECCEL_WAYPOINT, STANDARD_WAYPOINT,
-                                             STAR_WAYPOINT, END_WAYPOINT}));
+                                             STANDARD_WAYPOINT, HOLD_WAYPOINT, DECCEL_WAYPOINT,
+                                             STANDARD_WAYPOINT, STAR_WAYPOINT, END_WAYPOINT}));
     route.ClearFlightPlan();
 
     buildTemporary();
@@ -196,7 +199,8 @@ TEST_F(RouteEditing, altitude_constraint_kinds)
         bool below;
         int constraint;
     };
-    const Case cases[] = {{true, false, ABOVE_ALT}, {false, true, BELOW_ALT}, {false, false, AT_ALT}, {true, true, ABOVE_ALT}};
+    const Case cases[] = {
+        {true, false, ABOVE_ALT}, {false, true, BELOW_ALT}, {false, false, AT_ALT}, {true, true, ABOVE_ALT}};
     BuildPlan({"DVR"});
     for (const Case& c : cases) {
         route.SetTgtAltConstraint(1, 3048.0, c.above, c.below);
@@ -227,13 +231,21 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
     ProcedureRecord sid{1, "SIDA", 30000, 51.3, -0.9, 0.0, 0.0, NO_CSTR};
     const std::vector<Case> cases = {
         {"AddOriginWayPoint", [&] { route.AddOriginWayPoint("EGKK"); }, true},
-        {"AddDestinationWayPoint", [&] { route.AddDestinationWayPoint({"LFPG", 100.0}, 2); }, true},
+        {"AddDestinationWayPoint",
+         [&] {
+             route.AddDestinationWayPoint({"LFPG", 100.0}, 2);
+         },
+         true},
         {"InsertWayPoint", [&] { Insert(2, "KOK"); }, true},
         {"InsertWayPointRecord", [&] { route.InsertWayPointRecord(record, 2); }, true},
         {"InsertThisWayPoint", [&] { route.InsertThisWayPoint(record, 2); }, true},
         {"InsertSidWayPoint", [&] { route.InsertSidWayPoint(sid); }, true},
         {"InsertStarWayPoint", [&] { route.InsertStarWayPoint(sid); }, true},
-        {"InsertComputedWayPoint", [&] { route.InsertComputedWayPoint(1, {"c090", "IN-BND", 51.0, 1.0, 120.0, 3000.0}); }, true},
+        {"InsertComputedWayPoint",
+         [&] {
+             route.InsertComputedWayPoint(1, {"c090", "IN-BND", 51.0, 1.0, 120.0, 3000.0});
+         },
+         true},
         {"CopyWayPoint", [&] { route.CopyWayPoint(route.GetWayPoint(1), 2); }, true},
         {"DeleteWayPoint", [&] { route.DeleteWayPoint(1); }, true},
         {"DeleteThisWayPoint", [&] { route.DeleteThisWayPoint(route.GetUniqueIdOfSlot(1)); }, true},
@@ -249,7 +261,11 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
         {"UpdateTgtAlt", [&] { route.UpdateTgtAlt(1, 3000.0); }, true},
         {"UpdateTgtSpd", [&] { route.UpdateTgtSpd(1, 120.0); }, true},
         {"UpdateTgtSpd beyond the plan", [&] { route.UpdateTgtSpd(40, 120.0); }, false},
-        {"InsertLatLongWayPoint", [&] { route.InsertLatLongWayPoint(2, {"N51E001", " ", 51.0, 1.0}); }, false},
+        {"InsertLatLongWayPoint",
+         [&] {
+             route.InsertLatLongWayPoint(2, {"N51E001", " ", 51.0, 1.0});
+         },
+         false},
         {"InsertDiscontinuity", [&] { route.InsertDiscontinuity(2); }, false},
         {"InsertEndOfRoute", [&] { route.InsertEndOfRoute(2); }, false},
         {"SetEndWayPoint", [&] { route.SetEndWayPoint(record); }, false},
@@ -296,4 +312,39 @@ TEST_F(RouteEditing, a_plan_of_249_waypoints_refuses_every_insertion_without_ove
     EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
     for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot)
         EXPECT_EQ(route.GetUniqueIdOfSlot(slot), ids[static_cast<size_t>(slot)]) << slot;
+}
+
+TEST_F(RouteEditing, direct_to_a_plan_waypoint_and_to_a_database_waypoint_as_the_page_composes_it)
+{
+    BuildPlan({"DVR", "KONAN", "KOK", "FERDI"});
+    // The aircraft 500 m short of KOK: a sequencing the inhibit holds off.
+    PlaceAircraftNear("KOK", 500.0);
+    for (int call = 0; call < 30; ++call)
+        route.DoRouteManagement();
+
+    // DIR TO KOK (plan slot 3), then the turn point.
+    route.CutBetween(3, 1);
+    route.SetSequenceInhibit(10);
+    MakeTurnPoint();
+    ASSERT_EQ(PlanText(), "T.P KOK FERDI EDDF");
+    waypoint tp{};
+    ASSERT_TRUE(route.GetWayPointData(0, &tp));
+    EXPECT_STREQ(tp.airway, "DIRECT");
+    EXPECT_DOUBLE_EQ(tp.latitude, block->PresentLatitude);
+    EXPECT_DOUBLE_EQ(tp.longitude, block->PresentLongitude);
+
+    for (int call = 1; call <= 10; ++call) {
+        route.DoRouteManagement();
+        EXPECT_EQ(block->WaypointSequenced, call == 10) << call;
+        EXPECT_EQ(PlanText(), "T.P KOK FERDI EDDF") << call;
+    }
+    route.DoRouteManagement();
+    EXPECT_TRUE(block->WaypointSequenced);
+    EXPECT_EQ(PlanText(), "KOK FERDI EDDF");
+
+    // DIR TO a database waypoint: inserted as the TO waypoint, no discontinuity.
+    route.InsertWayPoint(1, Index("SPI"));
+    route.SetSequenceInhibit(10);
+    MakeTurnPoint();
+    EXPECT_EQ(PlanText(), "T.P SPI FERDI EDDF");
 }
