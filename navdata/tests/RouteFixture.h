@@ -97,6 +97,8 @@ protected:
             return false;
         const int before = route->GetNumberOfWayPoints();
         access.InsertFlightPlan(route.get(), &block);
+        // The route's points close with a discontinuity before the destination; the pilot clears it.
+        route->DeleteAllOfType(DISC_WAYPOINT);
         if (route->GetNumberOfWayPoints() != before + access.GetNumberOfEntries())
             return false;
         block.PresentLatitude = origin.latitude;
