@@ -87,6 +87,10 @@ public:
     CRouteManager& operator=(const CRouteManager&) = delete;
 
     static void RegisterVersion();
+    // Revision strings of the class's header and of each of its source files.
+    static const char* HeaderRevision();
+    static const char* MainRevision();
+    static const char* HooksRevision();
     void ResetRouteManager();
     bool InitialiseRouteManagement(FmcSharedData* block, FmcPerformanceArea* performance);
     void SetPerformanceManagerPtr(PerformanceManagerInterface* performance);
@@ -127,6 +131,7 @@ public:
     void LogWayPointIndex();
 
     // Leg computation
+    static const char* LegsRevision();
     void UpdateRoute(int slot);
     void UpdateAllWayPoints();
     double LegCalculation(LegRecord& leg);
@@ -141,6 +146,7 @@ public:
     double GetRouteDistance() const { return m_routeDistance; }
 
     // Route queries
+    static const char* QueriesRevision();
     bool GetWayPointData(int slot, waypoint* out);
     int GetWayPointDbIndex(int slot);
     int GetNumberOfWayPoints() const { return GetWayPointIndex(); }
@@ -203,6 +209,7 @@ public:
     bool GetToPosition(double* latitude, double* longitude);
 
     // Waypoint deletion, inheritance and dump
+    static const char* DeletionRevision();
     void DeleteWayPoint(CWayPoint* wayPoint);
     void DeleteAllWayPoints();
     void DeleteLastWayPoint();
@@ -213,11 +220,15 @@ public:
     // Stand-in operations of the flight-plan file, until the alternate-route
     // operations serve: each inserts a waypoint in front of the slot and returns
     // WayPointIndex, or -1 when it cannot (no such database record, no position, full plan).
+    static const char* StandInRevision();
     int InsertAltRouteWayPoint(int slot, int databaseIndex);
     int InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry);
     int GetAlternateSlot();
+    // A record of any type in front of the slot; returns the slot or -1.
+    int InsertRecord(int slot, const waypoint& record);
 
     // Flight-plan editing
+    static const char* EditingRevision();
     static constexpr int kMaxReachableWayPoints = 249; // slots 0..248
     void SetStartWayPoint(waypoint& record);
     void SetEndWayPoint(waypoint& record);
@@ -264,6 +275,8 @@ public:
     void UpdateTgtSpd(int slot, double speed);
 
     // Waypoint sequencing
+    static const char* SequencingRevision();
+    static const char* SequencingHooksRevision();
     bool AtNextWaypoint();
     double ComputeClosureRate(bool reset, double distance, double timeStep);
     void SetSequenceInhibit(int steps);
@@ -402,7 +415,6 @@ private:
     void WatchAirport(bool origin);
     void SelectTrackSource();
     void SweepStep();
-    bool IsPreflight() const { return m_block && m_block->FmsPhase == 1; }
 
     // Data model
     int m_descentSpeedLimitId = -1;

@@ -1,10 +1,16 @@
-// Stand-in operations that the flight-plan file uses, until the alternate-route
-// operations replace them: inserts of database and airway points as
-// alternate-route waypoints, and the alternate's slot.
+// Stand-in operations until the alternate-route operations replace them:
+// inserts of database and airway points as alternate-route waypoints, the
+// alternate's slot, and the record insertion that the route manager's own
+// tests use to lay out plans of any type.
 
 #include "navdata/CRouteManager.h"
 
 #include "core/TextFunctions.h"
+
+const char* CRouteManager::StandInRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerStandIn.cpp $Revision: 1.1 $";
+}
 
 namespace {
 
@@ -15,6 +21,29 @@ bool IsPosition(double latitude, double longitude)
 }
 
 } // namespace
+
+int CRouteManager::InsertRecord(int slot, const waypoint& record)
+{
+    // Slot 249 is never reached: the plan holds at most 249 waypoints.
+    if (slot < 0 || slot > GetWayPointIndex() || m_wayPointIndex >= kMaxWayPoints - 1)
+        return -1;
+    waypoint copy = record;
+    CWayPoint* w = CreateNewWayPoint(copy);
+    if (!w)
+        return -1;
+    OpenSlot(slot);
+    SetSlotWayPoint(slot, w);
+    IncrementWayPointIndex();
+    for (int i = 0; i < GetWayPointIndex(); ++i)
+        if (m_slots[i])
+            m_slots[i]->SetSlot(i);
+    if (record.type == FIRST_WAYPOINT)
+        m_origin.SetFromRecord(copy);
+    else if (record.type == END_WAYPOINT || record.type == END_RWY_WAYPOINT)
+        m_destination.SetFromRecord(copy);
+    LogWayPointIndex();
+    return slot;
+}
 
 int CRouteManager::InsertDatabasePoint(int slot, int databaseIndex, int type)
 {
