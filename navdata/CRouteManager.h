@@ -293,6 +293,7 @@ public:
     static bool GetLastSequencedRecord(const FmcSharedData& block, waypoint* out);
 
     // Positions along the plan, crossing points and lateral offsets
+    static const char* PositionsRevision();
     int FindWaypointFromStart(double distance);
     int FindWaypoint(double distanceBeforeDestination);
     bool ComputeGeogPosition(int slot, double distance);
@@ -318,6 +319,7 @@ public:
     void DeleteDiscontinuitiesFrom(int slot);
 
     // Pseudo waypoints and defined waypoints
+    static const char* PseudoRevision();
     // Where the performance manager places a pseudo waypoint.
     struct PseudoWayPointRecord
     {
@@ -379,6 +381,7 @@ public:
     bool InsertPdWaypint(int slot, const char* name, const PlaceDistanceRecord& entry, bool temporary);
 
     // Step-altitude and speed-limit pseudo waypoints
+    static const char* StepsRevision();
     bool InsertGeograqphicStep(int step, bool climb, int slot, double distance, double stepAltitude);
     bool InsertOptimum(double distance, double altitude);
     void CheckSequencedStep(CWayPoint* wayPoint);

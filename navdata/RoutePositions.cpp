@@ -66,6 +66,11 @@ bool StrictlyBetween(double x, double a, double b)
 
 } // namespace
 
+const char* CRouteManager::PositionsRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RoutePositions.cpp $Revision: 1.1 $";
+}
+
 int CRouteManager::FindWaypointFromStart(double distance)
 {
     if (distance < 0.0 || UpdateDistanceToDestination() < 0.0)

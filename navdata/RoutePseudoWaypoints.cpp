@@ -44,6 +44,11 @@ void SetPseudoAltitude(CWayPoint* w, double altitude)
 
 } // namespace
 
+const char* CRouteManager::PseudoRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RoutePseudoWaypoints.cpp $Revision: 1.1 $";
+}
+
 bool CRouteManager::CanInsertPseudoAt(int slot) const
 {
     // The plan keeps room for one more waypoint and no gap after its last one.
