@@ -511,8 +511,6 @@ private:
     GeoPoint m_computedPosition = {0.0, 0.0};
 
     // Pseudo waypoints and defined waypoints
-    bool CanInsertPseudoAt(int slot) const;
-    void PlacePseudoWayPoint(CWayPoint* wayPoint, int slot);
     void InsertApproachPoint(const char* ident, int type, double latitude, double longitude, double height,
                              double speed);
     bool PlaceDefinedWayPoint(int slot, const char* name, bool temporary, const GeoPoint& position,

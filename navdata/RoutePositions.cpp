@@ -292,15 +292,9 @@ bool CRouteManager::InsertCrossingRecord(waypoint& record, int slot)
 {
     // Placed as any inserted waypoint, but a crossing on the leg into the
     // destination brings no discontinuity with it.
-    if (!CanInsertPseudoAt(slot))
-        return false;
     SetRouteChange("InsertWayPoint", true);
-    CWayPoint* w = CreateNewWayPoint(record);
-    if (!w)
+    if (!PlaceNewWayPoint(record, slot))
         return false;
-    OpenSlot(slot);
-    SetSlotWayPoint(slot, w);
-    IncrementWayPointIndex();
     LogWayPointIndex();
     return true;
 }
