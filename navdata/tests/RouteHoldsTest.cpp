@@ -665,3 +665,23 @@ TEST_F(RouteHoldsTest, ends_an_outbound_leg_at_once_when_the_to_waypoint_is_not_
     route.GetHoldCourse(kDt);
     EXPECT_EQ(route.GetHoldState(), CRouteManager::TO_DN_LEG);
 }
+
+TEST_F(RouteHoldsTest, leaves_no_deceleration_point_behind_when_the_plan_fills_before_the_hold)
+{
+    const int slot = StraightFixSlot();
+    ASSERT_GT(slot, 2);
+    CWayPoint* fix = route.GetWayPoint(slot);
+    // Points after the fix until one more waypoint fits.
+    for (int i = 0; route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints - 1; ++i) {
+        LatLongWayPointRecord point{"FILL", " ", 48.0 + 0.01 * i, 9.0};
+        ASSERT_GT(route.InsertLatLongWayPoint(route.GetDestinationWaypointPlace(), point), 0);
+    }
+    route.UpdateAllWayPoints();
+    const std::string before = PlanText();
+
+    route.InsertHoldWayPoint(fix->GetUniqueId());
+    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints - 1);
+    EXPECT_EQ(PlanText(), before);
+    EXPECT_EQ(route.GetWayPoint(slot), fix);
+    EXPECT_EQ(route.GetFirstWayPointOfType(TEMP_DECCEL_WAYPOINT), nullptr);
+}
