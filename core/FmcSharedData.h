@@ -121,6 +121,23 @@ struct FmcSpeedLimit
     double Altitude; // m
 };
 
+// Holding patterns: the hold's steering data. The in-hold, exit-armed and
+// exit-request flags that precede it on the FMGS debug page are the
+// sequencing's flags of the block.
+struct FmcHoldArea
+{
+    bool TurnLeft;
+    int Circuit;                 // -1 at hold start, +1 at each pass over the fix
+    double FixLongitude;         // degrees
+    double FixLatitude;          // degrees
+    double OutboundEndLongitude; // degrees, the far end of the outbound leg
+    double OutboundEndLatitude;  // degrees
+    int State;                   // CRouteManager::HoldState
+    double InboundCourse;        // degrees
+    double OutboundCourse;       // degrees
+    double CommandedCourse;      // degrees, the course the hold asks for
+};
+
 struct FmcSharedData
 {
     FmcTextEntry CruiseFlightLevel; // "FLVL": the entry as typed
@@ -194,4 +211,7 @@ struct FmcSharedData
 
     // Lateral offsets
     double OffsetValue; // m, positive to the left of the track
+
+    // Holding patterns
+    FmcHoldArea Hold;
 };

@@ -397,6 +397,67 @@ public:
     int GetClimbSpeedLimitId() const { return m_climbSpeedLimitId; }
     int GetDescentSpeedLimitId() const { return m_descentSpeedLimitId; }
 
+    // Holding patterns
+    enum HoldState : int
+    {
+        DN_LEG = 0,    // inbound, toward the fix
+        TO_UP_LEG = 1, // second half of the turn over the fix
+        UP_LEG = 2,    // outbound
+        TO_DN_LEG = 3, // turn at the far end back onto the inbound course
+        EXIT_NOW = 4,
+        EXIT_NEXT = 5,
+        TEAR_DROP = 6,
+        PARALELLE = 7,
+        NOT_IN_HOLD = 8,
+        UP_WIND = 9, // first half of the turn over the fix
+        DN_WIND = 10,
+    };
+    static constexpr double kHoldSpeed = 120.894723845584; // m/s, 235 kt
+    // The entry manoeuvre's points A..D and turn radius (m) for the navigation display.
+    struct HoldEntryPoints
+    {
+        struct
+        {
+            float longitude; // degrees
+            float latitude;  // degrees
+        } points[4];
+        float radius;
+    };
+    void InsertHoldWayPoint(int uniqueId);
+    bool FindDeccelPoint(double speedAtFix, double holdSpeed, int uniqueId);
+    void ConfirmTemporaryHold();
+    void EraseTemporaryHold();
+    bool InitialiseHoldPatern(CWayPoint* hold);
+    void SetHoldExit(bool armed);
+    void CancelHoldExit();
+    void ExitHold();
+    void ResetHoldFlags();
+    bool EnterHold(CWayPoint* hold);
+    double GetHoldCourse(double timeStep);
+    void UpdateHoldPatern();
+    bool IsHoldToWaypoint(CWayPoint* hold);
+    bool IsHoldActive() const;
+    bool IsHoldExitArmed();
+    bool IsOnInboundLeg() const { return m_holdOnInbound; }
+    int GetHoldState() const;
+    void GetHoldStateName(char* buffer, int length) const;
+    int GetHoldCircuit() const;
+    void GetHoldLegTarget(double* latitude, double* longitude) const;
+    void GetHoldEntryPoints(HoldEntryPoints* out) const;
+    // The block's hold fields as the FMGS debug page shows them.
+    struct HoldBlockCopy
+    {
+        bool inHold;
+        bool exitArmed;
+        bool exitRequest;
+        FmcHoldArea area;
+    };
+    void GetHoldBlock(HoldBlockCopy* out) const;
+    void ForceHoldState(int state);
+    double GetDistanceToToWaypoint() const { return m_distanceToTo; }
+    double GetCourseToHoldEntry() const;
+    bool IsAbeamHoldFix(double course) const;
+
 private:
     // Hooks to the operations of other subjects called from the route main and
     // the slot primitives; each forwards to its subject's operation once that is built.
@@ -521,4 +582,37 @@ private:
     void PostStepTypeRefusal(int type);
     CWayPoint* InsertedPseudoWayPoint(int id, int slot);
     void DeleteFirstOfType(int type);
+
+    // Holding patterns
+    void ComputeHoldWind();
+    double HoldSpeedWithWind() const;
+    void MakeTearDropPoints(const CWayPoint& hold, bool tearDrop);
+    double TurnCommandCourse(double target, double rate);
+    bool CheckHoldLeg(const GeoPoint& point, double timeStep);
+
+    bool m_holdOnInbound = false;
+    double m_holdEntryTimer = 0.0; // s
+    HoldEntryPoints m_holdEntryPoints{};
+    double m_holdLegTime = 0.0;     // s; -1 when TO is not a hold
+    double m_holdSafetyLimit = 0.0; // s
+    double m_holdPreviousDistance = 0.0;
+    double m_holdDistance = 0.0; // m
+    double m_holdRecedingTime = 0.0;
+    double m_holdCourseOutput = 0.0; // degrees
+    double m_holdTimeInState = 0.0;
+    double m_holdPerpendicularTimer = 0.0;
+    GeoPoint m_holdEntryPosition{0.0, 0.0};
+    double m_holdHeadwind = 0.0;
+    double m_holdOutboundHeadwind = 0.0;
+    double m_holdCrosswind = 0.0;
+    double m_holdOppositeCrosswind = 0.0;
+    double m_holdFixBearingOffset = 0.0; // degrees
+    bool m_holdEntryComputed = false;
+    double m_holdTurnPointTimer = 0.0;
+    double m_holdTurnDelay = 0.0;
+    bool m_holdTearDrop = false;
+    double m_holdTearDropDistance = 0.0; // m
+    double m_holdTearDropCourse = 0.0;   // degrees
+    int m_holdPreviousState = 0;
+    double m_holdPreviousEntryDistance = 0.0; // m
 };

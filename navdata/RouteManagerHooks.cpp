@@ -58,7 +58,10 @@ void CRouteManager::HookApplyOffset(CWayPoint* wayPoint)
 }
 
 // Holding patterns: ResetHoldFlags.
-void CRouteManager::HookResetHoldFlags() {}
+void CRouteManager::HookResetHoldFlags()
+{
+    ResetHoldFlags();
+}
 
 // FIX INFO: CBkgAbeam::StepTask of the reference's task.
 void CRouteManager::HookStepAbeamTask(int) {}

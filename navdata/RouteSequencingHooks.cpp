@@ -14,13 +14,16 @@ void CRouteManager::HookRefreshEtpReference(int) {}
 
 // Holding patterns: EnterHold at the hold waypoint; a failed entry has the
 // hold left at the next crossing.
-bool CRouteManager::HookEnterHold(CWayPoint*)
+bool CRouteManager::HookEnterHold(CWayPoint* hold)
 {
-    return true;
+    return EnterHold(hold);
 }
 
 // Holding patterns: SetHoldExit.
-void CRouteManager::HookSetHoldExit(bool) {}
+void CRouteManager::HookSetHoldExit(bool exit)
+{
+    SetHoldExit(exit);
+}
 
 // Step altitudes: CheckSequencedStep of the sequenced waypoint.
 void CRouteManager::HookCheckSequencedStep(CWayPoint* sequenced)
