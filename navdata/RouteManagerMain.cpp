@@ -229,11 +229,11 @@ void CRouteManager::SelectTrackSource()
     for (const FmcIrsRecord& irs : m_block->IrsData) {
         if (irs.trackValid) {
             m_block->FmsTrack = irs.trueTrack;
-            m_block->HoldAngle = static_cast<float>(To360(irs.trueHeading));
+            m_block->HoldAngle = static_cast<float>(To360(Wrap180(irs.trueHeading)));
             break;
         }
     }
-    m_block->FmsTrack360 = static_cast<float>(To360(m_block->FmsTrack));
+    m_block->FmsTrack360 = static_cast<float>(To360(Wrap180(m_block->FmsTrack)));
 }
 
 void CRouteManager::WatchAirport(bool origin)

@@ -228,6 +228,12 @@ TEST_F(RouteManagerTest, the_track_comes_from_the_first_irs_with_a_valid_track)
     EXPECT_EQ(block.FmsTrack, -10.0f);
     EXPECT_FLOAT_EQ(block.HoldAngle, 340.0f);
     EXPECT_FLOAT_EQ(block.FmsTrack360, 350.0f);
+    // Angles given as 0..360 wrap the same way.
+    block.IrsData[1].trueTrack = 350.0f;
+    block.IrsData[1].trueHeading = 200.0f;
+    route->DoRouteManagement();
+    EXPECT_FLOAT_EQ(block.HoldAngle, 200.0f);
+    EXPECT_FLOAT_EQ(block.FmsTrack360, 350.0f);
 }
 
 TEST_F(RouteManagerTest, a_fuel_plan_in_progress_stops_the_step_before_the_legs)

@@ -347,6 +347,7 @@ TEST_F(RouteSequencing, a_hold_waypoint_is_entered_not_sequenced_and_consumed_at
 {
     BuildPlan({"KOK", "SPI"});
     route.GetWayPoint(1)->SetType(HOLD_WAYPOINT);
+    route.GetWayPoint(1)->SetHoldKind(1); // a hold pattern to enter
     StandShortOf("KOK", 20000.0);
     Call();
     StandShortOf("KOK", 1500.0); // inside the 2000 m of a hold
