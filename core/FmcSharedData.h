@@ -1,7 +1,9 @@
 #pragma once
-// The FMC data block of one flight plan, as far as the flight-plan file hands
-// entries to it: the INIT A page's CRZ FL, FLT NBR and COST INDEX entries.
-// The flight management computer completes the block with its own fields.
+// The FMC data block of one flight plan: the pilot's entries and the results
+// that the route manager, the performance manager and the pages share. A plain
+// record; the flight management computer completes it with its own fields.
+
+#include <cstdint>
 
 struct FmcTextEntry
 {
@@ -24,9 +26,82 @@ struct FmcIntEntry
     int value;
 };
 
+// One IRS as the FMC receives it.
+struct FmcIrsRecord
+{
+    double latitude;  // degrees
+    double longitude; // degrees
+    float trueHeading; // degrees
+    float groundSpeed; // m/s
+    float trueTrack;   // degrees
+    float spare;
+    bool positionValid;
+    bool nav; // in NAV: its ground speed is valid
+    bool trackValid;
+    bool align;
+};
+
+// The main dialog's help-text area.
+struct FmcHelpText
+{
+    char text[500];
+    bool shown;
+};
+
+// The performance-interface area at the end of the block.
+struct FmcPerformanceArea
+{
+    int PerformanceStatus; // 0 after initialisation, 5 inactive, -1 after each completed recalculation
+    double RunwaySpeed;    // m/s
+    double ZfwCopy;        // kg
+    double DestinationFob; // kg
+    double ThrRed;         // m
+    double AccAlt;         // m
+    double ApproachSpeed;  // m/s
+    bool AboveThrRed;
+    bool AboveAccAlt;
+    bool Suspend;
+};
+
 struct FmcSharedData
 {
     FmcTextEntry CruiseFlightLevel; // "FLVL": the entry as typed
     FmcFlightNumberEntry FlightNumber;
     FmcIntEntry CostIndex; // 0..999
+
+    // Route manager
+    int FmsPhase;              // 0 UNDETERMINED, 1 PREFLIGHT ... 8 DONE
+    int CurrentUtc;            // s
+    int TakeOffUtc;            // s; planned take-off time, 0 none
+    double PresentLatitude;    // degrees
+    double PresentLongitude;   // degrees
+    float GroundSpeed;         // m/s
+    FmcIrsRecord IrsData[3];
+    float FmsTrack;            // degrees, the track of the first IRS with a valid track
+    float HoldAngle;           // degrees 0..360, that IRS's heading
+    float FmsTrack360;         // degrees 0..360
+    double SteeringCourse;     // degrees, the commanded course
+    int OriginAirportIndex;
+    int DestinationAirportIndex;
+    double DestinationElevation;      // m
+    double TransitionAltitude;        // m, origin
+    double ArrivalTransitionAltitude; // m, destination
+    double CruiseAltitude;            // m
+    double LastSequencedAltitude;     // m
+    FmcIntEntry V2;                   // kt
+    int FuelPlanningState;            // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
+    bool EtpInhibit;
+    bool EtpValid;
+    bool WaypointSequenced;
+    bool NextIsDiscontinuity;
+    double RouteDistance;       // m
+    double DestinationDistance; // m; -1 with a discontinuity
+    double TimeToWaypoint;      // s, to the TO waypoint
+    double DistanceFlown;       // m
+    int FlownWaypointCount;
+    int RouteSlotTable[250];    // first word of each slot's entry; -1 none
+    bool OffsetActive;
+    bool DebugLog;
+    FmcHelpText* HelpText;
+    FmcPerformanceArea Perf;
 };

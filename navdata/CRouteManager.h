@@ -1,12 +1,24 @@
 #pragma once
-// The flight plan of the route manager, as far as the flight-plan file reads
-// and fills it: a table of up to 250 waypoint records in slot order with the
-// insert, query and clear operations that the file uses. The route manager's
-// leg computation, sequencing and background tasks complete this class.
+// One flight plan: up to 250 flight-plan waypoints in numbered slots, slot 0
+// the FROM waypoint and slot 1 the TO waypoint. The route main recomputes one
+// leg per call, watches the origin and destination entries, refreshes the
+// distance to TO, decides sequencing and steps the background tasks. Pages,
+// holds and the performance manager keep hold of waypoints by unique id.
+// The class's operations are spread over files named after their subject.
 
+#include "core/CAtmosphere.h"
+#include "core/FmcSharedData.h"
 #include "core/KW_ErrorReport.h"
+#include "core/KW_Remember.h"
+#include "core/LogFileClass.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CBkgAbeam.h"
 #include "navdata/CWayPoint.h"
+#include "navdata/PerformanceManagerInterface.h"
+#include "navdata/Terrain.h"
 #include "navdata/WayPointManager.h"
+
+#include <cstdint>
 
 // A point given by its position, not by a database index.
 struct LatLongWayPointRecord
@@ -26,47 +38,255 @@ struct AirwayPointEntry
     double longitude; // degrees
 };
 
+// The leg handed to the leg calculation.
+struct LegRecord
+{
+    double runningDistance; // m
+    waypoint to;            // waypoint i
+    waypoint from;          // waypoint i-1
+    double distance;        // m, computed
+    double course;          // radians, computed
+    bool fromAircraft;      // the leg of slot 1, measured from the aircraft
+};
+
 class CRouteManager : public KW_ErrorReport
 {
 public:
     static constexpr int kMaxWayPoints = 250;
+    static constexpr int kActiveFirstId = 1;
+    static constexpr int kSecondaryFirstId = 257;
+    static constexpr double kNoToDistance = 100000.0; // m
 
+    // Set-up and binding
     CRouteManager();
+    ~CRouteManager();
+    CRouteManager(const CRouteManager&) = delete;
+    CRouteManager& operator=(const CRouteManager&) = delete;
 
+    static void RegisterVersion();
+    void ResetRouteManager();
+    bool InitialiseRouteManagement(FmcSharedData* block, FmcPerformanceArea* performance);
+    void SetPerformanceManagerPtr(PerformanceManagerInterface* performance);
+    void MarkSecondaryPlan();
+    bool ReadFixDataBase(const char* path);
+    bool ReadNavDataBase(const char* folder);
+    void SetStepKeepFlag() { m_stepKeep = true; }
+    bool IsSecondaryPlan() const { return m_secondaryPlan; }
+
+    // Per step and state
+    bool DoRouteManagement();
+    bool IsRouteUpdateComplete() const { return m_updateComplete; }
+    bool TakeRouteChange();
+    bool IsRouteChangeSet() const { return m_routeChange; }
+    int GetSweepCount() const { return m_sweepCount; }
+    void SetRouteChange(const char* caller, bool value);
+    void SetRouteChangeIn(const char* caller, int steps);
+    void CountRouteChangeDelay();
+    void SetPageMessage(const char* text);
+    bool TakePageMessage(char* buffer, int length);
+    void PostHelpText(const char* text);
+    void BackgroundTasks();
+    void InitialiseBackgroundTasks();
+
+    // Slot primitives
+    int GetWayPointIndex() const;
+    CWayPoint* GetWayPoint(int slot);
+    void ResetSlots();
+    void SetSlotWayPoint(int slot, CWayPoint* wayPoint);
+    void DeleteSlotWayPoint(int slot);
+    void OpenSlot(int slot);
+    void CloseSlots(int first, int count);
+    void IncrementWayPointIndex();
+    void DecrementWayPointIndex();
+    void ClearSlotsAbove();
+    void UpDateToFrom();
+    CWayPoint* CreateNewWayPoint(waypoint& record);
+    void LogWayPointIndex();
+
+    // Leg computation
+    void UpdateRoute(int slot);
+    void UpdateAllWayPoints();
+    double LegCalculation(LegRecord& leg);
+    int GetStartTime();
+    void ComputeTurn(CWayPoint* w, CWayPoint* p, bool allowed);
+    void ClearTurn(CWayPoint* w, CWayPoint* p);
+    static bool TurnAngle(double outbound, double inbound, double* includedAngle, int* direction);
+    static double TurnRadius(double includedAngle, double speed);
+    double TurnSpeed(double plannedSpeed) const;
+    double DistanceAlongRoute(int slot);
+    bool MakeAbeamWayPoint(const GeoPoint& lineStart, const GeoPoint& lineEnd, int slot);
+    double GetRouteDistance() const { return m_routeDistance; }
+
+    // Route queries
+    bool GetWayPointData(int slot, waypoint* out);
+    int GetWayPointDbIndex(int slot);
+    int GetNumberOfWayPoints() const { return GetWayPointIndex(); }
+    int GetUniqueIdOfSlot(int slot);
+    int GetWayPointSlot(int uniqueId);
+    int GetUniqueIdByDbIndex(int databaseIndex);
+    int FindWayPointSlot(const char* ident);
+    int FindWayPointId(const char* ident);
+    bool FindCruiseWayPoint(const char* ident);
+    int GetFirstIdOfType(int type);
+    CWayPoint* GetFirstWayPointOfType(int type);
+    CWayPoint* GetEndWayPoint();
+    CWayPoint* GetIlsInterceptWayPoint();
+    int GetDestinationWaypointPlace();
+    int GetLastEndSlot();
+    int GetEndSlot();
+    int GetEndOfRouteSlot();
+    int GetTocSlot();
+    int GetTodSlot();
+    int GetFirstStarSlot();
+    int GetArrivalStartSlot();
+    bool GetTodWayPointData(waypoint* out);
+    int CountStandardWayPoints();
+    bool HasDiscontinuity();
+    void CheckTemporaryWayPoints();
+    bool HasTemporaryWayPoints() const { return m_temporaryPlan; }
+    bool IsToTopOfDescent();
+    static bool IsPerformancePseudoWayPoint(const CWayPoint* wayPoint);
+    const char* GetCmsStartName();
+    const char* GetCmsEndName();
+    void ClearCms();
+    CWayPoint* AcquireWayPoint(int uniqueId);
+    bool AcquireWayPoint(CWayPoint* out, int uniqueId);
+    bool AcquireWayPoint(waypoint* out, int uniqueId);
+    double GetWayPointEstimatedAlt(int uniqueId);
+    int GetWayPointWindSpeed(int uniqueId);
+    int GetWayPointWindDirection(int uniqueId);
+    void SetOverfly(int uniqueId);
+    double GetDistanceToNextWayPoint() const { return m_distanceToTo; }
+    double UpdateDistanceToDestination();
+    double GetDistanceToTod();
+    double GetLegProgress(const CWayPoint* wayPoint) const;
+    static double TurnEndToStartDistance(const CWayPoint* a, const CWayPoint* b);
+    double DistanceFromAircraft(const GeoPoint& point) const;
+    double CourseFromAircraft(const GeoPoint& point) const;
+    CWayPoint* GetPresentPositionWayPoint() { return &m_presentPosition; }
+    bool GetNavRecord(int databaseIndex, NavAidRecord* out) const;
+    const char* GetAiracCycle() const { return m_airacCycle; }
+    void SetSideWayPointSlot(std::int16_t slot, int side);
+    std::int16_t GetSideWayPointId(int side);
+    const char* GetOriginName();
+    const char* GetDestinationName();
+    bool GetDestinationData(waypoint* out);
+    bool IsFlightPlanEntered() const { return m_flightPlanEntered; }
+    void SetFlightPlanEntered() { m_flightPlanEntered = true; }
+    void ClearFlightPlanEntered() { m_flightPlanEntered = false; }
+    bool IsLateralGuidanceAvailable();
+    double GetLegCourse();
+    double GetDirectCourseDeviation(double angle);
+    bool GetToPosition(double* latitude, double* longitude);
+
+    // Waypoint deletion, inheritance and dump
+    void DeleteWayPoint(CWayPoint* wayPoint);
+    void DeleteAllWayPoints();
+    void DeleteLastWayPoint();
+    void InheritPreviousSlot(int slot);
+    void DumpWayPoints();
+    void DumpWayPoint(int slot);
+
+    // Stand-in operations of the flight-plan file, until the editing and
+    // alternate-route operations serve
     void ClearFlightPlan();
-    int GetNumberOfWayPoints() const { return m_count; }
-    // Idents of the FIRST and the END or END_RWY waypoint; empty when there is none.
-    const char* GetOriginName() const;
-    const char* GetDestinationName() const;
-    bool GetWayPointData(int slot, waypoint* out) const;
-    // Slot of the end runway (END_RWY), -1 when none.
-    int GetDestinationWaypointPlace() const;
-    // Slot of the last ALTERNATE waypoint, -1 when none.
-    int GetAlternateSlot() const;
-
-    // Each insert puts a TEMPORAY waypoint in front of the slot and returns the
-    // slot, or -1 when it cannot (no such database record, no position, full
-    // plan, bad slot).
+    // Each insert puts a waypoint in front of the slot and returns the slot, or
+    // -1 when it cannot (no such database record, no position, full plan, bad slot).
     int InsertWayPoint(int slot, int databaseIndex);
     int InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& record);
     int InsertAltRouteWayPoint(int slot, int databaseIndex);
     int InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry);
-    // A waypoint record of any type in front of the slot (origin, runways, SID...).
     int InsertRecord(int slot, const waypoint& record);
-    // Temporary waypoints become permanent.
     void InsertTemporaryFlightPlan();
-    // Cruise altitude (m) of the plan's cruise waypoints.
     void SetCruiseAltitudeOnRoute(double altitude);
     double GetCruiseAltitude() const { return m_cruiseAltitude; }
-
-    static void RegisterVersion();
+    int GetAlternateSlot();
 
 private:
-    int InsertDatabasePoint(int slot, int databaseIndex, int type);
+    // Hooks to the operations of other subjects called from the route main and
+    // the slot primitives; each forwards to its subject's operation once that is built.
+    void HookSetStartWayPoint(waypoint& record);
+    void HookSetEndWayPoint(waypoint& record);
+    void HookSetDestinationUtc(int utc);
+    void HookSetReferenceWaypoint(const char* ident, int reference);
+    void HookUpdateEquiTimePoint();
+    bool HookAtNextWaypoint();
+    void HookCheckSequencePerfUpdate(double distanceToTo);
+    void HookMarkOffsetAtCreation(CWayPoint* wayPoint);
+    void HookApplyOffset(CWayPoint* wayPoint);
+    void HookResetHoldFlags();
+    void HookStepAbeamTask(int reference);
+    void HookStepRadialTask(int reference, int radial);
 
-    waypoint m_slots[kMaxWayPoints];
-    int m_count = 0;
-    int m_nextId = 1;
-    double m_cruiseAltitude = 0.0;
+    int InsertDatabasePoint(int slot, int databaseIndex, int type);
+    void BuildPresentPosition();
+    void WatchAirport(bool origin);
+    void SelectTrackSource();
+    void SweepStep();
+    bool IsPreflight() const { return m_block && m_block->FmsPhase == 1; }
+
+    // Data model
+    int m_descentSpeedLimitId = -1;
+    int m_climbSpeedLimitId = -1;
+    char m_nameBuffer[250] = {};
+    CWayPoint m_presentPosition;
+    PerformanceManagerInterface* m_performance = nullptr;
+    bool m_stepKeep = false;
+    bool m_secondaryPlan = false;
+    char m_airacCycle[50] = {};
+    FmcSharedData* m_block = nullptr;
+    FmcPerformanceArea* m_perf = nullptr;
+    CAtmosphere m_atmosphere;
+    bool m_routeChange = false;
+    int m_sweepCount = 0;
+    std::uint16_t m_nextUniqueId = kActiveFirstId;
+    int m_sequenceInhibit = -10;
+    int m_routeChangeCountdown = 0;
+    KW_Remember m_originWatch;
+    KW_Remember m_destinationWatch;
+    CAirportManager m_airports;
     WayPointManager m_database;
+    Terrain m_world;
+    int m_wayPointIndex = 0;
+    CWayPoint m_origin;
+    CWayPoint m_destination;
+    CWayPoint* m_to = nullptr;
+    CWayPoint* m_from = nullptr;
+    int m_fromSlot = 0;
+    int m_toSlot = 0;
+    CWayPoint* m_slots[kMaxWayPoints] = {};
+    KW_Remember m_slotWatch[kMaxWayPoints];
+    int m_sweepCounter = 0;
+    double m_routeDistanceSum = 0.0;
+    double m_routeDistance = 0.0;
+    double m_distanceToTo = 0.0;
+    bool m_flightPlanEntered = false;
+    std::int16_t m_sideSlot[2] = {-1, -1};
+    bool m_updateComplete = false;
+    double m_distanceToDestination = 0.0;
+    int m_lastMissingId = -1;
+    bool m_exitingHold = false;
+    LogFileClass m_log;
+    int m_backgroundCounter = 0;
+    CBkgAbeam m_abeamTasks[2];
+    CBkgRadial m_radialTasks[6];
+    double m_previousDistanceToTo = 0.0;
+    double m_closureRate = 0.0;
+    double m_wrongWayTimer = 0.0;
+    bool m_temporaryPlan = false;
+    char m_pageMessage[23] = {};
+    bool m_pageMessagePending = false;
+
+    // Leg computation
+    int m_sweepStartTime = 0;
+    bool m_takeOffTimeUsed = false;
+
+    // Route queries
+    double m_directCourse = 0.0; // degrees, aircraft to TO
+
+    // Waypoint deletion, inheritance and dump
+    bool m_dump = false;
+
+    // Stand-in operations of the flight-plan file
+    double m_cruiseAltitude = 0.0;
 };

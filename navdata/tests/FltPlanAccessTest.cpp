@@ -29,7 +29,8 @@ FltPlanEntry Entry(const CFltPlanAccess& access, int i)
     return entry;
 }
 
-waypoint Record(const char* ident, int type, int index = 130000, double latitude = 0, double longitude = 0)
+// A waypoint needs a position to be created; the default lies near London.
+waypoint Record(const char* ident, int type, int index = 130000, double latitude = 51.5, double longitude = -0.5)
 {
     waypoint w{};
     std::strcpy(w.ident, ident);

@@ -1,0 +1,44 @@
+// Hooks from the route main and the slot primitives to the operations of other
+// subjects of the route manager. Each does nothing until its subject's
+// operation is built; then its body becomes the call to that operation.
+
+#include "navdata/CRouteManager.h"
+
+// Flight-plan editing: SetStartWayPoint.
+void CRouteManager::HookSetStartWayPoint(waypoint&) {}
+
+// Flight-plan editing: SetEndWayPoint.
+void CRouteManager::HookSetEndWayPoint(waypoint&) {}
+
+// Flight-plan editing: SetDestinationUtc.
+void CRouteManager::HookSetDestinationUtc(int) {}
+
+// Equi-time point: SetReferenceWaypoint.
+void CRouteManager::HookSetReferenceWaypoint(const char*, int) {}
+
+// Equi-time point: UpdateEquiTimePoint.
+void CRouteManager::HookUpdateEquiTimePoint() {}
+
+// Waypoint sequencing: AtNextWaypoint.
+bool CRouteManager::HookAtNextWaypoint()
+{
+    return false;
+}
+
+// Waypoint sequencing: CheckSequencePerfUpdate.
+void CRouteManager::HookCheckSequencePerfUpdate(double) {}
+
+// Lateral offsets: AdjustForOffset at creation (marks the waypoint).
+void CRouteManager::HookMarkOffsetAtCreation(CWayPoint*) {}
+
+// Lateral offsets: AdjustForOffset, second form (applies the offset).
+void CRouteManager::HookApplyOffset(CWayPoint*) {}
+
+// Holding patterns: ResetHoldFlags.
+void CRouteManager::HookResetHoldFlags() {}
+
+// FIX INFO: CBkgAbeam::StepTask of the reference's task.
+void CRouteManager::HookStepAbeamTask(int) {}
+
+// FIX INFO: CBkgRadial::StepTask of the reference's radial task.
+void CRouteManager::HookStepRadialTask(int, int) {}

@@ -1,0 +1,152 @@
+// Stand-in operations that the flight-plan file uses, until the flight-plan
+// editing and alternate-route operations replace them: inserts of database,
+// lat/long and alternate-route points, a record of any type, the temporary
+// plan made permanent, the cruise altitude and the alternate's slot.
+
+#include "navdata/CRouteManager.h"
+
+#include "core/TextFunctions.h"
+
+namespace {
+
+// Also false for infinity and not-a-number.
+bool IsPosition(double latitude, double longitude)
+{
+    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
+}
+
+} // namespace
+
+void CRouteManager::ClearFlightPlan()
+{
+    DeleteAllWayPoints();
+    ResetSlots();
+    m_origin.Reset();
+    m_destination.Reset();
+}
+
+int CRouteManager::InsertRecord(int slot, const waypoint& record)
+{
+    // Slot 249 is never reached: the plan holds at most 249 waypoints.
+    if (slot < 0 || slot > GetWayPointIndex() || m_wayPointIndex >= kMaxWayPoints - 1)
+        return -1;
+    waypoint copy = record;
+    CWayPoint* w = CreateNewWayPoint(copy);
+    if (!w)
+        return -1;
+    OpenSlot(slot);
+    SetSlotWayPoint(slot, w);
+    IncrementWayPointIndex();
+    for (int i = 0; i < GetWayPointIndex(); ++i)
+        if (m_slots[i])
+            m_slots[i]->SetSlot(i);
+    if (record.type == FIRST_WAYPOINT)
+        m_origin.SetFromRecord(copy);
+    else if (record.type == END_WAYPOINT || record.type == END_RWY_WAYPOINT)
+        m_destination.SetFromRecord(copy);
+    LogWayPointIndex();
+    return slot;
+}
+
+int CRouteManager::InsertDatabasePoint(int slot, int databaseIndex, int type)
+{
+    NavAidRecord navaid{};
+    if (databaseIndex < 0 || !m_database.GetRecord(databaseIndex, &navaid))
+        return -1;
+    waypoint record{};
+    record.databaseIndex = databaseIndex;
+    BoundedCopy(record.ident, navaid.ident, sizeof record.ident);
+    record.latitude = navaid.latitude;
+    record.longitude = navaid.longitude;
+    record.type = type;
+    record.phase = POF_CRUISE;
+    record.constraint = NO_CSTR;
+    record.airway[0] = ' ';
+    return InsertRecord(slot, record);
+}
+
+int CRouteManager::InsertWayPoint(int slot, int databaseIndex)
+{
+    return InsertDatabasePoint(slot, databaseIndex, TEMPORAY_WAYPOINT);
+}
+
+int CRouteManager::InsertAltRouteWayPoint(int slot, int databaseIndex)
+{
+    return InsertDatabasePoint(slot, databaseIndex, ALTN_ROUTE_WAYPOINT);
+}
+
+int CRouteManager::InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& point)
+{
+    if (!IsPosition(point.latitude, point.longitude))
+        return -1;
+    waypoint record{};
+    record.databaseIndex = CWayPoint::kLatLonPointIndex;
+    BoundedCopy(record.ident, point.name, sizeof record.ident);
+    BoundedCopy(record.airway, point.airway, sizeof record.airway);
+    record.latitude = point.latitude;
+    record.longitude = point.longitude;
+    record.type = TEMPORAY_WAYPOINT;
+    record.phase = POF_CRUISE;
+    record.constraint = NO_CSTR;
+    return InsertRecord(slot, record);
+}
+
+int CRouteManager::InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry)
+{
+    if (!IsPosition(entry.latitude, entry.longitude))
+        return -1;
+    waypoint record{};
+    record.databaseIndex = CWayPoint::kLatLonPointIndex;
+    BoundedCopy(record.ident, entry.name, sizeof record.ident);
+    BoundedCopy(record.airway, entry.airway, sizeof record.airway);
+    record.latitude = entry.latitude;
+    record.longitude = entry.longitude;
+    record.type = ALTN_ROUTE_WAYPOINT;
+    record.phase = POF_CRUISE;
+    record.constraint = NO_CSTR;
+    return InsertRecord(slot, record);
+}
+
+void CRouteManager::InsertTemporaryFlightPlan()
+{
+    for (int i = 0; i < GetWayPointIndex(); ++i) {
+        CWayPoint* w = m_slots[i];
+        if (!w)
+            continue;
+        switch (w->GetType()) {
+        case TEMP_SID_WAYPOINT:
+            w->SetType(SID_WAYPOINT);
+            break;
+        case TEMPORAY_WAYPOINT:
+            w->SetType(STANDARD_WAYPOINT);
+            break;
+        case TEMP_STAR_WAYPOINT:
+            w->SetType(STAR_WAYPOINT);
+            break;
+        case TEMP_HOLD_WAYPOINT:
+            w->SetType(HOLD_WAYPOINT);
+            break;
+        case TEMP_DECCEL_WAYPOINT:
+            w->SetType(DECCEL_WAYPOINT);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void CRouteManager::SetCruiseAltitudeOnRoute(double altitude)
+{
+    m_cruiseAltitude = altitude;
+    for (int i = 0; i < GetWayPointIndex(); ++i)
+        if (m_slots[i] && m_slots[i]->GetPhase() == POF_CRUISE)
+            m_slots[i]->SetCruiseAlt(altitude);
+}
+
+int CRouteManager::GetAlternateSlot()
+{
+    for (int i = GetWayPointIndex() - 1; i >= 0; --i)
+        if (m_slots[i] && m_slots[i]->GetType() == ALTERNATE_WAYPOINT)
+            return i;
+    return -1;
+}
