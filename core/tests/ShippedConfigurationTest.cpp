@@ -88,7 +88,7 @@ TEST(ShippedConfiguration, every_files_entry_names_a_file_or_gives_the_missing_f
     auto record = std::make_unique<GenericSimSharedMemory>();
     CIniRead reader(record.get(), kIni);
     ASSERT_TRUE(reader.OpenReader());
-    // Shipped now; the main picture, procedures and airway intercepts come with their own data.
+    // Shipped now; the main picture comes with its own data.
     const struct
     {
         const char* key;
@@ -96,7 +96,7 @@ TEST(ShippedConfiguration, every_files_entry_names_a_file_or_gives_the_missing_f
     } entries[] = {{"HelpFile", true}, {"Airports", true},     {"Runways", true},
                    {"VorData", true},  {"NdbData", true},      {"FixData", true},
                    {"Airways", true},  {"MainPicture", false}, {"FoMainPicture", false},
-                   {"SID", false},     {"STAR", false},        {"AirwaysIntercept", false}};
+                   {"SID", true},      {"STAR", true},         {"AirwaysIntercept", true}};
     for (const auto& entry : entries) {
         char value[CIniRead::kNameSize] = {};
         IniItemRequest item;

@@ -35,10 +35,11 @@ bool AirwayTable::Read(const std::string& path, std::string* error)
         if (f.size() < 6 || !navdata::ReadLatitude(f[4].c_str(), &latitude) ||
             !navdata::ReadLongitude(f[5].c_str(), &longitude))
             continue;
+        const int sequence = static_cast<int>(std::strtol(f[2].c_str(), nullptr, 10));
         if (m_airways.empty() || m_airways.back().region != f[0] || m_airways.back().name != f[1] ||
-            std::strtol(f[2].c_str(), nullptr, 10) == 1)
+            sequence == 1)
             m_airways.push_back({f[0], f[1], {}});
-        m_airways.back().points.push_back({f[3], latitude, longitude});
+        m_airways.back().points.push_back({f[3], latitude, longitude, sequence});
     }
     return true;
 }

@@ -9,6 +9,7 @@ struct AirwayPoint
     std::string ident;
     double latitude;
     double longitude;
+    int sequence = 0; // the point's number on its airway
 };
 
 struct Airway
@@ -27,6 +28,8 @@ public:
     // direction of flight; false when no airway of that name joins them.
     bool Expand(const std::string& name, const AirwayPoint& from, const std::string& to,
                 std::vector<AirwayPoint>* legs) const;
+    // Every run of points, in file order.
+    const std::vector<Airway>& Airways() const { return m_airways; }
 
 private:
     std::vector<Airway> m_airways;
