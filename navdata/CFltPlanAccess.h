@@ -63,7 +63,7 @@ struct Procedure
     ProcedureLeg legs[kMaxLegs];
 };
 
-struct ProcedureName
+struct ProcedureListEntry
 {
     char name[10];
     char transition[10]; // empty when the header gives none
@@ -78,7 +78,7 @@ struct ProcedureList
     char airport[20];
     char runway[20];       // "27L" or "RW27L"
     std::int32_t capacity; // names wanted, at most kMaxNames
-    ProcedureName names[kMaxNames];
+    ProcedureListEntry names[kMaxNames];
 };
 
 class SidStarReader : public KW_ErrorReport

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -300,4 +301,48 @@ TEST_F(ProcedureFilesTest, no_matching_procedure_gives_count_zero_and_the_messag
     ProcedureList star = Request("[EGLL/DET2F/RW27L]\n" + Leg("DET", "51.3", "0.6"), "EGKK", "27L");
     EXPECT_FALSE(access.GetStarList(&star));
     EXPECT_EQ(star.count, 0);
+}
+
+namespace {
+
+const std::string kNavData = std::string(ZZ_DATA_DIR) + "/NavData";
+
+// The names of the headers of an airport and runway field, read from the file
+// line by line.
+std::vector<std::string> HeadersOf(const std::string& path, const std::string& airport,
+                                   const std::string& runway)
+{
+    std::vector<std::string> names;
+    std::ifstream file(path);
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("[" + airport + "/", 0) != 0)
+            continue;
+        const std::string inside = line.substr(1, line.find(']') - 1);
+        const std::size_t a = inside.find('/'), b = inside.find('/', a + 1), c = inside.find('/', b + 1);
+        if (inside.substr(b + 1, c - b - 1) == runway)
+            names.push_back(inside.substr(a + 1, b - a - 1) + "/" + inside.substr(c + 1));
+    }
+    return names;
+}
+
+} // namespace
+
+TEST_F(ProcedureFilesTest, the_shipped_files_list_only_the_procedures_of_the_runway)
+{
+    for (const char* file : {"/psssid.dat", "/pssstar.dat"}) {
+        const std::string path = kNavData + file;
+        const std::vector<std::string> expected = HeadersOf(path, "EGLL", "RW27L");
+        ASSERT_FALSE(expected.empty()) << file;
+        ASSERT_TRUE(HeadersOf(path, "EGLL", "RW27R").size() > 0) << file;
+        ProcedureList list{};
+        std::strcpy(list.path, path.c_str());
+        std::strcpy(list.airport, "EGLL");
+        std::strcpy(list.runway, "27L");
+        list.capacity = ProcedureList::kMaxNames;
+        ASSERT_TRUE(access.GetSidList(&list)) << file << ": " << access.GetErrorText();
+        EXPECT_EQ(Names(list), expected) << file;
+        for (int i = 0; i < access.GetProcedureReader().GetNumberOfProcedures(); ++i)
+            EXPECT_GT(access.GetProcedureReader().GetProcedure(i)->legCount, 1) << file << " " << i;
+    }
 }
