@@ -170,6 +170,11 @@ public:
     // SID and STAR procedures
     bool GetSidList(ProcedureList* list);
     bool GetStarList(ProcedureList* list);
+    // The legs of a procedure of the last list: a SID from slot 1 on, a STAR
+    // from the end runway's slot on; false for an index outside that list, a
+    // STAR without a destination in the plan, or a waypoint the plan refused.
+    bool InsertSid(int index, CRouteManager* route);
+    bool InsertStar(int index, CRouteManager* route);
     const SidStarReader& GetProcedureReader() const { return m_procedures; }
 
 private:
@@ -192,5 +197,6 @@ private:
     int m_slotsToSave;
 
     // SID and STAR procedures
+    bool InsertProcedure(int index, CRouteManager* route, bool star);
     SidStarReader m_procedures;
 };

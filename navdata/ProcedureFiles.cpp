@@ -375,3 +375,78 @@ bool CFltPlanAccess::GetStarList(ProcedureList* list)
         m_log.WriteFormatted("%s", m_procedures.GetErrorText());
     return found;
 }
+
+namespace {
+
+// A leg that repeats the ident before it: of the two, the one without an
+// altitude constraint is left out (the first leg always stays).
+void MarkRepeatedLegs(Procedure& procedure)
+{
+    for (int i = 0; i < procedure.legCount; ++i)
+        procedure.legs[i].skip = false;
+    for (int i = 1; i < procedure.legCount; ++i) {
+        ProcedureLeg& leg = procedure.legs[i];
+        ProcedureLeg& previous = procedure.legs[i - 1];
+        if (!MatchIgnoringSpaces(leg.ident, previous.ident))
+            continue;
+        if (leg.constraint == NO_CSTR)
+            leg.skip = true;
+        else if (i > 1)
+            previous.skip = true;
+    }
+}
+
+bool IsPosition(double latitude, double longitude)
+{
+    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
+}
+
+} // namespace
+
+bool CFltPlanAccess::InsertSid(int index, CRouteManager* route)
+{
+    return InsertProcedure(index, route, false);
+}
+
+bool CFltPlanAccess::InsertStar(int index, CRouteManager* route)
+{
+    return InsertProcedure(index, route, true);
+}
+
+bool CFltPlanAccess::InsertProcedure(int index, CRouteManager* route, bool star)
+{
+    const char* where = star ? "CFltPlanAccess::InsertStar" : "CFltPlanAccess::InsertSid";
+    Procedure* procedure = m_procedures.GetProcedure(index);
+    if (!procedure || !route) {
+        SetErrorValue(where, "No procedure in the last list at", index);
+        return false;
+    }
+    int place = star ? route->GetDestinationWaypointPlace() : 1;
+    // A STAR goes before the destination, never before the origin.
+    if (place < 1) {
+        SetError(where, "No destination in the flight plan");
+        return false;
+    }
+    MarkRepeatedLegs(*procedure);
+    for (int i = 0; i < procedure->legCount; ++i) {
+        const ProcedureLeg& leg = procedure->legs[i];
+        if (leg.kind == 'R' || leg.skip || !IsPosition(leg.latitude, leg.longitude))
+            continue;
+        ProcedureRecord record{};
+        record.slot = place;
+        BoundedCopy(record.ident, leg.ident, sizeof record.ident);
+        record.databaseIndex = -1; // a procedure point is in no database
+        record.latitude = leg.latitude;
+        record.longitude = leg.longitude;
+        record.altitude = leg.altitude;
+        record.speed = leg.speed;
+        record.constraint = leg.constraint;
+        const int result = star ? route->InsertStarWayPoint(record) : route->InsertSidWayPoint(record);
+        if (result < 0) {
+            SetErrorValue(where, "The flight plan took no waypoint at slot", place);
+            return false;
+        }
+        ++place;
+    }
+    return true;
+}

@@ -6,6 +6,7 @@
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/CWayPoint.h"
+#include "navdata/tests/SphereGeometry.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,9 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-constexpr double kMetresPerNm = 1851.60413505;
-// One nautical mile is one minute of arc.
-constexpr double kEarthRadius = kMetresPerNm * 10800.0 / kPi;
+using SphereGeometry::Destination;
+using SphereGeometry::Distance;
+using SphereGeometry::kMetresPerNm;
 
 const char* const kFormatLine = "format: leg,kind,0,ident,lat,lon,airway,...\n";
 
@@ -33,27 +33,6 @@ std::string Leg(const std::string& ident, const std::string& latitude, const std
 {
     return "1,F,0," + ident + "," + latitude + "," + longitude + ",DCT,0," + kind + "," + course + ",0,0," +
            speed + ",0," + distance + ",0," + sign + "," + altitude + "\n";
-}
-
-GeoPoint Destination(GeoPoint from, double bearingDegrees, double metres)
-{
-    const double d = metres / kEarthRadius;
-    const double t = bearingDegrees * kPi / 180.0;
-    const double lat1 = from.latitude * kPi / 180.0;
-    const double lon1 = from.longitude * kPi / 180.0;
-    const double lat2 = std::asin(std::sin(lat1) * std::cos(d) + std::cos(lat1) * std::sin(d) * std::cos(t));
-    const double lon2 = lon1 + std::atan2(std::sin(t) * std::sin(d) * std::cos(lat1),
-                                          std::cos(d) - std::sin(lat1) * std::sin(lat2));
-    return GeoPoint{lon2 * 180.0 / kPi, lat2 * 180.0 / kPi};
-}
-
-double Distance(GeoPoint a, GeoPoint b)
-{
-    const double lat1 = a.latitude * kPi / 180.0, lat2 = b.latitude * kPi / 180.0;
-    const double dLat = lat2 - lat1, dLon = (b.longitude - a.longitude) * kPi / 180.0;
-    const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(lat1) * std::cos(lat2) * std::sin(dLon / 2) * std::sin(dLon / 2);
-    return 2.0 * kEarthRadius * std::asin(std::sqrt(h));
 }
 
 class ProcedureFilesTest : public ::testing::Test
