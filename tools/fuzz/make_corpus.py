@@ -66,6 +66,8 @@ def main():
     write(out, "runways", windows(lines_of(nav / "pssrwy.dat"), 1))
     write(out, "fixes", windows(lines_of(nav / "pssfix.dat"), 1))
     write(out, "airways", windows(lines_of(nav / "pssawy.dat"), 1, window=40))
+    write(out, "procedures", windows(lines_of(nav / "psssid.dat"), 1, window=30)
+          + windows(lines_of(nav / "pssstar.dat"), 1, window=30))
     vor = windows(lines_of(nav / "pssvor.dat"), 2)
     ndb = windows(lines_of(nav / "pssndb.dat"), 2)
     write(out, "navaids", [v + (b"" if v.endswith(b"\n") else b"\n") + b"#NDB#\n" + n for v, n in zip(vor, ndb)])
