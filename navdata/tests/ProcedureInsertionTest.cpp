@@ -11,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -242,4 +244,43 @@ TEST_F(ShippedProcedureInsertionTest, a_shipped_star_goes_before_the_destination
     const waypoint last = At(place + star.legCount - 1);
     EXPECT_LT(Distance(outer, GeoPoint{last.longitude, last.latitude}), 800.0);
     EXPECT_EQ(last.constraint, AT_ALT);
+}
+
+TEST_F(ShippedProcedureInsertionTest, every_leg_of_the_shipped_files_is_read)
+{
+    for (const char* name : {"/psssid.dat", "/pssstar.dat"}) {
+        // Each header's airport, runway and number of leg lines, in file order.
+        struct Header
+        {
+            std::string airport, runway;
+            int legs;
+        };
+        std::vector<Header> headers;
+        std::ifstream file(kRouteNavData + name);
+        std::string line;
+        std::getline(file, line);
+        while (std::getline(file, line)) {
+            if (line.size() > 1 && line[0] == '[') {
+                const std::size_t a = line.find('/'), b = line.find('/', a + 1);
+                headers.push_back(
+                    {line.substr(1, a - 1), line.substr(b + 3, line.find('/', b + 1) - b - 3), 0});
+            } else if (line.size() > 1 && !headers.empty()) {
+                ++headers.back().legs;
+            }
+        }
+        ASSERT_GT(headers.size(), 100u) << name;
+        std::string last;
+        int order = 0;
+        for (const Header& h : headers) {
+            const std::string key = h.airport + "/" + h.runway;
+            order = key == last ? order + 1 : 0;
+            last = key;
+            ProcedureList list = ListOf(kRouteNavData + name, h.airport.c_str(), h.runway.c_str());
+            ASSERT_TRUE(procedures.GetSidList(&list)) << key;
+            const Procedure* p = procedures.GetProcedureReader().GetProcedure(order);
+            ASSERT_NE(p, nullptr) << key << " " << order;
+            EXPECT_EQ(p->legCount, std::min(h.legs, Procedure::kMaxLegs))
+                << name << " " << key << " " << order;
+        }
+    }
 }
