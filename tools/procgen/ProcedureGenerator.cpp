@@ -347,22 +347,24 @@ bool ProcedureGenerator::PointOnTheWay(const ProcedurePoint& a, const ProcedureP
     return found;
 }
 
-std::string ProcedureGenerator::FormatSids()
+std::string ProcedureGenerator::FormatFile(const char* heading,
+                                           std::string (ProcedureGenerator::*ofAirport)(const char*))
 {
     std::string text;
     for (const char* airport : kAirports)
-        if (const std::string procedures = FormatSidsOf(airport); !procedures.empty())
+        if (const std::string procedures = (this->*ofAirport)(airport); !procedures.empty())
             text += (text.empty() ? "" : "\n") + procedures;
-    return kSidHeading + text;
+    return heading + text;
+}
+
+std::string ProcedureGenerator::FormatSids()
+{
+    return FormatFile(kSidHeading, &ProcedureGenerator::FormatSidsOf);
 }
 
 std::string ProcedureGenerator::FormatStars()
 {
-    std::string text;
-    for (const char* airport : kAirports)
-        if (const std::string procedures = FormatStarsOf(airport); !procedures.empty())
-            text += (text.empty() ? "" : "\n") + procedures;
-    return kStarHeading + text;
+    return FormatFile(kStarHeading, &ProcedureGenerator::FormatStarsOf);
 }
 
 std::string ProcedureGenerator::FormatSidsOf(const char* airport)

@@ -75,6 +75,8 @@ private:
                        double targetLongitude, double reach, double shortest, ProcedurePoint* out) const;
     bool Resolve(const std::string& ident, double latitude, double longitude, ProcedurePoint* out) const;
 
+    // The file's first line, then the airports' procedures, a blank line between two.
+    std::string FormatFile(const char* heading, std::string (ProcedureGenerator::*ofAirport)(const char*));
     std::string FormatSidsOf(const char* airport);
     std::string FormatStarsOf(const char* airport);
 
