@@ -113,6 +113,7 @@ void CFltPlanAccess::RegisterVersion()
     AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7160 FltPlanAccess.h $Revision: 1.4 $");
     EndRevisionGroup();
     CCompanyRoute::RegisterVersion();
+    SidStarReader::RegisterVersion();
 }
 
 CFltPlanAccess::CFltPlanAccess()

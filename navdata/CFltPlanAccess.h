@@ -6,15 +6,20 @@
 // level, flight number and cost index for the FMC data block) or as the
 // route to the alternate. Two file versions are read, told apart by the
 // number after the "=" of the second line; saved plans are written as version 1.
+// The object also carries the SID and STAR procedure reader.
 
 #include "core/FmcSharedData.h"
 #include "core/KW_ErrorReport.h"
 #include "core/LogFileClass.h"
+#include "core/NavFcns.h"
+#include "navdata/BaseWorlf.h"
 #include "navdata/CCompanyRoute.h"
+#include "navdata/CRunwayManager.h"
 
 #include <cstdint>
 
 class CRouteManager;
+class InputFileClass;
 class SettingsFileClass;
 
 struct FltPlanEntry
@@ -25,6 +30,94 @@ struct FltPlanEntry
     double latitude;   // degrees; 0 when the line gave none
     double longitude;  // degrees; 0 when the line gave none
     bool latLongPoint; // index 130000: a point in no database
+};
+
+// SID and STAR procedures
+//
+// A procedure file is text: line 1 describes the format, then each procedure
+// is a header line "[airport/name/runway[/transition]]" followed by its leg
+// lines of comma-separated fields, ended by a blank line. Legs whose position
+// is latitude 99, longitude 999 are computed from the fix before them (the
+// first from the runway's far end) by magnetic course and distance.
+
+struct ProcedureLeg
+{
+    std::int32_t firstNumber;
+    char firstText[10];
+    std::int32_t secondNumber;
+    char ident[10];
+    double latitude;  // degrees
+    double longitude; // degrees
+    char secondText[10];
+    char kind;               // 'R' legs are not inserted
+    double speed;            // m/s CAS, 0 for none
+    std::int32_t constraint; // wpt_alt_constraint
+    double altitude;         // m
+    bool skip;               // a repeated ident without a constraint, left out of an insertion
+};
+
+struct Procedure
+{
+    static constexpr int kMaxLegs = 10;
+    std::int32_t legCount;
+    ProcedureLeg legs[kMaxLegs];
+};
+
+struct ProcedureListEntry
+{
+    char name[10];
+    char transition[10]; // empty when the header gives none
+};
+
+// A list request, filled by the page; the reader sets the count and the names.
+struct ProcedureList
+{
+    static constexpr int kMaxNames = 20;
+    char path[1024];
+    std::int32_t count;
+    char airport[20];
+    char runway[20];       // "27L" or "RW27L"
+    std::int32_t capacity; // names wanted, at most kMaxNames
+    ProcedureListEntry names[kMaxNames];
+};
+
+class SidStarReader : public KW_ErrorReport
+{
+public:
+    static constexpr int kMaxProcedures = 20;
+    static constexpr int kLineSize = 1024;
+    static constexpr int kMaxLineLength = 255;
+
+    SidStarReader();
+
+    bool ReadSidFile(ProcedureList* list);
+    bool ReadStarFile(ProcedureList* list);
+    // True when at least one procedure was found; the list's count is set in every case.
+    bool ReadProcedureFile(ProcedureList* list);
+
+    int GetNumberOfProcedures() const { return m_found; }
+    // Null outside the procedures of the last read.
+    const Procedure* GetProcedure(int index) const;
+    Procedure* GetProcedure(int index);
+
+    static void RegisterVersion();
+
+private:
+    bool ReadLine(InputFileClass& file);
+    void FindRunwayPoint(const ProcedureList& list);
+    void ReadLegs(InputFileClass& file, Procedure* procedure);
+    bool ReadLeg(ProcedureLeg* leg);
+
+    Procedure m_procedures[kMaxProcedures];
+    int m_found;
+    GeoPoint m_runwayPoint;
+    GeoPoint m_previousFix;
+    char m_fileName[1024];
+    char m_line[kLineSize];
+    Procedure m_scratch; // legs of a procedure beyond the table's
+    LogFileClass m_log;
+    BaseWorlf m_world;
+    CRunwayManager m_runways;
 };
 
 class CFltPlanAccess : public KW_ErrorReport
@@ -74,6 +167,16 @@ public:
 
     static void RegisterVersion();
 
+    // SID and STAR procedures
+    bool GetSidList(ProcedureList* list);
+    bool GetStarList(ProcedureList* list);
+    // The legs of a procedure of the last list: a SID from slot 1 on, a STAR
+    // from the end runway's slot on; false for an index outside that list, a
+    // STAR without a destination in the plan, or a waypoint the plan refused.
+    bool InsertSid(int index, CRouteManager* route);
+    bool InsertStar(int index, CRouteManager* route);
+    const SidStarReader& GetProcedureReader() const { return m_procedures; }
+
 private:
     bool ReadLine(SettingsFileClass& file, char* line);
     void ReadVersion1(SettingsFileClass& file);
@@ -92,4 +195,8 @@ private:
     int m_count;
     FltPlanEntry m_scratch;
     int m_slotsToSave;
+
+    // SID and STAR procedures
+    bool InsertProcedure(int index, CRouteManager* route, bool star);
+    SidStarReader m_procedures;
 };

@@ -69,6 +69,8 @@ def main():
     awy = windows(lines_of(nav / "pssawy.dat"), 1, window=40)
     awyint = windows(lines_of(nav / "pssawyint.dat"), 1, window=40)
     write(out, "airwaylookups", [a + (b"" if a.endswith(b"\n") else b"\n") + b"#INT#\n" + i for a, i in zip(awy, awyint)])
+    write(out, "procedures", windows(lines_of(nav / "psssid.dat"), 1, window=30)
+          + windows(lines_of(nav / "pssstar.dat"), 1, window=30))
     vor = windows(lines_of(nav / "pssvor.dat"), 2)
     ndb = windows(lines_of(nav / "pssndb.dat"), 2)
     write(out, "navaids", [v + (b"" if v.endswith(b"\n") else b"\n") + b"#NDB#\n" + n for v, n in zip(vor, ndb)])

@@ -18,7 +18,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 root=$(cd "$here/../.." && pwd)
 seconds=${1:-120}
 shift || true
-all=(config airports runways navaids fixes airways airwaylookups flightplan scenario folder text mappage)
+all=(config airports runways navaids fixes airways airwaylookups flightplan procedures scenario folder text mappage)
 drivers=("$@")
 [ ${#drivers[@]} -gt 0 ] || drivers=("${all[@]}")
 for d in "${drivers[@]}"; do
