@@ -63,6 +63,54 @@ struct FmcPerformanceArea
     bool Suspend;
 };
 
+// FIX INFO: one point of a reference fix found on the plan: the abeam point
+// (value = its distance to the fix, m) or a radial crossing (value = the radial, degrees).
+struct FixInfoPoint
+{
+    double value;
+    int utc;                 // s
+    double distanceToGo;     // m
+    double altitude;         // m
+    double distanceAlongLeg; // m, of a radial crossing from the start of its leg
+    int legStartId;          // unique id of the waypoint that starts the leg
+    int legEndId;            // unique id of the waypoint that ends it (abeam)
+    int insertedId;
+    bool valid;
+    int phase;
+};
+
+struct FixInfoCrossing
+{
+    double longitude; // degrees
+    double latitude;  // degrees
+    double spare;
+};
+
+// Search states of the FIX INFO tasks.
+enum FixInfoState
+{
+    FIX_INFO_REQUESTED = 1,
+    FIX_INFO_SEARCHING = 2,
+    FIX_INFO_FOUND = 3,
+    FIX_INFO_NOT_FOUND = 4,
+    FIX_INFO_IDLE = 5,
+};
+
+// One FIX INFO sub-page: the reference fix, the page's requests and the tasks' results.
+struct FixInfoRecord
+{
+    int ReferenceIndex; // database index; -1000 an airport
+    FmcTextEntry ReferenceEntry;
+    double ReferenceLatitude;  // degrees
+    double ReferenceLongitude; // degrees
+    int AbeamState;            // FixInfoState
+    int RadialState[3];
+    double AbeamLongitude; // degrees
+    double AbeamLatitude;  // degrees
+    FixInfoCrossing Crossing[3];
+    FixInfoPoint Points[4]; // abeam, radials 1 to 3
+};
+
 struct FmcSharedData
 {
     FmcTextEntry CruiseFlightLevel; // "FLVL": the entry as typed
@@ -104,4 +152,7 @@ struct FmcSharedData
     bool DebugLog;
     FmcHelpText* HelpText;
     FmcPerformanceArea Perf;
+
+    // FIX INFO
+    FixInfoRecord FixInfo[2];
 };

@@ -38,7 +38,13 @@ void CRouteManager::HookApplyOffset(CWayPoint*) {}
 void CRouteManager::HookResetHoldFlags() {}
 
 // FIX INFO: CBkgAbeam::StepTask of the reference's task.
-void CRouteManager::HookStepAbeamTask(int) {}
+void CRouteManager::HookStepAbeamTask(int reference)
+{
+    m_abeamTasks[reference].StepTask(reference);
+}
 
 // FIX INFO: CBkgRadial::StepTask of the reference's radial task.
-void CRouteManager::HookStepRadialTask(int, int) {}
+void CRouteManager::HookStepRadialTask(int reference, int radial)
+{
+    m_radialTasks[reference * 3 + radial].StepTask(reference, radial);
+}
