@@ -450,8 +450,10 @@ void CRouteManager::ClearSlotsAbove()
 
 void CRouteManager::UpDateToFrom()
 {
-    m_from = GetWayPointIndex() > 0 ? m_slots[0] : nullptr;
-    m_to = GetWayPointIndex() > 1 ? m_slots[1] : nullptr;
+    // Straight from the slots: an insertion stores its waypoint before it counts it,
+    // so the count may still be one short here.
+    m_from = m_slots[0];
+    m_to = m_slots[1];
     if (m_from)
         m_log.WriteFormatted("CRouteManager::UpDateToFrom->FROM waypoint is %s %d %p", m_from->GetName(),
                              m_from->GetUniqueId(), static_cast<void*>(m_from));

@@ -1,0 +1,249 @@
+// Leg computation and turn anticipation: the turn geometry of the fly-by turn,
+// the turns that are not flown, the route distance of a shipped company route
+// against an independent great-circle sum, and the sweep's rhythm.
+
+#include "navdata/tests/RouteFixture.h"
+
+#include "core/NavFcns.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Haversine on the same sphere, written apart from the route's own functions.
+double IndependentDistance(double lat1, double lon1, double lat2, double lon2)
+{
+    const double r = 6378137.0;
+    const double p1 = lat1 * kPi / 180.0;
+    const double p2 = lat2 * kPi / 180.0;
+    const double dp = p2 - p1;
+    const double dl = (lon2 - lon1) * kPi / 180.0;
+    const double a = std::sin(dp / 2) * std::sin(dp / 2) + std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+    return 2.0 * r * std::asin(std::sqrt(a));
+}
+
+// The point at a distance (m) and bearing (deg) from a position, on the sphere of 6365346.136 m
+// that the destination point uses.
+GeoPoint Destination(GeoPoint from, double bearing, double distance)
+{
+    GeoPoint out{};
+    EXPECT_TRUE(DestinationPoint(from, bearing, distance, out));
+    return out;
+}
+
+class RouteLegsTest : public RouteFixture
+{
+protected:
+    // A plan along the equator: A, P (TO), W, N, E, with the leg W-N turned by `turn` degrees
+    // to the left of the eastbound leg P-W; P flies at `speed` m/s.
+    void BuildTurn(double turn, double speed, int typeAfterN = STANDARD_WAYPOINT, bool overflyW = false)
+    {
+        const GeoPoint a{0.5, 0.0};
+        const GeoPoint p{1.0, 0.0};
+        const GeoPoint w{1.5, 0.0};
+        const GeoPoint n = Destination(w, 90.0 - turn, 60000.0);
+        const GeoPoint e = Destination(n, 90.0 - turn, 60000.0);
+        ASSERT_EQ(route->InsertRecord(0, Point("A", a.latitude, a.longitude)), 0);
+        ASSERT_EQ(route->InsertRecord(1, Point("P", p.latitude, p.longitude)), 1);
+        ASSERT_EQ(route->InsertRecord(2, Point("W", w.latitude, w.longitude)), 2);
+        ASSERT_EQ(route->InsertRecord(3, Point("N", n.latitude, n.longitude)), 3);
+        waypoint last = Point("E", e.latitude, e.longitude, typeAfterN);
+        ASSERT_EQ(route->InsertRecord(4, last), 4);
+        route->GetWayPoint(1)->SetTgtVtas(speed);
+        route->GetWayPoint(2)->SetOverfly(overflyW);
+        block.PresentLongitude = 0.8;
+        // The turn at W uses W's outbound course of the previous sweep.
+        route->UpdateAllWayPoints();
+        route->UpdateAllWayPoints();
+    }
+};
+
+TEST_F(RouteLegsTest, a_right_angle_at_120_mps_is_flown_at_30_degrees_of_bank)
+{
+    double angle = 0.0;
+    int direction = -1;
+    ASSERT_TRUE(CRouteManager::TurnAngle(0.0, 90.0, &angle, &direction));
+    EXPECT_DOUBLE_EQ(angle, 90.0);
+    EXPECT_EQ(direction, 0); // left
+    EXPECT_NEAR(CRouteManager::TurnRadius(90.0, 120.0), 2461.6, 0.1);
+    // Every turn above 10 degrees of included angle has the same bank.
+    EXPECT_DOUBLE_EQ(CRouteManager::TurnRadius(11.0, 120.0), CRouteManager::TurnRadius(170.0, 120.0));
+    EXPECT_EQ(CRouteManager::TurnRadius(90.0, 0.5), 0.0);
+
+    BuildTurn(90.0, 120.0);
+    CWayPoint* p = route->GetWayPoint(1);
+    EXPECT_NEAR(p->GetTurnRadius(), 2461.6, 0.1);
+    EXPECT_NEAR(p->GetTurnDistance(), 2461.6, 0.5);
+    EXPECT_EQ(p->GetTurnSide(), 0);
+    EXPECT_NEAR(route->GetWayPoint(2)->GetLegWindowStart(), 2461.6, 0.5);
+    // Turn start and end lie d before and after W, the centre R to the left of the start.
+    GeoPoint start{};
+    GeoPoint centre{};
+    GeoPoint end{};
+    p->GetTurnStart(&start);
+    p->GetTurnCentre(&centre);
+    p->GetTurnEnd(&end);
+    const GeoPoint w{1.5, 0.0};
+    EXPECT_NEAR(GreatCircleDistance(start, w), 2461.6 * 6378137.0 / 6365346.136, 10.0);
+    EXPECT_NEAR(GreatCircleDistance(end, w), 2461.6 * 6378137.0 / 6365346.136, 10.0);
+    EXPECT_LT(start.longitude, 1.5);
+    EXPECT_GT(end.latitude, 0.0);
+    EXPECT_GT(centre.latitude, 0.0);
+    EXPECT_NEAR(centre.longitude, start.longitude, 1e-6);
+}
+
+TEST_F(RouteLegsTest, small_track_changes_give_no_turn)
+{
+    // 1 degree is below the turn threshold; 2 degrees need less than 800 m of anticipation.
+    for (double turn : {1.0, 2.0}) {
+        SCOPED_TRACE(turn);
+        SetUp();
+        BuildTurn(turn, 120.0);
+        CWayPoint* p = route->GetWayPoint(1);
+        EXPECT_DOUBLE_EQ(p->GetTurnDistance(), 250.0);
+        EXPECT_EQ(p->GetTurnRadius(), 0.0);
+        GeoPoint centre{};
+        p->GetTurnCentre(&centre);
+        EXPECT_EQ(centre.latitude, -99.0);
+        EXPECT_EQ(route->GetWayPoint(2)->GetLegWindowStart(), 0.0);
+    }
+    double angle = 0.0;
+    int direction = 0;
+    EXPECT_FALSE(CRouteManager::TurnAngle(91.0, 90.0, &angle, &direction));
+    ASSERT_TRUE(CRouteManager::TurnAngle(92.0, 90.0, &angle, &direction));
+    EXPECT_DOUBLE_EQ(angle, 178.0);
+    EXPECT_EQ(direction, 1); // right
+}
+
+TEST_F(RouteLegsTest, a_waypoint_before_a_discontinuity_and_after_an_overfly_gets_250_m)
+{
+    // W followed by a DISC: no turn at W.
+    const GeoPoint w{1.5, 0.0};
+    ASSERT_EQ(route->InsertRecord(0, Point("A", 0.0, 0.5)), 0);
+    ASSERT_EQ(route->InsertRecord(1, Point("P", 0.0, 1.0)), 1);
+    ASSERT_EQ(route->InsertRecord(2, Point("W", w.latitude, w.longitude)), 2);
+    ASSERT_EQ(route->InsertRecord(3, Point("", 0.0, 0.0, DISC_WAYPOINT)), 3);
+    const GeoPoint n = Destination(w, 0.0, 60000.0);
+    ASSERT_EQ(route->InsertRecord(4, Point("N", n.latitude, n.longitude)), 4);
+    route->GetWayPoint(1)->SetTgtVtas(120.0);
+    route->UpdateAllWayPoints();
+    route->UpdateAllWayPoints();
+    EXPECT_DOUBLE_EQ(route->GetWayPoint(1)->GetTurnDistance(), 250.0);
+    EXPECT_EQ(route->GetWayPoint(1)->GetTurnRadius(), 0.0);
+
+    // An overfly W: its predecessor's turn distance is 250 m and the turn starts over W.
+    SetUp();
+    BuildTurn(90.0, 120.0, STANDARD_WAYPOINT, true);
+    CWayPoint* p = route->GetWayPoint(1);
+    EXPECT_DOUBLE_EQ(p->GetTurnDistance(), 250.0);
+    EXPECT_NEAR(p->GetTurnRadius(), 2461.6, 0.1);
+    GeoPoint start{};
+    p->GetTurnStart(&start);
+    EXPECT_LT(GreatCircleDistance(start, w), 1.0);
+}
+
+TEST_F(RouteLegsTest, a_shipped_route_measures_as_an_independent_great_circle_sum)
+{
+    ASSERT_TRUE(LoadCompanyRoute("EGLL_KJFK_001"));
+    const int count = route->GetNumberOfWayPoints();
+    ASSERT_GT(count, 4);
+    // The aircraft a little way out of the origin.
+    block.PresentLatitude += 0.05;
+    block.PresentLongitude -= 0.1;
+    ASSERT_TRUE(RunSweep());
+    ASSERT_TRUE(RunSweep());
+
+    waypoint to{};
+    ASSERT_TRUE(route->GetWayPointData(1, &to));
+    double expected = IndependentDistance(block.PresentLatitude, block.PresentLongitude, to.latitude, to.longitude);
+    EXPECT_NEAR(route->GetWayPoint(1)->GetLegDistance(), expected, 1.0);
+    for (int i = 2; i < count; ++i) {
+        waypoint a{};
+        waypoint b{};
+        ASSERT_TRUE(route->GetWayPointData(i - 1, &a));
+        ASSERT_TRUE(route->GetWayPointData(i, &b));
+        const double leg = IndependentDistance(a.latitude, a.longitude, b.latitude, b.longitude);
+        EXPECT_NEAR(b.legDistance, leg, 1.0) << b.ident;
+        EXPECT_NEAR(a.distanceToNext, leg, 1.0) << a.ident;
+        expected += leg;
+    }
+    EXPECT_NEAR(route->GetRouteDistance(), expected, 1.0);
+    EXPECT_NEAR(block.RouteDistance, expected, 1.0);
+    // Before take-off the distance from the origin is the running sum.
+    block.FmsPhase = 1;
+    ASSERT_TRUE(RunSweep());
+    waypoint last{};
+    ASSERT_TRUE(route->GetWayPointData(count - 1, &last));
+    EXPECT_NEAR(last.cumulativeDistance, expected, 1.0);
+    EXPECT_NEAR(route->DistanceAlongRoute(count - 1), expected, 1.0);
+    EXPECT_NEAR(block.DestinationDistance, expected, 1.0);
+}
+
+TEST_F(RouteLegsTest, a_sweep_takes_the_waypoint_count_plus_eight_calls)
+{
+    ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
+    const int count = route->GetNumberOfWayPoints();
+    ASSERT_TRUE(RunSweep()); // the first sweep starts at slot 1
+    int calls = 0;
+    int idle = 0;
+    const int start = route->GetSweepCount();
+    while (route->GetSweepCount() == start && calls < 1000) {
+        if (route->DoRouteManagement())
+            ++idle;
+        ++calls;
+    }
+    EXPECT_EQ(calls, count + 8);
+    EXPECT_EQ(idle, 7); // only the idle steps report a complete update
+}
+
+TEST_F(RouteLegsTest, predicted_times_add_leg_times_from_the_start_time)
+{
+    ASSERT_EQ(route->InsertRecord(0, Point("A", 0.0, 0.5)), 0);
+    ASSERT_EQ(route->InsertRecord(1, Point("B", 0.0, 1.0)), 1);
+    ASSERT_EQ(route->InsertRecord(2, Point("C", 0.0, 2.0)), 2);
+    block.CurrentUtc = 36000;
+    route->GetWayPoint(1)->SetTgtVtas(200.0);
+    route->UpdateAllWayPoints();
+    const double leg = route->GetWayPoint(2)->GetLegDistance();
+    EXPECT_EQ(route->GetWayPoint(0)->GetPredictedUtc(), 36000);
+    EXPECT_EQ(route->GetWayPoint(2)->GetLegTime(), static_cast<int>(leg / 200.0));
+    EXPECT_EQ(route->GetWayPoint(2)->GetPredictedUtc(),
+              route->GetWayPoint(1)->GetPredictedUtc() + static_cast<int>(leg / 200.0));
+
+    // Before take-off a later take-off time is the start; once it has passed the page is told.
+    block.FmsPhase = 1;
+    block.TakeOffUtc = 40000;
+    EXPECT_EQ(route->GetStartTime(), 40000);
+    block.CurrentUtc = 40001;
+    EXPECT_EQ(route->GetStartTime(), 40001);
+    char message[30] = {};
+    ASSERT_TRUE(route->TakePageMessage(message, sizeof message));
+    EXPECT_STREQ(message, "CLK IS TAKEOFF TIME");
+    EXPECT_EQ(route->GetStartTime(), 40001);
+    EXPECT_FALSE(route->TakePageMessage(message, sizeof message));
+}
+
+TEST_F(RouteLegsTest, the_abeam_transformation_moves_and_renames_the_waypoint)
+{
+    ASSERT_EQ(route->InsertRecord(0, Point("FROM", 0.0, 0.5)), 0);
+    ASSERT_EQ(route->InsertRecord(1, Point("TOWPT", 0.2, 1.0)), 1);
+    waypoint disc = Point("", 0.0, 0.0, DISC_WAYPOINT);
+    ASSERT_EQ(route->InsertRecord(2, disc), 2);
+    const GeoPoint s{0.0, 0.0};
+    const GeoPoint e{2.0, 0.4};
+    ASSERT_TRUE(route->MakeAbeamWayPoint(s, e, 1));
+    CWayPoint* w = route->GetWayPoint(1);
+    EXPECT_STREQ(w->GetName(), "ABTOW");
+    waypoint record{};
+    ASSERT_TRUE(route->GetWayPointData(1, &record));
+    EXPECT_STREQ(record.airway, " ");
+    // The foot of the perpendicular from (1, 0.2) onto the line lies on it, near its middle.
+    EXPECT_NEAR(w->GetLatitude(), w->GetLongitude() * 0.2, 2e-3);
+    EXPECT_NEAR(w->GetLongitude(), 1.0, 0.05);
+    EXPECT_FALSE(route->MakeAbeamWayPoint(s, e, 2)); // a DISC is not transformed
+    EXPECT_FALSE(route->MakeAbeamWayPoint(s, e, 7));
+}
+
+} // namespace
