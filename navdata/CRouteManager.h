@@ -64,6 +64,10 @@ public:
     CRouteManager& operator=(const CRouteManager&) = delete;
 
     static void RegisterVersion();
+    // Revision strings of the class's header and of each of its source files.
+    static const char* HeaderRevision();
+    static const char* MainRevision();
+    static const char* HooksRevision();
     void ResetRouteManager();
     bool InitialiseRouteManagement(FmcSharedData* block, FmcPerformanceArea* performance);
     void SetPerformanceManagerPtr(PerformanceManagerInterface* performance);
@@ -104,6 +108,7 @@ public:
     void LogWayPointIndex();
 
     // Leg computation
+    static const char* LegsRevision();
     void UpdateRoute(int slot);
     void UpdateAllWayPoints();
     double LegCalculation(LegRecord& leg);
@@ -118,6 +123,7 @@ public:
     double GetRouteDistance() const { return m_routeDistance; }
 
     // Route queries
+    static const char* QueriesRevision();
     bool GetWayPointData(int slot, waypoint* out);
     int GetWayPointDbIndex(int slot);
     int GetNumberOfWayPoints() const { return GetWayPointIndex(); }
@@ -180,6 +186,7 @@ public:
     bool GetToPosition(double* latitude, double* longitude);
 
     // Waypoint deletion, inheritance and dump
+    static const char* DeletionRevision();
     void DeleteWayPoint(CWayPoint* wayPoint);
     void DeleteAllWayPoints();
     void DeleteLastWayPoint();
@@ -189,6 +196,7 @@ public:
 
     // Stand-in operations of the flight-plan file, until the editing and
     // alternate-route operations serve
+    static const char* StandInRevision();
     void ClearFlightPlan();
     // Each insert puts a waypoint in front of the slot and returns the slot, or
     // -1 when it cannot (no such database record, no position, full plan, bad slot).
@@ -223,7 +231,6 @@ private:
     void WatchAirport(bool origin);
     void SelectTrackSource();
     void SweepStep();
-    bool IsPreflight() const { return m_block && m_block->FmsPhase == 1; }
 
     // Data model
     int m_descentSpeedLimitId = -1;

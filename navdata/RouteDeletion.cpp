@@ -3,6 +3,11 @@
 
 #include "navdata/CRouteManager.h"
 
+const char* CRouteManager::DeletionRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteDeletion.cpp $Revision: 1.1 $";
+}
+
 void CRouteManager::DeleteWayPoint(CWayPoint* wayPoint)
 {
     if (!wayPoint)

@@ -10,6 +10,11 @@
 #include <algorithm>
 #include <cmath>
 
+const char* CRouteManager::LegsRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteLegs.cpp $Revision: 1.1 $";
+}
+
 namespace {
 
 constexpr int kPreflight = 1;

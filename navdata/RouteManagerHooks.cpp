@@ -4,6 +4,11 @@
 
 #include "navdata/CRouteManager.h"
 
+const char* CRouteManager::HooksRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerHooks.cpp $Revision: 1.1 $";
+}
+
 // Flight-plan editing: SetStartWayPoint.
 void CRouteManager::HookSetStartWayPoint(waypoint&) {}
 

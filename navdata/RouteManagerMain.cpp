@@ -18,31 +18,22 @@ constexpr int kFmsPhaseDone = 8;
 constexpr int kFuelPlanning = 2;
 constexpr int kBackgroundPositions = 17;
 
-// The revision strings of the class's source files.
-const char* const kRevisions[] = {
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManager.h $Revision: 1.2 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerMain.cpp $Revision: 1.2 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerLegs.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerQueries.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerDelete.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerEdit.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerSequence.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerPseudo.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerNewDest.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerHolds.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerSteps.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerOffsets.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerAltn.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerFixInfo.cpp $Revision: 1.1 $",
-    "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerEtp.cpp $Revision: 1.1 $",
-};
-
 bool NeedsNoPosition(int type)
 {
     return type == DISC_WAYPOINT || type == END_WAYPOINT || type == END_OF_ROUTE_WAYPOINT || type == 37;
 }
 
 } // namespace
+
+const char* CRouteManager::HeaderRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 CRouteManager.h $Revision: 1.2 $";
+}
+
+const char* CRouteManager::MainRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerMain.cpp $Revision: 1.2 $";
+}
 
 void CRouteManager::RegisterVersion()
 {
@@ -51,7 +42,8 @@ void CRouteManager::RegisterVersion()
         return;
     registered = true;
     BeginRevisionGroup("CRouteManager Class ");
-    for (const char* revision : kRevisions)
+    for (const char* revision : {HeaderRevision(), MainRevision(), HooksRevision(), LegsRevision(),
+                                 QueriesRevision(), DeletionRevision(), StandInRevision()})
         AddRevision(revision);
     {
         CBkgAbeam abeam;
@@ -91,6 +83,8 @@ void CRouteManager::BuildPresentPosition()
 
 void CRouteManager::ResetRouteManager()
 {
+    // The slots own their waypoints: a reset of a plan in use frees them first.
+    DeleteAllWayPoints();
     ResetSlots();
     m_wayPointIndex = 0;
     m_originWatch.SetInt(-1);

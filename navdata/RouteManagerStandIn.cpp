@@ -7,6 +7,11 @@
 
 #include "core/TextFunctions.h"
 
+const char* CRouteManager::StandInRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerStandIn.cpp $Revision: 1.1 $";
+}
+
 namespace {
 
 // Also false for infinity and not-a-number.

@@ -11,6 +11,11 @@
 #include <cmath>
 #include <cstring>
 
+const char* CRouteManager::QueriesRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteQueries.cpp $Revision: 1.1 $";
+}
+
 namespace {
 
 bool IsEnd(int type)

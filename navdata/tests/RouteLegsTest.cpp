@@ -144,6 +144,40 @@ TEST_F(RouteLegsTest, a_waypoint_before_a_discontinuity_and_after_an_overfly_get
     EXPECT_LT(GreatCircleDistance(start, w), 1.0);
 }
 
+// The turn at the TO waypoint is flown at the IRS ground speed when there is one of at
+// least 60 m/s; in the descent 15 kt are added.
+TEST_F(RouteLegsTest, the_turn_at_the_to_waypoint_uses_the_ground_speed)
+{
+    struct Case
+    {
+        bool nav;
+        float groundSpeed;
+        int phase;
+        double speed;
+    } cases[] = {{false, 0.0f, 4, 120.0}, {true, 150.0f, 4, 150.0}, {true, 50.0f, 4, 120.0},
+                 {false, 0.0f, 5, 120.0 + 7.716684500781957}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.speed);
+        SetUp();
+        const GeoPoint p{1.0, 0.0};
+        const GeoPoint n = Destination(p, 0.0, 60000.0);
+        const GeoPoint m = Destination(n, 0.0, 60000.0);
+        ASSERT_EQ(route->InsertRecord(0, Point("A", 0.0, 0.5)), 0);
+        ASSERT_EQ(route->InsertRecord(1, Point("P", p.latitude, p.longitude)), 1);
+        ASSERT_EQ(route->InsertRecord(2, Point("N", n.latitude, n.longitude)), 2);
+        ASSERT_EQ(route->InsertRecord(3, Point("M", m.latitude, m.longitude)), 3);
+        route->GetWayPoint(0)->SetTgtVtas(120.0);
+        block.IrsData[0].nav = c.nav;
+        block.IrsData[0].groundSpeed = c.groundSpeed;
+        block.FmsPhase = c.phase;
+        block.PresentLongitude = 0.8;
+        route->UpdateAllWayPoints();
+        route->UpdateAllWayPoints();
+        const double expected = c.speed * c.speed / (std::tan(30.0 * kPi / 180.0) * 1.15 * 9.8065) + 250.0;
+        EXPECT_NEAR(route->GetWayPoint(0)->GetTurnRadius(), expected, 0.01);
+    }
+}
+
 TEST_F(RouteLegsTest, a_shipped_route_measures_as_an_independent_great_circle_sum)
 {
     ASSERT_TRUE(LoadCompanyRoute("EGLL_KJFK_001"));

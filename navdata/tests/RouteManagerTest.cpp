@@ -74,6 +74,22 @@ TEST_F(RouteManagerTest, unique_ids_start_per_plan_wrap_and_restart_when_the_pla
     EXPECT_EQ(last.uniqueId, 0);
 }
 
+// A reset of a plan in use frees its waypoints (the leak check of the sanitizer build shows it)
+// and starts the ids again.
+TEST_F(RouteManagerTest, a_reset_frees_the_plan_and_unbinds_the_block)
+{
+    Fill(5);
+    route->SetRouteChange("test", true);
+    route->ResetRouteManager();
+    EXPECT_EQ(route->GetWayPointIndex(), 0);
+    EXPECT_FALSE(route->DoRouteManagement()); // unbound until initialised again
+    EXPECT_STREQ(route->GetPresentPositionWayPoint()->GetName(), "PPOS");
+    EXPECT_EQ(route->GetPresentPositionWayPoint()->GetType(), PRESENT_POS_WAYPOINT);
+    ASSERT_TRUE(route->InitialiseRouteManagement(&block, &block.Perf));
+    Fill(1);
+    EXPECT_EQ(route->GetUniqueIdOfSlot(0), 1);
+}
+
 TEST_F(RouteManagerTest, a_waypoint_needs_a_position_unless_it_ends_or_breaks_the_route)
 {
     struct Case
@@ -136,6 +152,22 @@ TEST_F(RouteManagerTest, slots_open_close_and_keep_from_and_to)
     EXPECT_EQ(route->GetWayPoint(1), second);
     EXPECT_STREQ(route->GetWayPoint(0)->GetName(), "FRONT");
     EXPECT_EQ(route->GetWayPointIndex(), 3);
+}
+
+// Deleting the TO waypoint as the last of the plan leaves no pointer to it behind.
+TEST_F(RouteManagerTest, deleting_the_last_waypoint_also_drops_it_as_to)
+{
+    Fill(2);
+    ASSERT_TRUE(route->IsLateralGuidanceAvailable());
+    route->DeleteLastWayPoint();
+    EXPECT_EQ(route->GetWayPointIndex(), 1);
+    EXPECT_FALSE(route->IsLateralGuidanceAvailable());
+    route->DoRouteManagement();
+    EXPECT_DOUBLE_EQ(route->GetDistanceToNextWayPoint(), 100000.0);
+    route->DeleteLastWayPoint();
+    route->DeleteLastWayPoint(); // an empty plan: nothing
+    EXPECT_EQ(route->GetWayPointIndex(), 0);
+    EXPECT_EQ(route->GetLegCourse(), 0.0);
 }
 
 TEST_F(RouteManagerTest, without_a_to_waypoint_the_distance_is_100_km_and_nothing_is_sequenced)

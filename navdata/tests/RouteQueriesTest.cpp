@@ -2,6 +2,11 @@
 // along the route, the MCDU sides' slots and the lateral-guidance functions.
 
 #include "navdata/tests/RouteFixture.h"
+#include "navdata/tests/TestFiles.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
 
 namespace {
 
@@ -178,6 +183,89 @@ TEST_F(RouteQueriesTest, lateral_guidance_follows_the_from_leg_and_the_direct_co
     route->GetWayPoint(1)->SetType(END_WAYPOINT);
     EXPECT_FALSE(route->IsLateralGuidanceAvailable());
     EXPECT_FALSE(route->GetToPosition(&latitude, &longitude));
+}
+
+} // namespace
+
+namespace {
+
+// The route manager's log lines written while the capture lives.
+class LogCapture
+{
+public:
+    LogCapture() : path(folder.Folder() + "/route.log"), opener(path.c_str()) { LogFileClass::SetEnabled(true); }
+    std::string Take()
+    {
+        LogFileClass::SetEnabled(false);
+        opener.CloseLogFile();
+        std::ifstream in(path);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    ~LogCapture() { LogFileClass::SetEnabled(false); }
+
+private:
+    TestFolder folder;
+    std::string path;
+    LogFileClass opener;
+};
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(RouteQueriesTest, a_missing_id_is_logged_once_in_a_row_and_a_bad_slot_once_per_text)
+{
+    BuildMixed();
+    LogCapture capture;
+    route->AcquireWayPoint(900);
+    route->AcquireWayPoint(900);
+    route->AcquireWayPoint(901);
+    route->AcquireWayPoint(900);
+    route->GetWayPoint(20);
+    route->GetWayPoint(20);
+    route->GetWayPoint(-3);
+    route->GetWayPoint(300);
+    route->DumpWayPoint(30);
+    const std::string log = capture.Take();
+    EXPECT_EQ(Count(log, "CRouteManager::AcquireWayPoint->No such waypoint with Unique Id 900\n"), 2) << log;
+    EXPECT_EQ(Count(log, "CRouteManager::AcquireWayPoint->No such waypoint with Unique Id 901\n"), 1);
+    EXPECT_EQ(Count(log, "CRouteManager::GetWayPoint-> NULL waypoint for 20 where WayPointIndex is 8\n"), 1);
+    EXPECT_EQ(Count(log, "CRouteManager::GetWayPoint-> NULL waypoint for -3\n"), 1);
+    EXPECT_EQ(Count(log, "CRouteManager::GetWayPoint-> NULL waypoint for 300 where max waypoints is 250\n"), 1);
+    EXPECT_EQ(Count(log, "Invalid waypoint for slot  30\n"), 1);
+}
+
+TEST_F(RouteQueriesTest, the_dump_writes_every_slot_between_its_frame_lines)
+{
+    BuildMixed();
+    LogCapture capture;
+    route->DumpWayPoints();
+    const std::string log = capture.Take();
+    const std::string rule = "<=========================== Waypoint Dump ===========================>\n";
+    EXPECT_EQ(Count(log, rule), 2) << log;
+    EXPECT_NE(log.find(rule + "|\n \nNumber Of Waypoint is  8\n"), std::string::npos) << log;
+    EXPECT_NE(log.find(" \n|\n" + rule), std::string::npos);
+}
+
+TEST_F(RouteQueriesTest, the_temporary_flag_follows_the_plan_every_17_calls)
+{
+    ASSERT_EQ(route->InsertRecord(0, Point("A", 50.0, 1.0, TEMPORAY_WAYPOINT)), 0);
+    int calls = 0;
+    while (!route->HasTemporaryWayPoints() && calls < 100) {
+        route->DoRouteManagement();
+        ++calls;
+    }
+    EXPECT_EQ(calls, 8); // position 8 of the background cycle
+    route->InsertTemporaryFlightPlan();
+    for (int i = 0; i < 16; ++i)
+        route->DoRouteManagement();
+    EXPECT_TRUE(route->HasTemporaryWayPoints());
+    route->DoRouteManagement();
+    EXPECT_FALSE(route->HasTemporaryWayPoints());
 }
 
 } // namespace

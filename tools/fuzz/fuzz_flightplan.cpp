@@ -23,6 +23,9 @@ waypoint Record(const char* ident, int type)
     std::snprintf(w.ident, sizeof w.ident, "%s", ident);
     w.databaseIndex = -1;
     w.type = type;
+    // A flight-plan waypoint is created only with a position.
+    w.latitude = 51.47;
+    w.longitude = -0.45;
     return w;
 }
 
