@@ -63,6 +63,39 @@ struct FmcPerformanceArea
     bool Suspend;
 };
 
+// One line of the flown-waypoint history.
+struct FlownWaypointEntry
+{
+    char ident[10];
+    char time[7];                // "HH:MM" of the sequencing
+    double calibratedAirspeed;   // m/s
+    double altitude;             // m
+    double fuelOnBoard;          // kg
+    double wind;                 // m/s along the track, negative for a head wind
+    double trueAirspeed;         // m/s
+    double staticAirTemperature; // deg C
+    double course;               // degrees
+    double distanceFlown;        // m
+};
+
+// The waypoint last sequenced and the aircraft's state at that moment.
+struct FmcOverheadReport
+{
+    // The plain waypoint record of the navigation library, copied whole; its
+    // size is checked where the record is known.
+    static constexpr int kRecordSize = 312;
+    alignas(8) unsigned char record[kRecordSize];
+    int valid; // number of waypoints sequenced; 0 none yet
+    char time[12];
+    double altitude;             // m
+    double staticAirTemperature; // deg C
+    double windDirection;        // degrees
+    double windSpeed;            // m/s
+    double fuelOnBoard;          // kg
+    double distanceFlown;        // m
+    double referenceAltitude;    // m: the cruise waypoint's target altitude, else the cruise altitude
+};
+
 // FIX INFO: one point of a reference fix found on the plan: the abeam point
 // (value = its distance to the fix, m) or a radial crossing (value = the radial, degrees).
 struct FixInfoPoint
@@ -152,6 +185,28 @@ struct FmcSharedData
     bool DebugLog;
     FmcHelpText* HelpText;
     FmcPerformanceArea Perf;
+
+    // Waypoint sequencing
+    static constexpr int kFlownWaypointCapacity = 250;
+    bool OnGround;
+    bool InHold; // the hold flags are shared with the hold logic
+    bool HoldExitArmed;
+    bool HoldExitRequest;
+    bool WrongWay; // within 5000 m of the sequencing distance: the wrong-way test runs
+    unsigned SequenceUpdateCounter;
+    bool SequenceUpdateArmed;
+    bool SequenceUpdateNeeded;
+    bool TodPassed;              // T/D sequenced; cleared by the FMC
+    bool IlsDecelPassed;         // ILS decel point sequenced; cleared by the FMC
+    bool EtpCut;                 // a cut of the plan removed the ETP
+    double AircraftAltitude;     // m
+    double TrueAirspeed;         // m/s
+    double StaticAirTemperature; // deg C
+    double WindDirection;        // degrees
+    double WindSpeed;            // m/s
+    double FUEL_NOW;             // kg, the performance manager's fuel on board
+    FmcOverheadReport OVHD_REPORT;
+    FlownWaypointEntry FlownWaypoints[kFlownWaypointCapacity];
 
     // FIX INFO
     FixInfoRecord FixInfo[2];

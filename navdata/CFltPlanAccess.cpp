@@ -314,6 +314,7 @@ void CFltPlanAccess::InsertFlightPlan(CRouteManager* route, FmcSharedData* fmc)
         return;
     for (int i = 0; i < m_count; ++i) {
         const FltPlanEntry& entry = m_entries[i];
+        const int before = route->GetNumberOfWayPoints();
         int result;
         if (entry.latLongPoint) {
             LatLongWayPointRecord record{};
@@ -325,7 +326,8 @@ void CFltPlanAccess::InsertFlightPlan(CRouteManager* route, FmcSharedData* fmc)
         } else {
             result = route->InsertWayPoint(place, entry.databaseIndex);
         }
-        if (result != -1)
+        // An unknown database point reports no failure but takes no slot.
+        if (result != -1 && route->GetNumberOfWayPoints() > before)
             ++place;
     }
     route->InsertTemporaryFlightPlan();

@@ -20,13 +20,36 @@
 
 #include <cstdint>
 
-// A point given by its position, not by a database index.
+// A point given by its position, not by a database index: a lat/long or a
+// computed waypoint. The label goes into the waypoint's airway field.
 struct LatLongWayPointRecord
 {
-    char name[10];
-    char airway[10];
+    char name[10];               // the ident
+    char airway[10];             // the label
+    double latitude;             // degrees
+    double longitude;            // degrees
+    double targetSpeed = 0.0;    // m/s, computed waypoints
+    double targetAltitude = 0.0; // m, computed waypoints
+};
+
+// One point of a SID, a STAR or an airport to insert.
+struct ProcedureRecord
+{
+    int slot; // SID: 0 the origin; STAR: 1 a permanent STAR point
+    char ident[10];
+    int databaseIndex;
     double latitude;  // degrees
     double longitude; // degrees
+    double altitude;  // m; 0 none
+    double speed;     // m/s CAS; 10 or less none
+    int constraint;   // wpt_alt_constraint
+};
+
+// The destination entry of INIT A or of a NEW DEST revision.
+struct DestinationPageData
+{
+    char ident[10];
+    double elevation; // m
 };
 
 // A point of the route to the alternate given by its position.
@@ -194,21 +217,75 @@ public:
     void DumpWayPoints();
     void DumpWayPoint(int slot);
 
-    // Stand-in operations of the flight-plan file, until the editing and
-    // alternate-route operations serve
+    // Stand-in of the route-manager tests: a record of any type in front of the
+    // slot, without the editing rules; the slot, or -1.
     static const char* StandInRevision();
-    void ClearFlightPlan();
-    // Each insert puts a waypoint in front of the slot and returns the slot, or
-    // -1 when it cannot (no such database record, no position, full plan, bad slot).
-    int InsertWayPoint(int slot, int databaseIndex);
-    int InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& record);
+    int InsertRecord(int slot, const waypoint& record);
     int InsertAltRouteWayPoint(int slot, int databaseIndex);
     int InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry);
-    int InsertRecord(int slot, const waypoint& record);
-    void InsertTemporaryFlightPlan();
-    void SetCruiseAltitudeOnRoute(double altitude);
-    double GetCruiseAltitude() const { return m_cruiseAltitude; }
     int GetAlternateSlot();
+
+    // Flight-plan editing
+    static constexpr int kMaxReachableWayPoints = 249; // slots 0..248
+    void SetStartWayPoint(waypoint& record);
+    void SetEndWayPoint(waypoint& record);
+    void UpdateStartWayPoint(waypoint& record);
+    void UpdateEndWayPoint(waypoint& record);
+    void SetDestinationUtc(int utc);
+    void AddOriginWayPoint(const char* ident);
+    void AddDestination(const DestinationPageData& page);
+    void AddDestinationWayPoint(const DestinationPageData& page, int slot);
+    int InsertSidWayPoint(const ProcedureRecord& procedure);
+    int InsertStarWayPoint(const ProcedureRecord& procedure);
+    // Insertions return WayPointIndex (or the new unique id where named so), -1
+    // when the waypoint could not be created or the plan already holds 249.
+    int InsertWayPoint(int slot, int databaseIndex);
+    int InsertWayPoint(int slot, int databaseIndex, int type);
+    int InsertWayPointRecord(const waypoint& record, int slot);
+    int InsertThisWayPoint(const waypoint& record, int slot);
+    int InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& record);
+    int InsertComputedWayPoint(int slot, const LatLongWayPointRecord& record);
+    void InsertDiscontinuity(int slot);
+    int InsertDiscontinuityWaypoint(int slot, bool giveId);
+    int InsertEndOfRoute(int slot);
+    int CopyWayPoint(CWayPoint* source, int slot);
+    void DeleteWayPoint(int slot);
+    void DeleteThisWayPoint(int uniqueId);
+    void CutBetween(int end, int start);
+    void DeleteWayPointsOfType(int type);
+    void CutWayPointsOfType(int type);
+    void DeleteAllOfType(int type);
+    void DeletePseudoWayPoints();
+    void EraseTempSid();
+    void EraseTemporaryFlightPlan();
+    void InsertTemporaryWaypoints(int fromType, int toType);
+    void ConfirmTempSid();
+    void ConfirmTempStar();
+    void InsertTemporaryFlightPlan();
+    void ClearFlightPlan();
+    void SetCruiseAltitudeOnRoute(double altitude);
+    void ClearConstraint(int slot);
+    void ClearAltConstraint(int slot);
+    void ClearSpdConstraint(int slot);
+    void SetTgtAltConstraint(int slot, double altitude, bool above, bool below);
+    void UpdateTgtAlt(int slot, double altitude);
+    void UpdateTgtSpd(int slot, double speed);
+
+    // Waypoint sequencing
+    bool AtNextWaypoint();
+    double ComputeClosureRate(bool reset, double distance, double timeStep);
+    void SetSequenceInhibit(int steps);
+    void ConsumeWaypoint();
+    void CheckSequencePerfUpdate(double distanceToTo);
+    bool IsSequencePerfUpdateNeeded() const;
+    void ArmSequencePerfUpdate();
+    void ClearSequencePerfUpdate();
+    // The distance from TO at which it is sequenced: 2000 m before a DECCEL, HOLD
+    // or HOLD_FIX waypoint, 2200 m after a hold exit, else the FROM waypoint's
+    // turn distance; never below 1100 m.
+    double GetSequencingDistance();
+    // The record of the waypoint last sequenced, kept in the block's overhead report.
+    static bool GetLastSequencedRecord(const FmcSharedData& block, waypoint* out);
 
 private:
     // Hooks to the operations of other subjects called from the route main and
@@ -294,6 +371,23 @@ private:
     // Waypoint deletion, inheritance and dump
     bool m_dump = false;
 
-    // Stand-in operations of the flight-plan file
-    double m_cruiseAltitude = 0.0;
+    // Flight-plan editing
+    CWayPoint* PlaceNewWayPoint(waypoint& record, int slot);
+    bool BuildDatabaseRecord(int databaseIndex, waypoint* out) const;
+    void ApplyProcedureTargets(CWayPoint* w, const ProcedureRecord& procedure, bool estimated);
+    CWayPoint* EditableWayPoint(int slot);
+    // Equi-time point: RefreshEtpRefSlot and RefreshEtpRefId of the reference.
+    void HookRefreshEtpReference(int reference);
+
+    // Waypoint sequencing
+    void RecordSequencing(CWayPoint* sequenced);
+    // Holding patterns: EnterHold at the waypoint, SetHoldExit.
+    bool HookEnterHold(CWayPoint* hold);
+    void HookSetHoldExit(bool exit);
+    // Step altitudes: CheckSequencedStep of the sequenced waypoint.
+    void HookCheckSequencedStep(CWayPoint* sequenced);
+    // Equi-time point: ReleaseEtpReferences, MarkEtpReferencePassed.
+    void HookReleaseEtpReferences();
+    void HookMarkEtpReferencePassed(int uniqueId);
+    double m_distanceFlownAtSequencing = 0.0; // m
 };

@@ -10,13 +10,22 @@ const char* CRouteManager::HooksRevision()
 }
 
 // Flight-plan editing: SetStartWayPoint.
-void CRouteManager::HookSetStartWayPoint(waypoint&) {}
+void CRouteManager::HookSetStartWayPoint(waypoint& record)
+{
+    SetStartWayPoint(record);
+}
 
 // Flight-plan editing: SetEndWayPoint.
-void CRouteManager::HookSetEndWayPoint(waypoint&) {}
+void CRouteManager::HookSetEndWayPoint(waypoint& record)
+{
+    SetEndWayPoint(record);
+}
 
 // Flight-plan editing: SetDestinationUtc.
-void CRouteManager::HookSetDestinationUtc(int) {}
+void CRouteManager::HookSetDestinationUtc(int utc)
+{
+    SetDestinationUtc(utc);
+}
 
 // Equi-time point: SetReferenceWaypoint.
 void CRouteManager::HookSetReferenceWaypoint(const char*, int) {}
@@ -27,11 +36,14 @@ void CRouteManager::HookUpdateEquiTimePoint() {}
 // Waypoint sequencing: AtNextWaypoint.
 bool CRouteManager::HookAtNextWaypoint()
 {
-    return false;
+    return AtNextWaypoint();
 }
 
 // Waypoint sequencing: CheckSequencePerfUpdate.
-void CRouteManager::HookCheckSequencePerfUpdate(double) {}
+void CRouteManager::HookCheckSequencePerfUpdate(double distanceToTo)
+{
+    CheckSequencePerfUpdate(distanceToTo);
+}
 
 // Lateral offsets: AdjustForOffset at creation (marks the waypoint).
 void CRouteManager::HookMarkOffsetAtCreation(CWayPoint*) {}

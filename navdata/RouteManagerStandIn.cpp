@@ -1,7 +1,6 @@
-// Stand-in operations that the flight-plan file uses, until the flight-plan
-// editing and alternate-route operations replace them: inserts of database,
-// lat/long and alternate-route points, a record of any type, the temporary
-// plan made permanent, the cruise altitude and the alternate's slot.
+// Stand-in operations that the flight-plan file uses, until the alternate-route
+// operations replace them: inserts of database and airway points as
+// alternate-route waypoints, and the alternate's slot.
 
 #include "navdata/CRouteManager.h"
 
@@ -22,14 +21,8 @@ bool IsPosition(double latitude, double longitude)
 
 } // namespace
 
-void CRouteManager::ClearFlightPlan()
-{
-    DeleteAllWayPoints();
-    ResetSlots();
-    m_origin.Reset();
-    m_destination.Reset();
-}
-
+// Places a record of any type in front of the slot without the editing rules;
+// the route-manager tests build their plans with it. The slot, or -1.
 int CRouteManager::InsertRecord(int slot, const waypoint& record)
 {
     // Slot 249 is never reached: the plan holds at most 249 waypoints.
@@ -67,33 +60,12 @@ int CRouteManager::InsertDatabasePoint(int slot, int databaseIndex, int type)
     record.phase = POF_CRUISE;
     record.constraint = NO_CSTR;
     record.airway[0] = ' ';
-    return InsertRecord(slot, record);
-}
-
-int CRouteManager::InsertWayPoint(int slot, int databaseIndex)
-{
-    return InsertDatabasePoint(slot, databaseIndex, TEMPORAY_WAYPOINT);
+    return InsertWayPointRecord(record, slot);
 }
 
 int CRouteManager::InsertAltRouteWayPoint(int slot, int databaseIndex)
 {
     return InsertDatabasePoint(slot, databaseIndex, ALTN_ROUTE_WAYPOINT);
-}
-
-int CRouteManager::InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& point)
-{
-    if (!IsPosition(point.latitude, point.longitude))
-        return -1;
-    waypoint record{};
-    record.databaseIndex = CWayPoint::kLatLonPointIndex;
-    BoundedCopy(record.ident, point.name, sizeof record.ident);
-    BoundedCopy(record.airway, point.airway, sizeof record.airway);
-    record.latitude = point.latitude;
-    record.longitude = point.longitude;
-    record.type = TEMPORAY_WAYPOINT;
-    record.phase = POF_CRUISE;
-    record.constraint = NO_CSTR;
-    return InsertRecord(slot, record);
 }
 
 int CRouteManager::InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry)
@@ -109,43 +81,7 @@ int CRouteManager::InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entr
     record.type = ALTN_ROUTE_WAYPOINT;
     record.phase = POF_CRUISE;
     record.constraint = NO_CSTR;
-    return InsertRecord(slot, record);
-}
-
-void CRouteManager::InsertTemporaryFlightPlan()
-{
-    for (int i = 0; i < GetWayPointIndex(); ++i) {
-        CWayPoint* w = m_slots[i];
-        if (!w)
-            continue;
-        switch (w->GetType()) {
-        case TEMP_SID_WAYPOINT:
-            w->SetType(SID_WAYPOINT);
-            break;
-        case TEMPORAY_WAYPOINT:
-            w->SetType(STANDARD_WAYPOINT);
-            break;
-        case TEMP_STAR_WAYPOINT:
-            w->SetType(STAR_WAYPOINT);
-            break;
-        case TEMP_HOLD_WAYPOINT:
-            w->SetType(HOLD_WAYPOINT);
-            break;
-        case TEMP_DECCEL_WAYPOINT:
-            w->SetType(DECCEL_WAYPOINT);
-            break;
-        default:
-            break;
-        }
-    }
-}
-
-void CRouteManager::SetCruiseAltitudeOnRoute(double altitude)
-{
-    m_cruiseAltitude = altitude;
-    for (int i = 0; i < GetWayPointIndex(); ++i)
-        if (m_slots[i] && m_slots[i]->GetPhase() == POF_CRUISE)
-            m_slots[i]->SetCruiseAlt(altitude);
+    return InsertWayPointRecord(record, slot);
 }
 
 int CRouteManager::GetAlternateSlot()

@@ -42,6 +42,17 @@ waypoint Record(const char* ident, int type, int index = 130000, double latitude
     return w;
 }
 
+// A record placed in the plan as the editing does; the origin and the
+// destination are also kept apart from the slots, as the route main does.
+void Place(CRouteManager& route, int slot, waypoint record)
+{
+    ASSERT_GT(route.InsertWayPointRecord(record, slot), 0) << record.ident;
+    if (record.type == FIRST_WAYPOINT)
+        route.SetStartWayPoint(record);
+    else if (record.type == END_WAYPOINT)
+        route.SetEndWayPoint(record);
+}
+
 TEST(FltPlanAccess, reads_a_version_1_file_with_its_defaults)
 {
     TestFolder folder;
@@ -256,7 +267,7 @@ TEST(FltPlanAccess, the_flight_plan_takes_no_point_without_a_position)
         EXPECT_EQ(route.InsertAltRouteWayPoint(0, alternate), -1) << p[0] << " " << p[1];
     }
     EXPECT_EQ(route.GetNumberOfWayPoints(), 0);
-    EXPECT_EQ(route.InsertLatLongWayPoint(0, {"P1", " ", 90.0, -180.0}), 0);
+    EXPECT_EQ(route.InsertLatLongWayPoint(0, {"P1", " ", 90.0, -180.0}), 1);
 }
 
 // A line longer than the reader's 1024-character buffer is one line: its
@@ -290,15 +301,15 @@ TEST(FltPlanAccess, a_saved_plan_reads_back_whole)
 {
     TestFolder folder;
     CRouteManager route;
-    route.InsertRecord(0, Record("EGCC", FIRST_WAYPOINT, 3));
-    route.InsertRecord(1, Record("RW23R", RUNWAY_WAYPOINT, 130000));
-    route.InsertRecord(2, Record("LISTO", SID_WAYPOINT, 20001));
-    route.InsertRecord(3, Record("HON", STANDARD_WAYPOINT, 812, 52.35, -1.66));
-    route.InsertRecord(4, Record("N50W010", STANDARD_WAYPOINT, 130000, 50.0, -10.0));
-    route.InsertRecord(5, Record("NB", STANDARD_WAYPOINT, 44));
-    route.InsertRecord(6, Record("BIG", STAR_WAYPOINT, 900));
-    route.InsertRecord(7, Record("RW27L", END_RWY_WAYPOINT));
-    route.InsertRecord(8, Record("EGLL", END_WAYPOINT, 4));
+    Place(route, 0, Record("EGCC", FIRST_WAYPOINT, 3));
+    Place(route, 1, Record("RW23R", RUNWAY_WAYPOINT, 130000));
+    Place(route, 2, Record("LISTO", SID_WAYPOINT, 20001));
+    Place(route, 3, Record("HON", STANDARD_WAYPOINT, 812, 52.35, -1.66));
+    Place(route, 4, Record("N50W010", STANDARD_WAYPOINT, 130000, 50.0, -10.0));
+    Place(route, 5, Record("NB", STANDARD_WAYPOINT, 44));
+    Place(route, 6, Record("BIG", STAR_WAYPOINT, 900));
+    Place(route, 7, Record("RW27L", END_RWY_WAYPOINT));
+    Place(route, 8, Record("EGLL", END_WAYPOINT, 4));
     waypoint latlong{};
     route.GetWayPointData(4, &latlong);
     std::strcpy(latlong.airway, "");
@@ -324,9 +335,9 @@ TEST(FltPlanAccess, saving_procedure_points_only_writes_the_frame)
 {
     TestFolder folder;
     CRouteManager route;
-    route.InsertRecord(0, Record("LISTO", SID_WAYPOINT, 20001));
-    route.InsertRecord(1, Record("BIG", STAR_WAYPOINT, 900));
-    route.InsertRecord(2, Record("RW27L", END_RWY_WAYPOINT));
+    Place(route, 0, Record("LISTO", SID_WAYPOINT, 20001));
+    Place(route, 1, Record("BIG", STAR_WAYPOINT, 900));
+    Place(route, 2, Record("RW27L", END_RWY_WAYPOINT));
     const std::string file = folder.Folder() + "/frame.Flp";
     CFltPlanAccess writer;
     ASSERT_TRUE(writer.SaveFlightPlan(file.c_str(), &route));
@@ -334,7 +345,7 @@ TEST(FltPlanAccess, saving_procedure_points_only_writes_the_frame)
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(
         text,
-        "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=\nDestination=RW27L\n<End Of Flight Plan>\n");
+        "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=\nDestination=\n<End Of Flight Plan>\n");
 }
 
 TEST(FltPlanAccess, saving_reports_an_empty_route_and_a_file_that_cannot_be_written)
@@ -344,7 +355,7 @@ TEST(FltPlanAccess, saving_reports_an_empty_route_and_a_file_that_cannot_be_writ
     CFltPlanAccess writer;
     EXPECT_FALSE(writer.SaveFlightPlan((folder.Folder() + "/empty.Flp").c_str(), &route));
     EXPECT_STREQ(writer.GetErrorText(), "CFltPlanAccess::SaveFlightPlan\nNothing To save");
-    route.InsertRecord(0, Record("HON", STANDARD_WAYPOINT, 812));
+    Place(route, 0, Record("HON", STANDARD_WAYPOINT, 812));
     EXPECT_FALSE(writer.SaveFlightPlan((folder.Folder() + "/no/such/folder/x.Flp").c_str(), &route));
     EXPECT_NE(std::string(writer.GetErrorText()).find("x.Flp"), std::string::npos) << writer.GetErrorText();
 }
@@ -353,7 +364,7 @@ TEST(FltPlanAccess, reading_a_missing_file_fails_and_a_company_route_clears_the_
 {
     TestFolder folder;
     CRouteManager route;
-    route.InsertRecord(0, Record("HON", STANDARD_WAYPOINT, 812));
+    Place(route, 0, Record("HON", STANDARD_WAYPOINT, 812));
     CFltPlanAccess access;
     EXPECT_FALSE(access.ReadFlightPlanFile((folder.Folder() + "/none.Flp").c_str(), &route));
     EXPECT_EQ(route.GetNumberOfWayPoints(), 1);
@@ -377,9 +388,9 @@ TEST_F(InsertTest, goes_before_the_destination_in_order_and_fills_the_fmc_entrie
          "Name=P1|Index=130000|Lat=51.000000|Long=-15.000000|Airway=NATA\n"
          "Name=NOSUCH|Index=129999\n"
          "Name=P2|Index=130000|Lat=50.000000|Long=-30.000000|Airway= \n");
-    route.InsertRecord(0, Record("EGLL", FIRST_WAYPOINT, 1));
-    route.InsertRecord(1, Record("RW04R", END_RWY_WAYPOINT));
-    route.InsertRecord(2, Record("KJFK", END_WAYPOINT, 2));
+    Place(route, 0, Record("EGLL", FIRST_WAYPOINT, 1));
+    Place(route, 1, Record("RW04R", END_RWY_WAYPOINT));
+    Place(route, 2, Record("KJFK", END_WAYPOINT, 2));
     access.InsertFlightPlan(&route, &fmc);
     ASSERT_EQ(route.GetNumberOfWayPoints(), 5); // the unknown database point did not go in
     waypoint w{};
@@ -396,15 +407,17 @@ TEST_F(InsertTest, goes_before_the_destination_in_order_and_fills_the_fmc_entrie
     EXPECT_STREQ(fmc.FlightNumber.text, "BAW1");
     EXPECT_EQ(fmc.CostIndex.value, 999);
     EXPECT_TRUE(fmc.CostIndex.entered);
-    EXPECT_NEAR(route.GetCruiseAltitude(), 35000 * 0.3048, 1e-6);
+    // The cruise level reaches the cruise waypoints: the lat/long points.
+    route.GetWayPointData(1, &w);
+    EXPECT_NEAR(w.targetAltitude, 35000 * 0.3048, 1e-6);
 }
 
 TEST_F(InsertTest, a_route_without_an_end_runway_is_left_alone)
 {
     Load("x\nV=1\nOrigin=EGLL\nDestination=KJFK\nName=P1|Index=130000|Lat=51.000000|Long=-15.000000|Airway= "
          "\n");
-    route.InsertRecord(0, Record("EGLL", FIRST_WAYPOINT, 1));
-    route.InsertRecord(1, Record("KJFK", END_WAYPOINT, 2));
+    Place(route, 0, Record("EGLL", FIRST_WAYPOINT, 1));
+    Place(route, 1, Record("KJFK", END_WAYPOINT, 2));
     access.InsertFlightPlan(&route, &fmc);
     EXPECT_EQ(route.GetNumberOfWayPoints(), 2);
     EXPECT_FALSE(fmc.CruiseFlightLevel.entered);
@@ -417,8 +430,8 @@ TEST_F(InsertTest, the_alternate_route_goes_in_front_of_the_alternate_without_ga
          "Name=NOSUCH|Index=129999\n"
          "Name=P1|Index=130000|Lat=41.000000|Long=-72.000000|Airway= \n"
          "Name=P2|Index=130000|Lat=42.000000|Long=-71.500000|Airway= \n");
-    route.InsertRecord(0, Record("KJFK", ALTN_ORIGIN_WAYPOINT, 1));
-    route.InsertRecord(1, Record("KBOS", ALTERNATE_WAYPOINT, 2));
+    Place(route, 0, Record("KJFK", ALTN_ORIGIN_WAYPOINT, 1));
+    Place(route, 1, Record("KBOS", ALTERNATE_WAYPOINT, 2));
     access.InsertAlternateRoute(&route);
     ASSERT_EQ(route.GetNumberOfWayPoints(), 4);
     const char* expected[] = {"KJFK", "P1", "P2", "KBOS"};

@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::CheckRecordCount("waypoint per line", access->GetNumberOfEntries(), data, size,
                                    version == 1 ? 4 : 8);
     }
-    g_route->InsertRecord(0, Record("EGLL", FIRST_WAYPOINT));
-    g_route->InsertRecord(1, Record("EGLL27R", END_RWY_WAYPOINT));
-    g_route->InsertRecord(2, Record("EGCC", ALTERNATE_WAYPOINT));
+    g_route->InsertWayPointRecord(Record("EGLL", FIRST_WAYPOINT), 0);
+    g_route->InsertWayPointRecord(Record("EGLL27R", END_RWY_WAYPOINT), 1);
+    g_route->InsertWayPointRecord(Record("EGCC", ALTERNATE_WAYPOINT), 2);
     FmcSharedData fmc{};
     access->InsertFlightPlan(g_route, &fmc);
     access->InsertAlternateRoute(g_route);

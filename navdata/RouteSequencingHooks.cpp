@@ -1,0 +1,27 @@
+// Hooks from flight-plan editing and waypoint sequencing to the operations of
+// the holds, step altitudes and equi-time point. Each does nothing until its
+// subject's operation is built; then its body becomes the call to that operation.
+
+#include "navdata/CRouteManager.h"
+
+// Equi-time point: RefreshEtpRefSlot and RefreshEtpRefId of the reference.
+void CRouteManager::HookRefreshEtpReference(int) {}
+
+// Holding patterns: EnterHold at the hold waypoint; a failed entry has the
+// hold left at the next crossing.
+bool CRouteManager::HookEnterHold(CWayPoint*)
+{
+    return true;
+}
+
+// Holding patterns: SetHoldExit.
+void CRouteManager::HookSetHoldExit(bool) {}
+
+// Step altitudes: CheckSequencedStep of the sequenced waypoint.
+void CRouteManager::HookCheckSequencedStep(CWayPoint*) {}
+
+// Equi-time point: ReleaseEtpReferences.
+void CRouteManager::HookReleaseEtpReferences() {}
+
+// Equi-time point: MarkEtpReferencePassed.
+void CRouteManager::HookMarkEtpReferencePassed(int) {}
