@@ -96,6 +96,31 @@ struct FmcOverheadReport
     double referenceAltitude;    // m: the cruise waypoint's target altitude, else the cruise altitude
 };
 
+// One line of the STEP ALTS page.
+struct StepAltEntry
+{
+    char Name[10]; // the step's place
+    char AltitudeText[6];
+    double Altitude; // m
+    double Offset;   // m along the track from the place
+    bool PositionEntered;
+    bool AltitudeEntered;
+    bool OffsetEntered;
+    bool ShowTime;
+    bool ShowDistance;
+    bool Descent;
+    int StepWaypointId; // unique id of the step pseudo waypoint
+    int ReferenceWaypointId;
+    std::uint8_t Spare[8];
+};
+
+// A speed limit in force.
+struct FmcSpeedLimit
+{
+    double Speed;    // m/s CAS
+    double Altitude; // m
+};
+
 // FIX INFO: one point of a reference fix found on the plan: the abeam point
 // (value = its distance to the fix, m) or a radial crossing (value = the radial, degrees).
 struct FixInfoPoint
@@ -207,6 +232,16 @@ struct FmcSharedData
     double FUEL_NOW;             // kg, the performance manager's fuel on board
     FmcOverheadReport OVHD_REPORT;
     FlownWaypointEntry FlownWaypoints[kFlownWaypointCapacity];
+
+    // Step-altitude and speed-limit pseudo waypoints
+    StepAltEntry StepAlts[4];
+    bool StepDeleted;
+    std::uint16_t FcuAltitude; // hundreds of feet
+    FmcSpeedLimit ClimbSpeedLimit;
+    FmcSpeedLimit DescentSpeedLimit;
+
+    // Lateral offsets
+    double OffsetValue; // m, positive to the left of the track
 
     // FIX INFO
     FixInfoRecord FixInfo[2];

@@ -287,6 +287,108 @@ public:
     // The record of the waypoint last sequenced, kept in the block's overhead report.
     static bool GetLastSequencedRecord(const FmcSharedData& block, waypoint* out);
 
+    // Positions along the plan, crossing points and lateral offsets
+    int FindWaypointFromStart(double distance);
+    int FindWaypoint(double distanceBeforeDestination);
+    bool ComputeGeogPosition(int slot, double distance);
+    bool ComputeGeogPositionOld(int slot, double distance);
+    bool ComputeGeogPositionFwd(int slot, double distance);
+    bool ComputeGeogPositionAt(int slot, double distance, double course);
+    void GetComputedPosition(GeoPoint* out) const;
+    int InsertXingPoints(double first, double step, int count, bool latitude, bool deleteOld);
+    int ComputeXingPoint(double value, bool latitude);
+    int FindLatitudeCrossingLeg(double latitude);
+    int FindLongitudeCrossingLeg(double longitude);
+    bool HasRtaAt(int slot);
+    // Offset in metres, positive to the left of the track; below 0.9 m it clears.
+    void ApplyOffsets(double offset);
+    bool ComputeOffset(int slot, double offset);
+    bool ComputeOffset(CWayPoint* wayPoint, double offset);
+    // At creation: marks the waypoint for the leg update while an offset is active.
+    void AdjustForOffset(CWayPoint* wayPoint);
+    // From the leg update: puts a marked waypoint on the offset path.
+    void AdjustForOffset(CWayPoint* wayPoint, double offset);
+    void ClearOffsetsFromHold();
+    void SetToWaypointCruiseAlt();
+    void DeleteDiscontinuitiesFrom(int slot);
+
+    // Pseudo waypoints and defined waypoints
+    // Where the performance manager places a pseudo waypoint.
+    struct PseudoWayPointRecord
+    {
+        int slot;
+        double latitude;     // degrees
+        double longitude;    // degrees
+        double altitude;     // m; 0 none
+        double trueAirspeed; // m/s
+    };
+    struct ApproachPointRecord
+    {
+        char ident[10];
+        double latitude;  // degrees
+        double longitude; // degrees
+    };
+    struct DecelPointRecord
+    {
+        double latitude;  // degrees
+        double longitude; // degrees
+        double speed;     // m/s
+    };
+    struct V2RunwayRecord
+    {
+        int slot;
+        char ident[10];
+        int databaseIndex;
+        double altitude; // m
+        double course;   // degrees true
+        double speed;    // m/s CAS
+    };
+    struct PbdPageRecord
+    {
+        int slot;
+        char ident[27];
+        double bearing;  // degrees magnetic
+        double distance; // m
+        double latitude;  // degrees
+        double longitude; // degrees
+        bool temporary;
+    };
+    struct PlaceDistanceRecord
+    {
+        double distance; // m along the plan from the place
+        char place[27];
+    };
+    int InsertPesudoWaypint(const char* name, int type, const PseudoWayPointRecord& record);
+    void InsertTopOfClimb(const PseudoWayPointRecord& record);
+    void DeleteTopOfClimb();
+    void InsertTopOfDescent(const PseudoWayPointRecord& record);
+    void DeleteTopOfDescent();
+    void InsertIlsWayPoint(const ApproachPointRecord& record, bool precision);
+    void InsertDecelWayPoint(const DecelPointRecord& record);
+    void InsertV2Waypoint(const V2RunwayRecord& runway, double distance);
+    bool InsertPdWaypint(const NavAidRecord& place, int slot, const char* name, double bearing, double distance,
+                         bool temporary);
+    bool InsertPbdFromPage(const PbdPageRecord& page);
+    bool InsertPbdFromDatabase(int slot, const char* name, int databaseIndex, double bearing, double distance,
+                               bool temporary);
+    bool InsertPdWaypint(int slot, const char* name, const PlaceDistanceRecord& entry, bool temporary);
+
+    // Step-altitude and speed-limit pseudo waypoints
+    bool InsertGeograqphicStep(int step, bool climb, int slot, double distance, double stepAltitude);
+    bool InsertOptimum(double distance, double altitude);
+    void CheckSequencedStep(CWayPoint* wayPoint);
+    bool HasStepDescent();
+    void RefreshStepTable();
+    // Distance (m) from the upper waypoint at which the altitude falls to the limit.
+    static double ComputeSpeedLimitDistance(double upper, double lower, double length, double limit);
+    void InsertClbSpdLim();
+    void InsertDescentSpdLim();
+    void DeleteClbAccelWayPoint();
+    void DeleteDesDecelWayPoint();
+    void RemovePassedSpeedLimits();
+    int GetClimbSpeedLimitId() const { return m_climbSpeedLimitId; }
+    int GetDescentSpeedLimitId() const { return m_descentSpeedLimitId; }
+
 private:
     // Hooks to the operations of other subjects called from the route main and
     // the slot primitives; each forwards to its subject's operation once that is built.
@@ -390,4 +492,27 @@ private:
     void HookReleaseEtpReferences();
     void HookMarkEtpReferencePassed(int uniqueId);
     double m_distanceFlownAtSequencing = 0.0; // m
+    // Stand-in operations of the flight-plan file
+    double m_cruiseAltitude = 0.0;
+
+    // Positions along the plan, crossing points and lateral offsets
+    CWayPoint* PositionSlotWayPoint(int slot, const char* caller);
+    bool ComputePositionFrom(const CWayPoint* wayPoint, double course, double distance);
+    int FindCrossingLeg(double value, bool latitude);
+    bool InsertCrossingRecord(waypoint& record, int slot);
+    GeoPoint m_computedPosition = {0.0, 0.0};
+
+    // Pseudo waypoints and defined waypoints
+    bool CanInsertPseudoAt(int slot) const;
+    void PlacePseudoWayPoint(CWayPoint* wayPoint, int slot);
+    void InsertApproachPoint(const char* ident, int type, double latitude, double longitude, double height,
+                             double speed);
+    bool PlaceDefinedWayPoint(int slot, const char* name, bool temporary, const GeoPoint& position,
+                              double targetAltitude, double targetSpeed);
+    void PostPositionFailure(double distance, const char* place);
+
+    // Step-altitude and speed-limit pseudo waypoints
+    void PostStepTypeRefusal(int type);
+    CWayPoint* InsertedPseudoWayPoint(int id, int slot);
+    void DeleteFirstOfType(int type);
 };

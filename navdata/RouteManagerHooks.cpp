@@ -46,10 +46,16 @@ void CRouteManager::HookCheckSequencePerfUpdate(double distanceToTo)
 }
 
 // Lateral offsets: AdjustForOffset at creation (marks the waypoint).
-void CRouteManager::HookMarkOffsetAtCreation(CWayPoint*) {}
+void CRouteManager::HookMarkOffsetAtCreation(CWayPoint* wayPoint)
+{
+    AdjustForOffset(wayPoint);
+}
 
 // Lateral offsets: AdjustForOffset, second form (applies the offset).
-void CRouteManager::HookApplyOffset(CWayPoint*) {}
+void CRouteManager::HookApplyOffset(CWayPoint* wayPoint)
+{
+    AdjustForOffset(wayPoint, m_block ? m_block->OffsetValue : 0.0);
+}
 
 // Holding patterns: ResetHoldFlags.
 void CRouteManager::HookResetHoldFlags() {}

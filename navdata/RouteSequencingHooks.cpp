@@ -18,7 +18,10 @@ bool CRouteManager::HookEnterHold(CWayPoint*)
 void CRouteManager::HookSetHoldExit(bool) {}
 
 // Step altitudes: CheckSequencedStep of the sequenced waypoint.
-void CRouteManager::HookCheckSequencedStep(CWayPoint*) {}
+void CRouteManager::HookCheckSequencedStep(CWayPoint* sequenced)
+{
+    CheckSequencedStep(sequenced);
+}
 
 // Equi-time point: ReleaseEtpReferences.
 void CRouteManager::HookReleaseEtpReferences() {}
