@@ -389,6 +389,41 @@ public:
     int GetClimbSpeedLimitId() const { return m_climbSpeedLimitId; }
     int GetDescentSpeedLimitId() const { return m_descentSpeedLimitId; }
 
+    // Equi-time point
+    void SetReferenceWaypoint(const char* ident, int reference);
+    void UpdateEquiTimePoint();
+    void RemoveEtp();
+    bool ComputeEpt();
+    void ComputeEtpDistanceEstimate();
+    void ComputeEtpRefBearing(int reference, bool fromEtp);
+    void ComputeEtpRefDistance(int reference, bool fromEtp);
+    void ComputeEtpRefTime(int reference, bool viaEtp);
+    void ComputeEtpDistanceFromAircraft();
+    void ComputeEtpTime();
+    void SetEtpRefSlot(int reference, int slot);
+    void SetEtpReference(int reference, int slot);
+    void ComputeEtpBearing();
+    void RefreshEtpRefSlot(int reference);
+    void RefreshEtpRefId(int reference);
+    int GetEtpRefUtc(int reference);
+    void MarkEtpReferencePassed(int uniqueId);
+    void ReleaseEtpReferences();
+
+    // Alternate route
+    void AddAlternateOrigin();
+    int AddAlnernateWayPoint();
+    int MakeAltRouteWayPoint(int slot, waypoint& record);
+    void ClearAlternateRoute();
+    void ConvertAlternateRoute(int slot);
+
+    // NEW DEST revision
+    void NewDestination();
+    void CancelNewDestination();
+    void TakeNewDestinationAirport();
+    void ReplaceDestinationWayPoint(int slot);
+    void MoveAlternateRouteWayPoints(int slot);
+    void InsertAlternateRouteCopy(int slot, CWayPoint* wayPoint);
+
 private:
     // Hooks to the operations of other subjects called from the route main and
     // the slot primitives; each forwards to its subject's operation once that is built.
@@ -515,4 +550,13 @@ private:
     void PostStepTypeRefusal(int type);
     CWayPoint* InsertedPseudoWayPoint(int id, int slot);
     void DeleteFirstOfType(int type);
+
+    // Equi-time point
+    EtpReference* EtpRef(int reference);
+    GeoPoint AircraftPosition() const;
+
+    // Alternate route
+    bool CanPlaceAt(int slot) const;
+    int CollectAlternateRouteIds(int* ids);
+    CWayPoint* FindAlternateRouteWayPoint(int uniqueId);
 };

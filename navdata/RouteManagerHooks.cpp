@@ -28,10 +28,16 @@ void CRouteManager::HookSetDestinationUtc(int utc)
 }
 
 // Equi-time point: SetReferenceWaypoint.
-void CRouteManager::HookSetReferenceWaypoint(const char*, int) {}
+void CRouteManager::HookSetReferenceWaypoint(const char* ident, int reference)
+{
+    SetReferenceWaypoint(ident, reference);
+}
 
 // Equi-time point: UpdateEquiTimePoint.
-void CRouteManager::HookUpdateEquiTimePoint() {}
+void CRouteManager::HookUpdateEquiTimePoint()
+{
+    UpdateEquiTimePoint();
+}
 
 // Waypoint sequencing: AtNextWaypoint.
 bool CRouteManager::HookAtNextWaypoint()

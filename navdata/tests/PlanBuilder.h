@@ -8,6 +8,29 @@
 
 #include <memory>
 
+// Appends a waypoint to the plan; returns its unique id, -1 when it was not made.
+inline int AppendWayPoint(CRouteManager& route, const char* ident, double latitude, double longitude,
+                          int type = STANDARD_WAYPOINT, int phase = POF_CRUISE)
+{
+    waypoint record{};
+    BoundedCopy(record.ident, ident, sizeof record.ident);
+    record.latitude = latitude;
+    record.longitude = longitude;
+    record.type = type;
+    record.phase = phase;
+    record.constraint = NO_CSTR;
+    record.airway[0] = ' ';
+    CWayPoint* w = route.CreateNewWayPoint(record);
+    if (!w)
+        return -1;
+    const int slot = route.GetWayPointIndex();
+    route.OpenSlot(slot);
+    route.SetSlotWayPoint(slot, w);
+    route.IncrementWayPointIndex();
+    w->SetSlot(slot);
+    return w->GetUniqueId();
+}
+
 class PlanBuilder
 {
 public:
@@ -16,27 +39,10 @@ public:
         route->InitialiseRouteManagement(block.get(), &block->Perf);
     }
 
-    // Appends a waypoint; returns its unique id, -1 when it was not made.
     int Add(const char* ident, double latitude, double longitude, int type = STANDARD_WAYPOINT,
             int phase = POF_CRUISE)
     {
-        waypoint record{};
-        BoundedCopy(record.ident, ident, sizeof record.ident);
-        record.latitude = latitude;
-        record.longitude = longitude;
-        record.type = type;
-        record.phase = phase;
-        record.constraint = NO_CSTR;
-        record.airway[0] = ' ';
-        CWayPoint* w = route->CreateNewWayPoint(record);
-        if (!w)
-            return -1;
-        const int slot = route->GetWayPointIndex();
-        route->OpenSlot(slot);
-        route->SetSlotWayPoint(slot, w);
-        route->IncrementWayPointIndex();
-        w->SetSlot(slot);
-        return w->GetUniqueId();
+        return AppendWayPoint(*route, ident, latitude, longitude, type, phase);
     }
 
     // Recomputes every leg with the aircraft at the first waypoint.
