@@ -221,9 +221,6 @@ public:
     // slot, without the editing rules; the slot, or -1.
     static const char* StandInRevision();
     int InsertRecord(int slot, const waypoint& record);
-    int InsertAltRouteWayPoint(int slot, int databaseIndex);
-    int InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry);
-    int GetAlternateSlot();
 
     // Flight-plan editing
     static constexpr int kMaxReachableWayPoints = 249; // slots 0..248
@@ -410,6 +407,11 @@ public:
     void ReleaseEtpReferences();
 
     // Alternate route
+    // The insertions return the new waypoint's unique id, -1 when it cannot be
+    // made (no such database record, no position, bad slot, full plan).
+    int InsertAltRouteWayPoint(int slot, int databaseIndex);
+    int InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry);
+    int GetAlternateSlot();
     void AddAlternateOrigin();
     int AddAlnernateWayPoint();
     int MakeAltRouteWayPoint(int slot, waypoint& record);
@@ -440,7 +442,6 @@ private:
     void HookStepAbeamTask(int reference);
     void HookStepRadialTask(int reference, int radial);
 
-    int InsertDatabasePoint(int slot, int databaseIndex, int type);
     void BuildPresentPosition();
     void WatchAirport(bool origin);
     void SelectTrackSource();
