@@ -97,6 +97,8 @@ protected:
             return false;
         const int before = route->GetNumberOfWayPoints();
         access.InsertFlightPlan(route.get(), &block);
+        // The editing rules put a discontinuity after the route's points; this plan has none.
+        route->DeleteAllOfType(DISC_WAYPOINT);
         if (route->GetNumberOfWayPoints() != before + access.GetNumberOfEntries())
             return false;
         block.PresentLatitude = origin.latitude;
