@@ -223,6 +223,7 @@ public:
     int InsertRecord(int slot, const waypoint& record);
 
     // Flight-plan editing
+    static const char* EditingRevision();
     static constexpr int kMaxReachableWayPoints = 249; // slots 0..248
     void SetStartWayPoint(waypoint& record);
     void SetEndWayPoint(waypoint& record);
@@ -269,6 +270,8 @@ public:
     void UpdateTgtSpd(int slot, double speed);
 
     // Waypoint sequencing
+    static const char* SequencingRevision();
+    static const char* SequencingHooksRevision();
     bool AtNextWaypoint();
     double ComputeClosureRate(bool reset, double distance, double timeStep);
     void SetSequenceInhibit(int steps);

@@ -59,6 +59,11 @@ waypoint MarkerRecord(int type, int slot)
 
 } // namespace
 
+const char* CRouteManager::EditingRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteEditing.cpp $Revision: 1.1 $";
+}
+
 // ---- Placement ----------------------------------------------------------------------
 
 CWayPoint* CRouteManager::PlaceNewWayPoint(waypoint& record, int slot)

@@ -43,7 +43,8 @@ void CRouteManager::RegisterVersion()
     registered = true;
     BeginRevisionGroup("CRouteManager Class ");
     for (const char* revision : {HeaderRevision(), MainRevision(), HooksRevision(), LegsRevision(),
-                                 QueriesRevision(), DeletionRevision(), StandInRevision()})
+                                 QueriesRevision(), DeletionRevision(), StandInRevision(), EditingRevision(),
+                                 SequencingRevision(), SequencingHooksRevision()})
         AddRevision(revision);
     {
         CBkgAbeam abeam;

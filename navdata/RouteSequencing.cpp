@@ -49,6 +49,11 @@ bool IsPerfUpdateExcluded(int type)
 
 } // namespace
 
+const char* CRouteManager::SequencingRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteSequencing.cpp $Revision: 1.1 $";
+}
+
 static_assert(sizeof(waypoint) == sizeof(FmcOverheadReport::record),
               "the last-sequenced record holds a whole waypoint record");
 

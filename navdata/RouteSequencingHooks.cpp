@@ -4,6 +4,11 @@
 
 #include "navdata/CRouteManager.h"
 
+const char* CRouteManager::SequencingHooksRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteSequencingHooks.cpp $Revision: 1.1 $";
+}
+
 // Equi-time point: RefreshEtpRefSlot and RefreshEtpRefId of the reference.
 void CRouteManager::HookRefreshEtpReference(int reference)
 {

@@ -348,3 +348,20 @@ TEST_F(RouteEditing, direct_to_a_plan_waypoint_and_to_a_database_waypoint_as_the
     MakeTurnPoint();
     EXPECT_EQ(PlanText(), "T.P SPI FERDI EDDF");
 }
+
+TEST_F(RouteEditing, an_insertion_outside_the_plan_is_refused)
+{
+    BuildPlan({"DVR"});
+    waypoint record{};
+    record.type = STANDARD_WAYPOINT;
+    record.latitude = 51.0;
+    record.longitude = 1.0;
+    for (int slot : {-1, 4, 249, 250}) {
+        EXPECT_EQ(route.InsertWayPointRecord(record, slot), -1) << slot;
+        EXPECT_EQ(route.InsertLatLongWayPoint(slot, {"N51E001", " ", 51.0, 1.0}), -1) << slot;
+        EXPECT_EQ(route.InsertDiscontinuityWaypoint(slot, true), -1) << slot;
+    }
+    EXPECT_EQ(PlanText(), "EGLL DVR EDDF");
+    // At the end of the plan is inside it.
+    EXPECT_EQ(route.InsertWayPointRecord(record, 3), 4);
+}

@@ -97,7 +97,7 @@ protected:
             return false;
         const int before = route->GetNumberOfWayPoints();
         access.InsertFlightPlan(route.get(), &block);
-        // The editing rules put a discontinuity after the route's points; this plan has none.
+        // The route's points close with a discontinuity before the destination; the pilot clears it.
         route->DeleteAllOfType(DISC_WAYPOINT);
         if (route->GetNumberOfWayPoints() != before + access.GetNumberOfEntries())
             return false;

@@ -253,7 +253,7 @@ TEST_F(RouteQueriesTest, the_dump_writes_every_slot_between_its_frame_lines)
 
 TEST_F(RouteQueriesTest, the_temporary_flag_follows_the_plan_every_17_calls)
 {
-    // A temporary waypoint in slot 0 is never confirmed: it goes after the FROM waypoint.
+    // Confirming leaves a temporary FROM waypoint alone: the temporary one is the TO waypoint.
     ASSERT_EQ(route->InsertRecord(0, Point("F", 50.0, 0.5)), 0);
     ASSERT_EQ(route->InsertRecord(1, Point("A", 50.0, 1.0, TEMPORAY_WAYPOINT)), 1);
     int calls = 0;

@@ -303,3 +303,70 @@ TEST_F(RouteSequencing, the_history_stops_at_entry_249_and_rewrites_it)
     EXPECT_EQ(block->FlownWaypointCount, 249);
     EXPECT_STREQ(block->FlownWaypoints[249].ident, "SPI");
 }
+
+TEST_F(RouteSequencing, the_type_of_the_sequenced_waypoint_triggers_its_action)
+{
+    struct Case
+    {
+        int type;
+        bool last; // no waypoint after it
+        int typeAfter;
+        bool todPassed;
+        bool ilsDecelPassed;
+    };
+    const Case cases[] = {
+        {TOD_WAYPOINT, false, TOD_WAYPOINT, true, false},
+        {ILS_DECEL_WAYPOINT, false, ILS_DECEL_WAYPOINT, false, true},
+        {TEMP_SID_WAYPOINT, false, STANDARD_WAYPOINT, false, false},
+        {TEMP_STAR_WAYPOINT, false, STANDARD_WAYPOINT, false, false},
+        {TEMPORAY_WAYPOINT, false, STANDARD_WAYPOINT, false, false},
+        {STANDARD_WAYPOINT, false, STANDARD_WAYPOINT, false, false},
+        // The last waypoint of the plan: no type action, no performance update armed.
+        {TOD_WAYPOINT, true, TOD_WAYPOINT, false, false},
+        {TEMP_SID_WAYPOINT, true, TEMP_SID_WAYPOINT, false, false},
+    };
+    for (const Case& c : cases) {
+        BuildPlan({"KOK", "SPI"});
+        if (c.last)
+            route.CutBetween(4, 2);
+        block->TodPassed = block->IlsDecelPassed = block->SequenceUpdateArmed = false;
+        CWayPoint* sequenced = route.GetWayPoint(1);
+        sequenced->SetType(c.type);
+        route.ConsumeWaypoint();
+        EXPECT_EQ(route.GetWayPoint(0), sequenced) << c.type;
+        EXPECT_EQ(sequenced->GetType(), c.typeAfter) << c.type;
+        EXPECT_EQ(block->TodPassed, c.todPassed) << c.type;
+        EXPECT_EQ(block->IlsDecelPassed, c.ilsDecelPassed) << c.type;
+        EXPECT_EQ(block->SequenceUpdateArmed, !c.last) << c.type;
+        EXPECT_STREQ(block->FlownWaypoints[block->FlownWaypointCount - 1].ident, "KOK") << c.type;
+        route.ClearFlightPlan();
+    }
+}
+
+TEST_F(RouteSequencing, a_hold_waypoint_is_entered_not_sequenced_and_consumed_at_the_exit)
+{
+    BuildPlan({"KOK", "SPI"});
+    route.GetWayPoint(1)->SetType(HOLD_WAYPOINT);
+    StandShortOf("KOK", 20000.0);
+    Call();
+    StandShortOf("KOK", 1500.0); // inside the 2000 m of a hold
+    for (int call = 0; call < 40; ++call) {
+        EXPECT_FALSE(Call()) << call;
+        EXPECT_TRUE(block->InHold) << call;
+    }
+    EXPECT_EQ(PlanText(), "EGLL KOK SPI EDDF");
+
+    block->HoldExitArmed = true;
+    block->HoldExitRequest = true;
+    EXPECT_TRUE(Call());
+    EXPECT_EQ(PlanText(), "KOK SPI EDDF");
+    EXPECT_FALSE(block->InHold);
+    EXPECT_FALSE(block->HoldExitArmed);
+    // The leg after a hold exit is sequenced at 2200 m, once.
+    EXPECT_EQ(route.GetSequencingDistance(), 2200.0);
+    StandShortOf("SPI", 2100.0);
+    EXPECT_TRUE(Call());
+    EXPECT_EQ(PlanText(), "SPI EDDF");
+    route.GetWayPoint(0)->SetTurnDistance(0.0);
+    EXPECT_EQ(route.GetSequencingDistance(), 1100.0);
+}
