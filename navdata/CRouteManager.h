@@ -288,6 +288,7 @@ public:
     static bool GetLastSequencedRecord(const FmcSharedData& block, waypoint* out);
 
     // Positions along the plan, crossing points and lateral offsets
+    static const char* PositionsRevision();
     int FindWaypointFromStart(double distance);
     int FindWaypoint(double distanceBeforeDestination);
     bool ComputeGeogPosition(int slot, double distance);
@@ -313,6 +314,7 @@ public:
     void DeleteDiscontinuitiesFrom(int slot);
 
     // Pseudo waypoints and defined waypoints
+    static const char* PseudoRevision();
     // Where the performance manager places a pseudo waypoint.
     struct PseudoWayPointRecord
     {
@@ -374,6 +376,7 @@ public:
     bool InsertPdWaypint(int slot, const char* name, const PlaceDistanceRecord& entry, bool temporary);
 
     // Step-altitude and speed-limit pseudo waypoints
+    static const char* StepsRevision();
     bool InsertGeograqphicStep(int step, bool climb, int slot, double distance, double stepAltitude);
     bool InsertOptimum(double distance, double altitude);
     void CheckSequencedStep(CWayPoint* wayPoint);
@@ -542,8 +545,6 @@ private:
     GeoPoint m_computedPosition = {0.0, 0.0};
 
     // Pseudo waypoints and defined waypoints
-    bool CanInsertPseudoAt(int slot) const;
-    void PlacePseudoWayPoint(CWayPoint* wayPoint, int slot);
     void InsertApproachPoint(const char* ident, int type, double latitude, double longitude, double height,
                              double speed);
     bool PlaceDefinedWayPoint(int slot, const char* name, bool temporary, const GeoPoint& position,

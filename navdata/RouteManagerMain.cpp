@@ -44,7 +44,8 @@ void CRouteManager::RegisterVersion()
     BeginRevisionGroup("CRouteManager Class ");
     for (const char* revision : {HeaderRevision(), MainRevision(), HooksRevision(), LegsRevision(),
                                  QueriesRevision(), DeletionRevision(), StandInRevision(), EditingRevision(),
-                                 SequencingRevision(), SequencingHooksRevision()})
+                                 SequencingRevision(), SequencingHooksRevision(), PositionsRevision(),
+                                 PseudoRevision(), StepsRevision()})
         AddRevision(revision);
     {
         CBkgAbeam abeam;

@@ -66,6 +66,11 @@ bool StrictlyBetween(double x, double a, double b)
 
 } // namespace
 
+const char* CRouteManager::PositionsRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RoutePositions.cpp $Revision: 1.1 $";
+}
+
 int CRouteManager::FindWaypointFromStart(double distance)
 {
     if (distance < 0.0 || UpdateDistanceToDestination() < 0.0)
@@ -287,15 +292,9 @@ bool CRouteManager::InsertCrossingRecord(waypoint& record, int slot)
 {
     // Placed as any inserted waypoint, but a crossing on the leg into the
     // destination brings no discontinuity with it.
-    if (!CanInsertPseudoAt(slot))
-        return false;
     SetRouteChange("InsertWayPoint", true);
-    CWayPoint* w = CreateNewWayPoint(record);
-    if (!w)
+    if (!PlaceNewWayPoint(record, slot))
         return false;
-    OpenSlot(slot);
-    SetSlotWayPoint(slot, w);
-    IncrementWayPointIndex();
     LogWayPointIndex();
     return true;
 }

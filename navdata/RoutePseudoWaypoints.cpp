@@ -44,33 +44,22 @@ void SetPseudoAltitude(CWayPoint* w, double altitude)
 
 } // namespace
 
-bool CRouteManager::CanInsertPseudoAt(int slot) const
+const char* CRouteManager::PseudoRevision()
 {
-    // The plan keeps room for one more waypoint and no gap after its last one.
-    return slot >= 0 && slot <= m_wayPointIndex && m_wayPointIndex < kMaxReachableWayPoints;
-}
-
-void CRouteManager::PlacePseudoWayPoint(CWayPoint* w, int slot)
-{
-    OpenSlot(slot);
-    SetSlotWayPoint(slot, w);
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RoutePseudoWaypoints.cpp $Revision: 1.1 $";
 }
 
 int CRouteManager::InsertPesudoWaypint(const char* name, int type, const PseudoWayPointRecord& record)
 {
     if (std::fabs(record.latitude * record.longitude) < 0.001)
         return -1;
-    if (!CanInsertPseudoAt(record.slot))
-        return -1;
     waypoint w = PseudoRecord(name, type, POF_CLIMB, record.slot, record.latitude, record.longitude);
-    CWayPoint* created = CreateNewWayPoint(w);
+    CWayPoint* created = PlaceNewWayPoint(w, record.slot);
     if (!created)
         return -1;
     SetPseudoAltitude(created, record.altitude);
     created->SetTgtVtas(record.trueAirspeed);
-    PlacePseudoWayPoint(created, record.slot);
     UpdateAllWayPoints();
-    IncrementWayPointIndex();
     LogWayPointIndex();
     SetRouteChange("InsertPesudoWaypint", false);
     return created->GetUniqueId();
@@ -101,17 +90,15 @@ void CRouteManager::DeleteTopOfClimb()
 
 void CRouteManager::InsertTopOfDescent(const PseudoWayPointRecord& record)
 {
-    if (HasDiscontinuity() || !CanInsertPseudoAt(record.slot))
+    if (HasDiscontinuity())
         return;
     waypoint w =
         PseudoRecord("(T/D)", TOD_WAYPOINT, POF_CRUISE, record.slot, record.latitude, record.longitude);
-    CWayPoint* created = CreateNewWayPoint(w);
+    CWayPoint* created = PlaceNewWayPoint(w, record.slot);
     if (!created)
         return;
     SetPseudoAltitude(created, record.altitude);
     created->SetTgtVtas(record.trueAirspeed);
-    PlacePseudoWayPoint(created, record.slot);
-    IncrementWayPointIndex();
     LogWayPointIndex();
     SetRouteChange("InsertTopOfDescent", false);
 }
@@ -133,7 +120,7 @@ void CRouteManager::InsertApproachPoint(const char* ident, int type, double lati
 {
     const int place = GetDestinationWaypointPlace();
     // Without an END or END_RWY waypoint the point would take the FROM slot.
-    if (place < 1 || !CanInsertPseudoAt(place))
+    if (place < 1)
         return;
     const double altitude = (m_block ? m_block->DestinationElevation : 0.0) + height;
     waypoint record{};
@@ -148,14 +135,11 @@ void CRouteManager::InsertApproachPoint(const char* ident, int type, double lati
     record.longitude = longitude;
     record.targetAltitude = altitude;
     record.targetSpeed = speed;
-    CWayPoint* created = CreateNewWayPoint(record);
+    CWayPoint* created = PlaceNewWayPoint(record, place);
     if (!created)
         return;
     created->SetTgtAlt(altitude, AT_ALT);
     created->SetTgtVtas(speed);
-    PlacePseudoWayPoint(created, place);
-    created->SetSlot(place);
-    IncrementWayPointIndex();
     LogWayPointIndex();
 }
 
@@ -181,14 +165,12 @@ void CRouteManager::InsertV2Waypoint(const V2RunwayRecord& runway, double distan
         m_slots[0]->SetCourse(runway.course * MathConstants::kDegToRad);
     if (!ComputeGeogPositionAt(0, distance, runway.course))
         return;
-    if (!CanInsertPseudoAt(runway.slot))
-        return;
     waypoint record = PseudoRecord(runway.ident, V2_WAYPOINT, POF_TAKEOFF, runway.slot,
                                    m_computedPosition.latitude, m_computedPosition.longitude);
     record.databaseIndex = runway.databaseIndex;
     record.targetAltitude = runway.altitude;
     record.targetSpeed = runway.speed;
-    CWayPoint* created = CreateNewWayPoint(record);
+    CWayPoint* created = PlaceNewWayPoint(record, runway.slot);
     if (!created)
         return;
     if (runway.speed > 10.0) {
@@ -196,26 +178,19 @@ void CRouteManager::InsertV2Waypoint(const V2RunwayRecord& runway, double distan
         created->SetTargetFixed();
     }
     SetPseudoAltitude(created, runway.altitude);
-    PlacePseudoWayPoint(created, runway.slot);
-    IncrementWayPointIndex();
     LogWayPointIndex();
 }
 
 bool CRouteManager::PlaceDefinedWayPoint(int slot, const char* name, bool temporary, const GeoPoint& position,
                                          double targetAltitude, double targetSpeed)
 {
-    if (!CanInsertPseudoAt(slot))
-        return false;
     waypoint record = PseudoRecord(name, temporary ? TEMPORAY_WAYPOINT : STANDARD_WAYPOINT, POF_CLIMB, slot,
                                    position.latitude, position.longitude);
     record.targetAltitude = targetAltitude;
     record.targetSpeed = targetSpeed;
-    CWayPoint* created = CreateNewWayPoint(record);
-    if (!created)
+    if (!PlaceNewWayPoint(record, slot))
         return false;
-    PlacePseudoWayPoint(created, slot);
     UpdateAllWayPoints();
-    IncrementWayPointIndex();
     LogWayPointIndex();
     SetRouteChange("InsertPesudoWaypint", true);
     return true;

@@ -40,6 +40,11 @@ bool IsStepWayPoint(const CWayPoint* w)
 
 } // namespace
 
+const char* CRouteManager::StepsRevision()
+{
+    return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteSteps.cpp $Revision: 1.1 $";
+}
+
 void CRouteManager::PostStepTypeRefusal(int type)
 {
     char typeText[40];

@@ -36,6 +36,7 @@ protected:
         performance = PerformanceManagerStandIn();
         block->HelpText = &help;
         block->FmsPhase = 1; // preflight: cumulative distances follow every leg update
+        block->CruiseAltitude = 11000.0;
         route = std::make_unique<CRouteManager>();
         ASSERT_TRUE(route->InitialiseRouteManagement(block.get(), &block->Perf));
         route->SetPerformanceManagerPtr(&performance);

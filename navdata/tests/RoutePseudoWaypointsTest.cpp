@@ -2,6 +2,7 @@
 // pilot defines from a place, a bearing and a distance.
 
 #include "PseudoRouteHelpers.h"
+#include "RouteFixture.h"
 
 #include "core/CAtmosphere.h"
 #include "core/NavFcns.h"
@@ -293,6 +294,49 @@ TEST_F(PbdDatabaseTest, a_place_bearing_distance_point_from_a_database_navaid)
                 0.0, 0.01);
 }
 
+class ShippedRoutePseudoTest : public RouteFixture
+{
+};
+
+TEST_F(ShippedRoutePseudoTest, on_a_company_route_the_top_of_climb_waits_for_the_discontinuity_to_go)
+{
+    ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
+    ASSERT_TRUE(RunSweep());
+    block.CruiseAltitude = 7000.0; // the aircraft stands on the ground
+    CWayPoint* first = route->GetWayPoint(1);
+    CWayPoint* second = route->GetWayPoint(2);
+    ASSERT_TRUE(first && second);
+    const CRouteManager::PseudoWayPointRecord topOfClimb{
+        2, (first->GetLatitude() + second->GetLatitude()) / 2,
+        (first->GetLongitude() + second->GetLongitude()) / 2, 7000.0, 220.0};
+    route->InsertDiscontinuity(3);
+    const int withDisc = route->GetNumberOfWayPoints();
+    route->InsertTopOfClimb(topOfClimb);
+    route->InsertTopOfDescent(topOfClimb);
+    EXPECT_EQ(route->GetNumberOfWayPoints(), withDisc);
+
+    route->DeleteDiscontinuitiesFrom(1);
+    ASSERT_EQ(route->GetNumberOfWayPoints(), withDisc - 1);
+    route->SetRouteChange("pilot", true);
+    route->InsertTopOfClimb(topOfClimb);
+    EXPECT_EQ(route->GetTocSlot(), 2);
+    EXPECT_FALSE(route->IsRouteChangeSet());
+
+    // The ILS intercept goes in front of the destination runway.
+    const int end = route->GetDestinationWaypointPlace();
+    CWayPoint* destination = route->GetWayPoint(end);
+    ASSERT_NE(destination, nullptr);
+    block.DestinationElevation = 25.0;
+    CRouteManager::ApproachPointRecord intercept{};
+    std::strcpy(intercept.ident, "CF27R");
+    intercept.latitude = destination->GetLatitude();
+    intercept.longitude = destination->GetLongitude() + 0.2;
+    route->InsertIlsWayPoint(intercept, true);
+    ASSERT_EQ(route->GetIlsInterceptWayPoint(), route->GetWayPoint(end));
+    EXPECT_DOUBLE_EQ(route->GetWayPoint(end)->GetTgtAlt(), 675.0);
+    EXPECT_EQ(route->GetWayPoint(end + 1), destination);
+}
+
 TEST_F(PseudoTest, pseudo_waypoint_edits_leave_route_change_clear_and_defined_waypoints_raise_it)
 {
     struct Case
@@ -309,6 +353,7 @@ TEST_F(PseudoTest, pseudo_waypoint_edits_leave_route_change_clear_and_defined_wa
         {"InsertTopOfClimb",
          [](CRouteManager& r) {
              r.InsertTopOfClimb({2, 50.0, 1.7, 0.0, 230.0});
+             EXPECT_EQ(r.GetTocSlot(), 2);
          },
          false},
         {"DeleteTopOfClimb",

@@ -6,6 +6,7 @@
 #include "core/CAtmosphere.h"
 #include "core/NavFcns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -188,14 +189,19 @@ protected:
         block->DescentSpeedLimit = {128.6114, 3048.0};
     }
 
-    void LayProfile(double a1, double a2, double a3, double a4)
+    // Eastwards along 50 N, or turning south at W3 at 200 m/s.
+    void LayProfile(double a1, double a2, double a3, double a4, bool turnAtW3 = false)
     {
         Lay({{"ORIG", FIRST_WAYPOINT, 50.0, 0.2, 100.0, 0.0},
              {"W1", STANDARD_WAYPOINT, 50.0, 1.2, a1, 11000.0},
              {"W2", STANDARD_WAYPOINT, 50.0, 2.2, a2, 11000.0},
              {"W3", STANDARD_WAYPOINT, 50.0, 3.2, a3, 9000.0},
-             {"W4", STANDARD_WAYPOINT, 50.0, 4.2, a4, 5000.0},
-             {"DEST", END_WAYPOINT, 50.0, 5.2, 100.0, 0.0}});
+             {"W4", STANDARD_WAYPOINT, turnAtW3 ? 49.4 : 50.0, turnAtW3 ? 3.2 : 4.2, a4, 5000.0},
+             {"DEST", END_WAYPOINT, turnAtW3 ? 48.8 : 50.0, turnAtW3 ? 3.2 : 5.2, 100.0, 0.0}});
+        if (turnAtW3) {
+            At(2)->SetTgtVtas(200.0);
+            route->UpdateAllWayPoints();
+        }
     }
 };
 
@@ -204,13 +210,18 @@ TEST_F(SpeedLimitTest, the_descent_limit_point_lies_where_the_profile_reaches_th
     struct Case
     {
         double upperAltitude;
-        double fraction; // of the leg from the upper waypoint
-    } cases[] = {{6000.0, 2952.0 / 4000.0}, {3050.0, -1.0}};
+        bool turn;
+        double fraction; // of the leg from the upper waypoint; -1 for 500 m, pulled out of the turn
+    } cases[] = {{6000.0, false, 2952.0 / 4000.0}, {3050.0, false, -1.0}, {3050.0, true, -1.0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.upperAltitude);
+        SCOPED_TRACE(testing::Message() << c.upperAltitude << (c.turn ? " turning" : ""));
         SetUp();
-        LayProfile(11000.0, 11000.0, c.upperAltitude, 2000.0);
+        LayProfile(11000.0, 11000.0, c.upperAltitude, 2000.0, c.turn);
         const double leg = At(3)->GetDistanceToNext();
+        const double straightStart = At(3)->GetLegWindowStart();
+        if (c.turn) {
+            ASSERT_GT(straightStart, 1000.0);
+        }
         route->SetRouteChange("pilot", true);
         route->InsertDescentSpdLim();
         ASSERT_EQ(Idents(), "ORIG W1 W2 W3 (LIM) W4 DEST");
@@ -224,7 +235,7 @@ TEST_F(SpeedLimitTest, the_descent_limit_point_lies_where_the_profile_reaches_th
         EXPECT_NEAR(s->GetTgtVtas(), atmosphere.TasFromCas(128.6114, 3048.0), 1e-9);
         EXPECT_FALSE(route->IsRouteChangeSet());
         // The distance from the upper waypoint, laid back from the lower one along the leg.
-        const double fromUpper = c.fraction < 0.0 ? 500.0 : c.fraction * leg;
+        const double fromUpper = c.fraction < 0.0 ? std::max(500.0, straightStart) : c.fraction * leg;
         EXPECT_NEAR(NavDistance(PositionOf(At(5)), PositionOf(s)), leg - fromUpper, 1.0);
         EXPECT_NEAR(NavDistance(PositionOf(At(3)), PositionOf(s)), fromUpper, 0.003 * leg);
         waypoint record{};
