@@ -561,6 +561,8 @@ private:
     GeoPoint AircraftPosition() const;
 
     // Alternate route
+    // A STANDARD waypoint's record at the place of another waypoint.
+    static waypoint StandardCopyRecord(CWayPoint& wayPoint, int phase, int linkSlot, int databaseIndex);
     bool CanPlaceAt(int slot) const;
     int CollectAlternateRouteIds(int* ids);
     CWayPoint* FindAlternateRouteWayPoint(int uniqueId);

@@ -49,7 +49,7 @@ int CRouteManager::AddAlnernateWayPoint()
     if (!m_block || !CanPlaceAt(slot))
         return -1;
     waypoint record{};
-    BoundedCopy(record.ident, m_block->AltnAirportIdent, 10);
+    BoundedCopy(record.ident, m_block->AltnAirportIdent, sizeof record.ident);
     record.linkSlot = slot;
     record.type = ALTERNATE_WAYPOINT;
     record.phase = POF_APPROACH;
@@ -77,7 +77,7 @@ int CRouteManager::InsertAltRouteWayPoint(int slot, int databaseIndex)
         return -1;
     }
     waypoint record{};
-    BoundedCopy(record.ident, navaid.ident, 10);
+    BoundedCopy(record.ident, navaid.ident, sizeof record.ident);
     record.latitude = navaid.latitude;
     record.longitude = navaid.longitude;
     m_log.WriteFormatted("CRouteManager::InsertAltRouteWayPoint->Inserting Alt Wpt %s at slot %d",
@@ -91,7 +91,7 @@ int CRouteManager::InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entr
     if (!IsPosition(entry.latitude, entry.longitude))
         return -1;
     waypoint record{};
-    BoundedCopy(record.ident, entry.name, 10);
+    BoundedCopy(record.ident, entry.name, sizeof record.ident);
     BoundedCopy(record.airway, entry.airway, sizeof record.airway);
     record.latitude = entry.latitude;
     record.longitude = entry.longitude;
@@ -183,18 +183,25 @@ void CRouteManager::ConvertAlternateRoute(int slot)
         CWayPoint* w = FindAlternateRouteWayPoint(ids[i]);
         if (!w)
             continue;
-        waypoint record{};
-        BoundedCopy(record.ident, w->GetName(), 10);
-        record.linkSlot = slot;
-        record.type = STANDARD_WAYPOINT;
-        record.phase = POF_CRUISE;
-        record.constraint = NO_CSTR;
-        record.latitude = w->GetLatitude();
-        record.longitude = w->GetLongitude();
+        waypoint record = StandardCopyRecord(*w, POF_CRUISE, slot, 0);
         record.targetSpeed = m_block->GroundSpeed;
         if (InsertWayPointRecord(record, slot) >= 0)
             ++slot;
     }
+}
+
+waypoint CRouteManager::StandardCopyRecord(CWayPoint& wayPoint, int phase, int linkSlot, int databaseIndex)
+{
+    waypoint record{};
+    BoundedCopy(record.ident, wayPoint.GetName(), sizeof record.ident);
+    record.linkSlot = linkSlot;
+    record.databaseIndex = databaseIndex;
+    record.type = STANDARD_WAYPOINT;
+    record.phase = phase;
+    record.constraint = NO_CSTR;
+    record.latitude = wayPoint.GetLatitude();
+    record.longitude = wayPoint.GetLongitude();
+    return record;
 }
 
 bool CRouteManager::CanPlaceAt(int slot) const

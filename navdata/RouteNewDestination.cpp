@@ -117,15 +117,7 @@ void CRouteManager::InsertAlternateRouteCopy(int slot, CWayPoint* wayPoint)
 {
     if (!wayPoint)
         return;
-    waypoint record{};
-    BoundedCopy(record.ident, wayPoint->GetName(), 10);
+    waypoint record = StandardCopyRecord(*wayPoint, POF_UNSET, -1, kCopyIndex);
     BoundedCopy(record.airway, " ", sizeof record.airway);
-    record.linkSlot = -1;
-    record.databaseIndex = kCopyIndex;
-    record.constraint = NO_CSTR;
-    record.type = STANDARD_WAYPOINT;
-    record.phase = POF_UNSET;
-    record.latitude = wayPoint->GetLatitude();
-    record.longitude = wayPoint->GetLongitude();
     InsertWayPointRecord(record, slot);
 }
