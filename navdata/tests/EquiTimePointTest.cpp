@@ -296,3 +296,20 @@ TEST_F(EquiTimePoint, removing_the_etp_removes_nothing_else)
 }
 
 } // namespace
+
+namespace {
+
+// The route main makes the airports entered on the MCDU the two references.
+TEST_F(EquiTimePoint, the_route_main_takes_origin_and_destination_as_references)
+{
+    block.OriginAirportIndex = AirportIndex("EGLL");
+    block.DestinationAirportIndex = AirportIndex("EHAM");
+    route->DoRouteManagement();
+    EXPECT_TRUE(block.EtpRefs[0].set);
+    EXPECT_STREQ(block.EtpRefs[0].ident, "EGLL");
+    EXPECT_TRUE(block.EtpRefs[1].set);
+    EXPECT_STREQ(block.EtpRefs[1].ident, "EHAM");
+    EXPECT_TRUE(block.EtpRefIsAirport);
+}
+
+} // namespace
