@@ -138,6 +138,79 @@ struct FmcHoldArea
     double CommandedCourse;      // degrees, the course the hold asks for
 };
 
+// FIX INFO: one point of a reference fix found on the plan: the abeam point
+// (value = its distance to the fix, m) or a radial crossing (value = the radial, degrees).
+struct FixInfoPoint
+{
+    double value;
+    int utc;                 // s
+    double distanceToGo;     // m
+    double altitude;         // m
+    double distanceAlongLeg; // m, of a radial crossing from the start of its leg
+    int legStartId;          // unique id of the waypoint that starts the leg
+    int legEndId;            // unique id of the waypoint that ends it (abeam)
+    int insertedId;
+    bool valid;
+    int phase;
+};
+
+struct FixInfoCrossing
+{
+    double longitude; // degrees
+    double latitude;  // degrees
+    double spare;
+};
+
+// Search states of the FIX INFO tasks.
+enum FixInfoState
+{
+    FIX_INFO_REQUESTED = 1,
+    FIX_INFO_SEARCHING = 2,
+    FIX_INFO_FOUND = 3,
+    FIX_INFO_NOT_FOUND = 4,
+    FIX_INFO_IDLE = 5,
+};
+
+// One FIX INFO sub-page: the reference fix, the page's requests and the tasks' results.
+struct FixInfoRecord
+{
+    int ReferenceIndex; // database index; -1000 an airport
+    FmcTextEntry ReferenceEntry;
+    double ReferenceLatitude;  // degrees
+    double ReferenceLongitude; // degrees
+    int AbeamState;            // FixInfoState
+    int RadialState[3];
+    double AbeamLongitude; // degrees
+    double AbeamLatitude;  // degrees
+    FixInfoCrossing Crossing[3];
+    FixInfoPoint Points[4]; // abeam, radials 1 to 3
+};
+
+// Equi-time point: one of the two reference places.
+struct EtpReference
+{
+    bool set;
+    char ident[10];
+    double longitude;            // degrees
+    double latitude;             // degrees
+    double distanceFromAircraft; // m; -1 not set
+    double bearingFromAircraft;  // degrees -180..180; -1 not set
+    int eta;                     // s of day, over the reference
+    int timeFromAircraft;        // s
+    int slot;                    // -1 not in the plan
+    int uniqueId;                // -1 none
+    bool passed;
+    double distanceFromEtp; // m
+    double bearingFromEtp;  // degrees -180..180
+    int timeViaEtp;         // s of day
+};
+
+struct EtpPosition
+{
+    double longitude; // degrees
+    double latitude;  // degrees
+};
+
 struct FmcSharedData
 {
     FmcTextEntry CruiseFlightLevel; // "FLVL": the entry as typed
@@ -214,4 +287,43 @@ struct FmcSharedData
 
     // Holding patterns
     FmcHoldArea Hold;
+
+    // FIX INFO
+    FixInfoRecord FixInfo[2];
+
+    // Equi-time point
+    EtpReference EtpRefs[2];
+    int EtpUniqueId;          // of the "(ETP)" waypoint
+    EtpPosition EtpLocation;  // of the ETP
+    int EtpUtc;               // s of day, the ETP time
+    double EtpAlongTrack;     // m, the distance estimate
+    double EtpDistance;       // m, from the aircraft
+    double EtpBearing;        // degrees -180..180 from the aircraft; -1 no ETP
+    int EtpTimeOver;          // s of day, over the ETP; 0 none
+    double EtpDistanceToNext; // m, from the ETP to the waypoint after it
+    char EtpNextIdent[10];    // the waypoint after the ETP
+    bool EtpRefIsAirport;     // the last reference set is an airport
+
+    // Alternate route
+    char AltnAirportIdent[10];
+    int AlternateAirportIndex; // airport database index; -1 none
+    double AltnAirportLatitude;  // degrees
+    double AltnAirportLongitude; // degrees
+    double AltnAirportElevation; // m
+    bool AltnEnabledAsDest;      // the alternate was made the new destination
+    bool AltnRouteSelected;      // an alternate route was chosen on the ALTN RTE page
+
+    // NEW DEST revision
+    int NewDestAirport;  // airport database index; -1 none
+    char NewDestIdent[5];
+    bool NewDestNotice;
+    bool NewDestPending;
+    int NewDestSlot;     // first slot after the inserted discontinuity; -1 none
+    int NewDestDistance; // NM; -1 none
+    double NewDestLatitude;  // degrees
+    double NewDestLongitude; // degrees
+    int NewDestDiscontinuityId;
+    double NewDestElevation; // m
+    char DEST[5];            // "DEST": the destination airport's ident
+    bool ElevationsValid;    // the origin and destination elevations are used
 };

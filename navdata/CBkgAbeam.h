@@ -1,25 +1,24 @@
 #pragma once
-// FIX INFO background tasks of the route manager: the abeam point of a
-// reference fix and the crossing of one of its radials with the plan.
+// FIX INFO background task: the point of the flight plan abeam a reference fix,
+// one leg tested per step.
 
 #include "navdata/BkgTask.h"
+#include "navdata/CBkgRadial.h"
 
 class CBkgAbeam : public BkgTask
 {
 public:
-    CBkgAbeam()
-        : BkgTask("%Z% KW-P-00001-02 KW-P-0001-02-7100 BkgAbeam.cpp $Revision: 1.1 $",
-                  "%Z% KW-P-00001-02 KW-P-0001-02-7100 BkgAbeam.h $Revision: 1.1 $")
-    {
-    }
-};
+    CBkgAbeam();
+    ~CBkgAbeam() override;
 
-class CBkgRadial : public BkgTask
-{
-public:
-    CBkgRadial()
-        : BkgTask("%Z% KW-P-00001-02 KW-P-0001-02-7100 BkgAbeam.cpp $Revision: 1.1 $",
-                  "%Z% KW-P-00001-02 KW-P-0001-02-7100 BkgRadial.h $Revision: 1.1 $")
-    {
-    }
+    // Steps the search of reference fix `reference` (0 or 1) by its state in the block.
+    void StepTask(int reference);
+
+    void OnStart() override;
+    void OnWorking() override;
+
+private:
+    void Fail(const char* text);
+
+    int m_reference = 0;
 };

@@ -217,14 +217,9 @@ public:
     void DumpWayPoints();
     void DumpWayPoint(int slot);
 
-    // Stand-in operations of the flight-plan file, until the alternate-route
-    // operations serve: each inserts a waypoint in front of the slot and returns
-    // WayPointIndex, or -1 when it cannot (no such database record, no position, full plan).
+    // Stand-in of the route-manager tests: a record of any type in front of the
+    // slot, without the editing rules; the slot, or -1.
     static const char* StandInRevision();
-    int InsertAltRouteWayPoint(int slot, int databaseIndex);
-    int InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry);
-    int GetAlternateSlot();
-    // A record of any type in front of the slot; returns the slot or -1.
     int InsertRecord(int slot, const waypoint& record);
 
     // Flight-plan editing
@@ -458,6 +453,46 @@ public:
     double GetCourseToHoldEntry() const;
     bool IsAbeamHoldFix(double course) const;
 
+    // Equi-time point
+    void SetReferenceWaypoint(const char* ident, int reference);
+    void UpdateEquiTimePoint();
+    void RemoveEtp();
+    bool ComputeEpt();
+    void ComputeEtpDistanceEstimate();
+    void ComputeEtpRefBearing(int reference, bool fromEtp);
+    void ComputeEtpRefDistance(int reference, bool fromEtp);
+    void ComputeEtpRefTime(int reference, bool viaEtp);
+    void ComputeEtpDistanceFromAircraft();
+    void ComputeEtpTime();
+    void SetEtpRefSlot(int reference, int slot);
+    void SetEtpReference(int reference, int slot);
+    void ComputeEtpBearing();
+    void RefreshEtpRefSlot(int reference);
+    void RefreshEtpRefId(int reference);
+    int GetEtpRefUtc(int reference);
+    void MarkEtpReferencePassed(int uniqueId);
+    void ReleaseEtpReferences();
+
+    // Alternate route
+    // The insertions return the new waypoint's unique id, -1 when it cannot be
+    // made (no such database record, no position, bad slot, full plan).
+    int InsertAltRouteWayPoint(int slot, int databaseIndex);
+    int InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry);
+    int GetAlternateSlot();
+    void AddAlternateOrigin();
+    int AddAlnernateWayPoint();
+    int MakeAltRouteWayPoint(int slot, waypoint& record);
+    void ClearAlternateRoute();
+    void ConvertAlternateRoute(int slot);
+
+    // NEW DEST revision
+    void NewDestination();
+    void CancelNewDestination();
+    void TakeNewDestinationAirport();
+    void ReplaceDestinationWayPoint(int slot);
+    void MoveAlternateRouteWayPoints(int slot);
+    void InsertAlternateRouteCopy(int slot, CWayPoint* wayPoint);
+
 private:
     // Hooks to the operations of other subjects called from the route main and
     // the slot primitives; each forwards to its subject's operation once that is built.
@@ -474,7 +509,6 @@ private:
     void HookStepAbeamTask(int reference);
     void HookStepRadialTask(int reference, int radial);
 
-    int InsertDatabasePoint(int slot, int databaseIndex, int type);
     void BuildPresentPosition();
     void WatchAirport(bool origin);
     void SelectTrackSource();
@@ -615,4 +649,15 @@ private:
     double m_holdTearDropCourse = 0.0;   // degrees
     int m_holdPreviousState = 0;
     double m_holdPreviousEntryDistance = 0.0; // m
+
+    // Equi-time point
+    EtpReference* EtpRef(int reference);
+    GeoPoint AircraftPosition() const;
+
+    // Alternate route
+    // A STANDARD waypoint's record at the place of another waypoint.
+    static waypoint StandardCopyRecord(CWayPoint& wayPoint, int phase, int linkSlot, int databaseIndex);
+    bool CanPlaceAt(int slot) const;
+    int CollectAlternateRouteIds(int* ids);
+    CWayPoint* FindAlternateRouteWayPoint(int uniqueId);
 };

@@ -28,10 +28,16 @@ void CRouteManager::HookSetDestinationUtc(int utc)
 }
 
 // Equi-time point: SetReferenceWaypoint.
-void CRouteManager::HookSetReferenceWaypoint(const char*, int) {}
+void CRouteManager::HookSetReferenceWaypoint(const char* ident, int reference)
+{
+    SetReferenceWaypoint(ident, reference);
+}
 
 // Equi-time point: UpdateEquiTimePoint.
-void CRouteManager::HookUpdateEquiTimePoint() {}
+void CRouteManager::HookUpdateEquiTimePoint()
+{
+    UpdateEquiTimePoint();
+}
 
 // Waypoint sequencing: AtNextWaypoint.
 bool CRouteManager::HookAtNextWaypoint()
@@ -64,7 +70,13 @@ void CRouteManager::HookResetHoldFlags()
 }
 
 // FIX INFO: CBkgAbeam::StepTask of the reference's task.
-void CRouteManager::HookStepAbeamTask(int) {}
+void CRouteManager::HookStepAbeamTask(int reference)
+{
+    m_abeamTasks[reference].StepTask(reference);
+}
 
 // FIX INFO: CBkgRadial::StepTask of the reference's radial task.
-void CRouteManager::HookStepRadialTask(int, int) {}
+void CRouteManager::HookStepRadialTask(int reference, int radial)
+{
+    m_radialTasks[reference * 3 + radial].StepTask(reference, radial);
+}

@@ -1,27 +1,15 @@
-// Stand-in operations until the alternate-route operations replace them:
-// inserts of database and airway points as alternate-route waypoints, the
-// alternate's slot, and the record insertion that the route manager's own
-// tests use to lay out plans of any type.
+// Stand-in operation that the route-manager tests use: a record of any type
+// placed in a slot without the editing rules.
 
 #include "navdata/CRouteManager.h"
-
-#include "core/TextFunctions.h"
 
 const char* CRouteManager::StandInRevision()
 {
     return "%Z% KW-P-00001-02 KW-P-0001-02-7100 RouteManagerStandIn.cpp $Revision: 1.1 $";
 }
 
-namespace {
-
-// Also false for infinity and not-a-number.
-bool IsPosition(double latitude, double longitude)
-{
-    return latitude >= -90.0 && latitude <= 90.0 && longitude >= -180.0 && longitude <= 180.0;
-}
-
-} // namespace
-
+// Places a record of any type in front of the slot without the editing rules;
+// the route-manager tests build their plans with it. The slot, or -1.
 int CRouteManager::InsertRecord(int slot, const waypoint& record)
 {
     // Slot 249 is never reached: the plan holds at most 249 waypoints.
@@ -43,50 +31,4 @@ int CRouteManager::InsertRecord(int slot, const waypoint& record)
         m_destination.SetFromRecord(copy);
     LogWayPointIndex();
     return slot;
-}
-
-int CRouteManager::InsertDatabasePoint(int slot, int databaseIndex, int type)
-{
-    NavAidRecord navaid{};
-    if (databaseIndex < 0 || !m_database.GetRecord(databaseIndex, &navaid))
-        return -1;
-    waypoint record{};
-    record.databaseIndex = databaseIndex;
-    BoundedCopy(record.ident, navaid.ident, sizeof record.ident);
-    record.latitude = navaid.latitude;
-    record.longitude = navaid.longitude;
-    record.type = type;
-    record.phase = POF_CRUISE;
-    record.constraint = NO_CSTR;
-    record.airway[0] = ' ';
-    return InsertWayPointRecord(record, slot);
-}
-
-int CRouteManager::InsertAltRouteWayPoint(int slot, int databaseIndex)
-{
-    return InsertDatabasePoint(slot, databaseIndex, ALTN_ROUTE_WAYPOINT);
-}
-
-int CRouteManager::InsertAltRouteWayPoint(int slot, const AirwayPointEntry& entry)
-{
-    if (!IsPosition(entry.latitude, entry.longitude))
-        return -1;
-    waypoint record{};
-    record.databaseIndex = CWayPoint::kLatLonPointIndex;
-    BoundedCopy(record.ident, entry.name, sizeof record.ident);
-    BoundedCopy(record.airway, entry.airway, sizeof record.airway);
-    record.latitude = entry.latitude;
-    record.longitude = entry.longitude;
-    record.type = ALTN_ROUTE_WAYPOINT;
-    record.phase = POF_CRUISE;
-    record.constraint = NO_CSTR;
-    return InsertWayPointRecord(record, slot);
-}
-
-int CRouteManager::GetAlternateSlot()
-{
-    for (int i = GetWayPointIndex() - 1; i >= 0; --i)
-        if (m_slots[i] && m_slots[i]->GetType() == ALTERNATE_WAYPOINT)
-            return i;
-    return -1;
 }

@@ -10,7 +10,11 @@ const char* CRouteManager::SequencingHooksRevision()
 }
 
 // Equi-time point: RefreshEtpRefSlot and RefreshEtpRefId of the reference.
-void CRouteManager::HookRefreshEtpReference(int) {}
+void CRouteManager::HookRefreshEtpReference(int reference)
+{
+    RefreshEtpRefSlot(reference);
+    RefreshEtpRefId(reference);
+}
 
 // Holding patterns: EnterHold at the hold waypoint; a failed entry has the
 // hold left at the next crossing.
@@ -32,7 +36,13 @@ void CRouteManager::HookCheckSequencedStep(CWayPoint* sequenced)
 }
 
 // Equi-time point: ReleaseEtpReferences.
-void CRouteManager::HookReleaseEtpReferences() {}
+void CRouteManager::HookReleaseEtpReferences()
+{
+    ReleaseEtpReferences();
+}
 
 // Equi-time point: MarkEtpReferencePassed.
-void CRouteManager::HookMarkEtpReferencePassed(int) {}
+void CRouteManager::HookMarkEtpReferencePassed(int uniqueId)
+{
+    MarkEtpReferencePassed(uniqueId);
+}
