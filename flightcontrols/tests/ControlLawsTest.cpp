@@ -277,6 +277,31 @@ TEST(RollCLawTest, bank_protection_removes_the_wheel_towards_67_degrees)
     EXPECT_DOUBLE_EQ(law.GetApSync(), 1.0);
 }
 
+// The roll-rate lead only brings the limit nearer: beyond 67 degrees and rolling back the wheel gets
+// no authority, so a held full wheel cannot ratchet the bank past the limit.
+TEST(RollCLawTest, bank_protection_gives_the_wheel_no_authority_beyond_67_degrees)
+{
+    struct Case
+    {
+        double roll, p, wheel, authority;
+    } cases[] = {
+        {50.0, -3.0, 45.0, 1.0},   // inside, rolling away from the limit
+        {60.0, 3.0, 45.0, 0.0},    // inside, 3 s of roll rate reach 69
+        {68.5, -0.85, 45.0, 0.0},  // beyond, rolling back
+        {-68.5, 0.85, -45.0, 0.0}, // the same to the left
+        {-60.0, -3.0, -45.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        RollCLaw law;
+        law.SetNormal(true);
+        ControlLawRates rates = Attitude(0.0, c.roll);
+        rates.p = c.p;
+        RunFor(3.0, [&] { return law.NormalStep(c.wheel, kDt, rates); });
+        EXPECT_NEAR(law.GetPublishedValues()[RollCLaw::CommandValue] / c.wheel, c.authority, 1e-3)
+            << c.roll << " " << c.p;
+    }
+}
+
 TEST(RollCLawTest, direct_law_commands_bank_up_to_88_degrees)
 {
     RollCLaw law;
