@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,12 +33,14 @@ double RollCLaw::MachGain() const
 
 double RollCLaw::BankFactor(double wheel)
 {
+    // The roll-rate lead brings the limit nearer while the bank rolls towards it; rolling back, it
+    // never gives the wheel authority again while the bank is still beyond the limit.
     const double lead = kBankLead * rates.p;
     double f = 1.0;
     if (rates.roll <= 0.0 && wheel < 0.0)
-        f = (lead + rates.roll) - lowerBankLimit;
+        f = (std::min(lead, 0.0) + rates.roll) - lowerBankLimit;
     else if (rates.roll > 0.0 && wheel > 0.0)
-        f = upperBankLimit - (lead + rates.roll);
+        f = upperBankLimit - (std::max(lead, 0.0) + rates.roll);
     return FirstOrderLag(Clamp(0.0, f, 1.0), bankProtectionLag);
 }
 

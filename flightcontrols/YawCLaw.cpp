@@ -19,7 +19,9 @@ double YawCLaw::Step(double pedals, double stepTime, const ControlLawRates& rate
     dt = stepTime;
     sideslip = rates.sideslip * MathConstants::kRadToDeg;
     damper = sideslipWashout.Filter(sideslip, dt);
-    return Clamp(-kRudderLimit, damper + pedals, kRudderLimit);
+    // Positive rudder yaws the nose left, and a positive sideslip has the nose left of the
+    // airflow: the damper yaws the nose into a building sideslip.
+    return Clamp(-kRudderLimit, pedals - damper, kRudderLimit);
 }
 
 void YawCLaw::Reset()

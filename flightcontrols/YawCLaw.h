@@ -1,6 +1,6 @@
 #pragma once
-// The yaw law of one flight-control computer: the pedals plus a washed-out sideslip damper, in every
-// mode. Rudder commands are degrees.
+// The yaw law of one flight-control computer: the pedals with a washed-out sideslip damper that
+// opposes a change of sideslip, in every mode. Rudder commands are degrees, positive nose left.
 #include "core/EngineeringFilter.h"
 #include "flightcontrols/ControlLawRates.h"
 

@@ -5,8 +5,9 @@
 // So far: start-up dark, the Power action at model step 40, the fuel system, the weight and
 // balance, the lit PFD after ADIRU Align, Engines On with the engines at idle burning their fuel,
 // a refuel request and a freeze; the aircraft on its gear; taxi, steering, brakes and a take-off
-// roll; the gear cycled in the air; a landing; the flaps through their configurations. The
-// flight-control system flies the aircraft with the stick left neutral (nothing here rotates it yet).
+// roll; the gear cycled in the air; a landing; the flaps through their configurations; the
+// flight-control computers up to the normal law, and a take-off at 200 t with a test pilot on the
+// column and wheel through the normal law's holds and protections.
 #include "app/CZidozizDlg.h"
 #include "app/FrameStep.h"
 #include "app/RealTimeLoop.h"
@@ -18,6 +19,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/KWP0001_02_Engines.h"
+#include "flightcontrols/FlightControlSystem.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
@@ -60,6 +62,7 @@ constexpr int kEcamEwdOn = 7, kEcamSdOn = 8; // the E/WD's and SD's switch bytes
 constexpr int kFuelOnBoardSignal = 91;
 constexpr int kGrossWeightSignal = 119;
 constexpr int kCentreOfGravitySignal = 120;
+constexpr int kFlightControlPage = 2; // the F/CTL debug page
 
 class TrainerFlight : public ::testing::Test
 {
@@ -169,6 +172,24 @@ protected:
     const ElectricalLoadRecord& Load(int n) const { return r->aircraftState.electricalLoads[n]; }
     bool Draws(int load) const { return Load(load).drawFromPrimary || Load(load).drawFromAlternate; }
     std::uint8_t PfdPowerBits() const { return r->displayOutputs.pfd[0].powerBits; }
+    int ComputerState(int c) const { return r->aircraftState.flightComputers[c].state; }
+    bool Listed(const char* name) const
+    {
+        for (const auto& e : r->systemStatus.inoperativeSystems.entries) {
+            if (e.systemId > 0 && std::string(e.name) == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The F/CTL debug page's mode line, read at the next frame.
+    std::string FlightControlMode()
+    {
+        r->options.dataScreenPage = kFlightControlPage;
+        r->options.dataScreenSubPage = 0;
+        RunToStep(Step() + kStepsPerFrame);
+        return r->options.dataScreenLines[1];
+    }
 
     struct PfdPixels
     {
@@ -784,4 +805,296 @@ TEST_F(TrainerFlight, flies_on_its_engines_to_toga_and_idle_and_with_one_engine_
     std::printf("[ engines  ] engine 1 off: N1 %.1f / %.1f %%, thrust %.0f / %.0f N, yaw moment %.0f N m\n",
                 a.engines[0].engineN1, a.engines[1].engineN1, a.engines[0].engineThrust, a.engines[1].engineThrust,
                 a.engineMomentN);
+}
+
+// The flight-control computers through the real executive: unpowered before the Power action
+// with their entries listed; after it the SECs run within a second and the PRIMs through their
+// power-up and self-tests; with the IRSs aligned the channels fly the normal law and publish
+// their alpha speeds to the PFD; PRIM 1 switched off goes out with its OFF light and entry.
+TEST_F(TrainerFlight, powers_its_flight_control_computers_up_to_the_normal_law)
+{
+    using FCS = FlightControlSystem;
+    const AircraftStateArea& a = r->aircraftState;
+    RunToStep(38);
+    EXPECT_EQ(FlightControlMode(), "FCC MODE ==> UNPOWERED");
+    for (const char* name : {"PRIM 1", "PRIM 2", "PRIM 3", "SEC 1", "SEC 2", "RUD TRIM 1", "RUD TRIM 2",
+                             "RUD TRV LIM 1", "RUD TRV LIM 2"}) {
+        EXPECT_TRUE(Listed(name)) << name;
+    }
+    for (int c = 0; c < FCS::kComputers; ++c) {
+        EXPECT_EQ(ComputerState(c), FCS::Unpowered) << c;
+    }
+
+    // ---- The Power action at model step 40 ------------------------------------------------
+    RunToStep(40);
+    const std::uint32_t power = Step();
+    double operatingAt[FCS::kComputers] = {-1, -1, -1, -1, -1};
+    bool passed[3][2] = {}; // PowerUp and SelfTest seen, per PRIM
+    bool faultLight = false;
+    while (ModelSeconds(Step() - power) < 10.0) {
+        RunToStep(Step() + kStepsPerFrame);
+        for (int c = 0; c < FCS::kComputers; ++c) {
+            if (operatingAt[c] < 0 && ComputerState(c) == FCS::Operating) {
+                operatingAt[c] = ModelSeconds(Step() - power);
+            }
+        }
+        for (int p = 0; p < 3; ++p) {
+            passed[p][0] = passed[p][0] || ComputerState(p) == FCS::PowerUp;
+            passed[p][1] = passed[p][1] || ComputerState(p) == FCS::SelfTest;
+        }
+        faultLight = faultLight || (ComputerState(FCS::Prim1) == FCS::SelfTest && r->mcduFms.prim1FaultLight);
+    }
+    EXPECT_GE(operatingAt[FCS::Sec1], 0.0);
+    EXPECT_LT(operatingAt[FCS::Sec1], 1.0);
+    EXPECT_GE(operatingAt[FCS::Sec2], 0.0);
+    EXPECT_LT(operatingAt[FCS::Sec2], 1.0);
+    // Measured from the Power action to the frame that shows it: the buses take the step after
+    // it, each status step adds the two model steps since the last one.
+    const double primTimes[3] = {8.1, 7.5, 8.4};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_TRUE(passed[p][0] && passed[p][1]) << p;
+        EXPECT_GE(operatingAt[p], primTimes[p]) << p;
+        EXPECT_LE(operatingAt[p], primTimes[p] + 5 * kStep) << p;
+    }
+    EXPECT_TRUE(faultLight);
+    EXPECT_EQ(r->mcduFms.prim1FaultLight, 0);
+    for (const char* name : {"PRIM 1", "PRIM 2", "PRIM 3", "SEC 1", "SEC 2", "RUD TRIM 1", "RUD TRV LIM 1"}) {
+        EXPECT_FALSE(Listed(name)) << name;
+    }
+
+    // ---- The IRSs aligned and the hydraulics up: the normal law --------------------------------
+    for (int n = 0; n < 3; ++n) {
+        r->panels.adirsSwitches[n] = 1;
+    }
+    dlg->OnAdiruAlign();
+    for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
+        RunSeconds(1.0);
+    }
+    ASSERT_EQ(r->options.irsAligning, 0);
+    dlg->OnEnginesOn();
+    RunSeconds(25.0);
+    EXPECT_EQ(FlightControlMode(), "FCC MODE ==> NORMAL   ");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(a.controlLawFlags[i], 1) << i;
+    }
+    const AutoflightInterfaceArea& af = r->autoflight;
+    EXPECT_EQ(af.alphaSpeedsValid, 1);
+    EXPECT_EQ(af.alphaSpeedsFromNormal, 1);
+    EXPECT_GT(af.alphaMaxSpeed, 30.0);
+    EXPECT_GT(af.alphaProtSpeed, af.alphaMaxSpeed);
+    EXPECT_GT(af.vlsNormal, af.alphaProtSpeed);
+    // The PFDs take their low-speed bands from the published speeds.
+    RunToStep(Step() + kStepsPerFrame);
+    for (int side = 0; side < 2; ++side) {
+        const PfdOutputBlock& b = r->displayOutputs.pfd[side];
+        EXPECT_EQ(b.lowSpeedBandsShown, 1) << side;
+        EXPECT_EQ(b.lowSpeedThreeLimit, 1) << side;
+        EXPECT_FLOAT_EQ(b.lowSpeedMps[0], static_cast<float>(af.vlsNormal)) << side;
+        EXPECT_FLOAT_EQ(b.lowSpeedMps[1], static_cast<float>(af.alphaProtSpeed)) << side;
+        EXPECT_FLOAT_EQ(b.lowSpeedMps[2], static_cast<float>(af.alphaMaxSpeed)) << side;
+    }
+
+    // ---- PRIM 1 switched off ------------------------------------------------------------------
+    r->panels.resetPanelSwitch1 = 0;
+    RunSeconds(0.2);
+    EXPECT_EQ(ComputerState(FCS::Prim1), FCS::SwitchedOff);
+    EXPECT_EQ(r->mcduFms.prim1OffLight, 1);
+    EXPECT_TRUE(Listed("PRIM 1"));
+    EXPECT_FALSE(Listed("PRIM 2"));
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+// A take-off at 200 t through the real executive with a test pilot on the column and wheel, as a
+// joystick writes them: flaps 1+F and TOGA on the shipped runway, rotation at VR, lift-off, gear
+// and flaps up, a level-off; then the normal law's holds and protections with the stick released
+// or held: pitch and bank held, the auto-trim unloading the elevator, the bank returning from 45
+// to 30 degrees, and full back stick and full wheel held within the law's limits.
+TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_protections)
+{
+    AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    PilotInputArea& pilot = r->pilotInputs;
+    constexpr double kKnot = 1852.0 / 3600.0;
+    constexpr double kVr = 150.0 * kKnot; // m/s CAS, the test's rotation speed
+    auto cas = [&] { return a.calibratedAirspeed; };
+    auto pitch = [&] { return a.eqmPitchDegrees; };
+    auto bank = [&] { return a.eqmRollDegrees; };
+    auto climb = [&] { return -a.verticalVelocityDown; };
+    auto frame = [&] { RunToStep(Step() + kStepsPerFrame); };
+    // The test pilot's column: towards a pitch attitude, damped by the pitch rate.
+    auto flyPitch = [&](double target) {
+        pilot.pitchInput = std::clamp(4.0 * (target - pitch()) - 4.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
+    };
+    // Towards a vertical speed (m/s).
+    auto flyClimb = [&](double target) {
+        pilot.pitchInput = std::clamp(2.0 * (target - climb()), -30.0, 30.0);
+    };
+    // The wheel: towards a bank angle, damped by the roll rate.
+    auto flyBank = [&](double target) {
+        pilot.rollInput = std::clamp(2.0 * (target - bank()) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+    };
+
+    // ---- Power, IRS, 200 t, engines, 1+F ----------------------------------------------------
+    RunToStep(40);
+    RunSeconds(5.0);
+    for (int n = 0; n < 3; ++n) {
+        r->panels.adirsSwitches[n] = 1;
+    }
+    dlg->OnAdiruAlign();
+    SimManager& manager = *dlg->GetSimManager();
+    ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, a.fuelOnBoard + 200000.0 - a.grossWeight));
+    RunSeconds(45.0);
+    ASSERT_EQ(r->options.irsAligning, 0);
+    ASSERT_NEAR(a.grossWeight, 200000.0, 1000.0); // the burn while the fuel goes in
+    dlg->OnEnginesOn();
+    RunSeconds(25.0);
+    dlg->OnFlaps1();
+    RunSeconds(15.0);
+    ASSERT_NEAR(a.flapLeft, 17.0, 0.2);
+    ASSERT_EQ(FlightControlMode(), "FCC MODE ==> NORMAL   ");
+
+    // ---- TOGA, rotation at VR, lift-off -------------------------------------------------------
+    const double field = a.altitude;
+    dlg->SetParkingBrake(false);
+    SetLevers(100.0);
+    int steps = 0;
+    for (; steps < 90 * 60 && cas() < kVr; steps += kStepsPerFrame) {
+        frame();
+        ASSERT_EQ(a.weightOnWheels1, 1) << cas() / kKnot;
+    }
+    ASSERT_GE(cas(), kVr);
+    std::printf("[ take-off ] VR after %.1f s, %.0f m\n", ModelSeconds(steps), 0.0);
+    double liftOff = 0.0;
+    for (steps = 0; steps < 30 * 60 && a.altitude - field < 10.0; steps += kStepsPerFrame) {
+        flyPitch(std::min(12.5, 3.0 * ModelSeconds(steps)));
+        frame();
+        if (liftOff == 0.0 && !a.weightOnWheels1 && !a.weightOnWheels2) {
+            liftOff = cas();
+        }
+    }
+    std::printf("[ take-off ] lift-off at %.1f kt, pitch %.1f\n", liftOff / kKnot, pitch());
+    ASSERT_GT(liftOff, 0.0);
+    ASSERT_GT(a.altitude - field, 10.0);
+    ASSERT_GT(climb(), 0.0);
+    // ---- Gear up, climb, flaps up above 200 kt, level off 1500 m above the field -------------
+    // The test pilot flies the speed on the climb rate: V2 + 10 until 300 m, then 250 kt.
+    dlg->OnGear();
+    bool flapsUp = false;
+    const double level = field + 1500.0;
+    for (steps = 0; steps < 400 * 60; steps += kStepsPerFrame) {
+        const double h = a.altitude;
+        const double target = (h - field < 300.0 ? 165.0 : 250.0) * kKnot;
+        const double onSpeed = std::clamp(1.0 * (cas() - target), 0.5, 10.0);
+        flyClimb(std::min(onSpeed, std::clamp(0.05 * (level - h), -5.0, 10.0)));
+        if (h > level - 100.0) {
+            SetLevers(std::clamp(60.0 + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+        }
+        if (!flapsUp && cas() > 200.0 * kKnot) {
+            dlg->OnFlapsUp();
+            flapsUp = true;
+        }
+        frame();
+        if (std::fabs(h - level) < 20.0 && std::fabs(climb()) < 0.5 && std::fabs(cas() - 250.0 * kKnot) < 3.0 &&
+            a.flapLeft == 0.0) {
+            break;
+        }
+    }
+    std::printf("[ take-off ] level after %.0f s: %.0f m, %.1f kt, pitch %.2f, elevator %.2f, stab %.2f, lever %.1f\n",
+                ModelSeconds(steps), a.altitude - field, cas() / kKnot, pitch(), a.elevatorPosition,
+                a.stabiliserPosition, r->pilotInputs.throttleLever1);
+    ASSERT_LT(steps, 400 * 60);
+    for (int leg = 0; leg < 3; ++leg) {
+        EXPECT_EQ(a.landingGear[leg].state, 1) << leg; // up and locked
+    }
+
+    // ---- Stick released: the pitch holds and the auto-trim unloads the elevator --------------
+    pilot.pitchInput = 0.0;
+    pilot.rollInput = 0.0;
+    RunSeconds(2.0);
+    const double heldPitch = pitch();
+    double worst = 0.0;
+    for (int i = 0; i < 30 * 30; ++i) {
+        frame();
+        worst = std::max(worst, std::fabs(pitch() - heldPitch));
+    }
+    std::printf("[ take-off ] released: pitch %.2f -> %.2f (worst %.2f), elevator %.2f, stab %.2f\n", heldPitch, pitch(),
+                worst, a.elevatorPosition, a.stabiliserPosition);
+    EXPECT_LT(worst, 0.5);
+    EXPECT_LT(std::fabs(a.elevatorPosition), 1.4);
+
+    // ---- A bank released at 25 degrees holds ----------------------------------------------------
+    for (int i = 0; i < 20 * 30 && std::fabs(bank() - 25.0) > 0.3; ++i) {
+        flyBank(25.0);
+        frame();
+    }
+    pilot.rollInput = 0.0;
+    RunSeconds(1.0);
+    const double heldBank = bank();
+    worst = 0.0;
+    for (int i = 0; i < 20 * 30; ++i) {
+        frame();
+        worst = std::max(worst, std::fabs(bank() - heldBank));
+    }
+    std::printf("[ take-off ] bank %.2f held (worst %.2f)\n", heldBank, worst);
+    EXPECT_NEAR(heldBank, 25.0, 1.5);
+    EXPECT_LT(worst, 1.0);
+
+    // ---- One released at 45 degrees returns to 30 -----------------------------------------------
+    for (int i = 0; i < 20 * 30 && std::fabs(bank() - 45.0) > 0.5; ++i) {
+        flyBank(45.0);
+        flyClimb(0.0);
+        frame();
+    }
+    ASSERT_NEAR(bank(), 45.0, 1.0);
+    pilot.rollInput = 0.0;
+    pilot.pitchInput = 0.0;
+    RunSeconds(20.0);
+    std::printf("[ take-off ] released at 45: bank %.2f after 20 s\n", bank());
+    EXPECT_NEAR(bank(), 30.0, 1.5);
+
+    // ---- Wings level, back to the level: then full back stick at fixed thrust ------------------
+    for (int i = 0; i < 120 * 30; ++i) {
+        flyBank(0.0);
+        flyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
+        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+        frame();
+    }
+    pilot.rollInput = 0.0;
+    double topPitch = -90.0, lowestMargin = 1e9;
+    pilot.pitchInput = 30.0;
+    for (int i = 0; i < 30 * 30; ++i) {
+        frame();
+        topPitch = std::max(topPitch, pitch());
+        lowestMargin = std::min(lowestMargin, cas() - af.alphaMaxSpeed);
+    }
+    std::printf("[ take-off ] full back stick: pitch up to %.1f, CAS %.1f kt, %.1f kt over alpha max %.1f kt\n", topPitch,
+                cas() / kKnot, lowestMargin / kKnot, af.alphaMaxSpeed / kKnot);
+    EXPECT_LE(topPitch, 31.0);
+    EXPECT_GE(lowestMargin, 0.0);
+
+    // ---- Back to the level at 250 kt, then full wheel at fixed thrust --------------------------
+    for (int i = 0; i < 60 * 30; ++i) {
+        flyBank(0.0);
+        flyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
+        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+        frame();
+    }
+    std::printf("[ take-off ] back at the level: %.0f m, %.1f kt, pitch %.2f, bank %.2f\n", a.altitude - field,
+                cas() / kKnot, pitch(), bank());
+    pilot.pitchInput = 0.0;
+    pilot.rollInput = 0.0;
+    RunSeconds(2.0);
+    double topBank = 0.0;
+    pilot.rollInput = 45.0;
+    for (int i = 0; i < 20 * 30; ++i) {
+        frame();
+        topBank = std::max(topBank, std::fabs(bank()));
+    }
+    pilot.rollInput = 0.0;
+    std::printf("[ take-off ] full wheel: bank up to %.2f\n", topBank);
+    // The bank hold settles a few tenths beyond its 67-degree target against the spiral tendency.
+    EXPECT_LE(topBank, 68.0);
+    EXPECT_GT(topBank, 60.0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -276,6 +277,31 @@ TEST(RollCLawTest, bank_protection_removes_the_wheel_towards_67_degrees)
     EXPECT_DOUBLE_EQ(law.GetApSync(), 1.0);
 }
 
+// The roll-rate lead only brings the limit nearer: beyond 67 degrees and rolling back the wheel gets
+// no authority, so a held full wheel cannot ratchet the bank past the limit.
+TEST(RollCLawTest, bank_protection_gives_the_wheel_no_authority_beyond_67_degrees)
+{
+    struct Case
+    {
+        double roll, p, wheel, authority;
+    } cases[] = {
+        {50.0, -3.0, 45.0, 1.0},   // inside, rolling away from the limit
+        {60.0, 3.0, 45.0, 0.0},    // inside, 3 s of roll rate reach 69
+        {68.5, -0.85, 45.0, 0.0},  // beyond, rolling back
+        {-68.5, 0.85, -45.0, 0.0}, // the same to the left
+        {-60.0, -3.0, -45.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        RollCLaw law;
+        law.SetNormal(true);
+        ControlLawRates rates = Attitude(0.0, c.roll);
+        rates.p = c.p;
+        RunFor(3.0, [&] { return law.NormalStep(c.wheel, kDt, rates); });
+        EXPECT_NEAR(law.GetPublishedValues()[RollCLaw::CommandValue] / c.wheel, c.authority, 1e-3)
+            << c.roll << " " << c.p;
+    }
+}
+
 TEST(RollCLawTest, direct_law_commands_bank_up_to_88_degrees)
 {
     RollCLaw law;
@@ -285,18 +311,45 @@ TEST(RollCLawTest, direct_law_commands_bank_up_to_88_degrees)
     EXPECT_DOUBLE_EQ(law.GetPublishedValues()[RollCLaw::CommandValue], 10.0);
 }
 
-TEST(YawCLawTest, sideslip_damper_washes_out_on_top_of_the_pedals)
+TEST(YawCLawTest, sideslip_damper_opposes_a_new_sideslip_and_washes_out_on_top_of_the_pedals)
 {
     YawCLaw law;
     ControlLawRates rates;
-    rates.sideslip = 1.0 / 57.29577951308232; // one degree
-    EXPECT_NEAR(law.Step(2.0, kDt, rates), 2.0 + (1.0 - kDt), 1e-9);
+    rates.sideslip = 1.0 / 57.29577951308232; // one degree, the nose left of the airflow
+    // Nose-right rudder (negative) against the new sideslip.
+    EXPECT_NEAR(law.Step(2.0, kDt, rates), 2.0 - (1.0 - kDt), 1e-9);
     // Held sideslip washes out.
     EXPECT_NEAR(RunFor(20.0, [&] { return law.Step(2.0, kDt, rates); }), 2.0, 1e-6);
     EXPECT_DOUBLE_EQ(law.Step(40.0, kDt, rates), 25.0);
     EXPECT_DOUBLE_EQ(law.Step(-40.0, kDt, rates), -25.0);
     law.Reset();
-    EXPECT_NEAR(law.Step(0.0, kDt, rates), 1.0 - kDt, 1e-9);
+    EXPECT_NEAR(law.Step(0.0, kDt, rates), -(1.0 - kDt), 1e-9);
+}
+
+// The yaw axis of the clean aircraft at 210 kt, 200 t, as the aerodynamic model gives it: weathercock
+// stable, lightly yaw-damped, and yawed nose left by positive rudder.
+TEST(YawCLawTest, damps_the_dutch_roll_of_a_weathercock_stable_aircraft)
+{
+    constexpr double kSideForce = -0.117; // 1/s, per unit of sideslip
+    constexpr double kWeathercock = 0.27; // 1/s2, yaw acceleration per radian of sideslip
+    constexpr double kYawDamping = -0.22; // 1/s
+    constexpr double kRudder = -1.43;     // 1/s2 per radian of rudder
+    constexpr double kDegree = 0.017453292519943295;
+    YawCLaw law;
+    ControlLawRates rates;
+    double beta = 2.0 * kDegree, r = 0.0, worstLate = 0.0;
+    for (int i = 0; i < 60 * 60; ++i) {
+        rates.sideslip = beta;
+        const double rudder = law.Step(0.0, kDt, rates) * kDegree;
+        const double betaDot = kSideForce * beta - r;
+        const double rDot = kWeathercock * beta + kYawDamping * r + kRudder * rudder;
+        beta += betaDot * kDt;
+        r += rDot * kDt;
+        if (i > 30 * 60)
+            worstLate = std::max(worstLate, std::fabs(beta));
+    }
+    // A damper of the wrong sense drives the oscillation up to the rudder's stops.
+    EXPECT_LT(worstLate, 0.01 * kDegree);
 }
 
 } // namespace
