@@ -90,7 +90,6 @@ public:
     // Revision strings of the class's header and of each of its source files.
     static const char* HeaderRevision();
     static const char* MainRevision();
-    static const char* HooksRevision();
     void ResetRouteManager();
     bool InitialiseRouteManagement(FmcSharedData* block, FmcPerformanceArea* performance);
     void SetPerformanceManagerPtr(PerformanceManagerInterface* performance);
@@ -271,7 +270,6 @@ public:
 
     // Waypoint sequencing
     static const char* SequencingRevision();
-    static const char* SequencingHooksRevision();
     bool AtNextWaypoint();
     double ComputeClosureRate(bool reset, double distance, double timeStep);
     void SetSequenceInhibit(int steps);
@@ -494,21 +492,6 @@ public:
     void InsertAlternateRouteCopy(int slot, CWayPoint* wayPoint);
 
 private:
-    // Hooks to the operations of other subjects called from the route main and
-    // the slot primitives; each forwards to its subject's operation once that is built.
-    void HookSetStartWayPoint(waypoint& record);
-    void HookSetEndWayPoint(waypoint& record);
-    void HookSetDestinationUtc(int utc);
-    void HookSetReferenceWaypoint(const char* ident, int reference);
-    void HookUpdateEquiTimePoint();
-    bool HookAtNextWaypoint();
-    void HookCheckSequencePerfUpdate(double distanceToTo);
-    void HookMarkOffsetAtCreation(CWayPoint* wayPoint);
-    void HookApplyOffset(CWayPoint* wayPoint);
-    void HookResetHoldFlags();
-    void HookStepAbeamTask(int reference);
-    void HookStepRadialTask(int reference, int radial);
-
     void BuildPresentPosition();
     void WatchAirport(bool origin);
     void SelectTrackSource();
@@ -581,19 +564,9 @@ private:
     bool BuildDatabaseRecord(int databaseIndex, waypoint* out) const;
     void ApplyProcedureTargets(CWayPoint* w, const ProcedureRecord& procedure, bool estimated);
     CWayPoint* EditableWayPoint(int slot);
-    // Equi-time point: RefreshEtpRefSlot and RefreshEtpRefId of the reference.
-    void HookRefreshEtpReference(int reference);
 
     // Waypoint sequencing
     void RecordSequencing(CWayPoint* sequenced);
-    // Holding patterns: EnterHold at the waypoint, SetHoldExit.
-    bool HookEnterHold(CWayPoint* hold);
-    void HookSetHoldExit(bool exit);
-    // Step altitudes: CheckSequencedStep of the sequenced waypoint.
-    void HookCheckSequencedStep(CWayPoint* sequenced);
-    // Equi-time point: ReleaseEtpReferences, MarkEtpReferencePassed.
-    void HookReleaseEtpReferences();
-    void HookMarkEtpReferencePassed(int uniqueId);
     double m_distanceFlownAtSequencing = 0.0; // m
     // Stand-in operations of the flight-plan file
     double m_cruiseAltitude = 0.0;

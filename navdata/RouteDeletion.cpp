@@ -13,7 +13,7 @@ void CRouteManager::DeleteWayPoint(CWayPoint* wayPoint)
     if (!wayPoint)
         return;
     if (wayPoint->IsHoldNext())
-        HookResetHoldFlags();
+        ResetHoldFlags();
     m_log.WriteFormatted("CRouteManager::DeleteWayPoint->Deleting waypoint %s ", wayPoint->GetName());
     delete wayPoint;
 }

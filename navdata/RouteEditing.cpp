@@ -148,7 +148,8 @@ void CRouteManager::AddOriginWayPoint(const char* ident)
     if (CWayPoint* origin = GetWayPoint(0))
         origin->SetPhase(POF_RUNWAY);
     m_flightPlanEntered = true;
-    HookRefreshEtpReference(0);
+    RefreshEtpRefSlot(0);
+    RefreshEtpRefId(0);
 }
 
 void CRouteManager::AddDestination(const DestinationPageData& page)
@@ -175,8 +176,10 @@ void CRouteManager::AddDestinationWayPoint(const DestinationPageData& page, int 
         end->SetTgtAlt(page.elevation, AT_ALT);
         end->SetEstimatedAlt(page.elevation);
     }
-    if (slot <= 1)
-        HookRefreshEtpReference(slot);
+    if (slot <= 1) {
+        RefreshEtpRefSlot(slot);
+        RefreshEtpRefId(slot);
+    }
 }
 
 // ---- Procedure points ---------------------------------------------------------------

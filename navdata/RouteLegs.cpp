@@ -110,7 +110,7 @@ void CRouteManager::UpdateRoute(int slot)
     w->SetSlot(slot);
     w->SetSecondWindow(p->GetLegWindowStart(), p->GetLegWindowEnd());
     if (p->TakeOffsetChanged())
-        HookApplyOffset(p);
+        AdjustForOffset(p, m_block ? m_block->OffsetValue : 0.0);
 }
 
 void CRouteManager::UpdateAllWayPoints()

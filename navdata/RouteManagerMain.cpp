@@ -42,10 +42,9 @@ void CRouteManager::RegisterVersion()
         return;
     registered = true;
     BeginRevisionGroup("CRouteManager Class ");
-    for (const char* revision : {HeaderRevision(), MainRevision(), HooksRevision(), LegsRevision(),
-                                 QueriesRevision(), DeletionRevision(), StandInRevision(), EditingRevision(),
-                                 SequencingRevision(), SequencingHooksRevision(), PositionsRevision(),
-                                 PseudoRevision(), StepsRevision()})
+    for (const char* revision : {HeaderRevision(), MainRevision(), LegsRevision(), QueriesRevision(),
+                                 DeletionRevision(), StandInRevision(), EditingRevision(), SequencingRevision(),
+                                 PositionsRevision(), PseudoRevision(), StepsRevision()})
         AddRevision(revision);
     {
         CBkgAbeam abeam;
@@ -253,15 +252,15 @@ void CRouteManager::WatchAirport(bool origin)
     record.databaseIndex = index;
     if (origin) {
         record.type = FIRST_WAYPOINT;
-        HookSetStartWayPoint(record);
+        SetStartWayPoint(record);
         m_block->TransitionAltitude = airport.transitionAltitude;
-        HookSetReferenceWaypoint(airport.ident, 0);
+        SetReferenceWaypoint(airport.ident, 0);
     } else {
         record.type = END_WAYPOINT;
         record.targetAltitude = m_block->DestinationElevation;
-        HookSetEndWayPoint(record);
+        SetEndWayPoint(record);
         m_block->ArrivalTransitionAltitude = airport.transitionAltitude;
-        HookSetReferenceWaypoint(airport.ident, 1);
+        SetReferenceWaypoint(airport.ident, 1);
     }
 }
 
@@ -280,10 +279,10 @@ void CRouteManager::SweepStep()
         ++m_sweepCount;
         if (GetWayPointIndex() > 0) {
             if (CWayPoint* last = GetWayPoint(GetWayPointIndex() - 1))
-                HookSetDestinationUtc(last->GetPredictedUtc());
+                SetDestinationUtc(last->GetPredictedUtc());
         }
         if (!m_block->EtpInhibit && (m_routeChange || !m_block->EtpValid))
-            HookUpdateEquiTimePoint();
+            UpdateEquiTimePoint();
     } else {
         CWayPoint* w = GetWayPoint(m_sweepCounter);
         if (w && !w->IsAlternate())
@@ -316,7 +315,7 @@ bool CRouteManager::DoRouteManagement()
         m_distanceToTo = kNoToDistance;
 
     if (m_to)
-        m_block->WaypointSequenced = m_to->GetType() == DISC_WAYPOINT ? false : HookAtNextWaypoint();
+        m_block->WaypointSequenced = m_to->GetType() == DISC_WAYPOINT ? false : AtNextWaypoint();
 
     CWayPoint* next = GetWayPointIndex() > 2 ? GetWayPoint(2) : nullptr;
     m_block->NextIsDiscontinuity = next && next->GetType() == DISC_WAYPOINT;
@@ -324,7 +323,7 @@ bool CRouteManager::DoRouteManagement()
     m_block->DestinationDistance = UpdateDistanceToDestination();
     if (m_block->GroundSpeed > 1.0f)
         m_block->TimeToWaypoint = m_distanceToTo / m_block->GroundSpeed;
-    HookCheckSequencePerfUpdate(m_distanceToTo);
+    CheckSequencePerfUpdate(m_distanceToTo);
     BackgroundTasks();
     CountRouteChangeDelay();
     return m_updateComplete;
@@ -336,9 +335,9 @@ void CRouteManager::BackgroundTasks()
         m_backgroundCounter = 0;
     const int position = m_backgroundCounter;
     if (position <= 1)
-        HookStepAbeamTask(position);
+        m_abeamTasks[position].StepTask(position);
     else if (position <= 7)
-        HookStepRadialTask((position - 2) / 3, (position - 2) % 3);
+        m_radialTasks[position - 2].StepTask((position - 2) / 3, (position - 2) % 3);
     else if (position == 8)
         CheckTemporaryWayPoints();
 }
@@ -478,7 +477,7 @@ CWayPoint* CRouteManager::CreateNewWayPoint(waypoint& record)
                          w->GetName(), w->GetUniqueId());
     m_nextUniqueId = static_cast<std::uint16_t>(m_nextUniqueId + 1);
     if (m_block && m_block->OffsetActive)
-        HookMarkOffsetAtCreation(w);
+        AdjustForOffset(w);
     w->SetMagVar(m_world.ComputeMagVar(w->GetLatitude(), w->GetLongitude()));
     return w;
 }

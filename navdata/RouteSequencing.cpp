@@ -146,7 +146,7 @@ bool CRouteManager::AtNextWaypoint()
         m_log.WriteLine(kPlusRow);
         m_log.WriteLine("++++++++      Entering a Holding Patern   ++++++++++");
         m_log.WriteLine(kPlusRow);
-        if (!HookEnterHold(m_to))
+        if (!EnterHold(m_to))
             block.HoldExitRequest = true;
         m_to->MarkHoldNext();
     }
@@ -234,7 +234,7 @@ void CRouteManager::ConsumeWaypoint()
     const int type = sequenced->GetType();
     if (type == HOLD_WAYPOINT) {
         m_log.WriteLine("CRouteManager::ConsumeWaypoint->Sequencing HOLD WAYPOINT");
-        HookSetHoldExit(false);
+        SetHoldExit(false);
     } else if (IsTemporaryType(type)) {
         m_log.WriteLine("CRouteManager::ConsumeWaypoint->Sequencing  A temporary Waypoint");
         sequenced->SetType(STANDARD_WAYPOINT);
@@ -247,16 +247,16 @@ void CRouteManager::ConsumeWaypoint()
         m_log.WriteLine("CRouteManager::ConsumeWaypoint->Sequencing ILS_INCPT_WAYPOINT");
     } else if (type == STEP_CLIMB_WAYPOINT || type == STEP_DESCENT_WAYPOINT) {
         m_log.WriteLine("CRouteManager::ConsumeWaypoint->Sequencing a STEP ALT");
-        HookCheckSequencedStep(sequenced);
+        CheckSequencedStep(sequenced);
     } else if (type == ETP_WAYPOINT) {
         m_log.WriteLine("CRouteManager::ConsumeWaypoint->Sequencing ETP WAYPOINT");
-        HookReleaseEtpReferences();
+        ReleaseEtpReferences();
     } else if (type == ILS_DECEL_WAYPOINT) {
         m_log.WriteLine("CRouteManager::ConsumeWaypoint->Sequencing  ILS DECEL WAYPOINT");
         m_block->IlsDecelPassed = true;
     }
     sequenced->TakeRtaSequenced();
-    HookMarkEtpReferencePassed(sequenced->GetUniqueId());
+    MarkEtpReferencePassed(sequenced->GetUniqueId());
     ArmSequencePerfUpdate();
 }
 
