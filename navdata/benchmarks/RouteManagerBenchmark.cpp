@@ -30,10 +30,11 @@ struct FullPlan
             w.phase = POF_CRUISE;
             w.constraint = NO_CSTR;
             w.databaseIndex = CWayPoint::kLatLonPointIndex;
-            route->InsertRecord(i, w);
+            route->InsertWayPointRecord(w, i);
             if (CWayPoint* p = route->GetWayPoint(i))
                 p->SetTgtVtas(230.0);
         }
+        route->SetRouteChange("FullPlan", false);
         block.PresentLatitude = 50.0;
         block.PresentLongitude = -0.9;
         block.GroundSpeed = 230.0f;

@@ -10,6 +10,7 @@
 #include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/PerformanceManagerStandIn.h"
+#include "navdata/tests/PlaceRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,7 @@ protected:
         first.databaseIndex = originIndex;
         waypoint last = Point(destination.ident, destination.latitude, destination.longitude, END_RWY_WAYPOINT);
         last.databaseIndex = destinationIndex;
-        if (route->InsertRecord(0, first) != 0 || route->InsertRecord(1, last) != 1)
+        if (PlaceRecord(*route, 0, first) != 0 || PlaceRecord(*route, 1, last) != 1)
             return false;
         const int before = route->GetNumberOfWayPoints();
         access.InsertFlightPlan(route.get(), &block);

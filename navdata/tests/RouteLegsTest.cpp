@@ -45,12 +45,12 @@ protected:
         const GeoPoint w{1.5, 0.0};
         const GeoPoint n = Destination(w, 90.0 - turn, 60000.0);
         const GeoPoint e = Destination(n, 90.0 - turn, 60000.0);
-        ASSERT_EQ(route->InsertRecord(0, Point("A", a.latitude, a.longitude)), 0);
-        ASSERT_EQ(route->InsertRecord(1, Point("P", p.latitude, p.longitude)), 1);
-        ASSERT_EQ(route->InsertRecord(2, Point("W", w.latitude, w.longitude)), 2);
-        ASSERT_EQ(route->InsertRecord(3, Point("N", n.latitude, n.longitude)), 3);
+        ASSERT_EQ(PlaceRecord(*route, 0, Point("A", a.latitude, a.longitude)), 0);
+        ASSERT_EQ(PlaceRecord(*route, 1, Point("P", p.latitude, p.longitude)), 1);
+        ASSERT_EQ(PlaceRecord(*route, 2, Point("W", w.latitude, w.longitude)), 2);
+        ASSERT_EQ(PlaceRecord(*route, 3, Point("N", n.latitude, n.longitude)), 3);
         waypoint last = Point("E", e.latitude, e.longitude, typeAfterN);
-        ASSERT_EQ(route->InsertRecord(4, last), 4);
+        ASSERT_EQ(PlaceRecord(*route, 4, last), 4);
         route->GetWayPoint(1)->SetTgtVtas(speed);
         route->GetWayPoint(2)->SetOverfly(overflyW);
         block.PresentLongitude = 0.8;
@@ -121,12 +121,12 @@ TEST_F(RouteLegsTest, a_waypoint_before_a_discontinuity_and_after_an_overfly_get
 {
     // W followed by a DISC: no turn at W.
     const GeoPoint w{1.5, 0.0};
-    ASSERT_EQ(route->InsertRecord(0, Point("A", 0.0, 0.5)), 0);
-    ASSERT_EQ(route->InsertRecord(1, Point("P", 0.0, 1.0)), 1);
-    ASSERT_EQ(route->InsertRecord(2, Point("W", w.latitude, w.longitude)), 2);
-    ASSERT_EQ(route->InsertRecord(3, Point("", 0.0, 0.0, DISC_WAYPOINT)), 3);
+    ASSERT_EQ(PlaceRecord(*route, 0, Point("A", 0.0, 0.5)), 0);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("P", 0.0, 1.0)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 2, Point("W", w.latitude, w.longitude)), 2);
+    ASSERT_EQ(PlaceRecord(*route, 3, Point("", 0.0, 0.0, DISC_WAYPOINT)), 3);
     const GeoPoint n = Destination(w, 0.0, 60000.0);
-    ASSERT_EQ(route->InsertRecord(4, Point("N", n.latitude, n.longitude)), 4);
+    ASSERT_EQ(PlaceRecord(*route, 4, Point("N", n.latitude, n.longitude)), 4);
     route->GetWayPoint(1)->SetTgtVtas(120.0);
     route->UpdateAllWayPoints();
     route->UpdateAllWayPoints();
@@ -162,10 +162,10 @@ TEST_F(RouteLegsTest, the_turn_at_the_to_waypoint_uses_the_ground_speed)
         const GeoPoint p{1.0, 0.0};
         const GeoPoint n = Destination(p, 0.0, 60000.0);
         const GeoPoint m = Destination(n, 0.0, 60000.0);
-        ASSERT_EQ(route->InsertRecord(0, Point("A", 0.0, 0.5)), 0);
-        ASSERT_EQ(route->InsertRecord(1, Point("P", p.latitude, p.longitude)), 1);
-        ASSERT_EQ(route->InsertRecord(2, Point("N", n.latitude, n.longitude)), 2);
-        ASSERT_EQ(route->InsertRecord(3, Point("M", m.latitude, m.longitude)), 3);
+        ASSERT_EQ(PlaceRecord(*route, 0, Point("A", 0.0, 0.5)), 0);
+        ASSERT_EQ(PlaceRecord(*route, 1, Point("P", p.latitude, p.longitude)), 1);
+        ASSERT_EQ(PlaceRecord(*route, 2, Point("N", n.latitude, n.longitude)), 2);
+        ASSERT_EQ(PlaceRecord(*route, 3, Point("M", m.latitude, m.longitude)), 3);
         route->GetWayPoint(0)->SetTgtVtas(120.0);
         block.IrsData[0].nav = c.nav;
         block.IrsData[0].groundSpeed = c.groundSpeed;
@@ -234,9 +234,9 @@ TEST_F(RouteLegsTest, a_sweep_takes_the_waypoint_count_plus_eight_calls)
 
 TEST_F(RouteLegsTest, predicted_times_add_leg_times_from_the_start_time)
 {
-    ASSERT_EQ(route->InsertRecord(0, Point("A", 0.0, 0.5)), 0);
-    ASSERT_EQ(route->InsertRecord(1, Point("B", 0.0, 1.0)), 1);
-    ASSERT_EQ(route->InsertRecord(2, Point("C", 0.0, 2.0)), 2);
+    ASSERT_EQ(PlaceRecord(*route, 0, Point("A", 0.0, 0.5)), 0);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("B", 0.0, 1.0)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 2, Point("C", 0.0, 2.0)), 2);
     block.CurrentUtc = 36000;
     route->GetWayPoint(1)->SetTgtVtas(200.0);
     route->UpdateAllWayPoints();
@@ -261,10 +261,10 @@ TEST_F(RouteLegsTest, predicted_times_add_leg_times_from_the_start_time)
 
 TEST_F(RouteLegsTest, the_abeam_transformation_moves_and_renames_the_waypoint)
 {
-    ASSERT_EQ(route->InsertRecord(0, Point("FROM", 0.0, 0.5)), 0);
-    ASSERT_EQ(route->InsertRecord(1, Point("TOWPT", 0.2, 1.0)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 0, Point("FROM", 0.0, 0.5)), 0);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("TOWPT", 0.2, 1.0)), 1);
     waypoint disc = Point("", 0.0, 0.0, DISC_WAYPOINT);
-    ASSERT_EQ(route->InsertRecord(2, disc), 2);
+    ASSERT_EQ(PlaceRecord(*route, 2, disc), 2);
     const GeoPoint s{0.0, 0.0};
     const GeoPoint e{2.0, 0.4};
     ASSERT_TRUE(route->MakeAbeamWayPoint(s, e, 1));

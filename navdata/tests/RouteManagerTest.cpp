@@ -15,7 +15,7 @@ protected:
     void Fill(int count)
     {
         for (int i = 0; i < count; ++i)
-            ASSERT_EQ(route->InsertRecord(i, Point(("P" + std::to_string(i)).c_str(), 50.0 + i * 0.01, 1.0)), i);
+            ASSERT_EQ(PlaceRecord(*route, i, Point(("P" + std::to_string(i)).c_str(), 50.0 + i * 0.01, 1.0)), i);
     }
 };
 
@@ -61,7 +61,7 @@ TEST_F(RouteManagerTest, unique_ids_start_per_plan_wrap_and_restart_when_the_pla
     secondary.DeleteWayPoint(secondary.CreateNewWayPoint(w));
     EXPECT_EQ(w.uniqueId, 258);
     secondary.DeleteAllWayPoints();
-    EXPECT_EQ(secondary.InsertRecord(0, Point("S2", 50.0, 1.0)), 0);
+    EXPECT_EQ(PlaceRecord(secondary, 0, Point("S2", 50.0, 1.0)), 0);
     EXPECT_EQ(secondary.GetUniqueIdOfSlot(0), 257);
 
     // Past 65535 the next id is 0 (ids 2..65535 go first).
@@ -117,7 +117,7 @@ TEST_F(RouteManagerTest, the_plan_keeps_within_249_reachable_waypoints)
 {
     Fill(249);
     EXPECT_EQ(route->GetWayPointIndex(), 249);
-    EXPECT_EQ(route->InsertRecord(10, Point("MORE", 40.0, 1.0)), -1);
+    EXPECT_EQ(PlaceRecord(*route, 10, Point("MORE", 40.0, 1.0)), -1);
     EXPECT_EQ(route->GetWayPointIndex(), 249);
     EXPECT_STREQ(route->GetWayPoint(248)->GetName(), "P248");
     EXPECT_EQ(route->GetWayPoint(249), nullptr);
@@ -177,7 +177,7 @@ TEST_F(RouteManagerTest, without_a_to_waypoint_the_distance_is_100_km_and_nothin
     route->DoRouteManagement();
     EXPECT_DOUBLE_EQ(route->GetDistanceToNextWayPoint(), 100000.0);
     EXPECT_TRUE(block.WaypointSequenced);
-    ASSERT_EQ(route->InsertRecord(1, Point("TO", 50.1, 1.0)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("TO", 50.1, 1.0)), 1);
     block.PresentLatitude = 50.0;
     block.PresentLongitude = 1.0;
     block.GroundSpeed = 100.0f;

@@ -25,7 +25,7 @@ protected:
                       {"DEST", END_WAYPOINT},      {"EOR", END_OF_ROUTE_WAYPOINT}};
         int slot = 0;
         for (const auto& p : points) {
-            ASSERT_EQ(route->InsertRecord(slot, Point(p.ident, 50.0 + slot * 0.1, 1.0, p.type)), slot);
+            ASSERT_EQ(PlaceRecord(*route, slot, Point(p.ident, 50.0 + slot * 0.1, 1.0, p.type)), slot);
             ++slot;
         }
     }
@@ -110,7 +110,7 @@ TEST_F(RouteQueriesTest, distances_along_the_route_and_to_the_destination)
     EXPECT_NEAR(block.DestinationDistance, toEnd, 1e-6);
 
     // With a discontinuity anywhere the distance to the destination is -1.
-    ASSERT_EQ(route->InsertRecord(count - 1, Point("", 0.0, 0.0, DISC_WAYPOINT)), count - 1);
+    ASSERT_EQ(PlaceRecord(*route, count - 1, Point("", 0.0, 0.0, DISC_WAYPOINT)), count - 1);
     ASSERT_TRUE(RunSweep());
     EXPECT_EQ(block.DestinationDistance, -1.0);
     EXPECT_EQ(route->GetDistanceToTod(), -1.0); // no T/D: slot 0
@@ -158,9 +158,9 @@ TEST_F(RouteQueriesTest, lateral_guidance_follows_the_from_leg_and_the_direct_co
     double longitude = 0.0;
     EXPECT_FALSE(route->GetToPosition(&latitude, &longitude));
 
-    ASSERT_EQ(route->InsertRecord(0, Point("A", 50.0, 0.0)), 0);
-    ASSERT_EQ(route->InsertRecord(1, Point("B", 50.0, 1.0)), 1);
-    ASSERT_EQ(route->InsertRecord(2, Point("C", 51.0, 1.0)), 2);
+    ASSERT_EQ(PlaceRecord(*route, 0, Point("A", 50.0, 0.0)), 0);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("B", 50.0, 1.0)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 2, Point("C", 51.0, 1.0)), 2);
     block.PresentLatitude = 49.9;
     block.PresentLongitude = 0.5;
     route->UpdateAllWayPoints();
@@ -254,8 +254,8 @@ TEST_F(RouteQueriesTest, the_dump_writes_every_slot_between_its_frame_lines)
 TEST_F(RouteQueriesTest, the_temporary_flag_follows_the_plan_every_17_calls)
 {
     // Confirming leaves a temporary FROM waypoint alone: the temporary one is the TO waypoint.
-    ASSERT_EQ(route->InsertRecord(0, Point("F", 50.0, 0.5)), 0);
-    ASSERT_EQ(route->InsertRecord(1, Point("A", 50.0, 1.0, TEMPORAY_WAYPOINT)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 0, Point("F", 50.0, 0.5)), 0);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("A", 50.0, 1.0, TEMPORAY_WAYPOINT)), 1);
     int calls = 0;
     while (!route->HasTemporaryWayPoints() && calls < 100) {
         route->DoRouteManagement();
