@@ -216,11 +216,6 @@ public:
     void DumpWayPoints();
     void DumpWayPoint(int slot);
 
-    // Stand-in of the route-manager tests: a record of any type in front of the
-    // slot, without the editing rules; the slot, or -1.
-    static const char* StandInRevision();
-    int InsertRecord(int slot, const waypoint& record);
-
     // Flight-plan editing
     static const char* EditingRevision();
     static constexpr int kMaxReachableWayPoints = 249; // slots 0..248

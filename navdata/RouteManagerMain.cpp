@@ -43,8 +43,8 @@ void CRouteManager::RegisterVersion()
     registered = true;
     BeginRevisionGroup("CRouteManager Class ");
     for (const char* revision : {HeaderRevision(), MainRevision(), LegsRevision(), QueriesRevision(),
-                                 DeletionRevision(), StandInRevision(), EditingRevision(), SequencingRevision(),
-                                 PositionsRevision(), PseudoRevision(), StepsRevision()})
+                                 DeletionRevision(), EditingRevision(), SequencingRevision(), PositionsRevision(),
+                                 PseudoRevision(), StepsRevision()})
         AddRevision(revision);
     {
         CBkgAbeam abeam;
