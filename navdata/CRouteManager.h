@@ -563,8 +563,6 @@ private:
     // Waypoint sequencing
     void RecordSequencing(CWayPoint* sequenced);
     double m_distanceFlownAtSequencing = 0.0; // m
-    // Stand-in operations of the flight-plan file
-    double m_cruiseAltitude = 0.0;
 
     // Positions along the plan, crossing points and lateral offsets
     CWayPoint* PositionSlotWayPoint(int slot, const char* caller);
