@@ -2,8 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
-// One model step of the flight model in free flight: the atmosphere, two half
-// steps of the equations of motion and, every second step, the aerodynamics.
+// One model step of the flight model in free flight: the atmosphere, the flight
+// controls, the inertial and radio height sensors, two half steps of the
+// equations of motion and, every second step, the aerodynamics or the engines
+// with the air data.
 static void FlightModelStep(benchmark::State& state)
 {
     FlightHarness h(200000.0);

@@ -1,4 +1,5 @@
 #include "core/CAtmosphere.h"
+#include "flightcontrols/KWP0001_02_StabTrim.h"
 #include "flightmodel/tests/FlightHarness.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,44 @@ TEST(TrimFailure, a_trim_that_cannot_reach_its_final_tolerances_ends_reporting_f
     h.ModelStep();
     EXPECT_EQ(a.trimState, 1);
     EXPECT_TRUE(eqm.TrimFailed());
+}
+
+// The harness flies through the flight-control system: after the trim the three channels fly the
+// normal law from the stabiliser that the trim set; a pull on the column raises the pitch attitude
+// and, with the stick released, the law holds the attitude it left.
+TEST(FlightControlsInFreeFlight, the_normal_law_flies_from_the_trims_stabiliser_and_holds_the_attitude_left)
+{
+    FlightHarness h(180000.0);
+    h.WaitOnGround(5.0);
+    const double altitude = 10000.0 * kFeet;
+    ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kRepeatedTrimStepLimit));
+    const AircraftStateArea& a = h.State();
+    EXPECT_DOUBLE_EQ(a.stabiliserPosition, a.trimStabiliserSetting);
+    EXPECT_DOUBLE_EQ(h.FlightControls().GetStabTrim()->GetPosition(), a.stabiliserPosition);
+
+    const auto run = [&h](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i)
+            h.ModelStep();
+    };
+    run(2.0);
+    for (int channel = 0; channel < FlightControlSystem::kChannels; ++channel)
+        EXPECT_EQ(h.FlightControls().GetComputer(channel)->GetMode(), FccNormal) << channel;
+
+    const double trimmedPitch = a.pitchDegrees;
+    h.Record().pilotInputs.pitchInput = 5.0;
+    run(2.0);
+    h.Record().pilotInputs.pitchInput = 0.0;
+    run(1.0);
+    const double heldPitch = a.pitchDegrees;
+    EXPECT_GT(heldPitch - trimmedPitch, 1.0);
+    double lowest = heldPitch, highest = heldPitch;
+    for (int i = 0; i < 10 * 60; ++i) {
+        h.ModelStep();
+        lowest = std::min(lowest, a.pitchDegrees);
+        highest = std::max(highest, a.pitchDegrees);
+    }
+    EXPECT_NEAR(lowest, heldPitch, 0.3);
+    EXPECT_NEAR(highest, heldPitch, 0.3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
