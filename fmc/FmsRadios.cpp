@@ -82,7 +82,9 @@ void KWP0001_02_Fms::SearchBox(int box, bool vor)
     const int start = m_navAids.GetBandStart(b.north);
     const int end = m_navAids.GetBandEnd(b.south);
     SearchResult& result = m_results[m_searchState];
-    for (int i = start; i < end; ++i) {
+    // A band's end is the last entry of the band above the next limit, so it is a candidate too;
+    // the box test refuses an index past the table.
+    for (int i = start; i <= end; ++i) {
         const bool found = vor ? m_navAids.GetVorIfInBox(b, i, nullptr) : m_navAids.GetNdbIfInBox(b, i, nullptr);
         if (found) {
             result.isVor = vor;

@@ -1,5 +1,7 @@
 #include "fmc/tests/FmsUnitFixture.h"
 
+#include "core/tests/ScratchFolder.h"
+
 #include "navdata/CNavAidManager.h"
 
 #include <cstdio>
@@ -133,6 +135,52 @@ TEST_F(FmsRadioTest, a_manual_side_keeps_the_fmc_stations_and_the_ils_always_com
         EXPECT_DOUBLE_EQ(Block(side).ilsFrequency, 110.3);
         EXPECT_EQ(Block(side).ilsAutoTune, 1);
     }
+}
+
+// A small navaid database of its own around 50 N 10 E; the shipped one is loaded again by the
+// next test that wants it.
+struct FmsRadioSmallDatabaseTest : FmsUnitFixture
+{
+    ~FmsRadioSmallDatabaseTest() override { CNavAidManager::UnloadForTest(); }
+    void Load(const std::string& vors, const std::string& ndbs)
+    {
+        CNavAidManager::UnloadForTest();
+        folder.Write("pssvor.dat", "pssvor.dat VOR\n" + vors);
+        folder.Write("pssndb.dat", "pssndb.dat NDB\n" + ndbs);
+        ASSERT_TRUE(navAids.ReadDataBase(folder.Folder().c_str())) << navAids.GetErrorText();
+        for (int i = 0; i < 3; ++i)
+            SetIrs(i, 50.0, 10.0);
+        Step(2 * KWP0001_02_Fms::kStepCount);
+    }
+    int Find(const char* ident)
+    {
+        int index = -1;
+        navAids.FindNavAids(ident, &index, 1);
+        return index;
+    }
+    RadioManagementBlock& Block(int side) { return R().autoflight.radioManagement[side]; }
+
+    ScratchFolder folder;
+    CNavAidManager navAids;
+};
+
+TEST_F(FmsRadioSmallDatabaseTest, one_vor_and_none_in_the_cross_tunes_side_0_only)
+{
+    Load("AAA 49.5 10.5 112.00 ;SOUTH EAST\nXLA 50.05 10.5 113.00 ;IN THE CROSS\nXLO 50.5 10.05 114.00 ;IN THE CROSS\n",
+         "");
+    EXPECT_EQ(Block(0).vorNavaidIndex, Find("AAA"));
+    EXPECT_EQ(Block(0).adfNavaidIndex, -1);
+    EXPECT_EQ(Block(1).vorNavaidIndex, -1);
+    EXPECT_EQ(Block(1).adfNavaidIndex, -1);
+}
+
+TEST_F(FmsRadioSmallDatabaseTest, with_no_vor_two_ndbs_tune_both_sides_through_their_adf)
+{
+    Load("FAR 45.0 10.0 112.00 ;OUT OF RANGE\n", "NB1 49.5 9.5 350.0 ;SOUTH WEST\nNB2 50.5 9.5 360.0 ;NORTH WEST\n");
+    EXPECT_EQ(Block(0).vorNavaidIndex, -1);
+    EXPECT_EQ(Block(0).adfNavaidIndex, Find("NB2"));
+    EXPECT_EQ(Block(1).vorNavaidIndex, -1);
+    EXPECT_EQ(Block(1).adfNavaidIndex, Find("NB1"));
 }
 
 } // namespace
