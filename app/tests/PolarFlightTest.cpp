@@ -62,6 +62,9 @@ struct PolarFlight : ::testing::Test
         followers.Follow(*record);
         environment.Step(kDt);
         executive.Step(kDt);
+        // AC 1 and AC 2 as the Power action leaves them: the FMS unit publishes the thrust limit
+        // only on a powered supply.
+        a.electricalBuses[0].powered = a.electricalBuses[1].powered = 1;
         manager.Update();
         const double lat = a.latitudeDegrees;
         const double lon = a.longitudeDegrees;
