@@ -10,6 +10,7 @@
 #include "core/KW_ErrorReport.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
+#include "fmc/CMessages.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/McduManagerInterface.h"
 #include "navdata/CRouteManager.h"
@@ -91,6 +92,51 @@ public:
     bool RestoreFmgsState(SettingsFileClass* file);
     void MakeScenarioFileName(char* buffer, int size) const;
 
+    // Lateral steering and autopilot outputs
+    void LatSteering();
+    void ComputeHoldNavValues();
+    void SetAltitudeTargets();
+    void UpdateSpeedMessages();
+    void SetVerticalSpeedRequest();
+    void SetTakeoffAltitudeOutputs();
+    void SetManagedSpeedOutputs();
+    void SetIlsApproachOutputs();
+    void SetHoldOutput();
+
+    // Autothrust speed targets
+    void SetAutothrustTargets();
+    bool UpdatePresetSpeed();
+    double GetSpeedLimit() const;
+    void UpdateConfigurationSpeeds(double flap, double slat);
+    double GetDescentTargetSpeed();
+    void LimitSpeedTarget();
+    void UpdateSpeedLimits(double altitude);
+    void SetSpeedTargetValid(bool valid);
+    void ClearSpeedTarget();
+    void ResetSpeedMemories();
+
+    // Flight-phase events, radio, IRS and take-off/approach outputs
+    void PublishRadios();
+    void TuneSide(int side);
+    void UpdatePhaseEvents();
+    void PublishDestinationElevation();
+    void PublishDerate();
+    void PublishVerticalDeviation();
+    void SendIrsPosition();
+    void PublishApproachMinima();
+    void PublishApproachDeviation();
+    void PublishTransitionAltitude();
+    void PublishNearDestination();
+    void PublishTakeoffSpeeds();
+    void PublishFlexTemperature();
+    void PublishTakeoffFlaps();
+
+    // Navigation display transfer
+    void FmsToHsi(int phase);
+    // The ND's texts: an altitude (m) with its marker, a speed (m/s, or a Mach number below 1).
+    void FormatAltitudeText(char* dst, int size, char marker, double altitude) const;
+    void FormatSpeedText(char* dst, int size, double speed) const;
+
 private:
     static int ClampSide(int side) { return side <= 0 ? 0 : 1; }
 
@@ -115,37 +161,6 @@ private:
     void ResetOutputs();
     void SetClearFlag(int side);
     void Note(const char* operation) const;
-
-    // Lateral steering and autopilot outputs
-    void LatSteering();
-    void SetAltitudeTargets();
-    void SetVerticalSpeedRequest();
-    void SetTakeoffAltitudeOutputs();
-    void SetManagedSpeedOutputs();
-    void SetIlsApproachOutputs();
-    void SetHoldOutput();
-
-    // Autothrust speed targets
-    void SetAutothrustTargets();
-    void ResetSpeedMemories();
-
-    // Flight-phase events, radio, IRS and take-off/approach outputs
-    void PublishRadios();
-    void UpdatePhaseEvents();
-    void PublishDestinationElevation();
-    void PublishDerate();
-    void PublishVerticalDeviation();
-    void SendIrsPosition();
-    void PublishApproachMinima();
-    void PublishApproachDeviation();
-    void PublishTransitionAltitude();
-    void PublishNearDestination();
-    void PublishTakeoffSpeeds();
-    void PublishFlexTemperature();
-    void PublishTakeoffFlaps();
-
-    // Navigation display transfer
-    void FmsToHsi(int phase);
 
     // FMGS debug pages
     void WriteDebugPages();
@@ -241,7 +256,7 @@ private:
     KW_Remember m_clrMemory[kSideCount];          // key-record byte 1
     KW_Remember m_presetEdgeMemory;
 
-    // Message queues: one CMessages per side.
+    CMessages m_messages[kSideCount]; // scratchpad message queue of each side
 
     // Speed memories.
     double m_speedLimit = 0.0;      // m/s
@@ -255,4 +270,26 @@ private:
     KW_Remember m_holdCircuitMemory;
 
     FmcCallObserver* m_callObserver = nullptr;
+
+    // Output groups: steps of the speed targets and of the ND transfer
+    void SetTakeoffSpeedTarget();
+    void SetClimbCruiseSpeedTarget();
+    void SetAutoflightSpeedTarget();
+    void SetDescentSpeedTarget();
+    void SetApproachSpeedTarget();
+    void SetGoAroundSpeedTarget();
+    double CasForMach(double mach, double altitude) const;
+    void PublishPreset(bool entered, int value);
+    bool SendPreset(bool entered, int value);
+    void SendToBox();
+    void SendNdWaypointRecord(int index, int activeCount, int secondaryCount);
+    void SendCrossTrackError();
+    void SendFplnTopWaypoints();
+    void SendDirToUpdate();
+    void SendHoldState();
+    void SendLevelOffPoint();
+    void SendDescentEndPoint();
+    void SendIlsApproachFlag();
+    void SendDescentMonitorPoint();
+    void SendSecPageFlag(int side);
 };
