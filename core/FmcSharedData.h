@@ -36,8 +36,8 @@ struct FmcIntEntry
 // One IRS as the FMC receives it.
 struct FmcIrsRecord
 {
-    double latitude;  // degrees
-    double longitude; // degrees
+    double latitude;   // degrees
+    double longitude;  // degrees
     float trueHeading; // degrees
     float groundSpeed; // m/s
     float trueTrack;   // degrees
@@ -157,8 +157,8 @@ struct FmcRadioSelection
     bool manual;
     char ident[10];
     int navaidIndex;
-    double frequency;        // MHz (kHz for an ADF)
-    std::uint16_t course;    // degrees; 400 none (a VOR's)
+    double frequency;     // MHz (kHz for an ADF)
+    std::uint16_t course; // degrees; 400 none (a VOR's)
 };
 
 // F, S and green-dot speeds of one configuration set, m/s.
@@ -354,17 +354,17 @@ struct FmcSharedData
     AccelAltitudes GoAroundAccelAlts; // "GA_THRRED", "GA_ACCALT", "GA_EOACC"
 
     // 2. PERF APPR entries
-    bool LandingConf3;          // "CONFIG_3 ": CONF 3 instead of FULL
-    FmcQnhEntry ApproachQnh;    // "QNH_TEXT", "QNH_SET", "QNH_VAL"
+    bool LandingConf3;               // "CONFIG_3 ": CONF 3 instead of FULL
+    FmcQnhEntry ApproachQnh;         // "QNH_TEXT", "QNH_SET", "QNH_VAL"
     FmcIntEntry ApproachTemperature; // "TEMP_SET", "APP_TEMP" deg C
-    FmcWindEntry ApproachWind;  // "MAG_WND_SET", "LND_WND_D", "LND_WND_S"
-    double Mda;                 // "MDA"
-    double Dh;                  // "DH"
+    FmcWindEntry ApproachWind;       // "MAG_WND_SET", "LND_WND_D", "LND_WND_S"
+    double Mda;                      // "MDA"
+    double Dh;                       // "DH"
 
     // 3. PERF CLB, CRZ and DES entries
-    FmcDoubleEntry ClimbSpeedEntry;   // m/s
+    FmcDoubleEntry ClimbSpeedEntry; // m/s
     FmcDoubleEntry ClimbMachEntry;
-    FmcDoubleEntry CruiseSpeedEntry;  // m/s
+    FmcDoubleEntry CruiseSpeedEntry; // m/s
     FmcDoubleEntry CruiseMachEntry;
     FmcDoubleEntry DescentSpeedEntry; // m/s
     FmcDoubleEntry DescentMachEntry;
@@ -401,7 +401,7 @@ struct FmcSharedData
 
     // 6. INIT A entries
     FmcTextEntry CompanyRoute;
-    FmcTextEntry FromTo; // "FROM": the city pair as typed
+    FmcTextEntry FromTo;               // "FROM": the city pair as typed
     FmcFlightNumberEntry FlightNumber; // "FLNBR"
     FmcIntEntry CostIndex;             // "COST_IDX": 0..999
     FmcValueEntry InitLatitude;        // degrees, the IRS alignment position
@@ -409,9 +409,9 @@ struct FmcSharedData
     FmcTextEntry CruiseFlightLevel;    // "FLVL": the entry as typed
     bool AlignIrsRequest;
     bool IrsPositionSent;
-    double CruiseAltitude;             // "CRZ_ALT" m
-    char ORIG[5];                      // "ORIG"
-    char DEST[5];                      // "DEST": the destination airport's ident
+    double CruiseAltitude;                   // "CRZ_ALT" m
+    char ORIG[5];                            // "ORIG"
+    char DEST[5];                            // "DEST": the destination airport's ident
     const AirportRecord* OriginAirport;      // null when not found
     const AirportRecord* DestinationAirport; // null when not found
     double OriginElevation;                  // m
@@ -446,8 +446,8 @@ struct FmcSharedData
     char NewDestIdent[5];
     bool NewDestNotice;
     bool NewDestPending;
-    int NewDestSlot;     // first slot after the inserted discontinuity; -1 none
-    int NewDestDistance; // NM; -1 none
+    int NewDestSlot;         // first slot after the inserted discontinuity; -1 none
+    int NewDestDistance;     // NM; -1 none
     double NewDestLatitude;  // degrees
     double NewDestLongitude; // degrees
     int NewDestDiscontinuityId;
@@ -467,9 +467,9 @@ struct FmcSharedData
     bool ILS_SET;
     bool ILS_MAN;
     char ILS_ID[10];
-    double ILS_FREQ; // MHz
-    int ILS_T_IND;   // take-off runway index; -1 none
-    int ILS_L_IND;   // landing runway index; -1 none
+    double ILS_FREQ;       // MHz
+    int ILS_T_IND;         // take-off runway index; -1 none
+    int ILS_L_IND;         // landing runway index; -1 none
     std::uint16_t ILS_CRS; // degrees; 400 none
 
     // 11. Step table
@@ -518,15 +518,15 @@ struct FmcSharedData
     bool InHold; // the hold flags are shared with the hold logic
     bool HoldExitArmed;
     bool HoldExitRequest;
-    bool WrongWay; // within 5000 m of the sequencing distance: the wrong-way test runs
-    double DistanceFlown; // m
+    bool WrongWay;                 // within 5000 m of the sequencing distance: the wrong-way test runs
+    double DistanceFlown;          // m
     FmcOverheadReport OVHD_REPORT; // the waypoint last sequenced
     int FlownWaypointCount;
     FlownWaypointEntry FlownWaypoints[kFlownWaypointCapacity];
     // The aircraft as the route manager sees it, refreshed from the FMS inputs
-    int FmsPhase;   // 0 UNDETERMINED, 1 PREFLIGHT ... 8 DONE
-    int CurrentUtc; // s
-    int TakeOffUtc; // s; planned take-off time, 0 none
+    int FmsPhase;            // 0 UNDETERMINED, 1 PREFLIGHT ... 8 DONE
+    int CurrentUtc;          // s
+    int TakeOffUtc;          // s; planned take-off time, 0 none
     double PresentLatitude;  // degrees
     double PresentLongitude; // degrees
     float GroundSpeed;       // m/s
@@ -549,54 +549,54 @@ struct FmcSharedData
     bool PredictionsUnavailable;
     int RecMaxFlightLevel;  // hundreds of feet
     int OptimumFlightLevel; // hundreds of feet
-    double FUEL_NOW; // kg, fuel on board
-    double FUEL_X;   // kg, taxi
-    double FUEL_T;   // kg, trip
-    double FUEL_R;   // kg, route reserve
-    double FUEL_A;   // kg, alternate
-    double ExtraFuel; // kg above what the flight to the destination needs
-    double PerfBlockFuel; // kg
-    double FUEL_F;   // kg, final
-    double FUEL_B;   // kg, computed block
+    double FUEL_NOW;        // kg, fuel on board
+    double FUEL_X;          // kg, taxi
+    double FUEL_T;          // kg, trip
+    double FUEL_R;          // kg, route reserve
+    double FUEL_A;          // kg, alternate
+    double ExtraFuel;       // kg above what the flight to the destination needs
+    double PerfBlockFuel;   // kg
+    double FUEL_F;          // kg, final
+    double FUEL_B;          // kg, computed block
     double RouteReservePercent;
-    double HoldExitFuel; // kg; -2 none
-    int HoldExitUtc;     // s
-    int TripTime;        // HHMM
-    int AltnTime;        // HHMM
-    int FinalTime;       // HHMM
-    int ExtraTime;       // HHMM
-    int FuelPlanningState; // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
-    double DestinationEfob; // kg, "EOF"
-    double ZfwOutput;       // kg
-    double TakeOffWeight;   // kg
-    double LandingWeight;   // kg
-    double GW_NOW;          // kg
-    double CG_NOW;          // % MAC
+    double HoldExitFuel;                            // kg; -2 none
+    int HoldExitUtc;                                // s
+    int TripTime;                                   // HHMM
+    int AltnTime;                                   // HHMM
+    int FinalTime;                                  // HHMM
+    int ExtraTime;                                  // HHMM
+    int FuelPlanningState;                          // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
+    double DestinationEfob;                         // kg, "EOF"
+    double ZfwOutput;                               // kg
+    double TakeOffWeight;                           // kg
+    double LandingWeight;                           // kg
+    double GW_NOW;                                  // kg
+    double CG_NOW;                                  // % MAC
     CharacteristicSpeedSet CharacteristicSpeeds[3]; // take-off, approach, go-around
-    double ThrRedOutput;    // m
-    double AccAltOutput;    // m
-    double Vapp;            // m/s; below 0 not computed
-    double Vls;             // m/s
-    double VappConf3;       // m/s
-    double VlsConf3;        // m/s
+    double ThrRedOutput;                            // m
+    double AccAltOutput;                            // m
+    double Vapp;                                    // m/s; below 0 not computed
+    double Vls;                                     // m/s
+    double VappConf3;                               // m/s
+    double VlsConf3;                                // m/s
     bool VappEntered;
     FmcSpeedLimit ClimbSpeedLimit;   // in force
     FmcSpeedLimit DescentSpeedLimit; // in force
     double VerticalDeviation;        // m, from the descent path
     bool VerticalDeviationValid;
     EtpPosition DescentMonitorPoint;
-    double ManagedClimbSpeed;   // m/s
+    double ManagedClimbSpeed; // m/s
     double ManagedClimbMach;
-    double ManagedCruiseSpeed;  // m/s
+    double ManagedCruiseSpeed; // m/s
     double ManagedCruiseMach;
     double ManagedDescentSpeed; // m/s
     double ManagedDescentMach;
-    double ManagedDescentCas;   // m/s at the descent start altitude
-    double PerfCruiseAltitude;  // m
+    double ManagedDescentCas;    // m/s at the descent start altitude
+    double PerfCruiseAltitude;   // m
     double DescentStartAltitude; // m
-    double TargetTas;  // m/s, the managed speed target for the autoflight
+    double TargetTas;            // m/s, the managed speed target for the autoflight
     double TargetMach;
-    double TargetCas;  // m/s
+    double TargetCas; // m/s
 
     // 14. FMS inputs: the FMS output area, copied every unfrozen call
     FmsOutputArea FmsInputs;
@@ -620,7 +620,7 @@ struct FmcSharedData
     char ScratchpadText[25];
 
     // 16. Steering outputs and hold state
-    double SteeringCourse;  // degrees, the commanded course
+    double SteeringCourse; // degrees, the commanded course
     double SteeringCommand;
     FmcHoldArea Hold;
 

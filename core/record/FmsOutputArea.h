@@ -10,12 +10,12 @@ struct FmsIrsBlock
 {
     static constexpr std::size_t kSize = 40;
 
-    double latitude;      // +0 degrees, written only when valid
-    double longitude;     // +8 degrees, written only when valid
-    float heading;        // +16 degrees, 999.9 when invalid
-    float groundSpeed;    // +20 m/s, written only when valid
-    float trueTrack;      // +24 degrees, written only when valid
-    float displayedTrack; // +28 degrees, true or magnetic as selected; 999.9 when the track is invalid
+    double latitude;         // +0 degrees, written only when valid
+    double longitude;        // +8 degrees, written only when valid
+    float heading;           // +16 degrees, 999.9 when invalid
+    float groundSpeed;       // +20 m/s, written only when valid
+    float trueTrack;         // +24 degrees, written only when valid
+    float displayedTrack;    // +28 degrees, true or magnetic as selected; 999.9 when the track is invalid
     std::uint8_t navigation; // +32 in NAV and the IRS healthy
     std::uint8_t healthy;    // +33
     std::uint8_t trackValid; // +34 the track was read
@@ -30,46 +30,46 @@ struct FmsOutputArea
     static constexpr std::size_t kStart = 65712;
     static constexpr std::size_t kSize = 264;
 
-    std::uint8_t trueReference;           // +65712 tracks shown true
-    std::uint8_t fmsOutputFlag1;          // +65713 FMS 1 powered
-    std::uint8_t fmsOutputFlag2;          // +65714 FMS 2 powered; both zero: FMGS phase DONE returns to PREFLIGHT
-    std::uint8_t reserved_65715[1];       // written 0
-    std::uint8_t mcduPowerAvailable[3];   // +65716 MCDU 1, MCDU 2, the third unit
+    std::uint8_t trueReference;     // +65712 tracks shown true
+    std::uint8_t fmsOutputFlag1;    // +65713 FMS 1 powered
+    std::uint8_t fmsOutputFlag2;    // +65714 FMS 2 powered; both zero: FMGS phase DONE returns to PREFLIGHT
+    std::uint8_t reserved_65715[1]; // written 0
+    std::uint8_t mcduPowerAvailable[3]; // +65716 MCDU 1, MCDU 2, the third unit
     std::uint8_t reserved_65719[1];
-    std::uint8_t onGround;                // +65720
+    std::uint8_t onGround; // +65720
     std::uint8_t reserved_65721[3];
-    std::int32_t clockTime;               // +65724 s
-    float totalFuelQuantity;              // +65728 kg
-    float totalFuelFlow;                  // +65732 kg/h
-    std::int32_t autoTuneSelection[2];    // +65736 + 4 s, automatic tuning selection by side
-    double aircraftLatitude;              // +65744 degrees
-    double aircraftLongitude;             // +65752 degrees
-    double centreOfGravity;               // +65760 % MAC
-    double grossWeight;                   // +65768 kg
-    std::int32_t fmsPhase;                // +65776 0 UNDETERMINED .. 8 DONE
-    float calibratedAirspeed;             // +65780 m/s
-    float irsHeading;                     // +65784 degrees, 999.9 with no IRS heading
-    float groundSpeed;                    // +65788 m/s
-    float standardAltitude;               // +65792 m
-    float altitude;                       // +65796 m
-    float windSpeed;                      // +65800 m/s
-    float windDirection;                  // +65804 degrees 0..360
-    float outsideAirTemperature;          // +65808 deg C
-    float altitudeRate;                   // +65812
-    float meanFlapPosition;               // +65816 -99 when invalid
-    float meanSlatPosition;               // +65820 -99 when invalid
-    float trueAirspeed;                   // +65824 m/s
+    std::int32_t clockTime;            // +65724 s
+    float totalFuelQuantity;           // +65728 kg
+    float totalFuelFlow;               // +65732 kg/h
+    std::int32_t autoTuneSelection[2]; // +65736 + 4 s, automatic tuning selection by side
+    double aircraftLatitude;           // +65744 degrees
+    double aircraftLongitude;          // +65752 degrees
+    double centreOfGravity;            // +65760 % MAC
+    double grossWeight;                // +65768 kg
+    std::int32_t fmsPhase;             // +65776 0 UNDETERMINED .. 8 DONE
+    float calibratedAirspeed;          // +65780 m/s
+    float irsHeading;                  // +65784 degrees, 999.9 with no IRS heading
+    float groundSpeed;                 // +65788 m/s
+    float standardAltitude;            // +65792 m
+    float altitude;                    // +65796 m
+    float windSpeed;                   // +65800 m/s
+    float windDirection;               // +65804 degrees 0..360
+    float outsideAirTemperature;       // +65808 deg C
+    float altitudeRate;                // +65812
+    float meanFlapPosition;            // +65816 -99 when invalid
+    float meanSlatPosition;            // +65820 -99 when invalid
+    float trueAirspeed;                // +65824 m/s
     std::uint8_t reserved_65828[4];
-    FmsIrsBlock irs[3];                   // +65832 + 40 i
-    std::uint16_t fcuSelectedAltitude;    // +65952
+    FmsIrsBlock irs[3];                // +65832 + 40 i
+    std::uint16_t fcuSelectedAltitude; // +65952
     std::uint8_t reserved_65954[2];
-    float fcuMachTarget;                  // +65956 copy of the FCU value at +35280
-    float fcuSelectedSpeed;               // +65960 m/s
-    std::uint8_t autopilotMode12;         // +65964 the active pitch mode is 12
-    std::uint8_t fcuFirstLamp;            // +65965 copy of +35304
-    std::uint8_t climbModeShown;          // +65966
-    std::uint8_t descentModeShown;        // +65967
-    std::uint8_t enginesNotRunning;       // +65968
+    float fcuMachTarget;            // +65956 copy of the FCU value at +35280
+    float fcuSelectedSpeed;         // +65960 m/s
+    std::uint8_t autopilotMode12;   // +65964 the active pitch mode is 12
+    std::uint8_t fcuFirstLamp;      // +65965 copy of +35304
+    std::uint8_t climbModeShown;    // +65966
+    std::uint8_t descentModeShown;  // +65967
+    std::uint8_t enginesNotRunning; // +65968
     std::uint8_t reserved_65969[7];
 };
 #pragma pack(pop)

@@ -30,14 +30,32 @@ TEST(FmcSharedData, clearing_the_main_part_leaves_no_entry_and_the_default_altit
     ClearFmcMainPart(*block);
 
     const FmcSharedData& b = *block;
-    for (bool entered : {b.V1.entered, b.Vr.entered, b.V2.entered, b.FlexTemperature.entered,
-                         b.TakeOffAccelAlts.ThrRedEntered, b.TakeOffAccelAlts.AccAltEntered,
-                         b.TakeOffAccelAlts.EngineOutEntered, b.TakeOffFlapsEntered, b.TakeOffThsEntered,
-                         b.ApproachQnh.entered, b.ApproachTemperature.entered, b.ApproachWind.entered,
-                         b.PreselectedSpeed.entered, b.PreselectedCruiseSpeed.entered, b.CompanyRoute.entered,
-                         b.FromTo.entered, b.FlightNumber.entered, b.CostIndex.entered, b.InitLatitude.entered,
-                         b.InitLongitude.entered, b.CruiseFlightLevel.entered, b.ZFW.entered, b.CG.entered,
-                         b.BLOCK.entered, b.AlignIrsRequest, b.Winds[1][4].entered})
+    for (bool entered : {b.V1.entered,
+                         b.Vr.entered,
+                         b.V2.entered,
+                         b.FlexTemperature.entered,
+                         b.TakeOffAccelAlts.ThrRedEntered,
+                         b.TakeOffAccelAlts.AccAltEntered,
+                         b.TakeOffAccelAlts.EngineOutEntered,
+                         b.TakeOffFlapsEntered,
+                         b.TakeOffThsEntered,
+                         b.ApproachQnh.entered,
+                         b.ApproachTemperature.entered,
+                         b.ApproachWind.entered,
+                         b.PreselectedSpeed.entered,
+                         b.PreselectedCruiseSpeed.entered,
+                         b.CompanyRoute.entered,
+                         b.FromTo.entered,
+                         b.FlightNumber.entered,
+                         b.CostIndex.entered,
+                         b.InitLatitude.entered,
+                         b.InitLongitude.entered,
+                         b.CruiseFlightLevel.entered,
+                         b.ZFW.entered,
+                         b.CG.entered,
+                         b.BLOCK.entered,
+                         b.AlignIrsRequest,
+                         b.Winds[1][4].entered})
         EXPECT_FALSE(entered);
     EXPECT_EQ(b.DisplayedPageId[0], 0);
     EXPECT_EQ(b.DisplayedPageId[1], 0);
@@ -54,7 +72,8 @@ TEST(FmcSharedData, clearing_the_main_part_leaves_no_entry_and_the_default_altit
     // Byte for byte: a fresh block with the six altitudes, the performance area untouched.
     auto fresh = std::make_unique<FmcSharedData>();
     fresh->TakeOffAccelAlts.ThrRed = fresh->TakeOffAccelAlts.AccAlt = fresh->TakeOffAccelAlts.EoAcc = 457.2;
-    fresh->GoAroundAccelAlts.ThrRed = fresh->GoAroundAccelAlts.AccAlt = fresh->GoAroundAccelAlts.EoAcc = 457.2;
+    fresh->GoAroundAccelAlts.ThrRed = fresh->GoAroundAccelAlts.AccAlt = fresh->GoAroundAccelAlts.EoAcc =
+        457.2;
     EXPECT_EQ(std::memcmp(block.get(), fresh.get(), offsetof(FmcSharedData, Perf)), 0);
     EXPECT_EQ(b.Perf.PerformanceStatus, -1);
     EXPECT_DOUBLE_EQ(b.Perf.ZfwCopy, 120000.0);
@@ -82,8 +101,8 @@ TEST(FmcSharedData, take_off_flaps_come_from_the_first_character_of_the_text)
     {
         const char* text;
         int flaps;
-    } cases[] = {{"0/UP1.2", 1}, {"1", 2}, {"1/DN0.5", 2}, {"2/UP0.3", 3}, {"3", 4}, {"3/DN1.0", 4},
-                 {"F", 4},       {"x1", 4}, {"", 4},       {nullptr, 4}};
+    } cases[] = {{"0/UP1.2", 1}, {"1", 2}, {"1/DN0.5", 2}, {"2/UP0.3", 3}, {"3", 4},
+                 {"3/DN1.0", 4}, {"F", 4}, {"x1", 4},      {"", 4},        {nullptr, 4}};
     for (const auto& c : cases)
         EXPECT_EQ(TakeOffFlapsFromText(c.text), c.flaps) << (c.text ? c.text : "(null)");
 }
