@@ -10,6 +10,7 @@
 #include "core/KW_ErrorReport.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
+#include "fmc/CMessages.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/McduManagerInterface.h"
 #include "navdata/CRouteManager.h"
@@ -76,6 +77,7 @@ public:
         return plan == 0 ? m_activePerformance : m_secondaryPerformance;
     }
     McduManagerInterface& GetMcduManager(int side) { return *m_mcdu[ClampSide(side)]; }
+    CMessages& GetMessages(int side) { return m_messages[ClampSide(side)]; }
     std::uint32_t GetUpdateCounter() const { return m_updateCounter; }
     int GetCyclePhase() const { return m_cyclePhase; }
     bool IsA320Family() const { return m_a320Family; }
@@ -108,6 +110,7 @@ private:
     void UpdateEndOfFlight();
     void DeleteTopOfClimbInCruise();
     void UpdateSecondaryActivation();
+    void SendPendingTexts();
     void ResetOnPowerLoss();
     void ClearDataBlocks();
     void ClearPerformanceAreas();
@@ -241,7 +244,7 @@ private:
     KW_Remember m_clrMemory[kSideCount];          // key-record byte 1
     KW_Remember m_presetEdgeMemory;
 
-    // Message queues: one CMessages per side.
+    CMessages m_messages[kSideCount];
 
     // Speed memories.
     double m_speedLimit = 0.0;      // m/s
