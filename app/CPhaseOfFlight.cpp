@@ -378,7 +378,7 @@ void CPhaseOfFlight::DeterminePhaseOfFlightForFmgs()
         if (m_longOnGround && fms.fmcFlightDone != 0) {
             fmgs = kFmgsPreflight;
         }
-        if (fms.fmsOutputFlag1 == 0 && fms.fmsOutputFlag2 == 0) {
+        if (fms.fmsOutputs.fmsOutputFlag1 == 0 && fms.fmsOutputs.fmsOutputFlag2 == 0) {
             fmgs = kFmgsPreflight;
         }
         break;

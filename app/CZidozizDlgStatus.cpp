@@ -137,7 +137,7 @@ void CZidozizDlg::ShowStatusTexts()
     FormatTimeText(text, sizeof text);
     ShowStatusLine(5, text, kGreen);
 
-    const int phase = fms.fmsPhase;
+    const int phase = fms.fmsOutputs.fmsPhase;
     m_lastFmsPhase = phase;
     BoundedFormat(text, sizeof text, "POF :%s", PhaseName(phase));
     ShowStatusLine(6, text, kGreen);

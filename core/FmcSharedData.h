@@ -1,9 +1,16 @@
 #pragma once
 // The FMC data block of one flight plan: the pilot's entries and the results
-// that the route manager, the performance manager and the pages share. A plain
-// record; the flight management computer completes it with its own fields.
+// that the dual FMC, the route manager, the performance manager, the message
+// queues and the pages share. A plain record without operations besides the
+// clearing and defaults below; every module reads and writes its fields directly.
 
+#include "core/record/FmsOutputArea.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
+
+struct AirportRecord;
 
 struct FmcTextEntry
 {
@@ -39,6 +46,135 @@ struct FmcIrsRecord
     bool nav; // in NAV: its ground speed is valid
     bool trackValid;
     bool align;
+};
+
+// A pilot entry holding a double, with its entered flag.
+struct FmcValueEntry
+{
+    bool entered;
+    double value;
+};
+
+struct FmcDoubleEntry
+{
+    bool entered;
+    bool changed;
+    double value;
+};
+
+// A speed preset of the PERF pages: knots, or Mach in thousandths when above 399.
+struct FmcPresetEntry
+{
+    bool entered;
+    int value;
+};
+
+// Thrust-reduction, acceleration and engine-out acceleration altitudes with their entered flags.
+struct AccelAltitudes
+{
+    static constexpr double kDefaultAltitude = 457.2; // m, 1500 ft
+    bool EngineOutEntered;
+    bool ThrRedEntered;
+    bool AccAltEntered;
+    double ThrRed; // m
+    double AccAlt; // m
+    double EoAcc;  // m
+};
+
+struct FmcQnhEntry
+{
+    char text[7]; // as typed
+    bool entered;
+    int value;
+};
+
+struct FmcWindEntry
+{
+    bool entered;
+    double direction; // degrees
+    double speed;     // m/s, typed in knots
+};
+
+// A speed-limit entry of the VERT REV page.
+struct FmcSpeedLimitEntry
+{
+    bool speedEntered;
+    double speed; // m/s
+    bool altitudeEntered;
+    double altitude; // m
+};
+
+struct PerfPrediction
+{
+    double targetSpeed; // m/s CAS
+    double distance;    // m
+    int utc;            // s
+};
+
+struct ConstantMachEntry
+{
+    double mach;
+    char start[10];
+    char end[10];
+    bool machSet;
+    bool startSet;
+    bool endSet;
+};
+
+// The scratchpad message of one MCDU side.
+struct FmcMessageSlot
+{
+    int colour; // 0 white, 1 amber, 2 red, 3 light blue
+    bool pending;
+    char text[25];
+};
+
+// Type I requests of the pages of one side, turned into queued messages.
+struct FmcMessageRequest
+{
+    bool formatError;
+    bool entryOutOfRange;
+    bool notAllowed;
+    bool freeText;
+    char text[25];
+};
+
+// One line of a WIND page.
+struct WindEntry
+{
+    double direction; // degrees
+    double speed;     // m/s
+    double altitude;  // m
+    char text[7];
+    bool entered;
+    bool second;
+};
+
+// A VOR or ADF selection of one side.
+struct FmcRadioSelection
+{
+    bool set;
+    bool manual;
+    char ident[10];
+    int navaidIndex;
+    double frequency;        // MHz (kHz for an ADF)
+    std::uint16_t course;    // degrees; 400 none (a VOR's)
+};
+
+// F, S and green-dot speeds of one configuration set, m/s.
+struct CharacteristicSpeedSet
+{
+    double f;
+    double s;
+    double greenDot;
+};
+
+// The departure runway of the DEPARTURE page.
+struct FmcDepartureRunway
+{
+    char name[10];
+    double length; // m
+    bool valid;
 };
 
 // The main dialog's help-text area.
@@ -213,86 +349,142 @@ struct EtpPosition
 
 struct FmcSharedData
 {
-    FmcTextEntry CruiseFlightLevel; // "FLVL": the entry as typed
-    FmcFlightNumberEntry FlightNumber;
-    FmcIntEntry CostIndex; // 0..999
+    // 1. Page state and go-around altitudes
+    int DisplayedPageId[2];           // page shown on each MCDU side, 0..103
+    AccelAltitudes GoAroundAccelAlts; // "GA_THRRED", "GA_ACCALT", "GA_EOACC"
 
-    // Route manager
-    int FmsPhase;              // 0 UNDETERMINED, 1 PREFLIGHT ... 8 DONE
-    int CurrentUtc;            // s
-    int TakeOffUtc;            // s; planned take-off time, 0 none
-    double PresentLatitude;    // degrees
-    double PresentLongitude;   // degrees
-    float GroundSpeed;         // m/s
-    FmcIrsRecord IrsData[3];
-    float FmsTrack;            // degrees, the track of the first IRS with a valid track
-    float HoldAngle;           // degrees 0..360, that IRS's heading
-    float FmsTrack360;         // degrees 0..360
-    double SteeringCourse;     // degrees, the commanded course
+    // 2. PERF APPR entries
+    bool LandingConf3;          // "CONFIG_3 ": CONF 3 instead of FULL
+    FmcQnhEntry ApproachQnh;    // "QNH_TEXT", "QNH_SET", "QNH_VAL"
+    FmcIntEntry ApproachTemperature; // "TEMP_SET", "APP_TEMP" deg C
+    FmcWindEntry ApproachWind;  // "MAG_WND_SET", "LND_WND_D", "LND_WND_S"
+    double Mda;                 // "MDA"
+    double Dh;                  // "DH"
+
+    // 3. PERF CLB, CRZ and DES entries
+    FmcDoubleEntry ClimbSpeedEntry;   // m/s
+    FmcDoubleEntry ClimbMachEntry;
+    FmcDoubleEntry CruiseSpeedEntry;  // m/s
+    FmcDoubleEntry CruiseMachEntry;
+    FmcDoubleEntry DescentSpeedEntry; // m/s
+    FmcDoubleEntry DescentMachEntry;
+    FmcSpeedLimitEntry ClimbSpeedLimitEntry;
+    FmcSpeedLimitEntry DescentSpeedLimitEntry;
+    FmcPresetEntry PreselectedCruiseSpeed;
+    bool DerateD1;
+    bool DerateD2;
+    FmcPresetEntry PreselectedSpeed; // climb
+    double ClimbPredToAltitude;      // m
+    double DesPredToAltitude;        // m
+    PerfPrediction ClimbPredManaged;
+    PerfPrediction ClimbPredSelected;
+    PerfPrediction ClimbPredExpedite;
+    ConstantMachEntry ConstantMach;
+
+    // 4. PERF TAKE OFF entries
+    FmcIntEntry V1;              // "V1F", "V1" kt
+    FmcIntEntry Vr;              // "VRF", "VR" kt
+    FmcIntEntry V2;              // "V2F", "V2" kt
+    FmcIntEntry FlexTemperature; // "FLEXF", "FLEX" deg C
+    FmcIntEntry EngOutAccEntry;
+    AccelAltitudes TakeOffAccelAlts; // "EOACCF", "THRREDF", "ACCALTF", "THRRED", "ACCALT", "EOACC"
+    int TakeOffFlaps;                // 1..4
+    char TakeOffFlapsText[10];
+    char TakeOffThsText[10];
+    bool TakeOffFlapsEntered;
+    bool TakeOffThsEntered;
+    bool TransitionAltitudeEntered;
+    char TakeOffRunwayText[25];
+
+    // 5. Message slots of both MCDU sides
+    FmcMessageSlot MessageSlot[2];
+
+    // 6. INIT A entries
+    FmcTextEntry CompanyRoute;
+    FmcTextEntry FromTo; // "FROM": the city pair as typed
+    FmcFlightNumberEntry FlightNumber; // "FLNBR"
+    FmcIntEntry CostIndex;             // "COST_IDX": 0..999
+    FmcValueEntry InitLatitude;        // degrees, the IRS alignment position
+    FmcValueEntry InitLongitude;       // degrees
+    FmcTextEntry CruiseFlightLevel;    // "FLVL": the entry as typed
+    bool AlignIrsRequest;
+    bool IrsPositionSent;
+    double CruiseAltitude;             // "CRZ_ALT" m
+    char ORIG[5];                      // "ORIG"
+    char DEST[5];                      // "DEST": the destination airport's ident
+    const AirportRecord* OriginAirport;      // null when not found
+    const AirportRecord* DestinationAirport; // null when not found
+    double OriginElevation;                  // m
+    double DestinationElevation;             // m
     int OriginAirportIndex;
     int DestinationAirportIndex;
-    double DestinationElevation;      // m
-    double TransitionAltitude;        // m, origin
-    double ArrivalTransitionAltitude; // m, destination
-    double CruiseAltitude;            // m
-    double LastSequencedAltitude;     // m
-    FmcIntEntry V2;                   // kt
-    int FuelPlanningState;            // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
-    bool EtpInhibit;
-    bool EtpValid;
-    bool WaypointSequenced;
-    bool NextIsDiscontinuity;
-    double RouteDistance;       // m
-    double DestinationDistance; // m; -1 with a discontinuity
-    double TimeToWaypoint;      // s, to the TO waypoint
-    double DistanceFlown;       // m
-    int FlownWaypointCount;
-    int RouteSlotTable[250];    // first word of each slot's entry; -1 none
-    bool OffsetActive;
-    bool DebugLog;
-    FmcHelpText* HelpText;
-    FmcPerformanceArea Perf;
+    bool ElevationsValid; // the origin and destination elevations are used
 
-    // Waypoint sequencing
-    static constexpr int kFlownWaypointCapacity = 250;
-    bool OnGround;
-    bool InHold; // the hold flags are shared with the hold logic
-    bool HoldExitArmed;
-    bool HoldExitRequest;
-    bool WrongWay; // within 5000 m of the sequencing distance: the wrong-way test runs
-    unsigned SequenceUpdateCounter;
-    bool SequenceUpdateArmed;
-    bool SequenceUpdateNeeded;
-    bool TodPassed;              // T/D sequenced; cleared by the FMC
-    bool IlsDecelPassed;         // ILS decel point sequenced; cleared by the FMC
-    bool EtpCut;                 // a cut of the plan removed the ETP
-    double AircraftAltitude;     // m
-    double TrueAirspeed;         // m/s
-    double StaticAirTemperature; // deg C
-    double WindDirection;        // degrees
-    double WindSpeed;            // m/s
-    double FUEL_NOW;             // kg, the performance manager's fuel on board
-    FmcOverheadReport OVHD_REPORT;
-    FlownWaypointEntry FlownWaypoints[kFlownWaypointCapacity];
+    // 7. INIT B entries
+    FmcValueEntry ZFW;   // "ZFW" t
+    FmcValueEntry CG;    // "CG" % MAC
+    FmcValueEntry BLOCK; // "BLOCK" t
 
-    // Step-altitude and speed-limit pseudo waypoints
-    StepAltEntry StepAlts[4];
-    bool StepDeleted;
-    std::uint16_t FcuAltitude; // hundreds of feet
-    FmcSpeedLimit ClimbSpeedLimit;
-    FmcSpeedLimit DescentSpeedLimit;
-
-    // Lateral offsets
-    double OffsetValue; // m, positive to the left of the track
-
-    // Holding patterns
-    FmcHoldArea Hold;
-
+    // 8. Page work areas the route manager shares
+    // DIR TO
+    char DirToIdent[25];
+    bool DirToIdentSet;
+    unsigned DirToRadial; // degrees
+    bool DirToDone;       // a direct-to was made; cleared by the ND transfer
     // FIX INFO
     FixInfoRecord FixInfo[2];
+    // Alternate route
+    char AltnAirportIdent[10];
+    int AlternateAirportIndex;   // airport database index; -1 none
+    double AltnAirportLatitude;  // degrees
+    double AltnAirportLongitude; // degrees
+    double AltnAirportElevation; // m
+    bool AltnEnabledAsDest;      // the alternate was made the new destination
+    bool AltnRouteSelected;      // an alternate route was chosen on the ALTN RTE page
+    // NEW DEST revision
+    int NewDestAirport; // airport database index; -1 none
+    char NewDestIdent[5];
+    bool NewDestNotice;
+    bool NewDestPending;
+    int NewDestSlot;     // first slot after the inserted discontinuity; -1 none
+    int NewDestDistance; // NM; -1 none
+    double NewDestLatitude;  // degrees
+    double NewDestLongitude; // degrees
+    int NewDestDiscontinuityId;
+    double NewDestElevation; // m
 
+    // 9. Wind entries: climb, cruise, descent
+    WindEntry Winds[3][5];
+    int WindCount[3]; // "WND_CLB", "WND_CRZ", "WND_DES"
+    int WindHistoryValue;
+    int WindChangeCount;
+
+    // 10. Radio selections
+    int SelectedNavaid[2];
+    FmcRadioSelection VorEntry[2];
+    FmcRadioSelection AdfEntry[2];
+    int ILS_M_IND; // runway index of the tuned ILS; -1 none
+    bool ILS_SET;
+    bool ILS_MAN;
+    char ILS_ID[10];
+    double ILS_FREQ; // MHz
+    int ILS_T_IND;   // take-off runway index; -1 none
+    int ILS_L_IND;   // landing runway index; -1 none
+    std::uint16_t ILS_CRS; // degrees; 400 none
+
+    // 11. Step table
+    StepAltEntry StepAlts[4];
+    bool StepLineOpen[4];
+    double MaxStepAltitude;  // ft
+    double LastStepAltitude; // m
+    int MaxFlightLevel;
+
+    // 12. Route-manager state
     // Equi-time point
     EtpReference EtpRefs[2];
+    bool EtpInhibit;
+    bool EtpValid;
+    bool EtpCut;              // a cut of the plan removed the ETP
     int EtpUniqueId;          // of the "(ETP)" waypoint
     EtpPosition EtpLocation;  // of the ETP
     int EtpUtc;               // s of day, the ETP time
@@ -303,27 +495,159 @@ struct FmcSharedData
     double EtpDistanceToNext; // m, from the ETP to the waypoint after it
     char EtpNextIdent[10];    // the waypoint after the ETP
     bool EtpRefIsAirport;     // the last reference set is an airport
+    // Lateral offset
+    bool OffsetActive;
+    double OffsetValue; // m, positive to the left of the track
+    // Message requests of the pages of each side
+    FmcMessageRequest MessageRequest[2];
+    // Route outputs
+    bool NextIsDiscontinuity; // the waypoint after the TO waypoint
+    bool StepDeleted;
+    bool TakeOffPageFlag;
+    bool ApproachPageFlag;
+    double TimeToWaypoint;            // s, to the TO waypoint
+    double TransitionAltitude;        // m, origin
+    double ArrivalTransitionAltitude; // m, destination
+    double RouteDistance;             // m
+    double DestinationDistance;       // m; -1 with a discontinuity
+    double LastSequencedAltitude;     // m
+    int RouteSlotTable[250];          // first word of each slot's entry; -1 none
+    bool DebugLog;
+    // Waypoint sequencing
+    static constexpr int kFlownWaypointCapacity = 250;
+    bool InHold; // the hold flags are shared with the hold logic
+    bool HoldExitArmed;
+    bool HoldExitRequest;
+    bool WrongWay; // within 5000 m of the sequencing distance: the wrong-way test runs
+    double DistanceFlown; // m
+    FmcOverheadReport OVHD_REPORT; // the waypoint last sequenced
+    int FlownWaypointCount;
+    FlownWaypointEntry FlownWaypoints[kFlownWaypointCapacity];
+    // The aircraft as the route manager sees it, refreshed from the FMS inputs
+    int FmsPhase;   // 0 UNDETERMINED, 1 PREFLIGHT ... 8 DONE
+    int CurrentUtc; // s
+    int TakeOffUtc; // s; planned take-off time, 0 none
+    double PresentLatitude;  // degrees
+    double PresentLongitude; // degrees
+    float GroundSpeed;       // m/s
+    FmcIrsRecord IrsData[3];
+    float FmsTrack;    // degrees, the track of the first IRS with a valid track
+    float HoldAngle;   // degrees 0..360, that IRS's heading
+    float FmsTrack360; // degrees 0..360
+    bool OnGround;
+    double AircraftAltitude;     // m
+    double TrueAirspeed;         // m/s
+    double StaticAirTemperature; // deg C
+    double WindDirection;        // degrees
+    double WindSpeed;            // m/s
+    std::uint16_t FcuAltitude;   // hundreds of feet
 
-    // Alternate route
-    char AltnAirportIdent[10];
-    int AlternateAirportIndex; // airport database index; -1 none
-    double AltnAirportLatitude;  // degrees
-    double AltnAirportLongitude; // degrees
-    double AltnAirportElevation; // m
-    bool AltnEnabledAsDest;      // the alternate was made the new destination
-    bool AltnRouteSelected;      // an alternate route was chosen on the ALTN RTE page
+    // 13. Performance outputs
+    unsigned SequenceUpdateCounter;
+    bool SequenceUpdateArmed;
+    bool SequenceUpdateNeeded;
+    bool PredictionsUnavailable;
+    int RecMaxFlightLevel;  // hundreds of feet
+    int OptimumFlightLevel; // hundreds of feet
+    double FUEL_NOW; // kg, fuel on board
+    double FUEL_X;   // kg, taxi
+    double FUEL_T;   // kg, trip
+    double FUEL_R;   // kg, route reserve
+    double FUEL_A;   // kg, alternate
+    double ExtraFuel; // kg above what the flight to the destination needs
+    double PerfBlockFuel; // kg
+    double FUEL_F;   // kg, final
+    double FUEL_B;   // kg, computed block
+    double RouteReservePercent;
+    double HoldExitFuel; // kg; -2 none
+    int HoldExitUtc;     // s
+    int TripTime;        // HHMM
+    int AltnTime;        // HHMM
+    int FinalTime;       // HHMM
+    int ExtraTime;       // HHMM
+    int FuelPlanningState; // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
+    double DestinationEfob; // kg, "EOF"
+    double ZfwOutput;       // kg
+    double TakeOffWeight;   // kg
+    double LandingWeight;   // kg
+    double GW_NOW;          // kg
+    double CG_NOW;          // % MAC
+    CharacteristicSpeedSet CharacteristicSpeeds[3]; // take-off, approach, go-around
+    double ThrRedOutput;    // m
+    double AccAltOutput;    // m
+    double Vapp;            // m/s; below 0 not computed
+    double Vls;             // m/s
+    double VappConf3;       // m/s
+    double VlsConf3;        // m/s
+    bool VappEntered;
+    FmcSpeedLimit ClimbSpeedLimit;   // in force
+    FmcSpeedLimit DescentSpeedLimit; // in force
+    double VerticalDeviation;        // m, from the descent path
+    bool VerticalDeviationValid;
+    EtpPosition DescentMonitorPoint;
+    double ManagedClimbSpeed;   // m/s
+    double ManagedClimbMach;
+    double ManagedCruiseSpeed;  // m/s
+    double ManagedCruiseMach;
+    double ManagedDescentSpeed; // m/s
+    double ManagedDescentMach;
+    double ManagedDescentCas;   // m/s at the descent start altitude
+    double PerfCruiseAltitude;  // m
+    double DescentStartAltitude; // m
+    double TargetTas;  // m/s, the managed speed target for the autoflight
+    double TargetMach;
+    double TargetCas;  // m/s
 
-    // NEW DEST revision
-    int NewDestAirport;  // airport database index; -1 none
-    char NewDestIdent[5];
-    bool NewDestNotice;
-    bool NewDestPending;
-    int NewDestSlot;     // first slot after the inserted discontinuity; -1 none
-    int NewDestDistance; // NM; -1 none
-    double NewDestLatitude;  // degrees
-    double NewDestLongitude; // degrees
-    int NewDestDiscontinuityId;
-    double NewDestElevation; // m
-    char DEST[5];            // "DEST": the destination airport's ident
-    bool ElevationsValid;    // the origin and destination elevations are used
+    // 14. FMS inputs: the FMS output area, copied every unfrozen call
+    FmsOutputArea FmsInputs;
+
+    // 15. Handshake bytes and pointers
+    bool WaypointSequenced;
+    bool ClearSet[2];
+    bool ClrAccepted[2];
+    bool TodPassed;      // T/D sequenced; cleared by the FMC
+    bool IlsDecelPassed; // ILS decel point sequenced; cleared by the FMC
+    bool PageRequest;
+    bool RunwayReached;
+    bool LocaliserCaptured;
+    bool SlewArrowRequest[2];
+    bool LightHold;
+    int ReservedWord;
+    FmcHelpText* HelpText;
+    int HelpTextState;
+    bool RouteToPerformance;
+    bool ApproachActivationRequest;
+    char ScratchpadText[25];
+
+    // 16. Steering outputs and hold state
+    double SteeringCourse;  // degrees, the commanded course
+    double SteeringCommand;
+    FmcHoldArea Hold;
+
+    // 17. Dual FMC working values
+    double PoweredTime; // s powered since initialisation (active block)
+    FmcDepartureRunway TakeOffRunway;
+    bool ResetPagesRequest[2];
+    bool FromToChanged[2];
+    bool SecActivationAllowed; // secondary block
+
+    // 18. Performance area, cleared on its own
+    FmcPerformanceArea Perf;
 };
+
+static_assert(std::is_trivially_copyable_v<FmcSharedData> && std::is_standard_layout_v<FmcSharedData>,
+              "the FMC data block is a plain record");
+
+// Zero the main part of the block (everything but the performance area) and set the six
+// take-off and go-around altitudes to their default. The help-text pointer is zeroed too:
+// its owner puts it back.
+void ClearFmcMainPart(FmcSharedData& block);
+
+// Zero the performance area of the block.
+void ClearFmcPerformanceArea(FmcSharedData& block);
+
+// Take-off flaps 1..4 from the first character of the flaps text.
+int TakeOffFlapsFromText(const char* text);
+
+// Copy the FMS output area into the block and refresh the route manager's view of the aircraft.
+void RefreshFmsInputs(FmcSharedData& block, const FmsOutputArea& inputs);

@@ -91,7 +91,7 @@ TEST_F(PhaseTest, a_whole_flight_walks_the_three_phase_tables)
              a.OnGround(true).Engines(false, false).ParkingBrake(true).Levers(0.0).Gear(true);
              a.Flaps(false, false).Flight(100.0, 0.0, 0.0, 0.0);
              a->autoflight.activePitchMode = 9;
-             a->mcduFms.fmsOutputFlag1 = 1;
+             a->mcduFms.fmsOutputs.fmsOutputFlag1 = 1;
          },
          1, P::kParked, P::kFmgsDone, P::kEcamParked},
         {"flight done and long on the ground", [](ScriptedAircraft& a) { a->mcduFms.fmcFlightDone = 1; }, 35,
@@ -416,19 +416,19 @@ TEST_F(PhaseTest, fmgs_transitions)
         {"go-around, long on ground parked", kLongGround, 7, 1, none, P::kFmgsDone},
         {"done, flight closed on the ground", kLongGround, 8, 1,
          [](ScriptedAircraft& a) {
-             a->mcduFms.fmsOutputFlag1 = 1;
+             a->mcduFms.fmsOutputs.fmsOutputFlag1 = 1;
              a->mcduFms.fmcFlightDone = 1;
          },
          P::kFmgsPreflight},
         {"done, flight closed but not long on ground", kGround, 8, 1,
          [](ScriptedAircraft& a) {
-             a->mcduFms.fmsOutputFlag2 = 1;
+             a->mcduFms.fmsOutputs.fmsOutputFlag2 = 1;
              a->mcduFms.fmcFlightDone = 1;
          },
          P::kFmgsDone},
         {"done, both FMS outputs clear, whatever the ground time", kAir, 8, 6, none, P::kFmgsPreflight},
         {"done stays while an FMS output is set", kLongGround, 8, 1,
-         [](ScriptedAircraft& a) { a->mcduFms.fmsOutputFlag1 = 1; }, P::kFmgsDone},
+         [](ScriptedAircraft& a) { a->mcduFms.fmsOutputs.fmsOutputFlag1 = 1; }, P::kFmgsDone},
         {"forced approach from climb", kAir, 3, 5,
          [](ScriptedAircraft& a) { a->mcduFms.fmcApproachForced = 1; }, P::kFmgsApproach},
         {"forced approach, then the approach rules", kAir, 0, 1,
@@ -771,7 +771,7 @@ TEST_F(PhaseTest, data_page_is_written_only_while_selected)
     EXPECT_STREQ(aircraft->options.dataScreenLines[0], "");
 
     aircraft->options.dataScreenPage = CPhaseOfFlight::kDataScreenPage;
-    aircraft->mcduFms.fmsOutputFlag1 = 1;
+    aircraft->mcduFms.fmsOutputs.fmsOutputFlag1 = 1;
     aircraft.Phases(1, 8, 11);
     Run(1);
     const auto line = [&](int k) { return std::string(aircraft->options.dataScreenLines[k]); };

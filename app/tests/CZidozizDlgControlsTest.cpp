@@ -359,7 +359,7 @@ TEST_F(MainDialogControlsTest, status_lines_show_the_scripted_record_in_their_co
     s.engine1N1 = 85.25;
     s.stabiliserPosition = 2.5;
     record->simulatedTime.utc = 3 * 3600 + 4 * 60 + 5;
-    record->mcduFms.fmsPhase = 3;
+    record->mcduFms.fmsOutputs.fmsPhase = 3;
     record->mcduFms.fmsTargetFlightLevel = 350;
     record->mcduFms.fmsTargetSpeed = 0;
     record->mcduFms.fmsTargetMach = 780;
@@ -440,7 +440,7 @@ TEST_F(MainDialogControlsTest, status_line_edges_clamp_vertical_speed_and_choose
         s.verticalVelocityDown = c.verticalVelocityDown;
         s.fuelOnBoard = c.fuel;
         s.trimState = c.trimState;
-        record->mcduFms.fmsPhase = c.phase;
+        record->mcduFms.fmsOutputs.fmsPhase = c.phase;
         record->mcduFms.fmsTargetSpeed = static_cast<std::uint16_t>(c.targetSpeed);
         record->mcduFms.fmsTargetMach = static_cast<std::uint16_t>(c.targetMach);
         record->requests.holdPosition.flag = c.positionHold ? 1 : 0;
@@ -532,7 +532,7 @@ TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_r
     s.engine1N1 = 104.5;
     s.stabiliserPosition = -10.5;
     record->simulatedTime.utc = 23 * 3600 + 59 * 60 + 59;
-    record->mcduFms.fmsPhase = 1;
+    record->mcduFms.fmsOutputs.fmsPhase = 1;
     record->mcduFms.fmsTargetFlightLevel = 410;
     record->mcduFms.fmsTargetSpeed = 0;
     record->mcduFms.fmsTargetMach = 860;

@@ -113,19 +113,22 @@ struct AutoflightInterfaceArea
     double stallWarningSpeed;           // +35672
     std::uint8_t alphaSpeedsFromNormal; // +35680 published by a computer in NORMAL
     std::uint8_t alphaSpeedsValid;      // +35681
-    std::uint8_t reserved_35682[7];
+    std::uint8_t reserved_35682[6];
+    std::uint8_t dirToUpdateFlag;        // +35688 copy of the FMC's +66126 (FMS unit)
     std::uint8_t aboveTransferAltitude;  // +35689 centre-of-gravity control of the FMS unit
     std::uint8_t aftTransferRequest;     // +35690
     std::uint8_t forwardTransferRequest; // +35691
-    std::uint8_t reserved_35692[1];
+    std::uint8_t fmsDescentFlag; // +35692 FMS unit, from the vertical deviation in DESCENT
     std::uint8_t approachFlagA; // +35693
     std::uint8_t approachFlagB; // +35694
     std::uint8_t approachFlagC; // +35695
     double v1;                  // +35696 m/s, below 0 when not entered
     double vr;                  // +35704
     double v2;                  // +35712
-    float greenDotSpeed;        // +35720 m/s
-    std::uint8_t reserved_35724[12];
+    float greenDotSpeed;        // +35720 m/s, the FMC's managed CAS (+66184)
+    float managedTasCopy;       // +35724 m/s, copy of +66188
+    float managedMachCopy;      // +35728 copy of +66192
+    std::uint8_t reserved_35732[4];
     RadioManagementBlock radioManagement[2]; // +35736 + 64 s, by side (FMS radio management)
     double thrustLimitCurrent;      // +35864 EPR, or N1 %
     double thrustLimitMax;          // +35872
@@ -136,7 +139,9 @@ struct AutoflightInterfaceArea
     std::uint8_t thrustLimitFlx;    // +35893 flex take-off limit active
     std::uint8_t reserved_35894[2];
     double flexTemperatureOut;      // +35896 deg C
-    std::uint8_t reserved_35904[24];
+    double fmsCourseOutput;    // +35904 degrees, the FMS course as put on bus 2
+    double fmsDeviationOutput; // +35912 the lateral deviation as put on bus 2
+    std::uint8_t reserved_35920[8];
     std::uint8_t adfPowered1; // +35928 left ADF receiver powered
     std::uint8_t vorPowered1; // +35929 left VOR receiver powered
     std::uint8_t ilsSelected1; // +35930 captain
@@ -293,3 +298,9 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, aftTransferRequest, 35690);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, forwardTransferRequest, 35691);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, airSystemFlags.engAiValve1, 34906);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrEngaged, 35361);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, dirToUpdateFlag, 35688);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsDescentFlag, 35692);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedTasCopy, 35724);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedMachCopy, 35728);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsCourseOutput, 35904);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsDeviationOutput, 35912);

@@ -2,9 +2,55 @@
 
 #include "core/record/EfisLampBlock.h"
 #include "core/record/ElectricalOutputRecords.h"
+#include "core/record/FmsOutputArea.h"
 #include "core/record/McduScreenBlock.h"
 #include "core/record/RecordLayout.h"
 #include "core/record/StandbyOutputBlock.h"
+
+#pragma pack(push, 1)
+// One waypoint record of the navigation-display transfer.
+struct NdWaypointTransfer
+{
+    static constexpr std::size_t kSize = 160;
+
+    std::uint16_t uniqueId;      // +0
+    std::uint16_t transferIndex; // +2 0..count-1 over the active then the secondary plan
+    char ident[10];              // +4
+    std::uint8_t reserved_14[2];
+    float latitude;      // +16
+    float longitude;     // +20
+    float baseLatitude;  // +24
+    float baseLongitude; // +28
+    std::uint8_t offsetFlag; // +32 active plan only
+    std::uint8_t reserved_33[3];
+    std::uint16_t courseToNext;       // +36 whole degrees
+    std::uint16_t cumulativeDistance; // +38 whole metres, low 16 bits
+    std::uint8_t reserved_40[1];
+    char timeText[7];     // +41
+    char altitudeText[7]; // +48
+    char speedText[5];    // +55
+    float turnRadius;     // +60 m
+    float turnPoints[6];  // +64 turn start, centre and end, longitude first
+    std::uint8_t turnSide; // +88 a climb or descent mode shown for step waypoints
+    std::uint8_t reserved_89[3];
+    std::int32_t typeCode;       // +92 waypoint type (active plan) or secondary code
+    std::uint8_t displayBlock[64]; // +96 hold display block or the runway's two positions
+};
+#pragma pack(pop)
+
+ZZ_RECORD_BLOCK(NdWaypointTransfer);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, ident, 4);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, latitude, 16);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, offsetFlag, 32);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, courseToNext, 36);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, timeText, 41);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, altitudeText, 48);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, speedText, 55);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, turnRadius, 60);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, turnPoints, 64);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, turnSide, 88);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, typeCode, 92);
+ZZ_BLOCK_FIELD(NdWaypointTransfer, displayBlock, 96);
 
 #pragma pack(push, 1)
 // MCDU screen blocks, FMS outputs, targets and phase flags, PLAN reference values and EFIS lamp blocks.
@@ -14,59 +60,132 @@ struct McduFmsExchangeArea
     static constexpr std::size_t kSize = 3124;
 
     McduScreenBlock mcduScreens[2]; // +64312 side s at +64312 + 700 s
-    std::uint8_t reserved_65712[1];
-    std::uint8_t fmsOutputFlag1; // +65713
-    std::uint8_t fmsOutputFlag2; // +65714 both zero: FMGS phase DONE returns to PREFLIGHT
-    std::uint8_t reserved_65715[61];
-    std::int32_t fmsPhase; // +65776 0..8
-    std::uint8_t reserved_65780[228];
+    FmsOutputArea fmsOutputs; // +65712 the FMS unit's view of the aircraft, for the FMC
+    // FMC output area (+65984 to +66767): steering, targets and events for the autoflight, the
+    // FMS unit and the flight-phase logic, then the navigation-display transfer.
+    std::uint8_t reserved_65976[8];
+    double courseReferenceLatitude;  // +65984 deg, the TO waypoint or the point the hold leg flies to
+    double courseReferenceLongitude; // +65992 deg
+    float fmsCourse;                 // +66000 deg; -1 in a hold without a course
+    std::uint8_t fmsCourseValid;     // +66004
+    std::uint8_t fmsDeviationWanted; // +66005
+    std::uint8_t reserved_66006[2];
     std::uint16_t fmsTargetMach; // +66008 Mach x 1000
-    std::uint8_t reserved_66010[2];
+    std::uint8_t reserved_66010[1];
+    std::uint8_t machTargetValid; // +66011
     std::uint16_t fmsTargetSpeed; // +66012 m/s, 0: none
-    std::uint8_t reserved_66014[2];
+    std::uint8_t reserved_66014[1];
+    std::uint8_t speedTargetValid;      // +66015 same value as +66011
     std::uint16_t fmsTargetFlightLevel; // +66016 hundreds of feet
-    std::uint8_t reserved_66018[14];
+    std::uint8_t reserved_66018[1];
+    std::uint8_t altitudeTargetValid; // +66019
+    std::uint8_t reserved_66020[4];
+    std::int16_t verticalSpeedRequest; // +66024 -10 or 0
+    std::uint8_t reserved_66026[6];
     std::uint8_t irsPositionEntered; // +66032 present position entered for the IRS (FMC)
     std::uint8_t reserved_66033[7];
     double irsEnteredLatitude;  // +66040 deg
     double irsEnteredLongitude; // +66048 deg
-    std::uint8_t reserved_66056[12];
+    std::uint8_t radioManualTuned[2]; // +66056 + s, the side's VOR or ADF tuned by hand
+    std::uint8_t reserved_66058[2];
+    std::int32_t selectedNavaid[2]; // +66060 + 4 s, RAD NAV navaid selection
     std::int16_t vorCourse[2]; // +66068 + 2 s degrees, selected VOR course by side
-    std::uint8_t reserved_66072[8];
+    std::int16_t vorStation[2]; // +66072 + 2 s navaid database index
+    std::int16_t adfStation[2]; // +66076 + 2 s
     std::uint8_t fmcCruiseLevelReached;          // +66080
     std::uint8_t fmcNewCruiseAltitudeInApproach; // +66081
     std::uint8_t fmcTopOfDescentReached;         // +66082
     std::uint8_t fmcNewDestinationInGoAround;    // +66083
-    std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed
-    std::uint8_t fmcApproachActivated;           // +66085
-    std::uint8_t fmcApproachForced;              // +66086
+    std::uint8_t fmcFlightDone;                  // +66084 back to preflight allowed (INIT page shown)
+    std::uint8_t fmcApproachActivated;           // +66085 ILS decel passed
+    std::uint8_t fmcApproachForced;              // +66086 approach activated
     std::uint8_t reserved_66087[1];
-    std::uint16_t flexTemperature; // +66088 deg C, 100 when none applies
-    std::uint8_t reserved_66090[14];
+    std::uint16_t flexTemperature;  // +66088 deg C, 100 when none applies
+    std::uint16_t cruiseFlightLevel; // +66090 hundreds of feet
+    float v1Output; // +66092 m/s, -1 when not entered or not in PREFLIGHT/TAKEOFF
+    float vrOutput; // +66096
+    float v2Output; // +66100
     float fmsLandingElevation; // +66104 m
-    std::uint8_t reserved_66108[4];
+    float takeOffAccelerationAltitude; // +66108 m, the entry
     float transitionAltitude; // +66112
     std::uint8_t reserved_66116[2];
-    std::uint8_t fmcClimb; // +66118
-    std::uint8_t reserved_66119[1];
-    std::uint8_t fmcDescentStarted; // +66120
-    std::uint8_t reserved_66121[6];
+    std::uint8_t fmcClimb; // +66118 above the thrust-reduction altitude
+    std::uint8_t aboveAccelerationAltitude; // +66119
+    std::uint8_t fmcDescentStarted; // +66120 near the destination
+    std::uint8_t inHold;             // +66121
+    std::uint8_t ilsInterceptWindow; // +66122 forward fuel-transfer command of the FMS unit
+    std::uint8_t ilsInterceptPoint;  // +66123 an ILS intercept point not named "FAF..."
+    std::uint8_t ilsFlagsWritten;    // +66124
+    std::uint8_t fromIsIlsIntercept; // +66125
+    std::uint8_t dirToUpdateCopy;    // +66126 copy of +66724
     std::uint8_t dclbRequest[2]; // +66127 derated climb 1 and 2 requested
-    std::uint8_t reserved_66129[11];
+    std::uint8_t reserved_66129[3];
+    std::int32_t ilsStation; // +66132 navaid database index
+    std::int32_t ilsManual;  // +66136
     std::int32_t ilsCourse; // +66140 degrees, FMS ILS course
-    std::uint8_t reserved_66144[8];
+    float mdaEntry; // +66144
+    float dhEntry;  // +66148
     float verticalDeviation;             // +66152
     std::uint8_t verticalDeviationValid; // +66156
     std::uint8_t reserved_66157[3];
     float finalApproachDeviation; // +66160
-    std::uint8_t reserved_66164[8];
-    std::uint16_t fmsStickX; // +66172 copied into the PFD side-stick fields when airborne
+    std::uint8_t finalApproachDeviationValid; // +66164
+    std::uint8_t reserved_66165[3];
+    float descentTargetSpeed; // +66168 m/s
+    // The descent speed window, high and low (kt); also copied into the PFD side-stick fields when airborne.
+    std::uint16_t fmsStickX; // +66172
     std::uint16_t fmsStickY; // +66174
-    std::uint8_t reserved_66176[514];
+    float presetValue;        // +66176 kt, or Mach x 1000 above 400
+    std::int32_t presetState; // +66180 1 a preset is shown, 2 none
+    float managedCas;  // +66184 m/s
+    float managedTas;  // +66188 m/s
+    float managedMach; // +66192
+    std::int32_t takeOffFlaps;     // +66196 1..4
+    std::int32_t speedMessageCode; // +66200 9 none, 8 MORE DRAG, 3 SET HOLD SPD
+    std::uint8_t reserved_66204[4];
+    double ilsFrequency;               // +66208 MHz
+    std::uint8_t ilsTunedByFrequency;  // +66216
+    std::uint8_t reserved_66217[47];
+    // Navigation-display transfer: the TO box ...
+    std::uint16_t toWaypointId; // +66264 unique id
+    std::uint8_t reserved_66266[2];
+    char toWaypointIdent[10]; // +66268
+    std::uint8_t reserved_66278[22];
+    std::uint16_t fromLegCourse;      // +66300 whole degrees, true or magnetic
+    std::uint16_t toWaypointDistance; // +66302 tenths of NM
+    std::uint8_t toTrueReference;     // +66304
+    char toTimeText[7];               // +66305
+    char toAltitudeText[7];           // +66312
+    char toSpeedText[5];              // +66319
+    std::uint8_t reserved_66324[100];
+    // ... and one waypoint record of the active or the secondary plan.
+    std::int32_t ndRecordRouteVersion; // +66424 the route change counter of this record
+    std::uint8_t reserved_66428[4];
+    NdWaypointTransfer ndWaypoint;     // +66432
+    float displayPoint1[2];            // +66592 first display point of the performance manager
+    std::uint8_t displayPoint1Flag;    // +66600 0
+    std::uint8_t reserved_66601[15];
+    float displayPoint2[2];            // +66616
+    std::uint8_t displayPoint2Flag;    // +66624 0
+    std::uint8_t reserved_66625[3];
+    float levelOffLatitude;   // +66628 91 when none
+    float levelOffLongitude;  // +66632 181 when none
+    std::int32_t levelOffKind; // +66636 2 when none
+    std::uint8_t reserved_66640[48];
+    std::uint16_t ndWaypointCount; // +66688 active count + secondary count
     std::int16_t planReference[2]; // +66690 PLAN reference value of side 0 and 1
-    std::uint8_t reserved_66694[30];
-    std::uint8_t repositionUnderWay; // +66724
-    std::uint8_t reserved_66725[43];
+    std::uint8_t reserved_66694[2];
+    float crossTrackError;        // +66696 m
+    std::int32_t ilsApproach;     // +66700
+    float descentEndLongitude;    // +66704 181 when none
+    float descentEndLatitude;     // +66708 91 when none
+    float descentMonitorPoint[2]; // +66712 181 and 91 when none
+    std::int32_t routeChangeCounter; // +66720
+    std::uint8_t repositionUnderWay; // +66724 DIR TO update flag
+    std::uint8_t reserved_66725[1];
+    std::uint8_t secPageShown[2]; // +66726 + s, the MCDU shows a SEC page
+    std::int32_t holdState;       // +66728 8 when not in a hold
+    std::uint8_t holdEntryPoints[36]; // +66732 written in hold states 6 and 7
     StandbyOutputBlock standbyOutputs; // +66768 standby instruments block of the display outputs
     std::uint8_t reserved_66812[12];
     ElecPanelLampBlock elecPanelLamps; // +66824 overhead ELEC panel lamps (electrical network)
@@ -202,14 +321,12 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, firstOfficerStickLampTest, 67415);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, mcduScreens[1], 65012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, flexTemperature, 66088);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, dclbRequest, 66127);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag1, 65713);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputs, 65712);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, vorCourse, 66068);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsCourse, 66140);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsLandingElevation, 66104);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, airLamps.cabinPressFaultLamp, 66940);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, airLamps.cabinPressManLamp, 66941);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsOutputFlag2, 65714);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsPhase, 65776);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetMach, 66008);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetSpeed, 66012);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsTargetFlightLevel, 66016);
@@ -265,3 +382,72 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, enginePanelFireLamps, 67180);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, engineFaultLamps, 67182);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, stabiliserPositionCopy, 67196);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, startRequestLamps, 67185);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, courseReferenceLatitude, 65984);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, courseReferenceLongitude, 65992);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsCourse, 66000);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsCourseValid, 66004);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fmsDeviationWanted, 66005);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, machTargetValid, 66011);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, speedTargetValid, 66015);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, altitudeTargetValid, 66019);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, verticalSpeedRequest, 66024);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, radioManualTuned, 66056);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, selectedNavaid, 66060);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, vorStation, 66072);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, adfStation, 66076);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, cruiseFlightLevel, 66090);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, v1Output, 66092);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, vrOutput, 66096);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, v2Output, 66100);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, takeOffAccelerationAltitude, 66108);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, aboveAccelerationAltitude, 66119);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, inHold, 66121);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsInterceptWindow, 66122);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsInterceptPoint, 66123);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsFlagsWritten, 66124);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fromIsIlsIntercept, 66125);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, dirToUpdateCopy, 66126);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsStation, 66132);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsManual, 66136);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, mdaEntry, 66144);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, dhEntry, 66148);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, finalApproachDeviationValid, 66164);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, descentTargetSpeed, 66168);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, presetValue, 66176);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, presetState, 66180);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, managedCas, 66184);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, managedTas, 66188);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, managedMach, 66192);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, takeOffFlaps, 66196);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, speedMessageCode, 66200);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsFrequency, 66208);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsTunedByFrequency, 66216);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypointId, 66264);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypointIdent, 66268);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fromLegCourse, 66300);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypointDistance, 66302);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toTrueReference, 66304);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toTimeText, 66305);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toAltitudeText, 66312);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toSpeedText, 66319);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ndRecordRouteVersion, 66424);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint, 66432);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint.typeCode, 66524);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint.displayBlock, 66528);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, displayPoint1, 66592);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, displayPoint1Flag, 66600);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, displayPoint2, 66616);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, displayPoint2Flag, 66624);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, levelOffLatitude, 66628);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, levelOffLongitude, 66632);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, levelOffKind, 66636);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypointCount, 66688);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, crossTrackError, 66696);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsApproach, 66700);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, descentEndLongitude, 66704);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, descentEndLatitude, 66708);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, descentMonitorPoint, 66712);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, routeChangeCounter, 66720);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, secPageShown, 66726);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, holdState, 66728);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, holdEntryPoints, 66732);

@@ -107,7 +107,8 @@ struct OptionsArea
     double aeroCLElevator;        // +69344 diagnostic
     double aeroCLTail;            // +69352 diagnostic
     MessageSlot messageSlots[39]; // +69360 slot s at +69360 + 624 s; slot 0 is never written
-    std::uint8_t reserved_93696[738];
+    std::uint8_t ndWaypointRecord[336]; // +93696 the active plan's waypoint record of the ND transfer index
+    std::uint8_t reserved_94032[402];
     char dataScreenLines[20][24];   // +94434 line k at +94434 + 24 k
     std::int16_t dataScreenPage;    // +94914 31: phase-of-flight page
     std::int16_t dataScreenSubPage; // +94916
@@ -206,3 +207,4 @@ ZZ_RECORD_FIELD(OptionsArea, leverPredictedN1, 68400);
 ZZ_RECORD_FIELD(OptionsArea, leverPredictedEpr, 68416);
 ZZ_RECORD_FIELD(OptionsArea, startFaults, 68640);
 ZZ_RECORD_FIELD(OptionsArea, startFaults[1], 68664);
+ZZ_RECORD_FIELD(OptionsArea, ndWaypointRecord, 93696);
