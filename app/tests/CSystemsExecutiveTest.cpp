@@ -5,6 +5,7 @@
 #include "autoflight/CAfcs.h"
 #include "autoflight/CAts.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
+#include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystem.h"
 #include "engines/KWP0001_02_Engines.h"
@@ -137,7 +138,15 @@ struct SystemsExecutiveTest : ::testing::Test
     CSystemsExecutive executive;
     CallRecorder recorder;
 
-    void SetUp() override { executive.SetScheduleObserver(&recorder); }
+    void SetUp() override
+    {
+        executive.SetScheduleObserver(&recorder);
+        // The dual FMC loads the navigation databases from the record's paths.
+        const std::string navData = std::string(ZZ_DATA_DIR) + "/NavData";
+        const std::string fixData = navData + "/pssfix.dat";
+        BoundedCopy(record->paths.navDataPath, navData.c_str(), static_cast<int>(sizeof record->paths.navDataPath));
+        BoundedCopy(record->paths.fixDataFile, fixData.c_str(), static_cast<int>(sizeof record->paths.fixDataFile));
+    }
 
     std::vector<Call> TracedStep(double dt)
     {
