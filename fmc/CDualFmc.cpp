@@ -247,6 +247,7 @@ void CDualFmc::Update(double dt)
     UpdateEndOfFlight();
 
     m_previousLightTest = m_record->annunciatorLightTest;
+    WriteDebugPages();
     // The A320 screen area mirrors both A330 MCDU screen blocks.
     std::memcpy(static_cast<void*>(m_record->a320Cockpit.mcduScreens),
                 static_cast<const void*>(m_record->mcduFms.mcduScreens), sizeof m_record->mcduFms.mcduScreens);

@@ -93,6 +93,24 @@ public:
     bool RestoreFmgsState(SettingsFileClass* file);
     void MakeScenarioFileName(char* buffer, int size) const;
 
+    // Repositioning jumps
+    // The reposition record of a jump to the top of descent.
+    struct TodRepositionData
+    {
+        double altitude;  // m, target
+        double vtas;      // m/s, target
+        double course;    // degrees true
+        double latitude;  // degrees
+        double longitude; // degrees
+    };
+    bool GetTodRepositionData(TodRepositionData* out);
+    bool JumpToTod();
+    bool JumpTo(const char* ident);
+
+    // Scenario files: the phase name of an FMGS phase word; false, and the buffer
+    // left as it was, for a word outside 0..8.
+    static bool GetPhaseName(int phase, char* buffer, int size);
+
 private:
     static int ClampSide(int side) { return side <= 0 ? 0 : 1; }
 
@@ -258,4 +276,10 @@ private:
     KW_Remember m_holdCircuitMemory;
 
     FmcCallObserver* m_callObserver = nullptr;
+
+    // Repositioning jumps
+    bool SequenceActivePlanTo(CWayPoint& target, bool tod);
+
+    // FMGS debug pages: one line (1..20) of the record's debug display.
+    void WriteDebugLine(int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 };
