@@ -77,6 +77,7 @@ public:
         return plan == 0 ? m_activePerformance : m_secondaryPerformance;
     }
     McduManagerInterface& GetMcduManager(int side) { return *m_mcdu[ClampSide(side)]; }
+    CMessages& GetMessages(int side) { return m_messages[ClampSide(side)]; }
     std::uint32_t GetUpdateCounter() const { return m_updateCounter; }
     int GetCyclePhase() const { return m_cyclePhase; }
     bool IsA320Family() const { return m_a320Family; }
@@ -137,6 +138,24 @@ public:
     void FormatAltitudeText(char* dst, int size, char marker, double altitude) const;
     void FormatSpeedText(char* dst, int size, double speed) const;
 
+    // Repositioning jumps
+    // The reposition record of a jump to the top of descent.
+    struct TodRepositionData
+    {
+        double altitude;  // m, target
+        double vtas;      // m/s, target
+        double course;    // degrees true
+        double latitude;  // degrees
+        double longitude; // degrees
+    };
+    bool GetTodRepositionData(TodRepositionData* out);
+    bool JumpToTod();
+    bool JumpTo(const char* ident);
+
+    // Scenario files: the phase name of an FMGS phase word; false, and the buffer
+    // left as it was, for a word outside 0..8.
+    static bool GetPhaseName(int phase, char* buffer, int size);
+
 private:
     static int ClampSide(int side) { return side <= 0 ? 0 : 1; }
 
@@ -154,6 +173,7 @@ private:
     void UpdateEndOfFlight();
     void DeleteTopOfClimbInCruise();
     void UpdateSecondaryActivation();
+    void SendPendingTexts();
     void ResetOnPowerLoss();
     void ClearDataBlocks();
     void ClearPerformanceAreas();
@@ -256,7 +276,7 @@ private:
     KW_Remember m_clrMemory[kSideCount];          // key-record byte 1
     KW_Remember m_presetEdgeMemory;
 
-    CMessages m_messages[kSideCount]; // scratchpad message queue of each side
+    CMessages m_messages[kSideCount];
 
     // Speed memories.
     double m_speedLimit = 0.0;      // m/s
@@ -292,4 +312,10 @@ private:
     void SendIlsApproachFlag();
     void SendDescentMonitorPoint();
     void SendSecPageFlag(int side);
+
+    // Repositioning jumps
+    bool SequenceActivePlanTo(CWayPoint& target, bool tod);
+
+    // FMGS debug pages: one line (1..20) of the record's debug display.
+    void WriteDebugLine(int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 };

@@ -32,6 +32,7 @@ protected:
 const std::vector<std::string> kMcdu = {"CMcduManagement::Update(0)", "CMcduManagement::Update(1)"};
 const std::vector<std::string> kPerformance = {"CPerformanceManager::PerformanceMain(active)",
                                                "CPerformanceManager::PerformanceMain(secondary)"};
+const std::vector<std::string> kMessages = {"CMessages::DoMessages(0)", "CMessages::DoMessages(1)"};
 const std::vector<std::string> kRoutes = {"CRouteManager::DoRouteManagement(active)",
                                           "CRouteManager::DoRouteManagement(secondary)"};
 
@@ -48,12 +49,12 @@ TEST_F(DualFmcCycle, each_phase_runs_its_managers_in_the_table_order)
         Step(1);
     fmc->SetCallObserver(&recorder);
     const std::vector<std::vector<std::string>> expected = {
-        Join(kMcdu, kPerformance),
-        Join(kMcdu, kRoutes),
-        Join(kMcdu, kPerformance),
-        Join(kMcdu, kRoutes),
-        Join(kMcdu, kPerformance),
-        Join(kMcdu, kRoutes),
+        Join(Join(kMcdu, kPerformance), kMessages),
+        Join(Join(kMcdu, kRoutes), kMessages),
+        Join(Join(kMcdu, kPerformance), kMessages),
+        Join(Join(kMcdu, kRoutes), kMessages),
+        Join(Join(kMcdu, kPerformance), kMessages),
+        Join(Join(kMcdu, kRoutes), kMessages),
     };
     for (int phase = 0; phase < 6; ++phase) {
         EXPECT_EQ(NextCall(), expected[phase]) << "phase " << phase;
