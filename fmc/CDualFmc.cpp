@@ -18,6 +18,7 @@ constexpr int kDoneFmgsPhase = 8;
 constexpr int kCruiseFmgsPhase = 4;
 constexpr int kLastCyclePhase = 5;
 constexpr int kNavRollMode = 5;
+constexpr int kPageMessageSize = 23;
 constexpr double kA330VmoKt = 330.0;
 constexpr double kA330Vmo = 169.76705901720305; // m/s
 constexpr double kA330Mmo = 0.86;
@@ -49,6 +50,7 @@ void CDualFmc::RegisterVersion()
     registered = true;
     AddRevision(kRevision);
     AddRevision(kHeaderRevision);
+    CMessages::RegisterVersion();
     CRouteManager::RegisterVersion();
     CWayPoint::RegisterVersion();
     WayPointManager::RegisterVersion();
@@ -138,7 +140,12 @@ bool CDualFmc::Initialise(GenericSimSharedMemory* record)
         ok = false;
     }
 
-    // The message queues of both sides are bound to the active block.
+    for (int side = 0; side < kSideCount; ++side) {
+        if (!m_messages[side].InitialiseMcduManager(record, &m_activeData, side)) {
+            Fail(m_messages[side]);
+            ok = false;
+        }
+    }
 
     m_activeData.HelpTextState = 0;
     ClearScreenBlock();
@@ -240,6 +247,7 @@ void CDualFmc::Update(double dt)
     UpdateEndOfFlight();
 
     m_previousLightTest = m_record->annunciatorLightTest;
+    WriteDebugPages();
     // The A320 screen area mirrors both A330 MCDU screen blocks.
     std::memcpy(static_cast<void*>(m_record->a320Cockpit.mcduScreens),
                 static_cast<const void*>(m_record->mcduFms.mcduScreens), sizeof m_record->mcduFms.mcduScreens);
@@ -323,13 +331,41 @@ void CDualFmc::DoPoweredModel(double dt)
 
     RunCyclePhase();
 
+    Call(&CDualFmc::LatSteering, "LatSteering");
+    Note("FmsToHsi");
+    FmsToHsi(m_cyclePhase);
+    Call(&CDualFmc::SetAltitudeTargets, "SetAltitudeTargets");
+    Call(&CDualFmc::SetVerticalSpeedRequest, "SetVerticalSpeedRequest");
+    Note("CMessages::DoMessages(0)");
+    m_messages[0].DoMessages();
+    Note("CMessages::DoMessages(1)");
+    m_messages[1].DoMessages();
+
     if (m_updateCounter % kFuelBurnInterval == 0) {
         const double burnTime = kFuelBurnInterval * dt;
         m_activePerformance.BurnFuel(burnTime);
         m_activePerformance.UpdateGrossWeight(burnTime);
     }
 
+    SendPendingTexts();
     UpdateSecondaryActivation();
+}
+
+// A page message of the active plan goes to both scratchpads, the route
+// manager's first.
+void CDualFmc::SendPendingTexts()
+{
+    char text[kPageMessageSize];
+    if (m_activeRoute.TakePageMessage(text, kPageMessageSize)) {
+        for (auto& queue : m_messages)
+            queue.SetMessage(text, 0);
+        return;
+    }
+    int colour = 0;
+    if (m_activePerformance.TakePageMessage(text, kPageMessageSize, colour)) {
+        for (auto& queue : m_messages)
+            queue.SetMessage(text, colour);
+    }
 }
 
 void CDualFmc::RunCyclePhase()
@@ -353,24 +389,50 @@ void CDualFmc::RunCyclePhase()
     switch (m_cyclePhase) {
     case 0:
         performance();
+        Call(&CDualFmc::PublishRadios, "PublishRadios");
+        Call(&CDualFmc::UpdatePhaseEvents, "UpdatePhaseEvents");
+        Call(&CDualFmc::PublishDestinationElevation, "PublishDestinationElevation");
+        Call(&CDualFmc::PublishDerate, "PublishDerate");
         break;
     case 1:
         routes();
+        Call(&CDualFmc::SetManagedSpeedOutputs, "SetManagedSpeedOutputs");
+        Call(&CDualFmc::SetAutothrustTargets, "SetAutothrustTargets");
+        Call(&CDualFmc::PublishVerticalDeviation, "PublishVerticalDeviation");
         break;
     case 2:
         performance();
+        Call(&CDualFmc::SendIrsPosition, "SendIrsPosition");
+        Call(&CDualFmc::UpdatePhaseEvents, "UpdatePhaseEvents");
+        Call(&CDualFmc::SetTakeoffAltitudeOutputs, "SetTakeoffAltitudeOutputs");
         break;
     case 3:
         routes();
+        Call(&CDualFmc::SetAutothrustTargets, "SetAutothrustTargets");
+        Call(&CDualFmc::PublishApproachMinima, "PublishApproachMinima");
+        Call(&CDualFmc::PublishApproachDeviation, "PublishApproachDeviation");
+        Call(&CDualFmc::PublishTransitionAltitude, "PublishTransitionAltitude");
         break;
     case 4:
         DeleteTopOfClimbInCruise();
         performance();
+        Call(&CDualFmc::PublishNearDestination, "PublishNearDestination");
+        Call(&CDualFmc::SetIlsApproachOutputs, "SetIlsApproachOutputs");
         break;
     default:
+        Call(&CDualFmc::PublishTakeoffSpeeds, "PublishTakeoffSpeeds");
         routes();
+        Call(&CDualFmc::PublishFlexTemperature, "PublishFlexTemperature");
+        Call(&CDualFmc::SetHoldOutput, "SetHoldOutput");
+        Call(&CDualFmc::PublishTakeoffFlaps, "PublishTakeoffFlaps");
         break;
     }
+}
+
+void CDualFmc::Call(void (CDualFmc::*operation)(), const char* name)
+{
+    Note(name);
+    (this->*operation)();
 }
 
 void CDualFmc::DeleteTopOfClimbInCruise()
@@ -418,6 +480,7 @@ void CDualFmc::SetClearFlag(int side)
     m_clrMemory[s].SetBool(keys->clrRequest != 0);
     if (m_messageClearMemory[s].CheckRisingEdge()) {
         m_log.WriteLine("CDualFmc::SetClearFlag->Setting McduData->ClearSet to false");
+        m_messages[s].SendClrPressedNow();
         m_activeData.ClearSet[s] = false;
         return;
     }
@@ -439,8 +502,11 @@ void CDualFmc::ResetOnPowerLoss()
     ClearFlightPlanData();
     ClearDataBlocks();
     ClearPerformanceAreas();
+    ResetSpeedMemories();
     m_activePerformance.ResetFuelPlan();
     m_activePerformance.Reset();
+    for (auto& queue : m_messages)
+        queue.ResetMessageState();
     for (auto& manager : m_mcdu) {
         manager->SetCurrentPage(0);
         manager->ResetAllPages();

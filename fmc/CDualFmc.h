@@ -10,6 +10,7 @@
 #include "core/KW_ErrorReport.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
+#include "fmc/CMessages.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/McduManagerInterface.h"
 #include "navdata/CRouteManager.h"
@@ -76,6 +77,7 @@ public:
         return plan == 0 ? m_activePerformance : m_secondaryPerformance;
     }
     McduManagerInterface& GetMcduManager(int side) { return *m_mcdu[ClampSide(side)]; }
+    CMessages& GetMessages(int side) { return m_messages[ClampSide(side)]; }
     std::uint32_t GetUpdateCounter() const { return m_updateCounter; }
     int GetCyclePhase() const { return m_cyclePhase; }
     bool IsA320Family() const { return m_a320Family; }
@@ -90,6 +92,69 @@ public:
     bool SaveFmgsState(SettingsFileClass* file);
     bool RestoreFmgsState(SettingsFileClass* file);
     void MakeScenarioFileName(char* buffer, int size) const;
+
+    // Lateral steering and autopilot outputs
+    void LatSteering();
+    void ComputeHoldNavValues();
+    void SetAltitudeTargets();
+    void UpdateSpeedMessages();
+    void SetVerticalSpeedRequest();
+    void SetTakeoffAltitudeOutputs();
+    void SetManagedSpeedOutputs();
+    void SetIlsApproachOutputs();
+    void SetHoldOutput();
+
+    // Autothrust speed targets
+    void SetAutothrustTargets();
+    bool UpdatePresetSpeed();
+    double GetSpeedLimit() const;
+    void UpdateConfigurationSpeeds(double flap, double slat);
+    double GetDescentTargetSpeed();
+    void LimitSpeedTarget();
+    void UpdateSpeedLimits(double altitude);
+    void SetSpeedTargetValid(bool valid);
+    void ClearSpeedTarget();
+    void ResetSpeedMemories();
+
+    // Flight-phase events, radio, IRS and take-off/approach outputs
+    void PublishRadios();
+    void TuneSide(int side);
+    void UpdatePhaseEvents();
+    void PublishDestinationElevation();
+    void PublishDerate();
+    void PublishVerticalDeviation();
+    void SendIrsPosition();
+    void PublishApproachMinima();
+    void PublishApproachDeviation();
+    void PublishTransitionAltitude();
+    void PublishNearDestination();
+    void PublishTakeoffSpeeds();
+    void PublishFlexTemperature();
+    void PublishTakeoffFlaps();
+
+    // Navigation display transfer
+    void FmsToHsi(int phase);
+    // The ND's texts: an altitude (m) with its marker, a speed (m/s, or a Mach number below 1).
+    void FormatAltitudeText(char* dst, int size, char marker, double altitude) const;
+    void FormatSpeedText(char* dst, int size, double speed) const;
+
+    // Repositioning jumps
+    // The reposition record of a jump to the top of descent.
+    struct TodRepositionData
+    {
+        double altitude;  // m, target
+        double vtas;      // m/s, target
+        double course;    // degrees true
+        double latitude;  // degrees
+        double longitude; // degrees
+    };
+    bool GetTodRepositionData(TodRepositionData* out);
+    bool JumpToTod();
+    bool JumpTo(const char* ident);
+
+    // Scenario files: the phase name of an FMGS phase word; false, and the buffer
+    // left as it was, for a word outside 0..8.
+    static bool GetPhaseName(int phase, char* buffer, int size);
 
 private:
     static int ClampSide(int side) { return side <= 0 ? 0 : 1; }
@@ -108,6 +173,7 @@ private:
     void UpdateEndOfFlight();
     void DeleteTopOfClimbInCruise();
     void UpdateSecondaryActivation();
+    void SendPendingTexts();
     void ResetOnPowerLoss();
     void ClearDataBlocks();
     void ClearPerformanceAreas();
@@ -115,37 +181,8 @@ private:
     void ResetOutputs();
     void SetClearFlag(int side);
     void Note(const char* operation) const;
-
-    // Lateral steering and autopilot outputs
-    void LatSteering();
-    void SetAltitudeTargets();
-    void SetVerticalSpeedRequest();
-    void SetTakeoffAltitudeOutputs();
-    void SetManagedSpeedOutputs();
-    void SetIlsApproachOutputs();
-    void SetHoldOutput();
-
-    // Autothrust speed targets
-    void SetAutothrustTargets();
-    void ResetSpeedMemories();
-
-    // Flight-phase events, radio, IRS and take-off/approach outputs
-    void PublishRadios();
-    void UpdatePhaseEvents();
-    void PublishDestinationElevation();
-    void PublishDerate();
-    void PublishVerticalDeviation();
-    void SendIrsPosition();
-    void PublishApproachMinima();
-    void PublishApproachDeviation();
-    void PublishTransitionAltitude();
-    void PublishNearDestination();
-    void PublishTakeoffSpeeds();
-    void PublishFlexTemperature();
-    void PublishTakeoffFlaps();
-
-    // Navigation display transfer
-    void FmsToHsi(int phase);
+    // Names the operation to the call observer, then runs it.
+    void Call(void (CDualFmc::*operation)(), const char* name);
 
     // FMGS debug pages
     void WriteDebugPages();
@@ -241,7 +278,7 @@ private:
     KW_Remember m_clrMemory[kSideCount];          // key-record byte 1
     KW_Remember m_presetEdgeMemory;
 
-    // Message queues: one CMessages per side.
+    CMessages m_messages[kSideCount];
 
     // Speed memories.
     double m_speedLimit = 0.0;      // m/s
@@ -255,4 +292,32 @@ private:
     KW_Remember m_holdCircuitMemory;
 
     FmcCallObserver* m_callObserver = nullptr;
+
+    // Output groups: steps of the speed targets and of the ND transfer
+    void SetTakeoffSpeedTarget();
+    void SetClimbCruiseSpeedTarget();
+    void SetAutoflightSpeedTarget();
+    void SetDescentSpeedTarget();
+    void SetApproachSpeedTarget();
+    void SetGoAroundSpeedTarget();
+    double CasForMach(double mach, double altitude) const;
+    void PublishPreset(bool entered, int value);
+    bool SendPreset(bool entered, int value);
+    void SendToBox();
+    void SendNdWaypointRecord(int index, int activeCount, int secondaryCount);
+    void SendCrossTrackError();
+    void SendFplnTopWaypoints();
+    void SendDirToUpdate();
+    void SendHoldState();
+    void SendLevelOffPoint();
+    void SendDescentEndPoint();
+    void SendIlsApproachFlag();
+    void SendDescentMonitorPoint();
+    void SendSecPageFlag(int side);
+
+    // Repositioning jumps
+    bool SequenceActivePlanTo(CWayPoint& target, bool tod);
+
+    // FMGS debug pages: one line (1..20) of the record's debug display.
+    void WriteDebugLine(int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 };

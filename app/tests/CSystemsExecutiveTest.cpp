@@ -5,7 +5,6 @@
 #include "autoflight/CAfcs.h"
 #include "autoflight/CAts.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
-#include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystem.h"
 #include "engines/KWP0001_02_Engines.h"
@@ -28,6 +27,7 @@
 #include "systems/KWP0001_02_RadioAltimeter.h"
 #include "systems/KWP0001_02_Wbc.h"
 
+#include "app/tests/ShippedNavData.h"
 #include "core/tests/HelperProcess.h"
 #include "core/tests/ScratchFolder.h"
 
@@ -141,11 +141,7 @@ struct SystemsExecutiveTest : ::testing::Test
     void SetUp() override
     {
         executive.SetScheduleObserver(&recorder);
-        // The dual FMC loads the navigation databases from the record's paths.
-        const std::string navData = std::string(ZZ_DATA_DIR) + "/NavData";
-        const std::string fixData = navData + "/pssfix.dat";
-        BoundedCopy(record->paths.navDataPath, navData.c_str(), static_cast<int>(sizeof record->paths.navDataPath));
-        BoundedCopy(record->paths.fixDataFile, fixData.c_str(), static_cast<int>(sizeof record->paths.fixDataFile));
+        SetShippedNavDataPaths(*record);
     }
 
     std::vector<Call> TracedStep(double dt)

@@ -170,6 +170,31 @@ TEST_F(DualFmcPower, entering_done_writes_the_report_and_resets_once_per_entry)
     EXPECT_EQ(Mcdu(1).GetCalls().Count("ResetPageStates"), 2);
 }
 
+TEST_F(DualFmcPower, page_messages_reach_both_scratchpads_the_route_managers_first)
+{
+    PowerUp();
+    fmc->GetPerformanceManager(0).SetPageMessage("CHECK WEIGHT", 1);
+    fmc->GetRouteManager(0).SetPageMessage("NOT IN DATABASE");
+    Step(1);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_STREQ(fmc->GetActiveData().MessageSlot[side].text, "NOT IN DATABASE");
+        EXPECT_EQ(fmc->GetActiveData().MessageSlot[side].colour, 0);
+    }
+    Step(1);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_STREQ(fmc->GetActiveData().MessageSlot[side].text, "CHECK WEIGHT");
+        EXPECT_EQ(fmc->GetActiveData().MessageSlot[side].colour, 1);
+    }
+}
+
+TEST_F(DualFmcPower, the_message_queues_are_bound_to_the_active_block_by_side)
+{
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_TRUE(fmc->GetMessages(side).IsBound());
+        EXPECT_EQ(fmc->GetMessages(side).GetSide(), side);
+    }
+}
+
 struct FitCase
 {
     int fit;
