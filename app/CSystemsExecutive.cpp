@@ -111,7 +111,7 @@ bool CSystemsExecutive::BuildModels(GenericSimSharedMemory* record)
     Create(m_navRadios, "CNavRadioSystem", *this, ok, record);
     Create(m_phaseOfFlight, "CPhaseOfFlight", *this, ok, record);
     Create(m_fire, "FireSystem", *this, ok, record);
-    Create(m_dualFmc, "CDualFmc", *this, ok, record, 0);
+    Create(m_dualFmc, "CDualFmc", *this, ok, record);
 
     // The step calls every model without a check: it runs only when all exist.
     m_built = ok;
@@ -354,7 +354,7 @@ void CSystemsExecutive::SetSpeedBrake(bool out)
 
 bool CSystemsExecutive::IsInHold() const
 {
-    return m_dualFmc && m_dualFmc->IsInHold();
+    return m_dualFmc && m_dualFmc->IsHoldActive();
 }
 
 bool CSystemsExecutive::IsHoldExitArmed() const
@@ -364,15 +364,15 @@ bool CSystemsExecutive::IsHoldExitArmed() const
 
 bool CSystemsExecutive::HasRouteDiscontinuity() const
 {
-    return m_dualFmc && m_dualFmc->HasRouteDiscontinuity();
+    return m_dualFmc && m_dualFmc->HasDiscontinuity();
 }
 
 bool CSystemsExecutive::GetDepartureRunway(DepartureRunway& out, int selector) const
 {
     if (selector != 0 || !m_dualFmc)
         return false;
-    out.latitude = m_dualFmc->GetFirstWaypointLatitude();
-    out.longitude = m_dualFmc->GetFirstWaypointLongitude();
-    out.heading = m_dualFmc->GetFirstWaypointCourse();
+    out.latitude = m_dualFmc->GetFromLatitude();
+    out.longitude = m_dualFmc->GetFromLongitude();
+    out.heading = m_dualFmc->GetFromCourse();
     return out.latitude * out.longitude != 0.0;
 }

@@ -506,7 +506,7 @@ void CZidozizDlg::HandModelMessageArea()
 {
     char* area = m_frameStep.GetModelMessageArea().text;
     if (CDualFmc* fmc = m_executive.GetDualFmc()) {
-        fmc->SetMessageArea(area);
+        fmc->SetHelpText(reinterpret_cast<FmcHelpText*>(area));
     }
     if (CAfcs* afcs = m_executive.GetAfcs()) {
         afcs->SetMessageSink(area);

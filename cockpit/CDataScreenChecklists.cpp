@@ -83,8 +83,8 @@ void CDataScreenDisplay::FillTakeOffData()
     char runway[10] = "xxxx";
     int length = 0;
     if (m_takeOffSource != nullptr) {
-        BoundedCopy(runway, m_takeOffSource->GetTakeOffRunwayIdent(), static_cast<int>(sizeof runway));
-        length = static_cast<int>(m_takeOffSource->GetTakeOffRunwayLength());
+        BoundedCopy(runway, m_takeOffSource->GetDepartureRunwayIdent(), static_cast<int>(sizeof runway));
+        length = static_cast<int>(m_takeOffSource->GetDepartureRunwayLength());
     }
     const OptionsArea& o = m_record->options;
     const double grossWeight = m_record->displayOutputs.sd.permanent.grossWeight / 1000.0;

@@ -55,6 +55,7 @@ void RefreshFmsInputs(FmcSharedData& block, const FmsOutputArea& inputs)
     block.StaticAirTemperature = inputs.outsideAirTemperature;
     block.WindDirection = inputs.windDirection;
     block.WindSpeed = inputs.windSpeed;
+    block.FcuAltitude = inputs.fcuSelectedAltitude;
     for (int i = 0; i < 3; ++i) {
         const FmsIrsBlock& from = inputs.irs[i];
         FmcIrsRecord& to = block.IrsData[i];

@@ -630,6 +630,8 @@ struct FmcSharedData
     bool ResetPagesRequest[2];
     bool FromToChanged[2];
     bool SecActivationAllowed; // secondary block
+    // Guidance outputs
+    bool NewDestinationEvent; // a new destination was carried out; taken by the phase events
 
     // 18. Performance area, cleared on its own
     FmcPerformanceArea Perf;

@@ -20,6 +20,9 @@
 
 #include <cstdint>
 
+class Ini_File_Reader;
+class SettingsFileClass;
+
 // A point given by its position, not by a database index: a lat/long or a
 // computed waypoint. The label goes into the waypoint's airway field.
 struct LatLongWayPointRecord
@@ -486,6 +489,19 @@ public:
     void MoveAlternateRouteWayPoints(int slot);
     void InsertAlternateRouteCopy(int slot, CWayPoint* wayPoint);
 
+    // Scenario files
+    // The waypoint line of each slot in use (a hold waypoint's followed by its hold
+    // line), then the end line; false when a line could not be written.
+    bool WriteScenarioWayPoints(SettingsFileClass* file);
+    // Places the waypoint of a scenario line at the slot and restores its hold from
+    // the hold line (may be null); the unique id, or -1 when the line restores
+    // nothing (another record version, no ident) and no waypoint is placed.
+    int InsertRestoredWayPoint(int slot, const char* text, const char* holdText);
+    bool RestoreEndWayPoint(const char* text);
+    // The "WPTS" waypoint lines of the section (at most 250), the end line, then the
+    // plan recomputed and made active; the number of waypoints placed.
+    int RestoreScenarioWayPoints(Ini_File_Reader& reader, const char* section);
+
 private:
     void BuildPresentPosition();
     void WatchAirport(bool origin);
@@ -619,6 +635,10 @@ private:
     // Equi-time point
     EtpReference* EtpRef(int reference);
     GeoPoint AircraftPosition() const;
+
+    // Scenario files
+    bool RestoreWayPointFields(CWayPoint* w, const char* text);
+    void RestoreHold(CWayPoint* w, const char* text);
 
     // Alternate route
     // A STANDARD waypoint's record at the place of another waypoint.

@@ -208,6 +208,7 @@ public:
     int GetConstraint() const { return m_record.constraint; }
     int GetSavedConstraint() const { return m_savedConstraint; }
     double GetAltConstraint() const { return m_constraintAltitude; }
+    void SetAltConstraint(double altitude) { m_constraintAltitude = altitude; }
     double GetSpdConstraint() const { return m_speedConstraint; }
     bool IsMachConstraint() const { return m_machFlag; }
     void SetSpeedConstraint(double speed);

@@ -43,6 +43,7 @@ void CRouteManager::NewDestination()
     m_block->NewDestPending = false;
     m_block->NewDestNotice = false;
     m_block->NewDestIdent[0] = '\0';
+    m_block->NewDestinationEvent = true;
     RemoveEtp();
 
     // The alternate made the destination takes its route once, before it.

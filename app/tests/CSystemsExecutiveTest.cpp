@@ -27,6 +27,7 @@
 #include "systems/KWP0001_02_RadioAltimeter.h"
 #include "systems/KWP0001_02_Wbc.h"
 
+#include "app/tests/ShippedNavData.h"
 #include "core/tests/HelperProcess.h"
 #include "core/tests/ScratchFolder.h"
 
@@ -137,7 +138,11 @@ struct SystemsExecutiveTest : ::testing::Test
     CSystemsExecutive executive;
     CallRecorder recorder;
 
-    void SetUp() override { executive.SetScheduleObserver(&recorder); }
+    void SetUp() override
+    {
+        executive.SetScheduleObserver(&recorder);
+        SetShippedNavDataPaths(*record);
+    }
 
     std::vector<Call> TracedStep(double dt)
     {

@@ -217,7 +217,10 @@ TEST_F(ZidozizDlgTest, a_missing_main_picture_entry_fails_in_the_configuration_r
 
 TEST_F(ZidozizDlgTest, a_missing_airport_file_is_shown_and_start_up_still_finishes)
 {
+    // The navaid files stay, for the dual FMC; only the airport file is missing.
     fs::create_directories(folder / "NavData");
+    for (const char* file : {"pssvor.dat", "pssndb.dat"})
+        fs::copy_file(Shipped("NavData/") + file, folder / "NavData" / file);
     WriteConfiguration({{"NavData", (folder / "NavData").string()}});
     const GenericSimSharedMemory* record = observer->GetRecord();
     CZidozizDlg dlg;

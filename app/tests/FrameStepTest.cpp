@@ -1,6 +1,7 @@
 #include "app/FrameStep.h"
 
 #include "RecordingFrameHost.h"
+#include "app/tests/ShippedNavData.h"
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
 #include "app/RealTimeLoop.h"
@@ -41,6 +42,7 @@ struct FrameStepTest : ::testing::Test
         step.SetRecord(record.get());
         step.ResetTrack();
         record->frameControl.iterationRate = 30;
+        SetShippedNavDataPaths(*record);
     }
 
     void Steps(int n)

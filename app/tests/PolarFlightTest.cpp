@@ -5,6 +5,7 @@
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
 #include "app/SimManager.h"
+#include "app/tests/ShippedNavData.h"
 #include "app/tests/TrimFollowers.h"
 #include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -39,6 +40,7 @@ struct PolarFlight : ::testing::Test
     void SetUp() override
     {
         GenericSimSharedMemory& r = *record;
+        SetShippedNavDataPaths(r);
         r.options.aircraftType = 7;
         r.options.seaLevelPressure = 101325.0;
         r.options.seaLevelTemperature = 288.15;

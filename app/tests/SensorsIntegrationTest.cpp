@@ -3,6 +3,7 @@
 // On starts them, the throttles hold what the trim found, and the test writes the height above the
 // terrain as the terrain model would over sea-level ground.
 #include "app/CSystemsExecutive.h"
+#include "app/tests/ShippedNavData.h"
 #include "app/tests/TrimFollowers.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -44,6 +45,7 @@ struct SensorsIntegration : ::testing::Test
     void SetUp() override
     {
         GenericSimSharedMemory& r = *record;
+        SetShippedNavDataPaths(r);
         r.options.aircraftType = 7;
         r.options.seaLevelPressure = 101325.0;
         r.options.seaLevelTemperature = 288.15;

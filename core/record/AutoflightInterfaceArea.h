@@ -100,11 +100,13 @@ struct AutoflightInterfaceArea
     std::int32_t activePitchMode; // +35600 9 take-off
     std::uint8_t reserved_35604[4];
     std::int32_t activeRollMode; // +35608 7 LOC*
-    std::uint8_t reserved_35612[6];
+    std::uint8_t reserved_35612[5];
+    std::uint8_t idleThrustMode; // +35617 idle-thrust mode of the showing channel
     std::uint8_t rollModeIsFive; // +35618 the active roll mode code is 5
     std::uint8_t reserved_35619[4];
     std::uint8_t cruiseLevelFlag; // +35623
-    std::uint8_t reserved_35624[16];
+    std::uint8_t expedite; // +35624 expedite of the showing channel
+    std::uint8_t reserved_35625[15];
     // Alpha speeds published by the flight controls, m/s; -1.0 when no computer is valid.
     double vlsNormal;                   // +35640 VLS of the normal law
     double vlsDirect;                   // +35648 VLS of the direct and alternate laws
@@ -304,3 +306,5 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedTasCopy, 35724);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedMachCopy, 35728);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsCourseOutput, 35904);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsDeviationOutput, 35912);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, idleThrustMode, 35617);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, expedite, 35624);

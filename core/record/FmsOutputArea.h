@@ -61,7 +61,7 @@ struct FmsOutputArea
     float trueAirspeed;                // +65824 m/s
     std::uint8_t reserved_65828[4];
     FmsIrsBlock irs[3];                // +65832 + 40 i
-    std::uint16_t fcuSelectedAltitude; // +65952
+    std::uint16_t fcuSelectedAltitude; // +65952 hundreds of feet
     std::uint8_t reserved_65954[2];
     float fcuMachTarget;            // +65956 copy of the FCU value at +35280
     float fcuSelectedSpeed;         // +65960 m/s

@@ -121,6 +121,7 @@ TEST(FmcSharedData, fms_inputs_reach_the_route_managers_view)
     inputs.trueAirspeed = 140.0f;
     inputs.windDirection = 270.0f;
     inputs.windSpeed = 12.0f;
+    inputs.fcuSelectedAltitude = 350;
     inputs.irs[1].navigation = 1;
     inputs.irs[1].trueTrack = 93.0f;
     inputs.irs[1].trackValid = 1;
@@ -140,6 +141,7 @@ TEST(FmcSharedData, fms_inputs_reach_the_route_managers_view)
     EXPECT_DOUBLE_EQ(block->TrueAirspeed, 140.0);
     EXPECT_DOUBLE_EQ(block->WindDirection, 270.0);
     EXPECT_DOUBLE_EQ(block->WindSpeed, 12.0);
+    EXPECT_EQ(block->FcuAltitude, 350);
     EXPECT_FALSE(block->IrsData[0].nav);
     EXPECT_TRUE(block->IrsData[1].nav);
     EXPECT_TRUE(block->IrsData[1].trackValid);

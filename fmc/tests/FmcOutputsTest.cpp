@@ -1,0 +1,398 @@
+// The FMC's output groups on a dual FMC of their own: steering and altitude
+// targets, autothrust targets and presets, the take-off and phase outputs and
+// the navigation display transfer, each driven directly on a small plan.
+#include "DualFmcFixture.h"
+
+#include "navdata/CWayPoint.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr double kMetresPerFoot = 0.3048;
+constexpr double kMpsPerKnot = 0.5144456333854638;
+
+waypoint Point(const char* ident, double latitude, double longitude, int type = STANDARD_WAYPOINT)
+{
+    waypoint w{};
+    std::strncpy(w.ident, ident, sizeof w.ident - 1);
+    w.latitude = latitude;
+    w.longitude = longitude;
+    w.baseLatitude = latitude;
+    w.baseLongitude = longitude;
+    w.type = type;
+    w.phase = POF_CRUISE;
+    w.constraint = NO_CSTR;
+    w.databaseIndex = CWayPoint::kLatLonPointIndex;
+    std::strcpy(w.airway, " ");
+    return w;
+}
+
+std::string Text(const char* field, std::size_t size)
+{
+    return std::string(field, strnlen(field, size));
+}
+
+} // namespace
+
+class FmcOutputsTest : public DualFmcFixture
+{
+protected:
+    void SetUp() override
+    {
+        DualFmcFixture::SetUp();
+        // The first unpowered call resets the FMC; what the tests set up comes after it.
+        Step(1);
+    }
+
+    McduFmsExchangeArea& Out() { return record->mcduFms; }
+    FmcSharedData& Block() { return fmc->GetActiveData(); }
+    CRouteManager& Route(int plan = 0) { return fmc->GetRouteManager(plan); }
+
+    // The FMS inputs as the FMC sees them after its next call.
+    void SetPhase(int phase)
+    {
+        Fms().fmsPhase = phase;
+        record->autoflight.fmgsFlightPhase = phase;
+        Step(1);
+    }
+
+    // FROM at 50N 5E, TO one degree north with a target altitude (ft), then more points.
+    void BuildPlan(double toTargetFeet, int extra = 0)
+    {
+        CRouteManager& route = Route();
+        waypoint from = Point("FROM", 50.0, 5.0, FIRST_WAYPOINT);
+        waypoint to = Point("TOWPT", 51.0, 5.0);
+        to.targetAltitude = toTargetFeet * kMetresPerFoot;
+        ASSERT_EQ(route.InsertRecord(0, from), 0);
+        ASSERT_EQ(route.InsertRecord(1, to), 1);
+        for (int i = 0; i < extra; ++i) {
+            const std::string ident = "WPT" + std::to_string(i);
+            ASSERT_EQ(route.InsertRecord(2 + i, Point(ident.c_str(), 52.0 + i, 5.0)), 2 + i);
+        }
+    }
+};
+
+TEST_F(FmcOutputsTest, altitude_targets_follow_the_phase_rules)
+{
+    struct Case
+    {
+        int phase;
+        double toFeet;
+        double cruiseFeet;
+        int target;
+        int cruise;
+        int valid;
+    };
+    const Case cases[] = {
+        {3, 5000.0, 3000.0, 50, 30, 0},   // below the target and below 5000 ft in climb
+        {3, 5000.0, 10000.0, 50, 100, 1}, // climb with the cruise above the target
+        {4, 999.0, 35000.0, 10, 350, 0},  // below 1000 ft in cruise
+        {7, 999.0, 35000.0, 10, 350, 1},  // any target in go-around
+    };
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(0.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        Route().GetWayPoint(1)->SetTgtAlt(c.toFeet * kMetresPerFoot);
+        SetPhase(c.phase);
+        Block().CruiseAltitude = c.cruiseFeet * kMetresPerFoot;
+        Out().altitudeTargetValid = 9;
+        fmc->SetAltitudeTargets();
+        EXPECT_EQ(Out().fmsTargetFlightLevel, c.target);
+        EXPECT_EQ(Out().cruiseFlightLevel, c.cruise);
+        EXPECT_EQ(Out().altitudeTargetValid, c.valid);
+        EXPECT_EQ(Out().speedMessageCode, 9);
+    }
+}
+
+TEST_F(FmcOutputsTest, altitude_targets_wait_for_a_to_waypoint)
+{
+    Out().fmsTargetFlightLevel = 77;
+    Out().speedMessageCode = 5;
+    fmc->SetAltitudeTargets();
+    fmc->SetVerticalSpeedRequest();
+    EXPECT_EQ(Out().fmsTargetFlightLevel, 77);
+    EXPECT_EQ(Out().speedMessageCode, 5);
+}
+
+TEST_F(FmcOutputsTest, steering_command_fades_in_over_ten_seconds_after_each_sequencing)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0, 1));
+    Fms().aircraftLatitude = 50.5;
+    Fms().aircraftLongitude = 4.7;
+    // Long after any sequencing the command is the full deviation.
+    for (int i = 0; i < Calls(12.0); ++i) {
+        Step(1);
+        fmc->LatSteering();
+    }
+    const double full = Block().SteeringCommand;
+    ASSERT_GT(std::fabs(full), 1.0);
+    EXPECT_EQ(Out().fmsCourseValid, 1);
+    EXPECT_EQ(Out().fmsDeviationWanted, 1);
+    EXPECT_DOUBLE_EQ(Out().courseReferenceLatitude, 51.0);
+
+    const auto sequence = [this] {
+        Block().WaypointSequenced = true;
+        Step(1);
+        fmc->LatSteering();
+        EXPECT_EQ(Block().SteeringCommand, 0.0);
+        Block().WaypointSequenced = false;
+    };
+    const auto runFor = [this](double seconds) {
+        for (int i = 0; i < Calls(seconds); ++i) {
+            Step(1);
+            fmc->LatSteering();
+        }
+    };
+    sequence();
+    runFor(5.0);
+    EXPECT_NEAR(Block().SteeringCommand / full, 0.5, 0.01);
+    // A second sequencing within the ramp starts it again.
+    sequence();
+    runFor(2.5);
+    EXPECT_NEAR(Block().SteeringCommand / full, 0.25, 0.01);
+    runFor(7.6);
+    EXPECT_DOUBLE_EQ(Block().SteeringCommand, full);
+}
+
+TEST_F(FmcOutputsTest, clb_preset_blocks_the_managed_target_and_loses_its_validity_after_half_a_second)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0));
+    SetPhase(3);
+    Block().PreselectedSpeed = {true, 250};
+    Out().machTargetValid = 1;
+    Out().speedTargetValid = 1;
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetSpeed, 129);
+    EXPECT_EQ(Out().fmsTargetMach, 0);
+    EXPECT_EQ(Out().machTargetValid, 1);
+    EXPECT_EQ(Out().presetState, 2);
+    int calls = 1;
+    while (Out().speedTargetValid != 0 && calls < 100) {
+        fmc->SetAutothrustTargets();
+        ++calls;
+    }
+    EXPECT_EQ(calls, static_cast<int>(0.5 / kDt) + 1);
+    EXPECT_EQ(Out().machTargetValid, 0);
+    EXPECT_EQ(Out().fmsTargetSpeed, 129);
+}
+
+TEST_F(FmcOutputsTest, preset_above_400_is_a_mach_number)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0));
+    SetPhase(4);
+    Block().PreselectedCruiseSpeed = {true, 780};
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetMach, 780);
+    EXPECT_EQ(Out().fmsTargetSpeed, 0);
+}
+
+TEST_F(FmcOutputsTest, take_off_speed_target_is_v2_and_cleared_without_it)
+{
+    SetPhase(2);
+    Block().V2 = {true, false, 150};
+    fmc->PublishTakeoffSpeeds();
+    fmc->SetAutothrustTargets();
+    EXPECT_NEAR(Out().v2Output, 77.17, 0.005);
+    EXPECT_EQ(Out().fmsTargetSpeed, 77);
+    EXPECT_EQ(Out().speedTargetValid, 1);
+    Block().V2.entered = false;
+    fmc->PublishTakeoffSpeeds();
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().v2Output, -1.0f);
+    EXPECT_EQ(Out().fmsTargetSpeed, 0);
+    EXPECT_EQ(Out().speedTargetValid, 0);
+}
+
+TEST_F(FmcOutputsTest, take_off_speeds_and_flex_only_before_the_climb)
+{
+    struct Case
+    {
+        int phase;
+        float v2;
+        int flex;
+    };
+    const Case cases[] = {{1, 77.17f, 45}, {2, 77.17f, 45}, {3, -1.0f, 100}, {8, -1.0f, 45}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        SetPhase(c.phase);
+        Block().V1 = {true, false, 140};
+        Block().Vr = {false, false, 145};
+        Block().V2 = {true, false, 150};
+        Block().FlexTemperature = {true, false, 45};
+        fmc->PublishTakeoffSpeeds();
+        fmc->PublishFlexTemperature();
+        EXPECT_NEAR(Out().v2Output, c.v2, 0.005);
+        EXPECT_EQ(Out().vrOutput, -1.0f);
+        EXPECT_EQ(Out().flexTemperature, c.flex);
+    }
+}
+
+TEST_F(FmcOutputsTest, near_destination_is_strictly_inside_200_nm)
+{
+    constexpr double k200Nm = 370320.82701;
+    CRouteManager& route = Route();
+    ASSERT_EQ(route.InsertRecord(0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+    waypoint to = Point("TOWPT", 51.0, 5.0);
+    to.targetAltitude = 10000.0 * kMetresPerFoot;
+    ASSERT_EQ(route.InsertRecord(1, to), 1);
+    waypoint end = Point("DEST", 54.0, 5.0, END_RWY_WAYPOINT);
+    ASSERT_EQ(route.InsertRecord(2, end), 2);
+    SetPhase(5);
+    Block().CruiseAltitude = 35000.0 * kMetresPerFoot;
+    fmc->SetAltitudeTargets();
+    for (const double distance : {k200Nm, k200Nm - 1.0}) {
+        route.GetWayPoint(2)->SetLegDistance(distance - route.GetDistanceToNextWayPoint());
+        ASSERT_DOUBLE_EQ(route.UpdateDistanceToDestination(), distance);
+        fmc->PublishNearDestination();
+        EXPECT_EQ(Out().fmcDescentStarted, distance < k200Nm ? 1 : 0) << distance;
+    }
+}
+
+TEST_F(FmcOutputsTest, nd_texts_of_altitudes_and_speeds)
+{
+    Block().TransitionAltitude = 1828.8;
+    struct AltitudeCase
+    {
+        bool mode12;
+        char marker;
+        double feet;
+        const char* text;
+    };
+    const AltitudeCase altitudes[] = {
+        {false, '+', 3000.0, "^ 3000"}, {false, ' ', 3000.0, "! 3000"}, {false, '-', 3000.0, "& 3000"},
+        {true, '+', 3000.0, "+ 3000"},  {true, ' ', 16404.0, " FL164"},
+    };
+    for (const AltitudeCase& c : altitudes) {
+        Block().FmsInputs.autopilotMode12 = c.mode12 ? 1 : 0;
+        char text[7];
+        fmc->FormatAltitudeText(text, sizeof text, c.marker, c.feet * kMetresPerFoot);
+        EXPECT_STREQ(text, c.text);
+    }
+    struct SpeedCase
+    {
+        bool lamp;
+        double speed;
+        const char* text;
+    };
+    const SpeedCase speeds[] = {
+        {true, 0.0, "---"}, {true, 128.6, " 250"}, {false, 128.6, "!250"}, {true, 0.78, " .78"},
+    };
+    for (const SpeedCase& c : speeds) {
+        Block().FmsInputs.fcuFirstLamp = c.lamp ? 1 : 0;
+        char text[5];
+        fmc->FormatSpeedText(text, sizeof text, c.speed);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
+TEST_F(FmcOutputsTest, nd_record_of_a_constraint_that_cannot_be_met_shows_its_kind)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0, 1));
+    Block().TransitionAltitude = 1828.8;
+    Block().FmsInputs.autopilotMode12 = 1;
+    CWayPoint* w = Route().GetWayPoint(2);
+    w->SetTgtAlt(5000.0, AT_ALT);
+    w->SetConstraint(CSTR_UNABLE);
+    ASSERT_EQ(w->GetSavedConstraint(), AT_ALT);
+    // Slot 2 is transferred at the fourth and fifth calls.
+    for (int i = 0; i < 4; ++i)
+        fmc->FmsToHsi(5);
+    ASSERT_EQ(Out().ndWaypoint.transferIndex, 2);
+    EXPECT_EQ(Text(Out().ndWaypoint.altitudeText, sizeof Out().ndWaypoint.altitudeText), ";FL164");
+    EXPECT_EQ(Text(Out().toWaypointIdent, sizeof Out().toWaypointIdent), "TOWPT");
+}
+
+TEST_F(FmcOutputsTest, nd_records_run_through_both_plans_two_calls_each)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0, 1));
+    CRouteManager& secondary = Route(1);
+    ASSERT_EQ(secondary.InsertRecord(0, Point("SECA", 50.0, 6.0, FIRST_WAYPOINT)), 0);
+    ASSERT_EQ(secondary.InsertRecord(1, Point("SECB", 51.0, 6.0)), 1);
+    // After the first call every index, the one past the end included, is held for two calls.
+    fmc->FmsToHsi(5);
+    std::vector<int> indices;
+    std::vector<int> codes;
+    std::string idents;
+    for (int i = 0; i < 12; ++i) {
+        std::memset(&Out().ndWaypoint, 0, sizeof Out().ndWaypoint);
+        fmc->FmsToHsi(5);
+        indices.push_back(Out().ndWaypoint.transferIndex);
+        codes.push_back(Out().ndWaypoint.typeCode);
+        idents += Text(Out().ndWaypoint.ident, sizeof Out().ndWaypoint.ident) + ",";
+    }
+    EXPECT_EQ(Out().ndWaypointCount, 5);
+    EXPECT_EQ(indices, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 4, 0, 0, 0, 0}));
+    EXPECT_EQ(codes, (std::vector<int>{STANDARD_WAYPOINT, STANDARD_WAYPOINT, STANDARD_WAYPOINT, STANDARD_WAYPOINT, 35,
+                                       35, 37, 37, 0, 0, FIRST_WAYPOINT, FIRST_WAYPOINT}));
+    EXPECT_EQ(idents, "TOWPT,TOWPT,WPT0,WPT0,SECA,SECA,SECB,SECB,,,FROM,FROM,");
+}
+
+TEST_F(FmcOutputsTest, dir_to_flag_stays_up_for_fifty_calls)
+{
+    const auto call = [this] {
+        Step(1);
+        fmc->FmsToHsi(0);
+    };
+    for (int i = 0; i < 10; ++i)
+        call();
+    Out().repositionUnderWay = 1;
+    Step(1);
+    const std::uint32_t first = fmc->GetUpdateCounter();
+    fmc->FmsToHsi(0);
+    EXPECT_EQ(Out().dirToUpdateCopy, 1);
+    std::uint32_t cleared = 0;
+    for (int i = 0; i < 100 && cleared == 0; ++i) {
+        call();
+        if (Out().repositionUnderWay == 0)
+            cleared = fmc->GetUpdateCounter();
+    }
+    EXPECT_EQ(cleared, first + 50);
+    EXPECT_EQ(Out().dirToUpdateCopy, 0);
+}
+
+TEST_F(FmcOutputsTest, phase_events_hold_for_their_times)
+{
+    const auto runFor = [this](double seconds) {
+        for (int i = 0; i < Calls(seconds); ++i) {
+            Step(1);
+            fmc->UpdatePhaseEvents();
+        }
+    };
+    // Level within 49 m of the cruise altitude for 5.1 s: at cruise level for the next 10 s.
+    Block().CruiseAltitude = 10000.0;
+    record->aircraftState.altitude = 10049.0;
+    runFor(5.1);
+    EXPECT_EQ(Out().fmcCruiseLevelReached, 1);
+    record->aircraftState.altitude = 8000.0;
+    runFor(9.8);
+    EXPECT_EQ(Out().fmcCruiseLevelReached, 1);
+    runFor(0.4);
+    EXPECT_EQ(Out().fmcCruiseLevelReached, 0);
+
+    // A new destination: the event for 2 s, the block's flag taken at once.
+    Block().NewDestinationEvent = true;
+    runFor(kDt);
+    EXPECT_FALSE(Block().NewDestinationEvent);
+    EXPECT_EQ(Out().fmcNewDestinationInGoAround, 1);
+    runFor(2.1);
+    EXPECT_EQ(Out().fmcNewDestinationInGoAround, 0);
+
+    // The T/D stays passed until the FMC is reset.
+    Block().TodPassed = true;
+    runFor(30.0);
+    EXPECT_EQ(Out().fmcTopOfDescentReached, 1);
+}
+
+TEST_F(FmcOutputsTest, zero_cruise_altitude_is_never_a_cruise_level)
+{
+    Block().CruiseAltitude = 0.0;
+    record->aircraftState.altitude = 0.0;
+    for (int i = 0; i < Calls(20.0); ++i) {
+        Step(1);
+        fmc->UpdatePhaseEvents();
+        ASSERT_EQ(Out().fmcCruiseLevelReached, 0);
+    }
+}
