@@ -90,7 +90,10 @@ bool CDualFmc::Initialise(GenericSimSharedMemory* record)
         m_messageClearMemory[side].SetBool(false);
         m_clrMemory[side].SetBool(false);
     }
-    m_unpowered.SetBool(false);
+    // Built unpowered: the first powered call logs the power-on, and only a
+    // power loss after it resets the FMC.
+    m_unpowered.SetBool(true);
+    m_unpowered.Remember();
     m_initialised = true;
     m_updateCounter = 0;
     m_dirToHoldUntil = 0;
