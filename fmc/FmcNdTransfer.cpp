@@ -4,6 +4,7 @@
 // hold entry state, the DIR TO flag and the F-PLN and SEC page state of each MCDU.
 #include "fmc/CDualFmc.h"
 
+#include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
@@ -72,6 +73,12 @@ int SecondaryCode(int type, bool first, bool last)
     }
 }
 
+// A whole non-negative value for a 16-bit field, bounded to the field's range.
+std::uint16_t Whole16(double x)
+{
+    return static_cast<std::uint16_t>(Clamp(0.0, x, 65535.0));
+}
+
 template <std::size_t N> void CopyText(char (&dst)[N], const char* src)
 {
     BoundedCopy(dst, src, static_cast<int>(N));
@@ -131,7 +138,7 @@ void CDualFmc::FmsToHsi(int phase)
         m_lastRouteVersion = m_activeRoute.GetSweepCount();
         ++out.routeChangeCounter;
     }
-    out.ndWaypointCount = static_cast<std::int16_t>(total);
+    out.ndWaypointCount = static_cast<std::uint16_t>(total);
     SendNdWaypointRecord(m_transferIndex, activeCount, secondaryCount);
 
     // The performance manager computes no display points: they stay 0.
@@ -187,10 +194,9 @@ void CDualFmc::SendToBox()
     CopyText(out.toTimeText, time);
     out.toTrueReference = m_activeData.FmsInputs.trueReference;
     const double course = trueReference ? from.courseToNext : Wrap360(from.courseToNext - magVar);
-    out.fromLegCourse = static_cast<std::int16_t>(course);
-    out.toWaypointId = static_cast<std::int16_t>(to.uniqueId);
-    out.toWaypointDistance =
-        static_cast<std::int16_t>(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * kNmPerMetre);
+    out.fromLegCourse = Whole16(course);
+    out.toWaypointId = to.uniqueId;
+    out.toWaypointDistance = Whole16(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * kNmPerMetre);
     FormatAltitudeText(out.toAltitudeText, sizeof out.toAltitudeText, ' ', to.targetAltitude);
     FormatSpeedText(out.toSpeedText, sizeof out.toSpeedText, to.targetSpeed);
 }
@@ -214,7 +220,7 @@ void CDualFmc::SendNdWaypointRecord(int index, int activeCount, int secondaryCou
         std::memcpy(m_record->options.ndWaypointRecord, &copy, sizeof copy);
     }
 
-    nd.transferIndex = static_cast<std::int16_t>(index);
+    nd.transferIndex = static_cast<std::uint16_t>(index);
     CopyText(nd.ident, w.ident);
     nd.latitude = static_cast<float>(w.latitude);
     nd.longitude = static_cast<float>(w.longitude);
@@ -228,9 +234,11 @@ void CDualFmc::SendNdWaypointRecord(int index, int activeCount, int secondaryCou
         nd.turnPoints[2 * i + 1] = static_cast<float>(turn[i].latitude);
     }
     nd.turnSide = w.turnSide;
-    nd.courseToNext = static_cast<std::int16_t>(w.courseToNext);
-    nd.cumulativeDistance = static_cast<std::uint16_t>(static_cast<long long>(w.cumulativeDistance) & 0xffff);
-    nd.uniqueId = static_cast<std::int16_t>(w.uniqueId);
+    nd.courseToNext = Whole16(w.courseToNext);
+    // The low 16 bits of the whole metres.
+    const double metres = Clamp(0.0, w.cumulativeDistance, 4.0e9);
+    nd.cumulativeDistance = static_cast<std::uint16_t>(static_cast<std::uint32_t>(metres) & 0xffffu);
+    nd.uniqueId = w.uniqueId;
 
     const auto copyRunway = [&nd, &w] {
         static_assert(sizeof w.block.runway <= sizeof nd.displayBlock);
@@ -347,7 +355,7 @@ void CDualFmc::SendCrossTrackError()
 void CDualFmc::SendFplnTopWaypoints()
 {
     for (int side = 0; side < 2; ++side) {
-        CRouteManager& route = m_activeData.DisplayedPageId[side] == kSecFplnPage ? m_secondaryRoute : m_activeRoute;
+        CRouteManager& route = m_mcdu[side]->GetCurrentPage() == kSecFplnPage ? m_secondaryRoute : m_activeRoute;
         m_record->mcduFms.planReference[side] = route.GetSideWayPointId(side);
     }
 }

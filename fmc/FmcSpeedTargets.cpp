@@ -235,7 +235,8 @@ void CDualFmc::SetGoAroundSpeedTarget()
     out.fmsTargetMach = 0;
     out.fmsTargetSpeed = WholeSpeed(s);
     SetSpeedTargetValid(true);
-    m_goAroundRampLow = m_goAroundRamp;
+    // The floor is the target sent, so that a descending aircraft never lowers it.
+    m_goAroundRampLow = s;
 }
 
 double CDualFmc::GetSpeedLimit() const

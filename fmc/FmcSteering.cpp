@@ -85,7 +85,8 @@ void CDualFmc::SetAltitudeTargets()
     if (to == nullptr)
         return;
     McduFmsExchangeArea& out = m_record->mcduFms;
-    const unsigned a = static_cast<unsigned>(static_cast<int>(m_activeData.CruiseAltitude * kFeetPerMetre));
+    // Truncated to whole feet; bounded first so that no value outside the int range is converted.
+    const unsigned a = static_cast<unsigned>(static_cast<int>(Clamp(-2.0e9, m_activeData.CruiseAltitude * kFeetPerMetre, 2.0e9)));
     const unsigned b = static_cast<unsigned>(to->GetTgtAltFeet());
     out.fmsTargetFlightLevel = static_cast<std::uint16_t>((b + 50) / 100);
     out.cruiseFlightLevel = static_cast<std::uint16_t>((a + 50) / 100);

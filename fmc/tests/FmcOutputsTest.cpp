@@ -396,3 +396,63 @@ TEST_F(FmcOutputsTest, zero_cruise_altitude_is_never_a_cruise_level)
         ASSERT_EQ(Out().fmcCruiseLevelReached, 0);
     }
 }
+
+TEST_F(FmcOutputsTest, climb_mach_target_is_a_speed_below_25000_ft)
+{
+    ASSERT_EQ(Route().InsertRecord(0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+    waypoint mach = Point("TOWPT", 51.0, 5.0);
+    mach.targetSpeed = 0.78;
+    ASSERT_EQ(Route().InsertRecord(1, mach), 1);
+    waypoint to{};
+    ASSERT_TRUE(Route().GetWayPointData(1, &to));
+    ASSERT_LT(to.targetSpeed, 1.0);
+    CAtmosphere atmosphere;
+    const int casAt25000 = static_cast<int>(atmosphere.CasFromMach(to.targetSpeed, 7620.00000003048));
+    ASSERT_GT(casAt25000, 150);
+    ASSERT_LT(casAt25000, 170); // below VMO, 169.77 m/s
+    Fms().standardAltitude = 5000.0f;
+    SetPhase(3);
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetSpeed, casAt25000);
+    EXPECT_EQ(Out().fmsTargetMach, 0);
+    Fms().standardAltitude = 8000.0f;
+    SetPhase(3);
+    // The Mach limit in use is the one of the previous call's altitude.
+    fmc->SetAutothrustTargets();
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetMach, static_cast<int>(to.targetSpeed * 1000.0));
+    EXPECT_EQ(Out().fmsTargetSpeed, 0);
+}
+
+TEST_F(FmcOutputsTest, approach_target_follows_the_flap_rows)
+{
+    Block().VappConf3 = 70.0;
+    Block().Vapp = 65.0;
+    for (const auto& [flap, target] : {std::pair{27.0f, 70}, std::pair{27.5f, 65}, std::pair{20.0f, 90}}) {
+        Fms().meanFlapPosition = flap;
+        SetPhase(6);
+        Block().VappConf3 = 70.0;
+        Block().Vapp = 65.0;
+        fmc->SetAutothrustTargets();
+        EXPECT_EQ(Out().fmsTargetSpeed, target) << flap; // 175 kt is 90.03 m/s
+        EXPECT_EQ(Out().speedTargetValid, 1);
+    }
+}
+
+TEST_F(FmcOutputsTest, go_around_target_starts_at_the_airspeed_and_never_falls)
+{
+    Fms().calibratedAirspeed = 70.0f;
+    SetPhase(6);
+    fmc->SetAutothrustTargets();
+    Fms().altitudeRate = -5.0f;
+    SetPhase(7);
+    for (int i = 0; i < Calls(10.0); ++i)
+        fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetSpeed, 70);
+    Fms().altitudeRate = 10.0f;
+    SetPhase(7);
+    for (int i = 0; i < Calls(10.0); ++i)
+        fmc->SetAutothrustTargets();
+    // The ramp fell with the descent and rises from there by a tenth of the climb rate.
+    EXPECT_NEAR(Out().fmsTargetSpeed, 75, 1);
+}
