@@ -24,6 +24,7 @@
 #include "platform/ShellRecorder.h"
 #include "platform/ui/KeyState.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -585,8 +586,13 @@ TEST_F(MainDialogControlsTest, a_scenario_saved_on_the_ground_loads_back_with_au
     const std::vector<std::string> head = {" ", "[FCU_DATA]", " ", " ", "[AIRCAFT]"};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 6), head);
     EXPECT_EQ(lines[16], "GND    = TRUE");
-    const std::vector<std::string> tail = {" ", " ", " ", "[FMGS_ACT]", " ", "[FMGS_SEC]", " "};
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.end()), tail);
+    // The FMC's two sections follow, each opening with the plan's origin.
+    const std::vector<std::string> tail = {" ", " ", " ", "[FMGS_ACT]", "ORIG     = "};
+    ASSERT_GE(lines.size(), 22u + 2u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 22), tail);
+    const auto secondary = std::find(lines.begin() + 22, lines.end(), "[FMGS_SEC]");
+    ASSERT_NE(secondary, lines.end());
+    EXPECT_EQ(*(secondary + 1), "ORIG     = ");
     EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "Saved scenario file : \n__PREFLT_X_0.zuz");
 
     // A second save at the same state overwrites the first.

@@ -26,13 +26,19 @@ public:
 
 private:
     static bool Writing(const char* mode) { return mode[0] != 'r' || mode[1] == '+'; }
+    // A written file keeps everything in its buffer, so that the full disk shows only at the close.
     static std::FILE* FailAtClose(const char* name, const char* mode)
     {
-        return std::fopen(Writing(mode) ? "/dev/full" : name, mode);
+        static char buffer[1 << 20];
+        std::FILE* file = std::fopen(Writing(mode) ? "/dev/full" : name, mode);
+        if (file != nullptr && Writing(mode)) {
+            std::setvbuf(file, buffer, _IOFBF, sizeof buffer);
+        }
+        return file;
     }
     static std::FILE* FailAtWrite(const char* name, const char* mode)
     {
-        std::FILE* file = FailAtClose(name, mode);
+        std::FILE* file = std::fopen(Writing(mode) ? "/dev/full" : name, mode);
         if (file != nullptr && Writing(mode)) {
             std::setvbuf(file, nullptr, _IONBF, 0);
         }

@@ -1,6 +1,2 @@
-<<<<<<< HEAD
-// The counting operator new of the display tests serves the benchmarks too.
-=======
-// The counting operator new of the cockpit tests, for this program.
->>>>>>> fmc/block
+// The counting operator new of the cockpit tests serves the benchmarks too.
 #include "cockpit/tests/AllocationCounter.cpp"

@@ -1,6 +1,7 @@
 // One powered call of the dual FMC with 50 waypoints in each flight plan,
 // through every slice of the six-phase cycle; the allocations it makes are
 // reported beside the time.
+#include "navdata/tests/PlaceRecord.h"
 #include "cockpit/tests/AllocationCounter.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -27,7 +28,7 @@ void FillPlan(CRouteManager& route)
         w.phase = POF_CRUISE;
         w.constraint = NO_CSTR;
         w.databaseIndex = CWayPoint::kLatLonPointIndex;
-        route.InsertRecord(i, w);
+        PlaceRecord(route, i, w);
         if (CWayPoint* p = route.GetWayPoint(i))
             p->SetTgtVtas(230.0);
     }

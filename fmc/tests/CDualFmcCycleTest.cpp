@@ -1,5 +1,6 @@
 // The six-phase cycle of the powered dual FMC: which managers run in which
 // call, in which order, and the slices that run every call or every 20 calls.
+#include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 #include "fmc/FmcCallObserver.h"
 
@@ -163,8 +164,8 @@ TEST_P(DualFmcSecActivation, follows_nav_and_the_secondary_plans_next_waypoint)
     const SecActivationCase c = GetParam();
     PowerUp();
     CRouteManager& secondary = fmc->GetRouteManager(1);
-    secondary.InsertRecord(0, Point("EGLL", FIRST_WAYPOINT, 51.47, -0.46));
-    secondary.InsertRecord(1, Point("BIG", STANDARD_WAYPOINT, 51.33, 0.03));
+    PlaceRecord(secondary, 0, Point("EGLL", FIRST_WAYPOINT, 51.47, -0.46));
+    PlaceRecord(secondary, 1, Point("BIG", STANDARD_WAYPOINT, 51.33, 0.03));
     record->autoflight.activeRollMode = c.rollMode;
     std::memset(record->mcduFms.toWaypointIdent, 0, sizeof record->mcduFms.toWaypointIdent);
     std::memcpy(record->mcduFms.toWaypointIdent, c.ndToIdent, std::strlen(c.ndToIdent));

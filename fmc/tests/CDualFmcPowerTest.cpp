@@ -1,5 +1,6 @@
 // Power, freeze, light test, CLR handshake, end of flight and aircraft fit of
 // the dual FMC, on a scripted record.
+#include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
 #include <cstring>
@@ -82,7 +83,7 @@ TEST_F(DualFmcPower, an_fmc_never_powered_keeps_its_plan_through_unpowered_calls
     origin.latitude = 51.47;
     origin.longitude = -0.46;
     origin.databaseIndex = CWayPoint::kLatLonPointIndex;
-    ASSERT_EQ(fmc->GetRouteManager(0).InsertRecord(0, origin), 0);
+    ASSERT_EQ(PlaceRecord(fmc->GetRouteManager(0), 0, origin), 0);
     Step(Calls(2.0));
     EXPECT_EQ(fmc->GetActiveWaypointCount(), 1);
     EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetPageStates"), 0);

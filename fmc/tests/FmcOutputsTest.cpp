@@ -1,6 +1,7 @@
 // The FMC's output groups on a dual FMC of their own: steering and altitude
 // targets, autothrust targets and presets, the take-off and phase outputs and
 // the navigation display transfer, each driven directly on a small plan.
+#include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
 #include "navdata/CWayPoint.h"
@@ -66,11 +67,11 @@ protected:
         waypoint from = Point("FROM", 50.0, 5.0, FIRST_WAYPOINT);
         waypoint to = Point("TOWPT", 51.0, 5.0);
         to.targetAltitude = toTargetFeet * kMetresPerFoot;
-        ASSERT_EQ(route.InsertRecord(0, from), 0);
-        ASSERT_EQ(route.InsertRecord(1, to), 1);
+        ASSERT_EQ(PlaceRecord(route, 0, from), 0);
+        ASSERT_EQ(PlaceRecord(route, 1, to), 1);
         for (int i = 0; i < extra; ++i) {
             const std::string ident = "WPT" + std::to_string(i);
-            ASSERT_EQ(route.InsertRecord(2 + i, Point(ident.c_str(), 52.0 + i, 5.0)), 2 + i);
+            ASSERT_EQ(PlaceRecord(route, 2 + i, Point(ident.c_str(), 52.0 + i, 5.0)), 2 + i);
         }
     }
 };
@@ -234,12 +235,12 @@ TEST_F(FmcOutputsTest, near_destination_is_strictly_inside_200_nm)
 {
     constexpr double k200Nm = 370320.82701;
     CRouteManager& route = Route();
-    ASSERT_EQ(route.InsertRecord(0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+    ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
     waypoint to = Point("TOWPT", 51.0, 5.0);
     to.targetAltitude = 10000.0 * kMetresPerFoot;
-    ASSERT_EQ(route.InsertRecord(1, to), 1);
+    ASSERT_EQ(PlaceRecord(route, 1, to), 1);
     waypoint end = Point("DEST", 54.0, 5.0, END_RWY_WAYPOINT);
-    ASSERT_EQ(route.InsertRecord(2, end), 2);
+    ASSERT_EQ(PlaceRecord(route, 2, end), 2);
     SetPhase(5);
     Block().CruiseAltitude = 35000.0 * kMetresPerFoot;
     fmc->SetAltitudeTargets();
@@ -309,8 +310,8 @@ TEST_F(FmcOutputsTest, nd_records_run_through_both_plans_two_calls_each)
 {
     ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0, 1));
     CRouteManager& secondary = Route(1);
-    ASSERT_EQ(secondary.InsertRecord(0, Point("SECA", 50.0, 6.0, FIRST_WAYPOINT)), 0);
-    ASSERT_EQ(secondary.InsertRecord(1, Point("SECB", 51.0, 6.0)), 1);
+    ASSERT_EQ(PlaceRecord(secondary, 0, Point("SECA", 50.0, 6.0, FIRST_WAYPOINT)), 0);
+    ASSERT_EQ(PlaceRecord(secondary, 1, Point("SECB", 51.0, 6.0)), 1);
     // After the first call every index, the one past the end included, is held for two calls.
     fmc->FmsToHsi(5);
     std::vector<int> indices;
@@ -399,10 +400,10 @@ TEST_F(FmcOutputsTest, zero_cruise_altitude_is_never_a_cruise_level)
 
 TEST_F(FmcOutputsTest, climb_mach_target_is_a_speed_below_25000_ft)
 {
-    ASSERT_EQ(Route().InsertRecord(0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+    ASSERT_EQ(PlaceRecord(Route(), 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
     waypoint mach = Point("TOWPT", 51.0, 5.0);
     mach.targetSpeed = 0.78;
-    ASSERT_EQ(Route().InsertRecord(1, mach), 1);
+    ASSERT_EQ(PlaceRecord(Route(), 1, mach), 1);
     waypoint to{};
     ASSERT_TRUE(Route().GetWayPointData(1, &to));
     ASSERT_LT(to.targetSpeed, 1.0);

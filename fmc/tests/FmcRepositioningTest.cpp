@@ -1,5 +1,6 @@
 // Repositioning jumps along the active plan.
 
+#include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
             w.databaseIndex = CWayPoint::kLatLonPointIndex;
             w.latitude = 53.0 - 0.2 * slot;
             w.longitude = -2.0 + 0.2 * slot;
-            ASSERT_EQ(route.InsertRecord(slot, w), slot);
+            ASSERT_EQ(PlaceRecord(route, slot, w), slot);
             ++slot;
         }
         route.UpdateAllWayPoints();
@@ -98,7 +99,7 @@ TEST_F(FmcRepositioningTest, jump_to_the_top_of_descent)
     tod.databaseIndex = -1;
     tod.latitude = 52.1;
     tod.longitude = -1.1;
-    ASSERT_EQ(route.InsertRecord(5, tod), 5);
+    ASSERT_EQ(PlaceRecord(route, 5, tod), 5);
     route.GetWayPoint(4)->SetTgtAlt(10668.0, POF_UNSET);
     route.UpdateAllWayPoints();
     ASSERT_EQ(route.GetTodSlot(), 5);

@@ -1,5 +1,6 @@
 // The FMGS sections of a scenario file, both plans restored from them, and the file name.
 
+#include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
 #include "core/SettingsFileClass.h"
@@ -42,14 +43,14 @@ protected:
     void BuildSmallPlan()
     {
         CRouteManager& route = fmc->GetRouteManager(0);
-        ASSERT_EQ(route.InsertRecord(0, Record("EGCC", 53.35, -2.275, FIRST_WAYPOINT, POF_TAKEOFF, -1)), 0);
-        ASSERT_EQ(route.InsertRecord(1, Record("WAL", 53.3925, -3.1339, STANDARD_WAYPOINT, POF_CLIMB, 20001)), 1);
-        ASSERT_EQ(route.InsertRecord(2, Record("WAL", 53.3925, -3.1339, HOLD_WAYPOINT, POF_CRUISE, 20001)), 2);
+        ASSERT_EQ(PlaceRecord(route, 0, Record("EGCC", 53.35, -2.275, FIRST_WAYPOINT, POF_TAKEOFF, -1)), 0);
+        ASSERT_EQ(PlaceRecord(route, 1, Record("WAL", 53.3925, -3.1339, STANDARD_WAYPOINT, POF_CLIMB, 20001)), 1);
+        ASSERT_EQ(PlaceRecord(route, 2, Record("WAL", 53.3925, -3.1339, HOLD_WAYPOINT, POF_CRUISE, 20001)), 2);
         waypoint end = Record("EGLL", 51.47, -0.4543, END_RWY_WAYPOINT, POF_APPROACH, 4321);
         end.targetAltitude = 25.0;
         end.block.runway.threshold = {-0.4339, 51.4775};
         end.block.runway.farEnd = {-0.4875, 51.4647};
-        ASSERT_EQ(route.InsertRecord(3, end), 3);
+        ASSERT_EQ(PlaceRecord(route, 3, end), 3);
 
         CWayPoint* wal = route.GetWayPoint(1);
         wal->SetTgtAlt(1828.8, AT_ALT);
@@ -519,9 +520,9 @@ TEST_F(FmcScenarioTest, file_names)
         std::strcpy(fmc->GetActiveData().DEST, "EGLL");
         record->autoflight.fmgsFlightPhase = c.phase;
         CRouteManager& route = fmc->GetRouteManager(0);
-        ASSERT_EQ(route.InsertRecord(0, Record("EGCC", 53.35, -2.275, FIRST_WAYPOINT, POF_TAKEOFF, -1)), 0);
+        ASSERT_EQ(PlaceRecord(route, 0, Record("EGCC", 53.35, -2.275, FIRST_WAYPOINT, POF_TAKEOFF, -1)), 0);
         if (c.to != nullptr) {
-            ASSERT_EQ(route.InsertRecord(1, Record(c.to, 50.0, -10.0, STANDARD_WAYPOINT, POF_CRUISE, 130000)), 1);
+            ASSERT_EQ(PlaceRecord(route, 1, Record(c.to, 50.0, -10.0, STANDARD_WAYPOINT, POF_CRUISE, 130000)), 1);
         }
         char name[64];
         std::memset(name, '#', sizeof name);

@@ -1,5 +1,6 @@
 // The plan's waypoints written as scenario lines and rebuilt from them.
 
+#include "navdata/tests/PlaceRecord.h"
 #include "TestFiles.h"
 
 #include "navdata/CRouteManager.h"
@@ -80,7 +81,7 @@ protected:
                 w.block.runway.threshold = {-0.49, 51.47};
                 w.block.runway.farEnd = {-0.43, 51.48};
             }
-            ASSERT_EQ(route->InsertRecord(i, w), i);
+            ASSERT_EQ(PlaceRecord(*route, i, w), i);
             CWayPoint* p = route->GetWayPoint(i);
             p->SetConstraint(e.constraint);
             p->SetTgtAlt(e.targetAltitude, POF_UNSET);
