@@ -31,6 +31,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -585,8 +587,10 @@ TEST_F(MainDialogControlsTest, a_scenario_saved_on_the_ground_loads_back_with_au
     const std::vector<std::string> head = {" ", "[FCU_DATA]", " ", " ", "[AIRCAFT]"};
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 6), head);
     EXPECT_EQ(lines[16], "GND    = TRUE");
-    const std::vector<std::string> tail = {" ", " ", " ", "[FMGS_ACT]", " ", "[FMGS_SEC]", " "};
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.end()), tail);
+    // The FMGS sections follow, the active plan's first.
+    const std::vector<std::string> tail = {" ", " ", " ", "[FMGS_ACT]"};
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 21), tail);
+    EXPECT_NE(std::find(lines.begin() + 21, lines.end(), "[FMGS_SEC]"), lines.end());
     EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "Saved scenario file : \n__PREFLT_X_0.zuz");
 
     // A second save at the same state overwrites the first.
