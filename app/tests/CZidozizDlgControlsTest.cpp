@@ -32,6 +32,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
