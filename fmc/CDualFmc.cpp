@@ -90,7 +90,10 @@ bool CDualFmc::Initialise(GenericSimSharedMemory* record)
         m_messageClearMemory[side].SetBool(false);
         m_clrMemory[side].SetBool(false);
     }
-    m_unpowered.SetBool(false);
+    // Built unpowered: the first powered call logs the power-on, and only a
+    // power loss after it resets the FMC.
+    m_unpowered.SetBool(true);
+    m_unpowered.Remember();
     m_initialised = true;
     m_updateCounter = 0;
     m_dirToHoldUntil = 0;
@@ -331,6 +334,11 @@ void CDualFmc::DoPoweredModel(double dt)
 
     RunCyclePhase();
 
+    Call(&CDualFmc::LatSteering, "LatSteering");
+    Note("FmsToHsi");
+    FmsToHsi(m_cyclePhase);
+    Call(&CDualFmc::SetAltitudeTargets, "SetAltitudeTargets");
+    Call(&CDualFmc::SetVerticalSpeedRequest, "SetVerticalSpeedRequest");
     Note("CMessages::DoMessages(0)");
     m_messages[0].DoMessages();
     Note("CMessages::DoMessages(1)");
@@ -384,24 +392,50 @@ void CDualFmc::RunCyclePhase()
     switch (m_cyclePhase) {
     case 0:
         performance();
+        Call(&CDualFmc::PublishRadios, "PublishRadios");
+        Call(&CDualFmc::UpdatePhaseEvents, "UpdatePhaseEvents");
+        Call(&CDualFmc::PublishDestinationElevation, "PublishDestinationElevation");
+        Call(&CDualFmc::PublishDerate, "PublishDerate");
         break;
     case 1:
         routes();
+        Call(&CDualFmc::SetManagedSpeedOutputs, "SetManagedSpeedOutputs");
+        Call(&CDualFmc::SetAutothrustTargets, "SetAutothrustTargets");
+        Call(&CDualFmc::PublishVerticalDeviation, "PublishVerticalDeviation");
         break;
     case 2:
         performance();
+        Call(&CDualFmc::SendIrsPosition, "SendIrsPosition");
+        Call(&CDualFmc::UpdatePhaseEvents, "UpdatePhaseEvents");
+        Call(&CDualFmc::SetTakeoffAltitudeOutputs, "SetTakeoffAltitudeOutputs");
         break;
     case 3:
         routes();
+        Call(&CDualFmc::SetAutothrustTargets, "SetAutothrustTargets");
+        Call(&CDualFmc::PublishApproachMinima, "PublishApproachMinima");
+        Call(&CDualFmc::PublishApproachDeviation, "PublishApproachDeviation");
+        Call(&CDualFmc::PublishTransitionAltitude, "PublishTransitionAltitude");
         break;
     case 4:
         DeleteTopOfClimbInCruise();
         performance();
+        Call(&CDualFmc::PublishNearDestination, "PublishNearDestination");
+        Call(&CDualFmc::SetIlsApproachOutputs, "SetIlsApproachOutputs");
         break;
     default:
+        Call(&CDualFmc::PublishTakeoffSpeeds, "PublishTakeoffSpeeds");
         routes();
+        Call(&CDualFmc::PublishFlexTemperature, "PublishFlexTemperature");
+        Call(&CDualFmc::SetHoldOutput, "SetHoldOutput");
+        Call(&CDualFmc::PublishTakeoffFlaps, "PublishTakeoffFlaps");
         break;
     }
+}
+
+void CDualFmc::Call(void (CDualFmc::*operation)(), const char* name)
+{
+    Note(name);
+    (this->*operation)();
 }
 
 void CDualFmc::DeleteTopOfClimbInCruise()
@@ -471,6 +505,7 @@ void CDualFmc::ResetOnPowerLoss()
     ClearFlightPlanData();
     ClearDataBlocks();
     ClearPerformanceAreas();
+    ResetSpeedMemories();
     m_activePerformance.ResetFuelPlan();
     m_activePerformance.Reset();
     for (auto& queue : m_messages)

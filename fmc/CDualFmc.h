@@ -181,6 +181,8 @@ private:
     void ResetOutputs();
     void SetClearFlag(int side);
     void Note(const char* operation) const;
+    // Names the operation to the call observer, then runs it.
+    void Call(void (CDualFmc::*operation)(), const char* name);
 
     // FMGS debug pages
     void WriteDebugPages();

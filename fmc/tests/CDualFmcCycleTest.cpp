@@ -48,14 +48,20 @@ TEST_F(DualFmcCycle, each_phase_runs_its_managers_in_the_table_order)
     while (fmc->GetCyclePhase() != 5)
         Step(1);
     fmc->SetCallObserver(&recorder);
-    const std::vector<std::vector<std::string>> expected = {
-        Join(Join(kMcdu, kPerformance), kMessages),
-        Join(Join(kMcdu, kRoutes), kMessages),
-        Join(Join(kMcdu, kPerformance), kMessages),
-        Join(Join(kMcdu, kRoutes), kMessages),
-        Join(Join(kMcdu, kPerformance), kMessages),
-        Join(Join(kMcdu, kRoutes), kMessages),
+    const std::vector<std::string> perCall = {"LatSteering", "FmsToHsi", "SetAltitudeTargets",
+                                              "SetVerticalSpeedRequest", kMessages[0], kMessages[1]};
+    const std::vector<std::vector<std::string>> slices = {
+        Join(kPerformance, {"PublishRadios", "UpdatePhaseEvents", "PublishDestinationElevation", "PublishDerate"}),
+        Join(kRoutes, {"SetManagedSpeedOutputs", "SetAutothrustTargets", "PublishVerticalDeviation"}),
+        Join(kPerformance, {"SendIrsPosition", "UpdatePhaseEvents", "SetTakeoffAltitudeOutputs"}),
+        Join(kRoutes, {"SetAutothrustTargets", "PublishApproachMinima", "PublishApproachDeviation",
+                       "PublishTransitionAltitude"}),
+        Join(kPerformance, {"PublishNearDestination", "SetIlsApproachOutputs"}),
+        Join(Join({"PublishTakeoffSpeeds"}, kRoutes), {"PublishFlexTemperature", "SetHoldOutput", "PublishTakeoffFlaps"}),
     };
+    std::vector<std::vector<std::string>> expected;
+    for (const auto& slice : slices)
+        expected.push_back(Join(Join(kMcdu, slice), perCall));
     for (int phase = 0; phase < 6; ++phase) {
         EXPECT_EQ(NextCall(), expected[phase]) << "phase " << phase;
         EXPECT_EQ(fmc->GetCyclePhase(), phase);

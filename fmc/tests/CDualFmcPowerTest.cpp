@@ -74,6 +74,23 @@ TEST_F(DualFmcPower, power_loss_resets_once_and_keeps_the_help_text)
     EXPECT_EQ(fmc->GetActiveData().DisplayedPageId[0], 0);
 }
 
+TEST_F(DualFmcPower, an_fmc_never_powered_keeps_its_plan_through_unpowered_calls)
+{
+    waypoint origin{};
+    BoundedCopy(origin.ident, "EGLL", static_cast<int>(sizeof origin.ident));
+    origin.type = FIRST_WAYPOINT;
+    origin.latitude = 51.47;
+    origin.longitude = -0.46;
+    origin.databaseIndex = CWayPoint::kLatLonPointIndex;
+    ASSERT_EQ(fmc->GetRouteManager(0).InsertRecord(0, origin), 0);
+    Step(Calls(2.0));
+    EXPECT_EQ(fmc->GetActiveWaypointCount(), 1);
+    EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetPageStates"), 0);
+    EXPECT_DOUBLE_EQ(fmc->GetFromLatitude(), 51.47);
+    ASSERT_NE(fmc->GetActiveWayPoint(0), nullptr);
+    EXPECT_STREQ(fmc->GetActiveWayPoint(0)->GetName(), "EGLL");
+}
+
 TEST_F(DualFmcPower, the_freeze_byte_stops_everything_but_the_update_counter)
 {
     PowerUp();

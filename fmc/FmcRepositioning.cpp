@@ -1,0 +1,92 @@
+// Repositioning jumps: the active plan sequenced, one waypoint at a time with the
+// outputs and both MCDUs kept up to date, until the waypoint before the target is
+// the FROM waypoint; then the weights are set to the predictions there.
+
+#include "core/NavFcns.h"
+#include "core/TextFunctions.h"
+#include "fmc/CDualFmc.h"
+
+namespace {
+
+constexpr int kJumpSequenceInhibit = 25; // calls of the route main
+constexpr int kJumpNdPhase = 10;
+
+} // namespace
+
+bool CDualFmc::GetTodRepositionData(TodRepositionData* out)
+{
+    waypoint w{};
+    const int slot = m_activeRoute.GetTodSlot() - 1;
+    if (out == nullptr || slot < 0 || !m_activeRoute.GetWayPointData(slot, &w))
+        return false;
+    GeoPoint point{};
+    if (!DestinationPoint({w.longitude, w.latitude}, w.courseToNext, w.distanceToNext / 2.0, point))
+        return false;
+    *out = {w.targetAltitude, w.targetVtas, w.courseToNext, point.latitude, point.longitude};
+    return true;
+}
+
+bool CDualFmc::SequenceActivePlanTo(CWayPoint& target, bool tod)
+{
+    const double fob = target.GetFuelOnBoard();
+    const double gw = fob + m_activeData.ZfwOutput;
+    const int id = target.GetUniqueId();
+    const int count = m_activeRoute.GetWayPointIndex();
+    const char* jump = tod ? "JumpToTod" : "JumpTo";
+    m_log.WriteFormatted("CDualFmc::%s->Waypoint Before %sis %s Id %d", jump, tod ? "T/D " : "", target.GetName(),
+                         id);
+    m_activeRoute.SetSequenceInhibit(kJumpSequenceInhibit);
+    bool found = false;
+    for (int i = 0; !found && i < count; ++i) {
+        const CWayPoint* from = m_activeRoute.GetWayPoint(0);
+        found = from != nullptr && from->GetUniqueId() == id;
+        if (found)
+            break;
+        m_log.WriteFormatted("CDualFmc::%s->request TheRoute.ConsumeWaypoint", jump);
+        m_activeRoute.ConsumeWaypoint();
+        m_activeRoute.UpdateAllWayPoints();
+        LatSteering();
+        FmsToHsi(kJumpNdPhase);
+        SetAltitudeTargets();
+        SetAutothrustTargets();
+        UpdatePhaseEvents();
+        m_mcdu[0]->Update();
+        m_mcdu[1]->Update();
+    }
+    if (!found)
+        return false;
+    m_activePerformance.SetGrossWeight(gw / 1000.0);
+    m_activePerformance.SetFuelOnBoard(fob / 1000.0);
+    return true;
+}
+
+bool CDualFmc::JumpToTod()
+{
+    const int slot = m_activeRoute.GetTodSlot() - 1;
+    CWayPoint* target = slot >= 0 ? m_activeRoute.GetWayPoint(slot) : nullptr;
+    if (target == nullptr)
+        return false;
+    return SequenceActivePlanTo(*target, true);
+}
+
+bool CDualFmc::JumpTo(const char* ident)
+{
+    if (ident == nullptr || !m_activeRoute.FindCruiseWayPoint(ident)) {
+        m_log.WriteFormatted("CDualFmc::JumpTo->Waypoint %s is not part of the cruise segment",
+                             ident != nullptr ? ident : "");
+        return false;
+    }
+    const int slot = m_activeRoute.FindWayPointSlot(ident) - 1;
+    CWayPoint* target = slot >= 0 ? m_activeRoute.GetWayPoint(slot) : nullptr;
+    if (target == nullptr) {
+        m_log.WriteFormatted("CDualFmc::JumpTo->No Waypoint exists before %s ", ident);
+        return false;
+    }
+    char name[sizeof(waypoint{}.ident) + 1];
+    BoundedCopy(name, target->GetName(), sizeof name);
+    if (!SequenceActivePlanTo(*target, false)) {
+        m_log.WriteFormatted("CDualFmc::JumpTo->Unable to sequence through waypoints to %s", name);
+        return false;
+    }
+    return true;
+}
