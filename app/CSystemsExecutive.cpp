@@ -140,6 +140,7 @@ void CSystemsExecutive::RegisterVersions()
     ThrottleBox::RegisterVersion();
     KWP0001_02_Irs::RegisterVersion();
     AirDataSystem::RegisterVersion();
+    CDualFmc::RegisterVersion();
 }
 
 void CSystemsExecutive::Step(double dt)

@@ -33,7 +33,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
