@@ -179,6 +179,8 @@ void CRouteManager::RestoreHold(CWayPoint* w, const char* text)
     definition.fixLongitude = w->GetLongitude();
     CopyTextN(definition.name, f.Text(0), 9);
     w->InitialiseHold(definition);
+    // The initialisation turns the hold right; the line keeps the side it was flown.
+    w->SetHoldTurnLeft(f.Text(7)[0] == 'L');
     w->SetHoldKind(f.Int(17));
     w->SetHoldExitFlag(f.Int(14) != 0);
 }

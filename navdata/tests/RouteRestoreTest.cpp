@@ -98,6 +98,7 @@ protected:
                 std::strcpy(hold.name, e.ident);
                 p->InitialiseHold(hold);
                 p->SetHoldKind(2);
+                p->SetHoldTurnLeft(std::strcmp(e.ident, "BNN") == 0);
             }
         }
     }
@@ -185,6 +186,9 @@ TEST_F(RouteRestoreTest, twelve_waypoints_with_holds_round_trip)
     EXPECT_STREQ(high->GetHoldName(), "HON");
     EXPECT_EQ(high->GetLinkedWaypoint(), route->GetWayPoint(5)->GetUniqueId());
     EXPECT_EQ(low->GetLinkedWaypoint(), route->GetWayPoint(8)->GetUniqueId());
+    // Each hold keeps its turn side.
+    EXPECT_FALSE(high->IsHoldTurnLeft());
+    EXPECT_TRUE(low->IsHoldTurnLeft());
     // The runway ends come back with the destination.
     waypoint end{};
     ASSERT_TRUE(route->GetWayPoint(11)->GetRecord(&end));
