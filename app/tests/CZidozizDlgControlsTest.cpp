@@ -17,6 +17,8 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/tests/FullDiskStreams.h"
+#include "fmc/CDualFmc.h"
+#include "navdata/tests/PlaceRecord.h"
 #include "platform/FakeClock.h"
 #include "platform/FileDialogRecorder.h"
 #include "platform/MessageBoxRecorder.h"
@@ -626,6 +628,61 @@ TEST_F(MainDialogControlsTest, a_scenario_saved_on_the_ground_loads_back_with_au
     EXPECT_TRUE(dlg->IsControlEnabled(D::IdAutoTakeOff));
     EXPECT_EQ(record->requests.holdPosition.flag, 1);
     EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+}
+
+// Both flight plans go into the scenario with Save and come back with Load.
+TEST_F(MainDialogControlsTest, a_loaded_scenario_gives_both_flight_plans_back)
+{
+    CDualFmc* fmc = dlg->GetSystemsExecutive().GetDualFmc();
+    ASSERT_NE(fmc, nullptr);
+    auto point = [](const char* ident, int type, double latitude, double longitude) {
+        waypoint w{};
+        BoundedCopy(w.ident, ident, static_cast<int>(sizeof w.ident));
+        w.type = type;
+        w.latitude = latitude;
+        w.longitude = longitude;
+        w.databaseIndex = CWayPoint::kLatLonPointIndex;
+        return w;
+    };
+    auto idents = [](CRouteManager& route) {
+        std::vector<std::string> names;
+        for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+            names.emplace_back(route.GetWayPoint(i)->GetName());
+        }
+        return names;
+    };
+    CRouteManager& active = fmc->GetRouteManager(0);
+    CRouteManager& secondary = fmc->GetRouteManager(1);
+    ASSERT_EQ(PlaceRecord(active, 0, point("EGCC", FIRST_WAYPOINT, 53.35, -2.27)), 0);
+    ASSERT_EQ(PlaceRecord(active, 1, point("WAL", STANDARD_WAYPOINT, 53.39, -3.13)), 1);
+    ASSERT_EQ(PlaceRecord(active, 2, point("LIFFY", STANDARD_WAYPOINT, 53.48, -5.50)), 2);
+    ASSERT_EQ(PlaceRecord(secondary, 0, point("EGLL", FIRST_WAYPOINT, 51.47, -0.46)), 0);
+    ASSERT_EQ(PlaceRecord(secondary, 1, point("BIG", STANDARD_WAYPOINT, 51.33, 0.03)), 1);
+    const std::vector<std::string> activeIdents = idents(active);
+    const std::vector<std::string> secondaryIdents = idents(secondary);
+    ASSERT_EQ(activeIdents.size(), 3u);
+    ASSERT_EQ(secondaryIdents.size(), 2u);
+
+    record->aircraftState.onGround = 1;
+    dlg->OnSaveScenario();
+    fs::path saved;
+    for (const auto& entry : fs::directory_iterator(folder / "Logs")) {
+        if (entry.path().extension() == ".zuz") {
+            saved = entry.path();
+        }
+    }
+    ASSERT_FALSE(saved.empty());
+    active.ClearFlightPlan();
+    secondary.ClearFlightPlan();
+    ASSERT_EQ(active.GetWayPointIndex(), 0);
+
+    files.ScriptChoice(saved.string());
+    dlg->OnLoadScenario();
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    EXPECT_EQ(idents(active), activeIdents);
+    EXPECT_EQ(idents(secondary), secondaryIdents);
+    EXPECT_NEAR(active.GetWayPoint(2)->GetLatitude(), 53.48, 1e-6);
+    EXPECT_NEAR(secondary.GetWayPoint(1)->GetLongitude(), 0.03, 1e-6);
 }
 
 TEST_F(MainDialogControlsTest, a_scenario_saved_in_the_air_loads_back_climbing_at_half_throttle)
