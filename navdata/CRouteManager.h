@@ -640,6 +640,10 @@ private:
     bool RestoreWayPointFields(CWayPoint* w, const char* text);
     void RestoreHold(CWayPoint* w, const char* text);
 
+    // A record of a point given by its position, in no database and linked to no slot.
+    static waypoint PositionRecord(const char* ident, const char* airway, int type, int phase, int constraint,
+                                   double latitude, double longitude);
+
     // Alternate route
     // A STANDARD waypoint's record at the place of another waypoint.
     static waypoint StandardCopyRecord(CWayPoint& wayPoint, int phase, int linkSlot, int databaseIndex);

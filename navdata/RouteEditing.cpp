@@ -310,20 +310,28 @@ int CRouteManager::InsertThisWayPoint(const waypoint& record, int slot)
     return w ? w->GetUniqueId() : -1;
 }
 
+waypoint CRouteManager::PositionRecord(const char* ident, const char* airway, int type, int phase, int constraint,
+                                       double latitude, double longitude)
+{
+    waypoint record{};
+    BoundedCopy(record.ident, ident, sizeof record.ident);
+    BoundedCopy(record.airway, airway, sizeof record.airway);
+    record.type = type;
+    record.phase = phase;
+    record.constraint = constraint;
+    record.databaseIndex = CWayPoint::kLatLonPointIndex;
+    record.linkSlot = -1;
+    record.latitude = latitude;
+    record.longitude = longitude;
+    return record;
+}
+
 int CRouteManager::InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& point)
 {
     if (!IsPosition(point.latitude, point.longitude))
         return -1;
-    waypoint record{};
-    BoundedCopy(record.ident, point.name, sizeof record.ident);
-    BoundedCopy(record.airway, point.airway, sizeof record.airway);
-    record.type = TEMPORAY_WAYPOINT;
-    record.phase = POF_CRUISE;
-    record.constraint = NO_CSTR;
-    record.databaseIndex = CWayPoint::kLatLonPointIndex;
-    record.linkSlot = -1;
-    record.latitude = point.latitude;
-    record.longitude = point.longitude;
+    waypoint record = PositionRecord(point.name, point.airway, TEMPORAY_WAYPOINT, POF_CRUISE, NO_CSTR,
+                                     point.latitude, point.longitude);
     record.targetAltitude = 1.0;
     record.targetSpeed = 1.0;
     if (!PlaceNewWayPoint(record, slot))
@@ -338,16 +346,8 @@ int CRouteManager::InsertComputedWayPoint(int slot, const LatLongWayPointRecord&
     if (!IsPosition(point.latitude, point.longitude) || !IsFinite(point.targetAltitude) ||
         !IsFinite(point.targetSpeed))
         return -1;
-    waypoint record{};
-    BoundedCopy(record.ident, point.name, sizeof record.ident);
-    BoundedCopy(record.airway, point.airway, sizeof record.airway);
-    record.type = COMPUTED_WAYPOINT;
-    record.phase = POF_UNSET;
-    record.constraint = 0;
-    record.databaseIndex = CWayPoint::kLatLonPointIndex;
-    record.linkSlot = -1;
-    record.latitude = point.latitude;
-    record.longitude = point.longitude;
+    waypoint record =
+        PositionRecord(point.name, point.airway, COMPUTED_WAYPOINT, POF_UNSET, 0, point.latitude, point.longitude);
     record.targetAltitude = point.targetAltitude;
     record.targetSpeed = point.targetSpeed;
     CWayPoint* w = PlaceNewWayPoint(record, slot);

@@ -123,16 +123,7 @@ void CRouteManager::InsertApproachPoint(const char* ident, int type, double lati
     if (place < 1)
         return;
     const double altitude = (m_block ? m_block->DestinationElevation : 0.0) + height;
-    waypoint record{};
-    BoundedCopy(record.ident, ident, sizeof record.ident);
-    BoundedCopy(record.airway, " ", sizeof record.airway);
-    record.type = type;
-    record.phase = POF_APPROACH;
-    record.constraint = 0;
-    record.databaseIndex = CWayPoint::kLatLonPointIndex;
-    record.linkSlot = -1;
-    record.latitude = latitude;
-    record.longitude = longitude;
+    waypoint record = PositionRecord(ident, " ", type, POF_APPROACH, 0, latitude, longitude);
     record.targetAltitude = altitude;
     record.targetSpeed = speed;
     CWayPoint* created = PlaceNewWayPoint(record, place);

@@ -635,15 +635,6 @@ TEST_F(MainDialogControlsTest, a_loaded_scenario_gives_both_flight_plans_back)
 {
     CDualFmc* fmc = dlg->GetSystemsExecutive().GetDualFmc();
     ASSERT_NE(fmc, nullptr);
-    auto point = [](const char* ident, int type, double latitude, double longitude) {
-        waypoint w{};
-        BoundedCopy(w.ident, ident, static_cast<int>(sizeof w.ident));
-        w.type = type;
-        w.latitude = latitude;
-        w.longitude = longitude;
-        w.databaseIndex = CWayPoint::kLatLonPointIndex;
-        return w;
-    };
     auto idents = [](CRouteManager& route) {
         std::vector<std::string> names;
         for (int i = 0; i < route.GetWayPointIndex(); ++i) {
@@ -653,11 +644,11 @@ TEST_F(MainDialogControlsTest, a_loaded_scenario_gives_both_flight_plans_back)
     };
     CRouteManager& active = fmc->GetRouteManager(0);
     CRouteManager& secondary = fmc->GetRouteManager(1);
-    ASSERT_EQ(PlaceRecord(active, 0, point("EGCC", FIRST_WAYPOINT, 53.35, -2.27)), 0);
-    ASSERT_EQ(PlaceRecord(active, 1, point("WAL", STANDARD_WAYPOINT, 53.39, -3.13)), 1);
-    ASSERT_EQ(PlaceRecord(active, 2, point("LIFFY", STANDARD_WAYPOINT, 53.48, -5.50)), 2);
-    ASSERT_EQ(PlaceRecord(secondary, 0, point("EGLL", FIRST_WAYPOINT, 51.47, -0.46)), 0);
-    ASSERT_EQ(PlaceRecord(secondary, 1, point("BIG", STANDARD_WAYPOINT, 51.33, 0.03)), 1);
+    ASSERT_EQ(PlaceRecord(active, 0, PositionPoint("EGCC", FIRST_WAYPOINT, 53.35, -2.27)), 0);
+    ASSERT_EQ(PlaceRecord(active, 1, PositionPoint("WAL", STANDARD_WAYPOINT, 53.39, -3.13)), 1);
+    ASSERT_EQ(PlaceRecord(active, 2, PositionPoint("LIFFY", STANDARD_WAYPOINT, 53.48, -5.50)), 2);
+    ASSERT_EQ(PlaceRecord(secondary, 0, PositionPoint("EGLL", FIRST_WAYPOINT, 51.47, -0.46)), 0);
+    ASSERT_EQ(PlaceRecord(secondary, 1, PositionPoint("BIG", STANDARD_WAYPOINT, 51.33, 0.03)), 1);
     const std::vector<std::string> activeIdents = idents(active);
     const std::vector<std::string> secondaryIdents = idents(secondary);
     ASSERT_EQ(activeIdents.size(), 3u);

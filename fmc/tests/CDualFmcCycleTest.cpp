@@ -139,13 +139,7 @@ namespace {
 
 waypoint Point(const char* ident, int type, double latitude, double longitude)
 {
-    waypoint w{};
-    BoundedCopy(w.ident, ident, static_cast<int>(sizeof w.ident));
-    w.type = type;
-    w.latitude = latitude;
-    w.longitude = longitude;
-    w.databaseIndex = CWayPoint::kLatLonPointIndex;
-    return w;
+    return PositionPoint(ident, type, latitude, longitude);
 }
 
 struct SecActivationCase

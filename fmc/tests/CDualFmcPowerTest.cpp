@@ -77,13 +77,7 @@ TEST_F(DualFmcPower, power_loss_resets_once_and_keeps_the_help_text)
 
 TEST_F(DualFmcPower, an_fmc_never_powered_keeps_its_plan_through_unpowered_calls)
 {
-    waypoint origin{};
-    BoundedCopy(origin.ident, "EGLL", static_cast<int>(sizeof origin.ident));
-    origin.type = FIRST_WAYPOINT;
-    origin.latitude = 51.47;
-    origin.longitude = -0.46;
-    origin.databaseIndex = CWayPoint::kLatLonPointIndex;
-    ASSERT_EQ(PlaceRecord(fmc->GetRouteManager(0), 0, origin), 0);
+    ASSERT_EQ(PlaceRecord(fmc->GetRouteManager(0), 0, PositionPoint("EGLL", FIRST_WAYPOINT, 51.47, -0.46)), 0);
     Step(Calls(2.0));
     EXPECT_EQ(fmc->GetActiveWaypointCount(), 1);
     EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetPageStates"), 0);

@@ -2,7 +2,20 @@
 // Lays a record of any type into a plan through the route manager's own
 // insertion, leaving the RouteChange flag to the test.
 
+#include "core/TextFunctions.h"
 #include "navdata/CRouteManager.h"
+
+// A point of a test plan given by its position, in no database.
+inline waypoint PositionPoint(const char* ident, int type, double latitude, double longitude)
+{
+    waypoint w{};
+    BoundedCopy(w.ident, ident, static_cast<int>(sizeof w.ident));
+    w.type = type;
+    w.latitude = latitude;
+    w.longitude = longitude;
+    w.databaseIndex = CWayPoint::kLatLonPointIndex;
+    return w;
+}
 
 // Inserts the record in front of the slot and renumbers every waypoint's slot;
 // RouteChange stays as it was. A FIRST record names the plan's origin, an END
