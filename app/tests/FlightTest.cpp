@@ -17,8 +17,14 @@
 #include "cockpit/ADIBall.h"
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/NavFcns.h"
+#include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/KWP0001_02_Engines.h"
+#include "fmc/CDualFmc.h"
+#include "navdata/CFltPlanAccess.h"
+#include "navdata/CRouteManager.h"
+#include "navdata/tests/PlaceRecord.h"
 #include "flightcontrols/FlightControlSystem.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
 #include "platform/FakeClock.h"
@@ -37,6 +43,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -108,10 +115,16 @@ protected:
     void TrimmedReposition(double altitude, double speed)
     {
         const AircraftStateArea& a = r->aircraftState;
+        TrimmedReposition(altitude, speed, a.latitudeDegrees, a.longitudeDegrees, a.headingDegrees);
+    }
+    // The same at a place and heading (degrees).
+    void TrimmedReposition(double altitude, double speed, double latitude, double longitude, double heading)
+    {
+        const AircraftStateArea& a = r->aircraftState;
         AirReposition air;
-        air.latitude = a.latitudeDegrees;
-        air.longitude = a.longitudeDegrees;
-        air.heading = a.headingDegrees;
+        air.latitude = latitude;
+        air.longitude = longitude;
+        air.heading = heading;
         air.altitude = altitude;
         air.speed = speed;
         air.value6 = 3.0; // pitch, degrees
@@ -1018,7 +1031,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
         worst = std::max(worst, std::fabs(pitch() - heldPitch));
     }
     std::printf("[ take-off ] released: pitch %.2f -> %.2f (worst %.2f), elevator %.2f, stab %.2f\n", heldPitch, pitch(),
-                worst, a.elevatorPosition, a.stabiliserPosition);
+                worst, a.elevatorPosition, a.stabiliserPosition, r->displayOutputs.pfd[0].overspeedMps, r->displayOutputs.pfd[0].overspeedStatus);
     EXPECT_LT(worst, 0.5);
     EXPECT_LT(std::fabs(a.elevatorPosition), 1.4);
 
@@ -1095,6 +1108,179 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     // The bank hold settles a few tenths beyond its 67-degree target against the spiral tendency.
     EXPECT_LE(topBank, 68.0);
     EXPECT_GT(topBank, 60.0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+// The shipped company route EGLL-KJFK built as the INIT A page's company-route entry will, saved
+// into a scenario file and restored from it; the IRSs aligned on the position the INIT A page
+// sends; then, at 250 kt and FL100, a test pilot flying the FMS course as the autopilot will,
+// through the first waypoints of the route, and the repositioning jumps.
+TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoints)
+{
+    AircraftStateArea& a = r->aircraftState;
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    PilotInputArea& pilot = r->pilotInputs;
+    constexpr double kKnot = 1852.0 / 3600.0;
+    constexpr double kFl100 = 10000.0 * 0.3048;
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = fmc.GetRouteManager(0);
+    FmcSharedData& block = fmc.GetActiveData();
+
+    // ---- Power: the FMS unit's power flag, then the FMC half a second later -------------------
+    RunToStep(38);
+    EXPECT_EQ(fms.fmsOutputs.fmsOutputFlag1, 0);
+    EXPECT_FALSE(fmc.IsPowered());
+    double flagAt = -1.0, poweredAt = -1.0;
+    const std::uint32_t start = Step();
+    while (poweredAt < 0.0 && ModelSeconds(Step() - start) < 10.0) {
+        RunToStep(Step() + kStepsPerFrame);
+        if (flagAt < 0.0 && fms.fmsOutputs.fmsOutputFlag1 != 0) {
+            flagAt = ModelSeconds(Step() - start);
+        }
+        if (poweredAt < 0.0 && fmc.IsPowered()) {
+            poweredAt = ModelSeconds(Step() - start);
+        }
+    }
+    std::printf("[ fmc ] FMS power flag at %.3f s, FMC powered at %.3f s\n", flagAt, poweredAt);
+    ASSERT_GE(flagAt, 0.0);
+    ASSERT_GE(poweredAt, 0.0);
+    EXPECT_GE(poweredAt - flagAt, 0.4);
+    EXPECT_LE(poweredAt - flagAt, 0.5 + kStepsPerFrame * kStep);
+
+    // ---- INIT A: the IRS position and ALIGN IRS, as the page enters them -----------------------
+    const double latitude = a.latitudeDegrees, longitude = a.longitudeDegrees;
+    block.InitLatitude = {true, latitude + 0.01};
+    block.InitLongitude = {true, longitude - 0.01};
+    block.AlignIrsRequest = true;
+    for (int n = 0; n < 3; ++n) {
+        r->panels.adirsSwitches[n] = 1;
+    }
+    RunSeconds(1.0);
+    EXPECT_EQ(fms.irsPositionEntered, 1);
+    EXPECT_DOUBLE_EQ(fms.irsEnteredLatitude, latitude + 0.01);
+    EXPECT_DOUBLE_EQ(fms.irsEnteredLongitude, longitude - 0.01);
+    // The IRSs align on it in their own time and come to NAV.
+    int aligned = 0;
+    for (; aligned < 900; ++aligned) {
+        RunSeconds(1.0);
+        if (block.FmsInputs.irs[0].navigation && block.FmsInputs.irs[1].navigation &&
+            block.FmsInputs.irs[2].navigation) {
+            break;
+        }
+    }
+    std::printf("[ fmc ] IRSs in NAV after %d s\n", aligned);
+    ASSERT_LT(aligned, 900);
+    EXPECT_GT(aligned, 600);
+    EXPECT_EQ(r->options.irsAligning, 0);
+
+    // ---- The company route, into a scenario file and back --------------------------------------
+    CFltPlanAccess company;
+    const std::string routeFile = std::string(ZZ_DATA_DIR) + "/CoRoutes/EGLL_KJFK_001.Flp";
+    ASSERT_TRUE(company.ReadFlightPlanFile(routeFile.c_str(), nullptr)) << company.GetErrorText();
+    ASSERT_STREQ(company.GetOrigin(), "EGLL");
+    ASSERT_STREQ(company.GetDestination(), "KJFK");
+    route.ClearFlightPlan();
+    route.AddOriginWayPoint("EGLL");
+    const int points = company.GetNumberOfEntries();
+    ASSERT_GT(points, 5);
+    std::vector<std::string> planned{"EGLL"};
+    for (int i = 0; i < points; ++i) {
+        FltPlanEntry entry{};
+        ASSERT_TRUE(company.GetFlightPlanWayPoint(i, &entry));
+        waypoint point = PositionPoint(entry.name, STANDARD_WAYPOINT, entry.latitude, entry.longitude);
+        BoundedCopy(point.airway, entry.airway, static_cast<int>(sizeof point.airway));
+        ASSERT_GE(route.InsertWayPointRecord(point, i + 1), 0) << entry.name;
+        planned.emplace_back(entry.name);
+    }
+    route.AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
+    planned.emplace_back("KJFK");
+    auto idents = [&] {
+        std::vector<std::string> names;
+        for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+            names.emplace_back(route.GetWayPoint(i)->GetName());
+        }
+        return names;
+    };
+    ASSERT_EQ(idents(), planned);
+    const std::string scenario = (place.folder / "Logs" / "company.zuz").string();
+    {
+        SettingsFileClass file(scenario, SettingsFileClass::kWrite);
+        ASSERT_TRUE(fmc.SaveFmgsState(&file));
+        ASSERT_TRUE(file.Close());
+    }
+    route.ClearFlightPlan();
+    ASSERT_EQ(route.GetWayPointIndex(), 0);
+    {
+        SettingsFileClass file(scenario, SettingsFileClass::kRead);
+        ASSERT_TRUE(fmc.RestoreFmgsState(&file));
+    }
+    RunSeconds(2.0);
+    ASSERT_EQ(idents(), planned);
+
+    // ---- At FL100 and 250 kt short of CPT, the test pilot flies the FMS course ------------------
+    // (The aircraft flies on west through the reposition's trim, some 40 km.)
+    dlg->OnEnginesOn();
+    RunSeconds(25.0);
+    GeoPoint shortOfCpt{};
+    ASSERT_TRUE(DestinationPoint({-1.219722, 51.491667}, 90.0, 55000.0, shortOfCpt));
+    TrimmedReposition(kFl100, 150.0, shortOfCpt.latitude, shortOfCpt.longitude, 270.0);
+    ASSERT_EQ(FlightControlMode(), "FCC MODE ==> NORMAL   ");
+    auto cas = [&] { return a.calibratedAirspeed; };
+    auto climb = [&] { return -a.verticalVelocityDown; };
+    auto track = [&] { return std::atan2(a.eqmEastVelocity, a.eqmNorthVelocity) * 180.0 / M_PI; };
+    double lever = followers.Lever();
+    // The autopilot's part: the course at 66000 less the deviation, flown by bank; the level by
+    // the climb rate; 250 kt by the levers.
+    auto fly = [&] {
+        const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
+        const double error = Wrap180(wanted - track());
+        const double bank = std::clamp(2.0 * error, -25.0, 25.0);
+        pilot.rollInput = std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        pilot.pitchInput = std::clamp(2.0 * (std::clamp(0.05 * (kFl100 - a.altitude), -5.0, 5.0) - climb()), -30.0, 30.0);
+        lever = std::clamp(lever + 0.02 * (250.0 * kKnot - cas()), 0.0, 100.0);
+        SetLevers(std::clamp(lever + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+    };
+    dlg->OnGear();
+    std::vector<std::string> sequence;
+    int mismatches = 0, frames = 0;
+    for (; frames < 400 * 30 && sequence.size() < 4; ++frames) {
+        fly();
+        RunToStep(Step() + kStepsPerFrame);
+        const std::string to(fms.toWaypointIdent, strnlen(fms.toWaypointIdent, sizeof fms.toWaypointIdent));
+        if (!to.empty() && (sequence.empty() || sequence.back() != to)) {
+            sequence.push_back(to);
+            std::printf("[ fmc ] TO %s at %.0f s: course %.1f, track %.1f, %.0f m, %.1f kt\n", to.c_str(),
+                        frames / 30.0, fms.fmsCourse, track(), a.altitude, cas() / kKnot);
+        }
+        // The outputs of the frame: the TO waypoint's position, the valid course, and the FMS
+        // unit's course and deviation on bus 2 and in the autoflight area.
+        const CWayPoint* toPoint = route.GetWayPoint(route.FindWayPointSlot(to.c_str()));
+        double busCourse = 0.0, busDeviation = 0.0;
+        const bool onBus = ReadSignal(2, 80, busCourse) && ReadSignal(2, 81, busDeviation);
+        if (toPoint == nullptr || fms.fmsCourseValid != 1 || !onBus ||
+            std::fabs(fms.courseReferenceLatitude - const_cast<CWayPoint*>(toPoint)->GetLatitude()) > 1e-9 ||
+            std::fabs(fms.courseReferenceLongitude - const_cast<CWayPoint*>(toPoint)->GetLongitude()) > 1e-9 ||
+            busCourse != r->autoflight.fmsCourseOutput || busDeviation != r->autoflight.fmsDeviationOutput ||
+            std::fabs(busCourse - fms.fmsCourse) > 1e-4) {
+            ++mismatches;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    ASSERT_EQ(sequence.size(), 4u);
+    EXPECT_EQ(sequence, std::vector<std::string>(planned.begin() + 1, planned.begin() + 5));
+    EXPECT_NEAR(a.altitude, kFl100, 60.0);
+    EXPECT_NEAR(cas(), 250.0 * kKnot, 5.0 * kKnot);
+
+    // ---- The repositioning jumps ---------------------------------------------------------------
+    // No prediction has placed a T/D yet.
+    EXPECT_FALSE(fmc.JumpToTod());
+    // A jump to a cruise waypoint sequences the plan until the waypoint before it is the FROM.
+    ASSERT_TRUE(fmc.JumpTo("5130N"));
+    EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "5220N");
+    EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "5130N");
+    RunToStep(Step() + kStepsPerFrame);
+    EXPECT_STREQ(fms.toWaypointIdent, "5130N");
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
