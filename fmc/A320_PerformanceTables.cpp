@@ -32,7 +32,8 @@ constexpr LfiArray kConfigurationSpeeds = Array(Data::kConfigurationSpeeds);
 constexpr LfiArray kClimbCas = Array(Data::kClimbCas);
 constexpr LfiArray kCruiseCas = Array(Data::kCruiseCas);
 constexpr LfiArray kDescentCas = Array(Data::kDescentCas);
-constexpr LfiArray kClimb[] = {Array(Data::kA320Climb[0]), Array(Data::kA320Climb[1]), Array(Data::kA320Climb[2])};
+constexpr LfiArray kClimb[] = {Array(Data::kA320Climb[0]), Array(Data::kA320Climb[1]),
+                               Array(Data::kA320Climb[2])};
 constexpr LfiArray kDescent[] = {Array(Data::kA320Descent[0]), Array(Data::kA320Descent[1]),
                                  Array(Data::kA320Descent[2]), Array(Data::kA320Descent[3])};
 constexpr LfiArray kFuelBurn[] = {Array(Data::kA320FuelBurn[0]), Array(Data::kA320FuelBurn[1]),

@@ -46,8 +46,9 @@ constexpr LfiArray kConfigurationSpeeds = Array(Data::kConfigurationSpeeds);
 constexpr LfiArray kClimbCas = Array(Data::kClimbCas);
 constexpr LfiArray kCruiseCas = Array(Data::kCruiseCas);
 constexpr LfiArray kDescentCas = Array(Data::kDescentCas);
-constexpr LfiArray kClimb[] = {Array(Data::kA330Climb[0]), Array(Data::kA330Climb[1]), Array(Data::kA330Climb[2]),
-                               Array(Data::kA330Climb[3]), Array(Data::kA330Climb[4]), Array(Data::kA330Climb[5])};
+constexpr LfiArray kClimb[] = {Array(Data::kA330Climb[0]), Array(Data::kA330Climb[1]),
+                               Array(Data::kA330Climb[2]), Array(Data::kA330Climb[3]),
+                               Array(Data::kA330Climb[4]), Array(Data::kA330Climb[5])};
 constexpr LfiArray kDescent[] = {Array(Data::kA330Descent[0]), Array(Data::kA330Descent[1]),
                                  Array(Data::kA330Descent[2]), Array(Data::kA330Descent[3]),
                                  Array(Data::kA330Descent[4]), Array(Data::kA330Descent[5])};
