@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -161,6 +162,9 @@ TEST_F(PerformanceTables, two_dimensional_tables_hold_the_given_rows)
                 << r.set << " table " << r.index << " row " << r.row << " column " << i;
         }
     }
+    // Between the weights of a given row: table 10 at 90 t and 0 ft is the mean of 4800 and 9200.
+    EXPECT_DOUBLE_EQ(Look(a330, 10, 90000, 0), 7000.0);
+    EXPECT_DOUBLE_EQ(Look(a320, 13, 45000, 0), 1100.0);
     // Between breakpoints on both axes: table 7 at 175 t and CI/10 = 62.5 is the mean of four cells.
     EXPECT_DOUBLE_EQ(Look(a330, 7, 175000, 62.5), (345 + 340 + 350 + 350) / 4.0);
     // Above the last weight and the last altitude the last row and column hold.
@@ -335,6 +339,30 @@ TEST_F(PerformanceTables, generated_cells_are_finite_and_positive)
                 const double v = Look(a330, index, h, m);
                 EXPECT_TRUE(std::isfinite(v) && v > 0.0) << index << " " << h << " " << m;
             }
+        }
+    }
+}
+
+TEST_F(PerformanceTables, inputs_that_are_not_numbers_give_finite_rates_and_burns)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double altitude;
+        double speed;
+        double mass;
+    };
+    for (const Case& c : {Case{nan, 140.0, 150000.0}, Case{5000.0, nan, 150000.0}, Case{5000.0, 140.0, nan},
+                          Case{inf, -inf, inf}, Case{-inf, inf, -inf}}) {
+        for (int set = 0; set < 2; ++set) {
+            A330_PerformanceTables::Query q;
+            q.altitude = c.altitude;
+            q.trueAirspeed = c.speed;
+            q.mass = c.mass;
+            EXPECT_TRUE(std::isfinite(Set(set).LookUpClimb(q))) << set << " " << c.altitude << " " << c.speed;
+            EXPECT_TRUE(std::isfinite(Set(set).LookUpDescent(q))) << set << " " << c.altitude << " " << c.speed;
+            EXPECT_TRUE(std::isfinite(Set(set).LookUpFuelBurn(c.mass, c.altitude, c.speed))) << set;
         }
     }
 }

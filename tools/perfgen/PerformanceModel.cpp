@@ -178,7 +178,6 @@ double PerformanceModel::ClimbThrust(double altitudeM, double trueAirspeed)
     if (!Bisect(eprExcess, 0.0, kHighestN1, n1)) {
         return 0.0;
     }
-    climbN1_ = n1;
     return 2.0 * engine_->LookupThrust(n1, air.trueAirspeed, air.density);
 }
 

@@ -61,5 +61,4 @@ private:
     CAtmosphere atmosphere_;
     AirData air_{};
     double climbEpr_ = 0.0;
-    double climbN1_ = 0.0;
 };
