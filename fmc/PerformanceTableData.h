@@ -127,4 +127,25 @@ template <typename T> constexpr LfiArray Array(const T& values)
     return LfiArray{std::data(values), static_cast<int>(std::size(values))};
 }
 
+// The records of the arrays both sets share.
+namespace Records {
+inline constexpr LfiArray kSevenAxis = Array(kSevenBreakpoints);
+inline constexpr LfiArray kAltitudeAxisBy5000 = Array(kAltitudesBy5000);
+inline constexpr LfiArray kCostIndexAxis = Array(kCostIndexTenths);
+inline constexpr LfiArray kMachAltitudeAxis = Array(kMachAltitudes);
+inline constexpr LfiArray kRateAltitudeAxis = Array(kRateAltitudes);
+inline constexpr LfiArray kConfigurationAxis = Array(kConfigurationAngles);
+inline constexpr LfiArray kClimbSchedule = Array(PerformanceTableData::kClimbSchedule);
+inline constexpr LfiArray kTable4 = Array(PerformanceTableData::kTable4);
+inline constexpr LfiArray kTable5 = Array(PerformanceTableData::kTable5);
+inline constexpr LfiArray kTable6 = Array(PerformanceTableData::kTable6);
+inline constexpr LfiArray kOptimumLevel = Array(PerformanceTableData::kOptimumLevel);
+inline constexpr LfiArray kCruiseMach = Array(PerformanceTableData::kCruiseMach);
+inline constexpr LfiArray kDescentMach = Array(PerformanceTableData::kDescentMach);
+inline constexpr LfiArray kConfigurationSpeeds = Array(PerformanceTableData::kConfigurationSpeeds);
+inline constexpr LfiArray kClimbCas = Array(PerformanceTableData::kClimbCas);
+inline constexpr LfiArray kCruiseCas = Array(PerformanceTableData::kCruiseCas);
+inline constexpr LfiArray kDescentCas = Array(PerformanceTableData::kDescentCas);
+} // namespace Records
+
 } // namespace PerformanceTableData

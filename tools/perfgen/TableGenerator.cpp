@@ -527,66 +527,42 @@ std::string WriteTables(const std::string& comment, const std::string& name, con
 }
 } // namespace
 
-std::string TableGenerator::ClimbFile() const
+std::string TableGenerator::DataFileHead(const std::string& kind, const std::string& title,
+                                         const char* revisionName, const char* fileName) const
 {
     std::string text = kFileHead;
-    text += "const char kClimbRevision[] =\n    \"%Z% KW-P-0001-02 KW-P-0001-02-7045 "
-            "PerformanceClimbData.cpp $Revision: 1.1 $\";\n";
+    text += std::string("const char ") + revisionName + "[] =\n    \"%Z% KW-P-0001-02 KW-P-0001-02-7045 " +
+            fileName + " $Revision: 1.1 $\";\n";
     for (const Family* f : families_) {
-        if (f->kind != "climb") {
+        if (f->kind != kind) {
             continue;
         }
         std::vector<std::string> labels;
         for (size_t b = 0; b < f->bands.size(); ++b) {
             labels.push_back("table " + std::to_string(f->firstTable + b) + ", " + f->BandText(b));
         }
-        const std::string comment = "\n// " + f->set + " rate of climb (" + f->valueUnit +
-                                    "), one table per band:\n// rows " + f->rowText + "; columns " +
-                                    f->columnText + ".\n";
+        const std::string comment = "\n// " + f->set + " " + title + " (" + f->valueUnit +
+                                    "), one table per " + (f->bandUnit == "t" ? "weight band" : "band") +
+                                    ":\n// rows " + f->rowText + "; columns " + f->columnText + ".\n";
         text += WriteTables(comment, f->arrayName, f->dimensions, labels, f->shipped, f->Columns());
     }
-    return text + "\n" + kFileTail;
+    return text;
+}
+
+std::string TableGenerator::ClimbFile() const
+{
+    return DataFileHead("climb", "rate of climb", "kClimbRevision", kClimbFileName) + "\n" + kFileTail;
 }
 
 std::string TableGenerator::DescentFile() const
 {
-    std::string text = kFileHead;
-    text += "const char kDescentRevision[] =\n    \"%Z% KW-P-0001-02 KW-P-0001-02-7045 "
-            "PerformanceDescentData.cpp $Revision: 1.1 $\";\n";
-    for (const Family* f : families_) {
-        if (f->kind != "descent") {
-            continue;
-        }
-        std::vector<std::string> labels;
-        for (size_t b = 0; b < f->bands.size(); ++b) {
-            labels.push_back("table " + std::to_string(f->firstTable + b) + ", " + f->BandText(b));
-        }
-        const std::string comment = "\n// " + f->set + " rate of descent (" + f->valueUnit +
-                                    "), one table per band:\n// rows " + f->rowText + "; columns " +
-                                    f->columnText + ".\n";
-        text += WriteTables(comment, f->arrayName, f->dimensions, labels, f->shipped, f->Columns());
-    }
-    return text + "\n" + kFileTail;
+    return DataFileHead("descent", "rate of descent", "kDescentRevision", kDescentFileName) + "\n" +
+           kFileTail;
 }
 
 std::string TableGenerator::FuelBurnFile() const
 {
-    std::string text = kFileHead;
-    text += "const char kFuelBurnRevision[] =\n    \"%Z% KW-P-0001-02 KW-P-0001-02-7045 "
-            "PerformanceFuelBurnData.cpp $Revision: 1.1 $\";\n";
-    for (const Family* f : families_) {
-        if (f->kind != "fuel burn") {
-            continue;
-        }
-        std::vector<std::string> labels;
-        for (size_t b = 0; b < f->bands.size(); ++b) {
-            labels.push_back("table " + std::to_string(f->firstTable + b) + ", " + f->BandText(b));
-        }
-        const std::string comment = "\n// " + f->set + " fuel burn (" + f->valueUnit +
-                                    "), one table per weight band:\n// rows " + f->rowText + "; columns " +
-                                    f->columnText + ".\n";
-        text += WriteTables(comment, f->arrayName, f->dimensions, labels, f->shipped, f->Columns());
-    }
+    std::string text = DataFileHead("fuel burn", "fuel burn", "kFuelBurnRevision", kFuelBurnFileName);
     // The A320 fuel-burn tables are given whole; all four hold the same values.
     const std::vector<std::vector<double>> a320(4, kA320FuelBurn);
     const std::string comment =

@@ -87,6 +87,8 @@ private:
     bool BuildA320Families();
     bool ScaleFamily(Family& family);
     bool CheckFactor(const Factor& factor);
+    std::string DataFileHead(const std::string& kind, const std::string& title, const char* revisionName,
+                             const char* fileName) const;
 
     PerformanceModel* model_ = nullptr;
     std::vector<Family*> families_;
