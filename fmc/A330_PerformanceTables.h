@@ -67,6 +67,8 @@ public:
     Table* GetTable(int index) const;
     int GetTableCount() const { return count_; }
 
+    // The revision strings of the set's source and header and of its three data files; the
+    // performance manager's registration calls it.
     static void RegisterVersion();
 
     static constexpr int kMaxTables = kA330TableCount;

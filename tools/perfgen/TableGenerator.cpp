@@ -429,8 +429,9 @@ bool TableGenerator::Generate()
         Format("%.2f", model_->GetClimbEpr()) + ", flight idle N1 23 %.\n";
     report_ +=
         "Climb rate = (T_CL - D) V / (m g); descent rate = (D - T_idle) V / (m g); fuel burn = the fuel\n"
-        "flow of one engine giving D / 2. A320 families: the A330 tables of the same band over the\n"
-        "A320 weight axis, one factor per family. Given rows are shipped exactly as given.\n\n";
+        "flow of one engine giving D / 2. Only flyable cells enter the fits. A320 families: the A330\n"
+        "tables of the same band taken column by column over the A320 weight axis (the i-th weight\n"
+        "for the i-th), one factor per family. Given rows are shipped exactly as given.\n\n";
     report_ +=
         "Scale factors (fitted: least squares on log(given / generated); otherwise interpolated by band):\n";
     for (const Factor& factor : factors_) {
