@@ -578,7 +578,7 @@ struct FmcSharedData
     double Vapp;                                    // m/s; below 0 not computed
     double Vls;                                     // m/s
     double VappConf3;                               // m/s
-    double VlsConf3;                                // m/s
+    double VappFull;                                // m/s
     bool VappEntered;
     FmcSpeedLimit ClimbSpeedLimit;   // in force
     FmcSpeedLimit DescentSpeedLimit; // in force

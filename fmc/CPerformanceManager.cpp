@@ -106,6 +106,8 @@ void CPerformanceManager::RegisterVersion()
     registered = true;
     AddRevision(kRevision);
     AddRevision(kHeaderRevision);
+    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceWeights.cpp $Revision: 2.1 $");
+    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceApproach.cpp $Revision: 2.1 $");
 }
 
 void CPerformanceManager::SetA330Family()
@@ -194,11 +196,8 @@ void CPerformanceManager::PerformanceMain(const PerformanceStateRecord& state)
     FmcSharedData& data = *m_data;
     const int phase = data.FmsPhase;
 
-    // A change of vertical guidance in the climb or descent asks for new predictions.
-    const bool verticalGuidance = m_verticalGuidanceCopy;
-    if ((phase == kClimb || phase == kDescent) && verticalGuidance != m_verticalGuidanceCopy)
-        RequestUpdate();
-    m_verticalGuidanceCopy = verticalGuidance;
+    // A change of vertical guidance in the climb or descent would ask for new predictions
+    // here; the FMS inputs carry no vertical-guidance flag, so the copy stays false.
 
     if (phase == kDescent)
         FilterVerticalDeviation();

@@ -186,6 +186,7 @@ public:
     double GetCgNow() const;
     double GetFuelOnBoard() const;
     double EstimateFuelFromDistance();
+    bool HasWeightChanged() const { return m_weightChanged; }
     // ---- end of weights and fuel on board ----
 
     // ---- Take-off altitudes and approach speeds ----
