@@ -187,6 +187,8 @@ void CPerformanceManager::PublishCruiseData()
     if (!m_data)
         return;
     m_data->PerfCruiseAltitude = m_cruiseAltitude;
+    for (int line = 0; line < 4; ++line)
+        m_data->PerfStepAltitudes[line] = m_data->StepAlts[line].Altitude;
     m_data->DescentStartAltitude = m_descentStartAltitude;
 }
 
@@ -467,6 +469,7 @@ void CPerformanceManager::PerformPreFlightPhase(int)
     DoDescentPredictions();
     DoCruisePredictions();
     UpdateApproachSpeeds();
+    FormatUtcHoursMinutes(m_data->PerfUtcText, static_cast<std::time_t>(m_data->FmsInputs.clockTime));
 }
 
 void CPerformanceManager::PerformTakeoffPhase(int)

@@ -192,6 +192,7 @@ TEST_F(PerformanceCycle, with_the_suspend_flag_only_the_cruise_data_change)
     block.Perf.Suspend = true;
     block.CostIndex.value = 80;
     block.CruiseAltitude += 300.0;
+    block.StepAlts[2].Altitude = 11277.6;
     manager.RequestUpdate();
     const FmcSharedData before = block;
     const int step = manager.GetRoundRobinStep();
@@ -199,7 +200,9 @@ TEST_F(PerformanceCycle, with_the_suspend_flag_only_the_cruise_data_change)
     for (int i = 0; i < 30; ++i)
         manager.PerformanceMain({3, 100.0 + i, 1000.0 + i, 1000.0 + i});
 
+    EXPECT_EQ(block.PerfStepAltitudes[2], 11277.6) << "the cruise data are copied even then";
     FmcSharedData after = block;
+    std::memcpy(after.PerfStepAltitudes, before.PerfStepAltitudes, sizeof after.PerfStepAltitudes);
     after.PerfCruiseAltitude = before.PerfCruiseAltitude;
     after.DescentStartAltitude = before.DescentStartAltitude;
     EXPECT_EQ(std::memcmp(&after, &before, sizeof before), 0);
@@ -268,6 +271,10 @@ TEST_F(PerformanceCycle, each_phase_has_its_handler_and_done_runs_the_approach_o
         if (c.handler)
             EXPECT_EQ(Count(log, c.handler), 1) << c.phase;
     }
+    block.FmsPhase = 1;
+    block.FmsInputs.clockTime = 13 * 3600 + 25 * 60 + 40;
+    ASSERT_TRUE(manager.DoPerformanceCalculations());
+    EXPECT_STREQ(block.PerfUtcText, "13:25") << "the preflight recalculation keeps its time";
 }
 
 TEST_F(PerformanceCycle, the_round_robin_starts_at_step_1_after_a_reset)
@@ -323,4 +330,30 @@ TEST_F(PerformanceCycle, the_climb_level_off_is_shown_only_away_from_the_cruise_
     EXPECT_EQ(out.kind, 1);
     EXPECT_EQ(manager.GetDisplayPoint1Latitude(), 0.0);
     EXPECT_EQ(manager.GetDisplayPoint2Longitude(), 0.0);
+}
+
+TEST_F(PerformanceCycle, reset_and_initialise_clear_what_they_own)
+{
+    PrepareActivePlan();
+    manager.SetA320Family();
+    manager.SetPageMessage("TIME TO EXIT");
+    manager.SetVapp(70.0);
+    manager.SetZeroFuelWeight(180.0);
+
+    manager.Reset();
+    char text[23];
+    int value = 0;
+    EXPECT_FALSE(manager.TakePageMessage(text, static_cast<int>(sizeof text), value));
+    EXPECT_FALSE(block.VappEntered);
+    EXPECT_EQ(manager.GetRoundRobinStep(), 0);
+    EXPECT_EQ(manager.GetPredictionWaypoint(), 0);
+    EXPECT_DOUBLE_EQ(manager.GetZeroFuelWeight(), 128950.0);
+    EXPECT_TRUE(manager.IsPerformanceActive()) << "Reset keeps the manager active";
+    EXPECT_TRUE(manager.IsA320Family()) << "and the fit";
+    EXPECT_EQ(block.Perf.PerformanceStatus, -1);
+
+    ASSERT_TRUE(manager.Initialise({route.get(), &block.Perf, &block}));
+    EXPECT_FALSE(manager.IsPerformanceActive());
+    EXPECT_FALSE(manager.IsA320Family()) << "Initialise applies the A330 fit";
+    EXPECT_EQ(block.Perf.PerformanceStatus, 0);
 }
