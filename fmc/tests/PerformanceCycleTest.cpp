@@ -357,3 +357,27 @@ TEST_F(PerformanceCycle, reset_and_initialise_clear_what_they_own)
     EXPECT_FALSE(manager.IsA320Family()) << "Initialise applies the A330 fit";
     EXPECT_EQ(block.Perf.PerformanceStatus, 0);
 }
+
+TEST_F(PerformanceCycle,
+       pseudo_waypoints_are_refreshed_eleven_calls_after_a_recalculation_without_a_discontinuity)
+{
+    PrepareActivePlan();
+    auto refreshedWithin = [&](int calls) {
+        helpText = {};
+        manager.RequestUpdate();
+        Step(); // the recalculation
+        for (int i = 0; i < calls; ++i) {
+            if (std::strcmp(helpText.text, "Psuedo Waypoint Update") == 0)
+                return i;
+            Step();
+        }
+        return -1;
+    };
+    // Calls while the route is being recomputed do not count.
+    const int after = refreshedWithin(200);
+    EXPECT_GE(after, 10);
+
+    ASSERT_GE(PlaceRecord(*route, 2, PositionPoint("", DISC_WAYPOINT, 0.0, 0.0)), 0);
+    ASSERT_TRUE(route->HasDiscontinuity());
+    EXPECT_EQ(refreshedWithin(200), -1);
+}
