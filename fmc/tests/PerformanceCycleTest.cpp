@@ -381,3 +381,13 @@ TEST_F(PerformanceCycle,
     ASSERT_TRUE(route->HasDiscontinuity());
     EXPECT_EQ(refreshedWithin(200), -1);
 }
+
+TEST_F(PerformanceCycle, the_debug_look_ups_use_the_a320_set)
+{
+    const A320_PerformanceTables a320;
+    const A330_PerformanceTables a330;
+    const A330_PerformanceTables::Query query{3000.0, 150.0, 60000.0, 1.0};
+    ASSERT_NE(a320.LookUpClimb(query), a330.LookUpClimb(query)) << "the sets must differ here";
+    EXPECT_DOUBLE_EQ(manager.DebugClimbValue(3000.0, 150.0, 60000.0), a320.LookUpClimb(query));
+    EXPECT_DOUBLE_EQ(manager.DebugDescentValue(3000.0, 150.0, 60000.0), a320.LookUpDescent(query));
+}
