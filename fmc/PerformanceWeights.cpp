@@ -152,7 +152,8 @@ void CPerformanceManager::UpdateFuelWeights()
         return;
     m_grossWeight = m_data->FUEL_NOW + m_zeroFuelWeight;
     m_fuelOnBoard = m_data->FUEL_NOW;
-    m_weightChanged = false;
+    // The weight-changed flag stays for the cycle's weight reason: clearing it here
+    // would lose a change raised between the two round-robin steps.
 }
 
 bool CPerformanceManager::BurnFuel(double dt)

@@ -12,6 +12,16 @@ protected:
         block.FmsPhase = 1; // PREFLIGHT
         block.BLOCK.entered = true;
     }
+
+    // Runs the cycle until its weight step has taken the weight-changed flag.
+    void TakeWeightChange()
+    {
+        while (!route->IsRouteUpdateComplete())
+            route->DoRouteManagement();
+        do
+            manager.PerformanceMain(State());
+        while (manager.GetRoundRobinStep() != 1);
+    }
 };
 
 TEST_F(PerformanceWeights, a_block_entry_is_held_to_0_to_111_t)
@@ -38,7 +48,7 @@ TEST_F(PerformanceWeights, a_take_off_weight_change_of_exactly_100_kg_is_no_weig
     manager.SetZeroFuelWeight(170.0);
     manager.SetBlockFuel(0.5);
     manager.ComputeWeights();
-    manager.UpdateFuelWeights(); // clears the flag
+    TakeWeightChange();
     ASSERT_FALSE(manager.HasWeightChanged());
 
     manager.SetFuelOnBoard(0.6);
@@ -136,4 +146,13 @@ TEST_F(PerformanceWeights, reset_puts_back_the_default_zero_fuel_weight)
     manager.SetWeightChanged();
     manager.Reset();
     EXPECT_DOUBLE_EQ(manager.GetZeroFuelWeight(), 128950.0);
+}
+
+TEST_F(PerformanceWeights, the_fuel_refresh_of_the_cycle_keeps_a_weight_change_for_its_weight_step)
+{
+    manager.SetWeightChanged();
+    manager.UpdateFuelWeights();
+    EXPECT_TRUE(manager.HasWeightChanged());
+    TakeWeightChange();
+    EXPECT_FALSE(manager.HasWeightChanged());
 }
