@@ -217,6 +217,15 @@ TEST_F(PerformanceCycle, a_weight_change_raised_just_before_the_fuel_refresh_sti
     EXPECT_EQ(Count(log, "New aircraft weight ................."), 1);
 }
 
+TEST_F(PerformanceCycle, with_taxi_fuel_a_settled_preflight_plan_stays_settled)
+{
+    block.FUEL_X = 200.0;
+    PrepareActivePlan();
+    NewLog();
+    Steps(60);
+    EXPECT_EQ(Count(NewLog(), kStart), 0) << "the preflight weights raise no weight change of their own";
+}
+
 TEST_F(PerformanceCycle, with_the_suspend_flag_only_the_cruise_data_change)
 {
     PrepareActivePlan();

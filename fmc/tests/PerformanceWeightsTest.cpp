@@ -42,17 +42,16 @@ TEST_F(PerformanceWeights, a_block_entry_is_held_to_0_to_111_t)
 
 TEST_F(PerformanceWeights, a_take_off_weight_change_of_exactly_100_kg_is_no_weight_change)
 {
-    // Fuel entries whose kilograms are exact, so that the step is exactly 100 kg. The
-    // take-off weight compared with is the one of the block, which follows one
-    // computation behind: each entry is computed twice to settle it.
+    // Fuel entries whose kilograms are exact, so that the step is exactly 100 kg; the taxi
+    // fuel is not a change.
+    block.FUEL_X = 200.0;
     manager.SetZeroFuelWeight(170.0);
     manager.SetBlockFuel(0.5);
-    manager.ComputeWeights();
     TakeWeightChange();
-    ASSERT_FALSE(manager.HasWeightChanged());
+    manager.ComputeWeights();
+    ASSERT_FALSE(manager.HasWeightChanged()) << "the same weights again";
 
     manager.SetFuelOnBoard(0.6);
-    manager.ComputeWeights();
     EXPECT_FALSE(manager.HasWeightChanged()) << "100 kg";
     manager.SetFuelOnBoard(0.7001);
     EXPECT_TRUE(manager.HasWeightChanged()) << "100.1 kg";
