@@ -408,7 +408,7 @@ void CPerformanceManager::RefreshSpeedLimitWaypoints()
 
 bool CPerformanceManager::DoPerformanceCalculations()
 {
-    if (!m_data || !m_routeManager)
+    if (!m_data || !m_routeManager || !m_performanceArea)
         return false;
     FmcSharedData& data = *m_data;
     if (data.ClimbSpeedLimit.Speed < 10.0)
