@@ -54,12 +54,6 @@ double CPerformanceManager::GetFuelFlow(const FuelFlowRecord&)
     return 0.0;
 }
 
-// Winds
-void CPerformanceManager::CalculateAllWinds() {}
-void CPerformanceManager::CalculateWindValues(CWayPoint*) {}
-void CPerformanceManager::CalculateWaypointWind(CWayPoint*) {}
-void CPerformanceManager::InterpolateWind(double, const WindEntry&, const WindEntry&, double&, double&) {}
-
 // Speeds, levels and speed limits
 void CPerformanceManager::ComputeManagedSpeeds() {}
 void CPerformanceManager::ComputeGreenDotSpeed() {}
