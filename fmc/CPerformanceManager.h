@@ -266,7 +266,7 @@ public:
     void ComputeClimbLevelOffPoint(double fcuAltitude);
     void CheckClimbConstraint(int slot);
     bool IsClimbConstraintMissed(int constraint, double altitude);
-    void PredictClimbToAltitude(double targetAltitude, double speedKnots, double* distance, int* time);
+    bool PredictClimbToAltitude(double targetAltitude, double speedKnots, double* distance, int* time);
     void ResetClimbState();
 
     int GetPredictionEnd();
@@ -447,6 +447,38 @@ private:
     // ---- Climb and cruise predictions ----
     // Clears the climb and cruise state for Reset.
     void ResetClimbCruisePredictions();
+    // The table set of the fit.
+    const A330_PerformanceTables& ActivePerformanceTables() const;
+    // Where the climb starts: the origin at the take-off weight in PREFLIGHT, else the aircraft.
+    void GetClimbStart(double* altitude, double* weight) const;
+
+    // Per slot: the predicted altitude and its cap (m); -1 unset.
+    struct ClimbTableEntry
+    {
+        double predicted;
+        double cap;
+        std::uint8_t flag1;
+        std::uint8_t flag2;
+    };
+    static constexpr int kPredictionSlots = 250;
+    ClimbTableEntry m_climbTable[kPredictionSlots] = {};
+    double m_unclampedClimbAltitude = 0.0;     // m
+    double m_climbDistanceHorizon = 150000.0;  // m
+    bool m_speedLimitAllowanceTaken = false;
+    double m_takeoffAltitude = 0.0; // m
+    bool m_tocInserted = false;
+    double m_economyClimbCas = 0.0;       // m/s
+    double m_rtaClimbCasAdjustment = 0.0; // m/s
+    double m_climbCas = 0.0;              // m/s
+    double m_climbTas = 0.0;              // m/s
+    double m_climbMach = 0.0;
+    double m_economyClimbTas = 0.0; // m/s
+    double m_cruiseTas = 0.0;       // m/s
+    double m_cruiseMach = 0.0;
+    double m_cruiseCas = 0.0; // m/s
+    double m_rtaCruiseMachAdjustment = 0.0;
+    double m_economyCruiseMach = 0.0;
+    double m_economyCruiseTas = 0.0; // m/s
     // ---- end of climb and cruise predictions ----
 
     // ---- Descent predictions and monitor ----

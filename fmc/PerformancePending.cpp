@@ -87,61 +87,7 @@ void CPerformanceManager::SetRunwayCruiseAlt() {}
 void CPerformanceManager::PredictApproach() {}
 void CPerformanceManager::PredictGoAround() {}
 
-// Climb and cruise predictions
-void CPerformanceManager::DoClimbPredictions() {}
-void CPerformanceManager::DoClimbPredictionPass(bool) {}
-void CPerformanceManager::ComputeClimbSpeeds() {}
-bool CPerformanceManager::PublishClimbSpeeds()
-{
-    return false;
-}
-double CPerformanceManager::ComputeClimbDistanceHorizon()
-{
-    return 0.0;
-}
-double CPerformanceManager::GetClimbAltitudeCap(int, int)
-{
-    return 0.0;
-}
-double CPerformanceManager::PredictClimbAltitude(const ClimbStepRecord&)
-{
-    return 0.0;
-}
-double CPerformanceManager::LookUpClimbRate(double, double, double)
-{
-    return 0.0;
-}
-double CPerformanceManager::GetClimbTas(double)
-{
-    return 0.0;
-}
-void CPerformanceManager::SetClimbSpeedAtWaypoint(int, double) {}
-void CPerformanceManager::MarkClimbPhase(CWayPoint*) {}
-void CPerformanceManager::ComputeClimbLevelOffPoint(double) {}
-void CPerformanceManager::CheckClimbConstraint(int) {}
-bool CPerformanceManager::IsClimbConstraintMissed(int, double)
-{
-    return false;
-}
-void CPerformanceManager::PredictClimbToAltitude(double, double, double*, int*) {}
-void CPerformanceManager::ResetClimbState() {}
-int CPerformanceManager::GetPredictionEnd()
-{
-    return 0;
-}
-bool CPerformanceManager::CapsClimb(CWayPoint*)
-{
-    return false;
-}
-bool CPerformanceManager::HasAtOrAboveConstraint(CWayPoint*)
-{
-    return false;
-}
-bool CPerformanceManager::IsAltConstrained(CWayPoint*)
-{
-    return false;
-}
-void CPerformanceManager::SetWaypointTgtAlt(CWayPoint*, double) {}
+// Cruise predictions
 void CPerformanceManager::DoCruisePredictions() {}
 void CPerformanceManager::ComputeCruiseSpeeds() {}
 bool CPerformanceManager::PublishCruiseSpeeds()
@@ -152,7 +98,6 @@ void CPerformanceManager::ApplyCruiseSpeeds() {}
 void CPerformanceManager::ApplySpeedSegment() {}
 void CPerformanceManager::ApplyConstantMachSegment(double, char*, char*) {}
 void CPerformanceManager::CheckCruiseConstraint(int) {}
-void CPerformanceManager::ResetClimbCruisePredictions() {}
 
 // Step altitudes and RTA
 void CPerformanceManager::EnterStep(int) {}
