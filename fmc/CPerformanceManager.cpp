@@ -418,6 +418,7 @@ bool CPerformanceManager::DoPerformanceCalculations()
     m_routeManager->DumpWayPoints();
     m_tocInserted = false;
     m_routeManager->DeleteTopOfClimb();
+    m_todInserted = false;
     m_routeManager->DeleteTopOfDescent();
     ComputeAllLegFuel();
     switch (data.FmsPhase) {

@@ -319,6 +319,8 @@ public:
                              double aircraftAltitude, bool below, double distance, double crossoverTime,
                              double time);
     void DoDescentPerformance();
+    // The filtered rate of the vertical deviation (m/s), for the PROG page.
+    double GetVerticalDeviationRate() const { return m_verticalDeviationRate; }
     // ---- end of descent predictions and monitor ----
 
     // ---- Step altitudes and RTA ----
@@ -482,6 +484,34 @@ private:
     // ---- Descent predictions and monitor ----
     // Clears the descent state for Reset.
     void ResetDescentPredictions();
+
+    // One slot of the descent table.
+    struct DescentTableEntry
+    {
+        double estimatedAltitude = -1.0; // m
+        double constraintTarget = -1.0;  // m
+        std::uint8_t cleared = 0;
+        std::uint8_t level = 0; // the estimated altitude equals that of the slot before
+    };
+    DescentTableEntry m_descentTable[250];
+    double m_todBackDistance = 0.0;    // m before the later waypoint of the T/D leg
+    double m_lastDescentRate = 0.0;    // m/s, magnitude
+    double m_todLegLength = 0.0;       // m
+    double m_todForwardDistance = 0.0; // m after the waypoint before the T/D
+    bool m_todInserted = false;
+    bool m_descentMachSelected = false;
+    double m_economyDescentMach = 0.0;
+    double m_rtaDescentMachAdjustment = 0.0;
+    double m_descentMach = 0.0;
+    double m_descentTas = 0.0;        // m/s at the crossover altitude
+    double m_descentCas = 0.0;        // m/s at the crossover altitude
+    double m_economyDescentTas = 0.0; // m/s at the crossover altitude
+    // Descent monitor.
+    double m_rawVerticalDeviation = 0.0;  // m, above the profile positive
+    double m_lastFilteredDeviation = 0.0; // m
+    double m_lastDeviationTime = 0.0;     // s of the data block's clock
+    double m_verticalDeviationRate = 0.0; // m/s
+    int m_monitorCallCounter = 0;
     // ---- end of descent predictions and monitor ----
 
     // ---- Step altitudes and RTA ----

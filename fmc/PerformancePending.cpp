@@ -99,67 +99,6 @@ void CPerformanceManager::ApplySpeedSegment() {}
 void CPerformanceManager::ApplyConstantMachSegment(double, char*, char*) {}
 void CPerformanceManager::CheckCruiseConstraint(int) {}
 
-// Descent predictions and monitor
-void CPerformanceManager::DoDescentPredictions() {}
-void CPerformanceManager::DoDescentPredictions2() {}
-void CPerformanceManager::SetDescentStartAltitude() {}
-void CPerformanceManager::SetDescentConstraintTargets(int, double) {}
-double CPerformanceManager::PredictDescentAltitude(int, double, double)
-{
-    return 0.0;
-}
-double CPerformanceManager::IntegrateDescentLeg(int, int, double)
-{
-    return 0.0;
-}
-bool CPerformanceManager::FindEarlierAltitudeCap(DescentCapRecord&)
-{
-    return false;
-}
-double CPerformanceManager::GetDescentTas(double, CWayPoint*)
-{
-    return 0.0;
-}
-double CPerformanceManager::GetDescentFuelBurn(double, double, double, double)
-{
-    return 0.0;
-}
-double CPerformanceManager::GetDescentTargetTas(double)
-{
-    return 0.0;
-}
-void CPerformanceManager::SetDescentSpeedAtWaypoint(int, double) {}
-void CPerformanceManager::MarkDescentPhase(CWayPoint*, bool) {}
-void CPerformanceManager::ComputeDescentSpeeds() {}
-void CPerformanceManager::PublishDescentSpeeds() {}
-void CPerformanceManager::SetDescentMach(double) {}
-void CPerformanceManager::ClearDescentMach() {}
-void CPerformanceManager::ComputeDescentLevelOffPoint(double) {}
-void CPerformanceManager::CheckDescentConstraint(int) {}
-bool CPerformanceManager::IsDescentConstraintMissed(int, double)
-{
-    return false;
-}
-void CPerformanceManager::CreateDescentFilters() {}
-void CPerformanceManager::DeleteDescentFilters() {}
-void CPerformanceManager::FilterVerticalDeviation() {}
-void CPerformanceManager::ResetVerticalDeviation() {}
-void CPerformanceManager::MonitorDescent() {}
-void CPerformanceManager::SetDescentMonitorValid(bool) {}
-void CPerformanceManager::SetRawVerticalDeviation(double) {}
-void CPerformanceManager::LogDescentMonitor(double) {}
-void CPerformanceManager::ComputeDescentIntercept() {}
-double CPerformanceManager::GetTimeToIntercept(bool)
-{
-    return 0.0;
-}
-void CPerformanceManager::LogDescentIntercept(double, double, const char*, const char*, double, bool, double,
-                                              double, double)
-{
-}
-void CPerformanceManager::DoDescentPerformance() {}
-void CPerformanceManager::ResetDescentPredictions() {}
-
 // Step altitudes and RTA
 void CPerformanceManager::EnterStep(int) {}
 bool CPerformanceManager::EnterGeographicStep(int)
