@@ -17,6 +17,7 @@
 #include "core/LogFileClass.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 #include "flightcontrols/a320/CElacSec.h"
+#include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "navdata/PerformanceManagerInterface.h"
 
@@ -370,7 +371,7 @@ private:
     CAtmosphere m_atmosphere;
     KW_Remember m_windEntryWatch;
     A330_PerformanceTables m_a330Tables;
-    A330_PerformanceTables m_a320Tables;
+    A320_PerformanceTables m_a320Tables;
     EngineeringFilter* m_deviationFilter = nullptr;
     EngineeringFilter* m_rateFilter = nullptr;
     KW_Remember m_rtaWatch;
@@ -436,6 +437,8 @@ private:
     // ---- end of take-off altitudes and approach speeds ----
 
     // ---- Fuel planning and predictions ----
+    // One leg of the planning sweep; true once the last sweep is done.
+    bool PlanFuelIteration();
     // ---- end of fuel planning and predictions ----
 
     // ---- Winds ----

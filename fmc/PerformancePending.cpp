@@ -21,39 +21,6 @@ void CPerformanceManager::SetVapp(double) {}
 void CPerformanceManager::ClearVapp() {}
 void CPerformanceManager::ComputeApproachSpeeds() {}
 
-// Fuel planning and predictions
-void CPerformanceManager::ResetFuelPlan() {}
-void CPerformanceManager::SetTaxiFuel(double) {}
-void CPerformanceManager::SetReserveFuel(double, bool) {}
-void CPerformanceManager::ComputeReserveFuel() {}
-void CPerformanceManager::SetFinalFuel(double, bool) {}
-void CPerformanceManager::SetAlternateFuel(double) {}
-void CPerformanceManager::PlanFuel() {}
-void CPerformanceManager::UpdateFuelPredictions() {}
-void CPerformanceManager::ComputeAllLegFuel() {}
-bool CPerformanceManager::ComputeLegFuel(int, bool)
-{
-    return false;
-}
-void CPerformanceManager::ComputeTripFuel() {}
-void CPerformanceManager::ComputeBlockFuel() {}
-void CPerformanceManager::ComputeExtraFuel() {}
-void CPerformanceManager::UpdateFuelOnBoard() {}
-void CPerformanceManager::PropagateFuelOnBoard() {}
-void CPerformanceManager::ComputeTimeToExit() {}
-int CPerformanceManager::FuelToTime(double, bool)
-{
-    return 0;
-}
-double CPerformanceManager::GetLegFuelFlow(CWayPoint*)
-{
-    return 0.0;
-}
-double CPerformanceManager::GetFuelFlow(const FuelFlowRecord&)
-{
-    return 0.0;
-}
-
 // Speeds, levels and speed limits
 void CPerformanceManager::ComputeManagedSpeeds() {}
 void CPerformanceManager::ComputeGreenDotSpeed() {}

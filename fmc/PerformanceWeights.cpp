@@ -97,7 +97,9 @@ void CPerformanceManager::ResetWeights()
 
 double CPerformanceManager::EstimateFuelFromDistance()
 {
-    return m_routeManager ? m_routeManager->UpdateDistanceToDestination() * kFuelPerMetre : 0.0;
+    // A plan with a discontinuity has no distance (-1): it gives no fuel rather than a negative one.
+    const double distance = m_routeManager ? m_routeManager->UpdateDistanceToDestination() : 0.0;
+    return distance > 0.0 ? distance * kFuelPerMetre : 0.0;
 }
 
 void CPerformanceManager::ComputeWeights()
