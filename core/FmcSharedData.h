@@ -566,6 +566,13 @@ struct FmcSharedData
     int FinalTime;                                  // HHMM
     int ExtraTime;                                  // HHMM
     int FuelPlanningState;                          // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
+    int FuelPlanningSlot;                           // the leg of the current sweep
+    int FuelPlanningEnd;                            // slots planned in each sweep
+    int FuelPlanningFailures;                       // calls since the planning failed
+    int FuelPlanningIterations;                     // sweeps done
+    double TripAccumulator;                         // kg, the legs of the current sweep
+    bool FuelPlanningInProgress;                    // while set the performance cycle does nothing
+    bool ReserveIsPercent;                          // the route reserve follows the trip
     double DestinationEfob;                         // kg, "EOF"
     double ZfwOutput;                               // kg
     double TakeOffWeight;                           // kg
@@ -585,10 +592,12 @@ struct FmcSharedData
     double VerticalDeviation;        // m, from the descent path
     bool VerticalDeviationValid;
     EtpPosition DescentMonitorPoint;
-    double ManagedClimbSpeed; // m/s
+    double ManagedClimbSpeed; // m/s TAS at the crossover altitude
     double ManagedClimbMach;
-    double ManagedCruiseSpeed; // m/s
+    double ManagedClimbCas;    // m/s
+    double ManagedCruiseSpeed; // m/s TAS at the cruise level
     double ManagedCruiseMach;
+    double ManagedCruiseCas; // m/s
     double ManagedDescentSpeed; // m/s
     double ManagedDescentMach;
     double ManagedDescentCas;    // m/s at the descent start altitude
