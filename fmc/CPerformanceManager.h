@@ -17,7 +17,7 @@
 #include "core/LogFileClass.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 #include "flightcontrols/a320/CElacSec.h"
-#include "fmc/A330_PerformanceTables.h"
+#include "fmc/A320_PerformanceTables.h"
 #include "navdata/PerformanceManagerInterface.h"
 
 #include <cstdint>
@@ -368,7 +368,7 @@ private:
     CAtmosphere m_atmosphere;
     KW_Remember m_windEntryWatch;
     A330_PerformanceTables m_a330Tables;
-    A330_PerformanceTables m_a320Tables;
+    A320_PerformanceTables m_a320Tables;
     EngineeringFilter* m_deviationFilter = nullptr;
     EngineeringFilter* m_rateFilter = nullptr;
     KW_Remember m_rtaWatch;
@@ -440,6 +440,15 @@ private:
     // ---- end of winds ----
 
     // ---- Speeds, levels and speed limits ----
+    // The table set of the fit in use.
+    A330_PerformanceTables& ActiveTables();
+    // F, S and green dot (kt) at a weight; false when the set lacks a table.
+    bool LookUpCharacteristicSpeeds(double weight, double knots[3]);
+    // Group 0 take-off, 1 approach, 2 go-around.
+    void PublishCharacteristicSpeeds(int group, const double knots[3]);
+
+    double m_takeoffSpeedsKnots[3] = {}; // F, S, green dot at the take-off weight
+    double m_lastRunwaySpeed = 0.0;      // m/s
     // ---- end of speeds, levels and speed limits ----
 
     // ---- Climb and cruise predictions ----

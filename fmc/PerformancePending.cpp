@@ -60,33 +60,6 @@ void CPerformanceManager::CalculateWindValues(CWayPoint*) {}
 void CPerformanceManager::CalculateWaypointWind(CWayPoint*) {}
 void CPerformanceManager::InterpolateWind(double, const WindEntry&, const WindEntry&, double&, double&) {}
 
-// Speeds, levels and speed limits
-void CPerformanceManager::ComputeManagedSpeeds() {}
-void CPerformanceManager::ComputeGreenDotSpeed() {}
-double CPerformanceManager::GetMinimumCas(double)
-{
-    return 0.0;
-}
-void CPerformanceManager::SetMinimumSpeed(double) {}
-double CPerformanceManager::GetFSpeed(double)
-{
-    return 0.0;
-}
-void CPerformanceManager::ComputeCharacteristicSpeeds() {}
-void CPerformanceManager::ComputeOptimumLevels() {}
-void CPerformanceManager::ResetSpeedLimits() {}
-bool CPerformanceManager::CheckSpdLimits()
-{
-    return false;
-}
-void CPerformanceManager::RefreshClimbSpeedLimitPoint() {}
-void CPerformanceManager::RefreshDescentSpeedLimitPoint() {}
-void CPerformanceManager::SetHoldSpeeds() {}
-void CPerformanceManager::SetRunwaySpeed(double) {}
-void CPerformanceManager::SetRunwayCruiseAlt() {}
-void CPerformanceManager::PredictApproach() {}
-void CPerformanceManager::PredictGoAround() {}
-
 // Climb and cruise predictions
 void CPerformanceManager::DoClimbPredictions() {}
 void CPerformanceManager::DoClimbPredictionPass(bool) {}
