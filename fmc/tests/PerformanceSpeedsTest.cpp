@@ -438,3 +438,31 @@ TEST_F(SpeedLimitPoints, the_runway_waypoint_cruises_at_the_target_level_of_the_
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpeedLimitPoints, holds_before_the_last_predicted_waypoint_fly_the_a330_green_dot)
+{
+    Lay({{"ORIG", FIRST_WAYPOINT, 50.0, 0.2, 100.0, 0.0},
+         {"W1", STANDARD_WAYPOINT, 50.0, 1.2, 3000.0, 3000.0},
+         {"H2", HOLD_WAYPOINT, 50.0, 2.2, 6000.0, 6000.0},
+         {"W3", STANDARD_WAYPOINT, 50.0, 3.2, 6000.0, 6000.0},
+         {"H4", HOLD_WAYPOINT, 50.0, 4.2, 2000.0, 2000.0},
+         {"DEST", END_WAYPOINT, 50.0, 5.2, 100.0, 0.0}});
+    for (bool a320 : {false, true}) {
+        SCOPED_TRACE(a320 ? "A320" : "A330");
+        if (a320)
+            manager.SetA320Family();
+        for (int slot = 0; slot < 6; ++slot)
+            At(slot)->SetTgtVtas(100.0);
+        block->GW_NOW = 150000.0;
+        manager.SetHoldSpeeds();
+        // Green dot 218 kt at 150 t (the A330 table also for the A320 fit), as a TAS at the hold's level.
+        EXPECT_NEAR(At(2)->GetTgtVtas(), atmosphere.TasFromCas(218.0 * kKnot, 6000.0), 1e-9);
+        // The hold just before the destination lies past the slots that are set.
+        for (int slot : {0, 1, 3, 4, 5})
+            EXPECT_DOUBLE_EQ(At(slot)->GetTgtVtas(), 100.0) << slot;
+    }
+}
+
+} // namespace
