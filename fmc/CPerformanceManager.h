@@ -446,6 +446,15 @@ private:
     // ---- end of winds ----
 
     // ---- Speeds, levels and speed limits ----
+    // The table set of the fit in use.
+    A330_PerformanceTables& ActiveTables();
+    // F, S and green dot (kt) at a weight; false when the set lacks a table.
+    bool LookUpCharacteristicSpeeds(double weight, double knots[3]);
+    // Group 0 take-off, 1 approach, 2 go-around.
+    void PublishCharacteristicSpeeds(int group, const double knots[3]);
+
+    double m_takeoffSpeedsKnots[3] = {}; // F, S, green dot at the take-off weight
+    double m_lastRunwaySpeed = 0.0;      // m/s
     // ---- end of speeds, levels and speed limits ----
 
     // ---- Climb and cruise predictions ----

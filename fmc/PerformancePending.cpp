@@ -3,33 +3,6 @@
 #include "fmc/CPerformanceManager.h"
 
 
-// Speeds, levels and speed limits
-void CPerformanceManager::ComputeManagedSpeeds() {}
-void CPerformanceManager::ComputeGreenDotSpeed() {}
-double CPerformanceManager::GetMinimumCas(double)
-{
-    return 0.0;
-}
-void CPerformanceManager::SetMinimumSpeed(double) {}
-double CPerformanceManager::GetFSpeed(double)
-{
-    return 0.0;
-}
-void CPerformanceManager::ComputeCharacteristicSpeeds() {}
-void CPerformanceManager::ComputeOptimumLevels() {}
-void CPerformanceManager::ResetSpeedLimits() {}
-bool CPerformanceManager::CheckSpdLimits()
-{
-    return false;
-}
-void CPerformanceManager::RefreshClimbSpeedLimitPoint() {}
-void CPerformanceManager::RefreshDescentSpeedLimitPoint() {}
-void CPerformanceManager::SetHoldSpeeds() {}
-void CPerformanceManager::SetRunwaySpeed(double) {}
-void CPerformanceManager::SetRunwayCruiseAlt() {}
-void CPerformanceManager::PredictApproach() {}
-void CPerformanceManager::PredictGoAround() {}
-
 // Cruise predictions
 void CPerformanceManager::DoCruisePredictions() {}
 void CPerformanceManager::ComputeCruiseSpeeds() {}
