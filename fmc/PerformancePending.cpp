@@ -3,18 +3,6 @@
 #include "fmc/CPerformanceManager.h"
 
 
-// Cruise predictions
-void CPerformanceManager::DoCruisePredictions() {}
-void CPerformanceManager::ComputeCruiseSpeeds() {}
-bool CPerformanceManager::PublishCruiseSpeeds()
-{
-    return false;
-}
-void CPerformanceManager::ApplyCruiseSpeeds() {}
-void CPerformanceManager::ApplySpeedSegment() {}
-void CPerformanceManager::ApplyConstantMachSegment(double, char*, char*) {}
-void CPerformanceManager::CheckCruiseConstraint(int) {}
-
 // Step altitudes and RTA
 void CPerformanceManager::EnterStep(int) {}
 bool CPerformanceManager::EnterGeographicStep(int)
