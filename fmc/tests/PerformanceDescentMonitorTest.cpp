@@ -236,3 +236,36 @@ TEST_F(PerformanceDescentMonitor, the_re_prediction_lifts_the_descent_but_not_pa
     manager.DoDescentPerformance();
     EXPECT_DOUBLE_EQ(At(1)->GetEstimatedAlt(), 6500.0);
 }
+
+TEST_F(PerformanceDescentMonitor, the_descent_level_off_point_lies_where_the_profile_meets_the_fcu_altitude)
+{
+    for (int slot = 0; slot <= 4; ++slot)
+        At(slot)->SetPhase(POF_DESCENT);
+    block.AircraftAltitude = 5000.0;
+    // FL100 (3048 m) lies between P1 (4000 m) and P2 (2000 m), 47.6 % of the way down.
+    manager.ComputeDescentLevelOffPoint(100.0);
+    LevelOffDisplayPoint point{};
+    ASSERT_TRUE(manager.GetDescentLevelOffForDisplay(point));
+    const double f = (3048.0 - 4000.0) / (2000.0 - 4000.0);
+    EXPECT_NEAR(point.latitude, 50.5 + 0.5 * f, 1e-3);
+    EXPECT_NEAR(point.longitude, -2.0, 1e-4);
+    EXPECT_EQ(point.kind, 1);
+
+    struct Case
+    {
+        const char* what;
+        int phase;
+        double aircraftAltitude;
+    };
+    const Case invalid[] = {
+        {"within 200 ft of the FCU altitude", 5, 3048.0 + 60.0},
+        {"outside the DESCENT phase", 4, 5000.0},
+    };
+    for (const Case& c : invalid) {
+        SCOPED_TRACE(c.what);
+        block.FmsPhase = c.phase;
+        block.AircraftAltitude = c.aircraftAltitude;
+        manager.ComputeDescentLevelOffPoint(100.0);
+        EXPECT_FALSE(manager.GetDescentLevelOffForDisplay(point));
+    }
+}
