@@ -455,5 +455,7 @@ private:
     // ---- Step altitudes and RTA ----
     // Clears the RTA request fields for Initialise.
     void ResetRtaRequest();
+    // Revision strings of the step-altitude and RTA sources, for RegisterVersion.
+    static void RegisterStepsVersion();
     // ---- end of step altitudes and RTA ----
 };

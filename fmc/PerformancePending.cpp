@@ -216,19 +216,6 @@ void CPerformanceManager::DoDescentPerformance() {}
 void CPerformanceManager::ResetDescentPredictions() {}
 
 // Step altitudes and RTA
-void CPerformanceManager::EnterStep(int) {}
-bool CPerformanceManager::EnterGeographicStep(int)
-{
-    return false;
-}
-void CPerformanceManager::ApplyStepFrom(int, int) {}
-void CPerformanceManager::ReapplyStep(int) {}
-void CPerformanceManager::ModifyGeographicStep(int) {}
-void CPerformanceManager::CancelStep(int, CWayPoint*) {}
-void CPerformanceManager::DeleteStep(int) {}
-void CPerformanceManager::ClearStep(int, double, bool) {}
-void CPerformanceManager::RenumberStep(int, int) {}
-void CPerformanceManager::StepAltsChanged() {}
 void CPerformanceManager::SetRta(const RtaRequestRecord&) {}
 void CPerformanceManager::ClearRta() {}
 void CPerformanceManager::ResetRtaAdjustments() {}
