@@ -578,7 +578,7 @@ struct FmcSharedData
     double Vapp;                                    // m/s; below 0 not computed
     double Vls;                                     // m/s
     double VappConf3;                               // m/s
-    double VlsConf3;                                // m/s
+    double VappFull;                                // m/s
     bool VappEntered;
     FmcSpeedLimit ClimbSpeedLimit;   // in force
     FmcSpeedLimit DescentSpeedLimit; // in force
@@ -593,7 +593,9 @@ struct FmcSharedData
     double ManagedDescentMach;
     double ManagedDescentCas;    // m/s at the descent start altitude
     double PerfCruiseAltitude;   // m
+    double PerfStepAltitudes[4]; // m, the step table's altitudes
     double DescentStartAltitude; // m
+    char PerfUtcText[6];         // "HH:MM" of the last preflight recalculation
     double TargetTas;            // m/s, the managed speed target for the autoflight
     double TargetMach;
     double TargetCas; // m/s

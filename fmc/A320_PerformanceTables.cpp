@@ -7,32 +7,17 @@ constexpr double kClimbScale = 0.8;
 namespace Data = PerformanceTableData;
 using Data::Array;
 using Data::TableRecord;
+using namespace Data::Records;
 
 constexpr LfiArray kWeightAxis = Array(Data::kA320Weights);
-constexpr LfiArray kSevenAxis = Array(Data::kSevenBreakpoints);
-constexpr LfiArray kAltitudeAxisBy5000 = Array(Data::kAltitudesBy5000);
-constexpr LfiArray kCostIndexAxis = Array(Data::kCostIndexTenths);
-constexpr LfiArray kMachAltitudeAxis = Array(Data::kMachAltitudes);
-constexpr LfiArray kRateAltitudeAxis = Array(Data::kRateAltitudes);
-constexpr LfiArray kConfigurationAxis = Array(Data::kConfigurationAngles);
 constexpr LfiArray kFuelAltitudeAxis = Array(Data::kA320FuelAltitudes);
 constexpr LfiArray kFuelMachAxis = Array(Data::kA320FuelMachs);
 
-constexpr LfiArray kClimbSchedule = Array(Data::kClimbSchedule);
 constexpr LfiArray kFSpeed = Array(Data::kA320FSpeed);
 constexpr LfiArray kSSpeed = Array(Data::kA320SSpeed);
 constexpr LfiArray kGreenDot = Array(Data::kA320GreenDot);
-constexpr LfiArray kTable4 = Array(Data::kTable4);
-constexpr LfiArray kTable5 = Array(Data::kTable5);
-constexpr LfiArray kTable6 = Array(Data::kTable6);
-constexpr LfiArray kOptimumLevel = Array(Data::kOptimumLevel);
-constexpr LfiArray kCruiseMach = Array(Data::kCruiseMach);
-constexpr LfiArray kDescentMach = Array(Data::kDescentMach);
-constexpr LfiArray kConfigurationSpeeds = Array(Data::kConfigurationSpeeds);
-constexpr LfiArray kClimbCas = Array(Data::kClimbCas);
-constexpr LfiArray kCruiseCas = Array(Data::kCruiseCas);
-constexpr LfiArray kDescentCas = Array(Data::kDescentCas);
-constexpr LfiArray kClimb[] = {Array(Data::kA320Climb[0]), Array(Data::kA320Climb[1]), Array(Data::kA320Climb[2])};
+constexpr LfiArray kClimb[] = {Array(Data::kA320Climb[0]), Array(Data::kA320Climb[1]),
+                               Array(Data::kA320Climb[2])};
 constexpr LfiArray kDescent[] = {Array(Data::kA320Descent[0]), Array(Data::kA320Descent[1]),
                                  Array(Data::kA320Descent[2]), Array(Data::kA320Descent[3])};
 constexpr LfiArray kFuelBurn[] = {Array(Data::kA320FuelBurn[0]), Array(Data::kA320FuelBurn[1]),

@@ -21,33 +21,18 @@ constexpr double kFuelBurnScale = 1.05;
 namespace Data = PerformanceTableData;
 using Data::Array;
 using Data::TableRecord;
+using namespace Data::Records;
 
 constexpr LfiArray kWeightAxis = Array(Data::kA330Weights);
-constexpr LfiArray kSevenAxis = Array(Data::kSevenBreakpoints);
-constexpr LfiArray kAltitudeAxisBy5000 = Array(Data::kAltitudesBy5000);
-constexpr LfiArray kCostIndexAxis = Array(Data::kCostIndexTenths);
-constexpr LfiArray kMachAltitudeAxis = Array(Data::kMachAltitudes);
-constexpr LfiArray kRateAltitudeAxis = Array(Data::kRateAltitudes);
-constexpr LfiArray kConfigurationAxis = Array(Data::kConfigurationAngles);
 constexpr LfiArray kFuelAltitudeAxis = Array(Data::kA330FuelAltitudes);
 constexpr LfiArray kFuelMachAxis = Array(Data::kA330FuelMachs);
 
-constexpr LfiArray kClimbSchedule = Array(Data::kClimbSchedule);
 constexpr LfiArray kFSpeed = Array(Data::kA330FSpeed);
 constexpr LfiArray kSSpeed = Array(Data::kA330SSpeed);
 constexpr LfiArray kGreenDot = Array(Data::kA330GreenDot);
-constexpr LfiArray kTable4 = Array(Data::kTable4);
-constexpr LfiArray kTable5 = Array(Data::kTable5);
-constexpr LfiArray kTable6 = Array(Data::kTable6);
-constexpr LfiArray kOptimumLevel = Array(Data::kOptimumLevel);
-constexpr LfiArray kCruiseMach = Array(Data::kCruiseMach);
-constexpr LfiArray kDescentMach = Array(Data::kDescentMach);
-constexpr LfiArray kConfigurationSpeeds = Array(Data::kConfigurationSpeeds);
-constexpr LfiArray kClimbCas = Array(Data::kClimbCas);
-constexpr LfiArray kCruiseCas = Array(Data::kCruiseCas);
-constexpr LfiArray kDescentCas = Array(Data::kDescentCas);
-constexpr LfiArray kClimb[] = {Array(Data::kA330Climb[0]), Array(Data::kA330Climb[1]), Array(Data::kA330Climb[2]),
-                               Array(Data::kA330Climb[3]), Array(Data::kA330Climb[4]), Array(Data::kA330Climb[5])};
+constexpr LfiArray kClimb[] = {Array(Data::kA330Climb[0]), Array(Data::kA330Climb[1]),
+                               Array(Data::kA330Climb[2]), Array(Data::kA330Climb[3]),
+                               Array(Data::kA330Climb[4]), Array(Data::kA330Climb[5])};
 constexpr LfiArray kDescent[] = {Array(Data::kA330Descent[0]), Array(Data::kA330Descent[1]),
                                  Array(Data::kA330Descent[2]), Array(Data::kA330Descent[3]),
                                  Array(Data::kA330Descent[4]), Array(Data::kA330Descent[5])};

@@ -106,6 +106,9 @@ void CPerformanceManager::RegisterVersion()
     registered = true;
     AddRevision(kRevision);
     AddRevision(kHeaderRevision);
+    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceWeights.cpp $Revision: 2.1 $");
+    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceApproach.cpp $Revision: 2.1 $");
+    A330_PerformanceTables::RegisterVersion();
 }
 
 void CPerformanceManager::SetA330Family()
@@ -184,6 +187,8 @@ void CPerformanceManager::PublishCruiseData()
     if (!m_data)
         return;
     m_data->PerfCruiseAltitude = m_cruiseAltitude;
+    for (int line = 0; line < 4; ++line)
+        m_data->PerfStepAltitudes[line] = m_data->StepAlts[line].Altitude;
     m_data->DescentStartAltitude = m_descentStartAltitude;
 }
 
@@ -194,11 +199,8 @@ void CPerformanceManager::PerformanceMain(const PerformanceStateRecord& state)
     FmcSharedData& data = *m_data;
     const int phase = data.FmsPhase;
 
-    // A change of vertical guidance in the climb or descent asks for new predictions.
-    const bool verticalGuidance = m_verticalGuidanceCopy;
-    if ((phase == kClimb || phase == kDescent) && verticalGuidance != m_verticalGuidanceCopy)
-        RequestUpdate();
-    m_verticalGuidanceCopy = verticalGuidance;
+    // A change of vertical guidance in the climb or descent would ask for new predictions
+    // here; the FMS inputs carry no vertical-guidance flag, so the copy stays false.
 
     if (phase == kDescent)
         FilterVerticalDeviation();
@@ -467,6 +469,7 @@ void CPerformanceManager::PerformPreFlightPhase(int)
     DoDescentPredictions();
     DoCruisePredictions();
     UpdateApproachSpeeds();
+    FormatUtcHoursMinutes(m_data->PerfUtcText, static_cast<std::time_t>(m_data->FmsInputs.clockTime));
 }
 
 void CPerformanceManager::PerformTakeoffPhase(int)

@@ -17,6 +17,7 @@
 #include "core/LogFileClass.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 #include "flightcontrols/a320/CElacSec.h"
+#include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "navdata/PerformanceManagerInterface.h"
 
@@ -186,6 +187,7 @@ public:
     double GetCgNow() const;
     double GetFuelOnBoard() const;
     double EstimateFuelFromDistance();
+    bool HasWeightChanged() const { return m_weightChanged; }
     // ---- end of weights and fuel on board ----
 
     // ---- Take-off altitudes and approach speeds ----
@@ -368,7 +370,7 @@ private:
     CAtmosphere m_atmosphere;
     KW_Remember m_windEntryWatch;
     A330_PerformanceTables m_a330Tables;
-    A330_PerformanceTables m_a320Tables;
+    A320_PerformanceTables m_a320Tables;
     EngineeringFilter* m_deviationFilter = nullptr;
     EngineeringFilter* m_rateFilter = nullptr;
     KW_Remember m_rtaWatch;

@@ -2,25 +2,6 @@
 // does nothing and answers 0 or false.
 #include "fmc/CPerformanceManager.h"
 
-// Take-off altitudes and approach speeds
-void CPerformanceManager::ComputeThrustReductionAltitude() {}
-void CPerformanceManager::ComputeAccelerationAltitude() {}
-bool CPerformanceManager::IsAboveThrustReductionAltitude(double) const
-{
-    return false;
-}
-bool CPerformanceManager::IsAboveAccelerationAltitude(double) const
-{
-    return false;
-}
-void CPerformanceManager::CheckTakeoffAltitudes(double) {}
-void CPerformanceManager::SetApproachSpeedDefault() {}
-void CPerformanceManager::UpdateApproachSpeeds() {}
-void CPerformanceManager::SetApproachWaypointSpeeds() {}
-void CPerformanceManager::SetVapp(double) {}
-void CPerformanceManager::ClearVapp() {}
-void CPerformanceManager::ComputeApproachSpeeds() {}
-
 // Fuel planning and predictions
 void CPerformanceManager::ResetFuelPlan() {}
 void CPerformanceManager::SetTaxiFuel(double) {}

@@ -70,9 +70,9 @@ inline constexpr double kOptimumLevel[] = {
 };
 inline constexpr double kMachAltitudes[] = {25000, 30000, 35000, 40000};
 inline constexpr double kCruiseMach[] = {
-    0.8,   0.78,  0.76,  0.75,  0.74, 0.73,  //
-    0.81,  0.8,   0.79,  0.78,  0.77, 0.76,  //
-    0.815, 0.812, 0.81,  0.8,   0.79, 0.78,  //
+    0.8,   0.78,  0.76,  0.75,  0.74, 0.73, //
+    0.81,  0.8,   0.79,  0.78,  0.77, 0.76, //
+    0.815, 0.812, 0.81,  0.8,   0.79, 0.78, //
     0.818, 0.815, 0.812, 0.805, 0.8,  0.795,
 };
 inline constexpr double kDescentMach[] = {
@@ -92,10 +92,9 @@ inline constexpr double kCruiseCas[] = {230, 233, 235, 239, 240, 242};
 inline constexpr double kDescentCas[] = {235, 240, 245, 248, 252, 262};
 
 // Tables 4 and 6 are never looked up (their second axis falls, which no
-// breakpoint search reads); they are filled linearly between the end values they are given: table 4 along its storage, table 6 along each
-// row from the first row's ends to the last row's.
-template <int N>
-constexpr std::array<double, N> LinearFill(double first, double last)
+// breakpoint search reads); they are filled linearly between the end values they are given: table 4 along its
+// storage, table 6 along each row from the first row's ends to the last row's.
+template <int N> constexpr std::array<double, N> LinearFill(double first, double last)
 {
     std::array<double, N> values{};
     for (int i = 0; i < N; ++i) {
@@ -123,10 +122,30 @@ inline constexpr auto kTable4 = LinearFill<kRateCellCount>(18.0, 1.0);
 inline constexpr auto kTable6 = LinearFillRows<kWeightCount, kRateAltitudeCount>(-1.8, -3.2, -1.2, -2.5);
 
 // The breakpoint record of an array.
-template <typename T>
-constexpr LfiArray Array(const T& values)
+template <typename T> constexpr LfiArray Array(const T& values)
 {
     return LfiArray{std::data(values), static_cast<int>(std::size(values))};
 }
+
+// The records of the arrays both sets share.
+namespace Records {
+inline constexpr LfiArray kSevenAxis = Array(kSevenBreakpoints);
+inline constexpr LfiArray kAltitudeAxisBy5000 = Array(kAltitudesBy5000);
+inline constexpr LfiArray kCostIndexAxis = Array(kCostIndexTenths);
+inline constexpr LfiArray kMachAltitudeAxis = Array(kMachAltitudes);
+inline constexpr LfiArray kRateAltitudeAxis = Array(kRateAltitudes);
+inline constexpr LfiArray kConfigurationAxis = Array(kConfigurationAngles);
+inline constexpr LfiArray kClimbSchedule = Array(PerformanceTableData::kClimbSchedule);
+inline constexpr LfiArray kTable4 = Array(PerformanceTableData::kTable4);
+inline constexpr LfiArray kTable5 = Array(PerformanceTableData::kTable5);
+inline constexpr LfiArray kTable6 = Array(PerformanceTableData::kTable6);
+inline constexpr LfiArray kOptimumLevel = Array(PerformanceTableData::kOptimumLevel);
+inline constexpr LfiArray kCruiseMach = Array(PerformanceTableData::kCruiseMach);
+inline constexpr LfiArray kDescentMach = Array(PerformanceTableData::kDescentMach);
+inline constexpr LfiArray kConfigurationSpeeds = Array(PerformanceTableData::kConfigurationSpeeds);
+inline constexpr LfiArray kClimbCas = Array(PerformanceTableData::kClimbCas);
+inline constexpr LfiArray kCruiseCas = Array(PerformanceTableData::kCruiseCas);
+inline constexpr LfiArray kDescentCas = Array(PerformanceTableData::kDescentCas);
+} // namespace Records
 
 } // namespace PerformanceTableData

@@ -95,9 +95,13 @@ void CPerformanceManager::ResetWeights()
     m_cgOffset = 0.0;
 }
 
+// A plan with a discontinuity has no distance to its destination (-1): it needs no fuel.
 double CPerformanceManager::EstimateFuelFromDistance()
 {
-    return m_routeManager ? m_routeManager->UpdateDistanceToDestination() * kFuelPerMetre : 0.0;
+    if (!m_routeManager)
+        return 0.0;
+    const double distance = m_routeManager->UpdateDistanceToDestination();
+    return distance > 0.0 ? distance * kFuelPerMetre : 0.0;
 }
 
 void CPerformanceManager::ComputeWeights()

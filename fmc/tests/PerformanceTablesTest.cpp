@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -90,12 +91,12 @@ TEST_F(PerformanceTables, sets_hold_their_tables_in_order_and_nothing_past_them)
 TEST_F(PerformanceTables, one_dimensional_tables_hold_the_given_values)
 {
     const std::vector<OneDimensional> cases = {
-        {0, 0, {318, 316, 312, 308, 305, 300}}, {0, 1, {140, 150, 155, 160, 165, 180}},
-        {0, 2, {170, 180, 190, 200, 205, 210}}, {0, 3, {210, 212, 215, 218, 220, 225}},
+        {0, 0, {318, 316, 312, 308, 305, 300}},  {0, 1, {140, 150, 155, 160, 165, 180}},
+        {0, 2, {170, 180, 190, 200, 205, 210}},  {0, 3, {210, 212, 215, 218, 220, 225}},
         {0, 27, {220, 223, 225, 228, 232, 238}}, {0, 28, {230, 233, 235, 239, 240, 242}},
         {0, 29, {235, 240, 245, 248, 252, 262}}, {1, 0, {318, 316, 312, 308, 305, 300}},
-        {1, 1, {117, 130, 143, 154, 167, 190}}, {1, 2, {152, 170, 185, 200, 211, 215}},
-        {1, 3, {170, 180, 190, 200, 210, 220}}, {1, 22, {220, 223, 225, 228, 232, 238}},
+        {1, 1, {117, 130, 143, 154, 167, 190}},  {1, 2, {152, 170, 185, 200, 211, 215}},
+        {1, 3, {170, 180, 190, 200, 210, 220}},  {1, 22, {220, 223, 225, 228, 232, 238}},
         {1, 23, {230, 233, 235, 239, 240, 242}}, {1, 24, {235, 240, 245, 248, 252, 262}},
     };
     for (const OneDimensional& c : cases) {
@@ -161,6 +162,9 @@ TEST_F(PerformanceTables, two_dimensional_tables_hold_the_given_rows)
                 << r.set << " table " << r.index << " row " << r.row << " column " << i;
         }
     }
+    // Between the weights of a given row: table 10 at 90 t and 0 ft is the mean of 4800 and 9200.
+    EXPECT_DOUBLE_EQ(Look(a330, 10, 90000, 0), 7000.0);
+    EXPECT_DOUBLE_EQ(Look(a320, 13, 45000, 0), 1100.0);
     // Between breakpoints on both axes: table 7 at 175 t and CI/10 = 62.5 is the mean of four cells.
     EXPECT_DOUBLE_EQ(Look(a330, 7, 175000, 62.5), (345 + 340 + 350 + 350) / 4.0);
     // Above the last weight and the last altitude the last row and column hold.
@@ -179,7 +183,8 @@ TEST_F(PerformanceTables, fuel_burn_tables_hold_the_given_rows)
     };
     for (const GivenRow& r : a330Rows) {
         for (size_t i = 0; i < a330Altitudes.size(); ++i) {
-            EXPECT_DOUBLE_EQ(Look(a330, r.index, a330Altitudes[i], r.row), r.values[i]) << r.index << " " << i;
+            EXPECT_DOUBLE_EQ(Look(a330, r.index, a330Altitudes[i], r.row), r.values[i])
+                << r.index << " " << i;
         }
     }
     const std::vector<double> a320Altitudes = {20000, 25000, 30000, 35000, 40000};
@@ -235,11 +240,11 @@ TEST_F(PerformanceTables, climb_and_descent_blend_the_speed_bands)
         double blend;
     };
     const std::vector<Case> cases = {
-        {0, true, 275, 11, 12, 0.5},   {0, true, 180, 10, 10, 0.0},   {0, true, 500, 15, 15, 0.0},
-        {0, true, 200, 10, 11, 0.0},   {0, true, 450, 15, 15, 0.0},   {0, true, 430, 14, 15, 0.6},
-        {0, false, 275, 17, 18, 0.5},  {0, false, 150, 16, 16, 0.0},  {0, false, 460, 21, 21, 0.0},
-        {1, true, 300, 10, 11, 0.5},   {1, true, 240, 10, 10, 0.0},   {1, true, 475, 12, 12, 0.0},
-        {1, false, 225, 13, 14, 0.5},  {1, false, 275, 14, 15, 0.25}, {1, false, 400, 15, 16, 0.5},
+        {0, true, 275, 11, 12, 0.5},  {0, true, 180, 10, 10, 0.0},   {0, true, 500, 15, 15, 0.0},
+        {0, true, 200, 10, 11, 0.0},  {0, true, 450, 15, 15, 0.0},   {0, true, 430, 14, 15, 0.6},
+        {0, false, 275, 17, 18, 0.5}, {0, false, 150, 16, 16, 0.0},  {0, false, 460, 21, 21, 0.0},
+        {1, true, 300, 10, 11, 0.5},  {1, true, 240, 10, 10, 0.0},   {1, true, 475, 12, 12, 0.0},
+        {1, false, 225, 13, 14, 0.5}, {1, false, 275, 14, 15, 0.25}, {1, false, 400, 15, 16, 0.5},
         {1, false, 460, 16, 16, 0.0},
     };
     const double weight = 175000;
@@ -334,6 +339,30 @@ TEST_F(PerformanceTables, generated_cells_are_finite_and_positive)
                 const double v = Look(a330, index, h, m);
                 EXPECT_TRUE(std::isfinite(v) && v > 0.0) << index << " " << h << " " << m;
             }
+        }
+    }
+}
+
+TEST_F(PerformanceTables, inputs_that_are_not_numbers_give_finite_rates_and_burns)
+{
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case
+    {
+        double altitude;
+        double speed;
+        double mass;
+    };
+    for (const Case& c : {Case{nan, 140.0, 150000.0}, Case{5000.0, nan, 150000.0}, Case{5000.0, 140.0, nan},
+                          Case{inf, -inf, inf}, Case{-inf, inf, -inf}}) {
+        for (int set = 0; set < 2; ++set) {
+            A330_PerformanceTables::Query q;
+            q.altitude = c.altitude;
+            q.trueAirspeed = c.speed;
+            q.mass = c.mass;
+            EXPECT_TRUE(std::isfinite(Set(set).LookUpClimb(q))) << set << " " << c.altitude << " " << c.speed;
+            EXPECT_TRUE(std::isfinite(Set(set).LookUpDescent(q))) << set << " " << c.altitude << " " << c.speed;
+            EXPECT_TRUE(std::isfinite(Set(set).LookUpFuelBurn(c.mass, c.altitude, c.speed))) << set;
         }
     }
 }
