@@ -585,10 +585,12 @@ struct FmcSharedData
     double VerticalDeviation;        // m, from the descent path
     bool VerticalDeviationValid;
     EtpPosition DescentMonitorPoint;
-    double ManagedClimbSpeed; // m/s
+    double ManagedClimbSpeed; // m/s TAS at the crossover altitude
     double ManagedClimbMach;
-    double ManagedCruiseSpeed; // m/s
+    double ManagedClimbCas;    // m/s
+    double ManagedCruiseSpeed; // m/s TAS at the cruise level
     double ManagedCruiseMach;
+    double ManagedCruiseCas; // m/s
     double ManagedDescentSpeed; // m/s
     double ManagedDescentMach;
     double ManagedDescentCas;    // m/s at the descent start altitude

@@ -419,7 +419,9 @@ bool CPerformanceManager::DoPerformanceCalculations()
     }
     m_log.WriteFormatted("Current POF is %s", GetPhaseName(data.FmsPhase));
     m_routeManager->DumpWayPoints();
+    m_tocInserted = false;
     m_routeManager->DeleteTopOfClimb();
+    m_todInserted = false;
     m_routeManager->DeleteTopOfDescent();
     ComputeAllLegFuel();
     switch (data.FmsPhase) {

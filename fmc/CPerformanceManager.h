@@ -268,7 +268,7 @@ public:
     void ComputeClimbLevelOffPoint(double fcuAltitude);
     void CheckClimbConstraint(int slot);
     bool IsClimbConstraintMissed(int constraint, double altitude);
-    void PredictClimbToAltitude(double targetAltitude, double speedKnots, double* distance, int* time);
+    bool PredictClimbToAltitude(double targetAltitude, double speedKnots, double* distance, int* time);
     void ResetClimbState();
 
     int GetPredictionEnd();
@@ -321,6 +321,8 @@ public:
                              double aircraftAltitude, bool below, double distance, double crossoverTime,
                              double time);
     void DoDescentPerformance();
+    // The filtered rate of the vertical deviation (m/s), for the PROG page.
+    double GetVerticalDeviationRate() const { return m_verticalDeviationRate; }
     // ---- end of descent predictions and monitor ----
 
     // ---- Step altitudes and RTA ----
@@ -447,11 +449,71 @@ private:
     // ---- Climb and cruise predictions ----
     // Clears the climb and cruise state for Reset.
     void ResetClimbCruisePredictions();
+    // The table set of the fit.
+    const A330_PerformanceTables& ActivePerformanceTables() const;
+    // Where the climb starts: the origin at the take-off weight in PREFLIGHT, else the aircraft.
+    void GetClimbStart(double* altitude, double* weight) const;
+
+    // Per slot: the predicted altitude and its cap (m); -1 unset.
+    struct ClimbTableEntry
+    {
+        double predicted;
+        double cap;
+        std::uint8_t flag1;
+        std::uint8_t flag2;
+    };
+    static constexpr int kPredictionSlots = 250;
+    ClimbTableEntry m_climbTable[kPredictionSlots] = {};
+    double m_unclampedClimbAltitude = 0.0;     // m
+    double m_climbDistanceHorizon = 150000.0;  // m
+    bool m_speedLimitAllowanceTaken = false;
+    double m_takeoffAltitude = 0.0; // m
+    bool m_tocInserted = false;
+    double m_economyClimbCas = 0.0;       // m/s
+    double m_rtaClimbCasAdjustment = 0.0; // m/s
+    double m_climbCas = 0.0;              // m/s
+    double m_climbTas = 0.0;              // m/s
+    double m_climbMach = 0.0;
+    double m_economyClimbTas = 0.0; // m/s
+    double m_cruiseTas = 0.0;       // m/s
+    double m_cruiseMach = 0.0;
+    double m_cruiseCas = 0.0; // m/s
+    double m_rtaCruiseMachAdjustment = 0.0;
+    double m_economyCruiseMach = 0.0;
+    double m_economyCruiseTas = 0.0; // m/s
     // ---- end of climb and cruise predictions ----
 
     // ---- Descent predictions and monitor ----
     // Clears the descent state for Reset.
     void ResetDescentPredictions();
+
+    // One slot of the descent table.
+    struct DescentTableEntry
+    {
+        double estimatedAltitude = -1.0; // m
+        double constraintTarget = -1.0;  // m
+        std::uint8_t cleared = 0;
+        std::uint8_t level = 0; // the estimated altitude equals that of the slot before
+    };
+    DescentTableEntry m_descentTable[250];
+    double m_todBackDistance = 0.0;    // m before the later waypoint of the T/D leg
+    double m_lastDescentRate = 0.0;    // m/s, magnitude
+    double m_todLegLength = 0.0;       // m
+    double m_todForwardDistance = 0.0; // m after the waypoint before the T/D
+    bool m_todInserted = false;
+    bool m_descentMachSelected = false;
+    double m_economyDescentMach = 0.0;
+    double m_rtaDescentMachAdjustment = 0.0;
+    double m_descentMach = 0.0;
+    double m_descentTas = 0.0;        // m/s at the crossover altitude
+    double m_descentCas = 0.0;        // m/s at the crossover altitude
+    double m_economyDescentTas = 0.0; // m/s at the crossover altitude
+    // Descent monitor.
+    double m_rawVerticalDeviation = 0.0;  // m, above the profile positive
+    double m_lastFilteredDeviation = 0.0; // m
+    double m_lastDeviationTime = 0.0;     // s of the data block's clock
+    double m_verticalDeviationRate = 0.0; // m/s
+    int m_monitorCallCounter = 0;
     // ---- end of descent predictions and monitor ----
 
     // ---- Step altitudes and RTA ----
