@@ -68,18 +68,6 @@ void CPerformanceManager::SetRunwayCruiseAlt() {}
 void CPerformanceManager::PredictApproach() {}
 void CPerformanceManager::PredictGoAround() {}
 
-// Cruise predictions
-void CPerformanceManager::DoCruisePredictions() {}
-void CPerformanceManager::ComputeCruiseSpeeds() {}
-bool CPerformanceManager::PublishCruiseSpeeds()
-{
-    return false;
-}
-void CPerformanceManager::ApplyCruiseSpeeds() {}
-void CPerformanceManager::ApplySpeedSegment() {}
-void CPerformanceManager::ApplyConstantMachSegment(double, char*, char*) {}
-void CPerformanceManager::CheckCruiseConstraint(int) {}
-
 // Step altitudes and RTA
 void CPerformanceManager::SetRta(const RtaRequestRecord&) {}
 void CPerformanceManager::ClearRta() {}
