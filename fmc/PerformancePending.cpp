@@ -67,23 +67,3 @@ void CPerformanceManager::SetRunwaySpeed(double) {}
 void CPerformanceManager::SetRunwayCruiseAlt() {}
 void CPerformanceManager::PredictApproach() {}
 void CPerformanceManager::PredictGoAround() {}
-
-// Step altitudes and RTA
-void CPerformanceManager::SetRta(const RtaRequestRecord&) {}
-void CPerformanceManager::ClearRta() {}
-void CPerformanceManager::ResetRtaAdjustments() {}
-void CPerformanceManager::DoRta() {}
-void CPerformanceManager::AdjustSpeedsForRta(CWayPoint*) {}
-bool CPerformanceManager::AdjustClimbSpeedForRta(double, double)
-{
-    return false;
-}
-bool CPerformanceManager::AdjustCruiseSpeedForRta(double, double)
-{
-    return false;
-}
-bool CPerformanceManager::AdjustDescentSpeedForRta(double, double)
-{
-    return false;
-}
-void CPerformanceManager::ResetRtaRequest() {}
