@@ -235,3 +235,50 @@ TEST_F(PerformanceRta, a_descent_rta_while_cruising_also_steps_the_finished_clim
 }
 
 } // namespace
+
+// The corrections through the performance cycle: one step per round of its nine tasks.
+class PerformanceRtaCycle : public PerformanceFixture
+{
+};
+
+TEST_F(PerformanceRtaCycle, the_cycle_corrects_once_per_round_while_the_time_is_out_of_tolerance)
+{
+    ASSERT_TRUE(LoadCompanyRoute("EGLL_KJFK_001"));
+    block.FmsPhase = 1;
+    EnterInitialData(350, 30, 170000.0, 60000.0);
+    ASSERT_TRUE(RunUntil(
+        [&] { return block.Perf.PerformanceStatus == -1 && !manager.IsRecalculationPending(); }, 2000));
+    Steps(40);
+    // A cruise waypoint halfway along, required 10 minutes before its prediction.
+    CWayPoint* w = nullptr;
+    for (int i = route->GetWayPointIndex() / 2; i < route->GetWayPointIndex() && !w; ++i)
+        if (route->GetWayPoint(i)->GetPhase() == POF_CRUISE &&
+            route->GetWayPoint(i)->GetType() == STANDARD_WAYPOINT)
+            w = route->GetWayPoint(i);
+    ASSERT_NE(w, nullptr);
+    w->SetRta(w->GetPredictedUtc() - 600, RTA_AT);
+    RtaRequestRecord request{};
+    request.waypointEntered = true;
+    request.timeEntered = true;
+    request.waypointUniqueId = w->GetUniqueId();
+    manager.SetRta(request);
+    const double cas = block.ManagedClimbCas;
+    const double mach = block.ManagedCruiseMach;
+    ASSERT_GT(cas, 100.0);
+    ASSERT_GT(mach, 0.5);
+    // The round robin stands still while the route manager is between sweeps.
+    int corrections = 0;
+    for (int i = 0; i < 500 && corrections < 3; ++i) {
+        const int before = manager.GetRoundRobinStep();
+        Step();
+        if (manager.GetRoundRobinStep() == 4 && before != 4)
+            ++corrections;
+    }
+    ASSERT_EQ(corrections, 3);
+    EXPECT_NEAR(block.ManagedClimbCas - cas, 3 * 0.2, 1e-9);
+    EXPECT_NEAR(block.ManagedCruiseMach - mach, 3 * 0.008, 1e-9);
+    char text[23];
+    int value = 0;
+    ASSERT_TRUE(manager.TakePageMessage(text, sizeof text, value));
+    EXPECT_STREQ(text, "SETTING RTA");
+}
