@@ -230,6 +230,8 @@ void CPerformanceManager::PerformanceMain(const PerformanceStateRecord& state)
     const bool enoughWaypoints = !(m_routeManager->CountStandardWayPoints() <= 2 && data.OnGround);
     const bool ready = data.FromTo.entered && data.CruiseFlightLevel.entered && data.CostIndex.entered &&
                        enoughWaypoints && data.ZFW.entered;
+    // Fuel planning in progress (state 2) holds the cycle, as it holds the route main; the
+    // FMS inputs carry no calculation-inhibit flag.
     const bool blocked = data.FuelPlanningState == 2 || !m_routeManager->IsRouteUpdateComplete();
     if (blocked) {
         m_lastPhase = phase;
@@ -408,7 +410,7 @@ void CPerformanceManager::RefreshSpeedLimitWaypoints()
 
 bool CPerformanceManager::DoPerformanceCalculations()
 {
-    if (!m_data || !m_routeManager)
+    if (!m_data || !m_routeManager || !m_performanceArea)
         return false;
     FmcSharedData& data = *m_data;
     if (data.ClimbSpeedLimit.Speed < 10.0)

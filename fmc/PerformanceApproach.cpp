@@ -36,7 +36,7 @@ constexpr double kA320Full = 40.0;
 
 void CPerformanceManager::ComputeThrustReductionAltitude()
 {
-    if (!m_data || !m_data->FromTo.entered)
+    if (!m_data || !m_performanceArea || !m_data->FromTo.entered)
         return;
     const double altitude = Clamp(m_data->OriginElevation + kLowestTakeoffAltitudeAboveOrigin,
                                   m_data->TakeOffAccelAlts.ThrRed, kHighestTakeoffAltitude);
@@ -46,7 +46,7 @@ void CPerformanceManager::ComputeThrustReductionAltitude()
 
 void CPerformanceManager::ComputeAccelerationAltitude()
 {
-    if (!m_data || !m_data->FromTo.entered)
+    if (!m_data || !m_performanceArea || !m_data->FromTo.entered)
         return;
     const double altitude = Clamp(m_data->OriginElevation + kLowestTakeoffAltitudeAboveOrigin,
                                   m_data->TakeOffAccelAlts.AccAlt, kHighestTakeoffAltitude);

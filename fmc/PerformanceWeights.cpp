@@ -111,10 +111,12 @@ void CPerformanceManager::ComputeWeights()
     FmcSharedData& data = *m_data;
     if (!data.BLOCK.entered)
         m_fuelOnBoard = EstimateFuelFromDistance();
-    m_previousTakeoffWeight = m_takeoffWeight;
+    // The change test compares the sum with the sum of the last computation: the take-off
+    // weight kept below is less the taxi fuel, and would count the taxi fuel as a change.
     m_takeoffWeight = m_zeroFuelWeight + m_fuelOnBoard;
     if (std::fabs(m_previousTakeoffWeight - m_takeoffWeight) > kWeightChangeThreshold)
         m_weightChanged = true;
+    m_previousTakeoffWeight = m_takeoffWeight;
     m_grossWeight = m_zeroFuelWeight + m_fuelOnBoard;
     // The gross weight now still holds its previous value here.
     data.TakeOffWeight = data.GW_NOW - data.FUEL_X;
@@ -152,7 +154,8 @@ void CPerformanceManager::UpdateFuelWeights()
         return;
     m_grossWeight = m_data->FUEL_NOW + m_zeroFuelWeight;
     m_fuelOnBoard = m_data->FUEL_NOW;
-    m_weightChanged = false;
+    // The weight-changed flag stays for the cycle's weight reason: clearing it here
+    // would lose a change raised between the two round-robin steps.
 }
 
 bool CPerformanceManager::BurnFuel(double dt)

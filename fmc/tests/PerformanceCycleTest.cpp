@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -174,15 +175,55 @@ TEST_F(PerformanceCycle, only_a_different_cruise_level_raises_a_reason)
     EXPECT_EQ(Count(log, "New Cruise altitude ................."), 1);
 }
 
-TEST_F(PerformanceCycle, a_new_cost_index_is_a_reason)
+TEST_F(PerformanceCycle, each_trigger_raises_its_reason_once)
+{
+    struct Case
+    {
+        const char* logged;
+        std::function<void(FmcSharedData&, CPerformanceManager&)> trigger;
+    };
+    const Case cases[] = {
+        {"New Cost Index ......................",
+         [](FmcSharedData& b, CPerformanceManager&) { b.CostIndex.value += 5; }},
+        {"New aircraft weight .................",
+         [](FmcSharedData&, CPerformanceManager& m) { m.SetWeightChanged(); }},
+        {"New Wind value ..................... ",
+         [](FmcSharedData& b, CPerformanceManager&) { ++b.WindChangeCount; }},
+        {"New Hold Cicuit .................... ",
+         [](FmcSharedData& b, CPerformanceManager&) { ++b.Hold.Circuit; }},
+        {"Route change ........................",
+         [](FmcSharedData&, CPerformanceManager& m) { m.RequestUpdate(); }},
+    };
+    PrepareActivePlan();
+    for (const Case& c : cases) {
+        NewLog();
+        c.trigger(block, manager);
+        Steps(30);
+        const std::string log = NewLog();
+        EXPECT_EQ(Count(log, kStart), 1) << c.logged;
+        EXPECT_EQ(Count(log, c.logged), 1) << c.logged;
+    }
+}
+
+TEST_F(PerformanceCycle, a_weight_change_raised_just_before_the_fuel_refresh_still_recalculates)
 {
     PrepareActivePlan();
+    StepUntilNextTask(3); // the fuel refresh runs before the next weight step
     NewLog();
-    block.CostIndex.value = 80;
-    Steps(10);
+    manager.SetWeightChanged();
+    Steps(30);
     const std::string log = NewLog();
     EXPECT_EQ(Count(log, kStart), 1);
-    EXPECT_EQ(Count(log, "New Cost Index ......................"), 1);
+    EXPECT_EQ(Count(log, "New aircraft weight ................."), 1);
+}
+
+TEST_F(PerformanceCycle, with_taxi_fuel_a_settled_preflight_plan_stays_settled)
+{
+    block.FUEL_X = 200.0;
+    PrepareActivePlan();
+    NewLog();
+    Steps(60);
+    EXPECT_EQ(Count(NewLog(), kStart), 0) << "the preflight weights raise no weight change of their own";
 }
 
 TEST_F(PerformanceCycle, with_the_suspend_flag_only_the_cruise_data_change)
@@ -380,4 +421,14 @@ TEST_F(PerformanceCycle,
     ASSERT_GE(PlaceRecord(*route, 2, PositionPoint("", DISC_WAYPOINT, 0.0, 0.0)), 0);
     ASSERT_TRUE(route->HasDiscontinuity());
     EXPECT_EQ(refreshedWithin(200), -1);
+}
+
+TEST_F(PerformanceCycle, the_debug_look_ups_use_the_a320_set)
+{
+    const A320_PerformanceTables a320;
+    const A330_PerformanceTables a330;
+    const A330_PerformanceTables::Query query{3000.0, 150.0, 60000.0, 1.0};
+    ASSERT_NE(a320.LookUpClimb(query), a330.LookUpClimb(query)) << "the sets must differ here";
+    EXPECT_DOUBLE_EQ(manager.DebugClimbValue(3000.0, 150.0, 60000.0), a320.LookUpClimb(query));
+    EXPECT_DOUBLE_EQ(manager.DebugDescentValue(3000.0, 150.0, 60000.0), a320.LookUpDescent(query));
 }

@@ -12,6 +12,16 @@ protected:
         block.FmsPhase = 1; // PREFLIGHT
         block.BLOCK.entered = true;
     }
+
+    // Runs the cycle until its weight step has taken the weight-changed flag.
+    void TakeWeightChange()
+    {
+        while (!route->IsRouteUpdateComplete())
+            route->DoRouteManagement();
+        do
+            manager.PerformanceMain(State());
+        while (manager.GetRoundRobinStep() != 1);
+    }
 };
 
 TEST_F(PerformanceWeights, a_block_entry_is_held_to_0_to_111_t)
@@ -32,17 +42,16 @@ TEST_F(PerformanceWeights, a_block_entry_is_held_to_0_to_111_t)
 
 TEST_F(PerformanceWeights, a_take_off_weight_change_of_exactly_100_kg_is_no_weight_change)
 {
-    // Fuel entries whose kilograms are exact, so that the step is exactly 100 kg. The
-    // take-off weight compared with is the one of the block, which follows one
-    // computation behind: each entry is computed twice to settle it.
+    // Fuel entries whose kilograms are exact, so that the step is exactly 100 kg; the taxi
+    // fuel is not a change.
+    block.FUEL_X = 200.0;
     manager.SetZeroFuelWeight(170.0);
     manager.SetBlockFuel(0.5);
+    TakeWeightChange();
     manager.ComputeWeights();
-    manager.UpdateFuelWeights(); // clears the flag
-    ASSERT_FALSE(manager.HasWeightChanged());
+    ASSERT_FALSE(manager.HasWeightChanged()) << "the same weights again";
 
     manager.SetFuelOnBoard(0.6);
-    manager.ComputeWeights();
     EXPECT_FALSE(manager.HasWeightChanged()) << "100 kg";
     manager.SetFuelOnBoard(0.7001);
     EXPECT_TRUE(manager.HasWeightChanged()) << "100.1 kg";
@@ -136,4 +145,13 @@ TEST_F(PerformanceWeights, reset_puts_back_the_default_zero_fuel_weight)
     manager.SetWeightChanged();
     manager.Reset();
     EXPECT_DOUBLE_EQ(manager.GetZeroFuelWeight(), 128950.0);
+}
+
+TEST_F(PerformanceWeights, the_fuel_refresh_of_the_cycle_keeps_a_weight_change_for_its_weight_step)
+{
+    manager.SetWeightChanged();
+    manager.UpdateFuelWeights();
+    EXPECT_TRUE(manager.HasWeightChanged());
+    TakeWeightChange();
+    EXPECT_FALSE(manager.HasWeightChanged());
 }
