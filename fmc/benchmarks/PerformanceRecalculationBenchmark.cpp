@@ -1,5 +1,5 @@
 // One full recalculation of the performance predictions over a plan that fills
-// the route manager (248 waypoints and the T/C and T/D it places), in PREFLIGHT
+// the route manager (247 waypoints and the T/C and T/D it places), in PREFLIGHT
 // with the city pair, cruise level, cost index and weights entered; the
 // allocations it makes are reported beside the time.
 #include "cockpit/tests/AllocationCounter.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kWaypoints = 248;
+constexpr int kWaypoints = 247;
 
 struct PredictedPlan
 {
@@ -32,7 +32,7 @@ struct PredictedPlan
             char ident[10];
             std::snprintf(ident, sizeof ident, "P%d", i);
             const int type =
-                i == 0 ? FIRST_WAYPOINT : (i == kWaypoints - 1 ? END_WAYPOINT : STANDARD_WAYPOINT);
+                i == 0 ? FIRST_WAYPOINT : (i == kWaypoints - 1 ? END_RWY_WAYPOINT : STANDARD_WAYPOINT);
             // Eastwards along 50 N and on across the Atlantic's width, a third of a degree apart.
             PlaceRecord(*route, i, PositionPoint(ident, type, 50.0 + (i % 2) * 0.05, -60.0 + i / 3.0));
         }
@@ -41,6 +41,7 @@ struct PredictedPlan
         block->FmsPhase = 1;
         block->OnGround = true;
         block->ClimbSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+        block->DescentSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
         block->Perf.AccAlt = 457.2;
         block->FromTo.entered = true;
         block->CruiseFlightLevel.entered = true;
@@ -92,6 +93,8 @@ void FullRecalculationOfAFullPlan(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["waypoints"] = plan->route->GetNumberOfWayPoints();
+    state.counters["toc"] = plan->route->GetTocSlot();
+    state.counters["tod"] = plan->route->GetTodSlot();
     state.counters["completed"] =
         benchmark::Counter(static_cast<double>(completed), benchmark::Counter::kAvgIterations);
     state.counters["allocations"] =

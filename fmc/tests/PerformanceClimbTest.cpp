@@ -144,6 +144,9 @@ TEST_F(PerformanceClimb, a_company_route_gets_one_top_of_climb_with_a_rising_cli
     EXPECT_DOUBLE_EQ(t->GetEstimatedAlt(), kFl350);
     EXPECT_GT(t->GetCumulativeDistance(), route->GetWayPoint(toc - 1)->GetCumulativeDistance());
     EXPECT_LT(t->GetCumulativeDistance(), route->GetWayPoint(toc + 1)->GetCumulativeDistance());
+    // An A330-200 at this weight reaches FL350 some 80 to 250 NM out.
+    EXPECT_GT(t->GetCumulativeDistance(), 80.0 * 1852.0);
+    EXPECT_LT(t->GetCumulativeDistance(), 250.0 * 1852.0);
     double previous = block.OriginElevation;
     for (int i = 1; i < toc; ++i) {
         CWayPoint* w = route->GetWayPoint(i);
@@ -394,11 +397,11 @@ TEST_F(PerformanceClimb, a_cruise_level_below_the_aircraft_or_out_of_reach_leave
         int flightLevel;
         double aircraft; // m
         int points;
-        bool toc;
+        int tocSlot; // -1 none
     };
     const Case cases[] = {
-        {"cruise level below the aircraft", 100, 6000.0, 16, true},
-        {"plan too short for a T/C", 410, 600.0, 2, false},
+        {"cruise level below the aircraft", 100, 6000.0, 16, 1},
+        {"plan too short for a T/C", 410, 600.0, 2, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -410,7 +413,8 @@ TEST_F(PerformanceClimb, a_cruise_level_below_the_aircraft_or_out_of_reach_leave
         block.AircraftAltitude = c.aircraft;
         KeepBlock();
         Predict(c.flightLevel);
-        EXPECT_EQ(CountOfType(TOC_WAYPOINT), c.toc ? 1 : 0);
+        EXPECT_EQ(CountOfType(TOC_WAYPOINT), c.tocSlot > 0 ? 1 : 0);
+        EXPECT_EQ(SlotOfType(TOC_WAYPOINT), c.tocSlot);
         ExpectEveryDoubleFinite(c.what);
         TearDown();
     }
