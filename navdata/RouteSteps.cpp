@@ -211,7 +211,8 @@ void CRouteManager::InsertDescentSpdLim()
         lower = w;
     }
     const double lowerAltitude = lower ? lower->GetEstimatedAlt() : 0.0;
-    if (limit - lowerAltitude < 1.0) {
+    // Without a waypoint below the limit there is no leg to place the point on.
+    if (!lower || limit - lowerAltitude < 1.0) {
         m_log.WriteFormatted("CRouteManager::InsertDescentSpdLim->Bad Spd Lim position for %s at %f",
                              lower ? lower->GetName() : "", lowerAltitude);
         return;

@@ -285,6 +285,16 @@ TEST_F(SpeedLimitTest, no_limit_point_when_the_whole_profile_stays_below_the_lim
     EXPECT_EQ(route->GetDescentSpeedLimitId(), -1);
 }
 
+TEST_F(SpeedLimitTest, no_descent_limit_point_when_the_last_waypoint_is_above_the_limit)
+{
+    Lay({{"ORIG", FIRST_WAYPOINT, 50.0, 0.2, 100.0, 0.0},
+         {"W1", STANDARD_WAYPOINT, 50.0, 1.2, 11000.0, 11000.0},
+         {"DEST", END_WAYPOINT, 50.0, 2.2, 5000.0, 0.0}});
+    route->InsertDescentSpdLim();
+    EXPECT_EQ(Idents(), "ORIG W1 DEST");
+    EXPECT_EQ(route->GetDescentSpeedLimitId(), -1);
+}
+
 TEST_F(SpeedLimitTest, passed_limit_points_are_deleted_100_m_beyond_the_limit_in_their_phases)
 {
     struct Case
