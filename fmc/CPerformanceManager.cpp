@@ -108,6 +108,8 @@ void CPerformanceManager::RegisterVersion()
     AddRevision(kHeaderRevision);
     AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceWeights.cpp $Revision: 2.1 $");
     AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceApproach.cpp $Revision: 2.1 $");
+    RegisterStepsVersion();
+    RegisterRtaVersion();
     A330_PerformanceTables::RegisterVersion();
 }
 

@@ -530,5 +530,16 @@ private:
     // ---- Step altitudes and RTA ----
     // Clears the RTA request fields for Initialise.
     void ResetRtaRequest();
+    // Revision strings of the step-altitude and RTA sources, for RegisterVersion.
+    static void RegisterStepsVersion();
+    static void RegisterRtaVersion();
+    // Target VTAS of the waypoints of a phase in slots first .. end - 1: the adjusted speed up to and
+    // including the RTA waypoint, the economy speed after it.
+    void SetRtaSpeeds(int first, int end, int phase, double adjusted, double economy);
+    // The lowest Mach an RTA may ask of the cruise and the descent.
+    double GetRtaMinimumMach() const;
+
+    RtaRequestRecord m_rtaRequest{};
+    KW_Remember m_rtaUnableWatch;
     // ---- end of step altitudes and RTA ----
 };
