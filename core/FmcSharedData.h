@@ -566,6 +566,13 @@ struct FmcSharedData
     int FinalTime;                                  // HHMM
     int ExtraTime;                                  // HHMM
     int FuelPlanningState;                          // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
+    int FuelPlanningSlot;                           // the leg of the current sweep
+    int FuelPlanningEnd;                            // slots planned in each sweep
+    int FuelPlanningFailures;                       // calls since the planning failed
+    int FuelPlanningIterations;                     // sweeps done
+    double TripAccumulator;                         // kg, the legs of the current sweep
+    bool FuelPlanningInProgress;                    // while set the performance cycle does nothing
+    bool ReserveIsPercent;                          // the route reserve follows the trip
     double DestinationEfob;                         // kg, "EOF"
     double ZfwOutput;                               // kg
     double TakeOffWeight;                           // kg
@@ -578,22 +585,26 @@ struct FmcSharedData
     double Vapp;                                    // m/s; below 0 not computed
     double Vls;                                     // m/s
     double VappConf3;                               // m/s
-    double VlsConf3;                                // m/s
+    double VappFull;                                // m/s
     bool VappEntered;
     FmcSpeedLimit ClimbSpeedLimit;   // in force
     FmcSpeedLimit DescentSpeedLimit; // in force
     double VerticalDeviation;        // m, from the descent path
     bool VerticalDeviationValid;
     EtpPosition DescentMonitorPoint;
-    double ManagedClimbSpeed; // m/s
+    double ManagedClimbSpeed; // m/s TAS at the crossover altitude
     double ManagedClimbMach;
-    double ManagedCruiseSpeed; // m/s
+    double ManagedClimbCas;    // m/s
+    double ManagedCruiseSpeed; // m/s TAS at the cruise level
     double ManagedCruiseMach;
+    double ManagedCruiseCas; // m/s
     double ManagedDescentSpeed; // m/s
     double ManagedDescentMach;
     double ManagedDescentCas;    // m/s at the descent start altitude
     double PerfCruiseAltitude;   // m
+    double PerfStepAltitudes[4]; // m, the step table's altitudes
     double DescentStartAltitude; // m
+    char PerfUtcText[6];         // "HH:MM" of the last preflight recalculation
     double TargetTas;            // m/s, the managed speed target for the autoflight
     double TargetMach;
     double TargetCas; // m/s

@@ -670,12 +670,12 @@ void DisplaySystemPfd::UpdateSpeedMarks(PfdOutputBlock& block)
     const A330_PerformanceTables& tables = a320 ? performanceA320 : performanceA330;
     const double mass = record->aircraftState.grossWeight;
     if (lever[0]) {
-        if (Table* sTable = tables.GetTable(1)) {
+        if (Table* sTable = tables.GetTable(A330_PerformanceTables::kSSpeed)) {
             block.markerSpeedMps[2] = static_cast<float>(sTable->Lookup(mass) * kKnot);
         }
     }
     if (lever[1] || lever[2]) {
-        if (Table* fTable = tables.GetTable(0)) {
+        if (Table* fTable = tables.GetTable(A330_PerformanceTables::kFSpeed)) {
             block.markerSpeedMps[1] = static_cast<float>(fTable->Lookup(mass) * kKnot);
         }
     }

@@ -5,6 +5,7 @@
 // PFD output block. Speeds are written in m/s, angles in degrees.
 #include "core/CAtmosphere.h"
 #include "core/EngineeringFilter.h"
+#include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 
 #include <cstdint>
@@ -100,5 +101,5 @@ private:
     Table* vfeTableA330 = nullptr;
     Table* vfeTableA320 = nullptr;
     A330_PerformanceTables performanceA330;
-    A330_PerformanceTables performanceA320;
+    A320_PerformanceTables performanceA320;
 };

@@ -1,12 +1,22 @@
 #pragma once
-// Stand-in for the aircraft performance tables until the flight management
-// computer is built: it answers the climb and descent queries with 0.
+
+#include "fmc/PerformanceTableData.h"
+
+#include <array>
+
 class Table;
 
+// The aircraft performance model of the predictions: compiled-in breakpoint
+// tables of characteristic and managed speeds, optimum levels, cruise and
+// descent Mach numbers, climb and descent rates and cruise fuel burn. This
+// class builds the A330 set; A320_PerformanceTables is the same object over
+// the A320 data. The look-ups blend the speed- or weight-banded families of
+// the set they were built with.
 class A330_PerformanceTables
 {
 public:
-    // One query: altitude (m), true airspeed (m/s), mass (kg) and a factor (1.0).
+    // One climb or descent query: altitude (m), true airspeed (m/s), mass (kg)
+    // and a factor on the result (1.0).
     struct Query
     {
         double altitude = 0.0;
@@ -15,16 +25,85 @@ public:
         double factor = 1.0;
     };
 
-    A330_PerformanceTables() = default;
-    ~A330_PerformanceTables() = default;
+    // Indices of the A330 set's tables.
+    enum A330Table
+    {
+        kClimbSpeedSchedule = 0,
+        kFSpeed = 1,
+        kSSpeed = 2,
+        kGreenDot = 3,
+        kOptimumLevel = 7,
+        kCruiseMach = 8,
+        kDescentMach = 9,
+        kFirstClimbRate = 10,
+        kFirstDescentRate = 16,
+        kConfigurationSpeed = 22,
+        kFirstFuelBurn = 23,
+        kClimbCas = 27,
+        kCruiseCas = 28,
+        kDescentCas = 29,
+        kA330TableCount = 30
+    };
+
+    A330_PerformanceTables();
+    ~A330_PerformanceTables();
 
     A330_PerformanceTables(const A330_PerformanceTables&) = delete;
     A330_PerformanceTables& operator=(const A330_PerformanceTables&) = delete;
 
-    // The predicted climb and descent rates.
+    // Rate of climb and of descent (m/s) from the speed-banded families.
     double LookUpClimb(const Query& query) const;
     double LookUpDescent(const Query& query) const;
-    // The table of the index (0 and 1: speeds in knots by aircraft mass); none until the
-    // tables are built.
-    Table* GetTable(int) const { return nullptr; }
+    // Cruise fuel flow of both engines (kg/s) from the weight-banded family.
+    double LookUpFuelBurn(double weightKg, double altitudeM, double mach) const;
+    // The green-dot speed (CAS, m/s) of the A330 data at the weight.
+    double GetGreenDotSpeed(double weightKg) const;
+    // The managed climb, cruise and descent CAS (kt) at the weight.
+    double LookUpClimbCas(double weightKg) const;
+    double LookUpCruiseCas(double weightKg) const;
+    double LookUpDescentCas(double weightKg) const;
+
+    // Table i of the set (null outside the set).
+    Table* GetTable(int index) const;
+    int GetTableCount() const { return count_; }
+
+    // The revision strings of the set's source and header and of its three data files; the
+    // performance manager's registration calls it.
+    static void RegisterVersion();
+
+    static constexpr int kMaxTables = kA330TableCount;
+    static constexpr int kMaxBands = 6;
+
+    // Where a set keeps each family and how its bands blend.
+    struct Bands
+    {
+        int first = 0;
+        int count = 0;
+        std::array<double, kMaxBands> bounds{};
+    };
+    struct Layout
+    {
+        Bands climb;
+        Bands descent;
+        Bands fuelBurn;
+        double climbScale = 1.0;
+        double fuelBurnScale = 1.0;
+        int greenDot = kGreenDot;
+        int climbCas = kClimbCas;
+        int cruiseCas = kCruiseCas;
+        int descentCas = kDescentCas;
+    };
+
+protected:
+    // Builds a set of tables over records that outlive it.
+    A330_PerformanceTables(const Layout& layout, const PerformanceTableData::TableRecord* records, int count);
+
+private:
+    void CreateTables(const PerformanceTableData::TableRecord* records, int count);
+    void DeleteTables();
+    double LookUpBanded(const Bands& bands, double speed, double x, double y) const;
+
+    std::array<Table*, kMaxTables> tables_{};
+    int count_ = 0;
+    Layout layout_;
 };

@@ -51,6 +51,7 @@ void CDualFmc::RegisterVersion()
     AddRevision(kRevision);
     AddRevision(kHeaderRevision);
     CMessages::RegisterVersion();
+    CPerformanceManager::RegisterVersion();
     CRouteManager::RegisterVersion();
     CWayPoint::RegisterVersion();
     WayPointManager::RegisterVersion();

@@ -55,8 +55,9 @@ bool CDualFmc::SequenceActivePlanTo(CWayPoint& target, bool tod)
     }
     if (!found)
         return false;
-    m_activePerformance.SetGrossWeight(gw / 1000.0);
+    // The fuel first: the gross weight sets the ZFW from the fuel on board it finds.
     m_activePerformance.SetFuelOnBoard(fob / 1000.0);
+    m_activePerformance.SetGrossWeight(gw / 1000.0);
     return true;
 }
 

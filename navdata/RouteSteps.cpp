@@ -211,7 +211,8 @@ void CRouteManager::InsertDescentSpdLim()
         lower = w;
     }
     const double lowerAltitude = lower ? lower->GetEstimatedAlt() : 0.0;
-    if (limit - lowerAltitude < 1.0) {
+    // With the last waypoint above the limit the descent ends before reaching it: no point.
+    if (!lower || limit - lowerAltitude < 1.0) {
         m_log.WriteFormatted("CRouteManager::InsertDescentSpdLim->Bad Spd Lim position for %s at %f",
                              lower ? lower->GetName() : "", lowerAltitude);
         return;

@@ -322,6 +322,30 @@ TEST_F(PfdLogic, next_flap_speed_hidden_from_15000_ft)
     }
 }
 
+TEST_F(PfdLogic, s_and_f_marks_come_from_the_s_and_f_speed_tables)
+{
+    // 175 t lies halfway between the 150 t and 200 t breakpoints: S 202.5 kt, F 162.5 kt.
+    rec().aircraftState.grossWeight = 175000.0;
+    rec().panels.flapLever1 = 1;
+    Run();
+    EXPECT_NEAR(block().markerSpeedMps[2], 202.5 * kKnot, 1e-3);
+    EXPECT_FLOAT_EQ(block().markerSpeedMps[1], -1.0f);
+    rec().panels.flapLever2 = 1;
+    Run();
+    EXPECT_NEAR(block().markerSpeedMps[1], 162.5 * kKnot, 1e-3);
+
+    // The A320 reads its own set: 65 t, halfway between 60 t and 70 t.
+    DisplaySystemPfd a320(0, s.record.get());
+    a320.SetA320();
+    rec().aircraftState.grossWeight = 65000.0;
+    rec().a320Cockpit.flapLever[0] = 1;
+    rec().a320Cockpit.flapLever[1] = 1;
+    a320.Update(kStep);
+    a320.Update(kStep);
+    EXPECT_NEAR(block().markerSpeedMps[2], 192.5 * kKnot, 1e-3);
+    EXPECT_NEAR(block().markerSpeedMps[1], 148.5 * kKnot, 1e-3);
+}
+
 TEST_F(PfdLogic, take_off_speeds_on_ground_and_clamped_vertical_speed)
 {
     rec().aircraftState.weightOnWheels1 = 1;

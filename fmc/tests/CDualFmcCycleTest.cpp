@@ -1,8 +1,8 @@
 // The six-phase cycle of the powered dual FMC: which managers run in which
 // call, in which order, and the slices that run every call or every 20 calls.
-#include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 #include "fmc/FmcCallObserver.h"
+#include "navdata/tests/PlaceRecord.h"
 
 #include <cstring>
 #include <string>
@@ -49,16 +49,19 @@ TEST_F(DualFmcCycle, each_phase_runs_its_managers_in_the_table_order)
     while (fmc->GetCyclePhase() != 5)
         Step(1);
     fmc->SetCallObserver(&recorder);
-    const std::vector<std::string> perCall = {"LatSteering", "FmsToHsi", "SetAltitudeTargets",
-                                              "SetVerticalSpeedRequest", kMessages[0], kMessages[1]};
+    const std::vector<std::string> perCall = {"LatSteering",        "FmsToHsi",
+                                              "SetAltitudeTargets", "SetVerticalSpeedRequest",
+                                              kMessages[0],         kMessages[1]};
     const std::vector<std::vector<std::string>> slices = {
-        Join(kPerformance, {"PublishRadios", "UpdatePhaseEvents", "PublishDestinationElevation", "PublishDerate"}),
+        Join(kPerformance,
+             {"PublishRadios", "UpdatePhaseEvents", "PublishDestinationElevation", "PublishDerate"}),
         Join(kRoutes, {"SetManagedSpeedOutputs", "SetAutothrustTargets", "PublishVerticalDeviation"}),
         Join(kPerformance, {"SendIrsPosition", "UpdatePhaseEvents", "SetTakeoffAltitudeOutputs"}),
         Join(kRoutes, {"SetAutothrustTargets", "PublishApproachMinima", "PublishApproachDeviation",
                        "PublishTransitionAltitude"}),
         Join(kPerformance, {"PublishNearDestination", "SetIlsApproachOutputs"}),
-        Join(Join({"PublishTakeoffSpeeds"}, kRoutes), {"PublishFlexTemperature", "SetHoldOutput", "PublishTakeoffFlaps"}),
+        Join(Join({"PublishTakeoffSpeeds"}, kRoutes),
+             {"PublishFlexTemperature", "SetHoldOutput", "PublishTakeoffFlaps"}),
     };
     std::vector<std::vector<std::string>> expected;
     for (const auto& slice : slices)
@@ -96,7 +99,7 @@ TEST_F(DualFmcCycle, the_performance_managers_get_the_phase_word_and_the_fms_inp
         Step(1);
     Step(1);
     for (int plan = 0; plan < 2; ++plan) {
-        const PerformanceStateRecord& s = fmc->GetPerformanceManager(plan).GetLastState();
+        const PerformanceStateRecord& s = fmc->GetPerformanceManager(plan).GetStateSnapshot();
         EXPECT_EQ(s.fmgsPhase, 3);
         EXPECT_DOUBLE_EQ(s.groundSpeed, 120.0);
         EXPECT_DOUBLE_EQ(s.standardAltitude, 3000.0);
@@ -107,17 +110,17 @@ TEST_F(DualFmcCycle, the_performance_managers_get_the_phase_word_and_the_fms_inp
 TEST_F(DualFmcCycle, only_the_active_plan_burns_fuel_every_twenty_calls_over_twenty_steps)
 {
     PowerUp();
-    CPerformanceManager& active = fmc->GetPerformanceManager(0);
-    active.ClearCalls();
+    fmc->GetActiveData().FUEL_NOW = 50000.0;
+    fmc->GetSecondaryData().FUEL_NOW = 50000.0;
+    Fms().totalFuelFlow = 7200.0f; // kg/h: 2 kg/s
     const std::uint32_t first = fmc->GetUpdateCounter();
     Step(40);
-    int expected = 0;
+    int burns = 0;
     for (std::uint32_t n = first + 1; n <= first + 40; ++n)
-        expected += n % 20 == 0 ? 1 : 0;
-    EXPECT_EQ(active.GetCalls().Count("BurnFuel"), expected);
-    EXPECT_EQ(active.GetCalls().Count("UpdateGrossWeight"), expected);
-    EXPECT_DOUBLE_EQ(active.GetLastBurnTime(), 20 * kDt);
-    EXPECT_EQ(fmc->GetPerformanceManager(1).GetCalls().Count("BurnFuel"), 0);
+        burns += n % 20 == 0 ? 1 : 0;
+    // Each burn takes the flow over twenty steps.
+    EXPECT_NEAR(fmc->GetActiveData().FUEL_NOW, 50000.0 - burns * 2.0 * 20 * kDt, 1e-6);
+    EXPECT_DOUBLE_EQ(fmc->GetSecondaryData().FUEL_NOW, 50000.0);
 }
 
 TEST_F(DualFmcCycle, the_top_of_climb_is_deleted_once_on_entering_cruise)
@@ -169,7 +172,8 @@ TEST_P(DualFmcSecActivation, follows_nav_and_the_secondary_plans_next_waypoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DualFmcSecActivation,
-                         ::testing::Values(SecActivationCase{5, "BIG  ", true}, SecActivationCase{5, "LAM", false},
+                         ::testing::Values(SecActivationCase{5, "BIG  ", true},
+                                           SecActivationCase{5, "LAM", false},
                                            SecActivationCase{4, "LAM", true},
                                            SecActivationCase{5, "BIGBIGBIGB", false}));
 

@@ -22,7 +22,7 @@ TEST_F(DualFmcPower, builds_bound_to_the_a330_key_records_with_the_secondary_pla
         EXPECT_EQ(Mcdu(side).GetActiveData(), &fmc->GetActiveData());
         EXPECT_EQ(Mcdu(side).GetSecondaryData(), &fmc->GetSecondaryData());
     }
-    EXPECT_EQ(fmc->GetPerformanceManager(1).GetInitRecord().data, &fmc->GetSecondaryData());
+    EXPECT_EQ(fmc->GetPerformanceManager(1).GetDataBlock(), &fmc->GetSecondaryData());
     EXPECT_DOUBLE_EQ(fmc->GetVmoKt(), 330.0);
     EXPECT_FALSE(fmc->IsPowered());
 }

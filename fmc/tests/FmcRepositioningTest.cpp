@@ -54,6 +54,7 @@ TEST_F(FmcRepositioningTest, jump_to_a_cruise_waypoint_sequences_to_the_one_befo
     // The weights are those predicted at the new FROM waypoint.
     EXPECT_DOUBLE_EQ(fmc->GetPerformanceManager(0).GetFuelOnBoard(), 30000.0);
     EXPECT_DOUBLE_EQ(fmc->GetPerformanceManager(0).GetGrossWeightNow(), 150000.0);
+    EXPECT_DOUBLE_EQ(fmc->GetActiveData().ZfwOutput, 120000.0) << "the jump keeps the ZFW";
     // Already the waypoint after FROM: nothing more is consumed.
     ASSERT_TRUE(fmc->JumpTo("CRZ2"));
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "CRZ1");

@@ -2,7 +2,7 @@
 // the recomputation of every leg after an edit.
 
 #include "navdata/CRouteManager.h"
-#include "navdata/PerformanceManagerStandIn.h"
+#include "navdata/tests/PerformanceManagerStandIn.h"
 
 #include <benchmark/benchmark.h>
 

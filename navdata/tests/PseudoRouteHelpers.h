@@ -6,7 +6,7 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "navdata/CRouteManager.h"
-#include "navdata/PerformanceManagerStandIn.h"
+#include "navdata/tests/PerformanceManagerStandIn.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
-#include "navdata/PerformanceManagerStandIn.h"
+#include "navdata/tests/PerformanceManagerStandIn.h"
 #include "navdata/tests/PlaceRecord.h"
 
 #include <gtest/gtest.h>

@@ -1,11 +1,9 @@
 // Route queries: scans by type and ident, waypoints by unique id, distances
 // along the route, the MCDU sides' slots and the lateral-guidance functions.
 
+#include "navdata/tests/LogCapture.h"
 #include "navdata/tests/RouteFixture.h"
-#include "navdata/tests/TestFiles.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -20,9 +18,9 @@ protected:
         {
             const char* ident;
             int type;
-        } points[] = {{"ORIG", FIRST_WAYPOINT},   {"A", STANDARD_WAYPOINT},     {"RW27", END_RWY_WAYPOINT},
-                      {"", DISC_WAYPOINT},         {"B", STAR_WAYPOINT},         {"C", TEMP_STAR_WAYPOINT},
-                      {"DEST", END_WAYPOINT},      {"EOR", END_OF_ROUTE_WAYPOINT}};
+        } points[] = {{"ORIG", FIRST_WAYPOINT}, {"A", STANDARD_WAYPOINT},      {"RW27", END_RWY_WAYPOINT},
+                      {"", DISC_WAYPOINT},      {"B", STAR_WAYPOINT},          {"C", TEMP_STAR_WAYPOINT},
+                      {"DEST", END_WAYPOINT},   {"EOR", END_OF_ROUTE_WAYPOINT}};
         int slot = 0;
         for (const auto& p : points) {
             ASSERT_EQ(PlaceRecord(*route, slot, Point(p.ident, 50.0 + slot * 0.1, 1.0, p.type)), slot);
@@ -185,38 +183,6 @@ TEST_F(RouteQueriesTest, lateral_guidance_follows_the_from_leg_and_the_direct_co
     EXPECT_FALSE(route->GetToPosition(&latitude, &longitude));
 }
 
-} // namespace
-
-namespace {
-
-// The route manager's log lines written while the capture lives.
-class LogCapture
-{
-public:
-    LogCapture() : path(folder.Folder() + "/route.log"), opener(path.c_str()) { LogFileClass::SetEnabled(true); }
-    std::string Take()
-    {
-        LogFileClass::SetEnabled(false);
-        opener.CloseLogFile();
-        std::ifstream in(path);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
-    ~LogCapture() { LogFileClass::SetEnabled(false); }
-
-private:
-    TestFolder folder;
-    std::string path;
-    LogFileClass opener;
-};
-
-int Count(const std::string& text, const std::string& what)
-{
-    int n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
-        ++n;
-    return n;
-}
-
 TEST_F(RouteQueriesTest, a_missing_id_is_logged_once_in_a_row_and_a_bad_slot_once_per_text)
 {
     BuildMixed();
@@ -231,12 +197,19 @@ TEST_F(RouteQueriesTest, a_missing_id_is_logged_once_in_a_row_and_a_bad_slot_onc
     route->GetWayPoint(300);
     route->DumpWayPoint(30);
     const std::string log = capture.Take();
-    EXPECT_EQ(Count(log, "CRouteManager::AcquireWayPoint->No such waypoint with Unique Id 900\n"), 2) << log;
-    EXPECT_EQ(Count(log, "CRouteManager::AcquireWayPoint->No such waypoint with Unique Id 901\n"), 1);
-    EXPECT_EQ(Count(log, "CRouteManager::GetWayPoint-> NULL waypoint for 20 where WayPointIndex is 8\n"), 1);
-    EXPECT_EQ(Count(log, "CRouteManager::GetWayPoint-> NULL waypoint for -3\n"), 1);
-    EXPECT_EQ(Count(log, "CRouteManager::GetWayPoint-> NULL waypoint for 300 where max waypoints is 250\n"), 1);
-    EXPECT_EQ(Count(log, "Invalid waypoint for slot  30\n"), 1);
+    EXPECT_EQ(CountOccurrences(log, "CRouteManager::AcquireWayPoint->No such waypoint with Unique Id 900\n"),
+              2)
+        << log;
+    EXPECT_EQ(CountOccurrences(log, "CRouteManager::AcquireWayPoint->No such waypoint with Unique Id 901\n"),
+              1);
+    EXPECT_EQ(
+        CountOccurrences(log, "CRouteManager::GetWayPoint-> NULL waypoint for 20 where WayPointIndex is 8\n"),
+        1);
+    EXPECT_EQ(CountOccurrences(log, "CRouteManager::GetWayPoint-> NULL waypoint for -3\n"), 1);
+    EXPECT_EQ(CountOccurrences(
+                  log, "CRouteManager::GetWayPoint-> NULL waypoint for 300 where max waypoints is 250\n"),
+              1);
+    EXPECT_EQ(CountOccurrences(log, "Invalid waypoint for slot  30\n"), 1);
 }
 
 TEST_F(RouteQueriesTest, the_dump_writes_every_slot_between_its_frame_lines)
@@ -246,7 +219,7 @@ TEST_F(RouteQueriesTest, the_dump_writes_every_slot_between_its_frame_lines)
     route->DumpWayPoints();
     const std::string log = capture.Take();
     const std::string rule = "<=========================== Waypoint Dump ===========================>\n";
-    EXPECT_EQ(Count(log, rule), 2) << log;
+    EXPECT_EQ(CountOccurrences(log, rule), 2) << log;
     EXPECT_NE(log.find(rule + "|\n \nNumber Of Waypoint is  8\n"), std::string::npos) << log;
     EXPECT_NE(log.find(" \n|\n" + rule), std::string::npos);
 }

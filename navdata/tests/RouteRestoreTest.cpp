@@ -4,7 +4,7 @@
 #include "TestFiles.h"
 
 #include "navdata/CRouteManager.h"
-#include "navdata/PerformanceManagerStandIn.h"
+#include "navdata/tests/PerformanceManagerStandIn.h"
 
 #include "core/Ini_File_Reader.h"
 #include "core/SettingsFileClass.h"

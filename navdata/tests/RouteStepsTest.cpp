@@ -257,6 +257,15 @@ TEST_F(SpeedLimitTest, a_new_descent_limit_point_replaces_the_old_one)
     EXPECT_EQ(Idents(), "ORIG W1 (LIM) W2 W3 W4 DEST");
 }
 
+TEST_F(SpeedLimitTest, a_plan_that_ends_above_the_descent_limit_gets_no_descent_limit_point)
+{
+    LayProfile(11000.0, 11000.0, 11000.0, 11000.0);
+    At(5)->SetEstimatedAlt(11000.0); // the destination too, as before any descent prediction
+    route->InsertDescentSpdLim();
+    EXPECT_EQ(CountOfType(DES_DECCEL_WAYPOINT), 0);
+    EXPECT_EQ(Idents(), "ORIG W1 W2 W3 W4 DEST");
+}
+
 TEST_F(SpeedLimitTest, the_climb_limit_point_lies_where_the_climb_passes_the_limit_altitude)
 {
     LayProfile(2000.0, 6000.0, 11000.0, 11000.0);

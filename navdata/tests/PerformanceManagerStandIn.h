@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in performance manager until the performance manager is built: it
+// A performance manager for the route manager's tests: it
 // takes the route manager's calls and changes nothing.
 
 #include "navdata/PerformanceManagerInterface.h"

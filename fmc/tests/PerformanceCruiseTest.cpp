@@ -1,0 +1,223 @@
+#include "fmc/tests/PerformanceFixture.h"
+
+#include "core/CAtmosphere.h"
+#include "core/FmcSharedData.h"
+#include "core/Table.h"
+#include "core/TextFunctions.h"
+#include "fmc/A330_PerformanceTables.h"
+
+#include <string>
+
+namespace {
+
+constexpr double kKnot = CPerformanceManager::kKnot;
+constexpr double kFl350 = 10668.0; // m
+constexpr double kFl370 = 11277.6; // m
+
+} // namespace
+
+// The shipped EGLL-KJFK route predicted on the ground at EGLL.
+class PerformanceCruise : public PerformanceFixture
+{
+protected:
+    void SetUp() override
+    {
+        PerformanceFixture::SetUp();
+        ASSERT_TRUE(LoadCompanyRoute("EGLL_KJFK_001"));
+        block.FmsPhase = 1;
+        block.OnGround = true;
+        block.ClimbSpeedLimit = {250.0 * kKnot, 3048.0};
+        block.DescentSpeedLimit = {250.0 * kKnot, 3048.0};
+        block.Perf.AccAlt = 457.2;
+        EnterInitialData(350, 30, 170000.0, 60000.0);
+        ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
+        Steps(20);
+        toc = route->GetTocSlot();
+        tod = route->GetTodSlot();
+        ASSERT_GT(toc, 0);
+        ASSERT_GT(tod, toc + 8);
+    }
+
+    CWayPoint* Named(const char* ident) { return route->GetWayPoint(route->FindWayPointSlot(ident)); }
+
+    void SetSegment(const char* start, const char* end, double mach)
+    {
+        ConstantMachEntry& s = block.ConstantMach;
+        s.mach = mach;
+        BoundedCopy(s.start, start, static_cast<int>(sizeof s.start));
+        BoundedCopy(s.end, end, static_cast<int>(sizeof s.end));
+        s.machSet = s.startSet = s.endSet = true;
+    }
+
+    std::string ConstantMachIdents()
+    {
+        std::string text;
+        for (int i = 0; i < route->GetNumberOfWayPoints(); ++i) {
+            CWayPoint* w = route->GetWayPoint(i);
+            if (w && w->IsConstantMach())
+                text += std::string(text.empty() ? "" : " ") + w->GetName();
+        }
+        return text;
+    }
+
+    void ClearConstantMach()
+    {
+        for (int i = 0; i < route->GetNumberOfWayPoints(); ++i)
+            if (CWayPoint* w = route->GetWayPoint(i))
+                w->ClearConstantMach();
+    }
+
+    int toc = 0;
+    int tod = 0;
+};
+
+TEST_F(PerformanceCruise, the_waypoints_between_the_t_c_and_the_t_d_fly_the_cruise_level_at_the_cruise_speed)
+{
+    EXPECT_GT(block.ManagedCruiseSpeed, 200.0);
+    for (int i = toc + 1; i < tod; ++i) {
+        CWayPoint* w = route->GetWayPoint(i);
+        SCOPED_TRACE(w->GetName());
+        EXPECT_EQ(w->GetPhase(), POF_CRUISE);
+        EXPECT_DOUBLE_EQ(w->GetEstimatedAlt(), kFl350);
+        EXPECT_DOUBLE_EQ(w->GetTgtAlt(), kFl350);
+        EXPECT_DOUBLE_EQ(w->GetTgtVtas(), block.ManagedCruiseSpeed);
+    }
+}
+
+TEST_F(PerformanceCruise, the_cruise_mach_follows_the_cost_index_and_the_cas_stays_within_210_and_330_kt)
+{
+    A330_PerformanceTables tables;
+    CAtmosphere atmosphere;
+    block.FUEL_NOW = 30000.0;
+    manager.SetZeroFuelWeight(170.0);
+    manager.UpdateFuelWeights(); // gross weight 200 t
+    struct Case
+    {
+        const char* what;
+        int costIndex;
+        double altitude; // m
+        double cas;      // m/s; 0: the CAS of the Mach
+    };
+    const Case cases[] = {
+        {"CI 0", 0, kFl350, 0.0},
+        {"CI 500", 500, kFl350, 0.0},
+        {"CI 1000 and above", 1500, kFl350, 0.0},
+        {"low cruise level", 1000, 3048.0, 330.0 * kKnot},
+        {"very high cruise level", 0, 14900.0, 210.0 * kKnot},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        block.CostIndex.value = c.costIndex;
+        block.CruiseAltitude = c.altitude;
+        manager.ComputeCruiseSpeeds();
+        const double ci = c.costIndex > 1000 ? 1.0 : c.costIndex / 1000.0;
+        const double mach = tables.GetTable(A330_PerformanceTables::kCruiseMach)
+                                ->Lookup2D(200000.0, c.altitude * 3.280839895) -
+                            (1.0 - ci) * 0.025;
+        EXPECT_NEAR(block.ManagedCruiseMach, mach, 1e-12);
+        EXPECT_NEAR(block.ManagedCruiseSpeed, atmosphere.TasFromMach(mach, c.altitude), 1e-9);
+        const double cas = c.cas > 0.0 ? c.cas : atmosphere.CasFromMach(mach, c.altitude);
+        EXPECT_NEAR(block.ManagedCruiseCas, cas, 1e-6);
+    }
+    block.PredictionsUnavailable = true;
+    block.ManagedCruiseMach = 0.5;
+    block.CostIndex.value = 0;
+    manager.ComputeCruiseSpeeds();
+    EXPECT_FALSE(manager.PublishCruiseSpeeds());
+    EXPECT_EQ(block.ManagedCruiseMach, 0.5);
+}
+
+TEST_F(PerformanceCruise, a_step_takes_effect_after_the_first_stepped_waypoint_past_a_level_one)
+{
+    // DIKAS STU level; BURAK the S/C point; 5220N 5130N stepped; 5040N level; 4950N stepped.
+    CWayPoint* sc = Named("BURAK");
+    sc->SetType(STEP_CLIMB_WAYPOINT);
+    for (const char* ident : {"BURAK", "5220N", "5130N", "4950N"})
+        Named(ident)->SetStep(0, kFl370);
+    Named("4950N")->SetEstimatedAlt(9999.0);
+    manager.DoCruisePredictions();
+    const struct
+    {
+        const char* ident;
+        double estimated;
+        double target;
+    } expected[] = {
+        {"STU", kFl350, kFl350},   {"BURAK", kFl350, kFl350}, {"5220N", kFl370, kFl370},
+        {"5130N", kFl370, kFl370}, {"5040N", kFl350, kFl350}, {"4950N", 9999.0, kFl370},
+    };
+    for (const auto& e : expected) {
+        EXPECT_DOUBLE_EQ(Named(e.ident)->GetEstimatedAlt(), e.estimated) << e.ident;
+        EXPECT_DOUBLE_EQ(Named(e.ident)->GetTgtAlt(), e.target) << e.ident;
+    }
+}
+
+TEST_F(PerformanceCruise, a_constant_mach_segment_runs_between_its_idents_in_either_order)
+{
+    const struct
+    {
+        const char* start;
+        const char* end;
+        const char* marked;
+    } cases[] = {
+        {"STU", "5130N", "STU BURAK 5220N 5130N"},
+        {"5130N", "STU", "STU BURAK 5220N 5130N"},
+        {"NOWHERE", "STU", "EGLL DIKAS STU"},
+        {"NOWHERE", "ELSEWHERE", ""},
+    };
+    CAtmosphere atmosphere;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.end);
+        ClearConstantMach();
+        SetSegment(c.start, c.end, 0.81);
+        manager.ApplySpeedSegment();
+        EXPECT_EQ(ConstantMachIdents(), c.marked);
+        // A later cruise prediction keeps the segment at its Mach.
+        manager.DoCruisePredictions();
+        EXPECT_EQ(ConstantMachIdents(), c.marked);
+        CWayPoint* stu = Named("STU");
+        const double vtas =
+            stu->IsConstantMach() ? atmosphere.TasFromMach(0.81, kFl350) : block.ManagedCruiseSpeed;
+        EXPECT_NEAR(stu->GetTgtVtas(), vtas, 1e-9);
+    }
+    // Without all three entries nothing changes.
+    ClearConstantMach();
+    SetSegment("STU", "5130N", 0.81);
+    manager.ApplySpeedSegment();
+    SetSegment("DIKAS", "DIKAS", 0.80);
+    block.ConstantMach.startSet = false;
+    manager.ApplySpeedSegment();
+    EXPECT_EQ(ConstantMachIdents(), "STU BURAK 5220N 5130N");
+}
+
+TEST_F(PerformanceCruise, in_cruise_an_unable_constraint_gets_its_constraint_back)
+{
+    CWayPoint* w = Named("STU");
+    w->SetTgtAlt(kFl350, ABOVE_ALT);
+    const int slot = route->FindWayPointSlot("STU");
+    for (const auto& [phase, expected] : {std::pair{3, CSTR_UNABLE}, std::pair{4, ABOVE_ALT}}) {
+        w->SetConstraint(CSTR_UNABLE);
+        block.FmsPhase = phase;
+        manager.CheckCruiseConstraint(slot);
+        EXPECT_EQ(w->GetConstraint(), expected) << phase;
+        EXPECT_EQ(w->GetSavedConstraint(), ABOVE_ALT) << phase;
+    }
+}
+
+TEST_F(PerformanceCruise, in_cruise_without_a_t_c_the_predictions_start_after_the_to_waypoint)
+{
+    block.FmsPhase = 4;
+    block.OnGround = false;
+    block.AircraftAltitude = kFl350;
+    CWayPoint* to = route->GetWayPoint(1);
+    to->SetEstimatedAlt(1234.0);
+    to->SetPhase(POF_CLIMB);
+    block.Perf.PerformanceStatus = 0;
+    manager.RequestUpdate();
+    ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
+    EXPECT_EQ(route->GetTocSlot(), 0);
+    EXPECT_EQ(to->GetEstimatedAlt(), 1234.0);
+    EXPECT_EQ(to->GetPhase(), POF_CLIMB);
+    CWayPoint* next = route->GetWayPoint(2);
+    EXPECT_EQ(next->GetPhase(), POF_CRUISE);
+    EXPECT_DOUBLE_EQ(next->GetEstimatedAlt(), kFl350);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A performance manager bound to a route manager and a data block of its own on
+// the shipped navigation data, stepped as the dual FMC steps them: the
+// performance cycle and the route main alternately. Predictions settle over
+// many calls, so tests run until a condition holds, with a cap.
+
+#include "fmc/CPerformanceManager.h"
+#include "navdata/tests/RouteFixture.h"
+
+#include <functional>
+
+class PerformanceFixture : public RouteFixture
+{
+protected:
+    static constexpr int kDefaultCap = 5000;
+
+    void SetUp() override
+    {
+        RouteFixture::SetUp();
+        route->SetPerformanceManagerPtr(&manager);
+        const PerformanceInitRecord init{route.get(), &block.Perf, &block};
+        ASSERT_TRUE(manager.Initialise(init));
+    }
+
+    // The INIT A and INIT B entries that make the predictions possible (ZFW and FOB in kg).
+    void EnterInitialData(int flightLevel, int costIndex, double zeroFuelWeight, double fuelOnBoard)
+    {
+        block.FromTo.entered = true;
+        block.CruiseFlightLevel.entered = true;
+        block.CruiseAltitude = flightLevel * 100.0 * CPerformanceManager::kFoot;
+        block.CostIndex.entered = true;
+        block.CostIndex.value = costIndex;
+        block.ZFW.entered = true;
+        block.ZFW.value = zeroFuelWeight / 1000.0;
+        manager.SetZeroFuelWeight(zeroFuelWeight / 1000.0);
+        block.BLOCK.entered = true;
+        block.BLOCK.value = fuelOnBoard / 1000.0;
+        manager.SetBlockFuel(fuelOnBoard / 1000.0);
+    }
+
+    // One call of the performance cycle, then one of the route main.
+    void Step()
+    {
+        manager.PerformanceMain(State());
+        route->DoRouteManagement();
+    }
+
+    void Steps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Step();
+    }
+
+    // Steps until the condition holds; false when the cap is reached first.
+    bool RunUntil(const std::function<bool()>& done, int cap = kDefaultCap)
+    {
+        for (int i = 0; i < cap; ++i) {
+            if (done())
+                return true;
+            Step();
+        }
+        return done();
+    }
+
+    // The state the dual FMC would hand over, from the data block's view of the aircraft.
+    PerformanceStateRecord State() const
+    {
+        return {block.FmsPhase, static_cast<double>(block.GroundSpeed), block.AircraftAltitude,
+                block.AircraftAltitude};
+    }
+
+    CPerformanceManager manager;
+};

@@ -1,0 +1,487 @@
+// Fuel planning and predictions on small plans built slot by slot.
+#include "core/FmcSharedData.h"
+#include "fmc/A320_PerformanceTables.h"
+#include "fmc/A330_PerformanceTables.h"
+#include "fmc/CPerformanceManager.h"
+#include "navdata/CRouteManager.h"
+#include "navdata/CWayPoint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+class PerformanceFuelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        block = std::make_unique<FmcSharedData>();
+        route = std::make_unique<CRouteManager>();
+        ASSERT_TRUE(route->InitialiseRouteManagement(block.get(), &block->Perf));
+        manager = std::make_unique<CPerformanceManager>();
+        const PerformanceInitRecord init{route.get(), &block->Perf, block.get()};
+        ASSERT_TRUE(manager->Initialise(init));
+        manager->ResetFuelPlan();
+        block->OnGround = true;
+        block->FmsPhase = 1;
+    }
+
+    // Appends a waypoint that flies its leg at the speed for the time given.
+    CWayPoint* Add(const char* ident, int type, int phase, double vtas = 0.0, double legTime = 0.0,
+                   double altitude = 0.0)
+    {
+        waypoint record{};
+        std::strncpy(record.ident, ident, sizeof record.ident - 1);
+        record.type = type;
+        record.phase = phase;
+        record.constraint = NO_CSTR;
+        record.databaseIndex = CWayPoint::kLatLonPointIndex;
+        record.latitude = 51.0 + 0.1 * route->GetWayPointIndex();
+        record.longitude = -1.0;
+        record.airway[0] = ' ';
+        record.distanceToNext = vtas * legTime;
+        CWayPoint* w = route->CreateNewWayPoint(record);
+        if (!w)
+            return nullptr;
+        const int slot = route->GetWayPointIndex();
+        route->OpenSlot(slot);
+        route->SetSlotWayPoint(slot, w);
+        route->IncrementWayPointIndex();
+        w->SetSlot(slot);
+        w->SetEstimatedAlt(altitude);
+        if (vtas >= 1.0)
+            w->SetTgtVtas(vtas); // also its CAS or, at cruise levels, its Mach
+        return w;
+    }
+
+    // Climb, two cruise legs at FL350 and a descent, then the destination.
+    void BuildTrip()
+    {
+        Add("CLB", STANDARD_WAYPOINT, POF_CLIMB, 200.0, 1200.0, 3000.0);
+        Add("CRZ1", STANDARD_WAYPOINT, POF_CRUISE, 240.0, 5000.0, 10668.0);
+        Add("CRZ2", STANDARD_WAYPOINT, POF_CRUISE, 240.0, 6000.0, 10668.0);
+        Add("DES", STANDARD_WAYPOINT, POF_DESCENT, 180.0, 1500.0, 5000.0);
+        Add("KJFK", END_WAYPOINT, POF_APPROACH);
+    }
+
+    int PlanningCalls(int cap)
+    {
+        for (int i = 0; i < cap; ++i) {
+            if (block->FuelPlanningState == 3)
+                return i;
+            manager->PlanFuel();
+        }
+        return -1;
+    }
+
+    std::unique_ptr<FmcSharedData> block;
+    std::unique_ptr<CRouteManager> route;
+    std::unique_ptr<CPerformanceManager> manager;
+};
+
+TEST_F(PerformanceFuelTest, fuel_times_follow_the_trip_and_reserve_scales)
+{
+    struct Case
+    {
+        double fuel;
+        bool reserve;
+        int hhmm;
+    };
+    const Case cases[] = {
+        {20000, false, 200},  {22000, false, 200}, {29000, false, 300}, {25500, false, 230},
+        {36000, false, 400},  {1.0e9, false, 1600}, {0.5, false, 0},    {0.5, true, 0},
+        {14000, true, 30},    {21000, true, 130},  {-500, true, 0},     {std::nan(""), false, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(manager->FuelToTime(c.fuel, c.reserve), c.hhmm) << c.fuel << (c.reserve ? " reserve" : " trip");
+}
+
+TEST_F(PerformanceFuelTest, entered_figures_are_stored_in_kilograms_with_their_times)
+{
+    manager->SetFinalFuel(0.5, true);
+    EXPECT_DOUBLE_EQ(block->FUEL_F, 3500.0);
+    EXPECT_EQ(block->FinalTime, 30);
+    manager->SetFinalFuel(2.0, false);
+    EXPECT_DOUBLE_EQ(block->FUEL_F, 2000.0);
+
+    manager->SetAlternateFuel(21.0);
+    EXPECT_DOUBLE_EQ(block->FUEL_A, 21000.0);
+    EXPECT_EQ(block->AltnTime, 130);
+
+    manager->SetTaxiFuel(0.3);
+    EXPECT_DOUBLE_EQ(block->FUEL_X, 300.0);
+}
+
+TEST_F(PerformanceFuelTest, a_percent_reserve_follows_the_trip_and_a_fuel_reserve_keeps_its_kilograms)
+{
+    block->FUEL_T = 40000.0;
+    manager->SetReserveFuel(5.0, true);
+    EXPECT_DOUBLE_EQ(block->FUEL_R, 2000.0);
+    block->FUEL_T = 50000.0;
+    manager->ComputeReserveFuel();
+    EXPECT_DOUBLE_EQ(block->FUEL_R, 2500.0);
+    EXPECT_DOUBLE_EQ(block->RouteReservePercent, 5.0);
+
+    manager->SetReserveFuel(3.0, false);
+    block->FUEL_T = 60000.0;
+    manager->ComputeReserveFuel();
+    EXPECT_DOUBLE_EQ(block->FUEL_R, 3000.0);
+    EXPECT_DOUBLE_EQ(block->RouteReservePercent, 5.0);
+
+    // Without a trip the block gives the percentage, and with neither it is -1.
+    block->FUEL_T = 0.0;
+    block->PerfBlockFuel = 60000.0;
+    manager->ComputeReserveFuel();
+    EXPECT_DOUBLE_EQ(block->RouteReservePercent, 5.0);
+    block->PerfBlockFuel = 100.0;
+    manager->ComputeReserveFuel();
+    EXPECT_DOUBLE_EQ(block->RouteReservePercent, -1.0);
+    EXPECT_DOUBLE_EQ(block->FUEL_R, 3000.0);
+}
+
+TEST_F(PerformanceFuelTest, resetting_the_plan_restores_every_default)
+{
+    block->FUEL_NOW = 50000;
+    block->FUEL_T = 40000;
+    block->FUEL_R = 2000;
+    block->ExtraFuel = -3;
+    block->HoldExitUtc = 4000;
+    block->FuelPlanningState = 4;
+    block->FuelPlanningInProgress = true;
+    block->ReserveIsPercent = true;
+    manager->SetFinalFuel(3, false);
+    manager->SetAlternateFuel(5);
+    manager->SetTaxiFuel(1);
+    manager->ResetFuelPlan();
+    EXPECT_EQ(block->FUEL_NOW, 0.0);
+    EXPECT_EQ(block->FUEL_T, 0.0);
+    EXPECT_EQ(block->FUEL_R, 0.0);
+    EXPECT_EQ(block->ExtraFuel, 0.0);
+    EXPECT_EQ(block->HoldExitUtc, 0);
+    EXPECT_EQ(block->FuelPlanningState, 0);
+    EXPECT_FALSE(block->FuelPlanningInProgress);
+    EXPECT_FALSE(block->ReserveIsPercent);
+    EXPECT_EQ(block->FUEL_X, 200.0);
+    EXPECT_EQ(block->FUEL_F, 1000.0);
+    EXPECT_EQ(block->FUEL_A, 0.0);
+    EXPECT_EQ(block->AltnTime, 0);
+}
+
+TEST_F(PerformanceFuelTest, the_a330_flow_model_goes_by_phase_speed_and_weight)
+{
+    // k = clamp(tas / 200, 0.4, 1) x clamp(weight / 250 t, 0.2, 1) scales the level phases only.
+    struct Case
+    {
+        int phase;
+        double tas;
+        double weight;
+        double flow; // kg/s
+    };
+    const Case cases[] = {
+        {POF_TAKEOFF, 100, 200000, 7.0},           {POF_RUNWAY, 100, 200000, 7.0},
+        {POF_CLIMB, 150, 200000, 0.85 * 7},        {POF_DESCENT, 150, 200000, 0.21 * 7},
+        {POF_APPROACH, 100, 200000, 0.66 * 7 * 0.5 * 0.8},
+        {POF_CLIMB_LEVEL, 300, 300000, 0.60 * 7},  {POF_DESCENT_LEVEL, 40, 10000, 0.60 * 7 * 0.4 * 0.2},
+        {POF_UNSET, 150, 200000, 0.20 * 7},        {POF_PRESENT_POSITION, 150, 200000, 0.20 * 7},
+        {-1, 150, 200000, 0.20 * 7},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(manager->GetFuelFlow({c.phase, c.weight, c.tas, 3000.0, 0.0}), c.flow, 1e-12)
+            << "phase " << c.phase;
+    }
+    // The altitude factor is 1 below 49000 m and falls to 0.4 only far above.
+    EXPECT_DOUBLE_EQ(manager->GetFuelFlow({POF_CLIMB, 200000, 150, 12000.0, 0}),
+                     manager->GetFuelFlow({POF_CLIMB, 200000, 150, 0.0, 0}));
+    EXPECT_NEAR(manager->GetFuelFlow({POF_CLIMB, 200000, 150, 49500.0, 0}), 0.85 * 7 * 0.5, 1e-12);
+    EXPECT_NEAR(manager->GetFuelFlow({POF_CLIMB, 200000, 150, 60000.0, 0}), 0.85 * 7 * 0.4, 1e-12);
+}
+
+TEST_F(PerformanceFuelTest, cruise_flow_comes_from_the_fuel_burn_tables_of_the_fit)
+{
+    const A330_PerformanceTables a330;
+    const A320_PerformanceTables a320;
+    EXPECT_DOUBLE_EQ(manager->GetFuelFlow({POF_CRUISE, 200000, 240, 10668.0, 0.82}),
+                     a330.LookUpFuelBurn(200000, 10668.0, 0.82));
+    EXPECT_GT(manager->GetFuelFlow({POF_CRUISE, 200000, 240, 10668.0, 0.82}), 1.0);
+
+    manager->SetA320Family();
+    EXPECT_DOUBLE_EQ(manager->GetFuelFlow({POF_CRUISE, 65000, 230, 10000.0, 0.78}),
+                     a320.LookUpFuelBurn(65000, 10000.0, 0.78));
+    EXPECT_NEAR(manager->GetFuelFlow({POF_CLIMB, 65000, 150, 5000.0, 0}), (2800.0 - 690.0) * 2 / 3600.0, 1e-12);
+}
+
+TEST_F(PerformanceFuelTest, a_leg_burns_the_waypoint_flow_over_its_time_to_next)
+{
+    block->FUEL_NOW = 60000.0;
+    manager->SetZeroFuelWeight(170.0);
+    CWayPoint* climb = Add("CLB", STANDARD_WAYPOINT, POF_CLIMB, 200.0, 1200.0, 3000.0);
+    CWayPoint* slow = Add("SLOW", STANDARD_WAYPOINT, POF_DESCENT, 0.0, 0.0, 3000.0);
+    CWayPoint* longLeg = Add("LONG", STANDARD_WAYPOINT, POF_DESCENT, 200.0, 9000.0, 3000.0);
+    ASSERT_TRUE(manager->ComputeLegFuel(0, true));
+    EXPECT_NEAR(climb->GetLegFuel(), 0.85 * 7 * 1200.0, 1e-9);
+    // No speed gives no time to next; a leg counts at most 7000 s.
+    ASSERT_TRUE(manager->ComputeLegFuel(1, true));
+    EXPECT_EQ(slow->GetLegFuel(), 0.0);
+    ASSERT_TRUE(manager->ComputeLegFuel(2, true));
+    EXPECT_NEAR(longLeg->GetLegFuel(), 0.21 * 7 * 7000.0, 1e-9);
+    EXPECT_FALSE(manager->ComputeLegFuel(3, true)) << "no waypoint in the slot";
+}
+
+TEST_F(PerformanceFuelTest, waypoint_types_decide_whether_a_leg_is_computed)
+{
+    struct Case
+    {
+        int type;
+        bool result;
+        bool computed;
+    };
+    const Case cases[] = {
+        {FIRST_WAYPOINT, false, false},     {DISC_WAYPOINT, false, false},     {TEMPORAY_WAYPOINT, false, false},
+        {TEMP_SID_WAYPOINT, false, false},  {TEMP_STAR_WAYPOINT, false, false}, {TEMP_HOLD_WAYPOINT, false, false},
+        {TEMP_DECCEL_WAYPOINT, false, false}, {END_WAYPOINT, true, false},     {END_OF_ROUTE_WAYPOINT, true, false},
+        {END_RWY_WAYPOINT, true, false},    {ALTERNATE_WAYPOINT, true, false}, {ALTN_ORIGIN_WAYPOINT, true, false},
+        {PRESENT_POS_WAYPOINT, true, false}, {STANDARD_WAYPOINT, true, true},  {TOC_WAYPOINT, true, true},
+        {HOLD_WAYPOINT, true, true},
+    };
+    for (const Case& c : cases) {
+        CWayPoint* w = Add("W", c.type, POF_CLIMB, 200.0, 100.0);
+        ASSERT_NE(w, nullptr);
+        w->SetLegFuel(-1.0);
+        EXPECT_EQ(manager->ComputeLegFuel(w->GetSlot(), true), c.result) << "type " << c.type;
+        EXPECT_EQ(w->GetLegFuel() != -1.0, c.computed) << "type " << c.type;
+    }
+}
+
+TEST_F(PerformanceFuelTest, the_fuel_on_board_falls_along_the_plan_to_the_destination)
+{
+    BuildTrip();
+    block->FUEL_NOW = 60000.0;
+    manager->SetZeroFuelWeight(170.0);
+    manager->ComputeAllLegFuel();
+    double sum = 0.0;
+    for (int slot = 0; slot < 4; ++slot) {
+        CWayPoint* w = route->GetWayPoint(slot);
+        EXPECT_NEAR(w->GetFuelOnBoard(), 60000.0 - sum, 1e-6) << w->GetName();
+        EXPECT_GT(w->GetLegFuel(), 0.0) << w->GetName();
+        sum += w->GetLegFuel();
+    }
+    EXPECT_NEAR(route->GetEndWayPoint()->GetFuelOnBoard(), 60000.0 - sum, 1e-6);
+    EXPECT_NEAR(block->DestinationEfob, 60000.0 - sum, 1e-6);
+    EXPECT_NEAR(block->Perf.DestinationFob, 60000.0 - sum, 1e-6);
+
+    manager->ComputeTripFuel();
+    EXPECT_NEAR(block->FUEL_T, sum, 1e-6);
+    EXPECT_EQ(block->TripTime, manager->FuelToTime(sum, false));
+
+    // In flight the fuel on board is propagated only at sequencing.
+    block->OnGround = false;
+    block->FUEL_NOW = 50000.0;
+    manager->UpdateFuelOnBoard();
+    EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), 60000.0, 1e-6);
+    manager->PropagateFuelOnBoard();
+    EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), 50000.0, 1e-6);
+}
+
+TEST_F(PerformanceFuelTest, extra_fuel_is_what_the_block_or_the_fuel_on_board_leaves)
+{
+    block->FUEL_T = 40000;
+    block->FUEL_X = 200;
+    block->FUEL_R = 2000;
+    block->FUEL_A = 5000;
+    block->FUEL_F = 1800;
+    manager->ComputeBlockFuel();
+    EXPECT_DOUBLE_EQ(block->FUEL_B, 49000.0);
+
+    block->PerfBlockFuel = 60000;
+    block->FUEL_NOW = 45000;
+    manager->ComputeExtraFuel();
+    EXPECT_DOUBLE_EQ(block->ExtraFuel, 11000.0);
+    EXPECT_EQ(block->ExtraTime, manager->FuelToTime(11000.0, true));
+    block->OnGround = false;
+    manager->ComputeExtraFuel();
+    EXPECT_DOUBLE_EQ(block->ExtraFuel, -4000.0);
+    EXPECT_EQ(block->ExtraTime, 0);
+}
+
+TEST_F(PerformanceFuelTest, planning_converges_in_six_sweeps_to_a_block_with_no_extra_fuel)
+{
+    BuildTrip();
+    manager->SetZeroFuelWeight(170.0);
+    manager->SetReserveFuel(2.0, false);
+    block->FuelPlanningState = 1;
+
+    manager->PlanFuel(); // start
+    EXPECT_EQ(block->FuelPlanningState, 2);
+    EXPECT_EQ(block->FuelPlanningEnd, 4) << "the legs before the destination";
+    manager->PlanFuel(); // the first leg of the first sweep
+    EXPECT_TRUE(block->FuelPlanningInProgress);
+    EXPECT_DOUBLE_EQ(block->FUEL_T, 10000.0) << "the first sweep starts from a 10 t trip";
+
+    // Every sweep re-runs the plan at the weights of the block before.
+    double previousBlock = 0.0;
+    double lastChange = 0.0;
+    int calls = 1;
+    for (int sweep = 1; sweep <= 6; ++sweep) {
+        while (block->FuelPlanningIterations < sweep) {
+            ASSERT_LT(calls, 100);
+            manager->PlanFuel();
+            ++calls;
+        }
+        lastChange = std::fabs(block->FUEL_B - previousBlock);
+        previousBlock = block->FUEL_B;
+        EXPECT_DOUBLE_EQ(block->PerfBlockFuel, block->FUEL_B) << "sweep " << sweep;
+        EXPECT_DOUBLE_EQ(block->FUEL_NOW, block->FUEL_B) << "sweep " << sweep;
+    }
+    EXPECT_EQ(calls, 4 * 6) << "one leg per call, four legs per sweep";
+    EXPECT_EQ(block->FuelPlanningState, 3);
+    EXPECT_LT(lastChange, 1.0) << "the sixth sweep changes the block by less than 1 kg";
+
+    manager->PlanFuel();
+    EXPECT_FALSE(block->FuelPlanningInProgress);
+    EXPECT_NEAR(block->FUEL_B, block->FUEL_T + 200 + 2000 + 1000, 1e-6);
+
+    // The pilot accepts the proposal.
+    manager->SetBlockFuel(block->FUEL_B / 1000.0);
+    block->FuelPlanningState = 0;
+    manager->ComputeExtraFuel();
+    EXPECT_NEAR(block->ExtraFuel, 0.0, 1e-6);
+}
+
+TEST_F(PerformanceFuelTest, a_discontinuity_fails_the_planning_and_zeroes_the_block_for_21_calls)
+{
+    Add("DISC", DISC_WAYPOINT, POF_CRUISE);
+    Add("CRZ1", STANDARD_WAYPOINT, POF_CRUISE, 240.0, 5000.0, 10668.0);
+    Add("KJFK", END_WAYPOINT, POF_APPROACH);
+    manager->SetBlockFuel(60.0);
+    block->FuelPlanningState = 1;
+    manager->PlanFuel();
+    manager->PlanFuel();
+    ASSERT_EQ(block->FuelPlanningState, 4);
+    for (int call = 1; call <= 21; ++call) {
+        ASSERT_EQ(block->FuelPlanningState, 4) << "call " << call;
+        block->PerfBlockFuel = 60000.0;
+        manager->PlanFuel();
+        EXPECT_EQ(block->PerfBlockFuel, 0.0) << "call " << call;
+        EXPECT_FALSE(block->FuelPlanningInProgress);
+    }
+    EXPECT_EQ(block->FuelPlanningState, 0);
+    block->PerfBlockFuel = 60000.0;
+    manager->PlanFuel();
+    EXPECT_EQ(block->PerfBlockFuel, 60000.0) << "idle planning leaves the block alone";
+}
+
+TEST_F(PerformanceFuelTest, a_trip_above_111_tonnes_fails_the_planning)
+{
+    for (int i = 0; i < 20; ++i)
+        Add("LONG", STANDARD_WAYPOINT, POF_CLIMB, 200.0, 7000.0, 3000.0);
+    block->FuelPlanningState = 1;
+    manager->PlanFuel();
+    int calls = 0;
+    while (block->FuelPlanningState == 2 && calls < 100) {
+        manager->PlanFuel();
+        ++calls;
+    }
+    EXPECT_EQ(block->FuelPlanningState, 4);
+    EXPECT_EQ(calls, 3) << "41650 kg a leg passes 111 t on the third";
+    EXPECT_EQ(block->TripAccumulator, 111000.0);
+}
+
+TEST_F(PerformanceFuelTest, the_hold_exit_time_uses_the_measured_flow_or_the_fit_default)
+{
+    block->FUEL_NOW = 10000.0;
+    block->ExtraFuel = 3600.0;
+    block->FmsInputs.clockTime = 40000;
+
+    struct Case
+    {
+        bool a320;
+        bool inHold;
+        float flow; // kg/h
+        int exitUtc;
+    };
+    const Case cases[] = {
+        {false, true, 7200.0f, 40000 + 1800}, // 2 kg/s measured
+        {false, false, 7200.0f, 40000 + 1440}, // not holding: the A330's 2.5 kg/s
+        {false, true, 0.0f, 40000 + 1440},     // no measured flow: the fit's flow, no division by zero
+        {false, true, -50.0f, 40000 + 1440},
+        {true, true, 0.0f, 40000 + 3240},      // the A320's 1.1111 kg/s
+        {true, false, 7200.0f, 40000 + 3240},
+    };
+    for (const Case& c : cases) {
+        if (c.a320)
+            manager->SetA320Family();
+        else
+            manager->SetA330Family();
+        block->InHold = c.inHold;
+        block->FmsInputs.totalFuelFlow = c.flow;
+        manager->ComputeTimeToExit();
+        EXPECT_EQ(block->HoldExitUtc, c.exitUtc) << (c.a320 ? "A320 " : "A330 ") << c.flow;
+        EXPECT_DOUBLE_EQ(block->HoldExitFuel, 6400.0);
+    }
+
+    block->ExtraFuel = -1.0;
+    manager->ComputeTimeToExit();
+    EXPECT_EQ(block->HoldExitFuel, -2.0);
+    EXPECT_EQ(block->HoldExitUtc, 0);
+
+    // A flow far below what an engine burns keeps the exit time inside the int range.
+    block->ExtraFuel = 100000.0;
+    block->InHold = true;
+    block->FmsInputs.totalFuelFlow = 1.0e-6f;
+    manager->ComputeTimeToExit();
+    EXPECT_GE(block->HoldExitUtc, 40000);
+}
+
+TEST_F(PerformanceFuelTest, a_hold_short_of_extra_fuel_raises_time_to_exit_at_every_call)
+{
+    block->InHold = true;
+    block->FmsInputs.totalFuelFlow = 7200.0f;
+    block->ExtraFuel = 150.0;
+    char text[23];
+    int value = 0;
+    for (int call = 0; call < 3; ++call) {
+        manager->ComputeTimeToExit();
+        ASSERT_TRUE(manager->TakePageMessage(text, sizeof text, value));
+        EXPECT_STREQ(text, "TIME TO EXIT");
+        EXPECT_EQ(value, 1);
+    }
+    block->ExtraFuel = 200.0;
+    manager->ComputeTimeToExit();
+    EXPECT_FALSE(manager->TakePageMessage(text, sizeof text, value));
+    block->InHold = false;
+    block->ExtraFuel = 150.0;
+    manager->ComputeTimeToExit();
+    EXPECT_FALSE(manager->TakePageMessage(text, sizeof text, value));
+}
+} // namespace
+
+namespace
+{
+TEST_F(PerformanceFuelTest, without_a_block_entry_the_fuel_follows_the_distance_and_a_discontinuity_gives_none)
+{
+    Add("ALPHA", STANDARD_WAYPOINT, POF_CLIMB);
+    Add("BRAVO", STANDARD_WAYPOINT, POF_CRUISE);
+    Add("KJFK", END_WAYPOINT, POF_APPROACH);
+    block->PresentLatitude = 51.0;
+    block->PresentLongitude = -1.0;
+    route->UpdateAllWayPoints();
+    const double distance = route->UpdateDistanceToDestination();
+    ASSERT_GT(distance, 10000.0);
+    EXPECT_NEAR(manager->EstimateFuelFromDistance(), distance * 0.0085, 1e-9);
+
+    waypoint disc{};
+    disc.type = DISC_WAYPOINT;
+    disc.constraint = NO_CSTR;
+    CWayPoint* w = route->CreateNewWayPoint(disc);
+    ASSERT_NE(w, nullptr);
+    route->OpenSlot(1);
+    route->SetSlotWayPoint(1, w);
+    route->IncrementWayPointIndex();
+    ASSERT_EQ(route->UpdateDistanceToDestination(), -1.0);
+    EXPECT_EQ(manager->EstimateFuelFromDistance(), 0.0);
+}
+} // namespace
