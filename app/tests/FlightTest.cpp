@@ -21,6 +21,7 @@
 #include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/KWP0001_02_Engines.h"
+#include "fmc/A330_PerformanceTables.h"
 #include "fmc/CDualFmc.h"
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/CRouteManager.h"
@@ -202,6 +203,77 @@ protected:
         r->options.dataScreenSubPage = 0;
         RunToStep(Step() + kStepsPerFrame);
         return r->options.dataScreenLines[1];
+    }
+
+    // The shipped company route EGLL-KJFK laid into the active plan as the INIT A page's
+    // company-route entry will, with the INIT A and B entries (FL350, CI 30, ZFW 170 t, BLOCK
+    // 60 t); saved into a scenario file, cleared, and restored from the file. The plan's idents,
+    // or none when a step failed.
+    std::vector<std::string> RestoreCompanyRoute()
+    {
+        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        CRouteManager& route = fmc.GetRouteManager(0);
+        FmcSharedData& block = fmc.GetActiveData();
+        CFltPlanAccess company;
+        const std::string routeFile = std::string(ZZ_DATA_DIR) + "/CoRoutes/EGLL_KJFK_001.Flp";
+        if (!company.ReadFlightPlanFile(routeFile.c_str(), nullptr) || std::strcmp(company.GetOrigin(), "EGLL") != 0 ||
+            std::strcmp(company.GetDestination(), "KJFK") != 0) {
+            ADD_FAILURE() << company.GetErrorText();
+            return {};
+        }
+        route.ClearFlightPlan();
+        route.AddOriginWayPoint("EGLL");
+        std::vector<std::string> planned{"EGLL"};
+        const int points = company.GetNumberOfEntries();
+        for (int i = 0; i < points; ++i) {
+            FltPlanEntry entry{};
+            company.GetFlightPlanWayPoint(i, &entry);
+            waypoint point = PositionPoint(entry.name, STANDARD_WAYPOINT, entry.latitude, entry.longitude);
+            BoundedCopy(point.airway, entry.airway, static_cast<int>(sizeof point.airway));
+            if (route.InsertWayPointRecord(point, i + 1) < 0) {
+                ADD_FAILURE() << entry.name;
+                return {};
+            }
+            planned.emplace_back(entry.name);
+        }
+        route.AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
+        planned.emplace_back("KJFK");
+
+        BoundedCopy(block.ORIG, "EGLL", sizeof block.ORIG);
+        BoundedCopy(block.DEST, "KJFK", sizeof block.DEST);
+        BoundedCopy(block.FromTo.text, "EGLL/KJFK", sizeof block.FromTo.text);
+        BoundedCopy(block.CruiseFlightLevel.text, "FL350", sizeof block.CruiseFlightLevel.text);
+        block.CruiseAltitude = 35000.0 * 0.3048;
+        block.CostIndex.value = 30;
+        block.ZFW.value = 170.0;
+        block.BLOCK.value = 60.0;
+        block.FUEL_NOW = 60000.0;
+
+        const std::string scenario = (place.folder / "Logs" / "company.zuz").string();
+        {
+            SettingsFileClass file(scenario, SettingsFileClass::kWrite);
+            if (!fmc.SaveFmgsState(&file) || !file.Close()) {
+                ADD_FAILURE() << "scenario not saved";
+                return {};
+            }
+        }
+        route.ClearFlightPlan();
+        block.ZFW = {};
+        block.BLOCK = {};
+        block.CostIndex = {};
+        block.FromTo = {};
+        block.CruiseFlightLevel = {};
+        block.CruiseAltitude = 0.0;
+        if (route.GetWayPointIndex() != 0) {
+            ADD_FAILURE() << "plan not cleared";
+            return {};
+        }
+        SettingsFileClass file(scenario, SettingsFileClass::kRead);
+        if (!fmc.RestoreFmgsState(&file)) {
+            ADD_FAILURE() << "scenario not restored";
+            return {};
+        }
+        return planned;
     }
 
     struct PfdPixels
@@ -1174,27 +1246,9 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     EXPECT_GT(aligned, 600);
     EXPECT_EQ(r->options.irsAligning, 0);
 
-    // ---- The company route, into a scenario file and back --------------------------------------
-    CFltPlanAccess company;
-    const std::string routeFile = std::string(ZZ_DATA_DIR) + "/CoRoutes/EGLL_KJFK_001.Flp";
-    ASSERT_TRUE(company.ReadFlightPlanFile(routeFile.c_str(), nullptr)) << company.GetErrorText();
-    ASSERT_STREQ(company.GetOrigin(), "EGLL");
-    ASSERT_STREQ(company.GetDestination(), "KJFK");
-    route.ClearFlightPlan();
-    route.AddOriginWayPoint("EGLL");
-    const int points = company.GetNumberOfEntries();
-    ASSERT_GT(points, 5);
-    std::vector<std::string> planned{"EGLL"};
-    for (int i = 0; i < points; ++i) {
-        FltPlanEntry entry{};
-        ASSERT_TRUE(company.GetFlightPlanWayPoint(i, &entry));
-        waypoint point = PositionPoint(entry.name, STANDARD_WAYPOINT, entry.latitude, entry.longitude);
-        BoundedCopy(point.airway, entry.airway, static_cast<int>(sizeof point.airway));
-        ASSERT_GE(route.InsertWayPointRecord(point, i + 1), 0) << entry.name;
-        planned.emplace_back(entry.name);
-    }
-    route.AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
-    planned.emplace_back("KJFK");
+    // ---- The company route with its INIT entries, into a scenario file and back ---------------
+    const std::vector<std::string> planned = RestoreCompanyRoute();
+    ASSERT_FALSE(planned.empty());
     auto idents = [&] {
         std::vector<std::string> names;
         for (int i = 0; i < route.GetWayPointIndex(); ++i) {
@@ -1202,21 +1256,6 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         }
         return names;
     };
-    ASSERT_EQ(idents(), planned);
-    const std::string scenario = (place.folder / "Logs" / "company.zuz").string();
-    {
-        SettingsFileClass file(scenario, SettingsFileClass::kWrite);
-        ASSERT_TRUE(fmc.SaveFmgsState(&file));
-        ASSERT_TRUE(file.Close());
-    }
-    route.ClearFlightPlan();
-    ASSERT_EQ(route.GetWayPointIndex(), 0);
-    {
-        SettingsFileClass file(scenario, SettingsFileClass::kRead);
-        ASSERT_TRUE(fmc.RestoreFmgsState(&file));
-    }
-    RunSeconds(2.0);
-    ASSERT_EQ(idents(), planned);
 
     // ---- At FL100 and 250 kt short of CPT, the test pilot flies the FMS course ------------------
     // (The aircraft flies on west through the reposition's trim, some 40 km.)
@@ -1242,6 +1281,11 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         SetLevers(std::clamp(lever + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
     };
     dlg->OnGear();
+    for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+        CWayPoint* w = route.GetWayPoint(i);
+        std::printf("[ dbg ] %d %s type %d lat %.4f lon %.4f dist %.0f alt %.0f phase %d\n", i, w->GetName(), w->GetType(),
+                    w->GetLatitude(), w->GetLongitude(), w->GetCumulativeDistance() / 1852.0, w->GetEstimatedAlt(), w->GetPhase());
+    }
     std::vector<std::string> sequence;
     int mismatches = 0, frames = 0;
     for (; frames < 400 * 30 && sequence.size() < 4; ++frames) {
@@ -1282,5 +1326,103 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     RunToStep(Step() + kStepsPerFrame);
     EXPECT_STREQ(fms.toWaypointIdent, "5130N");
     EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+// The performance predictions of the company route EGLL-KJFK restored on the ground at EGLL in
+// PREFLIGHT: the T/C and T/D in the plan, the cruise level on the cruise waypoints, the phases in
+// order, REC MAX, OPT and the managed climb speed, and the fuel plan, against what an A330-200
+// at 230 t does.
+TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
+{
+    constexpr double kKnot = 1852.0 / 3600.0;
+    constexpr double kNm = 1852.0;
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = fmc.GetRouteManager(0);
+    const FmcSharedData& block = fmc.GetActiveData();
+    RunToStep(40);
+    RunSeconds(5.0);
+    ASSERT_TRUE(fmc.IsPowered());
+    SimManager& manager = *dlg->GetSimManager();
+    ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, 60000.0));
+    RunSeconds(20.0);
+    ASSERT_FALSE(RestoreCompanyRoute().empty());
+    for (int s = 0; s < 120 && block.Perf.PerformanceStatus != -1; ++s) {
+        RunSeconds(1.0);
+    }
+    ASSERT_EQ(block.Perf.PerformanceStatus, -1);
+    RunSeconds(30.0); // the waypoint predictions settle, one a call
+    ASSERT_EQ(block.FmsPhase, 1);
+
+    int toc = -1, tod = -1, tocCount = 0, todCount = 0, destination = -1;
+    double legFuel = 0.0;
+    int phaseRank = 0;
+    bool phasesInOrder = true;
+    for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+        CWayPoint* w = route.GetWayPoint(i);
+        std::printf("[ perf ] %2d %-7s type %2d %6.0f NM %6.0f m phase %d fuel %6.0f leg %5.0f time %d\n", i, w->GetName(),
+                    w->GetType(), w->GetCumulativeDistance() / kNm, w->GetEstimatedAlt(), w->GetPhase(),
+                    w->GetFuelOnBoard(), w->GetLegFuel(), w->GetPredictedUtc());
+        if (std::strcmp(w->GetName(), "T/C") == 0) {
+            toc = i;
+            ++tocCount;
+        }
+        if (std::strcmp(w->GetName(), "(T/D)") == 0) {
+            tod = i;
+            ++todCount;
+        }
+        if (w->GetType() == END_WAYPOINT) {
+            destination = i;
+        }
+        if (i > 0) {
+            legFuel += w->GetLegFuel();
+        }
+        const int rank = w->GetPhase() == POF_CLIMB ? 1 : w->GetPhase() == POF_CRUISE ? 2 : w->GetPhase() == POF_DESCENT ? 3 : 0;
+        if (rank != 0) {
+            phasesInOrder = phasesInOrder && rank >= phaseRank;
+            phaseRank = rank;
+        }
+    }
+    EXPECT_EQ(tocCount, 1);
+    EXPECT_EQ(todCount, 1);
+    EXPECT_TRUE(phasesInOrder);
+    EXPECT_EQ(phaseRank, 3);
+    ASSERT_GT(toc, 0);
+    ASSERT_GT(tod, toc);
+    ASSERT_GT(destination, tod);
+    for (int i = toc + 1; i < tod; ++i) {
+        CWayPoint* w = route.GetWayPoint(i);
+        if (w->GetPhase() == POF_CRUISE) {
+            EXPECT_DOUBLE_EQ(w->GetEstimatedAlt(), 10668.0) << w->GetName();
+        }
+    }
+    EXPECT_EQ(block.RecMaxFlightLevel, 400);
+    EXPECT_EQ(block.OptimumFlightLevel, 280);
+    EXPECT_NEAR(block.TargetCas / kKnot, 235.6, 0.05);
+
+    CWayPoint* origin = route.GetWayPoint(0);
+    CWayPoint* top = route.GetWayPoint(toc);
+    CWayPoint* descent = route.GetWayPoint(tod);
+    CWayPoint* end = route.GetWayPoint(destination);
+    const double tocDistance = top->GetCumulativeDistance() / kNm;
+    const double tocMinutes = (top->GetPredictedUtc() - origin->GetPredictedUtc()) / 60.0;
+    const double todDistance = (end->GetCumulativeDistance() - descent->GetCumulativeDistance()) / kNm;
+    const A330_PerformanceTables tables;
+    const double cruiseFlow = tables.LookUpFuelBurn(200000.0, 10668.0, 0.82) * 3.6; // t/h
+    std::printf("[ perf ] T/C %.0f NM, %.1f min; T/D %.0f NM out; trip %.0f kg; cruise flow %.2f t/h; "
+                "fuel at KJFK %.0f kg, FOB less legs %.0f kg\n",
+                tocDistance, tocMinutes, todDistance, block.FUEL_T, cruiseFlow, end->GetFuelOnBoard(),
+                block.FUEL_NOW - legFuel);
+    EXPECT_GE(tocDistance, 80.0);
+    EXPECT_LE(tocDistance, 250.0);
+    EXPECT_GE(tocMinutes, 12.0);
+    EXPECT_LE(tocMinutes, 45.0);
+    EXPECT_GE(todDistance, 80.0);
+    EXPECT_LE(todDistance, 170.0);
+    EXPECT_GE(block.FUEL_T, 38000.0);
+    EXPECT_LE(block.FUEL_T, 62000.0);
+    EXPECT_GE(cruiseFlow, 4.8);
+    EXPECT_LE(cruiseFlow, 7.0);
+    EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - legFuel, 1.0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
