@@ -6,6 +6,7 @@
 #include "core/TextFunctions.h"
 #include "fmc/A330_PerformanceTables.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -31,7 +32,7 @@ protected:
         block.Perf.AccAlt = 457.2;
         EnterInitialData(350, 30, 170000.0, 60000.0);
         ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
-        Steps(20);
+        ASSERT_TRUE(RunUntilSettled());
         toc = route->GetTocSlot();
         tod = route->GetTodSlot();
         ASSERT_GT(toc, 0);
@@ -39,6 +40,18 @@ protected:
     }
 
     CWayPoint* Named(const char* ident) { return route->GetWayPoint(route->FindWayPointSlot(ident)); }
+
+    // The waypoints a test works on lie between the T/C and the T/D: at 230 t the climb ends
+    // between STU and BURAK.
+    void RequireCruising(std::initializer_list<const char*> idents)
+    {
+        for (const char* ident : idents) {
+            const int slot = route->FindWayPointSlot(ident);
+            ASSERT_GT(slot, toc) << ident;
+            ASSERT_LT(slot, tod) << ident;
+            ASSERT_EQ(route->GetWayPoint(slot)->GetPhase(), POF_CRUISE) << ident;
+        }
+    }
 
     void SetSegment(const char* start, const char* end, double mach)
     {
@@ -129,12 +142,13 @@ TEST_F(PerformanceCruise, the_cruise_mach_follows_the_cost_index_and_the_cas_sta
 
 TEST_F(PerformanceCruise, a_step_takes_effect_after_the_first_stepped_waypoint_past_a_level_one)
 {
-    // DIKAS STU level; BURAK the S/C point; 5220N 5130N stepped; 5040N level; 4950N stepped.
-    CWayPoint* sc = Named("BURAK");
+    // BURAK level; 5220N the S/C point; 5130N 5040N stepped; 4950N level; YQX stepped.
+    ASSERT_NO_FATAL_FAILURE(RequireCruising({"BURAK", "5220N", "5130N", "5040N", "4950N", "YQX"}));
+    CWayPoint* sc = Named("5220N");
     sc->SetType(STEP_CLIMB_WAYPOINT);
-    for (const char* ident : {"BURAK", "5220N", "5130N", "4950N"})
+    for (const char* ident : {"5220N", "5130N", "5040N", "YQX"})
         Named(ident)->SetStep(0, kFl370);
-    Named("4950N")->SetEstimatedAlt(9999.0);
+    Named("YQX")->SetEstimatedAlt(9999.0);
     manager.DoCruisePredictions();
     const struct
     {
@@ -142,8 +156,8 @@ TEST_F(PerformanceCruise, a_step_takes_effect_after_the_first_stepped_waypoint_p
         double estimated;
         double target;
     } expected[] = {
-        {"STU", kFl350, kFl350},   {"BURAK", kFl350, kFl350}, {"5220N", kFl370, kFl370},
-        {"5130N", kFl370, kFl370}, {"5040N", kFl350, kFl350}, {"4950N", 9999.0, kFl370},
+        {"BURAK", kFl350, kFl350}, {"5220N", kFl350, kFl350}, {"5130N", kFl370, kFl370},
+        {"5040N", kFl370, kFl370}, {"4950N", kFl350, kFl350}, {"YQX", 9999.0, kFl370},
     };
     for (const auto& e : expected) {
         EXPECT_DOUBLE_EQ(Named(e.ident)->GetEstimatedAlt(), e.estimated) << e.ident;
@@ -159,11 +173,13 @@ TEST_F(PerformanceCruise, a_constant_mach_segment_runs_between_its_idents_in_eit
         const char* end;
         const char* marked;
     } cases[] = {
-        {"STU", "5130N", "STU BURAK 5220N 5130N"},
-        {"5130N", "STU", "STU BURAK 5220N 5130N"},
-        {"NOWHERE", "STU", "EGLL DIKAS STU"},
+        {"BURAK", "5040N", "BURAK 5220N 5130N 5040N"},
+        {"5040N", "BURAK", "BURAK 5220N 5130N 5040N"},
+        // From the start of the plan: the origin is in CRZ, the climb waypoints are not.
+        {"NOWHERE", "5220N", "EGLL BURAK 5220N"},
         {"NOWHERE", "ELSEWHERE", ""},
     };
+    ASSERT_NO_FATAL_FAILURE(RequireCruising({"BURAK", "5220N", "5130N", "5040N", "4950N"}));
     CAtmosphere atmosphere;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " to " + c.end);
@@ -174,19 +190,19 @@ TEST_F(PerformanceCruise, a_constant_mach_segment_runs_between_its_idents_in_eit
         // A later cruise prediction keeps the segment at its Mach.
         manager.DoCruisePredictions();
         EXPECT_EQ(ConstantMachIdents(), c.marked);
-        CWayPoint* stu = Named("STU");
+        CWayPoint* inside = Named("5220N");
         const double vtas =
-            stu->IsConstantMach() ? atmosphere.TasFromMach(0.81, kFl350) : block.ManagedCruiseSpeed;
-        EXPECT_NEAR(stu->GetTgtVtas(), vtas, 1e-9);
+            inside->IsConstantMach() ? atmosphere.TasFromMach(0.81, kFl350) : block.ManagedCruiseSpeed;
+        EXPECT_NEAR(inside->GetTgtVtas(), vtas, 1e-9);
     }
     // Without all three entries nothing changes.
     ClearConstantMach();
-    SetSegment("STU", "5130N", 0.81);
+    SetSegment("BURAK", "5040N", 0.81);
     manager.ApplySpeedSegment();
-    SetSegment("DIKAS", "DIKAS", 0.80);
+    SetSegment("4950N", "4950N", 0.80);
     block.ConstantMach.startSet = false;
     manager.ApplySpeedSegment();
-    EXPECT_EQ(ConstantMachIdents(), "STU BURAK 5220N 5130N");
+    EXPECT_EQ(ConstantMachIdents(), "BURAK 5220N 5130N 5040N");
 }
 
 TEST_F(PerformanceCruise, in_cruise_an_unable_constraint_gets_its_constraint_back)

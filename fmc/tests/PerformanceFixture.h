@@ -8,6 +8,7 @@
 #include "navdata/tests/RouteFixture.h"
 
 #include <functional>
+#include <tuple>
 
 class PerformanceFixture : public RouteFixture
 {
@@ -60,6 +61,28 @@ protected:
             Step();
         }
         return done();
+    }
+
+    // Steps until the T/C and the T/D have held their places for the given number of calls:
+    // each recalculation climbs with the speeds that the one before set on the waypoints, so a
+    // new plan takes a few recalculations to settle. False when the cap is reached first.
+    bool RunUntilSettled(int quietCalls = 200, int cap = kDefaultCap)
+    {
+        auto place = [&] {
+            const int toc = route->GetTocSlot();
+            const CWayPoint* t = toc > 0 ? route->GetWayPoint(toc) : nullptr;
+            return std::tuple{toc, route->GetTodSlot(), route->GetNumberOfWayPoints(),
+                              t ? t->GetCumulativeDistance() : -1.0};
+        };
+        auto last = place();
+        int quiet = 0;
+        for (int i = 0; i < cap && quiet < quietCalls; ++i) {
+            Step();
+            const auto now = place();
+            quiet = now == last ? quiet + 1 : 0;
+            last = now;
+        }
+        return quiet >= quietCalls;
     }
 
     // The state the dual FMC would hand over, from the data block's view of the aircraft.
