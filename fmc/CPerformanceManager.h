@@ -464,6 +464,9 @@ private:
     const A330_PerformanceTables& ActivePerformanceTables() const;
     // Where the climb starts: the origin at the take-off weight in PREFLIGHT, else the aircraft.
     void GetClimbStart(double* altitude, double* weight) const;
+    // The climb's first leg, to the TO waypoint, from where the climb starts: its length (m), and
+    // how much of the leg from the FROM waypoint lies behind that start (m).
+    void GetClimbFirstLeg(double* length, double* behind) const;
 
     // Per slot: the predicted altitude and its cap (m); -1 unset.
     struct ClimbTableEntry

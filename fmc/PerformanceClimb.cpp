@@ -250,6 +250,27 @@ void CPerformanceManager::GetClimbStart(double* altitude, double* weight) const
     }
 }
 
+// In PREFLIGHT the climb starts at the origin, wherever the aircraft stands; otherwise at the
+// aircraft, somewhere along the leg from the FROM waypoint.
+void CPerformanceManager::GetClimbFirstLeg(double* length, double* behind) const
+{
+    *length = 0.0;
+    *behind = 0.0;
+    CWayPoint* from = m_routeManager->GetWayPoint(0);
+    CWayPoint* to = m_routeManager->GetWayPoint(1);
+    if (!from || !to)
+        return;
+    const GeoPoint end{to->GetLongitude(), to->GetLatitude()};
+    const double leg = GreatCircleDistance({from->GetLongitude(), from->GetLatitude()}, end);
+    if (m_data->FmsPhase == kPreflight) {
+        *length = leg;
+        return;
+    }
+    // From the aircraft's present position, as the route's leg into slot 1 is measured.
+    *length = GreatCircleDistance({m_data->PresentLongitude, m_data->PresentLatitude}, end);
+    *behind = std::max(leg - *length, 0.0);
+}
+
 double CPerformanceManager::ComputeClimbDistanceHorizon()
 {
     CWayPoint* from = m_routeManager->GetWayPoint(0);
@@ -290,7 +311,11 @@ double CPerformanceManager::PredictClimbAltitude(const ClimbStepRecord& step)
         m_unclampedClimbAltitude = m_takeoffAltitude + kV2PointHeight;
         return m_unclampedClimbAltitude;
     }
-    const double d = step.slot == 1 ? m_routeManager->GetDistanceToNextWayPoint() : w->GetLegDistance();
+    double d = w->GetLegDistance();
+    if (step.slot == 1) {
+        double behind = 0.0;
+        GetClimbFirstLeg(&d, &behind);
+    }
     const double h0 = step.previousAltitude;
     const double r1 = LookUpClimbRate(h0, step.previousGrossWeight, step.previousTas);
     const double vtas = w->GetTgtVtas();
@@ -360,6 +385,8 @@ void CPerformanceManager::DoClimbPredictionPass(bool final)
     m_routeManager->DeleteClbAccelWayPoint();
     int tocSlot = 0;
     double distanceToToc = 0.0;
+    double tocLegBehind = 0.0;   // m of the T/C's leg behind the climb's start
+    double tocWindowShift = 0.0; // m by which the leg window's measure runs ahead of the climb's
     CWayPoint* previous = nullptr;
     const int end = GetPredictionEnd();
     for (ClimbTableEntry& e : m_climbTable)
@@ -397,8 +424,13 @@ void CPerformanceManager::DoClimbPredictionPass(bool final)
         m_climbTable[i].predicted = -1.0;
         m_climbTable[i].cap = -1.0;
         tocSlot = i;
+        double length = w->GetLegDistance();
+        if (i == 1) {
+            GetClimbFirstLeg(&length, &tocLegBehind);
+            tocWindowShift = from->GetDistanceToNext() - length;
+        }
         const double rise = m_unclampedClimbAltitude - altitude;
-        const double gradient = rise / (w->GetLegDistance() + 1e-10);
+        const double gradient = rise / (length + 1e-10);
         distanceToToc = (rise - (m_unclampedClimbAltitude - m_cruiseAltitude)) / (gradient + 1e-10);
         break;
     }
@@ -447,7 +479,11 @@ void CPerformanceManager::DoClimbPredictionPass(bool final)
     const double course = previous->GetCourseToNext();
     GeoPoint position{};
     const GeoPoint start{previous->GetLongitude(), previous->GetLatitude()};
-    if (!DestinationPoint(start, course, previous->ClampToLegWindow(distanceToToc), position))
+    // The distance to the T/C counts from where the climb starts on the leg: on the first leg in
+    // flight that is the aircraft, not the FROM waypoint behind it.
+    const double offset =
+        tocLegBehind + previous->ClampToLegWindow(distanceToToc + tocWindowShift) - tocWindowShift;
+    if (!DestinationPoint(start, course, offset, position))
         return;
     const CRouteManager::PseudoWayPointRecord record{tocSlot, position.latitude, position.longitude,
                                                      m_cruiseAltitude, GetClimbTas(m_cruiseAltitude)};

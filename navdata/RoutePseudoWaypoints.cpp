@@ -59,6 +59,13 @@ int CRouteManager::InsertPesudoWaypint(const char* name, int type, const PseudoW
         return -1;
     SetPseudoAltitude(created, record.altitude);
     created->SetTgtVtas(record.trueAirspeed);
+    // Its distance from the origin along the plan. In flight the leg update would take a leg into
+    // slot 1 from the aircraft and leave out the part of it already flown.
+    const int slot = GetWayPointSlot(created->GetUniqueId());
+    if (CWayPoint* previous = slot > 0 ? m_slots[slot - 1] : nullptr)
+        created->SetCumulativeDistance(previous->GetCumulativeDistance() +
+                                       GreatCircleDistance({previous->GetLongitude(), previous->GetLatitude()},
+                                                           {created->GetLongitude(), created->GetLatitude()}));
     UpdateAllWayPoints();
     LogWayPointIndex();
     SetRouteChange("InsertPesudoWaypint", false);

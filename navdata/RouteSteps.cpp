@@ -14,6 +14,7 @@ constexpr double kFeetToMetres = 0.3048;
 constexpr double kStepTolerance = 20.0;                  // m
 constexpr double kSpeedLimitMargin = 100.0;              // m
 constexpr double kMinSpeedLimitDistance = 500.0;         // m from the upper waypoint
+constexpr int kPreflight = 1;
 constexpr double kMinClimbLimitTas = 113.17803934480203; // m/s, 220 kt
 constexpr double kMaxClimbLimitTas = 154.33369001563915; // m/s, 300 kt
 
@@ -277,11 +278,21 @@ void CRouteManager::InsertClbSpdLim()
                              lower->GetName(), lastAltitude);
         return;
     }
-    const double t = ComputeSpeedLimitDistance(upper->GetEstimatedAlt(), lower->GetEstimatedAlt(),
-                                               upper->GetLegDistance(), limit);
-    const double u = lower->ClampToLegWindow(upper->GetLegDistance() - t);
     const int lowerId = lower->GetUniqueId();
-    if (!ComputeGeogPositionFwd(GetWayPointSlot(lowerId), u)) {
+    const int lowerSlot = GetWayPointSlot(lowerId);
+    double length = upper->GetLegDistance();
+    // The leg into slot 1 is measured from the aircraft. In flight the climb starts there; in
+    // PREFLIGHT at the FROM waypoint, wherever the aircraft stands.
+    if (lowerSlot == 0 && m_block->FmsPhase == kPreflight)
+        length = GreatCircleDistance({lower->GetLongitude(), lower->GetLatitude()},
+                                     {upper->GetLongitude(), upper->GetLatitude()});
+    const double t = ComputeSpeedLimitDistance(upper->GetEstimatedAlt(), lower->GetEstimatedAlt(), length, limit);
+    // The leg window is measured as the leg into slot 1 is.
+    const double shift = lowerSlot == 0 ? lower->GetDistanceToNext() - length : 0.0;
+    const double u = lower->ClampToLegWindow(length - t + shift) - shift;
+    const bool placed = lowerSlot == 0 ? ComputePositionFrom(upper, lower->GetCourseToNext(), u - length)
+                                       : ComputeGeogPositionFwd(lowerSlot, u);
+    if (!placed) {
         m_log.WriteFormatted("CRouteManager::InsertClbSpdLim->Position invalid for %s from %f",
                              lower->GetName(), t);
         return;
