@@ -144,6 +144,28 @@ protected:
         ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
     }
 
+    // A reposition on the ground at the place, heading (degrees) and elevation (m), and the
+    // Pause press that releases the position after it.
+    void GroundRepositionAt(double latitude, double longitude, double heading, double elevation)
+    {
+        GroundReposition ground;
+        ground.latitude = latitude;
+        ground.longitude = longitude;
+        ground.heading = heading;
+        ground.altitude = elevation;
+        ASSERT_TRUE(dlg->GetSimManager()->RepositionOnGround(ground)) << dlg->GetSimManager()->GetErrorText();
+        for (int i = 0; i < 60 * 30 && r->requests.repositionPending; ++i) {
+            FollowedFrame();
+        }
+        ASSERT_EQ(r->requests.repositionPending, 0);
+        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+            FollowedFrame();
+        }
+        if (dlg->GetFrameStep().IsPositionHoldPending()) {
+            dlg->OnPause();
+        }
+    }
+
     // Both throttle inputs, as the slider with Override ticked or the keyboard sets them.
     void SetLevers(double percent)
     {
@@ -1346,6 +1368,10 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     SimManager& manager = *dlg->GetSimManager();
     ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, 60000.0));
     RunSeconds(20.0);
+    // At the EGLL reference point, 25 m.
+    GroundRepositionAt(51.4712, -0.4610, 270.0, 25.0);
+    RunSeconds(2.0);
+    ASSERT_NEAR(r->aircraftState.latitudeDegrees, 51.4712, 1e-3);
     ASSERT_FALSE(RestoreCompanyRoute().empty());
     for (int s = 0; s < 120 && block.Perf.PerformanceStatus != -1; ++s) {
         RunSeconds(1.0);
@@ -1353,6 +1379,8 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     ASSERT_EQ(block.Perf.PerformanceStatus, -1);
     RunSeconds(30.0); // the waypoint predictions settle, one a call
     ASSERT_EQ(block.FmsPhase, 1);
+    std::printf("[ perf ] aircraft at %.4f %.4f, FMS %.4f %.4f\n", r->aircraftState.latitudeDegrees,
+                r->aircraftState.longitudeDegrees, block.FmsInputs.aircraftLatitude, block.FmsInputs.aircraftLongitude);
 
     int toc = -1, tod = -1, tocCount = 0, todCount = 0, destination = -1;
     double legFuel = 0.0;
