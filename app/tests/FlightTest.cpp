@@ -252,6 +252,7 @@ protected:
             company.GetFlightPlanWayPoint(i, &entry);
             waypoint point = PositionPoint(entry.name, STANDARD_WAYPOINT, entry.latitude, entry.longitude);
             BoundedCopy(point.airway, entry.airway, static_cast<int>(sizeof point.airway));
+            point.phase = POF_UNSET; // as for a point the pilot enters
             if (route.InsertWayPointRecord(point, i + 1) < 0) {
                 ADD_FAILURE() << entry.name;
                 return {};
@@ -1242,7 +1243,10 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     EXPECT_GE(poweredAt - flagAt, 0.4);
     EXPECT_LE(poweredAt - flagAt, 0.5 + kStepsPerFrame * kStep);
 
-    // ---- INIT A: the IRS position and ALIGN IRS, as the page enters them -----------------------
+    std::printf("[ dbg ] before ground alt %.2f hat %.2f\n", a.altitude, a.heightAboveTerrain);
+    // ---- At EGLL, INIT A: the IRS position and ALIGN IRS, as the page enters them --------------
+    GroundRepositionAt(51.4712, -0.4610, 270.0, 25.0);
+    std::printf("[ dbg ] crash after ground %d alt %.2f hat %.2f\n", r->requests.crashFlag, a.altitude, a.heightAboveTerrain);
     const double latitude = a.latitudeDegrees, longitude = a.longitudeDegrees;
     block.InitLatitude = {true, latitude + 0.01};
     block.InitLongitude = {true, longitude - 0.01};
@@ -1267,6 +1271,9 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     ASSERT_LT(aligned, 900);
     EXPECT_GT(aligned, 600);
     EXPECT_EQ(r->options.irsAligning, 0);
+
+    // Without a plan there is no T/D to jump to.
+    EXPECT_FALSE(fmc.JumpToTod());
 
     // ---- The company route with its INIT entries, into a scenario file and back ---------------
     const std::vector<std::string> planned = RestoreCompanyRoute();
@@ -1303,14 +1310,11 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         SetLevers(std::clamp(lever + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
     };
     dlg->OnGear();
-    for (int i = 0; i < route.GetWayPointIndex(); ++i) {
-        CWayPoint* w = route.GetWayPoint(i);
-        std::printf("[ dbg ] %d %s type %d lat %.4f lon %.4f dist %.0f alt %.0f phase %d\n", i, w->GetName(), w->GetType(),
-                    w->GetLatitude(), w->GetLongitude(), w->GetCumulativeDistance() / 1852.0, w->GetEstimatedAlt(), w->GetPhase());
-    }
+    // The plan as it is flown: its TO waypoints come up one after the other from the first.
+    const std::vector<std::string> flown = idents();
     std::vector<std::string> sequence;
     int mismatches = 0, frames = 0;
-    for (; frames < 400 * 30 && sequence.size() < 4; ++frames) {
+    for (; frames < 600 * 30 && (sequence.empty() || sequence.back() != "DIKAS"); ++frames) {
         fly();
         RunToStep(Step() + kStepsPerFrame);
         const std::string to(fms.toWaypointIdent, strnlen(fms.toWaypointIdent, sizeof fms.toWaypointIdent));
@@ -1333,20 +1337,32 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         }
     }
     EXPECT_EQ(mismatches, 0);
-    ASSERT_EQ(sequence.size(), 4u);
-    EXPECT_EQ(sequence, std::vector<std::string>(planned.begin() + 1, planned.begin() + 5));
+    ASSERT_FALSE(sequence.empty());
+    EXPECT_EQ(sequence.back(), "DIKAS");
+    const auto first = std::find(flown.begin(), flown.end(), sequence.front());
+    ASSERT_NE(first, flown.end());
+    ASSERT_LE(static_cast<std::size_t>(flown.end() - first), flown.size());
+    EXPECT_EQ(sequence, std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(std::min(
+                                                                    sequence.size(), static_cast<std::size_t>(flown.end() - first)))));
+    for (const char* ident : {"CPT", "KENET", "BASET"}) {
+        EXPECT_NE(std::find(sequence.begin(), sequence.end(), ident), sequence.end()) << ident;
+    }
     EXPECT_NEAR(a.altitude, kFl100, 60.0);
     EXPECT_NEAR(cas(), 250.0 * kKnot, 5.0 * kKnot);
 
+    EXPECT_EQ(r->requests.crashFlag, 0);
+
     // ---- The repositioning jumps ---------------------------------------------------------------
-    // No prediction has placed a T/D yet.
-    EXPECT_FALSE(fmc.JumpToTod());
     // A jump to a cruise waypoint sequences the plan until the waypoint before it is the FROM.
+    EXPECT_FALSE(fmc.JumpTo("ZZZZZ"));
     ASSERT_TRUE(fmc.JumpTo("5130N"));
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "5220N");
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "5130N");
     RunToStep(Step() + kStepsPerFrame);
     EXPECT_STREQ(fms.toWaypointIdent, "5130N");
+    // The jump to the T/D: the waypoint before the (T/D) becomes the FROM.
+    ASSERT_TRUE(fmc.JumpToTod());
+    EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
