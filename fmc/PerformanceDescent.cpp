@@ -160,6 +160,9 @@ double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, 
     }
     if (count > kMaxLegSteps)
         m_log.WriteFormatted("       == Wpt %s required more than 2000 iterations", earlier->GetName());
+    // Taken before the speed-limit loss: a leg from below the limit up to the start altitude
+    // holds the T/D even when the loss would leave it a few metres short.
+    const bool reachedStart = h > m_descentStartAltitude;
     const double speedLimitAltitude = m_data->DescentSpeedLimit.Altitude;
     if (backwards && laterAltitude < speedLimitAltitude && h > speedLimitAltitude) {
         m_log.WriteFormatted("       == Wpt %s leg stradles speed limit alt", earlier->GetName());
@@ -169,7 +172,7 @@ double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, 
     m_log.WriteFormatted("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", earlier->GetName(),
                          h * kFeetPerMetre, rate * kFeetPerMetre * 60.0, tas * kKnotsPerMetrePerSecond);
     m_lastDescentRate = rate;
-    if (h > m_descentStartAltitude) {
+    if (reachedStart) {
         m_todBackDistance = Clamp(kBackDistanceMargin, s, legLength - kBackDistanceMargin);
         m_log.WriteFormatted("       == TOD point before Wpt %s at %f nm back", earlier->GetName(),
                              m_todBackDistance * kNauticalMilesPerMetre);
@@ -345,14 +348,8 @@ void CPerformanceManager::DoDescentPredictions2()
         m_log.WriteFormatted("        Distance fwd to TOD is %10.2f m UNLIMITED", m_todForwardDistance);
         const double distance = before->ClampToLegWindow(m_todForwardDistance);
         m_log.WriteFormatted("        Distance fwd to TOD is %10.2f m", distance);
-        GeoPoint position{};
-        if (DestinationPoint({before->GetLongitude(), before->GetLatitude()}, course, distance, position)) {
-            m_routeManager->InsertTopOfDescent({todSlot, position.latitude, position.longitude,
-                                                before->GetTgtAlt(), before->GetTgtVtasOrDefault()});
-            if (CWayPoint* tod = m_routeManager->GetWayPoint(m_routeManager->GetTodSlot()))
-                tod->SetVerticalSpeed(m_lastDescentRate);
-            m_todInserted = true;
-        }
+        // Back in cruise before the T/D takes its level from the waypoint before it, which the
+        // last run may have left in the descent.
         for (int i = todSlot - 1; i >= 1; --i) {
             CWayPoint* w = m_routeManager->GetWayPoint(i);
             if (!w || w->GetPhase() != POF_DESCENT)
@@ -360,6 +357,14 @@ void CPerformanceManager::DoDescentPredictions2()
             w->SetPhase(POF_CRUISE);
             SetWaypointTgtAlt(w, m_descentStartAltitude);
             w->SetEstimatedAlt(m_descentStartAltitude);
+        }
+        GeoPoint position{};
+        if (DestinationPoint({before->GetLongitude(), before->GetLatitude()}, course, distance, position)) {
+            m_routeManager->InsertTopOfDescent({todSlot, position.latitude, position.longitude,
+                                                before->GetTgtAlt(), before->GetTgtVtasOrDefault()});
+            if (CWayPoint* tod = m_routeManager->GetWayPoint(m_routeManager->GetTodSlot()))
+                tod->SetVerticalSpeed(m_lastDescentRate);
+            m_todInserted = true;
         }
     }
     for (int i = todSlot + 1; i < end; ++i) {

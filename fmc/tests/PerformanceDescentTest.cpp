@@ -19,17 +19,18 @@ constexpr double kMetresPerNauticalMile = 1852.0;
 class PerformanceDescent : public PerformanceFixture
 {
 protected:
-    // FIRST at 50N 2W, then `legs` points every half degree north, the destination last.
-    void BuildPlan(int legs, double destinationElevation)
+    // FIRST at 50N 2W, then `legs` points every `spacing` degrees north (half a degree, 30 NM, by
+    // default), the destination last.
+    void BuildPlan(int legs, double destinationElevation, double spacing = 0.5)
     {
         waypoint first = Point("ORIG", 50.0, -2.0, FIRST_WAYPOINT);
         ASSERT_EQ(PlaceRecord(*route, 0, first), 0);
-        waypoint last = Point("DEST", 50.0 + 0.5 * (legs + 1), -2.0, END_RWY_WAYPOINT);
+        waypoint last = Point("DEST", 50.0 + spacing * (legs + 1), -2.0, END_RWY_WAYPOINT);
         last.targetAltitude = destinationElevation;
         ASSERT_EQ(PlaceRecord(*route, 1, last), 1);
         for (int i = 1; i <= legs; ++i) {
             const std::string ident = "P" + std::to_string(i);
-            ASSERT_EQ(PlaceRecord(*route, i, Point(ident.c_str(), 50.0 + 0.5 * i, -2.0)), i);
+            ASSERT_EQ(PlaceRecord(*route, i, Point(ident.c_str(), 50.0 + spacing * i, -2.0)), i);
         }
         route->GetEndWayPoint()->SetTgtAlt(destinationElevation);
         block.PresentLatitude = 50.0;
@@ -95,6 +96,52 @@ TEST_F(PerformanceDescent, places_one_tod_with_cruise_before_and_a_falling_desce
     // A second run replaces the T/D rather than adding one.
     manager.DoDescentPredictions();
     EXPECT_EQ(Count(TOD_WAYPOINT), 1);
+}
+
+TEST_F(PerformanceDescent, a_tod_moved_past_a_waypoint_takes_the_start_altitude_not_its_descent_target)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
+    manager.DoDescentPredictions();
+    const int first = route->GetTodSlot();
+    ASSERT_GT(first, 1);
+    // A lower last step level moves the T/D later, past waypoints the first run put in the descent.
+    block.LastStepAltitude = 6000.0;
+    manager.DoDescentPredictions();
+    const int tod = route->GetTodSlot();
+    ASSERT_GT(tod, first + 1);
+    EXPECT_EQ(Count(TOD_WAYPOINT), 1);
+    EXPECT_DOUBLE_EQ(At(tod)->GetEstimatedAlt(), 6000.0);
+    EXPECT_DOUBLE_EQ(At(tod)->GetTgtAlt(), 6000.0);
+    for (int slot = first; slot < tod; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(At(slot)->GetPhase(), POF_CRUISE);
+        EXPECT_DOUBLE_EQ(At(slot)->GetTgtAlt(), 6000.0);
+    }
+}
+
+// A last leg of 270 NM, P1 to the destination, holds the whole descent: seen backwards it passes
+// the speed-limit altitude and reaches the start altitude, wherever the last 5-s step overshoots it.
+TEST_F(PerformanceDescent, a_last_leg_across_the_speed_limit_and_up_to_the_start_altitude_holds_the_tod)
+{
+    for (int level = 300; level <= 390; level += 5) {
+        SCOPED_TRACE(level);
+        SetUp();
+        ASSERT_NO_FATAL_FAILURE(BuildPlan(1, 100.0, 4.5));
+        const double altitude = level * 100.0 * CPerformanceManager::kFoot;
+        block.LastStepAltitude = altitude;
+        At(1)->SetTgtAlt(altitude); // as the climb and cruise predictions leave a cruise waypoint
+        manager.DoDescentPredictions();
+        ASSERT_EQ(Count(TOD_WAYPOINT), 1);
+        const int tod = route->GetTodSlot();
+        ASSERT_EQ(tod, 2);
+        EXPECT_EQ(At(1)->GetPhase(), POF_CRUISE);
+        EXPECT_DOUBLE_EQ(At(tod)->GetEstimatedAlt(), altitude);
+        GeoPoint todPosition{At(tod)->GetLongitude(), At(tod)->GetLatitude()};
+        GeoPoint destination{At(tod + 1)->GetLongitude(), At(tod + 1)->GetLatitude()};
+        const double nm = GreatCircleDistance(todPosition, destination) / kMetresPerNauticalMile;
+        EXPECT_GT(nm, 80.0);
+        EXPECT_LT(nm, 170.0);
+    }
 }
 
 TEST_F(PerformanceDescent, the_destination_altitude_is_taken_within_0_to_5000_m)

@@ -190,3 +190,38 @@ TEST_F(PerformanceInFlight, in_the_climb_at_fl100_on_the_first_leg_the_points_li
         ExpectDistancesAlongThePlan("in the climb");
     }
 }
+
+// Each recalculation deletes the descent speed-limit point and puts it back once the T/D is placed;
+// the T/D found from a descent that passes the speed-limit altitude on its last leg stays at the
+// cruise level before that point, run after run.
+TEST_F(PerformanceInFlight, recalculations_keep_one_tod_at_the_cruise_level_before_the_descent_speed_limit)
+{
+    Place(1, kEgll, 25.0f, 0.0f);
+    PlanAndPredict();
+    for (int run = 0; run < 6; ++run) {
+        SCOPED_TRACE(run);
+        Recalculate();
+        const int tod = SlotOf("(T/D)", TOD_WAYPOINT);
+        const int limit = SlotOf("(LIM)", DES_DECCEL_WAYPOINT);
+        const int end = route->GetEndSlot();
+        int tods = 0;
+        int limits = 0;
+        for (int i = 0; i < route->GetNumberOfWayPoints(); ++i) {
+            tods += route->GetWayPoint(i)->GetType() == TOD_WAYPOINT ? 1 : 0;
+            limits += route->GetWayPoint(i)->GetType() == DES_DECCEL_WAYPOINT ? 1 : 0;
+        }
+        ASSERT_EQ(tods, 1);
+        ASSERT_EQ(limits, 1);
+        ASSERT_GT(tod, 0);
+        EXPECT_LT(tod, limit);
+        EXPECT_LT(limit, end);
+        CWayPoint* t = route->GetWayPoint(tod);
+        EXPECT_DOUBLE_EQ(t->GetEstimatedAlt(), 10668.0);
+        const double before =
+            (route->GetWayPoint(end)->GetCumulativeDistance() - t->GetCumulativeDistance()) / kNm;
+        EXPECT_GT(before, 80.0);
+        EXPECT_LT(before, 170.0);
+        for (int i = tod + 1; i < end; ++i)
+            EXPECT_EQ(route->GetWayPoint(i)->GetPhase(), POF_DESCENT) << route->GetWayPoint(i)->GetName();
+    }
+}
