@@ -1243,9 +1243,9 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     EXPECT_GE(poweredAt - flagAt, 0.4);
     EXPECT_LE(poweredAt - flagAt, 0.5 + kStepsPerFrame * kStep);
 
-    std::printf("[ dbg ] before ground alt %.2f hat %.2f\n", a.altitude, a.heightAboveTerrain);
     // ---- At EGLL, INIT A: the IRS position and ALIGN IRS, as the page enters them --------------
-    GroundRepositionAt(51.4712, -0.4610, 270.0, 25.0);
+    GroundRepositionAt(51.4712, -0.4610, 270.0, a.altitude);
+    RunSeconds(30.0);
     std::printf("[ dbg ] crash after ground %d alt %.2f hat %.2f\n", r->requests.crashFlag, a.altitude, a.heightAboveTerrain);
     const double latitude = a.latitudeDegrees, longitude = a.longitudeDegrees;
     block.InitLatitude = {true, latitude + 0.01};
@@ -1384,8 +1384,8 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     SimManager& manager = *dlg->GetSimManager();
     ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, 60000.0));
     RunSeconds(20.0);
-    // At the EGLL reference point, 25 m.
-    GroundRepositionAt(51.4712, -0.4610, 270.0, 25.0);
+    // At the EGLL reference point; the terrain below follows the aircraft there.
+    GroundRepositionAt(51.4712, -0.4610, 270.0, r->aircraftState.altitude);
     RunSeconds(2.0);
     ASSERT_NEAR(r->aircraftState.latitudeDegrees, 51.4712, 1e-3);
     ASSERT_FALSE(RestoreCompanyRoute().empty());
