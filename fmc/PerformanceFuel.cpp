@@ -221,8 +221,10 @@ bool CPerformanceManager::PlanFuelIteration()
 
 void CPerformanceManager::UpdateFuelPredictions()
 {
+    // The legs are burnt again on the plan as the predictions leave it: a recalculation burns
+    // them before it places its T/C and T/D, and the waypoints settle one a call after it.
+    ComputeAllLegFuel();
     ComputeTripFuel();
-    UpdateFuelOnBoard();
     ComputeReserveFuel();
 }
 

@@ -3,11 +3,13 @@
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CPerformanceManager.h"
+#include "fmc/tests/PerformanceFixture.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -485,3 +487,48 @@ TEST_F(PerformanceFuelTest, without_a_block_entry_the_fuel_follows_the_distance_
     EXPECT_EQ(manager->EstimateFuelFromDistance(), 0.0);
 }
 } // namespace
+
+// The company route predicted on the ground, as the INIT pages leave it.
+class PerformanceFuelRoute : public PerformanceFixture
+{
+protected:
+    void SetUp() override
+    {
+        PerformanceFixture::SetUp();
+        block.FmsPhase = 1;
+        block.OnGround = true;
+        block.ClimbSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+    }
+};
+
+TEST_F(PerformanceFuelRoute, the_legs_follow_the_settled_plan_with_its_top_of_climb_and_descent)
+{
+    ASSERT_TRUE(LoadCompanyRoute("EGLL_KJFK_001"));
+    EnterInitialData(350, 30, 170000.0, 60000.0);
+    ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
+    ASSERT_TRUE(RunUntilSettled());
+    Steps(20); // the fuel predictions run every ninth call
+
+    const int end = manager.GetPredictionEnd();
+    ASSERT_GT(route->GetTocSlot(), 0);
+    ASSERT_GT(route->GetTodSlot(), route->GetTocSlot());
+    double sum = 0.0;
+    double fob = block.FUEL_NOW;
+    for (int slot = 0; slot < end; ++slot) {
+        CWayPoint* w = route->GetWayPoint(slot);
+        ASSERT_NE(w, nullptr);
+        EXPECT_NEAR(w->GetFuelOnBoard(), fob, 1e-6) << w->GetName();
+        if (w->GetType() != FIRST_WAYPOINT) {
+            // A leg cut by a pseudo waypoint burns only up to it; the pseudo waypoint burns the rest.
+            const double burn = manager.GetLegFuelFlow(w) * std::clamp(w->GetTimeToNext(), 0.0, 7000.0);
+            EXPECT_NEAR(w->GetLegFuel(), burn, 0.01 * burn + 1.0) << w->GetName();
+        }
+        sum += w->GetLegFuel();
+        fob -= w->GetLegFuel();
+    }
+    EXPECT_GT(route->GetWayPoint(route->GetTocSlot())->GetLegFuel(), 0.0);
+    EXPECT_GT(route->GetWayPoint(route->GetTodSlot())->GetLegFuel(), 0.0);
+    EXPECT_NEAR(block.FUEL_T, sum, 1e-6);
+    EXPECT_NEAR(route->GetEndWayPoint()->GetFuelOnBoard(), block.FUEL_NOW - sum, 1e-6);
+    EXPECT_NEAR(block.DestinationEfob, block.FUEL_NOW - sum, 1e-6);
+}
