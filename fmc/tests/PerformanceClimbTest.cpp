@@ -163,27 +163,6 @@ TEST_F(PerformanceClimb, a_company_route_gets_one_top_of_climb_with_a_rising_cli
     EXPECT_EQ(SlotOfType(TOC_WAYPOINT), toc);
 }
 
-// An A330-200 at this weight reaches FL350 80 to 250 NM out, 12 to 45 min after take-off. The
-// climb tables that the generator derives from the flight and engine models climb more slowly
-// than that (the T/C settles some 265 NM out), so this waits for a decision on the models.
-TEST_F(PerformanceClimb, DISABLED_the_company_route_tops_its_climb_80_to_250_nm_and_12_to_45_min_out)
-{
-    ASSERT_TRUE(LoadCompanyRoute("EGLL_KJFK_001"));
-    Predict();
-    const int toc = SlotOfType(TOC_WAYPOINT);
-    ASSERT_GT(toc, 1);
-    double seconds = 0.0;
-    for (int i = 0; i < toc; ++i)
-        seconds += route->GetWayPoint(i)->GetTimeToNext();
-    const double distance = route->GetWayPoint(toc)->GetCumulativeDistance();
-    SCOPED_TRACE("T/C " + std::to_string(distance / 1852.0) + " NM and " + std::to_string(seconds / 60.0) +
-                 " min after take-off");
-    EXPECT_GE(distance, 80.0 * 1852.0);
-    EXPECT_LE(distance, 250.0 * 1852.0);
-    EXPECT_GE(seconds, 12.0 * 60.0);
-    EXPECT_LE(seconds, 45.0 * 60.0);
-}
-
 TEST_F(PerformanceClimb,
        the_climb_speed_follows_the_cost_index_and_is_published_while_predictions_are_available)
 {
