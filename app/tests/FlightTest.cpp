@@ -1330,6 +1330,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         double busCourse = 0.0, busDeviation = 0.0;
         const bool onBus = ReadSignal(2, 80, busCourse) && ReadSignal(2, 81, busDeviation);
         if (toPoint == nullptr || fms.fmsCourseValid != 1 || !onBus ||
+            fms.toWaypointId != static_cast<std::uint16_t>(toPoint->GetUniqueId()) ||
             std::fabs(fms.courseReferenceLatitude - const_cast<CWayPoint*>(toPoint)->GetLatitude()) > 1e-9 ||
             std::fabs(fms.courseReferenceLongitude - const_cast<CWayPoint*>(toPoint)->GetLongitude()) > 1e-9 ||
             busCourse != r->autoflight.fmsCourseOutput || busDeviation != r->autoflight.fmsDeviationOutput ||
@@ -1467,5 +1468,6 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     EXPECT_GE(cruiseFlow, 4.8);
     EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - legFuel, 1.0);
     EXPECT_NEAR(block.FUEL_T, legFuel, 1.0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
