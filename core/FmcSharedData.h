@@ -347,6 +347,16 @@ struct EtpPosition
     double latitude;  // degrees
 };
 
+// The steps of the block-fuel planning (FuelPlanningState).
+enum FuelPlanningStates
+{
+    PLANNING_IDLE = 0,
+    PLANNING_START = 1, // requested
+    PLANNING_ITERATING = 2,
+    PLANNING_FINISHED = 3,
+    PLANNING_FAILED = 4,
+};
+
 struct FmcSharedData
 {
     // 1. Page state and go-around altitudes
@@ -565,7 +575,7 @@ struct FmcSharedData
     int AltnTime;                                   // HHMM
     int FinalTime;                                  // HHMM
     int ExtraTime;                                  // HHMM
-    int FuelPlanningState;                          // 0 idle, 1 requested, 2 planning, 3 planned, 4 failed
+    int FuelPlanningState;                          // FuelPlanningStates
     int FuelPlanningSlot;                           // the leg of the current sweep
     int FuelPlanningEnd;                            // slots planned in each sweep
     int FuelPlanningFailures;                       // calls since the planning failed

@@ -232,7 +232,7 @@ void CPerformanceManager::PerformanceMain(const PerformanceStateRecord& state)
                        enoughWaypoints && data.ZFW.entered;
     // Fuel planning in progress (state 2) holds the cycle, as it holds the route main; the
     // FMS inputs carry no calculation-inhibit flag.
-    const bool blocked = data.FuelPlanningState == 2 || !m_routeManager->IsRouteUpdateComplete();
+    const bool blocked = data.FuelPlanningState == PLANNING_ITERATING || !m_routeManager->IsRouteUpdateComplete();
     if (blocked) {
         m_lastPhase = phase;
         return;

@@ -25,15 +25,6 @@ constexpr double kA330HoldFlow = 2.5;                // kg/s
 constexpr double kA320HoldFlow = 1.1111111111111112; // kg/s
 constexpr double kExitMessageFuel = 200.0;           // kg
 
-enum FuelPlanningState
-{
-    PLANNING_IDLE = 0,
-    PLANNING_START = 1,
-    PLANNING_ITERATING = 2,
-    PLANNING_FINISHED = 3,
-    PLANNING_FAILED = 4,
-};
-
 // The A330 fit's flow for the phases outside cruise, kg/s.
 double A330PhaseFlow(int phase, double k, double altitude)
 {

@@ -15,7 +15,6 @@ namespace {
 
 constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
 constexpr int kFmsPhaseDone = 8;
-constexpr int kFuelPlanning = 2;
 constexpr int kBackgroundPositions = 17;
 
 bool NeedsNoPosition(int type)
@@ -304,7 +303,7 @@ bool CRouteManager::DoRouteManagement()
     WatchAirport(true);
     WatchAirport(false);
 
-    if (m_block->FuelPlanningState == kFuelPlanning)
+    if (m_block->FuelPlanningState == PLANNING_ITERATING)
         return true;
 
     SweepStep();

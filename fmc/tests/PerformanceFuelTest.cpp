@@ -3,6 +3,7 @@
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CPerformanceManager.h"
+#include "fmc/tests/BarePerformanceFixture.h"
 #include "fmc/tests/PerformanceFixture.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
@@ -16,17 +17,14 @@
 
 namespace
 {
-class PerformanceFuelTest : public ::testing::Test
+class PerformanceFuelTest : public BarePerformanceFixture
 {
 protected:
     void SetUp() override
     {
-        block = std::make_unique<FmcSharedData>();
-        route = std::make_unique<CRouteManager>();
-        ASSERT_TRUE(route->InitialiseRouteManagement(block.get(), &block->Perf));
-        manager = std::make_unique<CPerformanceManager>();
-        const PerformanceInitRecord init{route.get(), &block->Perf, block.get()};
-        ASSERT_TRUE(manager->Initialise(init));
+        BarePerformanceFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         manager->ResetFuelPlan();
         block->OnGround = true;
         block->FmsPhase = 1;
@@ -80,9 +78,6 @@ protected:
         return -1;
     }
 
-    std::unique_ptr<FmcSharedData> block;
-    std::unique_ptr<CRouteManager> route;
-    std::unique_ptr<CPerformanceManager> manager;
 };
 
 TEST_F(PerformanceFuelTest, fuel_times_follow_the_trip_and_reserve_scales)

@@ -1,6 +1,7 @@
 // Winds at the waypoints from the entries of the WIND pages.
 #include "core/FmcSharedData.h"
 #include "fmc/CPerformanceManager.h"
+#include "fmc/tests/BarePerformanceFixture.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
 
@@ -15,19 +16,9 @@ constexpr int kClimb = 0;
 constexpr int kCruise = 1;
 constexpr int kDescent = 2;
 
-class PerformanceWindsTest : public ::testing::Test
+class PerformanceWindsTest : public BarePerformanceFixture
 {
 protected:
-    void SetUp() override
-    {
-        block = std::make_unique<FmcSharedData>();
-        route = std::make_unique<CRouteManager>();
-        ASSERT_TRUE(route->InitialiseRouteManagement(block.get(), &block->Perf));
-        manager = std::make_unique<CPerformanceManager>();
-        const PerformanceInitRecord init{route.get(), &block->Perf, block.get()};
-        ASSERT_TRUE(manager->Initialise(init));
-    }
-
     void Enter(int group, int line, double direction, double speed, double altitude)
     {
         WindEntry& e = block->Winds[group][line];
@@ -59,10 +50,6 @@ protected:
         w->SetEstimatedAlt(altitude);
         return w;
     }
-
-    std::unique_ptr<FmcSharedData> block;
-    std::unique_ptr<CRouteManager> route;
-    std::unique_ptr<CPerformanceManager> manager;
 };
 
 TEST_F(PerformanceWindsTest, a_waypoint_takes_the_wind_of_its_level_between_the_entries)
