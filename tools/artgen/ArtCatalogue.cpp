@@ -70,6 +70,7 @@ ArtCatalogue BuildCatalogue()
     AddRivizozaArt(catalogue);
     AddFcuControls(catalogue);
     AddEfisControls(catalogue);
+    AddMcduControls(catalogue);
     AddDigitGlyphs(catalogue);
     return catalogue;
 }

@@ -54,6 +54,7 @@ void AddRivizozaArt(ArtCatalogue& catalogue);
 // The cockpit panels' control images and the digital windows' glyphs.
 void AddFcuControls(ArtCatalogue& catalogue);
 void AddEfisControls(ArtCatalogue& catalogue);
+void AddMcduControls(ArtCatalogue& catalogue);
 void AddDigitGlyphs(ArtCatalogue& catalogue);
 
 // All of them.

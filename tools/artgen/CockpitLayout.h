@@ -65,5 +65,7 @@ constexpr int kFcuBlankX = 40, kFcuBlankY = 16, kFcuBlankW = 484, kFcuBlankH = 2
 constexpr int kBaroLightW = 56, kBaroLightH = 10;
 constexpr int kMcduKeyW = 28, kMcduKeyH = 24; // page, character, arrow keys
 constexpr int kMcduLskW = 24, kMcduLskH = 16; // line-select keys
+// The annunciators beside the digit keys (left) and the letter keys (right).
+constexpr int kMcduLightW = 20, kMcduLightH = 26;
 
 } // namespace art
