@@ -184,6 +184,28 @@ struct FmcHelpText
     bool shown;
 };
 
+// The LL XING/INCR/NO entry of the lateral revision page.
+struct LatLongCrossingEntry
+{
+    char startText[5]; // as typed, e.g. "N45"
+    int increment;     // whole degrees as typed; 0 none
+    int number;        // points inserted
+};
+
+// One alternate airport of the ALTERNATE page.
+struct AlternateEntry
+{
+    bool selectable;
+    char ident[5];
+    std::uint16_t course;   // whole degrees from the destination
+    double extraFuel;       // kg
+    std::uint16_t distance; // whole NM from the destination
+    int airportIndex;       // 0 when empty
+    double latitude;        // degrees
+    double longitude;       // degrees
+    double elevation;       // m
+};
+
 // The performance-interface area at the end of the block.
 struct FmcPerformanceArea
 {
@@ -654,7 +676,24 @@ struct FmcSharedData
     // Guidance outputs
     bool NewDestinationEvent; // a new destination was carried out; taken by the phase events
 
-    // 18. Performance area, cleared on its own
+    // 18. MCDU pages: entries and requests of the page framework
+    FmcTextEntry AltnRoute;
+    FmcTextEntry AltnEntry;
+    FmcIntEntry Tropo;  // ft
+    bool FromToAccepted;
+    int ArrivalPageSelector; // only ever 0
+    double CruiseIsaTemperature; // deg C
+    bool ArrivalResetRequest[2];
+    LatLongCrossingEntry LatLongCrossing;
+    bool AltnInserted;
+    int AltnState; // 1 none, 2 inserted, 3 selected but not inserted
+    std::uint16_t AltnCount;
+    std::uint16_t AltnAirportIndex; // slot of the selected alternate, 0..6
+    char AltnIdent[5];              // "NONE" after a clear
+    AlternateEntry Alternates[7];   // 0..5 listed, 6 the pilot's
+    char ActiveDatabasePeriod[18];
+
+    // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;
 };
 

@@ -92,17 +92,17 @@ TEST_F(DualFmcPower, the_freeze_byte_stops_everything_but_the_update_counter)
     const std::uint32_t counter = fmc->GetUpdateCounter();
     const int updates = Mcdu(0).GetCalls().Count("Update");
     record->requests.frozen = 1;
-    record->mcduFms.mcduScreens[0].reserved_8[0] = 'A';
+    record->mcduFms.mcduScreens[0].title[0].character = 'A';
     Fms().groundSpeed = 123.0f;
     Step(3);
     EXPECT_EQ(fmc->GetUpdateCounter(), counter + 3);
     EXPECT_EQ(Mcdu(0).GetCalls().Count("Update"), updates);
-    EXPECT_EQ(record->a320Cockpit.mcduScreens[0].reserved_8[0], 0) << "no screen mirroring";
+    EXPECT_EQ(record->a320Cockpit.mcduScreens[0].title[0].character, 0) << "no screen mirroring";
     EXPECT_NE(fmc->GetActiveData().FmsInputs.groundSpeed, 123.0f) << "no input copy";
 
     record->requests.frozen = 0;
     Step(1);
-    EXPECT_EQ(record->a320Cockpit.mcduScreens[0].reserved_8[0], 'A');
+    EXPECT_EQ(record->a320Cockpit.mcduScreens[0].title[0].character, 'A');
     EXPECT_EQ(fmc->GetActiveData().FmsInputs.groundSpeed, 123.0f);
     EXPECT_EQ(fmc->GetSecondaryData().FmsInputs.groundSpeed, 123.0f);
     EXPECT_EQ(Mcdu(0).GetCalls().Count("Update"), updates + 1);
