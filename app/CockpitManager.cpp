@@ -105,5 +105,5 @@ void CockpitManager::Draw(gdi::DeviceContext* dc)
 
 void CockpitManager::TypeMcduCharacter(char character)
 {
-    m_mcdu.TypeCharacter(character);
+    m_mcdu.TypeKey(character);
 }

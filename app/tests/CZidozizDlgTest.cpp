@@ -136,7 +136,8 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     EXPECT_TRUE(fs::exists(folder / "Logs" / "Zidoziz_LogFile.txt"));
 
     // The window's picture is the main picture with the FCU and EFIS panels'
-    // controls drawn over the glareshield; nothing else draws on it yet.
+    // controls drawn over the glareshield and the MCDU's keys and lights over
+    // its face; nothing else draws on it yet.
     dlg.OnPaint();
     ui::Bitmap picture;
     ASSERT_TRUE(picture.LoadFile(Shipped("Bitmaps/MainPicture.bmp")));
@@ -146,16 +147,19 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     ASSERT_GE(window.width, picture.Width());
     ASSERT_GE(window.height, picture.Height());
     constexpr int kGlareshieldBottom = 198;
+    constexpr int kMcduFaceRight = 326;
     int different = 0;
     int panelPixels = 0;
+    int mcduPixels = 0;
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
             const bool same = window.Row(y)[x] == ui::PixelOf(picture.GetPixel(x, y));
-            (y < kGlareshieldBottom ? panelPixels : different) += !same;
+            (y < kGlareshieldBottom ? panelPixels : x < kMcduFaceRight ? mcduPixels : different) += !same;
         }
     }
     EXPECT_EQ(different, 0);
     EXPECT_GT(panelPixels, 0);
+    EXPECT_GT(mcduPixels, 0);
 
     // Enter does not end the trainer.
     dlg.OnOK();

@@ -81,6 +81,18 @@ TEST_F(CockpitManagerTest, the_screen_rectangle_in_force_is_the_last_one_given)
     EXPECT_EQ(manager.GetMcduPanel().GetScreen().record, record.get());
 }
 
+TEST_F(CockpitManagerTest, keyboard_characters_reach_the_captains_scratchpad)
+{
+    CockpitManager manager;
+    manager.SetLayout(1);
+    ASSERT_TRUE(manager.Initialise(kBitmaps)) << manager.GetErrorText();
+    for (char c : {'E', 'G', 'L', 'L', '&'}) {
+        manager.TypeMcduCharacter(c);
+    }
+    EXPECT_STREQ(record->panels.mcduKeys[0].scratchpad, "EGL");
+    EXPECT_STREQ(record->panels.mcduKeys[1].scratchpad, "");
+}
+
 TEST_F(CockpitManagerTest, without_a_record_the_efis_panel_fails_first_and_nothing_else_is_placed)
 {
     BasePanel::SetSharedRecord(nullptr);
