@@ -1,18 +1,10 @@
 // Cost of one paint of the captain's MCDU: its 71 keys and four lights from
 // the shipped bitmaps, and a full screen of 13 lines of 24 characters with a
 // scratchpad text.
-#include "cockpit/BaseDisplay.h"
-#include "cockpit/CockpitMouse.h"
-#include "core/record/GenericSimSharedMemory.h"
-#include "mcdu/CMcduPanel.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DeviceContext.h"
+#include "mcdu/tests/TrainerMcdu.h"
 #include "platform/gdi/DrawingBackEnd.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
-#include <string>
 
 namespace {
 
@@ -21,24 +13,7 @@ struct Mcdu
     Mcdu()
     {
         gdi::StartDrawingBackEnd();
-        const std::string folder = std::string(ZZ_DATA_DIR) + "/Bitmaps";
-        picture.LoadFile((folder + "/MainPicture.bmp").c_str());
-        dc.SelectObject(&picture);
-        surface.SetTarget(&dc, record.get());
-        surface.SetScaleAndFonts(337.0 / 800.0, 0, 0, 0, 0, 193, 140, 0);
-        BasePanel::SetSharedRecord(record.get());
-        panel.Initialise(folder.c_str(), 194, -2, 0);
-        panel.SetDefaultLinePositions();
-        McduScreenGeometry geometry;
-        geometry.scale = surface.GetScale();
-        geometry.left = 50;
-        geometry.top = 233;
-        geometry.right = 263;
-        geometry.bottom = 412;
-        geometry.surface = &surface;
-        geometry.record = record.get();
-        panel.InitialiseDisplay(geometry);
-
+        trainer.Build();
         McduScreenBlock& screen = record->mcduFms.mcduScreens[0];
         screen.displayEnabled = 1;
         const char* const text = "<ABCDEF 1234 FL350/0.78>";
@@ -53,18 +28,16 @@ struct Mcdu
             panel.TypeKey(*p);
         }
     }
-    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
-    gdi::Bitmap picture;
-    gdi::DeviceContext dc;
-    BaseDisplay surface;
-    CMcduPanel panel;
+    TrainerMcdu trainer;
+    std::unique_ptr<GenericSimSharedMemory>& record = trainer.record;
+    CMcduPanel& panel = trainer.panel;
 };
 
 void BM_McduPanelDraw(benchmark::State& state)
 {
     static Mcdu mcdu;
     for (auto _ : state) {
-        mcdu.panel.Draw(&mcdu.dc);
+        mcdu.panel.Draw(&mcdu.trainer.dc);
         benchmark::ClobberMemory();
     }
 }

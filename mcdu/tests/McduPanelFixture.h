@@ -1,54 +1,25 @@
 #pragma once
-// The captain's MCDU as the trainer builds it: the shipped bitmaps over the
-// main picture, the panel at its origin (-2, 194), the screen rectangle
-// (50, 233)-(263, 412) on a drawing surface with the main surface's scale and
-// font sizes, and helpers that press, hold and release its keys with the mouse.
-#include "cockpit/BaseDisplay.h"
+// The trainer's captain MCDU under test, with helpers that press, hold and
+// release its keys with the mouse and write the screen block.
+#include "TrainerMcdu.h"
+
 #include "cockpit/CockpitMouse.h"
 #include "cockpit/CockpitPointer.h"
-#include "core/record/GenericSimSharedMemory.h"
-#include "mcdu/CMcduPanel.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DeviceContext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
-#include <string>
-
-inline const char* ShippedBitmaps()
-{
-    return ZZ_DATA_DIR "/Bitmaps";
-}
 
 class McduPanelFixture : public ::testing::Test
 {
 public:
-    static constexpr int kOriginX = -2;
-    static constexpr int kOriginY = 194;
-    // The main surface's scale: the 337-pixel displays of an 800-pixel design.
-    static constexpr double kScale = 337.0 / 800.0;
+    static constexpr int kOriginX = TrainerMcdu::kOriginX;
+    static constexpr int kOriginY = TrainerMcdu::kOriginY;
 
 protected:
     void SetUp() override
     {
-        BasePanel::SetSharedRecord(record.get());
-        ASSERT_TRUE(picture.LoadFile((std::string(ShippedBitmaps()) + "/MainPicture.bmp").c_str()));
-        dc.SelectObject(&picture);
-        surface.SetTarget(&dc, record.get());
-        surface.SetScaleAndFonts(kScale, 0, 0, 0, 0, 193, 140, 0);
-        ASSERT_TRUE(panel.Initialise(ShippedBitmaps(), kOriginY, kOriginX, 0)) << panel.GetMessage();
-        panel.SetDefaultLinePositions();
-        McduScreenGeometry geometry;
-        geometry.scale = surface.GetScale();
-        geometry.left = 50;
-        geometry.top = 233;
-        geometry.right = 263;
-        geometry.bottom = 412;
-        geometry.surface = &surface;
-        geometry.record = record.get();
-        panel.InitialiseDisplay(geometry);
+        ASSERT_TRUE(mcdu.Build()) << panel.GetMessage();
         // The trainer scans the keys from start-up: the first scan readies the keys.
         CockpitMouse idle;
         panel.ProcessKeys(idle);
@@ -116,9 +87,9 @@ protected:
         Screen().mailboxColour = colour;
     }
 
-    std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
-    gdi::Bitmap picture;
-    gdi::DeviceContext dc;
-    BaseDisplay surface;
-    CMcduPanel panel;
+    TrainerMcdu mcdu;
+    std::unique_ptr<GenericSimSharedMemory>& record = mcdu.record;
+    gdi::DeviceContext& dc = mcdu.dc;
+    BaseDisplay& surface = mcdu.surface;
+    CMcduPanel& panel = mcdu.panel;
 };
