@@ -130,6 +130,21 @@ bool CMcduPanel::Initialise(const char* folder, int originY, int originX, int si
     if (!InitialiseKeys(folder, originY, originX)) {
         return false;
     }
+    // Drawn before the first key scan, the keys are out and the lamps dark.
+    const CockpitMouse released;
+    auto showOut = [&released](CButtonClass* keys, int count) {
+        for (int i = 0; i < count; ++i) {
+            keys[i].Update(&released, false, false);
+        }
+    };
+    showOut(m_lineSelectKeys, kLineSelectKeyCount);
+    showOut(m_arrowKeys, kArrowKeyCount);
+    showOut(m_pageKeys, kPageKeyCount);
+    showOut(m_characterKeys, kCharacterKeyCount);
+    showOut(&m_clrKey, 1);
+    for (LightClass& light : m_lights) {
+        light.SetLight(false, false);
+    }
     m_showText = false;
     return true;
 }

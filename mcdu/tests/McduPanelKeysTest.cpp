@@ -223,6 +223,21 @@ TEST_F(McduPanelKeys, initialisation_reports_the_first_failure)
     }
 }
 
+TEST_F(McduPanelKeys, before_the_first_key_scan_the_keys_are_out_and_the_lamps_dark)
+{
+    CMcduPanel fresh;
+    ASSERT_TRUE(fresh.Initialise(ShippedBitmaps(), kOriginY, kOriginX, 0));
+    constexpr int kOutDark = 3;
+    EXPECT_EQ(fresh.GetLineSelectKey(0).GetCurrentPosition(), kOutDark);
+    EXPECT_EQ(fresh.GetArrowKey(3).GetCurrentPosition(), kOutDark);
+    EXPECT_EQ(fresh.GetPageKey(12).GetCurrentPosition(), kOutDark);
+    EXPECT_EQ(fresh.GetCharacterKey(40).GetCurrentPosition(), kOutDark);
+    EXPECT_EQ(fresh.GetClrKey().GetCurrentPosition(), kOutDark);
+    for (int i = 0; i < CMcduPanel::kLightCount; ++i) {
+        EXPECT_FALSE(fresh.GetLight(i).IsLit()) << i;
+    }
+}
+
 TEST_F(McduPanelKeys, the_side_and_fit_choose_the_blocks)
 {
     struct Case
