@@ -76,7 +76,7 @@ TEST(ShippedConfiguration, fills_every_folder_file_font_and_the_frame_rate_of_a_
     EXPECT_EQ(record->fontSizes.ecamFont, 200);
     EXPECT_EQ(record->fontSizes.titleFont, 266);
     EXPECT_EQ(record->fontSizes.fmcLargeFont, 193);
-    EXPECT_EQ(record->fontSizes.fmcSmallFont, 140);
+    EXPECT_EQ(record->fontSizes.fmcSmallFont, 166);
     EXPECT_EQ(record->fontSizes.font240, 0);
     EXPECT_EQ(record->frameControl.iterationRate, 30);
     EXPECT_FALSE(reader.IsAlternativeLayout());

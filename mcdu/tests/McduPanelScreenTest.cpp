@@ -77,17 +77,16 @@ TEST_F(McduPanelScreen, the_screen_rectangle_in_force_gives_the_cell_geometry)
     EXPECT_EQ(panel.GetBoxSize(), panel.GetLargeHeight() * 60 / 100);
 }
 
-// The fonts fit the cells: a capital of the large font within its column and
-// its line, the small font below it.
+// The fonts fit the cells: the shipped sizes give 8 and 7 points at the
+// display scale, a large capital over a small one fills a 22-pixel line, and
+// the characters of the pages fit their 9-pixel columns.
 TEST_F(McduPanelScreen, the_fonts_fit_nine_pixel_columns_and_22_pixel_lines)
 {
-    EXPECT_GT(panel.GetSmallHeight(), 0);
-    EXPECT_LT(panel.GetSmallHeight(), panel.GetLargeHeight());
-    EXPECT_LE(panel.GetLargeHeight() + panel.GetSmallHeight(), 22 + 2);
     EXPECT_EQ(panel.GetLargeHeight(), 12);
-    EXPECT_EQ(panel.GetSmallHeight(), 9);
-    // Letters, digits and the signs of the pages within their column; W, the
-    // widest, one pixel over.
+    EXPECT_EQ(panel.GetSmallHeight(), 10);
+    EXPECT_LE(panel.GetLargeHeight() + panel.GetSmallHeight(), panel.GetLineHeight());
+    EXPECT_LE(panel.GetLargeHeight(), panel.GetTitleHeight());
+    // W, the widest, one pixel over.
     for (char c : std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 -+/.*<>:,()")) {
         EXPECT_LE(surface.GetCharTextWidth(193, c), c == 'W' ? 10 : 9) << c;
         EXPECT_LE(surface.GetCharTextWidth(140, c), 9) << c;

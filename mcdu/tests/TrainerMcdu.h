@@ -2,7 +2,7 @@
 // The captain's MCDU as the trainer builds it: the shipped bitmaps over the
 // main picture, the panel at its origin (-2, 194), the screen rectangle
 // (50, 233)-(263, 412) on a drawing surface with the main surface's scale and
-// font sizes. For the tests and the benchmarks.
+// the shipped font sizes. For the tests and the benchmarks.
 #include "cockpit/BaseDisplay.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/CMcduPanel.h"
@@ -33,7 +33,8 @@ struct TrainerMcdu
         }
         dc.SelectObject(&picture);
         surface.SetTarget(&dc, record.get());
-        surface.SetScaleAndFonts(kScale, 0, 0, 0, 0, 193, 140, 0);
+        // The shipped configuration's FmcLargeFont and FmcSmallFont.
+        surface.SetScaleAndFonts(kScale, 0, 0, 0, 0, 193, 166, 0);
         if (!panel.Initialise(ShippedBitmaps(), kOriginY, kOriginX, 0)) {
             return false;
         }
