@@ -265,7 +265,8 @@ public:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
-    static bool CheckRange(double min, double value, double max);
+    // Refusals send the pilot's help text and raise "OUT OF RANGE".
+    bool CheckRange(double min, double value, double max);
     bool GetAltitude(const char* text, double& altitude);
     bool GetDecisionHeight(const char* text, double& height);
     bool GetFlightLevel(const char* text, double& altitude);
@@ -399,6 +400,7 @@ private:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
+    static void RegisterNumericParsersVersion();
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
