@@ -47,7 +47,8 @@ McduScreenBlock* CMcduBasePage::ScreenBlock() const
 
 // ---- Binding ------------------------------------------------------------------
 
-bool CMcduBasePage::CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth)
+bool CMcduBasePage::CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding,
+                                 BindingDepth depth)
 {
     if (binding.side < 0) {
         SetErrorValue(kInitialiseWhere, "Side Negative ", binding.side);
@@ -251,7 +252,12 @@ struct MarkValid
 
 int CMcduBasePage::ParseFieldEntry(int fieldType, LskEntry entry)
 {
-    enum class Store { kText, kInteger, kDecimal };
+    enum class Store
+    {
+        kText,
+        kInteger,
+        kDecimal
+    };
     using Reader = bool (CMcduBasePage::*)(ScratchpadRecord&);
     struct ParsedField
     {
@@ -402,7 +408,8 @@ bool StoreText(Entry* entry, const ScratchpadRecord& scratchpad, Show show)
     return true;
 }
 
-template <typename Entry> bool StoreDecimal(Entry* entry, const ScratchpadRecord& scratchpad, KW_ErrorReport& errors)
+template <typename Entry>
+bool StoreDecimal(Entry* entry, const ScratchpadRecord& scratchpad, KW_ErrorReport& errors)
 {
     if (entry == nullptr) {
         errors.SetError("CMcduBasePage::UpdateFmcSharedInterface", "Argument invalid Pointer");
