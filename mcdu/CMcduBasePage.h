@@ -389,6 +389,15 @@ private:
     // ---- end of Screen writer ----
 
     // ---- Shared line renderers ----
+    // Writes one text at a row and column of the label or data line.
+    bool SendTextAt(int row, int column, const char* text, int colour, bool large, bool label);
+    // The value truncated toward zero; 0 for what an int cannot hold.
+    static int TruncatedInt(double value);
+    // Speed 0 (F), 1 (S) or 2 (green dot) of a characteristic-speed set, on its row.
+    void ShowCharacteristicSpeed(int speedSet, int which);
+    // A weight or CG field: the formatted value in cyan, else brackets (SEC) or boxes.
+    void ShowWeightField(int row, int column, bool entered, const char* format, double value,
+                         const char* brackets, const char* boxes);
     // ---- end of Shared line renderers ----
 
     // ---- Page utilities ----

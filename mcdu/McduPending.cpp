@@ -67,28 +67,6 @@ void CMcduBasePage::FillEmptyEntry(McduTextRecord&, int) const {}
 // ---- end of Screen writer ----
 
 // ---- Shared line renderers ----
-void CMcduBasePage::ShowReturnPrompt() {}
-void CMcduBasePage::ShowEraseInsertPrompt() {}
-void CMcduBasePage::ShowReturnInsertPrompt() {}
-void CMcduBasePage::ShowReturnAndInsertPrompt() {}
-void CMcduBasePage::ShowDestinationLabel(int) {}
-void CMcduBasePage::ShowFixInfoPrompt() {}
-void CMcduBasePage::ShowEnableAlternatePrompt() {}
-void CMcduBasePage::ShowDestinationLine() {}
-void CMcduBasePage::ShowWaypointEfob(int, int, bool, const WaypointReference&) {}
-void CMcduBasePage::ShowReserveFuelPercent(int) {}
-void CMcduBasePage::ShowFinalFuelTime(int) {}
-void CMcduBasePage::ShowExtraFuelTime(int) {}
-void CMcduBasePage::ShowZfwCg(int, int) {}
-void CMcduBasePage::ShowZfw(int, int) {}
-void CMcduBasePage::ShowCgNow(int, int) {}
-void CMcduBasePage::ShowGrossWeightNow(int, int) {}
-void CMcduBasePage::ShowFlightLevel(int, int, double) {}
-void CMcduBasePage::ShowFlapRetractSpeed(int) {}
-void CMcduBasePage::ShowSlatRetractSpeed(int) {}
-void CMcduBasePage::ShowGreenDotSpeed(int) {}
-void CMcduBasePage::ShowIlsLine(const RunwayRecord&, int) {}
-void CMcduBasePage::ShowLatLongCrossingField(int) {}
 // ---- end of Shared line renderers ----
 
 // ---- Page utilities ----
