@@ -70,37 +70,6 @@ void CMcduBasePage::FillEmptyEntry(McduTextRecord&, int) const {}
 // ---- end of Shared line renderers ----
 
 // ---- Page utilities ----
-const char* CMcduBasePage::FormatUtcHhmm(int) { return m_timeText; }
-const char* CMcduBasePage::FormatUtcHhColonMm(const int*) { return m_timeText; }
-const char* CMcduBasePage::FormatUtcHhColonMmValue(int) { return m_timeText; }
-const char* CMcduBasePage::FormatUtcHhMmSs(int) { return m_timeText; }
-void CMcduBasePage::FormatTimeHhmm(char*, std::size_t, int) {}
-void CMcduBasePage::FormatEtaForDistance(char*, std::size_t, double) {}
-void CMcduBasePage::ScrollList(int, int, int, int) {}
-int CMcduBasePage::UpdateScrollIndex(int, int, int) { return 0; }
-void CMcduBasePage::ResetScroll() {}
-void CMcduBasePage::SetScrollIndex(int) {}
-void CMcduBasePage::FormatRouteLines(const char*) {}
-void CMcduBasePage::ShowRouteLines(int, int, int) {}
-int CMcduBasePage::NextPilotWaypointNumber(int) { return 0; }
-void CMcduBasePage::SetPilotWaypointCounters(const int (&)[4]) {}
-bool CMcduBasePage::CreatePdWaypoint(int, const PlaceEntry&, bool) { return false; }
-bool CMcduBasePage::CreatePbdWaypoint(int, int, const PlaceEntry&, bool) { return false; }
-bool CMcduBasePage::CreatePlaceWaypoint(int, int, const char*, const PlaceEntry&) { return false; }
-bool CMcduBasePage::EnterLatLongCrossing(const char*) { return false; }
-bool CMcduBasePage::NewDestinationEntry(const char*) { return false; }
-void CMcduBasePage::ApplyNewDestination(int) {}
-bool CMcduBasePage::EnableAlternate() { return false; }
-void CMcduBasePage::ClearAlternate() {}
-double CMcduBasePage::DistanceFromPresentPosition(double, double) const { return 0.0; }
-void CMcduBasePage::SetOriginDestinationTexts() {}
-double CMcduBasePage::GetMagneticCourse(const char*, double, double, double) { return 0.0; }
-bool CMcduBasePage::IsTemporaryWaypoint(const waypoint&) { return false; }
-bool CMcduBasePage::IsPseudoWaypoint(const waypoint&) { return false; }
-void CMcduBasePage::CopyIdent(char*, const char*) {}
-int CMcduBasePage::RoundToFifty(double) { return 0; }
-int CMcduBasePage::RoundToMultiple(double, double) { return 0; }
-void CMcduBasePage::RequestPerformanceUpdate() {}
 // ---- end of Page utilities ----
 
 // ---- Speed and altitude entry ----
