@@ -73,18 +73,6 @@ void CMcduBasePage::FillEmptyEntry(McduTextRecord&, int) const {}
 // ---- end of Page utilities ----
 
 // ---- Speed and altitude entry ----
-bool CMcduBasePage::GetSpeedOrMachEntry(const ScratchpadRecord&, double&) { return false; }
-bool CMcduBasePage::GetAltitudeConstraint(AltitudeConstraintEntry&) { return false; }
-bool CMcduBasePage::ParseSpeedAltEntry(const ScratchpadRecord&, double&, AltitudeConstraintEntry&) { return false; }
-bool CMcduBasePage::EnterSpeedAltConstraint(const ScratchpadRecord&, int) { return false; }
-const char* CMcduBasePage::FormatSpeedOrMach(double, double) { return m_timeText; }
-void CMcduBasePage::FormatFeet(char*, std::size_t, int) {}
-void CMcduBasePage::FormatAltitudeAbove(char*, std::size_t, double, double) {}
-void CMcduBasePage::FormatAltitudeOrFl(char*, std::size_t, double) {}
-const char* CMcduBasePage::FormatWaypointAltitude(const WaypointReference&) { return m_altitudeText; }
-const char* CMcduBasePage::FormatWaypointAltitudeWith(const WaypointReference&, double) { return m_altitudeText; }
-bool CMcduBasePage::IsAtSameAltitude(const WaypointReference&, double) { return false; }
-void CMcduBasePage::ShowWaypointAltitude(const FplnLineContext&, const waypoint&) {}
 // ---- end of Speed and altitude entry ----
 
 // ---- Numeric parsers ----
