@@ -377,7 +377,8 @@ protected:
 
 private:
     // ---- Base page ----
-    bool CheckBindingSide(int side);
+    enum BindingDepth { kRecordAndData, kWithNavAids, kWithManagers };
+    bool CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth);
     void BindCommon(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
     bool BindMessages();
     // ---- end of Base page ----
