@@ -286,6 +286,14 @@ public:
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
+    // Results of GetEntryType.
+    static constexpr int kEntryLatLong = 0;
+    static constexpr int kEntryPlaceBearingDistance = 1;
+    static constexpr int kEntryName = 2;
+    static constexpr int kEntryPlaceBearingPair = 3; // P/B-P/B: the page handles it
+    static constexpr int kEntryPlaceDistance = 4;
+    static constexpr int kEntryNothing = 5;
+
     int GetEntryType(const char* text);
     bool GetLatLongEntry(double& latitude, double& longitude, const char* text);
     bool GetLatitude(double& latitude, const char* text);
@@ -411,6 +419,11 @@ private:
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
+    // One latitude or longitude half with its hemisphere letter first or last.
+    bool ReadHemisphereAngle(double& angle, const char* text, char positive, char negative, int degreeDigits,
+                             double maxDegrees, const char* help);
+    // Help text, log line and "FORMAT ERROR"; false.
+    bool RefusePlaceEntry(const char* help, const char* method, const char* text);
     // ---- end of Place parsers ----
 
     // ---- Scratchpad readers ----

@@ -32,12 +32,6 @@ bool CMcduBasePage::GetDerate(const char*, bool&, bool&) { return false; }
 // ---- end of Numeric parsers ----
 
 // ---- Place parsers ----
-int CMcduBasePage::GetEntryType(const char*) { return 5; }
-bool CMcduBasePage::GetLatLongEntry(double&, double&, const char*) { return false; }
-bool CMcduBasePage::GetLatitude(double&, const char*) { return false; }
-bool CMcduBasePage::GetLongitude(double&, const char*) { return false; }
-bool CMcduBasePage::GetPbd(PlaceEntry&, const char*) { return false; }
-bool CMcduBasePage::GetPd(PlaceEntry&, const char*) { return false; }
 // ---- end of Place parsers ----
 
 // ---- Scratchpad readers ----
