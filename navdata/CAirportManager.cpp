@@ -205,10 +205,15 @@ int CAirportManager::FindAirportContaining(const char* text)
 {
     if (!text || !text[0])
         return 0;
-    for (int i = 0; i < g_airports.count; ++i)
-        if (std::strstr(g_airports.slots[i].ident, text))
+    bool found = false;
+    for (int i = 0; i < g_airports.count; ++i) {
+        if (std::strstr(g_airports.slots[i].ident, text)) {
             m_currentIndex = i;
-    return g_airports.slots[m_currentIndex].latitude >= -90.0 ? m_currentIndex : 0;
+            found = true;
+        }
+    }
+    // No match is 0, not the index an earlier search left current.
+    return found && g_airports.slots[m_currentIndex].latitude >= -90.0 ? m_currentIndex : 0;
 }
 
 bool CAirportManager::GetAirportByIdent(const char* ident, AirportRecord* out)

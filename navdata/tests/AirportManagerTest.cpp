@@ -99,6 +99,7 @@ TEST_F(AirportManagerTest, finds_idents_exactly_ignoring_blanks_and_by_containme
     EXPECT_FALSE(airports.FindAirport("EGL"));
     EXPECT_EQ(airports.FindAirportContaining("EG"), 1); // the last one that contains it
     EXPECT_EQ(airports.FindAirportContaining(""), 0);
+    EXPECT_EQ(airports.FindAirportContaining("KJFK"), 0); // not the EGCC of the search before
     EXPECT_STREQ(airports.GetIdent(2), "LFPG");
     EXPECT_STREQ(airports.GetName(2), "PARIS CHARLES DE GAULLE");
 }
