@@ -26,8 +26,8 @@ struct RunwayRecord;
 struct waypoint;
 
 // The FMC data entry that a line-select key fills; its form decides how it is stored.
-using LskEntry = std::variant<std::monostate, FmcTextEntry*, FmcFlightNumberEntry*, FmcIntEntry*, FmcDoubleEntry*,
-                              FmcValueEntry*>;
+using LskEntry = std::variant<std::monostate, FmcTextEntry*, FmcFlightNumberEntry*, FmcIntEntry*,
+                              FmcDoubleEntry*, FmcValueEntry*>;
 
 // The list window of one side, as ScrollList computes it.
 struct McduScrollRecord
@@ -76,7 +76,8 @@ public:
     static constexpr int kPdWaypoint = 4;
 
     // Field types of the line-select keys.
-    enum FieldType {
+    enum FieldType
+    {
         kFieldNone = 0,
         kFieldText = 1,
         kFieldDisplay = 2,
@@ -107,7 +108,8 @@ public:
     // ---- Base page ----
     // Binding: true on success, false with the error text set.
     bool Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
-    bool Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData, CNavAidManager* navAids);
+    bool Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData,
+                    CNavAidManager* navAids);
     bool Initialise(GenericSimSharedMemory* record, const PageBinding& binding);
 
     // The six operations of the page table, in slot order.
@@ -119,8 +121,8 @@ public:
     virtual void ComputePageData();
 
     // Line-select keys.
-    int ProcessLskEntryTable(int key, const LskEntry (&entryTable)[kEntryKeys], const int (&linkTable)[kLinkKeys],
-                             int pageId);
+    int ProcessLskEntryTable(int key, const LskEntry (&entryTable)[kEntryKeys],
+                             const int (&linkTable)[kLinkKeys], int pageId);
     int ProcessLskEntry(int key, LskEntry entry);
     int ParseFieldEntry(int fieldType, LskEntry entry);
     bool IsKey6LEntryEnabled(int key) const;
@@ -265,7 +267,8 @@ public:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
-    static bool CheckRange(double min, double value, double max);
+    // Refusals send the pilot's help text and raise "OUT OF RANGE".
+    bool CheckRange(double min, double value, double max);
     bool GetAltitude(const char* text, double& altitude);
     bool GetDecisionHeight(const char* text, double& height);
     bool GetFlightLevel(const char* text, double& altitude);
@@ -377,14 +380,21 @@ protected:
 
 private:
     // ---- Base page ----
-    bool CheckBindingSide(int side);
+    enum BindingDepth
+    {
+        kRecordAndData,
+        kWithNavAids,
+        kWithManagers
+    };
+    bool CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth);
     void BindCommon(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
     bool BindMessages();
     // ---- end of Base page ----
 
     // ---- Screen writer ----
     bool CheckShared();
-    bool WriteTitle(int column, const McduTextRecord& record, std::uint8_t attribute, bool blank, bool terminate);
+    bool WriteTitle(int column, const McduTextRecord& record, std::uint8_t attribute, bool blank,
+                    bool terminate);
     void FillEmptyEntry(McduTextRecord& record, int width) const;
     // ---- end of Screen writer ----
 
@@ -398,12 +408,27 @@ private:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
+    static void RegisterNumericParsersVersion();
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
     // ---- end of Place parsers ----
 
     // ---- Scratchpad readers ----
+    static void RegisterScratchpadReadersVersion();
+
+    static constexpr int kScratchpadTextSize = 25; // 24 characters and the terminator
+    static constexpr int kSlashFieldCapacity = 16; // fields of a scratchpad text and a null
+
+    // True when the text is not empty and every character is one of the set.
+    static bool IsWhollyOf(const char* text, const char* set);
+    // The leading integer of the text, limited to the int range.
+    static int ReadWholeNumber(const char* text);
+    // The first 24 characters of the text.
+    static void CopyScratchpadText(char (&local)[kScratchpadTextSize], const char* text);
+    // Splits a copy of the text at "/", skipping empty fields; the number of fields.
+    static int SplitSlashFields(char (&local)[kScratchpadTextSize], const char* text,
+                                char* (&fields)[kSlashFieldCapacity]);
     // ---- end of Scratchpad readers ----
 
     // ---- Weight, fuel and CG parsers ----
