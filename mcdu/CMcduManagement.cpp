@@ -45,9 +45,7 @@ void CMcduManagement::RegisterPageVersions()
     static bool registered = false;
     if (registered)
         return;
-    registered = true;
-    AddRevision(kRevision);
-    AddRevision(kHeaderRevision);
+    RegisterRevisionsOnce(registered, nullptr, {kRevision, kHeaderRevision});
     for (CMcduBasePage* page : AllPages())
         page->RegisterVersion();
 }

@@ -7,16 +7,6 @@
 
 namespace {
 
-constexpr int kMenu = 12;
-constexpr int kTop = 0;
-constexpr int kInDevelopment = 11;
-constexpr int kMcduMenuKey = 9;
-constexpr int kProgKey = 2;
-constexpr int k1L = 1;
-constexpr int k3L = 3;
-constexpr int k1R = 7;
-constexpr int k6R = 12;
-
 using ManagerTest = McduManagerFixture;
 
 TEST_F(ManagerTest, binding_refuses_a_bad_side_or_a_missing_part_with_its_text)

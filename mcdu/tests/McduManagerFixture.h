@@ -6,6 +6,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/CMcduManagement.h"
+#include "mcdu/McduPageTable.h"
 #include "navdata/CRouteManager.h"
 #include "McduScreenDump.h"
 
@@ -14,6 +15,19 @@
 #include <ctime>
 #include <memory>
 #include <string>
+
+// Page ids and key codes of the tests.
+constexpr int kTop = McduPageId::kTop;
+constexpr int kMenu = McduPageId::kMenu;
+constexpr int kInDevelopment = McduPageId::kInDevelopment;
+constexpr int kMcduMenuKey = McduKeyRecord::kMcduMenu;
+constexpr int kProgKey = McduKeyRecord::kProg;
+constexpr int k1L = McduKeyRecord::kFirstLeftKey;
+constexpr int k3L = k1L + 2;
+constexpr int k6L = k1L + 5;
+constexpr int k1R = McduKeyRecord::kFirstRightKey;
+constexpr int k2R = k1R + 1;
+constexpr int k6R = k1R + 5;
 
 class McduManagerFixture : public ::testing::Test
 {

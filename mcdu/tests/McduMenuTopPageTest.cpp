@@ -7,16 +7,6 @@
 
 namespace {
 
-constexpr int kMenu = 12;
-constexpr int kTop = 0;
-constexpr int kMcduMenuKey = 9;
-constexpr int k1L = 1;
-constexpr int k3L = 3;
-constexpr int k6L = 6;
-constexpr int k1R = 7;
-constexpr int k2R = 8;
-constexpr int k6R = 12;
-
 using MenuTopTest = McduManagerFixture;
 
 TEST_F(MenuTopTest, the_status_page_shows_aircraft_engine_databases_and_the_preflight_prompt)
