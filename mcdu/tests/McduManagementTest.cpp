@@ -264,6 +264,18 @@ TEST_F(ManagerTest, on_side_1_the_manager_writes_the_right_word_itself)
     EXPECT_EQ(Screen().annunciators[0], 0);
 }
 
+TEST_F(ManagerTest, a_reset_request_is_taken_by_the_manager_of_its_side_only)
+{
+    Bind(1);
+    active->ResetPagesRequest[0] = true;
+    active->ResetPagesRequest[1] = true;
+    CMcduBasePage::PageData().pilotWaypointCounters[0] = 7;
+    Step();
+    EXPECT_FALSE(active->ResetPagesRequest[1]);
+    EXPECT_TRUE(active->ResetPagesRequest[0]) << "side 0's request waits for side 0's manager";
+    EXPECT_EQ(CMcduBasePage::PageData().pilotWaypointCounters[0], 0) << "the pages were reset";
+}
+
 TEST_F(ManagerTest, clear_init_data_clears_the_init_a_entries)
 {
     active->CompanyRoute.entered = active->FromTo.entered = active->AltnRoute.entered = true;
