@@ -1481,7 +1481,8 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 }
 
 // The company route's descent, flown after the main dialog's reposition to its top of descent:
-// the descent monitor against the profile the FMC has, the intercept point and MORE DRAG.
+// the descent monitor against the profile the FMC has, the intercept point, MORE DRAG, and the
+// re-prediction from the deviation.
 TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
 {
     constexpr double kNm = 1852.0;
@@ -1490,8 +1491,30 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
+    // The pilot's points on the last leg, before the (LIM): 75, 70, 65 (AT 5000 m) and 64 NM
+    // before KJFK.
+    {
+        int slot = route.GetTodSlot();
+        ASSERT_GT(slot, 1);
+        CWayPoint* end = route.GetWayPoint(route.FindWayPointSlot("KJFK"));
+        ASSERT_NE(end, nullptr);
+        const GeoPoint kjfk{end->GetLongitude(), end->GetLatitude()};
+        const GeoPoint ack{route.GetWayPoint(slot - 1)->GetLongitude(), route.GetWayPoint(slot - 1)->GetLatitude()};
+        const double back = InitialCourse(kjfk, ack) * 180.0 / M_PI;
+        for (const auto& [ident, out] : {std::pair{"D1", 75.0}, {"D1B", 70.0}, {"D2", 65.0}, {"D3", 64.0}}) {
+            GeoPoint p{};
+            ASSERT_TRUE(DestinationPoint(kjfk, back, out * kNm, p));
+            waypoint point = PositionPoint(ident, STANDARD_WAYPOINT, p.latitude, p.longitude);
+            point.phase = POF_UNSET;
+            ASSERT_GE(route.InsertWayPointRecord(point, ++slot), 0) << ident;
+        }
+        route.SetTgtAltConstraint(route.FindWayPointSlot("D2"), 5000.0, false, false);
+        RunSeconds(30.0);
+    }
     const int tod = route.GetTodSlot();
     ASSERT_GT(tod, 1);
+    ASSERT_LT(tod, route.FindWayPointSlot("D1"));
+    ASSERT_DOUBLE_EQ(route.GetWayPoint(route.FindWayPointSlot("D2"))->GetEstimatedAlt(), 5000.0);
     const std::string beforeTod = route.GetWayPoint(tod - 1)->GetName();
 
     for (int n = 0; n < 3; ++n) {
@@ -1514,14 +1537,14 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     ASSERT_GE(route.GetWayPointIndex(), 4);
     EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
-    EXPECT_STREQ(route.GetWayPoint(2)->GetName(), "(LIM)");
-    // 40 NM before the T/D, where the reposition's trim carries the aircraft past it, some
-    // 500 m above the profile there; the calculations stay held until it is released.
+    EXPECT_GT(route.FindWayPointSlot("(LIM)"), 1);
+    // 40 NM before the T/D, from where the reposition's trim carries the aircraft past it to some
+    // 400 m above the profile; the calculations stay held until it is released.
     CWayPoint* top = route.GetWayPoint(1);
     const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 40.0 * kNm, start));
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(9200.0, 220.0, start.latitude, start.longitude, there.course));
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(9420.0, 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
@@ -1608,6 +1631,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     for (int i = 0; i < 90 * 30 && std::fabs(above() - 243.8) > 1.0; ++i) {
         fly(243.8);
     }
+    EXPECT_NE(fms.speedMessageCode, 8); // not yet in the managed descent mode
     idle = true;
     for (int i = 0; i < 10 * 30; ++i) {
         r->autoflight.activePitchMode = 12;
@@ -1620,8 +1644,28 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_LT(r->displayOutputs.ewd.throttle[0], 1.0f);
     EXPECT_LT(r->displayOutputs.ewd.throttle[1], 1.0f);
     EXPECT_EQ(fms.speedMessageCode, 8);
-    // All along the leg from the T/D, which no recalculation has re-predicted.
-    EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
+    // A new cost index entered 800 ft high on the leg to D1: the recalculation re-predicts the
+    // descent from the deviation, lifting the estimated altitudes ahead by it but not past the
+    // AT constraint of D2.
+    ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "D1");
+    const char* const points[] = {"D1", "D1B", "D2", "D3"};
+    double before[4] = {}, deviation = 0.0;
+    auto estimated = [&](int k) { return route.GetWayPoint(route.FindWayPointSlot(points[k]))->GetEstimatedAlt(); };
+    for (int k = 0; k < 4; ++k) {
+        before[k] = estimated(k);
+    }
+    fmc.GetActiveData().CostIndex.value = 35;
+    for (int i = 0; i < 5 * 30 && estimated(0) == before[0]; ++i) {
+        deviation = block.VerticalDeviation;
+        fly(243.8);
+    }
+    std::printf("[ descent ] re-predicted at %.1f m: D1 %.0f -> %.0f, D1B %.0f -> %.0f, D2 %.0f -> %.0f, D3 %.0f -> %.0f\n",
+                deviation, before[0], estimated(0), before[1], estimated(1), before[2], estimated(2), before[3], estimated(3));
+    EXPECT_NEAR(estimated(0), before[0] + deviation, 2.0);
+    EXPECT_NEAR(estimated(1), before[1] + deviation, 2.0);
+    EXPECT_DOUBLE_EQ(estimated(2), 5000.0);
+    EXPECT_GT(before[3] + deviation, 5000.0);
+    EXPECT_DOUBLE_EQ(estimated(3), 5000.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
