@@ -299,6 +299,32 @@ protected:
         return planned;
     }
 
+    // The company route restored on the ground at EGLL with 60 t of fuel, in PREFLIGHT, until its
+    // predictions are done and have settled.
+    void PredictCompanyRouteOnGround()
+    {
+        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        const FmcSharedData& block = fmc.GetActiveData();
+        RunToStep(40);
+        RunSeconds(5.0);
+        ASSERT_TRUE(fmc.IsPowered());
+        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
+        RunSeconds(20.0);
+        // At the EGLL reference point; the terrain below follows the aircraft there.
+        GroundRepositionAt(51.4712, -0.4610, 270.0, r->aircraftState.altitude);
+        RunSeconds(30.0);
+        ASSERT_NEAR(r->aircraftState.latitudeDegrees, 51.4712, 1e-3);
+        ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
+        ASSERT_EQ(r->requests.crashFlag, 0);
+        ASSERT_FALSE(RestoreCompanyRoute().empty());
+        for (int s = 0; s < 120 && block.Perf.PerformanceStatus != -1; ++s) {
+            RunSeconds(1.0);
+        }
+        ASSERT_EQ(block.Perf.PerformanceStatus, -1);
+        RunSeconds(30.0); // the waypoint predictions settle, one a call
+        ASSERT_EQ(block.FmsPhase, 1);
+    }
+
     struct PfdPixels
     {
         int sky = 0, ground = 0, black = 0, total = 0;
@@ -1380,25 +1406,7 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
-    RunToStep(40);
-    RunSeconds(5.0);
-    ASSERT_TRUE(fmc.IsPowered());
-    SimManager& manager = *dlg->GetSimManager();
-    ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, 60000.0));
-    RunSeconds(20.0);
-    // At the EGLL reference point; the terrain below follows the aircraft there.
-    GroundRepositionAt(51.4712, -0.4610, 270.0, r->aircraftState.altitude);
-    RunSeconds(30.0);
-    ASSERT_NEAR(r->aircraftState.latitudeDegrees, 51.4712, 1e-3);
-    ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
-    ASSERT_EQ(r->requests.crashFlag, 0);
-    ASSERT_FALSE(RestoreCompanyRoute().empty());
-    for (int s = 0; s < 120 && block.Perf.PerformanceStatus != -1; ++s) {
-        RunSeconds(1.0);
-    }
-    ASSERT_EQ(block.Perf.PerformanceStatus, -1);
-    RunSeconds(30.0); // the waypoint predictions settle, one a call
-    ASSERT_EQ(block.FmsPhase, 1);
+    ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
 
     int toc = -1, tod = -1, tocCount = 0, todCount = 0, destination = -1;
     double legFuel = 0.0;
@@ -1468,6 +1476,196 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     EXPECT_GE(cruiseFlow, 4.8);
     EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - legFuel, 1.0);
     EXPECT_NEAR(block.FUEL_T, legFuel, 1.0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+// The company route's descent, flown after the main dialog's reposition to its top of descent:
+// the descent monitor against the profile the FMC has, the intercept point, MORE DRAG, and the
+// re-prediction from the deviation.
+TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
+{
+    constexpr double kNm = 1852.0;
+    constexpr double kKnot = kNm / 3600.0;
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = fmc.GetRouteManager(0);
+    const FmcSharedData& block = fmc.GetActiveData();
+    ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
+    // The pilot's points on the last leg, before the (LIM): 75, 70, 65 (AT 5000 m) and 64 NM
+    // before KJFK.
+    {
+        int slot = route.GetTodSlot();
+        ASSERT_GT(slot, 1);
+        CWayPoint* end = route.GetWayPoint(route.FindWayPointSlot("KJFK"));
+        ASSERT_NE(end, nullptr);
+        const GeoPoint kjfk{end->GetLongitude(), end->GetLatitude()};
+        const GeoPoint ack{route.GetWayPoint(slot - 1)->GetLongitude(), route.GetWayPoint(slot - 1)->GetLatitude()};
+        const double back = InitialCourse(kjfk, ack) * 180.0 / M_PI;
+        for (const auto& [ident, out] : {std::pair{"D1", 75.0}, {"D1B", 70.0}, {"D2", 65.0}, {"D3", 64.0}}) {
+            GeoPoint p{};
+            ASSERT_TRUE(DestinationPoint(kjfk, back, out * kNm, p));
+            waypoint point = PositionPoint(ident, STANDARD_WAYPOINT, p.latitude, p.longitude);
+            point.phase = POF_UNSET;
+            ASSERT_GE(route.InsertWayPointRecord(point, ++slot), 0) << ident;
+        }
+        route.SetTgtAltConstraint(route.FindWayPointSlot("D2"), 5000.0, false, false);
+        RunSeconds(30.0);
+    }
+    const int tod = route.GetTodSlot();
+    ASSERT_GT(tod, 1);
+    ASSERT_LT(tod, route.FindWayPointSlot("D1"));
+    ASSERT_DOUBLE_EQ(route.GetWayPoint(route.FindWayPointSlot("D2"))->GetEstimatedAlt(), 5000.0);
+    const std::string beforeTod = route.GetWayPoint(tod - 1)->GetName();
+
+    for (int n = 0; n < 3; ++n) {
+        r->panels.adirsSwitches[n] = 1;
+    }
+    dlg->OnAdiruAlign();
+    for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
+        RunSeconds(1.0);
+    }
+    ASSERT_EQ(r->options.irsAligning, 0);
+    dlg->OnEnginesOn();
+    RunSeconds(25.0);
+    // The main dialog's order for a reposition to the T/D, with the air data on.
+    fmc.SetRepositionFlag(1);
+    CDualFmc::TodRepositionData there{};
+    ASSERT_TRUE(fmc.GetTodRepositionData(&there));
+    fmc.SetPhaseOfFlight(4);
+    ASSERT_TRUE(fmc.JumpToTod());
+    // The plan keeps its descent: FROM the waypoint before the T/D, then the (T/D) and (LIM).
+    ASSERT_GE(route.GetWayPointIndex(), 4);
+    EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
+    EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
+    EXPECT_GT(route.FindWayPointSlot("(LIM)"), 1);
+    // 40 NM before the T/D, from where the reposition's trim carries the aircraft past it to some
+    // 400 m above the profile; the calculations stay held until it is released.
+    CWayPoint* top = route.GetWayPoint(1);
+    const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
+    GeoPoint start{};
+    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 40.0 * kNm, start));
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(9420.0, 220.0, start.latitude, start.longitude, there.course));
+    fmc.SetRepositionFlag(0);
+    AircraftStateArea& a = r->aircraftState;
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    PilotInputArea& pilot = r->pilotInputs;
+    // The profile as the FMC has it now: its FROM and TO waypoints' estimated altitudes, met in
+    // line along the FROM leg as it was stored when the leg began.
+    auto legSlope = [&] {
+        CWayPoint* from = route.GetWayPoint(0);
+        CWayPoint* to = route.GetWayPoint(1);
+        return (from->GetEstimatedAlt() - to->GetEstimatedAlt()) / from->GetStoredDistanceToNext();
+    };
+    auto profile = [&] { return route.GetWayPoint(1)->GetEstimatedAlt() + legSlope() * route.DistanceAlongRoute(1); };
+    auto above = [&] { return a.altitude - profile(); };
+    auto track = [&] { return std::atan2(a.eqmEastVelocity, a.eqmNorthVelocity) * 180.0 / M_PI; };
+    // The test pilot: the FMS course by bank; the profile's slope, closing on the height above it,
+    // by pitch with a little integral; the levers at idle unless the speed falls below 250 kt; the
+    // FMGS phase DESCENT, as the phase logic will set it.
+    bool idle = false;
+    double pitchIntegral = 0.0;
+    auto fly = [&](double height) {
+        const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
+        const double bank = std::clamp(2.0 * Wrap180(wanted - track()), -25.0, 25.0);
+        pilot.rollInput = std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        const double target = -legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0);
+        const double error = target + a.verticalVelocityDown;
+        pitchIntegral = std::clamp(pitchIntegral + error / 30.0, -20.0, 20.0);
+        pilot.pitchInput = std::clamp(2.0 * error + 0.5 * pitchIntegral, -30.0, 30.0);
+        SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * kKnot - a.calibratedAirspeed), 0.0, 100.0));
+        r->autoflight.fmgsFlightPhase = 5;
+        RunToStep(Step() + kStepsPerFrame);
+    };
+    auto interceptAhead = [&] { return block.DescentMonitorPoint.latitude > -90.0f; };
+    std::printf("[ descent ] released %.1f NM before %s, %.0f m above the profile\n",
+                route.DistanceAlongRoute(1) / kNm, route.GetWayPoint(1)->GetName(), above());
+    EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
+    ASSERT_GT(above(), 250.0);
+    dlg->OnGear();
+
+    // Coming down onto 500 ft above the profile, faster than it: an intercept point ahead on the
+    // leg, where the present rate closes the deviation.
+    int ahead = 0, frames = 0;
+    for (; frames < 120 * 30 && std::fabs(above() - 152.4) > 1.0; ++frames) {
+        fly(152.4);
+        if (!interceptAhead() || block.VerticalDeviation < 60.0) {
+            continue;
+        }
+        const GeoPoint here{a.longitudeDegrees, a.latitudeDegrees};
+        const GeoPoint point{block.DescentMonitorPoint.longitude, block.DescentMonitorPoint.latitude};
+        const double course = route.GetWayPoint(0)->GetCourseToNext();
+        ahead += GreatCircleDistance(here, point) > 1000.0 &&
+                 std::fabs(Wrap180(InitialCourse(here, point) * 180.0 / M_PI - course)) < 5.0;
+        if (ahead == 1) {
+            std::printf("[ descent ] intercept %.1f NM ahead at %.0f m above the profile, descending %.1f m/s\n",
+                        GreatCircleDistance(here, point) / kNm, above(), a.verticalVelocityDown);
+        }
+    }
+    EXPECT_GT(ahead, 0);
+    // Held there: the filtered deviation reaches 152.4 m within 10 s, published at 66152/66156.
+    for (int i = 0; i < 10 * 30; ++i) {
+        fly(152.4);
+    }
+    std::printf("[ descent ] held after %.0f s: %.1f m above, filtered %.1f, 66152 %.1f\n", frames / 30.0,
+                above(), block.VerticalDeviation, fms.verticalDeviation);
+    EXPECT_EQ(block.FmsPhase, 5);
+    EXPECT_NEAR(above(), 152.4, 1.0);
+    EXPECT_NEAR(block.VerticalDeviation, 152.4, 2.0);
+    EXPECT_EQ(fms.verticalDeviationValid, 1);
+    EXPECT_NEAR(fms.verticalDeviation, 152.4, 2.0);
+    // Climbing away from the profile, the deviation growing: no intercept.
+    int withIntercept = 0;
+    for (int i = 0; i < 20 * 30; ++i) {
+        fly(152.4 + 6.0 * i / 30.0);
+        withIntercept += i > 5 * 30 && interceptAhead();
+    }
+    EXPECT_EQ(withIntercept, 0);
+    // 20 m above it, under 100 ft: none either.
+    withIntercept = 0;
+    for (int i = 0; i < 60 * 30; ++i) {
+        fly(20.0);
+        withIntercept += i > 40 * 30 && interceptAhead();
+    }
+    EXPECT_EQ(withIntercept, 0);
+    // 800 ft above it at idle with the autopilot in its managed descent mode: MORE DRAG.
+    for (int i = 0; i < 90 * 30 && std::fabs(above() - 243.8) > 1.0; ++i) {
+        fly(243.8);
+    }
+    EXPECT_NE(fms.speedMessageCode, 8); // not yet in the managed descent mode
+    idle = true;
+    for (int i = 0; i < 10 * 30; ++i) {
+        r->autoflight.activePitchMode = 12;
+        fly(243.8);
+    }
+    std::printf("[ descent ] 800 ft high: %.1f m above, 66152 %.1f, 66200 %d, E/WD throttles %.2f %.2f\n", above(),
+                fms.verticalDeviation, fms.speedMessageCode, r->displayOutputs.ewd.throttle[0],
+                r->displayOutputs.ewd.throttle[1]);
+    EXPECT_NEAR(fms.verticalDeviation, 243.8, 3.0);
+    EXPECT_LT(r->displayOutputs.ewd.throttle[0], 1.0f);
+    EXPECT_LT(r->displayOutputs.ewd.throttle[1], 1.0f);
+    EXPECT_EQ(fms.speedMessageCode, 8);
+    // A new cost index entered 800 ft high on the leg to D1: the recalculation re-predicts the
+    // descent from the deviation, lifting the estimated altitudes ahead by it but not past the
+    // AT constraint of D2.
+    ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "D1");
+    const char* const points[] = {"D1", "D1B", "D2", "D3"};
+    double before[4] = {}, deviation = 0.0;
+    auto estimated = [&](int k) { return route.GetWayPoint(route.FindWayPointSlot(points[k]))->GetEstimatedAlt(); };
+    for (int k = 0; k < 4; ++k) {
+        before[k] = estimated(k);
+    }
+    fmc.GetActiveData().CostIndex.value = 35;
+    for (int i = 0; i < 5 * 30 && estimated(0) == before[0]; ++i) {
+        deviation = block.VerticalDeviation;
+        fly(243.8);
+    }
+    std::printf("[ descent ] re-predicted at %.1f m: D1 %.0f -> %.0f, D1B %.0f -> %.0f, D2 %.0f -> %.0f, D3 %.0f -> %.0f\n",
+                deviation, before[0], estimated(0), before[1], estimated(1), before[2], estimated(2), before[3], estimated(3));
+    EXPECT_NEAR(estimated(0), before[0] + deviation, 2.0);
+    EXPECT_NEAR(estimated(1), before[1] + deviation, 2.0);
+    EXPECT_DOUBLE_EQ(estimated(2), 5000.0);
+    EXPECT_GT(before[3] + deviation, 5000.0);
+    EXPECT_DOUBLE_EQ(estimated(3), 5000.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
