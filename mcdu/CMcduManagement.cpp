@@ -202,14 +202,16 @@ void CMcduManagement::Update()
     DispatchPage(key, m_scratchpad);
     m_currentPageId = SelectPageByFunctionKey(m_currentPageId);
 
+    // While the panel holds its message-taken flag the mailbox stays empty; a message that
+    // comes meanwhile waits in its slot for the flag to drop, so that it is not lost.
     FmcMessageSlot& slot = m_fmcData->MessageSlot[m_side];
-    if (slot.pending) {
+    if (keys->messageTaken != 0) {
+        screen->mailbox[0] = '\0';
+    } else if (slot.pending) {
         BoundedCopy(screen->mailbox, slot.text, static_cast<int>(sizeof screen->mailbox));
         screen->mailboxColour = slot.colour;
         slot.pending = false;
     }
-    if (keys->messageTaken != 0)
-        screen->mailbox[0] = '\0';
 
     m_pageChanged = m_currentPageId != previousPageId;
     if (m_pageChanged)

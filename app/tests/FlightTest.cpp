@@ -17,12 +17,15 @@
 #include "cockpit/ADIBall.h"
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/LogFileClass.h"
 #include "core/NavFcns.h"
 #include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/KWP0001_02_Engines.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CDualFmc.h"
+#include "mcdu/CMcduPanel.h"
+#include "mcdu/tests/McduScreenDump.h"
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/tests/PlaceRecord.h"
@@ -42,6 +45,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -1669,3 +1675,162 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
+
+// The captain's MCDU worked with the mouse through the main dialog, from start-up: the screen
+// stays black without power, the Power action brings up the FMC's status page, and the keys
+// lead through the MCDU MENU, its pages and back.
+TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
+{
+    LogFileClass::SetEnabled(true);
+    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const McduKeyRecord& keys = r->panels.mcduKeys[0];
+    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
+    constexpr int kScreenLeft = 50, kScreenTop = 233, kScreenRight = 263, kScreenBottom = 412;
+    constexpr int kTitleHeight = 33, kLineHeight = 22;
+    constexpr int kScratchpadTop = kScreenTop + kTitleHeight + 6 * kLineHeight;
+
+    // A key held down over four key scans (a scan every fourth step), then released over two.
+    auto press = [&](const CButtonClass& key) {
+        dlg->OnLButtonDown({key.GetX() + 6, key.GetY() + 6});
+        RunToStep(Step() + 16);
+        dlg->OnLButtonUp({key.GetX() + 6, key.GetY() + 6});
+        RunToStep(Step() + 8);
+    };
+    auto letter = [&](char c) -> const CButtonClass& { return panel.GetCharacterKey(c - 'A'); };
+    auto line = [&](int n) { return mcdu_test::McduLineText(screen.dataLines[n - 1]); };
+    auto title = [&] { return mcdu_test::McduLineText(screen.title); };
+    // Pixels of a band of the screen that match a test, on a fresh paint.
+    auto countPixels = [&](int top, int bottom, auto&& match) {
+        dlg->OnPaint();
+        const ui::PixelBuffer window = dlg->GetWindowPixels();
+        int n = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = kScreenLeft; x < kScreenRight; ++x) {
+                const ui::Colour c = ui::ColourOf(window.Row(y)[x]);
+                n += match(ui::RedOf(c), ui::GreenOf(c), ui::BlueOf(c)) ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    auto lit = [](int red, int green, int blue) { return red + green + blue > 60; };
+    auto white = [](int red, int green, int blue) { return red > 180 && green > 180 && blue > 180; };
+    auto green = [](int red, int green, int blue) { return green > 150 && red < 120 && blue < 120; };
+    auto red = [](int red, int green, int blue) { return red > 150 && green < 100 && blue < 100; };
+    auto amber = [](int red, int green, int blue) { return red > 200 && green > 100 && green < 180 && blue < 90; };
+
+    // Before the Power action: the first click (on the picture, as the pilot's starts the run),
+    // then A typed into the panel's scratchpad; the unpowered screen stays black, scratchpad
+    // included.
+    RunToStep(4);
+    dlg->OnLButtonDown({600, 650});
+    dlg->OnLButtonUp({600, 650});
+    RunToStep(24); // the panels are scanned from the twentieth step
+    dlg->OnLButtonDown({letter('A').GetX() + 6, letter('A').GetY() + 6});
+    RunToStep(32);
+    dlg->OnLButtonUp({0, 0});
+    RunToStep(36);
+    EXPECT_STREQ(keys.scratchpad, "A");
+    ASSERT_EQ(screen.displayEnabled, 0);
+    EXPECT_EQ(countPixels(kScreenTop, kScreenBottom, lit), 0);
+
+    // The Power action at step 40 powers the MCDU; the FMC shows its status page.
+    for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    ASSERT_EQ(screen.displayEnabled, 1);
+    RunSeconds(1.0);
+    EXPECT_EQ(title(), "        A330-200        ");
+    EXPECT_EQ(line(1).substr(0, 9), "TRENT-721");
+    // The database periods of the simulated date, in local time as the page shows them.
+    static const char* const kPeriods[5] = {"01 JAN - 03 MAR", "04 MAR - 08 JUN", "09 JUN - 15 AUG",
+                                            "16 AUG - 01 NOV", "02 NOV - 31 DEC"};
+    const std::time_t now = r->simulatedTime.utc;
+    std::tm local{};
+    ASSERT_NE(localtime_r(&now, &local), nullptr);
+    const int month = local.tm_mon + 1, day = local.tm_mday;
+    const int active = month <= 2 || (month == 3 && day <= 2)                ? 0
+                       : month <= 5 || (month == 6 && day <= 3)              ? 1
+                       : month == 6 || month == 7 || (month == 8 && day <= 14) ? 2
+                       : month <= 11                                         ? 3
+                                                                             : 4;
+    EXPECT_EQ(line(2).substr(0, 15), kPeriods[active]);
+    EXPECT_EQ(line(2).substr(17, 5), " 1310");
+    EXPECT_EQ(line(3).substr(0, 17), std::string("{ ") + kPeriods[(active + 1) % 5]);
+    EXPECT_EQ(line(6), " -0.5      STATUS/XLOAD>");
+    EXPECT_GT(countPixels(kScreenTop, kScreenTop + kTitleHeight, white), 0);
+    // The FMC's message of the unaligned IRSs has taken the scratchpad's place, in amber.
+    EXPECT_STREQ(panel.GetScratchpadText(), "ALIGN IRS");
+    EXPECT_TRUE(panel.IsMessageShown());
+    EXPECT_GT(countPixels(kScratchpadTop, kScreenBottom, amber), 0);
+
+    // CLR clears the message; CLR on the empty scratchpad then asks for a CLR entry while held.
+    press(panel.GetClrKey());
+    RunSeconds(1.0);
+    EXPECT_STREQ(panel.GetScratchpadText(), "");
+    EXPECT_EQ(countPixels(kScratchpadTop, kScreenBottom, lit), 0);
+    dlg->OnLButtonDown({panel.GetClrKey().GetX() + 6, panel.GetClrKey().GetY() + 6});
+    RunToStep(Step() + 16);
+    EXPECT_EQ(keys.clrRequest, 1);
+    dlg->OnLButtonUp({0, 0});
+    RunToStep(Step() + 8);
+    EXPECT_EQ(keys.clrRequest, 0);
+
+    // MCDU MENU.
+    press(panel.GetPageKey(10));
+    EXPECT_EQ(title(), "        MCDU MENU       ");
+    EXPECT_EQ(line(1), "<FMC           NAV B/UP>");
+    EXPECT_EQ(line(3), "<CMS                    ");
+    EXPECT_EQ(line(6), "<ATSU            RETURN>");
+    EXPECT_GT(countPixels(kScreenTop + kTitleHeight, kScreenTop + kTitleHeight + kLineHeight, green), 0);
+    // 2R does nothing; 1R shows IN DEVELOPMENT with its red title, and its 6R returns.
+    press(panel.GetLineSelectKey(7));
+    EXPECT_EQ(title(), "        MCDU MENU       ");
+    press(panel.GetLineSelectKey(6));
+    EXPECT_NE(title().find("IN DEVELOPMENT"), std::string::npos) << title();
+    EXPECT_EQ(mcdu_test::McduLineColours(screen.title).find_first_not_of(".rR"), std::string::npos);
+    EXPECT_GT(countPixels(kScreenTop, kScreenTop + kTitleHeight, red), 0);
+    press(panel.GetLineSelectKey(11));
+    EXPECT_EQ(title(), "        MCDU MENU       ");
+    // 1L leads to the status page.
+    press(panel.GetLineSelectKey(0));
+    EXPECT_EQ(title(), "        A330-200        ");
+
+    // A page that is not built yet shows the test pattern.
+    press(panel.GetPageKey(2)); // PERF
+    EXPECT_EQ(line(1), "<12345678 LSK 1 6789012>");
+
+    // Letters fill the key record's scratchpad; CLR takes the last one off and raises the
+    // message-clear byte while held; 1L sends the text with key code 1 and empties the panel's.
+    press(letter('A'));
+    press(letter('B'));
+    press(letter('C'));
+    EXPECT_STREQ(keys.scratchpad, "ABC");
+    dlg->OnLButtonDown({panel.GetClrKey().GetX() + 6, panel.GetClrKey().GetY() + 6});
+    RunToStep(Step() + 8);
+    EXPECT_STREQ(keys.scratchpad, "AB");
+    EXPECT_EQ(keys.messageClearRequest, 1);
+    dlg->OnLButtonUp({0, 0});
+    RunToStep(Step() + 8);
+    EXPECT_EQ(keys.messageClearRequest, 0);
+    const CButtonClass& left1 = panel.GetLineSelectKey(0);
+    dlg->OnLButtonDown({left1.GetX() + 6, left1.GetY() + 6});
+    RunToStep(Step() + 8);
+    EXPECT_EQ(keys.keyCode, 1);
+    EXPECT_STREQ(keys.scratchpad, "AB");
+    EXPECT_EQ(panel.GetScratchpadText()[0], '\0');
+    dlg->OnLButtonUp({0, 0});
+    RunToStep(Step() + 8);
+    EXPECT_EQ(keys.keyCode, 0);
+
+    // The key log reaches the trainer's log file.
+    dlg->GetRealTimeLoop()->Stop();
+    dlg->OnClose();
+    dlg.reset();
+    LogFileClass::SetEnabled(false);
+    std::ifstream log(place.folder / "Logs" / "Zidoziz_LogFile.txt");
+    std::stringstream logged;
+    logged << log.rdbuf();
+    EXPECT_NE(logged.str().find("MENU Key pressed"), std::string::npos);
+    EXPECT_NE(logged.str().find("LSK_L01 pressed With scratch pad entry : AB"), std::string::npos);
+}
+

@@ -159,14 +159,21 @@ TEST_F(ManagerTest, a_pending_message_reaches_the_mailbox_and_the_taken_flag_emp
     EXPECT_EQ(Screen().mailboxColour, 1);
     EXPECT_FALSE(slot.pending);
 
-    // The panel took it and keeps the flag for five key scans.
+    // The panel took it and keeps the flag for five key scans; a message that comes meanwhile
+    // (here the scratchpad clear) waits for the flag to drop.
     Keys().messageTaken = 1;
+    BoundedCopy(slot.text, "@", static_cast<int>(sizeof slot.text));
+    slot.colour = 0;
     slot.pending = true;
     Step();
     EXPECT_STREQ(Screen().mailbox, "");
     Step(19);
     EXPECT_STREQ(Screen().mailbox, "");
+    EXPECT_TRUE(slot.pending);
     Keys().messageTaken = 0;
+    Step();
+    EXPECT_STREQ(Screen().mailbox, "@");
+    EXPECT_FALSE(slot.pending);
     BoundedCopy(slot.text, "CHECK WEIGHT", static_cast<int>(sizeof slot.text));
     slot.colour = 2;
     slot.pending = true;
