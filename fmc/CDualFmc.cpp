@@ -132,7 +132,8 @@ bool CDualFmc::Initialise(GenericSimSharedMemory* record)
     for (int side = 0; side < kSideCount; ++side) {
         m_mcdu[side]->SetFmcSharedData(&m_activeData);
         if (!m_mcdu[side]->InitialiseMcduManager(record, &m_activeRoute, &m_activePerformance, side)) {
-            SetError3("CDualFmc::Initialise", "The MCDU manager failed to initialise", m_mcdu[side]->GetErrorText());
+            SetError3("CDualFmc::Initialise", "The MCDU manager failed to initialise",
+                      m_mcdu[side]->GetErrorText());
             m_initialised = false;
             ok = false;
         }

@@ -11,12 +11,13 @@
 namespace {
 
 constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.h $Revision: 1.1 $";
+constexpr const char* kHeaderRevision =
+    "%Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.h $Revision: 1.1 $";
 constexpr const char* kBindWhere = "CMcduManagement::InitialiseMcduManager";
 
 constexpr int kCruisePhase = 4;
 constexpr double kFeetToMetres = 0.3048;
-constexpr double kFcuAltitudeTolerance = 10.0;     // m
+constexpr double kFcuAltitudeTolerance = 10.0;        // m
 constexpr double kFollowBelowDistance = 370320.82701; // m, 200 NM
 constexpr double kPoundsPerKilogram = 2.204622622;
 constexpr int kRightAnnunciator = 1;
@@ -119,13 +120,14 @@ bool CMcduManagement::InitialisePages()
 {
     ViewInitialise progress;
     progress.ReportStep("A330 MCDU Pages", kRevision);
-    const PageBinding binding{m_side,   false,    m_fmcData, &m_navAids, &m_airports, &m_runways,
-                              m_route, m_performance};
+    const PageBinding binding{m_side,      false,      m_fmcData, &m_navAids,
+                              &m_airports, &m_runways, m_route,   m_performance};
     bool ok = true;
     NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
-    for (CMcduBasePage* page : {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
-                                static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
+          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
         NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
     if (!ok) {
         LogFileClass log;
@@ -272,7 +274,8 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     if (!m_fmcData->LightHold)
         m_sidePage.SetAnnunciator(m_side, LightsPageAnnunciator(next) ? kPageAnnunciator : 0);
 
-    CMcduBasePage::PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : kPoundsPerKilogram;
+    CMcduBasePage::PageData().weightFactor =
+        m_record->options.weightsInKilograms != 0 ? 1.0 : kPoundsPerKilogram;
 }
 
 int CMcduManagement::SelectPageByFunctionKey(int pageId)

@@ -24,7 +24,7 @@ struct McduScreenBlock;
 class CMcduManagement : public KW_ErrorReport, public McduManagerInterface
 {
 public:
-    static constexpr int kSideCount = 2; // sides with a key record and a screen block
+    static constexpr int kSideCount = 2;          // sides with a key record and a screen block
     static constexpr int kCruiseLevelDelay = 120; // steps an FCU altitude must stay before it is taken
 
     CMcduManagement();

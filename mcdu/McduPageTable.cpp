@@ -26,8 +26,10 @@ constexpr int kFunctionKeyCount = static_cast<int>(sizeof kFunctionKeyPages / si
 
 // zfw max, min; fuel max, min; CG max, min; gross weight max, min; taxi max, min; route reserve max, min.
 constexpr WeightLimits kA330 = {182.0, 112.0, 111.0, 5.0, 35.0, 8.0, 251.0, 112.0, 4.0, 0.0, 20.0, 0.0};
-constexpr WeightLimits kA320 = {80.0, 35.0, 21.0, 0.0, 45.0, 8.0, 99.9, 35.0, 4.490564462691974, 0.0, 11.0, 0.0};
-constexpr WeightLimits kA320Fit11 = {80.0, 35.0, 21.0, 0.0, 45.0, 8.0, 99.9, 35.0, 4.082331329719976, 0.0, 11.0, 0.0};
+constexpr WeightLimits kA320 = {80.0, 35.0, 21.0, 0.0, 45.0, 8.0, 99.9, 35.0, 4.490564462691974,
+                                0.0,  11.0, 0.0};
+constexpr WeightLimits kA320Fit11 = {80.0, 35.0, 21.0, 0.0, 45.0, 8.0, 99.9, 35.0, 4.082331329719976,
+                                     0.0,  11.0, 0.0};
 constexpr WeightLimits kA320Fit12 = {80.0, 35.0, 14.0, 0.0, 45.0, 8.0, 99.9, 35.0, 9.0, 0.0, 10.0, 0.0};
 
 } // namespace

@@ -5,10 +5,10 @@
 #include "mcdu/McduPageRecords.h"
 
 namespace McduPageId {
-constexpr int kTop = 0;            // status page of aircraft, engine and database
-constexpr int kPrevious = 1;       // a page result: back to the page shown before
-constexpr int kProgress = 4;       // PROG
-constexpr int kTestPattern = 5;    // the screen test page; also 8 and every id without a page
+constexpr int kTop = 0;         // status page of aircraft, engine and database
+constexpr int kPrevious = 1;    // a page result: back to the page shown before
+constexpr int kProgress = 4;    // PROG
+constexpr int kTestPattern = 5; // the screen test page; also 8 and every id without a page
 constexpr int kTestPatternAlt = 8;
 constexpr int kAtsu = 9;
 constexpr int kCms = 10;

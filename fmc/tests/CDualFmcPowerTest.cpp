@@ -29,7 +29,8 @@ TEST_F(DualFmcPower, builds_bound_to_the_a330_key_records_with_the_secondary_pla
 
 TEST_F(DualFmcPower, without_a_record_initialisation_fails_with_its_text_and_update_is_safe)
 {
-    CDualFmc broken(nullptr, std::make_unique<CMcduManagerStandIn>(), std::make_unique<CMcduManagerStandIn>());
+    CDualFmc broken(nullptr, std::make_unique<CMcduManagerStandIn>(),
+                    std::make_unique<CMcduManagerStandIn>());
     EXPECT_FALSE(broken.IsInitialised());
     EXPECT_STRNE(broken.GetErrorText(), "");
     broken.Update(kDt);
@@ -56,7 +57,8 @@ TEST_F(DualFmcPower, a_page_manager_that_refuses_its_binding_fails_initialisatio
     refusing->RefuseBinding();
     CDualFmc fmcWithRefusal(record.get(), std::make_unique<CMcduManagerStandIn>(), std::move(refusing));
     EXPECT_FALSE(fmcWithRefusal.IsInitialised());
-    EXPECT_NE(std::strstr(fmcWithRefusal.GetErrorText(), "refused"), nullptr) << fmcWithRefusal.GetErrorText();
+    EXPECT_NE(std::strstr(fmcWithRefusal.GetErrorText(), "refused"), nullptr)
+        << fmcWithRefusal.GetErrorText();
 }
 
 TEST_F(DualFmcPower, an_fms_supply_powers_the_fmc_after_half_a_second_and_holds_it_for_twenty)

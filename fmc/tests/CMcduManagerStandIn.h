@@ -2,9 +2,9 @@
 // A recording MCDU page manager for the dual FMC's tests: it keeps what it is
 // given and records every call so that tests can check what the dual FMC asked
 // for and in which order.
+#include "StandInCallLog.h"
 #include "core/TextFunctions.h"
 #include "fmc/McduManagerInterface.h"
-#include "StandInCallLog.h"
 
 class CMcduManagerStandIn final : public McduManagerInterface
 {
@@ -26,7 +26,8 @@ public:
         m_calls.Add("InitialiseSecFltPlan");
         return m_bindingSucceeds;
     }
-    bool InitialiseMcduManager(GenericSimSharedMemory*, CRouteManager*, CPerformanceManager*, int side) override
+    bool InitialiseMcduManager(GenericSimSharedMemory*, CRouteManager*, CPerformanceManager*,
+                               int side) override
     {
         m_calls.Add("InitialiseMcduManager");
         m_side = side;

@@ -1,10 +1,10 @@
 #pragma once
 // A dual FMC on a record of its own, with the shipped navigation data, stepped
 // at the executive's half rate.
+#include "CMcduManagerStandIn.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
-#include "CMcduManagerStandIn.h"
 
 #include <gtest/gtest.h>
 

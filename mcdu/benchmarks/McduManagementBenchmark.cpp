@@ -43,8 +43,8 @@ void UpdateWithMenuShown(benchmark::State& state)
         allocations += AllocationCounter::Stop();
     }
     state.counters["page"] = manager->GetCurrentPageId();
-    state.counters["allocations"] = benchmark::Counter(static_cast<double>(allocations),
-                                                       benchmark::Counter::kAvgIterations);
+    state.counters["allocations"] =
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(UpdateWithMenuShown);
 

@@ -18,9 +18,15 @@ constexpr char kLines[12][CMcduBasePage::kLineSize] = {
     "                        ", "<ATSU            RETURN>", //
 };
 
-// Page of each line-select key 1L..6L, 1R..6R whose field is a link (-1 none).
-constexpr int kTargets[12] = {McduPageId::kTop,  -1, McduPageId::kCms, -1, -1, McduPageId::kAtsu,
-                              McduPageId::kInDevelopment, -1, -1, -1, -1, McduPageId::kPrevious};
+// Page of each line-select key whose field is a link, 1L..6L and 1R..6R (-1 none).
+constexpr int kLeftTargets[6] = {McduPageId::kTop, -1, McduPageId::kCms, -1, -1, McduPageId::kAtsu};
+constexpr int kRightTargets[6] = {McduPageId::kInDevelopment, -1, -1, -1, -1, McduPageId::kPrevious};
+
+int Target(int key)
+{
+    return key < McduKeyRecord::kFirstRightKey ? kLeftTargets[key - McduKeyRecord::kFirstLeftKey]
+                                               : kRightTargets[key - McduKeyRecord::kFirstRightKey];
+}
 
 } // namespace
 
@@ -44,8 +50,8 @@ int CMcduMenuPage::Update(int key, const char* scratchpad, int pageId)
     SetScratchpad(scratchpad);
     if (m_keyReleased && key >= McduKeyRecord::kNoKey && key <= McduKeyRecord::kFirstRightKey + 5) {
         const int type = ProcessLskEntry(key, LskEntry{});
-        if ((type == kFieldLink || type == kFieldLinkAlways) && kTargets[key - 1] >= 0)
-            result = kTargets[key - 1];
+        if ((type == kFieldLink || type == kFieldLinkAlways) && Target(key) >= 0)
+            result = Target(key);
     }
     m_keyReleased = key == McduKeyRecord::kNoKey;
     return result;

@@ -13,8 +13,8 @@ public:
     void ComputePageData() override {}
 
 protected:
-    CPlaceholderPage(const char* sourceRevision, const char* headerRevision, const char* title, int titleColour,
-                     int linesColour, const char (&lines)[12][kLineSize]);
+    CPlaceholderPage(const char* sourceRevision, const char* headerRevision, const char* title,
+                     int titleColour, int linesColour, const char (&lines)[12][kLineSize]);
 
 private:
     const char* m_title;

@@ -13,8 +13,8 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7315 TopPage.c
 constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7315 TopPage.h $Revision: 1.1 $";
 
 constexpr int kPreflight = 1;
-constexpr int kSwapKey = 3;                 // 3L
-constexpr int kStatusKey = 12;              // 6R
+constexpr int kSwapKey = 3;    // 3L
+constexpr int kStatusKey = 12; // 6R
 constexpr const char* kBlank = "                        ";
 
 constexpr char kPeriods[CTopPage::kPeriodCount][17] = {
@@ -23,35 +23,55 @@ constexpr char kPeriods[CTopPage::kPeriodCount][17] = {
 
 // Label lines of rows 0..5; null leaves the row's label alone.
 constexpr const char* kLabels[CMcduBasePage::kRows] = {
-    " ENG                    ", " ACTIVE NAV DATA BASE   ", " SECOND NAV DATA BASE   ",
-    "                 STORED ", nullptr,                    "PERF FACTOR     SOFTWARE",
+    " ENG                    ",
+    " ACTIVE NAV DATA BASE   ",
+    " SECOND NAV DATA BASE   ",
+    "                 STORED ",
+    nullptr,
+    "PERF FACTOR     SOFTWARE",
 };
 
 const char* AircraftModel(int fit)
 {
     switch (fit) {
-    case 5: return "A340-200";
-    case 6: return "A340-100";
-    case 7: return "A330-100";
-    case 8: return "A330-200";
-    case 9: return "A330-300";
-    case 10: return "A320-100";
-    case 11: return "A321-200";
-    case 12: return "A319-200";
-    case 13: return "A320-100";
-    default: return "XXX-XXX";
+    case 5:
+        return "A340-200";
+    case 6:
+        return "A340-100";
+    case 7:
+        return "A330-100";
+    case 8:
+        return "A330-200";
+    case 9:
+        return "A330-300";
+    case 10:
+        return "A320-100";
+    case 11:
+        return "A321-200";
+    case 12:
+        return "A319-200";
+    case 13:
+        return "A320-100";
+    default:
+        return "XXX-XXX";
     }
 }
 
 const char* EngineModel(int engineType)
 {
     switch (engineType) {
-    case 0: return "TRENT-721";
-    case 2: return "PW4164";
-    case 4: return "V2500";
-    case 5: return "CFM-56B";
-    case 6: return "PW6100";
-    default: return "CF6-80E1";
+    case 0:
+        return "TRENT-721";
+    case 2:
+        return "PW4164";
+    case 4:
+        return "V2500";
+    case 5:
+        return "CFM-56B";
+    case 6:
+        return "PW6100";
+    default:
+        return "CF6-80E1";
     }
 }
 
@@ -144,5 +164,6 @@ void CTopPage::UpdatePage()
     char second[McduTextRecord::kTextSize];
     std::snprintf(second, sizeof second, "%c %s", '{', GetPeriodText(m_secondPeriod));
     SendText(McduText(second, McduScreenBlock::kCyan, false, 2, 0));
-    BoundedCopy(m_fmcData->ActiveDatabasePeriod, active, static_cast<int>(sizeof m_fmcData->ActiveDatabasePeriod));
+    BoundedCopy(m_fmcData->ActiveDatabasePeriod, active,
+                static_cast<int>(sizeof m_fmcData->ActiveDatabasePeriod));
 }

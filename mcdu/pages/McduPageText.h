@@ -3,7 +3,8 @@
 #include "core/TextFunctions.h"
 #include "mcdu/McduPageRecords.h"
 
-inline McduTextRecord McduText(const char* text, int colour, bool large, int row, int column, bool label = false)
+inline McduTextRecord McduText(const char* text, int colour, bool large, int row, int column,
+                               bool label = false)
 {
     McduTextRecord record{};
     BoundedCopy(record.text, text, static_cast<int>(sizeof record.text));

@@ -1,10 +1,10 @@
 // The two page managers as the dual FMC owns, binds and steps them: the status
 // page after power-up, the menu key and the CLR entry through the mailbox.
+#include "McduScreenDump.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
 #include "mcdu/CMcduManagement.h"
-#include "McduScreenDump.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,10 @@ protected:
         record = std::make_unique<GenericSimSharedMemory>();
         const std::string folder = std::string(ZZ_DATA_DIR) + "/NavData";
         const std::string fix = folder + "/pssfix.dat";
-        BoundedCopy(record->paths.fixDataFile, fix.c_str(), static_cast<int>(sizeof record->paths.fixDataFile));
-        BoundedCopy(record->paths.navDataPath, folder.c_str(), static_cast<int>(sizeof record->paths.navDataPath));
+        BoundedCopy(record->paths.fixDataFile, fix.c_str(),
+                    static_cast<int>(sizeof record->paths.fixDataFile));
+        BoundedCopy(record->paths.navDataPath, folder.c_str(),
+                    static_cast<int>(sizeof record->paths.navDataPath));
         fmc = std::make_unique<CDualFmc>(record.get(), std::make_unique<CMcduManagement>(),
                                          std::make_unique<CMcduManagement>());
         ASSERT_TRUE(fmc->IsInitialised()) << fmc->GetErrorText();
@@ -42,7 +44,10 @@ protected:
             fmc->Update(kDt);
     }
     McduScreenBlock& Screen(int side) { return record->mcduFms.mcduScreens[side]; }
-    std::string Text(int side, int line) { return mcdu_test::McduScreenLines(Screen(side))[line].substr(0, 24); }
+    std::string Text(int side, int line)
+    {
+        return mcdu_test::McduScreenLines(Screen(side))[line].substr(0, 24);
+    }
 
     std::unique_ptr<GenericSimSharedMemory> record;
     std::unique_ptr<CDualFmc> fmc;

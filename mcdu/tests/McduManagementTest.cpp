@@ -28,7 +28,8 @@ TEST_F(ManagerTest, binding_refuses_a_bad_side_or_a_missing_part_with_its_text)
         SCOPED_TRACE(c.text);
         CMcduManagement fresh;
         fresh.SetFmcSharedData(active.get());
-        EXPECT_FALSE(fresh.InitialiseMcduManager(c.record ? record.get() : nullptr, c.route ? route.get() : nullptr,
+        EXPECT_FALSE(fresh.InitialiseMcduManager(c.record ? record.get() : nullptr,
+                                                 c.route ? route.get() : nullptr,
                                                  c.performance ? performance.get() : nullptr, c.side));
         const std::string text = fresh.GetErrorText();
         EXPECT_EQ(text.rfind("CMcduManagement::InitialiseMcduManager", 0), 0u) << text;
@@ -124,7 +125,7 @@ TEST_F(ManagerTest, clr_acceptance_follows_the_clr_column_of_the_dispatched_id)
     {
         int id;
         bool accepted;
-    } cases[] = {{0, false}, {4, true}, {12, false}, {18, true}, {26, true}, {44, true}, {53, false},
+    } cases[] = {{0, false},  {4, true},  {12, false}, {18, true},  {26, true},   {44, true}, {53, false},
                  {68, false}, {78, true}, {97, false}, {103, true}, {120, false}, {-3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);

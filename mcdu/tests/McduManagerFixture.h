@@ -1,6 +1,7 @@
 #pragma once
 // A page manager of one side bound to a record of its own, a scripted FMC data
 // block and route managers that read the shipped navigation data.
+#include "McduScreenDump.h"
 #include "core/FmcSharedData.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -8,7 +9,6 @@
 #include "mcdu/CMcduManagement.h"
 #include "mcdu/McduPageTable.h"
 #include "navdata/CRouteManager.h"
-#include "McduScreenDump.h"
 
 #include <gtest/gtest.h>
 

@@ -25,7 +25,8 @@ TEST_F(MenuTopTest, the_status_page_shows_aircraft_engine_databases_and_the_pref
     EXPECT_STREQ(active->ActiveDatabasePeriod, "01 JAN - 03 MAR");
 }
 
-TEST_F(MenuTopTest, the_status_prompt_is_drawn_only_in_preflight_but_6r_leads_to_the_part_numbers_in_every_phase)
+TEST_F(MenuTopTest,
+       the_status_prompt_is_drawn_only_in_preflight_but_6r_leads_to_the_part_numbers_in_every_phase)
 {
     active->FmsPhase = 4;
     Step();
@@ -77,18 +78,21 @@ TEST_F(MenuTopTest, the_title_and_engine_follow_the_fit_and_the_engine_type)
     {
         int fit;
         const char* title;
-    } fits[] = {{5, "A340-200"}, {6, "A340-100"}, {7, "A330-100"}, {8, "A330-200"}, {9, "A330-300"},
+    } fits[] = {{5, "A340-200"},  {6, "A340-100"},  {7, "A330-100"},  {8, "A330-200"},  {9, "A330-300"},
                 {10, "A320-100"}, {11, "A321-200"}, {12, "A319-200"}, {13, "A320-100"}, {4, "XXX-XXX"}};
     for (const auto& c : fits) {
         CMcduBasePage::PageData().aircraftFit = c.fit;
         Step();
-        EXPECT_EQ(Text(0).substr(12 - static_cast<int>(std::strlen(c.title)) / 2, std::strlen(c.title)), c.title);
+        EXPECT_EQ(Text(0).substr(12 - static_cast<int>(std::strlen(c.title)) / 2, std::strlen(c.title)),
+                  c.title);
     }
-    const char* engines[] = {"TRENT-721", "CF6-80E1", "PW4164", "CF6-80E1", "V2500", "CFM-56B", "PW6100", "CF6-80E1"};
+    const char* engines[] = {"TRENT-721", "CF6-80E1", "PW4164", "CF6-80E1",
+                             "V2500",     "CFM-56B",  "PW6100", "CF6-80E1"};
     for (int type = 0; type < 8; ++type) {
         record->options.engineType = type;
         Step();
-        EXPECT_EQ(Text(2), std::string(engines[type]) + std::string(24 - std::strlen(engines[type]), ' ')) << type;
+        EXPECT_EQ(Text(2), std::string(engines[type]) + std::string(24 - std::strlen(engines[type]), ' '))
+            << type;
     }
 }
 
@@ -120,7 +124,8 @@ TEST_F(MenuTopTest, the_menu_keys_lead_to_their_pages)
     {
         int key;
         int page;
-    } cases[] = {{k1L, 0}, {k1R, 11}, {k3L, 10}, {k6L, 9}, {k6R, kTop}, {k2R, kMenu}, {2, kMenu}, {13, kMenu}};
+    } cases[] = {{k1L, 0},    {k1R, 11},    {k3L, 10},  {k6L, 9},
+                 {k6R, kTop}, {k2R, kMenu}, {2, kMenu}, {13, kMenu}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         Show(kTop);
