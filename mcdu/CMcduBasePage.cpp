@@ -47,15 +47,35 @@ McduScreenBlock* CMcduBasePage::ScreenBlock() const
 
 // ---- Binding ------------------------------------------------------------------
 
-bool CMcduBasePage::CheckBindingSide(int side)
+bool CMcduBasePage::CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth)
 {
-    if (side < 0) {
-        SetErrorValue(kInitialiseWhere, "Side Negative ", side);
+    if (binding.side < 0) {
+        SetErrorValue(kInitialiseWhere, "Side Negative ", binding.side);
         return false;
     }
-    if (side >= kSideCount) {
-        SetErrorValue(kInitialiseWhere, "Side Invalide ", side);
+    if (binding.side >= kSideCount) {
+        SetErrorValue(kInitialiseWhere, "Side Invalide ", binding.side);
         return false;
+    }
+    struct Check
+    {
+        bool missing;
+        const char* text;
+    };
+    const Check checks[] = {
+        {record == nullptr, "Shared Memory is NULL"},
+        {binding.fmcData == nullptr, "FMC Shared pointer NULL"},
+        {depth >= kWithNavAids && binding.navAids == nullptr, "Nav Aid Manager ptr is NULL"},
+        {depth >= kWithManagers && binding.airports == nullptr, "Airport Manager ptr is NULL"},
+        {depth >= kWithManagers && binding.runways == nullptr, "Runway Manager ptr is NULL"},
+        {depth >= kWithManagers && binding.route == nullptr, "Route Manager ptr is NULL"},
+        {depth >= kWithManagers && binding.performance == nullptr, "Performance Manager ptr is NULL"},
+    };
+    for (const Check& check : checks) {
+        if (check.missing) {
+            SetError(kInitialiseWhere, check.text);
+            return false;
+        }
     }
     return true;
 }
@@ -89,15 +109,8 @@ bool CMcduBasePage::BindMessages()
 
 bool CMcduBasePage::Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData)
 {
-    if (!CheckBindingSide(side)) {
-        return false;
-    }
-    if (record == nullptr) {
-        SetError(kInitialiseWhere, "Shared Memory is NULL");
-        return false;
-    }
-    if (fmcData == nullptr) {
-        SetError(kInitialiseWhere, "FMC Shared pointer NULL");
+    const PageBinding binding{side, false, fmcData, nullptr, nullptr, nullptr, nullptr, nullptr};
+    if (!CheckBinding(record, binding, kRecordAndData)) {
         return false;
     }
     BindCommon(record, side, fmcData);
@@ -107,19 +120,8 @@ bool CMcduBasePage::Initialise(GenericSimSharedMemory* record, int side, FmcShar
 bool CMcduBasePage::Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData,
                                CNavAidManager* navAids)
 {
-    if (!CheckBindingSide(side)) {
-        return false;
-    }
-    if (record == nullptr) {
-        SetError(kInitialiseWhere, "Shared Memory is NULL");
-        return false;
-    }
-    if (fmcData == nullptr) {
-        SetError(kInitialiseWhere, "FMC Shared pointer NULL");
-        return false;
-    }
-    if (navAids == nullptr) {
-        SetError(kInitialiseWhere, "Nav Aid Manager ptr is NULL");
+    const PageBinding binding{side, false, fmcData, navAids, nullptr, nullptr, nullptr, nullptr};
+    if (!CheckBinding(record, binding, kWithNavAids)) {
         return false;
     }
     BindCommon(record, side, fmcData);
@@ -129,28 +131,8 @@ bool CMcduBasePage::Initialise(GenericSimSharedMemory* record, int side, FmcShar
 
 bool CMcduBasePage::Initialise(GenericSimSharedMemory* record, const PageBinding& binding)
 {
-    if (!CheckBindingSide(binding.side)) {
+    if (!CheckBinding(record, binding, kWithManagers)) {
         return false;
-    }
-    struct Check
-    {
-        bool missing;
-        const char* text;
-    };
-    const Check checks[] = {
-        {record == nullptr, "Shared Memory is NULL"},
-        {binding.fmcData == nullptr, "FMC Shared pointer NULL"},
-        {binding.navAids == nullptr, "Nav Aid Manager ptr is NULL"},
-        {binding.airports == nullptr, "Airport Manager ptr is NULL"},
-        {binding.runways == nullptr, "Runway Manager ptr is NULL"},
-        {binding.route == nullptr, "Route Manager ptr is NULL"},
-        {binding.performance == nullptr, "Performance Manager ptr is NULL"},
-    };
-    for (const Check& check : checks) {
-        if (check.missing) {
-            SetError(kInitialiseWhere, check.text);
-            return false;
-        }
     }
     BindCommon(record, binding.side, binding.fmcData);
     m_navAids = binding.navAids;
@@ -189,6 +171,7 @@ void CMcduBasePage::RegisterVersion()
         AddRevision(kSourceRevision);
         AddRevision(kHeaderRevision);
         AddRevision(kScreenRevision);
+        RegisterScratchpadReadersVersion();
         m_remember.SetInt(0);
         m_magneticVariation = 0.0;
     }
@@ -267,72 +250,68 @@ struct MarkValid
 
 int CMcduBasePage::ParseFieldEntry(int fieldType, LskEntry entry)
 {
-    const bool hasText = m_scratchpad.hasText;
-    auto storeText = [&] {
-        if (auto* text = std::get_if<FmcTextEntry*>(&entry)) {
-            UpdateFmcSharedText(*text);
-        } else if (auto* number = std::get_if<FmcFlightNumberEntry*>(&entry)) {
-            UpdateFmcSharedText(*number);
-        }
+    enum class Store { kText, kInteger, kDecimal };
+    using Reader = bool (CMcduBasePage::*)(ScratchpadRecord&);
+    struct ParsedField
+    {
+        int fieldType;
+        Reader reader; // null: the text as typed
+        Store store;
     };
-    auto storeInt = [&] {
-        if (auto* integer = std::get_if<FmcIntEntry*>(&entry)) {
-            UpdateFmcSharedInt(*integer);
-        }
-    };
-    auto storeDecimal = [&] {
-        if (auto* value = std::get_if<FmcValueEntry*>(&entry)) {
-            UpdateFmcSharedInterface(*value);
-        } else if (auto* decimal = std::get_if<FmcDoubleEntry*>(&entry)) {
-            UpdateFmcSharedInterface(*decimal);
-        } else {
-            UpdateFmcSharedInterface(static_cast<FmcDoubleEntry*>(nullptr));
-        }
+    static const ParsedField kParsedFields[] = {
+        {kFieldText, nullptr, Store::kText},
+        {kFieldFlightLevel, &CMcduBasePage::ReadFlightLevelField, Store::kText},
+        {kFieldOriginDestination, &CMcduBasePage::ReadOriginDestinationField, Store::kText},
+        {kFieldInteger, &CMcduBasePage::ReadScratchpadInteger, Store::kInteger},
+        {kFieldUnsigned, &CMcduBasePage::ReadScratchpadInteger, Store::kInteger},
+        {kFieldSpeed, &CMcduBasePage::ReadSpeedField, Store::kInteger},
+        {kFieldDecimal, &CMcduBasePage::ReadDecimalField, Store::kDecimal},
+        {kFieldBlockFuel, &CMcduBasePage::ReadBlockFuelField, Store::kDecimal},
+        {kFieldZfw, &CMcduBasePage::ReadZfwField, Store::kDecimal},
     };
 
-    // With an empty scratchpad no parser runs: a text entry shows its text, the others stay.
+    const bool hasText = m_scratchpad.hasText;
+    for (const ParsedField& field : kParsedFields) {
+        if (field.fieldType != fieldType) {
+            continue;
+        }
+        // With an empty scratchpad no parser runs: a text entry shows its own text, a number stays.
+        if (!hasText && field.store != Store::kText) {
+            return fieldType;
+        }
+        if (hasText && field.reader != nullptr && !(this->*field.reader)(m_scratchpad)) {
+            if (fieldType == kFieldOriginDestination) {
+                SendHelpMessage("Origin/Destination entry expected to be XXXX/XXXX, EG KIAD/EDDM");
+            }
+            return fieldType;
+        }
+        switch (field.store) {
+        case Store::kText:
+            if (auto* text = std::get_if<FmcTextEntry*>(&entry)) {
+                UpdateFmcSharedText(*text);
+            } else if (auto* number = std::get_if<FmcFlightNumberEntry*>(&entry)) {
+                UpdateFmcSharedText(*number);
+            }
+            break;
+        case Store::kInteger:
+            if (auto* integer = std::get_if<FmcIntEntry*>(&entry)) {
+                UpdateFmcSharedInt(*integer);
+            }
+            break;
+        case Store::kDecimal:
+            if (auto* value = std::get_if<FmcValueEntry*>(&entry)) {
+                UpdateFmcSharedInterface(*value);
+            } else if (auto* decimal = std::get_if<FmcDoubleEntry*>(&entry)) {
+                UpdateFmcSharedInterface(*decimal);
+            } else {
+                UpdateFmcSharedInterface(static_cast<FmcDoubleEntry*>(nullptr));
+            }
+            break;
+        }
+        return fieldType;
+    }
+
     switch (fieldType) {
-    case kFieldText:
-        storeText();
-        break;
-    case kFieldFlightLevel:
-        if (!hasText || ReadFlightLevelField(m_scratchpad)) {
-            storeText();
-        }
-        break;
-    case kFieldOriginDestination:
-        if (!hasText || ReadOriginDestinationField(m_scratchpad)) {
-            storeText();
-        } else {
-            SendHelpMessage("Origin/Destination entry expected to be XXXX/XXXX, EG KIAD/EDDM");
-        }
-        break;
-    case kFieldInteger:
-    case kFieldUnsigned:
-        if (hasText && ReadScratchpadInteger(m_scratchpad)) {
-            storeInt();
-        }
-        break;
-    case kFieldSpeed:
-        if (hasText && ReadSpeedField(m_scratchpad)) {
-            storeInt();
-        }
-        break;
-    case kFieldDecimal:
-        if (hasText && ReadDecimalField(m_scratchpad)) {
-            storeDecimal();
-        }
-        break;
-    case kFieldBlockFuel:
-        if (hasText && ReadBlockFuelField(m_scratchpad)) {
-            storeDecimal();
-        }
-        break;
-    case kFieldZfw:
-        if (hasText && ReadZfwField(m_scratchpad)) {
-            storeDecimal();
-        }
-        break;
     case kFieldIdent:
         if (auto* text = std::get_if<FmcTextEntry*>(&entry); text != nullptr && *text != nullptr) {
             if ((*text)->entered && !hasText) {
@@ -401,38 +380,54 @@ bool CMcduBasePage::IsClr(const char* text)
 
 // ---- Storing entries ------------------------------------------------------------------
 
-bool CMcduBasePage::UpdateFmcSharedText(FmcTextEntry* entry)
+namespace {
+
+// A text entry takes the scratchpad; with an empty scratchpad its own text is shown instead.
+template <typename Entry, typename Show>
+bool StoreText(Entry* entry, const ScratchpadRecord& scratchpad, Show show)
 {
     if (entry == nullptr) {
         return false;
     }
-    if (!m_scratchpad.hasText) {
+    if (!scratchpad.hasText) {
         if (entry->text[0] != '\0') {
-            SetScratchpadMessage(entry->text);
+            show(entry->text);
         }
         return false;
     }
-    CopyTextN(entry->text, m_scratchpad.text, static_cast<int>(sizeof entry->text) - 1);
+    CopyTextN(entry->text, scratchpad.text, static_cast<int>(sizeof entry->text) - 1);
     entry->entered = true;
     entry->changed = true;
     return true;
 }
 
-bool CMcduBasePage::UpdateFmcSharedText(FmcFlightNumberEntry* entry)
+template <typename Entry> bool StoreDecimal(Entry* entry, const ScratchpadRecord& scratchpad, KW_ErrorReport& errors)
 {
     if (entry == nullptr) {
+        errors.SetError("CMcduBasePage::UpdateFmcSharedInterface", "Argument invalid Pointer");
         return false;
     }
-    if (!m_scratchpad.hasText) {
-        if (entry->text[0] != '\0') {
-            SetScratchpadMessage(entry->text);
-        }
+    if (!scratchpad.hasText) {
         return false;
     }
-    CopyTextN(entry->text, m_scratchpad.text, static_cast<int>(sizeof entry->text) - 1);
+    entry->value = scratchpad.decimalValue;
     entry->entered = true;
-    entry->changed = true;
+    if constexpr (requires { entry->changed; }) {
+        entry->changed = true;
+    }
     return true;
+}
+
+} // namespace
+
+bool CMcduBasePage::UpdateFmcSharedText(FmcTextEntry* entry)
+{
+    return StoreText(entry, m_scratchpad, [this](const char* text) { SetScratchpadMessage(text); });
+}
+
+bool CMcduBasePage::UpdateFmcSharedText(FmcFlightNumberEntry* entry)
+{
+    return StoreText(entry, m_scratchpad, [this](const char* text) { SetScratchpadMessage(text); });
 }
 
 bool CMcduBasePage::UpdateFmcSharedInt(FmcIntEntry* entry)
@@ -448,31 +443,12 @@ bool CMcduBasePage::UpdateFmcSharedInt(FmcIntEntry* entry)
 
 bool CMcduBasePage::UpdateFmcSharedInterface(FmcDoubleEntry* entry)
 {
-    if (entry == nullptr) {
-        SetError("CMcduBasePage::UpdateFmcSharedInterface", "Argument invalid Pointer");
-        return false;
-    }
-    if (!m_scratchpad.hasText) {
-        return false;
-    }
-    entry->value = m_scratchpad.decimalValue;
-    entry->entered = true;
-    entry->changed = true;
-    return true;
+    return StoreDecimal(entry, m_scratchpad, *this);
 }
 
 bool CMcduBasePage::UpdateFmcSharedInterface(FmcValueEntry* entry)
 {
-    if (entry == nullptr) {
-        SetError("CMcduBasePage::UpdateFmcSharedInterface", "Argument invalid Pointer");
-        return false;
-    }
-    if (!m_scratchpad.hasText) {
-        return false;
-    }
-    entry->value = m_scratchpad.decimalValue;
-    entry->entered = true;
-    return true;
+    return StoreDecimal(entry, m_scratchpad, *this);
 }
 
 // ---- Messages -----------------------------------------------------------------------------

@@ -385,7 +385,8 @@ protected:
 
 private:
     // ---- Base page ----
-    bool CheckBindingSide(int side);
+    enum BindingDepth { kRecordAndData, kWithNavAids, kWithManagers };
+    bool CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth);
     void BindCommon(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
     bool BindMessages();
     // ---- end of Base page ----
@@ -417,6 +418,20 @@ private:
     // ---- end of Place parsers ----
 
     // ---- Scratchpad readers ----
+    static void RegisterScratchpadReadersVersion();
+
+    static constexpr int kScratchpadTextSize = 25; // 24 characters and the terminator
+    static constexpr int kSlashFieldCapacity = 16; // fields of a scratchpad text and a null
+
+    // True when the text is not empty and every character is one of the set.
+    static bool IsWhollyOf(const char* text, const char* set);
+    // The leading integer of the text, limited to the int range.
+    static int ReadWholeNumber(const char* text);
+    // The first 24 characters of the text.
+    static void CopyScratchpadText(char (&local)[kScratchpadTextSize], const char* text);
+    // Splits a copy of the text at "/", skipping empty fields; the number of fields.
+    static int SplitSlashFields(char (&local)[kScratchpadTextSize], const char* text,
+                                char* (&fields)[kSlashFieldCapacity]);
     // ---- end of Scratchpad readers ----
 
     // ---- Weight, fuel and CG parsers ----

@@ -99,31 +99,6 @@ bool CMcduBasePage::GetDerate(const char*, bool&, bool&) { return false; }
 // ---- Place parsers ----
 // ---- end of Place parsers ----
 
-// ---- Scratchpad readers ----
-bool CMcduBasePage::IsEmpty(const char*) { return false; }
-bool CMcduBasePage::StartsWithSlash(const char*) { return false; }
-bool CMcduBasePage::HasSlash(const char*) { return false; }
-bool CMcduBasePage::HasMinus(const char*) { return false; }
-bool CMcduBasePage::HasSingleSlash(const char*) { return false; }
-bool CMcduBasePage::IsAllDigits(const char*) { return false; }
-bool CMcduBasePage::IsDecimalText(const char*) { return false; }
-bool CMcduBasePage::IsOriginDestinationText(const char*) { return false; }
-bool CMcduBasePage::GetSlashPart(char*, const char*, std::size_t, bool) { return false; }
-int CMcduBasePage::SplitAtSlash(const char*, char*, std::size_t, char*, std::size_t) { return 0; }
-bool CMcduBasePage::GetSlashFieldText(const char*, char*, std::size_t, int) { return false; }
-bool CMcduBasePage::GetSlashFieldDouble(const char*, double&, int) { return false; }
-bool CMcduBasePage::GetUnsignedInteger(const char*, int&) { return false; }
-bool CMcduBasePage::GetIntegerOrZero(const char*, int&) { return false; }
-bool CMcduBasePage::GetSignedInteger(const char*, int&) { return false; }
-bool CMcduBasePage::GetDecimal(const char*, double&) { return false; }
-int CMcduBasePage::GetAirport(const char*) { return 0; }
-bool CMcduBasePage::ReadScratchpadInteger(ScratchpadRecord&) { return false; }
-bool CMcduBasePage::ReadSpeedField(ScratchpadRecord&) { return false; }
-bool CMcduBasePage::ReadDecimalField(ScratchpadRecord&) { return false; }
-bool CMcduBasePage::ReadOriginDestinationField(ScratchpadRecord&) { return false; }
-bool CMcduBasePage::IsIdentInDataBase(ScratchpadRecord&) { return false; }
-// ---- end of Scratchpad readers ----
-
 // ---- Weight, fuel and CG parsers ----
 double CMcduBasePage::ToDisplayWeight(double) const { return 0.0; }
 double CMcduBasePage::FromDisplayWeight(double) const { return 0.0; }
