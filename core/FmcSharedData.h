@@ -679,9 +679,9 @@ struct FmcSharedData
     // 18. MCDU pages: entries and requests of the page framework
     FmcTextEntry AltnRoute;
     FmcTextEntry AltnEntry;
-    FmcIntEntry Tropo;  // ft
+    FmcIntEntry Tropo; // ft
     bool FromToAccepted;
-    int ArrivalPageSelector; // only ever 0
+    int ArrivalPageSelector;     // only ever 0
     double CruiseIsaTemperature; // deg C
     bool ArrivalResetRequest[2];
     LatLongCrossingEntry LatLongCrossing;

@@ -47,7 +47,8 @@ McduScreenBlock* CMcduBasePage::ScreenBlock() const
 
 // ---- Binding ------------------------------------------------------------------
 
-bool CMcduBasePage::CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth)
+bool CMcduBasePage::CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding,
+                                 BindingDepth depth)
 {
     if (binding.side < 0) {
         SetErrorValue(kInitialiseWhere, "Side Negative ", binding.side);
@@ -171,6 +172,7 @@ void CMcduBasePage::RegisterVersion()
         AddRevision(kSourceRevision);
         AddRevision(kHeaderRevision);
         AddRevision(kScreenRevision);
+        RegisterNumericParsersVersion();
         RegisterScratchpadReadersVersion();
         m_remember.SetInt(0);
         m_magneticVariation = 0.0;
@@ -250,7 +252,12 @@ struct MarkValid
 
 int CMcduBasePage::ParseFieldEntry(int fieldType, LskEntry entry)
 {
-    enum class Store { kText, kInteger, kDecimal };
+    enum class Store
+    {
+        kText,
+        kInteger,
+        kDecimal
+    };
     using Reader = bool (CMcduBasePage::*)(ScratchpadRecord&);
     struct ParsedField
     {
@@ -401,7 +408,8 @@ bool StoreText(Entry* entry, const ScratchpadRecord& scratchpad, Show show)
     return true;
 }
 
-template <typename Entry> bool StoreDecimal(Entry* entry, const ScratchpadRecord& scratchpad, KW_ErrorReport& errors)
+template <typename Entry>
+bool StoreDecimal(Entry* entry, const ScratchpadRecord& scratchpad, KW_ErrorReport& errors)
 {
     if (entry == nullptr) {
         errors.SetError("CMcduBasePage::UpdateFmcSharedInterface", "Argument invalid Pointer");

@@ -26,8 +26,8 @@ struct RunwayRecord;
 struct waypoint;
 
 // The FMC data entry that a line-select key fills; its form decides how it is stored.
-using LskEntry = std::variant<std::monostate, FmcTextEntry*, FmcFlightNumberEntry*, FmcIntEntry*, FmcDoubleEntry*,
-                              FmcValueEntry*>;
+using LskEntry = std::variant<std::monostate, FmcTextEntry*, FmcFlightNumberEntry*, FmcIntEntry*,
+                              FmcDoubleEntry*, FmcValueEntry*>;
 
 // The list window of one side, as ScrollList computes it.
 struct McduScrollRecord
@@ -76,7 +76,8 @@ public:
     static constexpr int kPdWaypoint = 4;
 
     // Field types of the line-select keys.
-    enum FieldType {
+    enum FieldType
+    {
         kFieldNone = 0,
         kFieldText = 1,
         kFieldDisplay = 2,
@@ -107,7 +108,8 @@ public:
     // ---- Base page ----
     // Binding: true on success, false with the error text set.
     bool Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
-    bool Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData, CNavAidManager* navAids);
+    bool Initialise(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData,
+                    CNavAidManager* navAids);
     bool Initialise(GenericSimSharedMemory* record, const PageBinding& binding);
 
     // The six operations of the page table, in slot order.
@@ -119,8 +121,8 @@ public:
     virtual void ComputePageData();
 
     // Line-select keys.
-    int ProcessLskEntryTable(int key, const LskEntry (&entryTable)[kEntryKeys], const int (&linkTable)[kLinkKeys],
-                             int pageId);
+    int ProcessLskEntryTable(int key, const LskEntry (&entryTable)[kEntryKeys],
+                             const int (&linkTable)[kLinkKeys], int pageId);
     int ProcessLskEntry(int key, LskEntry entry);
     int ParseFieldEntry(int fieldType, LskEntry entry);
     bool IsKey6LEntryEnabled(int key) const;
@@ -265,7 +267,8 @@ public:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
-    static bool CheckRange(double min, double value, double max);
+    // Refusals send the pilot's help text and raise "OUT OF RANGE".
+    bool CheckRange(double min, double value, double max);
     bool GetAltitude(const char* text, double& altitude);
     bool GetDecisionHeight(const char* text, double& height);
     bool GetFlightLevel(const char* text, double& altitude);
@@ -385,7 +388,12 @@ protected:
 
 private:
     // ---- Base page ----
-    enum BindingDepth { kRecordAndData, kWithNavAids, kWithManagers };
+    enum BindingDepth
+    {
+        kRecordAndData,
+        kWithNavAids,
+        kWithManagers
+    };
     bool CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth);
     void BindCommon(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
     bool BindMessages();
@@ -393,7 +401,8 @@ private:
 
     // ---- Screen writer ----
     bool CheckShared();
-    bool WriteTitle(int column, const McduTextRecord& record, std::uint8_t attribute, bool blank, bool terminate);
+    bool WriteTitle(int column, const McduTextRecord& record, std::uint8_t attribute, bool blank,
+                    bool terminate);
     void FillEmptyEntry(McduTextRecord& record, int width) const;
     // ---- end of Screen writer ----
 
@@ -407,6 +416,7 @@ private:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
+    static void RegisterNumericParsersVersion();
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----

@@ -108,10 +108,10 @@ struct WaypointReference
 struct FplnLineContext
 {
     const char* ident;
-    int utc;    // s; 0 none
-    int row;    // data line 0..5
-    int legRow; // row + 1: its label line carries the leg to the next waypoint
-    int column; // start column of the altitude column
+    int utc;                 // s; 0 none
+    int row;                 // data line 0..5
+    int legRow;              // row + 1: its label line carries the leg to the next waypoint
+    int column;              // start column of the altitude column
     double previousAltitude; // m
     double distanceToNext;   // NM
     int uniqueId;

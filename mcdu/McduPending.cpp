@@ -75,27 +75,6 @@ bool CMcduBasePage::IsAtSameAltitude(const WaypointReference&, double) { return 
 void CMcduBasePage::ShowWaypointAltitude(const FplnLineContext&, const waypoint&) {}
 // ---- end of Speed and altitude entry ----
 
-// ---- Numeric parsers ----
-bool CMcduBasePage::CheckRange(double, double, double) { return false; }
-bool CMcduBasePage::GetAltitude(const char*, double&) { return false; }
-bool CMcduBasePage::GetDecisionHeight(const char*, double&) { return false; }
-bool CMcduBasePage::GetFlightLevel(const char*, double&) { return false; }
-bool CMcduBasePage::ReadFlightLevelField(ScratchpadRecord&) { return false; }
-void CMcduBasePage::EnterCruiseFlightLevel(const char*) {}
-void CMcduBasePage::FormatFlightLevel(char*, std::size_t, double) {}
-void CMcduBasePage::SetCruiseIsaTemperature() {}
-bool CMcduBasePage::GetPerfSpeedOrMach(const char*, int&) { return false; }
-bool CMcduBasePage::GetQnh(const char*, int&) { return false; }
-bool CMcduBasePage::GetTemp(const char*, int&) { return false; }
-bool CMcduBasePage::GetRadial(const char*, int&) { return false; }
-bool CMcduBasePage::GetWind(const char*, double&, double&) { return false; }
-bool CMcduBasePage::GetTripWind(const char*, double&) { return false; }
-bool CMcduBasePage::GetVapp(const char*, int&) { return false; }
-bool CMcduBasePage::GetTime(const char*, TimeEntry&) { return false; }
-bool CMcduBasePage::GetOffset(const char*, double&) { return false; }
-bool CMcduBasePage::GetDerate(const char*, bool&, bool&) { return false; }
-// ---- end of Numeric parsers ----
-
 // ---- Place parsers ----
 // ---- end of Place parsers ----
 

@@ -13,8 +13,8 @@ struct McduKeyRecord
 
     // Key codes.
     static constexpr std::int32_t kNoKey = 0;
-    static constexpr std::int32_t kFirstLeftKey = 1;   // 1L .. 6L are 1 .. 6
-    static constexpr std::int32_t kFirstRightKey = 7;  // 1R .. 6R are 7 .. 12
+    static constexpr std::int32_t kFirstLeftKey = 1;  // 1L .. 6L are 1 .. 6
+    static constexpr std::int32_t kFirstRightKey = 7; // 1R .. 6R are 7 .. 12
     static constexpr std::int32_t kSlewUp = 13;
     static constexpr std::int32_t kSlewDown = 14;
     static constexpr std::int32_t kPreviousPage = 15;

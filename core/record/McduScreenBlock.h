@@ -18,10 +18,10 @@ struct McduScreenBlock
     static constexpr std::size_t kSize = 700;
 
     static constexpr std::size_t kClearedSize = 692; // bytes a reset clears, from the start
-    static constexpr int kAnnunciatorsLit = 3;        // both annunciator lights
+    static constexpr int kAnnunciatorsLit = 3;       // both annunciator lights
 
     static constexpr int kRows = 6;
-    static constexpr int kColumns = 25;       // column 24 always holds NUL
+    static constexpr int kColumns = 25; // column 24 always holds NUL
     static constexpr int kVisibleColumns = 24;
     static constexpr int kMailboxSize = 25;
 
@@ -45,16 +45,16 @@ struct McduScreenBlock
     static constexpr std::int32_t kMessageRed = 2;
     static constexpr std::int32_t kMessageLightBlue = 3;
 
-    std::int32_t annunciators[2];          // +0 left and right light requests: 1 top, 2 bottom, 3 both
-    McduCell title[kColumns];              // +8
-    McduCell dataLines[kRows][kColumns];   // +58 + 50 r
+    std::int32_t annunciators[2];        // +0 left and right light requests: 1 top, 2 bottom, 3 both
+    McduCell title[kColumns];            // +8
+    McduCell dataLines[kRows][kColumns]; // +58 + 50 r
     std::uint8_t reserved_358[2];
-    std::uint8_t slewArrows;               // +360 1 shows the up/down slew arrows
-    std::uint8_t displayEnabled;           // +361 the side's MCDU has power; 0 draws nothing
-    std::uint8_t busy;                     // +362 a page runs a long file operation
-    char mailbox[kMailboxSize];            // +363 scratchpad message waiting for the panel
-    std::int32_t mailboxColour;            // +388 0 white, 1 amber, 2 red, 3 light blue
-    McduCell labelLines[kRows][kColumns];  // +392 + 50 r
+    std::uint8_t slewArrows;              // +360 1 shows the up/down slew arrows
+    std::uint8_t displayEnabled;          // +361 the side's MCDU has power; 0 draws nothing
+    std::uint8_t busy;                    // +362 a page runs a long file operation
+    char mailbox[kMailboxSize];           // +363 scratchpad message waiting for the panel
+    std::int32_t mailboxColour;           // +388 0 white, 1 amber, 2 red, 3 light blue
+    McduCell labelLines[kRows][kColumns]; // +392 + 50 r
     std::uint8_t reserved_692[8];
 };
 #pragma pack(pop)

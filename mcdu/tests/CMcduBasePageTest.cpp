@@ -1,6 +1,6 @@
+#include "mcdu/CMcduBasePage.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
-#include "mcdu/CMcduBasePage.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRouteManager.h"
@@ -70,7 +70,8 @@ TEST(BasePageBinding, refuses_in_the_order_of_its_checks)
     CRunwayManager runways;
     auto route = std::make_unique<CRouteManager>();
     auto performance = std::make_unique<CPerformanceManager>();
-    const PageBinding full{0, true, data.get(), &navAids, &airports, &runways, route.get(), performance.get()};
+    const PageBinding full{0,         true,     data.get(),  &navAids,
+                           &airports, &runways, route.get(), performance.get()};
 
     struct Case
     {
@@ -90,18 +91,21 @@ TEST(BasePageBinding, refuses_in_the_order_of_its_checks)
         {"side 3", with([](PageBinding& b) { b.side = 3; }), true, "Side Invalide ", ">3<"},
         {"side before record", with([](PageBinding& b) { b.side = 3; }), false, "Side Invalide ", ">3<"},
         {"no record", full, false, "Shared Memory is NULL", nullptr},
-        {"no data", with([](PageBinding& b) { b.fmcData = nullptr; }), true, "FMC Shared pointer NULL", nullptr},
+        {"no data", with([](PageBinding& b) { b.fmcData = nullptr; }), true, "FMC Shared pointer NULL",
+         nullptr},
         {"no navaids", with([](PageBinding& b) { b.navAids = nullptr; }), true, "Nav Aid Manager ptr is NULL",
          nullptr},
-        {"no airports", with([](PageBinding& b) { b.airports = nullptr; }), true, "Airport Manager ptr is NULL",
-         nullptr},
+        {"no airports", with([](PageBinding& b) { b.airports = nullptr; }), true,
+         "Airport Manager ptr is NULL", nullptr},
         {"no runways", with([](PageBinding& b) { b.runways = nullptr; }), true, "Runway Manager ptr is NULL",
          nullptr},
-        {"no route", with([](PageBinding& b) { b.route = nullptr; }), true, "Route Manager ptr is NULL", nullptr},
+        {"no route", with([](PageBinding& b) { b.route = nullptr; }), true, "Route Manager ptr is NULL",
+         nullptr},
         {"no performance", with([](PageBinding& b) { b.performance = nullptr; }), true,
          "Performance Manager ptr is NULL", nullptr},
         // Side 2 is a valid side, but the message queue serves sides 0 and 1 only.
-        {"centre side", with([](PageBinding& b) { b.side = 2; }), true, "Type1 Message Init Failure", nullptr},
+        {"centre side", with([](PageBinding& b) { b.side = 2; }), true, "Type1 Message Init Failure",
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,8 +284,8 @@ TEST_F(BasePage, clr_tests_tell_blanks_apart)
         bool isScratchpadClr;
     };
     const Case cases[] = {
-        {"CLR", true, true}, {" CLR ", true, false}, {"C L R", true, false}, {"CLR1", false, false},
-        {"clr", false, false}, {"", false, false},
+        {"CLR", true, true},    {" CLR ", true, false}, {"C L R", true, false},
+        {"CLR1", false, false}, {"clr", false, false},  {"", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -60,8 +60,8 @@ TEST(McduScreenDump, shows_characters_and_colour_letters_in_screen_order)
     }
     block.labelLines[0][0] = {'A', McduScreenBlock::kCyan};
     block.dataLines[0][23] = {'B', McduScreenBlock::kAmber | McduScreenBlock::kLargeBit};
-    block.dataLines[5][0] = {'X', 0};                                       // not drawn
-    block.dataLines[5][1] = {'M', McduScreenBlock::kLargeBit};               // colour 0: magenta
+    block.dataLines[5][0] = {'X', 0};                          // not drawn
+    block.dataLines[5][1] = {'M', McduScreenBlock::kLargeBit}; // colour 0: magenta
     block.dataLines[5][2] = {'N', McduScreenBlock::kMagenta};
 
     const std::vector<std::string> lines = mcdu_test::McduScreenLines(block);

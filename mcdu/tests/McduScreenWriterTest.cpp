@@ -29,7 +29,10 @@ McduTextRecord Text(const char* text, int row = 0, int column = 0, int colour = 
 class ScreenWriter : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(page.Initialise(record.get(), 0, data.get())) << page.GetErrorText(); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(page.Initialise(record.get(), 0, data.get())) << page.GetErrorText();
+    }
 
     McduScreenBlock& Screen() { return record->mcduFms.mcduScreens[0]; }
     std::string Error() { return page.GetErrorText(); }
@@ -152,8 +155,11 @@ TEST(ScreenWriterUnbound, every_write_fails_with_shared_memory_not_yet_set)
     CMcduBasePage page;
     FmcIntEntry entry{true, false, 5};
     McduTextRecord record = Text("A");
-    const bool results[] = {page.SendText(record), page.SendTitle(record), page.SendTitleAt(3, record),
-                            page.SendTitleText(record), page.SendArrow(0, McduScreenBlock::kWhite),
+    const bool results[] = {page.SendText(record),
+                            page.SendTitle(record),
+                            page.SendTitleAt(3, record),
+                            page.SendTitleText(record),
+                            page.SendArrow(0, McduScreenBlock::kWhite),
                             page.SendLine(0, false, "A", McduScreenBlock::kWhite),
                             page.ShowIntEntry(entry, record, 3)};
     for (bool result : results) {
@@ -211,9 +217,9 @@ TEST_F(ScreenWriter, integer_entries_show_right_aligned_or_boxes_or_dashes)
         const char* expected;
     };
     const Case cases[] = {
-        {true, false, 3, " 42"},       {true, false, 1, "42"},      {true, false, 6, "    42"},
-        {true, false, 9, "     42"},   {true, false, 0, "     42"}, {false, false, 4, "@@@@"},
-        {false, true, 4, "----"},      {false, true, 0, ""},
+        {true, false, 3, " 42"},     {true, false, 1, "42"},      {true, false, 6, "    42"},
+        {true, false, 9, "     42"}, {true, false, 0, "     42"}, {false, false, 4, "@@@@"},
+        {false, true, 4, "----"},    {false, true, 0, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
