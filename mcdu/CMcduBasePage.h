@@ -448,6 +448,8 @@ private:
     double WeightDisplayFactor() const;
     static double DecimalOf(const char* text);
     bool ReadFiniteNumber(const char* text, double& value);
+    // "/" and a figure up to figureMax, or a weight within the route-reserve limits.
+    bool ReadFigureOrWeight(const char* text, double& value, double figureMax, bool weightTexts);
     bool ReadDecimalWeight(const char* text, double& weight, double minimum, double maximum, const char* aboveHelp,
                            const char* belowHelp);
     // The range test of an entry; the help texts print the entered value and

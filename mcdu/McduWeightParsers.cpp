@@ -137,44 +137,12 @@ bool CMcduBasePage::GetTaxiFuel(const char* text, double& fuel)
 
 bool CMcduBasePage::GetRouteReserve(const char* text, double& reserve)
 {
-    if (NoText(text))
-        return false;
-    const WeightLimits& limits = PageData().weightLimits;
-    double number = 0.0;
-    if (StartsWithSlash(text)) {
-        if (!ReadFiniteNumber(text + 1, number) || !CheckRange(0.0, number, kMaxReservePercent))
-            return false;
-        reserve = number;
-        return true;
-    }
-    if (!ReadFiniteNumber(text, number))
-        return false;
-    const double weight = FromDisplayWeight(number);
-    if (!CheckWeightRange(limits.routeReserveMin, weight, limits.routeReserveMax))
-        return false;
-    reserve = weight;
-    return true;
+    return ReadFigureOrWeight(text, reserve, kMaxReservePercent, true);
 }
 
 bool CMcduBasePage::GetFinalFuel(const char* text, double& fuel)
 {
-    if (NoText(text))
-        return false;
-    const WeightLimits& limits = PageData().weightLimits;
-    double number = 0.0;
-    if (StartsWithSlash(text)) {
-        if (!ReadFiniteNumber(text + 1, number) || !CheckRange(0.0, number, kMaxFinalFigure))
-            return false;
-        fuel = number;
-        return true;
-    }
-    if (!ReadFiniteNumber(text, number))
-        return false;
-    const double weight = FromDisplayWeight(number);
-    if (!CheckRange(limits.routeReserveMin, weight, limits.routeReserveMax))
-        return false;
-    fuel = weight;
-    return true;
+    return ReadFigureOrWeight(text, fuel, kMaxFinalFigure, false);
 }
 
 bool CMcduBasePage::GetFuelOnBoard(const char* text, int& sensorMode, double& fuel)
@@ -284,6 +252,30 @@ bool CMcduBasePage::ReadFiniteNumber(const char* text, double& value)
     // A text that reads as no finite number (such as "NAN") would pass every range test.
     if (!ReadLeadingDouble(text, value))
         return RefuseWeightFormat("Expected NN.N as entry");
+    return true;
+}
+
+bool CMcduBasePage::ReadFigureOrWeight(const char* text, double& value, double figureMax, bool weightTexts)
+{
+    if (NoText(text))
+        return false;
+    double number = 0.0;
+    if (StartsWithSlash(text)) {
+        if (!ReadFiniteNumber(text + 1, number) || !CheckRange(0.0, number, figureMax))
+            return false;
+        value = number;
+        return true;
+    }
+    if (!ReadFiniteNumber(text, number))
+        return false;
+    const WeightLimits& limits = PageData().weightLimits;
+    const double weight = FromDisplayWeight(number);
+    // The route reserve's help texts print the display unit, the final fuel's tonnes.
+    const bool within = weightTexts ? CheckWeightRange(limits.routeReserveMin, weight, limits.routeReserveMax)
+                                    : CheckRange(limits.routeReserveMin, weight, limits.routeReserveMax);
+    if (!within)
+        return false;
+    value = weight;
     return true;
 }
 
