@@ -171,7 +171,6 @@ public:
     void LogMessagef(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void SendHelpMessage(const char* text);
     void SendHelpMessagef(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    // ---- end of Base page ----
 
     // ---- Screen writer ----
     bool SendText(const McduTextRecord& record);
@@ -185,7 +184,6 @@ public:
     bool ShowEntryOrDefault(FmcTextEntry& entry, McduTextRecord& record, const char* defaultText);
     bool ShowTextEntry(FmcTextEntry& entry, McduTextRecord& record, int width);
     bool ShowIntEntry(const FmcIntEntry& entry, McduTextRecord& record, int width);
-    // ---- end of Screen writer ----
 
     // ---- Shared line renderers ----
     void ShowEraseInsertPrompt();
@@ -209,7 +207,6 @@ public:
     void ShowGreenDotSpeed(int speedSet);
     void ShowIlsLine(const RunwayRecord& runway, int row);
     void ShowLatLongCrossingField(int row);
-    // ---- end of Shared line renderers ----
 
     // ---- Page utilities ----
     const char* FormatUtcHhmm(int time);
@@ -249,7 +246,6 @@ public:
     static int RoundToFifty(double x);
     static int RoundToMultiple(double x, double step);
     void RequestPerformanceUpdate();
-    // ---- end of Page utilities ----
 
     // ---- Speed and altitude entry ----
     bool GetSpeedOrMachEntry(const ScratchpadRecord& record, double& speed);
@@ -264,7 +260,6 @@ public:
     const char* FormatWaypointAltitudeWith(const WaypointReference& reference, double transition);
     bool IsAtSameAltitude(const WaypointReference& reference, double altitude);
     void ShowWaypointAltitude(const FplnLineContext& context, const waypoint& wpt);
-    // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
     // Refusals send the pilot's help text and raise "OUT OF RANGE".
@@ -286,7 +281,6 @@ public:
     bool GetTime(const char* text, TimeEntry& time);
     bool GetOffset(const char* text, double& offset);
     bool GetDerate(const char* text, bool& d1, bool& d2);
-    // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
     // Results of GetEntryType.
@@ -303,7 +297,6 @@ public:
     bool GetLongitude(double& longitude, const char* text);
     bool GetPbd(PlaceEntry& entry, const char* text);
     bool GetPd(PlaceEntry& entry, const char* text);
-    // ---- end of Place parsers ----
 
     // ---- Scratchpad readers ----
     static bool IsEmpty(const char* text);
@@ -329,7 +322,6 @@ public:
     bool ReadDecimalField(ScratchpadRecord& record);
     bool ReadOriginDestinationField(ScratchpadRecord& record);
     bool IsIdentInDataBase(ScratchpadRecord& record);
-    // ---- end of Scratchpad readers ----
 
     // ---- Weight, fuel and CG parsers ----
     double ToDisplayWeight(double weight) const;
@@ -348,7 +340,6 @@ public:
     bool GetGrossWeightAndCg(const char* text, double& cg, double& grossWeight);
     bool ReadZfwField(ScratchpadRecord& record);
     bool ReadBlockFuelField(ScratchpadRecord& record);
-    // ---- end of Weight, fuel and CG parsers ----
 
 protected:
     // ---- Base page ----
@@ -384,7 +375,6 @@ protected:
 
     // The side's screen block; null without a record or for a side that has none.
     McduScreenBlock* ScreenBlock() const;
-    // ---- end of Base page ----
 
 private:
     // ---- Base page ----
@@ -397,14 +387,12 @@ private:
     bool CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth);
     void BindCommon(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
     bool BindMessages();
-    // ---- end of Base page ----
 
     // ---- Screen writer ----
     bool CheckShared();
     bool WriteTitle(int column, const McduTextRecord& record, std::uint8_t attribute, bool blank,
                     bool terminate);
     void FillEmptyEntry(McduTextRecord& record, int width) const;
-    // ---- end of Screen writer ----
 
     // ---- Shared line renderers ----
     // Writes one text at a row and column of the label or data line.
@@ -416,17 +404,9 @@ private:
     // A weight or CG field: the formatted value in cyan, else brackets (SEC) or boxes.
     void ShowWeightField(int row, int column, bool entered, const char* format, double value,
                          const char* brackets, const char* boxes);
-    // ---- end of Shared line renderers ----
-
-    // ---- Page utilities ----
-    // ---- end of Page utilities ----
-
-    // ---- Speed and altitude entry ----
-    // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
     static void RegisterNumericParsersVersion();
-    // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
     // One latitude or longitude half with its hemisphere letter first or last.
@@ -434,7 +414,6 @@ private:
                              double maxDegrees, const char* help);
     // Help text, log line and "FORMAT ERROR"; false.
     bool RefusePlaceEntry(const char* help, const char* method, const char* text);
-    // ---- end of Place parsers ----
 
     // ---- Scratchpad readers ----
     static void RegisterScratchpadReadersVersion();
@@ -451,7 +430,6 @@ private:
     // Splits a copy of the text at "/", skipping empty fields; the number of fields.
     static int SplitSlashFields(char (&local)[kScratchpadTextSize], const char* text,
                                 char* (&fields)[kSlashFieldCapacity]);
-    // ---- end of Scratchpad readers ----
 
     // ---- Weight, fuel and CG parsers ----
     double WeightDisplayFactor() const;
@@ -467,5 +445,4 @@ private:
                             const char* aboveHelp, const char* belowHelp);
     // Help text and "FORMAT ERROR"; false.
     bool RefuseWeightFormat(const char* help);
-    // ---- end of Weight, fuel and CG parsers ----
 };
