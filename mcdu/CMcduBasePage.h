@@ -288,6 +288,14 @@ public:
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
+    // Results of GetEntryType.
+    static constexpr int kEntryLatLong = 0;
+    static constexpr int kEntryPlaceBearingDistance = 1;
+    static constexpr int kEntryName = 2;
+    static constexpr int kEntryPlaceBearingPair = 3; // P/B-P/B: the page handles it
+    static constexpr int kEntryPlaceDistance = 4;
+    static constexpr int kEntryNothing = 5;
+
     int GetEntryType(const char* text);
     bool GetLatLongEntry(double& latitude, double& longitude, const char* text);
     bool GetLatitude(double& latitude, const char* text);
@@ -398,6 +406,15 @@ private:
     // ---- end of Screen writer ----
 
     // ---- Shared line renderers ----
+    // Writes one text at a row and column of the label or data line.
+    bool SendTextAt(int row, int column, const char* text, int colour, bool large, bool label);
+    // The value truncated toward zero; 0 for what an int cannot hold.
+    static int TruncatedInt(double value);
+    // Speed 0 (F), 1 (S) or 2 (green dot) of a characteristic-speed set, on its row.
+    void ShowCharacteristicSpeed(int speedSet, int which);
+    // A weight or CG field: the formatted value in cyan, else brackets (SEC) or boxes.
+    void ShowWeightField(int row, int column, bool entered, const char* format, double value,
+                         const char* brackets, const char* boxes);
     // ---- end of Shared line renderers ----
 
     // ---- Page utilities ----
@@ -410,6 +427,11 @@ private:
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
+    // One latitude or longitude half with its hemisphere letter first or last.
+    bool ReadHemisphereAngle(double& angle, const char* text, char positive, char negative, int degreeDigits,
+                             double maxDegrees, const char* help);
+    // Help text, log line and "FORMAT ERROR"; false.
+    bool RefusePlaceEntry(const char* help, const char* method, const char* text);
     // ---- end of Place parsers ----
 
     // ---- Scratchpad readers ----
