@@ -172,6 +172,8 @@ void CMcduBasePage::RegisterVersion()
         AddRevision(kSourceRevision);
         AddRevision(kHeaderRevision);
         AddRevision(kScreenRevision);
+        RegisterNumericParsersVersion();
+        RegisterScratchpadReadersVersion();
         m_remember.SetInt(0);
         m_magneticVariation = 0.0;
     }

@@ -267,7 +267,8 @@ public:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
-    static bool CheckRange(double min, double value, double max);
+    // Refusals send the pilot's help text and raise "OUT OF RANGE".
+    bool CheckRange(double min, double value, double max);
     bool GetAltitude(const char* text, double& altitude);
     bool GetDecisionHeight(const char* text, double& height);
     bool GetFlightLevel(const char* text, double& altitude);
@@ -424,6 +425,7 @@ private:
     // ---- end of Speed and altitude entry ----
 
     // ---- Numeric parsers ----
+    static void RegisterNumericParsersVersion();
     // ---- end of Numeric parsers ----
 
     // ---- Place parsers ----
@@ -435,6 +437,20 @@ private:
     // ---- end of Place parsers ----
 
     // ---- Scratchpad readers ----
+    static void RegisterScratchpadReadersVersion();
+
+    static constexpr int kScratchpadTextSize = 25; // 24 characters and the terminator
+    static constexpr int kSlashFieldCapacity = 16; // fields of a scratchpad text and a null
+
+    // True when the text is not empty and every character is one of the set.
+    static bool IsWhollyOf(const char* text, const char* set);
+    // The leading integer of the text, limited to the int range.
+    static int ReadWholeNumber(const char* text);
+    // The first 24 characters of the text.
+    static void CopyScratchpadText(char (&local)[kScratchpadTextSize], const char* text);
+    // Splits a copy of the text at "/", skipping empty fields; the number of fields.
+    static int SplitSlashFields(char (&local)[kScratchpadTextSize], const char* text,
+                                char* (&fields)[kSlashFieldCapacity]);
     // ---- end of Scratchpad readers ----
 
     // ---- Weight, fuel and CG parsers ----
