@@ -16,6 +16,7 @@
 #include "flightmodel/RealTimeAtmosphere.h"
 #include "fmc/CDualFmc.h"
 #include "fmc/KWP0001_02_Fms.h"
+#include "mcdu/CMcduManagement.h"
 #include "systems/AirDataSystem.h"
 #include "systems/CNavRadioSystem.h"
 #include "systems/CUnderCarriage.h"
@@ -34,6 +35,7 @@
 #include "systems/KWP0001_02_RadioAltimeter.h"
 #include "systems/KWP0001_02_Wbc.h"
 
+#include <memory>
 #include <new>
 
 namespace {
@@ -71,6 +73,26 @@ void StepBlink(int& counter, int on, std::uint8_t& flag)
 } // namespace
 
 CSystemsExecutive::CSystemsExecutive() = default;
+
+// The dual FMC keeps the page managers of both MCDU sides for its life.
+void CSystemsExecutive::CreateDualFmc(GenericSimSharedMemory* record, bool& ok)
+{
+    std::unique_ptr<CMcduManagement> sides[2];
+    for (auto& side : sides) {
+        side.reset(new (std::nothrow) CMcduManagement());
+        if (!side) {
+            SetError3(kWhere, "Unable to create model", "CMcduManagement");
+            ok = false;
+            return;
+        }
+    }
+    sides[0]->RegisterPageVersions();
+    m_dualFmc = new (std::nothrow) CDualFmc(record, std::move(sides[0]), std::move(sides[1]));
+    if (!m_dualFmc) {
+        SetError3(kWhere, "Unable to create model", "CDualFmc");
+        ok = false;
+    }
+}
 
 CSystemsExecutive::~CSystemsExecutive()
 {
@@ -111,7 +133,7 @@ bool CSystemsExecutive::BuildModels(GenericSimSharedMemory* record)
     Create(m_navRadios, "CNavRadioSystem", *this, ok, record);
     Create(m_phaseOfFlight, "CPhaseOfFlight", *this, ok, record);
     Create(m_fire, "FireSystem", *this, ok, record);
-    Create(m_dualFmc, "CDualFmc", *this, ok, record);
+    CreateDualFmc(record, ok);
 
     // The step calls every model without a check: it runs only when all exist.
     m_built = ok;

@@ -96,6 +96,7 @@ public:
     void SetScheduleObserver(ScheduleObserver* observer) { m_observer = observer; }
 
 private:
+    void CreateDualFmc(GenericSimSharedMemory* record, bool& ok);
     void RunTrimPass(double dt);
     void StepEveryStep(double dt);
     void StepHalfGroup(int halfPhase, double dt);

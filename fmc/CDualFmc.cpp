@@ -4,7 +4,6 @@
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "fmc/CMcduManagerStandIn.h"
 #include "fmc/FmcCallObserver.h"
 
 #include <cstring>
@@ -28,10 +27,11 @@ constexpr double kA320Mmo = 0.82;
 
 } // namespace
 
-CDualFmc::CDualFmc(GenericSimSharedMemory* record)
+CDualFmc::CDualFmc(GenericSimSharedMemory* record, std::unique_ptr<McduManagerInterface> side0,
+                   std::unique_ptr<McduManagerInterface> side1)
 {
-    for (auto& manager : m_mcdu)
-        manager = std::make_unique<CMcduManagerStandIn>();
+    m_mcdu[0] = std::move(side0);
+    m_mcdu[1] = std::move(side1);
     Initialise(record);
     m_secondaryRoute.MarkSecondaryPlan();
     SetAircraftFit(8);
@@ -116,6 +116,12 @@ bool CDualFmc::Initialise(GenericSimSharedMemory* record)
         m_initialised = false;
         return false;
     }
+    if (!HasMcduManagers()) {
+        SetError("CDualFmc::Initialise", "NULL Ptr for an MCDU manager");
+        m_record = nullptr;
+        m_initialised = false;
+        return false;
+    }
     m_initMessage = new KWP0001_02_InitMessage(record, kStartUpSlot);
     m_initMessage->Report("CDualFmc::CDualFmc", "Instansaited Fmc Model KW-P-0001-02-7038");
     m_screenSide = 0;
@@ -126,7 +132,8 @@ bool CDualFmc::Initialise(GenericSimSharedMemory* record)
     for (int side = 0; side < kSideCount; ++side) {
         m_mcdu[side]->SetFmcSharedData(&m_activeData);
         if (!m_mcdu[side]->InitialiseMcduManager(record, &m_activeRoute, &m_activePerformance, side)) {
-            SetError("CDualFmc::Initialise", "The MCDU manager failed to initialise");
+            SetError3("CDualFmc::Initialise", "The MCDU manager failed to initialise",
+                      m_mcdu[side]->GetErrorText());
             m_initialised = false;
             ok = false;
         }
@@ -161,8 +168,13 @@ bool CDualFmc::InitialiseSecondary()
 {
     bool ok = true;
     for (auto& manager : m_mcdu) {
-        manager->SetSecondaryData(&m_secondaryData);
-        manager->InitialiseSecFltPlan(&m_secondaryRoute, &m_secondaryPerformance);
+        manager->SetSecFmcSharedData(&m_secondaryData);
+        if (!manager->InitialiseSecFltPlan(&m_secondaryRoute, &m_secondaryPerformance)) {
+            SetError3("CDualFmc::InitialiseSecondary", "The MCDU manager failed to bind the secondary plan",
+                      manager->GetErrorText());
+            m_initialised = false;
+            ok = false;
+        }
     }
     if (!m_secondaryRoute.InitialiseRouteManagement(&m_secondaryData, &m_secondaryData.Perf)) {
         Fail(m_secondaryRoute);
@@ -180,6 +192,8 @@ bool CDualFmc::InitialiseSecondary()
 
 void CDualFmc::SetAircraftFit(int fit)
 {
+    if (!HasMcduManagers())
+        return;
     if (m_record != nullptr && fit >= 5 && fit <= 13) {
         if (fit <= 6) {
             for (auto& manager : m_mcdu)
@@ -300,7 +314,7 @@ void CDualFmc::UpdateEndOfFlight()
             return;
         if (!m_endOfFlightReportWritten) {
             for (auto& manager : m_mcdu)
-                manager->EndOfFlight();
+                manager->OnFlightDone();
             m_endOfFlightReportWritten = true;
         }
         ResetOnPowerLoss();
@@ -309,7 +323,7 @@ void CDualFmc::UpdateEndOfFlight()
     }
     if (m_endOfFlightDone) {
         for (auto& manager : m_mcdu)
-            manager->RestoreHistoryWinds();
+            manager->OnFlightDoneEnd();
     }
     m_endOfFlightDone = false;
     m_endOfFlightReportWritten = false;
@@ -494,7 +508,7 @@ void CDualFmc::SetClearFlag(int side)
         m_activeData.ClearSet[s] = true;
         m_secondaryData.ClearSet[s] = true;
         if (m_activeData.ClrAccepted[s])
-            m_mcdu[s]->PutScratchpad("CLR");
+            m_mcdu[s]->SetScratchpadMessage("CLR");
     }
 }
 
@@ -512,9 +526,9 @@ void CDualFmc::ResetOnPowerLoss()
     for (auto& queue : m_messages)
         queue.ResetMessageState();
     for (auto& manager : m_mcdu) {
-        manager->SetCurrentPage(0);
+        manager->ResetPageId();
         manager->ResetAllPages();
-        manager->ResetPageStates();
+        manager->ResetSecPages();
     }
     m_secondaryPerformance.ResetFuelPlan();
     m_secondaryPerformance.Reset();
@@ -522,6 +536,8 @@ void CDualFmc::ResetOnPowerLoss()
 
 void CDualFmc::ReInitialiseFmc()
 {
+    if (!HasMcduManagers())
+        return;
     m_unpowered.SetBool(false);
     m_initialised = true;
     m_updateCounter = 0;
@@ -555,7 +571,7 @@ void CDualFmc::ClearFlightPlanData()
     ClearDataBlocks();
     m_activeRoute.ClearFlightPlan();
     for (auto& manager : m_mcdu)
-        manager->ClearInitEntries();
+        manager->ClearInitData();
 }
 
 void CDualFmc::ResetOutputs()

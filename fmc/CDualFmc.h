@@ -35,7 +35,9 @@ public:
     static constexpr int kFuelBurnInterval = 20;   // calls
     static constexpr double kDefaultTakeoffAltitude = 457.2; // m, 1500 ft
 
-    explicit CDualFmc(GenericSimSharedMemory* record);
+    // The dual FMC keeps the two page managers (side 0, side 1) for its life.
+    CDualFmc(GenericSimSharedMemory* record, std::unique_ptr<McduManagerInterface> side0,
+             std::unique_ptr<McduManagerInterface> side1);
     ~CDualFmc();
 
     CDualFmc(const CDualFmc&) = delete;
@@ -161,6 +163,7 @@ private:
 
     bool Initialise(GenericSimSharedMemory* record);
     bool InitialiseSecondary();
+    bool HasMcduManagers() const { return m_mcdu[0] && m_mcdu[1]; }
     bool ReadDataBases(CRouteManager& route);
     void Fail(KW_ErrorReport& part);
     void ClearScreenBlock();

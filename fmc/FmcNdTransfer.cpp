@@ -355,7 +355,7 @@ void CDualFmc::SendCrossTrackError()
 void CDualFmc::SendFplnTopWaypoints()
 {
     for (int side = 0; side < 2; ++side) {
-        CRouteManager& route = m_mcdu[side]->GetCurrentPage() == kSecFplnPage ? m_secondaryRoute : m_activeRoute;
+        CRouteManager& route = m_mcdu[side]->GetCurrentPageId() == kSecFplnPage ? m_secondaryRoute : m_activeRoute;
         m_record->mcduFms.planReference[side] = route.GetSideWayPointId(side);
     }
 }

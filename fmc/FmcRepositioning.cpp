@@ -28,6 +28,8 @@ bool CDualFmc::GetTodRepositionData(TodRepositionData* out)
 
 bool CDualFmc::SequenceActivePlanTo(CWayPoint& target, bool tod)
 {
+    if (!HasMcduManagers())
+        return false;
     const double fob = target.GetFuelOnBoard();
     const double gw = fob + m_activeData.ZfwOutput;
     const int id = target.GetUniqueId();

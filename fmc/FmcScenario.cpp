@@ -298,7 +298,7 @@ void CDualFmc::MakeScenarioFileName(char* buffer, int size) const
 
 bool CDualFmc::SaveFmgsState(SettingsFileClass* file)
 {
-    if (file == nullptr)
+    if (file == nullptr || !HasMcduManagers())
         return false;
     bool ok = file->WriteLine(" ");
     ok = file->WriteLine("[FMGS_ACT]") && ok;
@@ -311,7 +311,7 @@ bool CDualFmc::SaveFmgsState(SettingsFileClass* file)
 
 bool CDualFmc::RestoreFmgsState(SettingsFileClass* file)
 {
-    if (file == nullptr)
+    if (file == nullptr || !HasMcduManagers())
         return false;
     ResetOnPowerLoss();
     m_activeData.HelpText = m_savedHelpText;
@@ -326,8 +326,8 @@ bool CDualFmc::RestoreFmgsState(SettingsFileClass* file)
     ReadPlan(reader, kSecondarySection, m_secondaryData, sides, m_secondaryRoute);
     RestoreWeights(m_secondaryPerformance, m_activeData.ZFW.value, m_secondaryData.FUEL_NOW);
     for (McduManagerInterface* side : sides) {
-        side->SetCurrentPage(kSecFlightPlanPage);
-        side->SetCurrentPage(kFlightPlanPage);
+        side->SetCurrentPageId(kSecFlightPlanPage);
+        side->SetCurrentPageId(kFlightPlanPage);
     }
     return true;
 }

@@ -352,7 +352,7 @@ bool CDualFmc::UpdatePresetSpeed()
         sent = SendPreset(climb.entered, climb.value);
         if (rising) {
             for (auto& manager : m_mcdu)
-                manager->ClimbPresetSent();
+                manager->ClearClimbPreselectedSpeed();
         }
         PublishPreset(cruise.entered, cruise.value);
         break;
@@ -360,7 +360,7 @@ bool CDualFmc::UpdatePresetSpeed()
         sent = SendPreset(cruise.entered, cruise.value);
         if (rising) {
             for (auto& manager : m_mcdu)
-                manager->CruisePresetSent();
+                manager->ClearCruisePreselectedSpeed();
         }
         break;
     default:

@@ -76,7 +76,7 @@ void CDualFmc::ComputeHoldNavValues()
     m_activeData.SteeringCourse = course;
     m_activeData.SteeringCommand = 0.0;
     for (auto& manager : m_mcdu)
-        manager->HoldUpdate();
+        manager->DeleteRta();
 }
 
 void CDualFmc::SetAltitudeTargets()

@@ -1,7 +1,7 @@
 #pragma once
 // What the dual FMC calls on the page manager of one MCDU side. The MCDU
-// framework implements it above this library; until then a recording stand-in
-// serves (CMcduManagerStandIn).
+// framework implements it above this library; the owner of the dual FMC makes
+// the two managers and hands them over.
 #include "core/record/McduKeyRecord.h"
 
 struct FmcSharedData;
@@ -16,10 +16,12 @@ public:
 
     // Binding to the plans.
     virtual void SetFmcSharedData(FmcSharedData* active) = 0;
-    virtual void SetSecondaryData(FmcSharedData* secondary) = 0;
-    virtual void InitialiseSecFltPlan(CRouteManager* route, CPerformanceManager* performance) = 0;
+    virtual void SetSecFmcSharedData(FmcSharedData* secondary) = 0;
+    virtual bool InitialiseSecFltPlan(CRouteManager* route, CPerformanceManager* performance) = 0;
     virtual bool InitialiseMcduManager(GenericSimSharedMemory* record, CRouteManager* route,
                                        CPerformanceManager* performance, int side) = 0;
+    // The last binding failure.
+    virtual const char* GetErrorText() = 0;
 
     // Page family of the aircraft fit, and the side's key record.
     virtual void SetA340Fit(int fit) = 0;
@@ -30,20 +32,21 @@ public:
     // One step of the side: keys, page dispatch, screen.
     virtual void Update() = 0;
 
-    virtual int GetCurrentPage() const = 0;
-    virtual void SetCurrentPage(int page) = 0;
+    virtual int GetCurrentPageId() const = 0;
+    virtual void SetCurrentPageId(int page) = 0;
+    virtual void ResetPageId() = 0;
     virtual void ResetAllPages() = 0;
-    virtual void ResetPageStates() = 0;
-    virtual void ClearInitEntries() = 0;
+    virtual void ResetSecPages() = 0;
+    virtual void ClearInitData() = 0;
 
     // Hooks of the pages.
-    virtual void EndOfFlight() = 0;
-    virtual void RestoreHistoryWinds() = 0;
-    virtual void HoldUpdate() = 0;
-    virtual void ClimbPresetSent() = 0;
-    virtual void CruisePresetSent() = 0;
+    virtual void OnFlightDone() = 0;
+    virtual void OnFlightDoneEnd() = 0;
+    virtual void DeleteRta() = 0;
+    virtual void ClearClimbPreselectedSpeed() = 0;
+    virtual void ClearCruisePreselectedSpeed() = 0;
 
-    virtual void PutScratchpad(const char* text) = 0;
+    virtual void SetScratchpadMessage(const char* text) = 0;
 
     // Counters of pilot-defined waypoint names kept by the base page:
     // 0 lat/long, 1 place-bearing-distance, 2 place/distance, 3 intersection.

@@ -7,6 +7,7 @@
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduUnits.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
 
@@ -18,10 +19,6 @@ constexpr std::uint8_t kGreen = McduScreenBlock::kGreen;
 constexpr std::uint8_t kWhite = McduScreenBlock::kWhite;
 constexpr std::uint8_t kCyan = McduScreenBlock::kCyan;
 constexpr std::uint8_t kAmber = McduScreenBlock::kAmber;
-
-constexpr double kMetresPerSecondToKnots = 1.94384;
-constexpr double kMetresToFeet = 3.280839895;
-constexpr double kMetresToNauticalMiles = 0.0005400722438832728;
 
 constexpr char kDegreeGlyph = '^';
 constexpr char kLeftArrowGlyph = '{';
@@ -123,7 +120,7 @@ void CMcduBasePage::ShowDestinationLine()
         BoundedCopy(text, "----", sizeof text);
     else
         BoundedFormat(text, sizeof text, "%-4d",
-                      TruncatedInt(m_fmcData->DestinationDistance * kMetresToNauticalMiles));
+                      TruncatedInt(m_fmcData->DestinationDistance * McduUnits::kMetresToNm));
     SendTextAt(5, 14, text, kWhite, true, false);
 
     const int colour = m_sec ? kWhite : kGreen;
@@ -249,7 +246,7 @@ void CMcduBasePage::ShowGrossWeightNow(int row, int column)
 void CMcduBasePage::ShowFlightLevel(int row, int column, double altitude)
 {
     // Whole feet first, so that an altitude converted from a level shows that level.
-    const int feet = TruncatedInt(altitude * kMetresToFeet + 0.5);
+    const int feet = TruncatedInt(altitude * McduUnits::kMetresToFeet + 0.5);
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "FL%03d", feet / 100);
     SendTextAt(row, column, text, kGreen, true, false);
@@ -261,7 +258,7 @@ void CMcduBasePage::ShowCharacteristicSpeed(int speedSet, int which)
         return;
     const CharacteristicSpeedSet& speeds = m_fmcData->CharacteristicSpeeds[speedSet];
     const double speed = which == 0 ? speeds.f : (which == 1 ? speeds.s : speeds.greenDot);
-    const double knots = speed * kMetresPerSecondToKnots;
+    const double knots = speed * McduUnits::kMetresPerSecondToKnots;
     char text[McduTextRecord::kTextSize];
     if (knots < 1.0)
         BoundedCopy(text, "   ", sizeof text);

@@ -9,6 +9,7 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduUnits.h"
 #include "navdata/CRouteManager.h"
 
 #include <cmath>
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr std::uint8_t kGreen = McduScreenBlock::kGreen;
-constexpr double kMetresToNauticalMiles = 0.0005400722438832728;
 constexpr int kSlewUp = 13;
 constexpr int kSlewDown = 14;
 constexpr int kMaxPilotWaypointNumber = 20;
@@ -407,7 +407,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident)
     data.NewDestAirport = index;
     data.NewDestPending = true;
     data.NewDestSlot = kFromSlot + 2;
-    data.NewDestDistance = TruncatedInt(distance * kMetresToNauticalMiles);
+    data.NewDestDistance = TruncatedInt(distance * McduUnits::kMetresToNm);
     data.NewDestLatitude = airport.latitude;
     data.NewDestLongitude = airport.longitude;
     data.NewDestElevation = airport.elevation;

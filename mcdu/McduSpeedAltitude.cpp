@@ -6,6 +6,7 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduUnits.h"
 #include "navdata/CRouteManager.h"
 
 #include <cmath>
@@ -18,10 +19,6 @@ constexpr std::uint8_t kWhite = McduScreenBlock::kWhite;
 constexpr std::uint8_t kAmber = McduScreenBlock::kAmber;
 constexpr std::uint8_t kMagenta = McduScreenBlock::kMagenta;
 
-constexpr double kKnotsToMetresPerSecond = 0.5144456333854637853;
-constexpr double kMetresPerSecondToKnots = 1.94384;
-constexpr double kFeetToMetres = 0.3048000000012192;
-constexpr double kMetresToFeet = 3.280839895;
 constexpr double kMachAltitude = 7620.000000030479896;       // m, 25000 ft
 constexpr double kMaxConstraintAltitude = 12192.60960004877; // m, 40000 ft
 constexpr double kMinMach = 0.14999;
@@ -61,7 +58,7 @@ bool CMcduBasePage::GetSpeedOrMachEntry(const ScratchpadRecord& record, double& 
     }
     if (mach ? !(value > kMinMach && value < kMaxMach) : !(knots > kMinKnots && knots < kMaxKnots))
         return outOfRange();
-    speed = mach ? value : knots * kKnotsToMetresPerSecond;
+    speed = mach ? value : knots * McduUnits::kKnotsToMetresPerSecond;
     return true;
 }
 
@@ -85,10 +82,10 @@ bool CMcduBasePage::GetAltitudeConstraint(AltitudeConstraintEntry& entry)
         const std::size_t length = std::strlen(rest);
         int number = 0;
         if (length == 3 && GetUnsignedInteger(rest, number)) {
-            altitude = number * 100.0 * kFeetToMetres; // hundreds of feet
+            altitude = number * 100.0 * McduUnits::kFeetToMetres; // hundreds of feet
             read = true;
         } else if (length > 3 && GetUnsignedInteger(rest, number)) {
-            altitude = number / 10 * 10 * kFeetToMetres; // feet, to tens
+            altitude = number / 10 * 10 * McduUnits::kFeetToMetres; // feet, to tens
             read = true;
         }
     }
@@ -164,7 +161,7 @@ const char* CMcduBasePage::FormatSpeedOrMach(double speed, double altitude)
         const double tas = mach ? m_atmosphere.TasFromMach(speed, altitude) : speed;
         const double cas = m_atmosphere.CasFromTas(tas, altitude);
         BoundedFormat(m_timeText, sizeof m_timeText, "%-3d",
-                      TruncatedInt((cas + 0.5) * kMetresPerSecondToKnots));
+                      TruncatedInt((cas + 0.5) * McduUnits::kMetresPerSecondToKnots));
     }
     return m_timeText;
 }
@@ -193,7 +190,7 @@ void CMcduBasePage::FormatAltitudeAbove(char* buffer, std::size_t length, double
 {
     if (!buffer || length == 0)
         return;
-    const int feet = TruncatedInt(altitude * kMetresToFeet + 0.5);
+    const int feet = TruncatedInt(altitude * McduUnits::kMetresToFeet + 0.5);
     if (altitude > transition) {
         const std::size_t size = length < 7 ? length : 7; // at most six characters
         BoundedFormat(buffer, static_cast<int>(size), "FL%03d", feet / 100);

@@ -16,6 +16,7 @@
 #include "flightmodel/RealTimeAtmosphere.h"
 #include "fmc/CDualFmc.h"
 #include "fmc/KWP0001_02_Fms.h"
+#include "mcdu/CMcduManagement.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
 #include "systems/AirDataSystem.h"
@@ -158,7 +159,10 @@ TEST_F(SystemsExecutiveTest, builds_all_models_and_initialises_the_controls_and_
 {
     EXPECT_TRUE(executive.BuildModels(record.get()));
     EXPECT_TRUE(executive.AreModelsBuilt());
-    EXPECT_NE(executive.GetDualFmc(), nullptr);
+    ASSERT_NE(executive.GetDualFmc(), nullptr);
+    for (int side = 0; side < 2; ++side)
+        EXPECT_NE(dynamic_cast<CMcduManagement*>(&executive.GetDualFmc()->GetMcduManager(side)), nullptr)
+            << "the dual FMC steps the MCDU page managers of side " << side;
     EXPECT_NE(executive.GetAfcs(), nullptr);
     EXPECT_NE(executive.GetPhaseOfFlight(), nullptr);
     Expected e;

@@ -6,6 +6,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
+#include "fmc/tests/CMcduManagerStandIn.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,7 +43,8 @@ void PoweredUpdateWithTwoPlans(benchmark::State& state)
     const std::string fix = folder + "/pssfix.dat";
     BoundedCopy(record->paths.fixDataFile, fix.c_str(), static_cast<int>(sizeof record->paths.fixDataFile));
     BoundedCopy(record->paths.navDataPath, folder.c_str(), static_cast<int>(sizeof record->paths.navDataPath));
-    auto fmc = std::make_unique<CDualFmc>(record.get());
+    auto fmc = std::make_unique<CDualFmc>(record.get(), std::make_unique<CMcduManagerStandIn>(),
+                                          std::make_unique<CMcduManagerStandIn>());
     FmsOutputArea& fms = record->mcduFms.fmsOutputs;
     fms.fmsOutputFlag1 = 1;
     fms.aircraftLatitude = 50.0;

@@ -29,12 +29,36 @@ TEST_F(DualFmcPower, builds_bound_to_the_a330_key_records_with_the_secondary_pla
 
 TEST_F(DualFmcPower, without_a_record_initialisation_fails_with_its_text_and_update_is_safe)
 {
-    CDualFmc broken(nullptr);
+    CDualFmc broken(nullptr, std::make_unique<CMcduManagerStandIn>(),
+                    std::make_unique<CMcduManagerStandIn>());
     EXPECT_FALSE(broken.IsInitialised());
     EXPECT_STRNE(broken.GetErrorText(), "");
     broken.Update(kDt);
     broken.SetAircraftFit(11);
     EXPECT_EQ(broken.GetKeyRecord(0), nullptr);
+}
+
+TEST_F(DualFmcPower, a_missing_page_manager_fails_initialisation_and_leaves_the_fmc_inert)
+{
+    CDualFmc broken(record.get(), std::make_unique<CMcduManagerStandIn>(), nullptr);
+    EXPECT_FALSE(broken.IsInitialised());
+    EXPECT_NE(std::strstr(broken.GetErrorText(), "MCDU manager"), nullptr) << broken.GetErrorText();
+    Fms().fmsOutputFlag1 = 1;
+    broken.Update(kDt);
+    broken.SetAircraftFit(11);
+    broken.ReInitialiseFmc();
+    EXPECT_FALSE(broken.IsInitialised());
+    EXPECT_FALSE(broken.SaveFmgsState(nullptr));
+}
+
+TEST_F(DualFmcPower, a_page_manager_that_refuses_its_binding_fails_initialisation_with_its_text)
+{
+    auto refusing = std::make_unique<CMcduManagerStandIn>();
+    refusing->RefuseBinding();
+    CDualFmc fmcWithRefusal(record.get(), std::make_unique<CMcduManagerStandIn>(), std::move(refusing));
+    EXPECT_FALSE(fmcWithRefusal.IsInitialised());
+    EXPECT_NE(std::strstr(fmcWithRefusal.GetErrorText(), "refused"), nullptr)
+        << fmcWithRefusal.GetErrorText();
 }
 
 TEST_F(DualFmcPower, an_fms_supply_powers_the_fmc_after_half_a_second_and_holds_it_for_twenty)
@@ -69,7 +93,7 @@ TEST_F(DualFmcPower, power_loss_resets_once_and_keeps_the_help_text)
     Fms().fmsOutputFlag1 = 0;
     Step(Calls(21.0));
     EXPECT_FALSE(fmc->IsPowered());
-    EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetPageStates"), 1);
+    EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetSecPages"), 1);
     EXPECT_FALSE(fmc->GetActiveData().CostIndex.entered);
     EXPECT_EQ(fmc->GetActiveData().HelpText, &help);
     EXPECT_EQ(fmc->GetActiveData().DisplayedPageId[0], 0);
@@ -80,7 +104,7 @@ TEST_F(DualFmcPower, an_fmc_never_powered_keeps_its_plan_through_unpowered_calls
     ASSERT_EQ(PlaceRecord(fmc->GetRouteManager(0), 0, PositionPoint("EGLL", FIRST_WAYPOINT, 51.47, -0.46)), 0);
     Step(Calls(2.0));
     EXPECT_EQ(fmc->GetActiveWaypointCount(), 1);
-    EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetPageStates"), 0);
+    EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetSecPages"), 0);
     EXPECT_DOUBLE_EQ(fmc->GetFromLatitude(), 51.47);
     ASSERT_NE(fmc->GetActiveWayPoint(0), nullptr);
     EXPECT_STREQ(fmc->GetActiveWayPoint(0)->GetName(), "EGLL");
@@ -141,7 +165,7 @@ TEST_F(DualFmcPower, clr_bytes_rising_together_run_the_message_clear_first_and_c
     keys.clrRequest = 1;
     Step(1);
     EXPECT_FALSE(active.ClearSet[0]) << "byte 0's action";
-    EXPECT_EQ(Mcdu(0).GetCalls().Count("PutScratchpad"), 0);
+    EXPECT_EQ(Mcdu(0).GetCalls().Count("SetScratchpadMessage"), 0);
 
     Step(1);
     EXPECT_TRUE(active.ClearSet[0]) << "byte 1's action, one call later";
@@ -150,7 +174,7 @@ TEST_F(DualFmcPower, clr_bytes_rising_together_run_the_message_clear_first_and_c
     EXPECT_FALSE(active.ClearSet[1]);
 
     Step(3);
-    EXPECT_EQ(Mcdu(0).GetCalls().Count("PutScratchpad"), 1) << "held bytes are not edges";
+    EXPECT_EQ(Mcdu(0).GetCalls().Count("SetScratchpadMessage"), 1) << "held bytes are not edges";
 }
 
 TEST_F(DualFmcPower, clr_is_put_in_the_scratchpad_only_when_the_page_accepts_it)
@@ -159,7 +183,7 @@ TEST_F(DualFmcPower, clr_is_put_in_the_scratchpad_only_when_the_page_accepts_it)
     record->panels.mcduKeys[1].clrRequest = 1;
     Step(1);
     EXPECT_TRUE(fmc->GetActiveData().ClearSet[1]);
-    EXPECT_EQ(Mcdu(1).GetCalls().Count("PutScratchpad"), 0);
+    EXPECT_EQ(Mcdu(1).GetCalls().Count("SetScratchpadMessage"), 0);
 }
 
 TEST_F(DualFmcPower, entering_done_writes_the_report_and_resets_once_per_entry)
@@ -170,16 +194,16 @@ TEST_F(DualFmcPower, entering_done_writes_the_report_and_resets_once_per_entry)
     record->autoflight.fmgsFlightPhase = 8;
     Step(10);
     for (int side = 0; side < 2; ++side) {
-        EXPECT_EQ(Mcdu(side).GetCalls().Count("EndOfFlight"), 1);
-        EXPECT_EQ(Mcdu(side).GetCalls().Count("ResetPageStates"), 1);
+        EXPECT_EQ(Mcdu(side).GetCalls().Count("OnFlightDone"), 1);
+        EXPECT_EQ(Mcdu(side).GetCalls().Count("ResetSecPages"), 1);
     }
     record->autoflight.fmgsFlightPhase = 1;
     Step(2);
-    EXPECT_EQ(Mcdu(0).GetCalls().Count("RestoreHistoryWinds"), 1);
+    EXPECT_EQ(Mcdu(0).GetCalls().Count("OnFlightDoneEnd"), 1);
     record->autoflight.fmgsFlightPhase = 8;
     Step(2);
-    EXPECT_EQ(Mcdu(0).GetCalls().Count("EndOfFlight"), 2);
-    EXPECT_EQ(Mcdu(1).GetCalls().Count("ResetPageStates"), 2);
+    EXPECT_EQ(Mcdu(0).GetCalls().Count("OnFlightDone"), 2);
+    EXPECT_EQ(Mcdu(1).GetCalls().Count("ResetSecPages"), 2);
 }
 
 TEST_F(DualFmcPower, page_messages_reach_both_scratchpads_the_route_managers_first)

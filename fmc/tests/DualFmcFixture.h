@@ -1,10 +1,10 @@
 #pragma once
 // A dual FMC on a record of its own, with the shipped navigation data, stepped
 // at the executive's half rate.
+#include "CMcduManagerStandIn.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
-#include "fmc/CMcduManagerStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,13 @@
 #include <string>
 
 inline const std::string kFmcNavData = std::string(ZZ_DATA_DIR) + "/NavData";
+
+// A dual FMC with recording page managers.
+inline std::unique_ptr<CDualFmc> MakeDualFmc(GenericSimSharedMemory* record)
+{
+    return std::make_unique<CDualFmc>(record, std::make_unique<CMcduManagerStandIn>(),
+                                      std::make_unique<CMcduManagerStandIn>());
+}
 
 class DualFmcFixture : public ::testing::Test
 {
@@ -22,7 +29,7 @@ protected:
     {
         record = std::make_unique<GenericSimSharedMemory>();
         SetPaths(*record, kFmcNavData);
-        fmc = std::make_unique<CDualFmc>(record.get());
+        fmc = MakeDualFmc(record.get());
         ASSERT_TRUE(fmc->IsInitialised()) << fmc->GetErrorText();
     }
 

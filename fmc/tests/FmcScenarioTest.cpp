@@ -390,7 +390,7 @@ TEST_F(FmcScenarioTest, restores_both_plans_their_entries_and_weights)
 {
     PrepareBlocks();
     const std::string name = Save();
-    fmc = std::make_unique<CDualFmc>(record.get());
+    fmc = MakeDualFmc(record.get());
     FmcHelpText help{};
     fmc->SetHelpText(&help);
     ASSERT_TRUE(Restore(name));
@@ -465,8 +465,8 @@ TEST_F(FmcScenarioTest, restores_both_plans_their_entries_and_weights)
     EXPECT_DOUBLE_EQ(fmc->GetPerformanceManager(1).GetZeroFuelWeight(), 120500.0);
     EXPECT_DOUBLE_EQ(fmc->GetPerformanceManager(1).GetFuelOnBoard(), 30000.0);
     // Both MCDUs end on the F-PLN page.
-    EXPECT_EQ(Mcdu(0).GetCurrentPage(), 26);
-    EXPECT_EQ(Mcdu(1).GetCurrentPage(), 26);
+    EXPECT_EQ(Mcdu(0).GetCurrentPageId(), 26);
+    EXPECT_EQ(Mcdu(1).GetCurrentPageId(), 26);
 }
 
 TEST_F(FmcScenarioTest, a_damaged_waypoint_line_or_a_huge_count_loses_nothing_else)
@@ -517,7 +517,7 @@ TEST_F(FmcScenarioTest, file_names)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        fmc = std::make_unique<CDualFmc>(record.get());
+        fmc = MakeDualFmc(record.get());
         std::strcpy(fmc->GetActiveData().ORIG, "EGCC");
         std::strcpy(fmc->GetActiveData().DEST, "EGLL");
         record->autoflight.fmgsFlightPhase = c.phase;

@@ -5,6 +5,7 @@
 
 #include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/McduUnits.h"
 #include "mcdu/tests/McduScreenDump.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/tests/PlanBuilder.h"
@@ -62,7 +63,7 @@ public:
 class McduPageFixture : public ::testing::Test
 {
 protected:
-    static constexpr double kPounds = 2.204622622;
+    static constexpr double kPounds = McduUnits::kPoundsPerKilogram;
 
     void SetUp() override
     {

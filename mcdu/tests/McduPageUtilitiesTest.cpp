@@ -151,6 +151,8 @@ TEST_F(PageUtilities, pilot_waypoints_are_numbered_1_to_20_per_kind_then_00)
     EXPECT_EQ(CMcduBasePage::NextPilotWaypointNumber(CMcduBasePage::kPbdWaypoint), 0);
     EXPECT_EQ(CMcduBasePage::NextPilotWaypointNumber(CMcduBasePage::kPdWaypoint), 1);
     EXPECT_EQ(CMcduBasePage::NextPilotWaypointNumber(2), 0);
+    page.ResetPage();
+    EXPECT_EQ(CMcduBasePage::NextPilotWaypointNumber(CMcduBasePage::kPbdWaypoint), 1);
 
     // A restored scenario gives each kind its number, at most 19.
     CMcduBasePage::SetPilotWaypointCounters({5, 25, -3, 19});

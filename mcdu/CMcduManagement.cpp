@@ -1,0 +1,360 @@
+#include "mcdu/CMcduManagement.h"
+#include "core/RevisionRegistry.h"
+#include "core/TextFunctions.h"
+#include "core/ViewInitialise.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "mcdu/McduPageTable.h"
+#include "navdata/CRouteManager.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision =
+    "%Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.h $Revision: 1.1 $";
+constexpr const char* kBindWhere = "CMcduManagement::InitialiseMcduManager";
+
+constexpr int kCruisePhase = 4;
+constexpr double kFeetToMetres = 0.3048;
+constexpr double kFcuAltitudeTolerance = 10.0;        // m
+constexpr double kFollowBelowDistance = 370320.82701; // m, 200 NM
+constexpr double kPoundsPerKilogram = 2.204622622;
+constexpr int kRightAnnunciator = 1;
+constexpr int kPageAnnunciator = 2; // bottom light of the side's own word
+
+// Interface order of the name counters (LL, PBD, PD, PDX) in the page data's order (LL, PBD, PDX, PD).
+constexpr int kNameCounterSlot[McduManagerInterface::kNameCounterCount] = {0, 1, 3, 2};
+
+bool LightsPageAnnunciator(int pageId)
+{
+    return pageId == McduPageId::kTestPatternAlt || pageId == McduPageId::kAtsu ||
+           pageId == McduPageId::kInDevelopment || pageId == McduPageId::kComm;
+}
+
+} // namespace
+
+CMcduManagement::CMcduManagement() = default;
+
+std::array<CMcduBasePage*, 6> CMcduManagement::AllPages()
+{
+    return {&m_topPage, &m_testPage, &m_notYetDonePage, &m_menuPage, &m_noFunctionPage, &m_progressPage};
+}
+
+void CMcduManagement::RegisterPageVersions()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    RegisterRevisionsOnce(registered, nullptr, {kRevision, kHeaderRevision});
+    for (CMcduBasePage* page : AllPages())
+        page->RegisterVersion();
+}
+
+// ---- Binding ---------------------------------------------------------------
+
+bool CMcduManagement::InitialiseMcduManager(GenericSimSharedMemory* record, CRouteManager* route,
+                                            CPerformanceManager* performance, int side)
+{
+    if (side < 0) {
+        SetErrorValue(kBindWhere, "Side Less than zero", side);
+        return false;
+    }
+    if (side >= 3) {
+        SetErrorValue(kBindWhere, "Side > CENTER", side);
+        return false;
+    }
+    if (record == nullptr) {
+        SetError(kBindWhere, "Shared Memory pointer is NULL");
+        return false;
+    }
+    if (route == nullptr) {
+        SetError(kBindWhere, "Route Manager pointer is NULL");
+        return false;
+    }
+    if (performance == nullptr) {
+        SetError(kBindWhere, "Performance Manager pointer is NULL");
+        return false;
+    }
+    m_side = side;
+    m_record = record;
+    m_currentPageId = McduPageId::kTop;
+    m_returnPageId = McduPageId::kTop;
+    m_pageChanged = false;
+    m_route = route;
+    m_performance = performance;
+    // A page that could not be bound fails the binding, after the others are bound.
+    if (!InitialisePages())
+        return false;
+    if (!m_sidePage.Initialise(record, side, m_fmcData)) {
+        SetErrorText(m_sidePage.GetErrorText());
+        return false;
+    }
+    return true;
+}
+
+bool CMcduManagement::InitialiseSecFltPlan(CRouteManager* route, CPerformanceManager* performance)
+{
+    if (route == nullptr) {
+        SetError("CMcduManagement::InitialiseSecFltPlan", "2nd Flt Plan Route Manager pointer is NULL");
+        return false;
+    }
+    if (performance == nullptr) {
+        SetError(kBindWhere, "2nd Flt Plan Performance Manager pointer is NULL");
+        return false;
+    }
+    m_secRoute = route;
+    m_secPerformance = performance;
+    return true;
+}
+
+void CMcduManagement::NoteBinding(bool bound, CMcduBasePage& page, bool& ok)
+{
+    if (bound)
+        return;
+    SetErrorText(page.GetErrorText());
+    ok = false;
+}
+
+bool CMcduManagement::InitialisePages()
+{
+    ViewInitialise progress;
+    progress.ReportStep("A330 MCDU Pages", kRevision);
+    const PageBinding binding{m_side,      false,      m_fmcData, &m_navAids,
+                              &m_airports, &m_runways, m_route,   m_performance};
+    bool ok = true;
+    NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
+    NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
+          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
+        NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
+    if (!ok) {
+        LogFileClass log;
+        log.WriteLine(GetErrorText());
+    }
+    progress.ReportMessage("Complete");
+    return ok;
+}
+
+void CMcduManagement::SetKeyRecord(int side, McduKeyRecord* keys)
+{
+    if (side >= 0 && side < kSideCount)
+        m_keyRecords[side] = keys;
+}
+
+void CMcduManagement::SetA330Fit(int fit)
+{
+    McduPageData& data = CMcduBasePage::PageData();
+    data.aircraftFit = fit;
+    data.weightLimits = McduPageTable::A330Limits();
+}
+
+void CMcduManagement::SetA320Fit(int fit)
+{
+    McduPageData& data = CMcduBasePage::PageData();
+    data.aircraftFit = fit;
+    data.weightLimits = McduPageTable::A320Limits(fit);
+}
+
+void CMcduManagement::SetA340Fit(int fit)
+{
+    McduPageData& data = CMcduBasePage::PageData();
+    data.aircraftFit = fit;
+    McduPageTable::ApplyA340Limits(data.weightLimits);
+}
+
+// ---- Each step -------------------------------------------------------------
+
+McduScreenBlock* CMcduManagement::ScreenBlock() const
+{
+    if (m_record == nullptr || m_side < 0 || m_side >= kSideCount)
+        return nullptr;
+    return &m_record->mcduFms.mcduScreens[m_side];
+}
+
+McduKeyRecord* CMcduManagement::KeyRecord() const
+{
+    return m_side >= 0 && m_side < kSideCount ? m_keyRecords[m_side] : nullptr;
+}
+
+void CMcduManagement::Update()
+{
+    McduKeyRecord* keys = KeyRecord();
+    McduScreenBlock* screen = ScreenBlock();
+    if (keys == nullptr || screen == nullptr || m_fmcData == nullptr)
+        return;
+
+    const int keyCode = keys->keyCode;
+    BoundedCopy(m_scratchpad, keys->scratchpad, static_cast<int>(sizeof m_scratchpad));
+    BoundedCopy(m_fmcData->ScratchpadText, m_scratchpad, static_cast<int>(sizeof m_fmcData->ScratchpadText));
+
+    // A held key reaches the pages on its first step only.
+    int key = 0;
+    if (m_keyReleased) {
+        key = keyCode;
+        m_keyReleased = false;
+    }
+    if (keyCode == 0)
+        m_keyReleased = true;
+
+    const int previousPageId = m_currentPageId;
+    m_fmcData->SlewArrowRequest[m_side] = false;
+
+    DispatchPage(key, m_scratchpad);
+    m_currentPageId = SelectPageByFunctionKey(m_currentPageId);
+
+    FmcMessageSlot& slot = m_fmcData->MessageSlot[m_side];
+    if (slot.pending) {
+        BoundedCopy(screen->mailbox, slot.text, static_cast<int>(sizeof screen->mailbox));
+        screen->mailboxColour = slot.colour;
+        slot.pending = false;
+    }
+    if (keys->messageTaken != 0)
+        screen->mailbox[0] = '\0';
+
+    m_pageChanged = m_currentPageId != previousPageId;
+    if (m_pageChanged)
+        m_returnPageId = previousPageId;
+
+    // The right word is the side-0 manager's to clear: a page's NOT IN DATA BASE
+    // light goes out with the message or with the page, so the next one lights it.
+    if (m_side == 0 && !m_fmcData->LightHold && (m_pageChanged || keys->messageClearRequest != 0))
+        screen->annunciators[kRightAnnunciator] = 0;
+
+    screen->slewArrows = m_fmcData->SlewArrowRequest[m_side] ? 1 : 0;
+    CheckCrzFlightLevel();
+}
+
+void CMcduManagement::DispatchPage(int key, const char* scratchpad)
+{
+    if (m_fmcData->ResetPagesRequest[m_side]) {
+        ResetAllPages();
+        m_fmcData->ResetPagesRequest[m_side] = false;
+    }
+
+    int& displayed = m_fmcData->DisplayedPageId[m_side];
+    if (displayed != m_currentPageId)
+        m_sidePage.ResetScroll();
+    CMcduBasePage::SetPreviousPageId(displayed);
+    displayed = m_currentPageId;
+
+    const int id = m_currentPageId;
+    int next = id;
+    switch (id) {
+    case McduPageId::kTop:
+        next = m_topPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kInDevelopment:
+    case McduPageId::kInDevelopmentAlt:
+        next = m_notYetDonePage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kMenu:
+        next = m_menuPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kNoFunction:
+    case McduPageId::kNoFunction2:
+    case McduPageId::kNoFunction3:
+    case McduPageId::kNoFunction4:
+        next = m_noFunctionPage.Update(key, scratchpad, id);
+        break;
+    default:
+        // The test ids, ids without a page and the pages still to come.
+        next = m_testPage.Update(id);
+        break;
+    }
+
+    m_fmcData->ClrAccepted[m_side] = McduPageTable::ClrAccepted(id) != 0;
+    if (next == McduPageId::kPrevious)
+        next = m_returnPageId;
+    m_currentPageId = next;
+
+    if (!m_fmcData->LightHold)
+        m_sidePage.SetAnnunciator(m_side, LightsPageAnnunciator(next) ? kPageAnnunciator : 0);
+
+    CMcduBasePage::PageData().weightFactor =
+        m_record->options.weightsInKilograms != 0 ? 1.0 : kPoundsPerKilogram;
+}
+
+int CMcduManagement::SelectPageByFunctionKey(int pageId)
+{
+    const int code = KeyRecord()->functionKey;
+    m_functionKey = code != m_lastFunctionKey ? code : 0;
+    m_lastFunctionKey = code;
+    const int page = McduPageTable::FunctionKeyPage(m_functionKey);
+    return page >= 0 ? page : pageId;
+}
+
+void CMcduManagement::CheckCrzFlightLevel()
+{
+    if (m_crzFollowDisabled)
+        return;
+    if (m_fmcData->FmsPhase != kCruisePhase) {
+        m_crzLevelCountdown = kCruiseLevelDelay;
+        return;
+    }
+    const double fcuAltitude = m_fmcData->FcuAltitude * 100.0 * kFeetToMetres;
+    if (std::abs(fcuAltitude - m_lastFcuAltitude) > kFcuAltitudeTolerance) {
+        m_crzLevelCountdown = kCruiseLevelDelay;
+        m_crzLevelChangePending = true;
+    }
+    m_lastFcuAltitude = fcuAltitude;
+
+    --m_crzLevelCountdown;
+    if (m_crzLevelCountdown > 0 || !m_crzLevelChangePending)
+        return;
+    bool take = fcuAltitude >= m_fmcData->CruiseAltitude;
+    if (!take)
+        take = m_fmcData->DestinationDistance >= kFollowBelowDistance && m_route != nullptr &&
+               !m_route->IsToTopOfDescent();
+    if (!take)
+        return;
+    SetError("CMcduManagement::CheckCrzFlightLevel", "Changed PROG FLT LVL to FCU Value");
+    m_progressPage.SetCruiseFlightLevel(static_cast<std::int16_t>(m_fmcData->FcuAltitude));
+    m_crzLevelChangePending = false;
+}
+
+// ---- Resets and hooks ------------------------------------------------------
+
+void CMcduManagement::SetScratchpadMessage(const char* text)
+{
+    m_sidePage.SetScratchpadMessage(text);
+}
+
+void CMcduManagement::ResetAllPages()
+{
+    for (CMcduBasePage* page : AllPages())
+        page->ResetPage();
+}
+
+void CMcduManagement::ClearInitData()
+{
+    if (m_fmcData == nullptr)
+        return;
+    FmcSharedData& d = *m_fmcData;
+    d.CompanyRoute.entered = false;
+    d.FromTo.entered = false;
+    d.AltnRoute.entered = false;
+    d.AltnEntry.entered = false;
+    d.FlightNumber.entered = false;
+    d.CostIndex.entered = false;
+    d.InitLatitude.entered = false;
+    d.InitLongitude.entered = false;
+    d.Tropo.entered = false;
+    d.CruiseFlightLevel.entered = false;
+    d.FromToAccepted = false;
+    d.ArrivalPageSelector = 0;
+}
+
+int CMcduManagement::GetNameCounter(int which) const
+{
+    if (which < 0 || which >= kNameCounterCount)
+        return 0;
+    return CMcduBasePage::PageData().pilotWaypointCounters[kNameCounterSlot[which]];
+}
+
+void CMcduManagement::SetNameCounter(int which, int value)
+{
+    if (which >= 0 && which < kNameCounterCount)
+        CMcduBasePage::PageData().pilotWaypointCounters[kNameCounterSlot[which]] = value;
+}

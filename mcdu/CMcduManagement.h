@@ -1,0 +1,119 @@
+#pragma once
+// The page manager of one MCDU side: it owns one object of every page class,
+// binds them at start-up, and each model step takes the side's key once per
+// press, hands it with the scratchpad to the displayed page by its page id,
+// follows the function keys, hands the pending scratchpad message to the
+// screen block and keeps the side's page state.
+#include "core/KW_ErrorReport.h"
+#include "fmc/McduManagerInterface.h"
+#include "mcdu/CMcduBasePage.h"
+#include "mcdu/pages/CMcduMenuPage.h"
+#include "mcdu/pages/CMcduPage.h"
+#include "mcdu/pages/CNoFunctionPage.h"
+#include "mcdu/pages/CNotYetDonePage.h"
+#include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CTopPage.h"
+#include "navdata/CAirportManager.h"
+#include "navdata/CNavAidManager.h"
+#include "navdata/CRunwayManager.h"
+
+#include <array>
+
+struct McduScreenBlock;
+
+class CMcduManagement : public KW_ErrorReport, public McduManagerInterface
+{
+public:
+    static constexpr int kSideCount = 2;          // sides with a key record and a screen block
+    static constexpr int kCruiseLevelDelay = 120; // steps an FCU altitude must stay before it is taken
+
+    CMcduManagement();
+
+    CMcduManagement(const CMcduManagement&) = delete;
+    CMcduManagement& operator=(const CMcduManagement&) = delete;
+
+    void RegisterPageVersions();
+
+    // Binding.
+    void SetFmcSharedData(FmcSharedData* active) override { m_fmcData = active; }
+    void SetSecFmcSharedData(FmcSharedData* secondary) override { m_secFmcData = secondary; }
+    bool InitialiseMcduManager(GenericSimSharedMemory* record, CRouteManager* route,
+                               CPerformanceManager* performance, int side) override;
+    bool InitialiseSecFltPlan(CRouteManager* route, CPerformanceManager* performance) override;
+    void SetKeyRecord(int side, McduKeyRecord* keys) override;
+    void SetA330Fit(int fit) override;
+    void SetA320Fit(int fit) override;
+    void SetA340Fit(int fit) override;
+    const char* GetErrorText() override { return KW_ErrorReport::GetErrorText(); }
+
+    void Update() override;
+
+    int GetCurrentPageId() const override { return m_currentPageId; }
+    void SetCurrentPageId(int page) override { m_currentPageId = page; }
+    void ResetPageId() override { m_currentPageId = 0; }
+    int GetReturnPageId() const { return m_returnPageId; }
+    bool IsPageChanged() const { return m_pageChanged; }
+
+    void SetScratchpadMessage(const char* text) override;
+    void ResetAllPages() override;
+    void ResetSecPages() override {}
+    void ClearInitData() override;
+
+    // Hooks of pages that come with the flight-plan and performance pages.
+    void OnFlightDone() override {}
+    void OnFlightDoneEnd() override {}
+    void ClearClimbPreselectedSpeed() override {}
+    void ClearCruisePreselectedSpeed() override {}
+    void DeleteRta() override {}
+    bool IsAlignIrsPromptShown() const { return false; }
+
+    void DisableCrzFlightLevelFollow() { m_crzFollowDisabled = true; }
+
+    int GetNameCounter(int which) const override;
+    void SetNameCounter(int which, int value) override;
+
+private:
+    std::array<CMcduBasePage*, 6> AllPages();
+    bool InitialisePages();
+    void DispatchPage(int key, const char* scratchpad);
+    int SelectPageByFunctionKey(int pageId);
+    void CheckCrzFlightLevel();
+    // Copies a failed page's error text and makes the binding result false.
+    void NoteBinding(bool bound, CMcduBasePage& page, bool& ok);
+    McduScreenBlock* ScreenBlock() const;
+    McduKeyRecord* KeyRecord() const;
+
+    bool m_crzFollowDisabled = false;
+    McduKeyRecord* m_keyRecords[kSideCount] = {};
+    CNavAidManager m_navAids;
+
+    // The pages, one object per page class.
+    CTopPage m_topPage;
+    CMcduPage m_testPage;
+    CNotYetDonePage m_notYetDonePage;
+    CMcduMenuPage m_menuPage;
+    CNoFunctionPage m_noFunctionPage;
+    CProgressPage m_progressPage;
+
+    CAirportManager m_airports;
+    CRunwayManager m_runways;
+    CRouteManager* m_route = nullptr;
+    CPerformanceManager* m_performance = nullptr;
+    CRouteManager* m_secRoute = nullptr;
+    CPerformanceManager* m_secPerformance = nullptr;
+    CMcduBasePage m_sidePage;
+    FmcSharedData* m_fmcData = nullptr;
+    FmcSharedData* m_secFmcData = nullptr;
+    int m_side = 0;
+    GenericSimSharedMemory* m_record = nullptr;
+    int m_currentPageId = 0;
+    int m_returnPageId = 0;
+    bool m_pageChanged = false;
+    bool m_keyReleased = true;
+    int m_lastFunctionKey = 0;
+    int m_functionKey = 0;
+    int m_crzLevelCountdown = kCruiseLevelDelay;
+    double m_lastFcuAltitude = 0.0; // m
+    bool m_crzLevelChangePending = false;
+    char m_scratchpad[McduKeyRecord::kScratchpadSize] = {};
+};

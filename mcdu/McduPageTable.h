@@ -1,0 +1,42 @@
+#pragma once
+// The page ids of one MCDU side and what the page manager knows of each: the
+// pages that accept CLR with an empty scratchpad, the page of each function
+// key, and the entry limits of each aircraft fit.
+#include "mcdu/McduPageRecords.h"
+
+namespace McduPageId {
+constexpr int kTop = 0;         // status page of aircraft, engine and database
+constexpr int kPrevious = 1;    // a page result: back to the page shown before
+constexpr int kProgress = 4;    // PROG
+constexpr int kTestPattern = 5; // the screen test page; also 8 and every id without a page
+constexpr int kTestPatternAlt = 8;
+constexpr int kAtsu = 9;
+constexpr int kCms = 10;
+constexpr int kInDevelopment = 11; // also 24
+constexpr int kMenu = 12;          // MCDU MENU
+constexpr int kComm = 13;
+constexpr int kInDevelopmentAlt = 24;
+constexpr int kNoFunction = 41; // also 57, 58 and 97
+constexpr int kNoFunction2 = 57;
+constexpr int kNoFunction3 = 58;
+constexpr int kNoFunction4 = 97;
+constexpr int kPartNumbers = 75; // P/N XLOAD status
+constexpr int kCount = 104;      // ids 0..103
+} // namespace McduPageId
+
+namespace McduPageTable {
+
+// 1 when CLR pressed with an empty scratchpad puts "CLR" into the page's
+// scratchpad; 0 for ids without a page of their own.
+int ClrAccepted(int pageId);
+
+// The page of a function key code 1..11, or -1 for any other code.
+int FunctionKeyPage(int functionKey);
+
+// Entry limits of the A330 fits, of the A320 family fits, and of the A340 fits
+// (which keep the route-reserve limits they find).
+WeightLimits A330Limits();
+WeightLimits A320Limits(int fit);
+void ApplyA340Limits(WeightLimits& limits);
+
+} // namespace McduPageTable

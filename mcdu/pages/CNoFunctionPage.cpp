@@ -1,0 +1,26 @@
+#include "mcdu/pages/CNoFunctionPage.h"
+#include "core/record/McduScreenBlock.h"
+
+namespace {
+
+constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7313 NoFunctionPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision =
+    "%Z% KW-P-00001-02 KW-P-0001-02-7313 NoFunctionPage.h $Revision: 1.1 $";
+
+constexpr char kLines[12][CMcduBasePage::kLineSize] = {
+    "                        ", "                        ", //
+    " FUNCTION NOT AVAILABLE ", "                        ", //
+    "    AT THIS VERSION     ", "                        ", //
+    "                        ", "                        ", //
+    "                        ", "                        ", //
+    "                        ", "                 RETURN>", //
+};
+
+} // namespace
+
+// Colour 28 is drawn magenta.
+CNoFunctionPage::CNoFunctionPage()
+    : CPlaceholderPage(kRevision, kHeaderRevision, "NO FUNCTION", McduScreenBlock::kMagenta,
+                       McduScreenBlock::kMagenta, kLines)
+{
+}

@@ -1,0 +1,93 @@
+// The two page managers as the dual FMC owns, binds and steps them: the status
+// page after power-up, the menu key and the CLR entry through the mailbox.
+#include "McduScreenDump.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "fmc/CDualFmc.h"
+#include "mcdu/CMcduManagement.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double kDt = 2.0 / 60.0; // s, the FMC's step in the executive
+
+class McduDualFmcTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        record = std::make_unique<GenericSimSharedMemory>();
+        const std::string folder = std::string(ZZ_DATA_DIR) + "/NavData";
+        const std::string fix = folder + "/pssfix.dat";
+        BoundedCopy(record->paths.fixDataFile, fix.c_str(),
+                    static_cast<int>(sizeof record->paths.fixDataFile));
+        BoundedCopy(record->paths.navDataPath, folder.c_str(),
+                    static_cast<int>(sizeof record->paths.navDataPath));
+        fmc = std::make_unique<CDualFmc>(record.get(), std::make_unique<CMcduManagement>(),
+                                         std::make_unique<CMcduManagement>());
+        ASSERT_TRUE(fmc->IsInitialised()) << fmc->GetErrorText();
+        FmsOutputArea& fms = record->mcduFms.fmsOutputs;
+        fms.fmsOutputFlag1 = 1;
+        fms.mcduPowerAvailable[0] = 1;
+        fms.mcduPowerAvailable[1] = 1;
+        Step(20);
+        ASSERT_TRUE(fmc->IsPowered());
+    }
+
+    void Step(int calls)
+    {
+        for (int i = 0; i < calls; ++i)
+            fmc->Update(kDt);
+    }
+    McduScreenBlock& Screen(int side) { return record->mcduFms.mcduScreens[side]; }
+    std::string Text(int side, int line)
+    {
+        return mcdu_test::McduScreenLines(Screen(side))[line].substr(0, 24);
+    }
+
+    std::unique_ptr<GenericSimSharedMemory> record;
+    std::unique_ptr<CDualFmc> fmc;
+};
+
+TEST_F(McduDualFmcTest, both_sides_show_the_status_page_once_powered)
+{
+    for (int side = 0; side < 2; ++side) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(Screen(side).displayEnabled, 1);
+        EXPECT_EQ(Text(side, 0), "        A330-200        ");
+        EXPECT_EQ(Text(side, 2), "TRENT-721               ");
+        EXPECT_EQ(Text(side, 4).substr(17, 5), " 1310");
+    }
+}
+
+TEST_F(McduDualFmcTest, the_menu_key_of_one_side_shows_the_menu_on_that_side_only)
+{
+    record->panels.mcduKeys[0].functionKey = 9;
+    Step(2);
+    record->panels.mcduKeys[0].functionKey = 0;
+    Step(2);
+    EXPECT_EQ(Text(0, 0), "        MCDU MENU       ");
+    EXPECT_EQ(Text(0, 2), "<FMC           NAV B/UP>");
+    EXPECT_EQ(Text(1, 0), "        A330-200        ");
+}
+
+TEST_F(McduDualFmcTest, clr_with_an_empty_scratchpad_on_a_page_that_accepts_it_reaches_the_mailbox)
+{
+    fmc->GetMcduManager(0).SetCurrentPageId(26);
+    Step(2);
+    record->panels.mcduKeys[0].clrRequest = 1;
+    Step(2);
+    EXPECT_STREQ(Screen(0).mailbox, "CLR");
+
+    fmc->GetMcduManager(1).SetCurrentPageId(12);
+    Step(2);
+    record->panels.mcduKeys[1].clrRequest = 1;
+    Step(2);
+    EXPECT_STREQ(Screen(1).mailbox, "") << "the menu does not accept CLR";
+}
+
+} // namespace

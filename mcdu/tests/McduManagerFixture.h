@@ -1,0 +1,117 @@
+#pragma once
+// A page manager of one side bound to a record of its own, a scripted FMC data
+// block and route managers that read the shipped navigation data.
+#include "McduScreenDump.h"
+#include "core/FmcSharedData.h"
+#include "core/TextFunctions.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "fmc/CPerformanceManager.h"
+#include "mcdu/CMcduManagement.h"
+#include "mcdu/McduPageTable.h"
+#include "navdata/CRouteManager.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+// Page ids and key codes of the tests.
+constexpr int kTop = McduPageId::kTop;
+constexpr int kMenu = McduPageId::kMenu;
+constexpr int kInDevelopment = McduPageId::kInDevelopment;
+constexpr int kMcduMenuKey = McduKeyRecord::kMcduMenu;
+constexpr int kProgKey = McduKeyRecord::kProg;
+constexpr int k1L = McduKeyRecord::kFirstLeftKey;
+constexpr int k3L = k1L + 2;
+constexpr int k6L = k1L + 5;
+constexpr int k1R = McduKeyRecord::kFirstRightKey;
+constexpr int k2R = k1R + 1;
+constexpr int k6R = k1R + 5;
+
+class McduManagerFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override { Bind(0); }
+
+    void Bind(int side)
+    {
+        this->side = side;
+        record = std::make_unique<GenericSimSharedMemory>();
+        record->options.weightsInKilograms = 1;
+        record->simulatedTime.utc = Utc(2026, 1, 15);
+        active = std::make_unique<FmcSharedData>();
+        secondary = std::make_unique<FmcSharedData>();
+        active->FmsPhase = 1;
+        route = std::make_unique<CRouteManager>();
+        secondaryRoute = std::make_unique<CRouteManager>();
+        performance = std::make_unique<CPerformanceManager>();
+        secondaryPerformance = std::make_unique<CPerformanceManager>();
+        const std::string navData = std::string(ZZ_DATA_DIR) + "/NavData";
+        ASSERT_TRUE(route->ReadNavDataBase(navData.c_str())) << route->GetErrorText();
+        manager = std::make_unique<CMcduManagement>();
+        manager->SetSecFmcSharedData(secondary.get());
+        ASSERT_TRUE(manager->InitialiseSecFltPlan(secondaryRoute.get(), secondaryPerformance.get()));
+        manager->SetFmcSharedData(active.get());
+        ASSERT_TRUE(manager->InitialiseMcduManager(record.get(), route.get(), performance.get(), side))
+            << manager->GetErrorText();
+        manager->SetKeyRecord(side, &Keys());
+        manager->SetA330Fit(8);
+    }
+
+    // Noon UTC of a date, seconds since 1970: the same date in every time zone within 11 hours.
+    static int Utc(int year, int month, int day)
+    {
+        std::tm date{};
+        date.tm_year = year - 1900;
+        date.tm_mon = month - 1;
+        date.tm_mday = day;
+        date.tm_hour = 12;
+        return static_cast<int>(timegm(&date));
+    }
+
+    McduKeyRecord& Keys() { return record->panels.mcduKeys[side]; }
+    McduScreenBlock& Screen() { return record->mcduFms.mcduScreens[side]; }
+
+    void Step(int steps = 1)
+    {
+        for (int i = 0; i < steps; ++i)
+            manager->Update();
+    }
+    // A key held for one key scan of the panel (four steps) and released for one.
+    static constexpr int kScanSteps = 4;
+    void PressKey(int key)
+    {
+        Keys().keyCode = key;
+        Step(kScanSteps);
+        Keys().keyCode = 0;
+        Step(kScanSteps);
+    }
+    void PressFunctionKey(int code)
+    {
+        Keys().functionKey = code;
+        Step(kScanSteps);
+        Keys().functionKey = 0;
+        Step(kScanSteps);
+    }
+    // Shows the page and draws it once.
+    void Show(int pageId)
+    {
+        manager->SetCurrentPageId(pageId);
+        Step();
+    }
+
+    // Title (0), then label n (2n - 1) and data line n (2n) of lines 1..6: text, '|', colour letters.
+    std::string Line(int index) { return mcdu_test::McduScreenLines(Screen())[index]; }
+    std::string Text(int index) { return Line(index).substr(0, 24); }
+
+    int side = 0;
+    std::unique_ptr<GenericSimSharedMemory> record;
+    std::unique_ptr<FmcSharedData> active;
+    std::unique_ptr<FmcSharedData> secondary;
+    std::unique_ptr<CRouteManager> route;
+    std::unique_ptr<CRouteManager> secondaryRoute;
+    std::unique_ptr<CPerformanceManager> performance;
+    std::unique_ptr<CPerformanceManager> secondaryPerformance;
+    std::unique_ptr<CMcduManagement> manager;
+};
