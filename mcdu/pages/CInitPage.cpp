@@ -167,7 +167,8 @@ int CInitPage::Update(int key, const char* scratchpad, int pageId)
     if (edge) {
         switch (key) {
         case k1R:
-            if (d.FromTo.entered) {
+            // A refused entry leaves the plan and the pages as they were.
+            if (d.FromTo.entered && (!m_scratchpad.hasText || IsOriginDestinationText(m_scratchpad.text))) {
                 CheckFromToChange(typed);
                 if (CheckFromToAirports()) {
                     result = sec ? kSecRouteSelectionPageId : kRouteSelectionPageId;

@@ -232,6 +232,23 @@ TEST_F(InitPageTest, the_same_from_to_keeps_the_plan_and_a_new_one_clears_it_and
     }
 }
 
+TEST_F(InitPageTest, a_refused_from_to_entry_keeps_the_plan_and_the_page)
+{
+    Press(k1R, "EGCC/EGLL");
+    Steps(1);
+    plan->Add("EGCC", 53.35, -2.28);
+    plan->Add("HON", 52.36, -1.66);
+    for (const char* typed : {"LFPG", "LFPG/EGLL1", "lfpg/egll"}) {
+        EXPECT_EQ(Press(k1R, typed), CInitPage::kPageId) << typed;
+        EXPECT_EQ(plan->route->GetNumberOfWayPoints(), 2) << typed;
+        EXPECT_FALSE(Block().ResetPagesRequest[0] || Block().FromToChanged[0]) << typed;
+        EXPECT_STREQ(Block().FromTo.text, "EGCC/EGLL") << typed;
+        EXPECT_EQ(std::string(help.text), "Origin/Destination entry expected to be XXXX/XXXX, EG KIAD/EDDM");
+    }
+    // An empty scratchpad runs the airport check and leads on again.
+    EXPECT_EQ(Press(k1R, ""), CInitPage::kRouteSelectionPageId);
+}
+
 TEST_F(InitPageTest, the_route_octant_takes_the_short_way_across_the_antimeridian)
 {
     TestFolder folder;
