@@ -304,6 +304,22 @@ TEST_F(InitPageTest, a_company_route_loads_its_city_pair_flight_number_cost_inde
     EXPECT_EQ(record->mcduFms.mcduScreens[0].busy, 0);
 }
 
+TEST_F(InitPageTest, a_company_route_with_a_three_letter_origin_leaves_from_to_as_it_was)
+{
+    TestFolder folder;
+    folder.Write("EGC_EGLL_XYZ.Flp", "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=EGC\nDestination=EGLL\n"
+                                     "<End Of Flight Plan>\n");
+    BoundedCopy(record->paths.companyRoutes, folder.Folder().c_str(), static_cast<int>(sizeof record->paths.companyRoutes));
+    Press(k1R, "EGCC/LFPG");
+    Press(k1L, "XYZ");
+    Steps(8);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Block().CompanyRouteLoadState, 6);
+    EXPECT_TRUE(Block().CompanyRoute.entered);
+    EXPECT_STREQ(Block().FromTo.text, "EGCC/LFPG");
+    EXPECT_STREQ(Block().FlightNumber.text, "KWP1");
+}
+
 TEST_F(InitPageTest, an_unknown_company_route_is_not_found_and_invalid)
 {
     Press(k1L, "NOSUCH");
