@@ -334,7 +334,7 @@ public:
     // ---- Weight, fuel and CG parsers ----
     double ToDisplayWeight(double weight) const;
     double FromDisplayWeight(double weight) const;
-    static bool CheckWeightRange(double min, double weight, double max);
+    bool CheckWeightRange(double min, double weight, double max);
     bool GetZfwCgAndZfw(const char* text, double& cg, double& zfw);
     bool GetZfwCg(const char* text, double& cg);
     bool GetZfw(const char* text, double& zfw);
@@ -454,5 +454,18 @@ private:
     // ---- end of Scratchpad readers ----
 
     // ---- Weight, fuel and CG parsers ----
+    double WeightDisplayFactor() const;
+    static double DecimalOf(const char* text);
+    bool ReadFiniteNumber(const char* text, double& value);
+    // "/" and a figure up to figureMax, or a weight within the route-reserve limits.
+    bool ReadFigureOrWeight(const char* text, double& value, double figureMax, bool weightTexts);
+    bool ReadDecimalWeight(const char* text, double& weight, double minimum, double maximum, const char* aboveHelp,
+                           const char* belowHelp);
+    // The range test of an entry; the help texts print the entered value and
+    // the limit (in the display unit for a weight).
+    bool CheckEnteredLimits(double entered, double value, double minimum, double maximum, bool weight,
+                            const char* aboveHelp, const char* belowHelp);
+    // Help text and "FORMAT ERROR"; false.
+    bool RefuseWeightFormat(const char* help);
     // ---- end of Weight, fuel and CG parsers ----
 };

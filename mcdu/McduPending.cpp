@@ -14,20 +14,4 @@
 // ---- end of Place parsers ----
 
 // ---- Weight, fuel and CG parsers ----
-double CMcduBasePage::ToDisplayWeight(double) const { return 0.0; }
-double CMcduBasePage::FromDisplayWeight(double) const { return 0.0; }
-bool CMcduBasePage::CheckWeightRange(double, double, double) { return false; }
-bool CMcduBasePage::GetZfwCgAndZfw(const char*, double&, double&) { return false; }
-bool CMcduBasePage::GetZfwCg(const char*, double&) { return false; }
-bool CMcduBasePage::GetZfw(const char*, double&) { return false; }
-bool CMcduBasePage::GetBlockFuel(const char*, double&) { return false; }
-bool CMcduBasePage::GetTaxiFuel(const char*, double&) { return false; }
-bool CMcduBasePage::GetRouteReserve(const char*, double&) { return false; }
-bool CMcduBasePage::GetFinalFuel(const char*, double&) { return false; }
-bool CMcduBasePage::GetFuelOnBoard(const char*, int&, double&) { return false; }
-bool CMcduBasePage::GetGrossWeight(const char*, double&) { return false; }
-bool CMcduBasePage::GetSlashCg(const char*, double&) { return false; }
-bool CMcduBasePage::GetGrossWeightAndCg(const char*, double&, double&) { return false; }
-bool CMcduBasePage::ReadZfwField(ScratchpadRecord&) { return false; }
-bool CMcduBasePage::ReadBlockFuelField(ScratchpadRecord&) { return false; }
 // ---- end of Weight, fuel and CG parsers ----

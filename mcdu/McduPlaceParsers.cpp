@@ -34,6 +34,14 @@ bool LeadingIntegerWithin(const char* field, int minimum, int maximum, int& valu
     return true;
 }
 
+// Splits a copy of the first 24 characters at every "/", empty fields
+// counting, into place, bearing and the rest; the number of fields.
+int SplitPlaceFields(const char* text, char (&copy)[kScanLength + 1], char* (&fields)[kPlaceFields])
+{
+    BoundedCopy(copy, text, sizeof copy);
+    return SplitFields(copy, "/", fields);
+}
+
 } // namespace
 
 int CMcduBasePage::GetEntryType(const char* text)
@@ -81,12 +89,11 @@ bool CMcduBasePage::GetLongitude(double& longitude, const char* text)
 
 bool CMcduBasePage::GetPbd(PlaceEntry& entry, const char* text)
 {
+    char copy[kScanLength + 1];
+    char* fields[kPlaceFields] = {};
     if (text == nullptr)
         return false;
-    char copy[kScanLength + 1];
-    BoundedCopy(copy, text, sizeof copy);
-    char* fields[kPlaceFields] = {};
-    if (SplitFields(copy, "/", fields) < kPlaceFields)
+    if (SplitPlaceFields(text, copy, fields) < kPlaceFields)
         return RefusePlaceEntry("Expected Place / Bearing / Distance", "CMcduBasePage::GetPbd", text);
 
     int bearing = 0;
@@ -106,12 +113,11 @@ bool CMcduBasePage::GetPbd(PlaceEntry& entry, const char* text)
 
 bool CMcduBasePage::GetPd(PlaceEntry& entry, const char* text)
 {
+    char copy[kScanLength + 1];
+    char* fields[kPlaceFields] = {};
     if (text == nullptr)
         return false;
-    char copy[kScanLength + 1];
-    BoundedCopy(copy, text, sizeof copy);
-    char* fields[kPlaceFields] = {};
-    if (SplitFields(copy, "/", fields) < 2)
+    if (SplitPlaceFields(text, copy, fields) < 2)
         return RefusePlaceEntry("Expected Place  / Distance", "CMcduBasePage::GetPd", text);
 
     int distance = 0;

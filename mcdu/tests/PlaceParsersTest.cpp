@@ -1,13 +1,10 @@
-#include "mcdu/tests/ParserPageFixture.h"
-
-#include "core/LogFileClass.h"
-
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-#include <unistd.h>
+#include "mcdu/tests/McduParserFixture.h"
 
 namespace {
+
+using mcdu_test::ExpectAccepted;
+using mcdu_test::ExpectRefused;
+using mcdu_test::ParseOutcome;
 
 constexpr double kNm = 1851.60413505; // m
 constexpr double kUnset = -12345.0;
@@ -15,7 +12,7 @@ constexpr double kUnset = -12345.0;
 const char* const kLatitudeHelp = "Expected BDDMM.M or DDMM.MB";
 const char* const kLongitudeHelp = "Expected BDDDMM.M or DDDMM.MB";
 
-class PlaceParsersTest : public ParserPageTest
+class PlaceParsersTest : public mcdu_test::ParserFixture
 {
 protected:
     static PlaceEntry UnsetEntry()
@@ -62,11 +59,20 @@ TEST_F(PlaceParsersTest, classifies_the_five_forms_and_refuses_a_text_of_no_form
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Forget();
-        EXPECT_EQ(m_page.GetEntryType(c.text), c.type);
-        EXPECT_EQ(Message(), c.refused ? "FORMAT ERROR" : "");
-        EXPECT_EQ(Help(), c.refused ? "Expected P/D/B or P/D or L/L or P/B-P/B or Name" : "");
-        EXPECT_TRUE(BlockUnchanged());
+        int type = -1;
+        const ParseOutcome outcome = Parse([&] {
+            type = m_page.GetEntryType(c.text);
+            return type != CMcduBasePage::kEntryNothing;
+        });
+        EXPECT_EQ(type, c.type);
+        EXPECT_EQ(outcome.message, c.refused ? "FORMAT ERROR" : "");
+        EXPECT_EQ(outcome.help, c.refused ? "Expected P/D/B or P/D or L/L or P/B-P/B or Name" : "");
+        EXPECT_TRUE(outcome.blockUnchanged);
+        if (c.refused) {
+            EXPECT_NE(outcome.log.find(std::string("CMcduBasePage::GetEntryType  Error >") + c.text + "<"),
+                      std::string::npos)
+                << outcome.log;
+        }
     }
 }
 
@@ -96,17 +102,17 @@ TEST_F(PlaceParsersTest, reads_a_latitude_with_the_hemisphere_letter_at_either_e
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Forget();
         double latitude = kUnset;
-        EXPECT_EQ(m_page.GetLatitude(latitude, c.text), c.accepted);
+        const ParseOutcome outcome = Parse([&] { return m_page.GetLatitude(latitude, c.text); });
         if (c.accepted) {
+            ExpectAccepted(outcome);
             EXPECT_NEAR(latitude, c.latitude, 1e-6);
-            EXPECT_EQ(Message(), "");
         } else {
+            ExpectRefused(outcome, "FORMAT ERROR", kLatitudeHelp);
             EXPECT_EQ(latitude, kUnset);
-            EXPECT_EQ(Message(), "FORMAT ERROR");
-            EXPECT_EQ(Help(), kLatitudeHelp);
-            EXPECT_TRUE(BlockUnchanged());
+            EXPECT_NE(outcome.log.find(std::string("CMcduBasePage::GetLatLong  Error >") + c.text + "<"),
+                      std::string::npos)
+                << outcome.log;
         }
     }
 }
@@ -126,16 +132,14 @@ TEST_F(PlaceParsersTest, reads_a_longitude_up_to_the_degree_limit_of_189_999)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Forget();
         double longitude = kUnset;
-        EXPECT_EQ(m_page.GetLongitude(longitude, c.text), c.accepted);
+        const ParseOutcome outcome = Parse([&] { return m_page.GetLongitude(longitude, c.text); });
         if (c.accepted) {
+            ExpectAccepted(outcome);
             EXPECT_NEAR(longitude, c.longitude, 1e-6);
         } else {
+            ExpectRefused(outcome, "FORMAT ERROR", kLongitudeHelp);
             EXPECT_EQ(longitude, kUnset);
-            EXPECT_EQ(Message(), "FORMAT ERROR");
-            EXPECT_EQ(Help(), kLongitudeHelp);
-            EXPECT_TRUE(BlockUnchanged());
         }
     }
 }
@@ -144,36 +148,31 @@ TEST_F(PlaceParsersTest, a_lat_long_entry_needs_two_halves_that_both_read)
 {
     double latitude = kUnset;
     double longitude = kUnset;
-    EXPECT_TRUE(m_page.GetLatLongEntry(latitude, longitude, "N5130.0/W00010.0"));
+    ExpectAccepted(Parse([&] { return m_page.GetLatLongEntry(latitude, longitude, "N5130.0/W00010.0"); }));
     EXPECT_NEAR(latitude, 51.5, 1e-9);
     EXPECT_NEAR(longitude, -0.166667, 1e-6);
 
     // One field, or three: refused without a message of its own.
     for (const char* text : {"N5130.0", "N5130.0/W00010.0/X", ""}) {
         SCOPED_TRACE(text);
-        Forget();
         latitude = longitude = kUnset;
-        EXPECT_FALSE(m_page.GetLatLongEntry(latitude, longitude, text));
+        ExpectRefused(Parse([&] { return m_page.GetLatLongEntry(latitude, longitude, text); }), "", "");
         EXPECT_EQ(latitude, kUnset);
-        EXPECT_EQ(Message(), "");
     }
 
     // A bad longitude after a good latitude: the latitude is already written.
-    Forget();
     latitude = longitude = kUnset;
-    EXPECT_FALSE(m_page.GetLatLongEntry(latitude, longitude, "N5130.0/X00010.0"));
+    ExpectRefused(Parse([&] { return m_page.GetLatLongEntry(latitude, longitude, "N5130.0/X00010.0"); }),
+                  "FORMAT ERROR", kLongitudeHelp);
     EXPECT_NEAR(latitude, 51.5, 1e-9);
     EXPECT_EQ(longitude, kUnset);
-    EXPECT_EQ(Message(), "FORMAT ERROR");
-    EXPECT_EQ(Help(), kLongitudeHelp);
 
     // A bad latitude stops before the longitude.
-    Forget();
     latitude = longitude = kUnset;
-    EXPECT_FALSE(m_page.GetLatLongEntry(latitude, longitude, "N9130.0/W00010.0"));
+    ExpectRefused(Parse([&] { return m_page.GetLatLongEntry(latitude, longitude, "N9130.0/W00010.0"); }),
+                  "FORMAT ERROR", kLatitudeHelp);
     EXPECT_EQ(latitude, kUnset);
     EXPECT_EQ(longitude, kUnset);
-    EXPECT_EQ(Help(), kLatitudeHelp);
 }
 
 TEST_F(PlaceParsersTest, reads_place_bearing_distance_within_its_ranges)
@@ -204,20 +203,20 @@ TEST_F(PlaceParsersTest, reads_place_bearing_distance_within_its_ranges)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Forget();
         PlaceEntry entry = UnsetEntry();
-        EXPECT_EQ(m_page.GetPbd(entry, c.text), c.help == nullptr);
+        const ParseOutcome outcome = Parse([&] { return m_page.GetPbd(entry, c.text); });
         if (c.help == nullptr) {
+            ExpectAccepted(outcome);
             EXPECT_EQ(entry.pageFlag, 0xA5);
             EXPECT_STREQ(entry.placeIdent, c.ident);
             EXPECT_EQ(entry.bearing, c.bearing);
             EXPECT_DOUBLE_EQ(entry.distance, c.distanceNm * kNm);
-            EXPECT_EQ(Message(), "");
         } else {
+            ExpectRefused(outcome, "FORMAT ERROR", c.help);
             ExpectUnset(entry);
-            EXPECT_EQ(Message(), "FORMAT ERROR");
-            EXPECT_EQ(Help(), c.help);
-            EXPECT_TRUE(BlockUnchanged());
+            EXPECT_NE(outcome.log.find(std::string("CMcduBasePage::GetPbd  Error >") + c.text + "<"),
+                      std::string::npos)
+                << outcome.log;
         }
     }
     PlaceEntry entry = UnsetEntry();
@@ -244,49 +243,25 @@ TEST_F(PlaceParsersTest, reads_place_distance_either_side_of_the_place)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        Forget();
         PlaceEntry entry = UnsetEntry();
-        EXPECT_EQ(m_page.GetPd(entry, c.text), c.help == nullptr);
+        const ParseOutcome outcome = Parse([&] { return m_page.GetPd(entry, c.text); });
         if (c.help == nullptr) {
+            ExpectAccepted(outcome);
             EXPECT_STREQ(entry.placeIdent, "ABC");
             EXPECT_EQ(entry.bearing, 0.0);
             EXPECT_DOUBLE_EQ(entry.distance, c.distanceNm * kNm);
             EXPECT_EQ(entry.pageFlag, 0xA5);
         } else {
+            ExpectRefused(outcome, "FORMAT ERROR", c.help);
             ExpectUnset(entry);
-            EXPECT_EQ(Message(), "FORMAT ERROR");
-            EXPECT_EQ(Help(), c.help);
-            EXPECT_TRUE(BlockUnchanged());
+            EXPECT_NE(outcome.log.find(std::string("CMcduBasePage::GetPd  Error >") + c.text + "<"),
+                      std::string::npos)
+                << outcome.log;
         }
     }
     PlaceEntry entry = UnsetEntry();
     ASSERT_TRUE(m_page.GetPd(entry, "ABC/-999"));
     EXPECT_NEAR(entry.distance, -1849752.5, 0.05);
-}
-
-TEST_F(PlaceParsersTest, refusals_are_logged_with_the_entered_text)
-{
-    const std::string path = ::testing::TempDir() + "zz-place-parsers-" + std::to_string(::getpid()) + ".txt";
-    LogFileClass log(path.c_str());
-    ASSERT_TRUE(log.OpenLogFile());
-    LogFileClass::SetEnabled(true);
-    double angle = 0.0;
-    PlaceEntry entry{};
-    m_page.GetEntryType("/ABC");
-    m_page.GetLatitude(angle, "5130.0X");
-    m_page.GetPbd(entry, "ABC/360/10");
-    m_page.GetPd(entry, "ABC/1000");
-    LogFileClass::SetEnabled(false);
-    log.CloseLogFile();
-
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(path.c_str());
-    for (const char* line :
-         {"CMcduBasePage::GetEntryType  Error >/ABC<", "CMcduBasePage::GetLatLong  Error >5130.0X<",
-          "CMcduBasePage::GetPbd  Error >ABC/360/10<", "CMcduBasePage::GetPd  Error >ABC/1000<"})
-        EXPECT_NE(text.str().find(line), std::string::npos) << line << "\n" << text.str();
 }
 
 } // namespace
