@@ -692,6 +692,15 @@ struct FmcSharedData
     char AltnIdent[5];              // "NONE" after a clear
     AlternateEntry Alternates[7];   // 0..5 listed, 6 the pilot's
     char ActiveDatabasePeriod[18];
+    // INIT A work area
+    std::uint16_t PendingAltnIndex; // airport index handed to the ALTERNATE page
+    char PendingAltnIdent[5];
+    char LastOriginIdent[5]; // idents at the last airport check
+    char LastDestinationIdent[5];
+    int RouteOctant;           // 0..7, the direction of the destination from the INIT position
+    int CompanyRouteLoadState; // 1 wait .. 6 loaded
+    char CompanyRouteName[13]; // 12 characters
+    char LastCompanyRouteName[13];
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

@@ -36,9 +36,10 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 6> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 8> CMcduManagement::AllPages()
 {
-    return {&m_topPage, &m_testPage, &m_notYetDonePage, &m_menuPage, &m_noFunctionPage, &m_progressPage};
+    return {&m_topPage,        &m_testPage,     &m_notYetDonePage, &m_menuPage,
+            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -90,7 +91,7 @@ bool CMcduManagement::InitialiseMcduManager(GenericSimSharedMemory* record, CRou
         SetErrorText(m_sidePage.GetErrorText());
         return false;
     }
-    return true;
+    return BindSecPages();
 }
 
 bool CMcduManagement::InitialiseSecFltPlan(CRouteManager* route, CPerformanceManager* performance)
@@ -105,6 +106,21 @@ bool CMcduManagement::InitialiseSecFltPlan(CRouteManager* route, CPerformanceMan
     }
     m_secRoute = route;
     m_secPerformance = performance;
+    return BindSecPages();
+}
+
+bool CMcduManagement::BindSecPages()
+{
+    // Bound by whichever of the two bindings comes second.
+    if (m_record == nullptr || m_secFmcData == nullptr || m_secRoute == nullptr || m_secPerformance == nullptr)
+        return true;
+    const PageBinding binding{m_side,      true,       m_secFmcData, &m_navAids,
+                              &m_airports, &m_runways, m_secRoute,   m_secPerformance};
+    m_secInitBound = m_secInitPage.Initialise(m_record, binding);
+    if (!m_secInitBound) {
+        SetErrorText(m_secInitPage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -125,6 +141,7 @@ bool CMcduManagement::InitialisePages()
     bool ok = true;
     NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
+    NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
@@ -253,6 +270,12 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kMenu:
         next = m_menuPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kInitA:
+        next = m_initPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecInitA:
+        next = m_secInitBound ? m_secInitPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

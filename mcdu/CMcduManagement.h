@@ -7,6 +7,7 @@
 #include "core/KW_ErrorReport.h"
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
 #include "mcdu/pages/CMcduPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
@@ -65,7 +66,7 @@ public:
     void ClearClimbPreselectedSpeed() override {}
     void ClearCruisePreselectedSpeed() override {}
     void DeleteRta() override {}
-    bool IsAlignIrsPromptShown() const { return false; }
+    bool IsAlignIrsPromptShown() const { return m_initPage.IsAlignIrsPromptShown(); }
 
     void DisableCrzFlightLevelFollow() { m_crzFollowDisabled = true; }
 
@@ -73,8 +74,9 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 6> AllPages();
+    std::array<CMcduBasePage*, 8> AllPages();
     bool InitialisePages();
+    bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
     int SelectPageByFunctionKey(int pageId);
     void CheckCrzFlightLevel();
@@ -94,6 +96,9 @@ private:
     CMcduMenuPage m_menuPage;
     CNoFunctionPage m_noFunctionPage;
     CProgressPage m_progressPage;
+    CInitPage m_initPage;
+    CInitPage m_secInitPage; // bound to the secondary plan
+    bool m_secInitBound = false;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

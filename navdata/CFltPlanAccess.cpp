@@ -332,16 +332,21 @@ void CFltPlanAccess::InsertFlightPlan(CRouteManager* route, FmcSharedData* fmc)
             ++place;
     }
     route->InsertTemporaryFlightPlan();
-    if (fmc) {
-        CopyTextN(fmc->CruiseFlightLevel.text, m_cruiseLevel, 5);
-        fmc->CruiseFlightLevel.entered = true;
-        CopyTextN(fmc->FlightNumber.text, m_flightNumber, 7);
-        fmc->FlightNumber.entered = true;
-        fmc->CostIndex.value = m_costIndex < 0 ? 0 : (m_costIndex > 999 ? 999 : m_costIndex);
-        fmc->CostIndex.entered = true;
-    }
+    ApplyHeader(fmc);
     const int level = std::strlen(m_cruiseLevel) > 2 ? std::atoi(m_cruiseLevel + 2) : 0;
     route->SetCruiseAltitudeOnRoute(level * 100.0 * kFeetToMetres);
+}
+
+void CFltPlanAccess::ApplyHeader(FmcSharedData* fmc) const
+{
+    if (!fmc)
+        return;
+    CopyTextN(fmc->CruiseFlightLevel.text, m_cruiseLevel, 5);
+    fmc->CruiseFlightLevel.entered = true;
+    CopyTextN(fmc->FlightNumber.text, m_flightNumber, 7);
+    fmc->FlightNumber.entered = true;
+    fmc->CostIndex.value = m_costIndex < 0 ? 0 : (m_costIndex > 999 ? 999 : m_costIndex);
+    fmc->CostIndex.entered = true;
 }
 
 void CFltPlanAccess::InsertAlternateRoute(CRouteManager* route)

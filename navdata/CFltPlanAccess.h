@@ -153,6 +153,8 @@ public:
     int GetCostIndex() const { return m_costIndex; }
 
     void InsertFlightPlan(CRouteManager* route, FmcSharedData* fmc);
+    // Cruise level, flight number and cost index (clamped to 0..999) of the last read, into the block.
+    void ApplyHeader(FmcSharedData* fmc) const;
     void InsertAlternateRoute(CRouteManager* route);
 
     CCompanyRoute& GetCompanyRoutes() { return m_companyRoutes; }
