@@ -2,6 +2,7 @@
 // copy and the ALIGN IRS prompt the dual FMC asks for.
 #include "McduManagerFixture.h"
 #include "mcdu/pages/CInitPage.h"
+#include "navdata/CAirportManager.h"
 
 namespace {
 
@@ -15,7 +16,12 @@ protected:
         McduManagerFixture::SetUp();
         BoundedCopy(record->paths.companyRoutes, (std::string(ZZ_DATA_DIR) + "/CoRoutes").c_str(),
                     static_cast<int>(sizeof record->paths.companyRoutes));
+        // The airport database is process-wide: each test loads the shipped one itself.
+        CAirportManager::UnloadForTest();
+        CAirportManager airports;
+        ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str())) << airports.GetErrorText();
     }
+    void TearDown() override { CAirportManager::UnloadForTest(); }
     void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
 };
 
