@@ -5,6 +5,7 @@
 // pointer to the shared simulator record.
 //
 // Aircraft types: 7..9 A330 blocks, 10..13 A320 blocks, others none.
+#include "cockpit/ButtonDesc.h"
 #include "core/KW_ErrorReport.h"
 
 struct GenericSimSharedMemory;
@@ -44,6 +45,21 @@ public:
     virtual bool ConnectSimRecord() { return false; }
 
 protected:
+    // A control of this panel at its place in panel units: the panel's origin and scale.
+    ButtonDesc DescribeControl(const char* folder, const char* name, int identifier, int x, int y) const
+    {
+        ButtonDesc desc;
+        desc.identifier = identifier;
+        desc.folder = folder;
+        desc.name = name;
+        desc.originX = m_originX;
+        desc.originY = m_originY;
+        desc.x = x;
+        desc.y = y;
+        desc.scale = m_scale;
+        return desc;
+    }
+
     // Stores the origin; false, with "<where> --> SharedMemory ptr not set",
     // while no record is set (for panels whose initialisation is only that).
     bool PlaceAt(const char* where, int originX, int originY);

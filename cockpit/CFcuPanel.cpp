@@ -70,17 +70,10 @@ bool CFcuPanel::Fail(const KW_ErrorReport& control)
 bool CFcuPanel::InitialiseButtons(const char* folder)
 {
     for (int i = 0; i < kButtonCount; ++i) {
-        ButtonDesc desc;
-        desc.identifier = i;
-        desc.folder = folder;
-        desc.name = (i == 5 && m_a320) ? kA320AltButton : kA330Buttons[i].name;
-        desc.originX = m_originX;
-        desc.originY = m_originY;
-        desc.x = kA330Buttons[i].x;
-        desc.y = kA330Buttons[i].y;
+        const char* name = (i == 5 && m_a320) ? kA320AltButton : kA330Buttons[i].name;
+        ButtonDesc desc = DescribeControl(folder, name, i, kA330Buttons[i].x, kA330Buttons[i].y);
         desc.momentary = 1;
         desc.onOffKind = 1;
-        desc.scale = m_scale;
         if (!m_buttons[i].Initialise(desc)) {
             return Fail(m_buttons[i]);
         }
@@ -123,16 +116,7 @@ bool CFcuPanel::InitialiseWindow(CPanelDisplay& window, const char* folder, int 
 
 bool CFcuPanel::InitialiseLight(LightClass& light, const char* folder, const char* name, int id, int x, int y)
 {
-    ButtonDesc desc;
-    desc.identifier = id;
-    desc.folder = folder;
-    desc.name = name;
-    desc.originX = m_originX;
-    desc.originY = m_originY;
-    desc.x = x;
-    desc.y = y;
-    desc.scale = m_scale;
-    return light.Initialise(desc) || Fail(light);
+    return light.Initialise(DescribeControl(folder, name, id, x, y)) || Fail(light);
 }
 
 bool CFcuPanel::Initialise(const char* folder, int originX, int originY)
@@ -211,16 +195,7 @@ bool CFcuPanel::Initialise(const char* folder, int originX, int originY)
 
     // A missing blank face is no failure: the lights are drawn instead.
     {
-        ButtonDesc desc;
-        desc.identifier = 6;
-        desc.folder = folder;
-        desc.name = "Blanks\\Fcu";
-        desc.originX = m_originX;
-        desc.originY = m_originY;
-        desc.x = 40;
-        desc.y = 16;
-        desc.scale = m_scale;
-        m_blankLoaded = m_blankFace.Initialise(desc);
+        m_blankLoaded = m_blankFace.Initialise(DescribeControl(folder, "Blanks\\Fcu", 6, 40, 16));
         m_blankFace.SetLight(true, false);
     }
 

@@ -97,18 +97,10 @@ bool CNavPanel::Fail(const char* text)
 bool CNavPanel::InitialiseButtons(const char* folder)
 {
     for (const ButtonPlace& place : kButtons) {
-        ButtonDesc desc;
-        desc.identifier = place.id;
-        desc.folder = folder;
-        desc.name = place.name;
-        desc.originX = m_originX;
-        desc.originY = m_originY;
-        desc.x = place.x[m_side];
-        desc.y = place.y;
+        ButtonDesc desc = DescribeControl(folder, place.name, place.id, place.x[m_side], place.y);
         desc.onOffKind = 1;
         // FD and LS latch; the others are in while held.
         desc.momentary = place.id == EfisControlBlock::kFd || place.id == EfisControlBlock::kLs ? 0 : 1;
-        desc.scale = m_scale;
         if (!m_buttons[place.id].Initialise(desc)) {
             return false;
         }

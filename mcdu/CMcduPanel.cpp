@@ -124,7 +124,7 @@ bool CMcduPanel::Initialise(const char* folder, int originY, int originX, int si
         SetErrorText("CMcduPanel::Initialise --> Incorrect aircraft fit");
         return false;
     }
-    if (!InitialiseLights(folder, originY, originX)) {
+    if (!InitialiseLights(folder)) {
         return false;
     }
     if (!InitialiseKeys(folder, originY, originX)) {
@@ -171,17 +171,9 @@ bool CMcduPanel::ConnectSimRecord()
 
 bool CMcduPanel::InitialiseKey(CButtonClass& key, const char* folder, const char* name, int code, int x, int y)
 {
-    ButtonDesc desc;
-    desc.identifier = code;
-    desc.folder = folder;
-    desc.name = name;
-    desc.originX = m_originX;
-    desc.originY = m_originY;
-    desc.x = x;
-    desc.y = y;
+    ButtonDesc desc = DescribeControl(folder, name, code, x, y);
     desc.momentary = 1;
     desc.onOffKind = 1;
-    desc.scale = m_scale;
     if (key.Initialise(desc)) {
         return true;
     }

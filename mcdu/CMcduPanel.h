@@ -121,7 +121,7 @@ private:
     void LogFunctionKey(int code);
 
     // Screen and lights (CMcduPanelScreen.cpp).
-    bool InitialiseLights(const char* folder, int originY, int originX);
+    bool InitialiseLights(const char* folder);
     void SetUpCharacterPositions();
     void DrawScreen();
     void DrawLabelsAndMessage();

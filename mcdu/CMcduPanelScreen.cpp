@@ -353,19 +353,10 @@ void CMcduPanel::DrawGlyph(int x, int y, char character, gdi::ColorRef colour, b
 
 // ---- Lights ------------------------------------------------------------------
 
-bool CMcduPanel::InitialiseLights(const char* folder, int originY, int originX)
+bool CMcduPanel::InitialiseLights(const char* folder)
 {
     for (int i = 0; i < kLightCount; ++i) {
-        ButtonDesc desc;
-        desc.identifier = i;
-        desc.folder = folder;
-        desc.name = kLights[i].name;
-        desc.originX = originX;
-        desc.originY = originY;
-        desc.x = kLights[i].x;
-        desc.y = kLights[i].y;
-        desc.scale = m_scale;
-        if (!m_lights[i].Initialise(desc)) {
+        if (!m_lights[i].Initialise(DescribeControl(folder, kLights[i].name, i, kLights[i].x, kLights[i].y))) {
             CopyErrorText(m_lights[i].GetMessage().c_str());
             return false;
         }
