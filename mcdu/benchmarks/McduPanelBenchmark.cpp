@@ -13,7 +13,7 @@ struct Mcdu
     Mcdu()
     {
         gdi::StartDrawingBackEnd();
-        trainer.Build();
+        built = trainer.Build();
         McduScreenBlock& screen = record->mcduFms.mcduScreens[0];
         screen.displayEnabled = 1;
         const char* const text = "<ABCDEF 1234 FL350/0.78>";
@@ -29,6 +29,7 @@ struct Mcdu
         }
     }
     TrainerMcdu trainer;
+    bool built = false;
     std::unique_ptr<GenericSimSharedMemory>& record = trainer.record;
     CMcduPanel& panel = trainer.panel;
 };
@@ -36,6 +37,10 @@ struct Mcdu
 void BM_McduPanelDraw(benchmark::State& state)
 {
     static Mcdu mcdu;
+    if (!mcdu.built) {
+        state.SkipWithError("the panel's art or the main picture did not load");
+        return;
+    }
     for (auto _ : state) {
         mcdu.panel.Draw(&mcdu.trainer.dc);
         benchmark::ClobberMemory();
