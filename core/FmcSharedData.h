@@ -701,6 +701,11 @@ struct FmcSharedData
     int CompanyRouteLoadState; // 1 wait .. 6 loaded
     char CompanyRouteName[13]; // 12 characters
     char LastCompanyRouteName[13];
+    // INIT B and FUEL PRED work area
+    FmcValueEntry TaxiFuelEntry; // t
+    FmcValueEntry TripWind;      // m/s, positive tail wind
+    int AltnFlightTime;          // s, destination to alternate
+    double AltnFuel;             // t, destination to alternate
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

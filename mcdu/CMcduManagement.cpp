@@ -36,10 +36,11 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 8> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 11> CMcduManagement::AllPages()
 {
     return {&m_topPage,        &m_testPage,     &m_notYetDonePage, &m_menuPage,
-            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage};
+            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage,
+            &m_init2Page,      &m_secInit2Page, &m_fuelPredPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -121,6 +122,11 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secInitPage.GetErrorText());
         return false;
     }
+    m_secInit2Bound = m_secInit2Page.Initialise(m_record, binding);
+    if (!m_secInit2Bound) {
+        SetErrorText(m_secInit2Page.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -142,6 +148,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
+    NoteBinding(m_init2Page.Initialise(m_record, binding), m_init2Page, ok);
+    NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
@@ -276,6 +284,15 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecInitA:
         next = m_secInitBound ? m_secInitPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kInitB:
+        next = m_init2Page.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecInitB:
+        next = m_secInit2Bound ? m_secInit2Page.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kFuelPred:
+        next = m_fuelPredPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

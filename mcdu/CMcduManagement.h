@@ -7,6 +7,8 @@
 #include "core/KW_ErrorReport.h"
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/pages/CFuelPredPage.h"
+#include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
 #include "mcdu/pages/CMcduPage.h"
@@ -74,7 +76,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 8> AllPages();
+    std::array<CMcduBasePage*, 11> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -99,6 +101,10 @@ private:
     CInitPage m_initPage;
     CInitPage m_secInitPage; // bound to the secondary plan
     bool m_secInitBound = false;
+    CInit2Page m_init2Page;
+    CInit2Page m_secInit2Page; // bound to the secondary plan
+    bool m_secInit2Bound = false;
+    CFuelPred m_fuelPredPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

@@ -16,13 +16,16 @@ constexpr int kCms = 10;
 constexpr int kInDevelopment = 11; // also 24
 constexpr int kMenu = 12;          // MCDU MENU
 constexpr int kComm = 13;
+constexpr int kInitB = 17;        // INIT B of the active plan
 constexpr int kInDevelopmentAlt = 24;
 constexpr int kNoFunction = 41; // also 57, 58 and 97
+constexpr int kFuelPred = 42;
 constexpr int kNoFunction2 = 57;
 constexpr int kNoFunction3 = 58;
 constexpr int kNoFunction4 = 97;
 constexpr int kPartNumbers = 75; // P/N XLOAD status
 constexpr int kSecInitA = 76;    // INIT A of the secondary plan
+constexpr int kSecInitB = 79;    // INIT B of the secondary plan
 constexpr int kCount = 104;      // ids 0..103
 } // namespace McduPageId
 
