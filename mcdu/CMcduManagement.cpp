@@ -36,10 +36,10 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 8> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 11> CMcduManagement::AllPages()
 {
-    return {&m_topPage,        &m_testPage,     &m_notYetDonePage, &m_menuPage,
-            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage};
+    return {&m_topPage,    &m_testPage, &m_notYetDonePage, &m_menuPage, &m_noFunctionPage, &m_progressPage,
+            &m_statusPage, &m_atsuPage, &m_commPage,       &m_initPage, &m_secInitPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -112,7 +112,8 @@ bool CMcduManagement::InitialiseSecFltPlan(CRouteManager* route, CPerformanceMan
 bool CMcduManagement::BindSecPages()
 {
     // Bound by whichever of the two bindings comes second.
-    if (m_record == nullptr || m_secFmcData == nullptr || m_secRoute == nullptr || m_secPerformance == nullptr)
+    if (m_record == nullptr || m_secFmcData == nullptr || m_secRoute == nullptr ||
+        m_secPerformance == nullptr)
         return true;
     const PageBinding binding{m_side,      true,       m_secFmcData, &m_navAids,
                               &m_airports, &m_runways, m_secRoute,   m_secPerformance};
@@ -144,7 +145,9 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
-          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
+          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
+          static_cast<CMcduBasePage*>(&m_statusPage), static_cast<CMcduBasePage*>(&m_atsuPage),
+          static_cast<CMcduBasePage*>(&m_commPage)})
         NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
     if (!ok) {
         LogFileClass log;
@@ -270,6 +273,15 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kMenu:
         next = m_menuPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kPartNumbers:
+        next = m_statusPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kAtsu:
+        next = m_atsuPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kComm:
+        next = m_commPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kInitA:
         next = m_initPage.Update(key, scratchpad, id);

@@ -7,12 +7,15 @@
 #include "core/KW_ErrorReport.h"
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/pages/CAtsuPage.h"
+#include "mcdu/pages/CCommPage.h"
 #include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
 #include "mcdu/pages/CMcduPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CTopPage.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
@@ -74,7 +77,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 8> AllPages();
+    std::array<CMcduBasePage*, 11> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -96,6 +99,9 @@ private:
     CMcduMenuPage m_menuPage;
     CNoFunctionPage m_noFunctionPage;
     CProgressPage m_progressPage;
+    CStatusPage m_statusPage;
+    CAtsuPage m_atsuPage;
+    CCommPage m_commPage;
     CInitPage m_initPage;
     CInitPage m_secInitPage; // bound to the secondary plan
     bool m_secInitBound = false;
