@@ -36,10 +36,12 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 11> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 17> CMcduManagement::AllPages()
 {
-    return {&m_topPage,    &m_testPage, &m_notYetDonePage, &m_menuPage, &m_noFunctionPage, &m_progressPage,
-            &m_statusPage, &m_atsuPage, &m_commPage,       &m_initPage, &m_secInitPage};
+    return {&m_topPage,      &m_testPage,   &m_notYetDonePage, &m_menuPage,        &m_noFunctionPage,
+            &m_progressPage, &m_statusPage, &m_atsuPage,       &m_commPage,        &m_acarsPage,
+            &m_cmsPage,      &m_cmsFltPage, &m_cmsFmgsPage,    &m_cmsWaypointPage, &m_cmsMassPage,
+            &m_initPage,     &m_secInitPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -143,11 +145,14 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
+    NoteBinding(m_cmsWaypointPage.Initialise(m_record, binding), m_cmsWaypointPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
           static_cast<CMcduBasePage*>(&m_statusPage), static_cast<CMcduBasePage*>(&m_atsuPage),
-          static_cast<CMcduBasePage*>(&m_commPage)})
+          static_cast<CMcduBasePage*>(&m_commPage), static_cast<CMcduBasePage*>(&m_acarsPage),
+          static_cast<CMcduBasePage*>(&m_cmsPage), static_cast<CMcduBasePage*>(&m_cmsFltPage),
+          static_cast<CMcduBasePage*>(&m_cmsFmgsPage), static_cast<CMcduBasePage*>(&m_cmsMassPage)})
         NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
     if (!ok) {
         LogFileClass log;
@@ -282,6 +287,24 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kComm:
         next = m_commPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kAcars:
+        next = m_acarsPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCms:
+        next = m_cmsPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsFlight:
+        next = m_cmsFltPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsFmgs:
+        next = m_cmsFmgsPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsWaypoint:
+        next = m_cmsWaypointPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsMass:
+        next = m_cmsMassPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kInitA:
         next = m_initPage.Update(key, scratchpad, id);

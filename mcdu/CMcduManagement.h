@@ -7,7 +7,9 @@
 #include "core/KW_ErrorReport.h"
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CAtsuPage.h"
+#include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
 #include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
@@ -77,7 +79,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 11> AllPages();
+    std::array<CMcduBasePage*, 17> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -102,6 +104,12 @@ private:
     CStatusPage m_statusPage;
     CAtsuPage m_atsuPage;
     CCommPage m_commPage;
+    CAcarsPage m_acarsPage;
+    CCmsPage m_cmsPage;
+    CCmsFltPage m_cmsFltPage;
+    CCmsFmgsPage m_cmsFmgsPage;
+    CCmsWaypointPage m_cmsWaypointPage;
+    CCmsMassPage m_cmsMassPage;
     CInitPage m_initPage;
     CInitPage m_secInitPage; // bound to the secondary plan
     bool m_secInitBound = false;
