@@ -36,11 +36,12 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 11> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 20> CMcduManagement::AllPages()
 {
-    return {&m_topPage,        &m_testPage,     &m_notYetDonePage, &m_menuPage,
-            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage,
-            &m_init2Page,      &m_secInit2Page, &m_fuelPredPage};
+    return {&m_topPage,      &m_testPage,   &m_notYetDonePage, &m_menuPage,        &m_noFunctionPage,
+            &m_progressPage, &m_initPage,   &m_secInitPage,    &m_init2Page,       &m_secInit2Page,
+            &m_fuelPredPage, &m_statusPage, &m_atsuPage,       &m_commPage,        &m_acarsPage,
+            &m_cmsPage,      &m_cmsFltPage, &m_cmsFmgsPage,    &m_cmsWaypointPage, &m_cmsMassPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -113,7 +114,8 @@ bool CMcduManagement::InitialiseSecFltPlan(CRouteManager* route, CPerformanceMan
 bool CMcduManagement::BindSecPages()
 {
     // Bound by whichever of the two bindings comes second.
-    if (m_record == nullptr || m_secFmcData == nullptr || m_secRoute == nullptr || m_secPerformance == nullptr)
+    if (m_record == nullptr || m_secFmcData == nullptr || m_secRoute == nullptr ||
+        m_secPerformance == nullptr)
         return true;
     const PageBinding binding{m_side,      true,       m_secFmcData, &m_navAids,
                               &m_airports, &m_runways, m_secRoute,   m_secPerformance};
@@ -150,9 +152,14 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
     NoteBinding(m_init2Page.Initialise(m_record, binding), m_init2Page, ok);
     NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
+    NoteBinding(m_cmsWaypointPage.Initialise(m_record, binding), m_cmsWaypointPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
-          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
+          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
+          static_cast<CMcduBasePage*>(&m_statusPage), static_cast<CMcduBasePage*>(&m_atsuPage),
+          static_cast<CMcduBasePage*>(&m_commPage), static_cast<CMcduBasePage*>(&m_acarsPage),
+          static_cast<CMcduBasePage*>(&m_cmsPage), static_cast<CMcduBasePage*>(&m_cmsFltPage),
+          static_cast<CMcduBasePage*>(&m_cmsFmgsPage), static_cast<CMcduBasePage*>(&m_cmsMassPage)})
         NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
     if (!ok) {
         LogFileClass log;
@@ -278,6 +285,33 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kMenu:
         next = m_menuPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kPartNumbers:
+        next = m_statusPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kAtsu:
+        next = m_atsuPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kComm:
+        next = m_commPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kAcars:
+        next = m_acarsPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCms:
+        next = m_cmsPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsFlight:
+        next = m_cmsFltPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsFmgs:
+        next = m_cmsFmgsPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsWaypoint:
+        next = m_cmsWaypointPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kCmsMass:
+        next = m_cmsMassPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kInitA:
         next = m_initPage.Update(key, scratchpad, id);

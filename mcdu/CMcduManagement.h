@@ -7,6 +7,10 @@
 #include "core/KW_ErrorReport.h"
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CAtsuPage.h"
+#include "mcdu/pages/CCmsPage.h"
+#include "mcdu/pages/CCommPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
@@ -15,6 +19,7 @@
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CTopPage.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
@@ -76,7 +81,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 11> AllPages();
+    std::array<CMcduBasePage*, 20> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -98,6 +103,15 @@ private:
     CMcduMenuPage m_menuPage;
     CNoFunctionPage m_noFunctionPage;
     CProgressPage m_progressPage;
+    CStatusPage m_statusPage;
+    CAtsuPage m_atsuPage;
+    CCommPage m_commPage;
+    CAcarsPage m_acarsPage;
+    CCmsPage m_cmsPage;
+    CCmsFltPage m_cmsFltPage;
+    CCmsFmgsPage m_cmsFmgsPage;
+    CCmsWaypointPage m_cmsWaypointPage;
+    CCmsMassPage m_cmsMassPage;
     CInitPage m_initPage;
     CInitPage m_secInitPage; // bound to the secondary plan
     bool m_secInitBound = false;
