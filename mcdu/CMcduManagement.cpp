@@ -36,10 +36,11 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 8> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 11> CMcduManagement::AllPages()
 {
-    return {&m_topPage,        &m_testPage,     &m_notYetDonePage, &m_menuPage,
-            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage};
+    return {&m_topPage,     &m_testPage,    &m_notYetDonePage, &m_menuPage,  &m_noFunctionPage,
+            &m_progressPage, &m_initPage,   &m_secInitPage,    &m_dataPage, &m_data2Page,
+            &m_nearestAirportPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -142,9 +143,11 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
+    NoteBinding(m_nearestAirportPage.Initialise(m_record, binding), m_nearestAirportPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
-          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
+          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
+          static_cast<CMcduBasePage*>(&m_dataPage), static_cast<CMcduBasePage*>(&m_data2Page)})
         NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
     if (!ok) {
         LogFileClass log;
@@ -276,6 +279,15 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecInitA:
         next = m_secInitBound ? m_secInitPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kDataIndex:
+        next = m_dataPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kDataIndex2:
+        next = m_data2Page.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kClosestAirports:
+        next = m_nearestAirportPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -7,9 +7,11 @@
 #include "core/KW_ErrorReport.h"
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
 #include "mcdu/pages/CMcduPage.h"
+#include "mcdu/pages/CNearestAirportPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CProgressPage.h"
@@ -74,7 +76,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 8> AllPages();
+    std::array<CMcduBasePage*, 11> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -99,6 +101,9 @@ private:
     CInitPage m_initPage;
     CInitPage m_secInitPage; // bound to the secondary plan
     bool m_secInitBound = false;
+    CDataPage m_dataPage;
+    CData2Page m_data2Page;
+    CNearestAirportPage m_nearestAirportPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
