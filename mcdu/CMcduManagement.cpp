@@ -36,12 +36,13 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 20> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 23> CMcduManagement::AllPages()
 {
-    return {&m_topPage,      &m_testPage,   &m_notYetDonePage, &m_menuPage,        &m_noFunctionPage,
-            &m_progressPage, &m_initPage,   &m_secInitPage,    &m_init2Page,       &m_secInit2Page,
-            &m_fuelPredPage, &m_statusPage, &m_atsuPage,       &m_commPage,        &m_acarsPage,
-            &m_cmsPage,      &m_cmsFltPage, &m_cmsFmgsPage,    &m_cmsWaypointPage, &m_cmsMassPage};
+    return {&m_topPage,      &m_testPage,   &m_notYetDonePage,    &m_menuPage,        &m_noFunctionPage,
+            &m_progressPage, &m_initPage,   &m_secInitPage,       &m_init2Page,       &m_secInit2Page,
+            &m_fuelPredPage, &m_statusPage, &m_atsuPage,          &m_commPage,        &m_acarsPage,
+            &m_cmsPage,      &m_cmsFltPage, &m_cmsFmgsPage,       &m_cmsWaypointPage, &m_cmsMassPage,
+            &m_dataPage,     &m_data2Page,  &m_nearestAirportPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -153,13 +154,15 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_init2Page.Initialise(m_record, binding), m_init2Page, ok);
     NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
     NoteBinding(m_cmsWaypointPage.Initialise(m_record, binding), m_cmsWaypointPage, ok);
+    NoteBinding(m_nearestAirportPage.Initialise(m_record, binding), m_nearestAirportPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
           static_cast<CMcduBasePage*>(&m_statusPage), static_cast<CMcduBasePage*>(&m_atsuPage),
           static_cast<CMcduBasePage*>(&m_commPage), static_cast<CMcduBasePage*>(&m_acarsPage),
           static_cast<CMcduBasePage*>(&m_cmsPage), static_cast<CMcduBasePage*>(&m_cmsFltPage),
-          static_cast<CMcduBasePage*>(&m_cmsFmgsPage), static_cast<CMcduBasePage*>(&m_cmsMassPage)})
+          static_cast<CMcduBasePage*>(&m_cmsFmgsPage), static_cast<CMcduBasePage*>(&m_cmsMassPage),
+          static_cast<CMcduBasePage*>(&m_dataPage), static_cast<CMcduBasePage*>(&m_data2Page)})
         NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
     if (!ok) {
         LogFileClass log;
@@ -327,6 +330,15 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kFuelPred:
         next = m_fuelPredPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kDataIndex:
+        next = m_dataPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kDataIndex2:
+        next = m_data2Page.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kClosestAirports:
+        next = m_nearestAirportPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

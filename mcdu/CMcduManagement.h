@@ -11,11 +11,13 @@
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
+#include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
 #include "mcdu/pages/CMcduPage.h"
+#include "mcdu/pages/CNearestAirportPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CProgressPage.h"
@@ -81,7 +83,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 20> AllPages();
+    std::array<CMcduBasePage*, 23> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -119,6 +121,9 @@ private:
     CInit2Page m_secInit2Page; // bound to the secondary plan
     bool m_secInit2Bound = false;
     CFuelPred m_fuelPredPage;
+    CDataPage m_dataPage;
+    CData2Page m_data2Page;
+    CNearestAirportPage m_nearestAirportPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
