@@ -36,10 +36,11 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 8> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 12> CMcduManagement::AllPages()
 {
     return {&m_topPage,        &m_testPage,     &m_notYetDonePage, &m_menuPage,
-            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage};
+            &m_noFunctionPage, &m_progressPage, &m_initPage,       &m_secInitPage,
+            &m_perfPage,       &m_secPerfPage,  &m_takeOffPage,    &m_secTakeOffPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -121,6 +122,11 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secInitPage.GetErrorText());
         return false;
     }
+    m_secPerfBound = m_secPerfPage.Initialise(m_record, binding) && m_secTakeOffPage.Initialise(m_record, binding);
+    if (!m_secPerfBound) {
+        SetErrorText(m_secPerfPage.IsInitialised() ? m_secTakeOffPage.GetErrorText() : m_secPerfPage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -142,6 +148,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
+    NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
+    NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage)})
@@ -276,6 +284,18 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecInitA:
         next = m_secInitBound ? m_secInitPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kPerf:
+        next = m_perfPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecPerf:
+        next = m_secPerfBound ? m_secPerfPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kTakeOff:
+        next = m_takeOffPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecTakeOff:
+        next = m_secPerfBound ? m_secTakeOffPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -12,7 +12,9 @@
 #include "mcdu/pages/CMcduPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
+#include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
@@ -74,7 +76,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 8> AllPages();
+    std::array<CMcduBasePage*, 12> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -99,6 +101,11 @@ private:
     CInitPage m_initPage;
     CInitPage m_secInitPage; // bound to the secondary plan
     bool m_secInitBound = false;
+    CPerformancePage m_perfPage;
+    CPerformancePage m_secPerfPage;
+    CTakeOffPage m_takeOffPage;
+    CTakeOffPage m_secTakeOffPage;
+    bool m_secPerfBound = false; // both SEC PERF pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

@@ -8,6 +8,10 @@ namespace McduPageId {
 constexpr int kTop = 0;         // status page of aircraft, engine and database
 constexpr int kPrevious = 1;    // a page result: back to the page shown before
 constexpr int kInitA = 2;       // INIT A of the active plan
+constexpr int kTakeOff = 18;    // PERF TAKE OFF
+constexpr int kPerf = 53;       // the PERF key: the PERF page of the phase
+constexpr int kSecTakeOff = 90;
+constexpr int kSecPerf = 100;
 constexpr int kProgress = 4;    // PROG
 constexpr int kTestPattern = 5; // the screen test page; also 8 and every id without a page
 constexpr int kTestPatternAlt = 8;
