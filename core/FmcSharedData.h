@@ -701,6 +701,8 @@ struct FmcSharedData
     int CompanyRouteLoadState; // 1 wait .. 6 loaded
     char CompanyRouteName[13]; // 12 characters
     char LastCompanyRouteName[13];
+    // PERF pages work area
+    bool SpeedModeManaged; // the FCU speed is managed
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;
