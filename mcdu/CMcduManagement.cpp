@@ -122,11 +122,14 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secInitPage.GetErrorText());
         return false;
     }
-    m_secPerfBound = m_secPerfPage.Initialise(m_record, binding) && m_secTakeOffPage.Initialise(m_record, binding);
-    if (!m_secPerfBound) {
-        SetErrorText(m_secPerfPage.IsInitialised() ? m_secTakeOffPage.GetErrorText() : m_secPerfPage.GetErrorText());
-        return false;
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage)}) {
+        if (!page->Initialise(m_record, binding)) {
+            SetErrorText(page->GetErrorText());
+            return false;
+        }
     }
+    m_secPerfBound = true;
     return true;
 }
 

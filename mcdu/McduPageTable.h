@@ -8,10 +8,6 @@ namespace McduPageId {
 constexpr int kTop = 0;         // status page of aircraft, engine and database
 constexpr int kPrevious = 1;    // a page result: back to the page shown before
 constexpr int kInitA = 2;       // INIT A of the active plan
-constexpr int kTakeOff = 18;    // PERF TAKE OFF
-constexpr int kPerf = 53;       // the PERF key: the PERF page of the phase
-constexpr int kSecTakeOff = 90;
-constexpr int kSecPerf = 100;
 constexpr int kProgress = 4;    // PROG
 constexpr int kTestPattern = 5; // the screen test page; also 8 and every id without a page
 constexpr int kTestPatternAlt = 8;
@@ -27,6 +23,10 @@ constexpr int kNoFunction3 = 58;
 constexpr int kNoFunction4 = 97;
 constexpr int kPartNumbers = 75; // P/N XLOAD status
 constexpr int kSecInitA = 76;    // INIT A of the secondary plan
+constexpr int kTakeOff = 18;     // PERF TAKE OFF
+constexpr int kPerf = 53;        // the PERF key: the PERF page of the phase
+constexpr int kSecTakeOff = 90;  // PERF TAKE OFF of the secondary plan
+constexpr int kSecPerf = 100;    // the SEC INDEX's PERF prompt
 constexpr int kCount = 104;      // ids 0..103
 } // namespace McduPageId
 

@@ -14,7 +14,7 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 AccelAlts.h $Revision: 1.1 $";
 
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kAmber = McduScreenBlock::kAmber;
-constexpr int kRow = 4; // line 5
+constexpr int kRow = 4;                        // line 5
 constexpr double kFeet = 0.3048000000012192;   // m per ft
 constexpr double kDefault = 1500.0 * kFeet;    // m
 constexpr double kLowerMargin = 400.0 * kFeet; // m above the elevation
@@ -30,7 +30,7 @@ bool CAccelAlts::Initialise(FmcSharedData* fmcData, bool sec, GenericSimSharedMe
     m_ownerSec = sec;
     if (!CMcduBasePage::Initialise(record, side, fmcData))
         return false;
-    m_alts = fmcData == nullptr ? nullptr
+    m_alts = fmcData == nullptr    ? nullptr
              : m_mode == kGoAround ? &fmcData->GoAroundAccelAlts
                                    : &fmcData->TakeOffAccelAlts;
     return true;

@@ -48,7 +48,7 @@ CTakeOffPage::CTakeOffPage()
     : CMcduBasePage(kSourceRevision, kHeaderRevision), m_accelAlts(new CAccelAlts(CAccelAlts::kTakeOff))
 {
     static constexpr int kTypes[kRows][2] = {
-        {kFieldSpeed, kFieldNone}, {kFieldSpeed, kFieldNone},        {kFieldSpeed, kFieldNone},
+        {kFieldSpeed, kFieldNone},       {kFieldSpeed, kFieldNone},    {kFieldSpeed, kFieldNone},
         {kFieldNone, kFieldTemperature}, {kFieldNone, kFieldUnsigned}, {kFieldLink, kFieldLink},
     };
     std::memcpy(m_fieldTypes, kTypes, sizeof m_fieldTypes);
@@ -119,8 +119,8 @@ int CTakeOffPage::Update(int key, const char* scratchpad, int pageId)
         }
     }
 
-    SendTitle(McduText(IsSecondary() ? "SEC TAKE OFF" : "TAKE OFF", d.FmsPhase == kTakeOffPhase ? kGreen : kWhite,
-                       true, 0, 0));
+    SendTitle(McduText(IsSecondary() ? "SEC TAKE OFF" : "TAKE OFF",
+                       d.FmsPhase == kTakeOffPhase ? kGreen : kWhite, true, 0, 0));
     SendLines(kLabels, kWhite);
     UpdatePage();
     SetScratchpad(typed);

@@ -1,7 +1,7 @@
 // The PERF key and the SEC index's PERF prompt: the PERF page of the flight
 // phase, through the page manager.
-#include "McduManagerFixture.h"
 #include "mcdu/pages/CPerformancePage.h"
+#include "McduManagerFixture.h"
 
 #include <cstring>
 
@@ -19,9 +19,8 @@ struct PhaseCase
 };
 
 constexpr PhaseCase kPhases[] = {
-    {0, 18, 90}, {1, 18, 90}, {2, 18, 90}, {3, 19, 91}, {4, 20, 92},
-    {5, 21, 93}, {6, 22, 94}, {7, 73, 95}, {8, 18, 90}, {9, 0, 0},
-    {-1, 0, 0},
+    {0, 18, 90}, {1, 18, 90}, {2, 18, 90}, {3, 19, 91}, {4, 20, 92}, {5, 21, 93},
+    {6, 22, 94}, {7, 73, 95}, {8, 18, 90}, {9, 0, 0},   {-1, 0, 0},
 };
 
 TEST_F(PerformanceDispatchTest, the_perf_key_and_the_sec_prompt_show_the_page_of_the_phase)

@@ -1,6 +1,6 @@
 // PERF TAKE OFF and its acceleration altitudes, through the page manager.
-#include "McduManagerFixture.h"
 #include "mcdu/pages/CTakeOffPage.h"
+#include "McduManagerFixture.h"
 
 #include <cstring>
 
@@ -74,14 +74,12 @@ struct ThrRedCase
 TEST_F(TakeOffPageTest, thrust_reduction_and_acceleration_entries_are_limited)
 {
     const ThrRedCase cases[] = {
-        {"800", 400.0, 2000.0, 2400, 2400, true, false},     // raised to elevation + 400 ft
-        {"40000", 400.0, 2000.0, 33000, 33000, true, true},  // elevation + 31000 ft
-        {"40000", 250.0, 2000.0, 25000, 25000, true, true},  // the FCU altitude
-        {"CLR", 400.0, 2000.0, 2400, 2400, false, false},    // 1500/1500 raised
-        {"CLR", 400.0, 0.0, 1500, 1500, false, false},
-        {"2000/1500", 400.0, 0.0, 2000, 2000, true, true},
-        {"/3000", 400.0, 0.0, 1500, 3000, false, true},
-        {"1800/2500", 400.0, 0.0, 1800, 2500, true, true},
+        {"800", 400.0, 2000.0, 2400, 2400, true, false},    // raised to elevation + 400 ft
+        {"40000", 400.0, 2000.0, 33000, 33000, true, true}, // elevation + 31000 ft
+        {"40000", 250.0, 2000.0, 25000, 25000, true, true}, // the FCU altitude
+        {"CLR", 400.0, 2000.0, 2400, 2400, false, false},   // 1500/1500 raised
+        {"CLR", 400.0, 0.0, 1500, 1500, false, false},      {"2000/1500", 400.0, 0.0, 2000, 2000, true, true},
+        {"/3000", 400.0, 0.0, 1500, 3000, false, true},     {"1800/2500", 400.0, 0.0, 1800, 2500, true, true},
     };
     for (const ThrRedCase& c : cases) {
         SCOPED_TRACE(c.entry);
