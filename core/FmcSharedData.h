@@ -706,6 +706,8 @@ struct FmcSharedData
     FmcValueEntry TripWind;      // m/s, positive tail wind
     int AltnFlightTime;          // s, destination to alternate
     double AltnFuel;             // t, destination to alternate
+    // PERF pages work area
+    bool SpeedModeManaged; // the FCU speed is managed
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

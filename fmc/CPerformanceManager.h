@@ -269,6 +269,8 @@ public:
     void CheckClimbConstraint(int slot);
     bool IsClimbConstraintMissed(int constraint, double altitude);
     bool PredictClimbToAltitude(double targetAltitude, double speedKnots, double* distance, int* time);
+    // The same with the speed in m/s CAS; the outputs are kept on failure.
+    bool PredictToAltitude(double targetAltitude, double speed, double& distance, int& time);
     void ResetClimbState();
 
     int GetPredictionEnd();

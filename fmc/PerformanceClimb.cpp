@@ -547,6 +547,13 @@ void CPerformanceManager::CheckClimbConstraint(int slot)
         w->SetConstraint(CSTR_UNABLE);
 }
 
+bool CPerformanceManager::PredictToAltitude(double targetAltitude, double speed, double& distance, int& time)
+{
+    if (speed < 1.0)
+        return false;
+    return PredictClimbToAltitude(targetAltitude, speed / kKnot, &distance, &time);
+}
+
 bool CPerformanceManager::PredictClimbToAltitude(double targetAltitude, double speedKnots, double* distance,
                                                  int* time)
 {

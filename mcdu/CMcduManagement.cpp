@@ -36,13 +36,14 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 23> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 27> CMcduManagement::AllPages()
 {
-    return {&m_topPage,      &m_testPage,   &m_notYetDonePage,    &m_menuPage,        &m_noFunctionPage,
-            &m_progressPage, &m_initPage,   &m_secInitPage,       &m_init2Page,       &m_secInit2Page,
-            &m_fuelPredPage, &m_statusPage, &m_atsuPage,          &m_commPage,        &m_acarsPage,
-            &m_cmsPage,      &m_cmsFltPage, &m_cmsFmgsPage,       &m_cmsWaypointPage, &m_cmsMassPage,
-            &m_dataPage,     &m_data2Page,  &m_nearestAirportPage};
+    return {&m_topPage,      &m_testPage,      &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
+            &m_progressPage, &m_initPage,      &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
+            &m_fuelPredPage, &m_statusPage,    &m_atsuPage,           &m_commPage,        &m_acarsPage,
+            &m_cmsPage,      &m_cmsFltPage,    &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
+            &m_dataPage,     &m_data2Page,     &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
+            &m_takeOffPage,  &m_secTakeOffPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -130,6 +131,14 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secInit2Page.GetErrorText());
         return false;
     }
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage)}) {
+        if (!page->Initialise(m_record, binding)) {
+            SetErrorText(page->GetErrorText());
+            return false;
+        }
+    }
+    m_secPerfBound = true;
     return true;
 }
 
@@ -155,6 +164,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
     NoteBinding(m_cmsWaypointPage.Initialise(m_record, binding), m_cmsWaypointPage, ok);
     NoteBinding(m_nearestAirportPage.Initialise(m_record, binding), m_nearestAirportPage, ok);
+    NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
+    NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -339,6 +350,18 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kClosestAirports:
         next = m_nearestAirportPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kPerf:
+        next = m_perfPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecPerf:
+        next = m_secPerfBound ? m_secPerfPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kTakeOff:
+        next = m_takeOffPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecTakeOff:
+        next = m_secPerfBound ? m_secTakeOffPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -20,8 +20,10 @@
 #include "mcdu/pages/CNearestAirportPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
+#include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CStatusPage.h"
+#include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
@@ -83,7 +85,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 23> AllPages();
+    std::array<CMcduBasePage*, 27> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -124,6 +126,11 @@ private:
     CDataPage m_dataPage;
     CData2Page m_data2Page;
     CNearestAirportPage m_nearestAirportPage;
+    CPerformancePage m_perfPage;
+    CPerformancePage m_secPerfPage;
+    CTakeOffPage m_takeOffPage;
+    CTakeOffPage m_secTakeOffPage;
+    bool m_secPerfBound = false; // both SEC PERF pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

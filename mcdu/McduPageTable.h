@@ -19,6 +19,7 @@ constexpr int kComm = 13;
 constexpr int kDataIndex = 14;       // DATA INDEX 1/2
 constexpr int kClosestAirports = 16; // closest AIRPORTS
 constexpr int kInitB = 17;           // INIT B of the active plan
+constexpr int kTakeOff = 18;         // PERF TAKE OFF
 constexpr int kInDevelopmentAlt = 24;
 constexpr int kDataIndex2 = 29; // DATA INDEX 2/2
 constexpr int kNoFunction = 41; // also 57, 58 and 97
@@ -26,16 +27,19 @@ constexpr int kFuelPred = 42;
 constexpr int kCmsFlight = 48;
 constexpr int kCmsFmgs = 49;
 constexpr int kCmsWaypoint = 52;
+constexpr int kPerf = 53; // the PERF key: the PERF page of the phase
 constexpr int kNoFunction2 = 57;
 constexpr int kNoFunction3 = 58;
-constexpr int kNoFunction4 = 97;
 constexpr int kPrintFunction = 60;
 constexpr int kCmsMass = 71;
 constexpr int kAcars = 72;
 constexpr int kPartNumbers = 75; // P/N XLOAD status
 constexpr int kSecInitA = 76;    // INIT A of the secondary plan
 constexpr int kSecInitB = 79;    // INIT B of the secondary plan
-constexpr int kCount = 104;      // ids 0..103
+constexpr int kSecTakeOff = 90;  // PERF TAKE OFF of the secondary plan
+constexpr int kNoFunction4 = 97;
+constexpr int kSecPerf = 100; // the SEC INDEX's PERF prompt
+constexpr int kCount = 104;   // ids 0..103
 } // namespace McduPageId
 
 namespace McduPageTable {

@@ -331,6 +331,14 @@ TEST_F(PerformanceClimb, the_climb_estimate_of_the_perf_page)
     const double seconds = 3000.0 / manager.LookUpClimbRate(100.0, 200000.0, tas);
     EXPECT_EQ(time, static_cast<int>(seconds));
     EXPECT_NEAR(distance, tas * seconds, 1e-6);
+
+    // The PERF pages' form takes the speed in m/s.
+    double pageDistance = 0.0;
+    int pageTime = 0;
+    ASSERT_TRUE(manager.PredictToAltitude(3100.0, 250.0 * kKnot, pageDistance, pageTime));
+    EXPECT_EQ(pageTime, time);
+    EXPECT_NEAR(pageDistance, distance, 1e-6);
+    EXPECT_FALSE(manager.PredictToAltitude(3100.0, 0.9, pageDistance, pageTime)) << "below 1 m/s";
 }
 
 TEST_F(PerformanceClimb, the_level_off_point_lies_where_the_climb_passes_the_fcu_altitude)

@@ -1,0 +1,31 @@
+#pragma once
+// The common base of the PERF CLB, CRZ, DES, APPR and GO AROUND pages: the
+// fields they draw at fixed places, the speed-entry reader and the
+// prediction query. It owns no page id.
+#include "mcdu/CMcduBasePage.h"
+
+class CClbDesPage : public CMcduBasePage
+{
+public:
+    CClbDesPage(const char* sourceRevision, const char* headerRevision);
+
+    void DrawSpeedModeLabel();
+    void DrawCostIndex(const FmcIntEntry& costIndex);
+    void DrawPredToLabels();
+    // Row 0..5; nothing without a UTC of at least 1 s and a distance of at least 1 m.
+    void DrawPredictionLine(int row, double distance, int utc);
+    void DrawManagedSpeed(bool selectable, double speed, double mach);
+    void DrawPreselectedSpeed(const FmcPresetEntry& preset);
+    void DrawExpedite();
+    void DrawConfirmApprPhase();
+    void DrawActivateApprPhase();
+    void DrawPrevPhase();
+    void DrawNextPhase();
+    void DrawDestinationUtc();
+    void DrawEfob();
+
+    // Knots 100..350, or a Mach 0.4..0.861 in thousandths.
+    bool ParseSpeedEntry(const char* text, int& value);
+    // Distance and UTC of reaching the altitude at the record's speed; both 0 when there is no prediction.
+    void GetPrediction(double targetAltitude, PerfPrediction& prediction);
+};
