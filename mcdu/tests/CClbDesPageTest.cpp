@@ -5,19 +5,10 @@
 
 namespace {
 
-class ClbDesUnderTest : public CClbDesPage
+class ClbDesUnderTest : public BoundPage<CClbDesPage>
 {
 public:
-    ClbDesUnderTest() : CClbDesPage("clb-des.cpp", "clb-des.h") {}
-    bool Bind(GenericSimSharedMemory* record, FmcSharedData* block, CRouteManager* route,
-              CPerformanceManager* performance)
-    {
-        if (!Initialise(record, 0, block))
-            return false;
-        m_route = route;
-        m_performance = performance;
-        return true;
-    }
+    ClbDesUnderTest() : BoundPage("clb-des.cpp", "clb-des.h") {}
     void SetSec(bool sec) { m_sec = sec; }
 };
 

@@ -19,19 +19,7 @@ namespace {
 constexpr int k3L = 3, k3R = 9;
 constexpr int kCruise = 4;
 
-class FuelPredUnderTest : public CFuelPred
-{
-public:
-    bool Bind(GenericSimSharedMemory* record, FmcSharedData* block, CRouteManager* route,
-              CPerformanceManager* performance)
-    {
-        if (!Initialise(record, 0, block))
-            return false;
-        m_route = route;
-        m_performance = performance;
-        return true;
-    }
-};
+using FuelPredUnderTest = BoundPage<CFuelPred>;
 
 class FuelPredTest : public ::testing::Test
 {
@@ -45,9 +33,11 @@ protected:
         Block().HelpText = &help;
         Block().FmsPhase = kCruise;
         Block().AltnState = 1;
-        ASSERT_TRUE(performance->Initialise(PerformanceInitRecord{plan->route.get(), &Block().Perf, &Block()}))
+        ASSERT_TRUE(
+            performance->Initialise(PerformanceInitRecord{plan->route.get(), &Block().Perf, &Block()}))
             << performance->GetErrorText();
-        ASSERT_TRUE(page.Bind(record.get(), &Block(), plan->route.get(), performance.get())) << page.GetErrorText();
+        ASSERT_TRUE(page.Bind(record.get(), &Block(), plan->route.get(), performance.get()))
+            << page.GetErrorText();
         CMcduBasePage::PageData() = McduPageData{};
         CMcduBasePage::PageData().weightLimits = McduPageTable::A330Limits();
         CMcduBasePage::PageData().weightFactor = 1.0;
@@ -105,8 +95,9 @@ TEST_F(FuelPredTest, on_the_ground_with_engines_stopped_only_dashes_temperature_
     EXPECT_EQ(Press(k3R, "20.0"), CFuelPred::kPageId);
     Press(k3L, "200.0");
     EXPECT_NE(mcdu_test::McduLineText(Screen().title).find("FUEL PRED"), std::string::npos);
-    const char* labels[6] = {" AT      UTC        EFOB", "                        ", "GW  /CG       FOB       ",
-                             "RTE REV    CRZTEMP/TROPO", "FINAL/TIME              ", "EXTRA/TIME              "};
+    const char* labels[6] = {" AT      UTC        EFOB", "                        ",
+                             "GW  /CG       FOB       ", "RTE REV    CRZTEMP/TROPO",
+                             "FINAL/TIME              ", "EXTRA/TIME              "};
     for (int r = 0; r < 6; ++r)
         EXPECT_EQ(LabelText(r), labels[r]) << r;
     EXPECT_EQ(Field(2, 0, 10), "---.-/--.-|cccccccccc");
@@ -212,7 +203,8 @@ TEST_F(FuelPredTest, sensor_mode_entries_change_only_the_mode)
     {
         const char* typed;
         const char* shown;
-    } cases[] = {{"/FF", "/FF   "}, {"/FQ", "/FQ   "}, {"/FQ+FF", "/FF+FQ"}, {"/FF", "/FF   "}, {"/FF+FQ", "/FF+FQ"}};
+    } cases[] = {
+        {"/FF", "/FF   "}, {"/FQ", "/FQ   "}, {"/FQ+FF", "/FF+FQ"}, {"/FF", "/FF   "}, {"/FF+FQ", "/FF+FQ"}};
     for (const auto& c : cases) {
         Press(k3R, c.typed);
         EXPECT_EQ(DataText(2).substr(18, 6), c.shown) << c.typed;

@@ -1,32 +1,23 @@
 // INIT B and FUEL PRED through the page manager, on the shipped company route and
 // the real performance manager's fuel planning.
-#include "McduManagerFixture.h"
+#include "McduShippedPagesFixture.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
-#include "navdata/CAirportManager.h"
 
 namespace {
 
 constexpr int k1L = 1, k1R = 7, k3R = 9, kNextPage = 16, kPrevPage = 15;
 
-class InitBDispatchTest : public McduManagerFixture
+class InitBDispatchTest : public McduShippedPagesFixture
 {
 protected:
     void SetUp() override
     {
-        McduManagerFixture::SetUp();
-        BoundedCopy(record->paths.companyRoutes, (std::string(ZZ_DATA_DIR) + "/CoRoutes").c_str(),
-                    static_cast<int>(sizeof record->paths.companyRoutes));
-        CAirportManager::UnloadForTest();
-        CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str()))
-            << airports.GetErrorText();
+        McduShippedPagesFixture::SetUp();
         ASSERT_TRUE(performance->Initialise(PerformanceInitRecord{route.get(), &active->Perf, active.get()}))
             << performance->GetErrorText();
     }
-    void TearDown() override { CAirportManager::UnloadForTest(); }
-    void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
     void Enter(int key, const char* text)
     {
         Type(text);

@@ -1,29 +1,13 @@
 // INIT A through the page manager: its ids, the INIT key, the secondary plan's
 // copy and the ALIGN IRS prompt the dual FMC asks for.
-#include "McduManagerFixture.h"
+#include "McduShippedPagesFixture.h"
 #include "mcdu/pages/CInitPage.h"
-#include "navdata/CAirportManager.h"
 
 namespace {
 
 constexpr int kInitKey = McduKeyRecord::kInit;
 
-class InitDispatchTest : public McduManagerFixture
-{
-protected:
-    void SetUp() override
-    {
-        McduManagerFixture::SetUp();
-        BoundedCopy(record->paths.companyRoutes, (std::string(ZZ_DATA_DIR) + "/CoRoutes").c_str(),
-                    static_cast<int>(sizeof record->paths.companyRoutes));
-        // The airport database is process-wide: each test loads the shipped one itself.
-        CAirportManager::UnloadForTest();
-        CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str())) << airports.GetErrorText();
-    }
-    void TearDown() override { CAirportManager::UnloadForTest(); }
-    void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
-};
+using InitDispatchTest = McduShippedPagesFixture;
 
 TEST_F(InitDispatchTest, the_init_key_shows_init_a_or_fuel_pred_by_phase)
 {

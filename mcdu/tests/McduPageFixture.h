@@ -16,6 +16,26 @@
 #include <memory>
 #include <string>
 
+class CPerformanceManager;
+class CRouteManager;
+
+// A page bound straight to a record, a data block and the plan's managers, as
+// the page manager binds it.
+template <class Page> class BoundPage : public Page
+{
+public:
+    using Page::Page;
+    bool Bind(GenericSimSharedMemory* record, FmcSharedData* block, CRouteManager* route,
+              CPerformanceManager* performance)
+    {
+        if (!this->Initialise(record, 0, block))
+            return false;
+        this->m_route = route;
+        this->m_performance = performance;
+        return true;
+    }
+};
+
 inline const std::string kMcduNavData = std::string(ZZ_DATA_DIR) + "/NavData";
 
 // An expected line in the form of McduLineDump: texts placed at columns with a
