@@ -196,6 +196,21 @@ protected:
         RunToStep(Step() + static_cast<std::uint32_t>(steps));
     }
 
+    // The ADIRS switches on, ADIRU Align until the IRSs report, then Engines On and 25 s.
+    void AlignIrsAndStartEngines()
+    {
+        for (int n = 0; n < 3; ++n) {
+            r->panels.adirsSwitches[n] = 1;
+        }
+        dlg->OnAdiruAlign();
+        for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
+            RunSeconds(1.0);
+        }
+        ASSERT_EQ(r->options.irsAligning, 0);
+        dlg->OnEnginesOn();
+        RunSeconds(25.0);
+    }
+
     static double ModelSeconds(std::uint32_t steps) { return steps * kStep; }
 
     const DataBusArea& Bus(int n) const { return r->buses[n - 1]; }
@@ -1003,16 +1018,7 @@ TEST_F(TrainerFlight, powers_its_flight_control_computers_up_to_the_normal_law)
     }
 
     // ---- The IRSs aligned and the hydraulics up: the normal law --------------------------------
-    for (int n = 0; n < 3; ++n) {
-        r->panels.adirsSwitches[n] = 1;
-    }
-    dlg->OnAdiruAlign();
-    for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
-        RunSeconds(1.0);
-    }
-    ASSERT_EQ(r->options.irsAligning, 0);
-    dlg->OnEnginesOn();
-    RunSeconds(25.0);
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
     EXPECT_EQ(FlightControlMode(), "FCC MODE ==> NORMAL   ");
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(a.controlLawFlags[i], 1) << i;
@@ -1523,16 +1529,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     ASSERT_DOUBLE_EQ(route.GetWayPoint(route.FindWayPointSlot("D2"))->GetEstimatedAlt(), 5000.0);
     const std::string beforeTod = route.GetWayPoint(tod - 1)->GetName();
 
-    for (int n = 0; n < 3; ++n) {
-        r->panels.adirsSwitches[n] = 1;
-    }
-    dlg->OnAdiruAlign();
-    for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
-        RunSeconds(1.0);
-    }
-    ASSERT_EQ(r->options.irsAligning, 0);
-    dlg->OnEnginesOn();
-    RunSeconds(25.0);
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
     // The main dialog's order for a reposition to the T/D, with the air data on.
     fmc.SetRepositionFlag(1);
     CDualFmc::TodRepositionData there{};
