@@ -308,10 +308,10 @@ void CFltPlanAccess::InsertFlightPlan(CRouteManager* route, FmcSharedData* fmc)
 {
     if (!route)
         return;
-    // The route's first END or END_RWY slot; the plan goes in only before an end runway.
+    // The route's first END or END_RWY slot; a route without a destination takes nothing.
     int place = route->GetDestinationWaypointPlace();
     waypoint end{};
-    if (!route->GetWayPointData(place, &end) || end.type != END_RWY_WAYPOINT)
+    if (!route->GetWayPointData(place, &end) || (end.type != END_RWY_WAYPOINT && end.type != END_WAYPOINT))
         return;
     for (int i = 0; i < m_count; ++i) {
         const FltPlanEntry& entry = m_entries[i];

@@ -33,6 +33,14 @@ TEST_F(InitDispatchTest, a_company_route_typed_at_1l_loads_into_the_active_plan)
     EXPECT_EQ(Text(2), "001            EGCC/EGLL");
     EXPECT_EQ(Text(12).substr(0, 10), "FL290 /-42");
     EXPECT_FALSE(secondary->FromTo.entered);
+    // The file's waypoints go in front of the destination, after the origin's discontinuity.
+    std::string plan;
+    for (int i = 0; i < route->GetNumberOfWayPoints(); ++i) {
+        waypoint w{};
+        route->GetWayPointData(i, &w);
+        plan += std::string(w.ident) + " ";
+    }
+    EXPECT_EQ(plan, "EGCC --- LISTO HON BNN --- EGLL --- ");
 }
 
 TEST_F(InitDispatchTest, the_align_irs_prompt_is_the_active_pages)

@@ -49,6 +49,7 @@ protected:
         secondaryPerformance = std::make_unique<CPerformanceManager>();
         const std::string navData = std::string(ZZ_DATA_DIR) + "/NavData";
         ASSERT_TRUE(route->ReadNavDataBase(navData.c_str())) << route->GetErrorText();
+        ASSERT_TRUE(route->ReadFixDataBase((navData + "/pssfix.dat").c_str())) << route->GetErrorText();
         manager = std::make_unique<CMcduManagement>();
         manager->SetSecFmcSharedData(secondary.get());
         ASSERT_TRUE(manager->InitialiseSecFltPlan(secondaryRoute.get(), secondaryPerformance.get()));

@@ -412,16 +412,33 @@ TEST_F(InsertTest, goes_before_the_destination_in_order_and_fills_the_fmc_entrie
     EXPECT_NEAR(w.targetAltitude, 35000 * 0.3048, 1e-6);
 }
 
-TEST_F(InsertTest, a_route_without_an_end_runway_is_left_alone)
+TEST_F(InsertTest, a_route_without_a_destination_is_left_alone)
 {
+    Load("x\nV=1\nOrigin=EGLL\nDestination=KJFK\nName=P1|Index=130000|Lat=51.000000|Long=-15.000000|Airway= "
+         "\n");
+    Place(route, 0, Record("EGLL", FIRST_WAYPOINT, 1));
+    Place(route, 1, Record("", END_OF_ROUTE_WAYPOINT));
+    access.InsertFlightPlan(&route, &fmc);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), 2);
+    EXPECT_FALSE(fmc.CruiseFlightLevel.entered);
+    EXPECT_EQ(fmc.CostIndex.value, 0);
+}
+
+TEST_F(InsertTest, a_destination_without_its_runway_takes_the_route_in_front_of_it)
+{
+    // INIT A's company route builds origin, destination (END) and end of route, no runway yet.
     Load("x\nV=1\nOrigin=EGLL\nDestination=KJFK\nName=P1|Index=130000|Lat=51.000000|Long=-15.000000|Airway= "
          "\n");
     Place(route, 0, Record("EGLL", FIRST_WAYPOINT, 1));
     Place(route, 1, Record("KJFK", END_WAYPOINT, 2));
     access.InsertFlightPlan(&route, &fmc);
-    EXPECT_EQ(route.GetNumberOfWayPoints(), 2);
-    EXPECT_FALSE(fmc.CruiseFlightLevel.entered);
-    EXPECT_EQ(fmc.CostIndex.value, 0);
+    ASSERT_EQ(route.GetNumberOfWayPoints(), 3);
+    waypoint w{};
+    route.GetWayPointData(1, &w);
+    EXPECT_STREQ(w.ident, "P1");
+    route.GetWayPointData(2, &w);
+    EXPECT_STREQ(w.ident, "KJFK");
+    EXPECT_TRUE(fmc.CruiseFlightLevel.entered);
 }
 
 TEST_F(InsertTest, the_alternate_route_goes_in_front_of_the_alternate_without_gaps)
