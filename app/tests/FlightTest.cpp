@@ -248,6 +248,53 @@ protected:
         return r->options.dataScreenLines[1];
     }
 
+    // The captain's MCDU, worked with the mouse: a key held down over four key scans (a scan
+    // every fourth step), then released over two.
+    const CMcduPanel& Mcdu() const { return dlg->GetCockpitManager().GetMcduPanel(); }
+    void PressMcdu(const CButtonClass& key)
+    {
+        dlg->OnLButtonDown({key.GetX() + 6, key.GetY() + 6});
+        RunToStep(Step() + 16);
+        dlg->OnLButtonUp({key.GetX() + 6, key.GetY() + 6});
+        RunToStep(Step() + 8);
+    }
+    // The line select keys 1L-6L (0-5) and 1R-6R (6-11).
+    const CButtonClass& McduLsk(int n) const { return Mcdu().GetLineSelectKey(n); }
+    // The text typed on the character keys, then the key that takes it from the scratchpad.
+    // A message in the scratchpad is cleared first, as the pilot does with CLR.
+    void EnterOnMcdu(const char* text, const CButtonClass& key)
+    {
+        for (int n = 0; n < 5 && Mcdu().IsMessageShown(); ++n) {
+            PressMcdu(Mcdu().GetClrKey());
+            RunSeconds(0.5);
+        }
+        ASSERT_FALSE(Mcdu().IsMessageShown()) << Mcdu().GetScratchpadText();
+        for (const char* c = text; *c != '\0'; ++c) {
+            const int n = *c >= 'A' && *c <= 'Z' ? *c - 'A'
+                          : *c >= '1' && *c <= '9' ? 29 + (*c - '1')
+                          : *c == '-'              ? 26
+                          : *c == '+'              ? 27
+                          : *c == '.'              ? 38
+                          : *c == '0'              ? 39
+                          : *c == '/'              ? 40
+                                                   : -1;
+            ASSERT_GE(n, 0) << *c;
+            PressMcdu(Mcdu().GetCharacterKey(n));
+        }
+        PressMcdu(key);
+    }
+    // The screen's title and its data lines 1-6 and label lines 1-6, text and colours.
+    std::string McduTitle() const { return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].title); }
+    std::string McduLine(int n) const { return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].dataLines[n - 1]); }
+    std::string McduLabel(int n) const
+    {
+        return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].labelLines[n - 1]);
+    }
+    std::string McduLineColours(int n) const
+    {
+        return mcdu_test::McduLineColours(r->mcduFms.mcduScreens[0].dataLines[n - 1]);
+    }
+
     // The shipped company route EGLL-KJFK laid into the active plan as the INIT A page's
     // company-route entry will, with the INIT A and B entries (FL350, CI 30, ZFW 170 t, BLOCK
     // 60 t); saved into a scenario file, cleared, and restored from the file. The plan's idents,
@@ -1687,12 +1734,7 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     constexpr int kScratchpadTop = kScreenTop + kTitleHeight + 6 * kLineHeight;
 
     // A key held down over four key scans (a scan every fourth step), then released over two.
-    auto press = [&](const CButtonClass& key) {
-        dlg->OnLButtonDown({key.GetX() + 6, key.GetY() + 6});
-        RunToStep(Step() + 16);
-        dlg->OnLButtonUp({key.GetX() + 6, key.GetY() + 6});
-        RunToStep(Step() + 8);
-    };
+    auto press = [&](const CButtonClass& key) { PressMcdu(key); };
     auto letter = [&](char c) -> const CButtonClass& { return panel.GetCharacterKey(c - 'A'); };
     auto line = [&](int n) { return mcdu_test::McduLineText(screen.dataLines[n - 1]); };
     auto title = [&] { return mcdu_test::McduLineText(screen.title); };
@@ -1832,3 +1874,162 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_NE(logged.str().find("LSK_L01 pressed With scratch pad entry : AB"), std::string::npos);
 }
 
+
+// The flight initialised and flown on the captain's MCDU, its keys pressed with the mouse: the
+// company route EGCC-EGLL on INIT A and the IRS alignment on its position, the weights and the
+// fuel planning on INIT B, the take-off data on PERF, then the pages of the cruise, the descent
+// and the approach after the main dialog's repositions.
+TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
+{
+    LogFileClass::SetEnabled(true);
+    const CMcduPanel& panel = Mcdu();
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    const McduScreenBlock& screen = fms.mcduScreens[0];
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = fmc.GetRouteManager(0);
+    FmcSharedData& block = fmc.GetActiveData();
+    const AircraftStateArea& a = r->aircraftState;
+    const CButtonClass& perfKey = panel.GetPageKey(2);
+    const CButtonClass& initKey = panel.GetPageKey(3);
+    const CButtonClass& nextPage = panel.GetArrowKey(2);
+
+    // ---- Start-up and the Power action, then at EGCC with 60 t of fuel ---------------------------
+    RunToStep(4);
+    dlg->OnLButtonDown({600, 650});
+    dlg->OnLButtonUp({600, 650});
+    for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    ASSERT_EQ(screen.displayEnabled, 1);
+    ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
+    RunSeconds(5.0);
+    ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(53.347141, -2.283954, 235.0, a.altitude));
+    RunSeconds(20.0);
+    ASSERT_EQ(a.weightOnWheels1, 1);
+    ASSERT_TRUE(fmc.IsPowered());
+
+    // ---- INIT A: the company route "001", the first of that name, EGCC_EGLL_001 -----------------
+    PressMcdu(initKey);
+    EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduTitle();
+    EnterOnMcdu("001", McduLsk(0));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(1), "001            EGCC/EGLL");
+    EXPECT_EQ(McduLine(3).substr(0, 4), "KWP1");
+    // The origin's position from the airport database, 53.347141 N 2.283954 W.
+    EXPECT_EQ(McduLine(4).substr(0, 7), "5320.8N");
+    EXPECT_EQ(McduLine(4).substr(15, 8), "00217.0W");
+    EXPECT_EQ(McduLine(5).substr(0, 3), " 30");
+    // FL290 with its ISA temperature, -42 (15 - 1.98 x 29, rounded), and the tropopause.
+    EXPECT_EQ(McduLine(6).substr(0, 10), "FL290 /-42");
+    EXPECT_EQ(McduLine(6).substr(18, 6), " 36089");
+    auto idents = [&] {
+        std::string plan;
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
+            waypoint w{};
+            route.GetWayPointData(i, &w);
+            plan += std::string(w.ident) + " ";
+        }
+        return plan;
+    };
+    EXPECT_EQ(idents(), "EGCC --- LISTO HON BNN --- EGLL --- ");
+
+    // ---- The IRSs align on the INIT position: ALIGN IRS in magenta while they do ----------------
+    for (int n = 0; n < 3; ++n) {
+        r->panels.adirsSwitches[n] = 1;
+    }
+    RunSeconds(5.0);
+    EXPECT_EQ(McduLine(3).substr(14, 10), "ALIGN IRS>");
+    EXPECT_EQ(McduLineColours(3).substr(14, 10), "mmmmmmmmmm");
+    // The FMC holds +66032 at 1 from the press until the prompt has gone.
+    bool entered = false;
+    const CButtonClass& align = McduLsk(8);
+    dlg->OnLButtonDown({align.GetX() + 6, align.GetY() + 6});
+    for (int i = 0; i < 30; ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+        entered = entered || fms.irsPositionEntered == 1;
+    }
+    dlg->OnLButtonUp({align.GetX() + 6, align.GetY() + 6});
+    RunSeconds(1.0);
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(fms.irsPositionEntered, 0);
+    EXPECT_DOUBLE_EQ(fms.irsEnteredLatitude, 53.347141);
+    EXPECT_DOUBLE_EQ(fms.irsEnteredLongitude, -2.283954);
+    EXPECT_EQ(McduLine(3).find("ALIGN IRS"), std::string::npos);
+    dlg->OnAdiruAlign();
+    for (int s = 0; s < 60 && r->options.irsAligning; ++s) {
+        RunSeconds(1.0);
+    }
+    ASSERT_EQ(r->options.irsAligning, 0);
+    dlg->OnEnginesOn();
+    RunSeconds(25.0);
+
+    // ---- INIT B: ZFWCG/ZFW and BLOCK, then the fuel planning -------------------------------------
+    PressMcdu(nextPage);
+    EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduTitle();
+    EnterOnMcdu("25.0/170.0", McduLsk(6));
+    EXPECT_EQ(McduLine(1).substr(14, 10), "25.0/170.0");
+    EnterOnMcdu("20.0", McduLsk(7));
+    EXPECT_EQ(McduLine(2).substr(19, 4), "20.0");
+    // The planning takes a plan without discontinuities: cleared as the pilot does on F-PLN.
+    route.DeleteAllOfType(DISC_WAYPOINT);
+    route.UpdateAllWayPoints();
+    EXPECT_EQ(idents(), "EGCC LISTO HON BNN EGLL --- ");
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(3).substr(13, 11), "  PLANNING}");
+    PressMcdu(McduLsk(8));
+    EXPECT_NE(McduTitle().find(" INIT FUEL PLANING"), std::string::npos) << McduTitle();
+    for (int s = 0; s < 120 && block.FuelPlanningState != 3; ++s) {
+        RunSeconds(1.0);
+    }
+    ASSERT_EQ(block.FuelPlanningState, 3);
+    EXPECT_EQ(McduLine(3).substr(14, 10), "  CONFIRM*");
+    PressMcdu(McduLsk(8));
+    EXPECT_NE(McduTitle().find(" INIT FUEL PREDICTION"), std::string::npos) << McduTitle();
+    RunSeconds(1.0);
+    char weight[8];
+    std::snprintf(weight, sizeof weight, "%4.1f", block.TakeOffWeight / 1000.0);
+    EXPECT_EQ(McduLine(4).substr(19, 5), weight);
+    std::snprintf(weight, sizeof weight, "%4.1f", block.LandingWeight / 1000.0);
+    EXPECT_EQ(McduLine(5).substr(19, 5), weight);
+
+    // ---- PERF TAKE OFF: the speeds, FLEX, and THR RED/ACC by the elevation rules --------------
+    // The FCU altitude at 10000 ft, as the pilot sets it before take-off.
+    r->autoflight.fcuAltitude = 100.0;
+    PressMcdu(perfKey);
+    EXPECT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduTitle();
+    EnterOnMcdu("140", McduLsk(0));
+    EnterOnMcdu("145", McduLsk(1));
+    EnterOnMcdu("150", McduLsk(2));
+    EnterOnMcdu("50", McduLsk(9));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(1).substr(0, 3), "140");
+    EXPECT_EQ(McduLine(2).substr(0, 3), "145");
+    EXPECT_EQ(McduLine(3).substr(0, 3), "150");
+    // EGCC lies 257 ft high: 1500 ft stands above elevation + 400 ft.
+    EXPECT_EQ(McduLine(5).substr(0, 9), "1500/1500");
+
+    // FL290 is high for the 131 NM to EGLL: the T/D comes before the T/C in the plan.
+    const int todSlot = route.FindWayPointSlot("(T/D)");
+    const int listoSlot = route.FindWayPointSlot("LISTO");
+    ASSERT_GT(todSlot, 0);
+    ASSERT_GT(listoSlot, 0);
+    CWayPoint* tod = route.GetWayPoint(todSlot);
+    CWayPoint* listo = route.GetWayPoint(listoSlot);
+
+    // ---- Cruise at FL290 from LISTO, short of the T/D -------------------------------------------
+    const GeoPoint from{listo->GetLongitude(), listo->GetLatitude()};
+    const double course = InitialCourse(from, {tod->GetLongitude(), tod->GetLatitude()});
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(29000.0 * 0.3048, 235.0, from.latitude, from.longitude, course));
+    for (int s = 0; s < 30 && block.FmsPhase != 4; ++s) {
+        RunSeconds(1.0);
+    }
+    std::printf("[ mcdu ] FMS phase %d at %.0f m\n", block.FmsPhase, a.altitude);
+    ASSERT_EQ(block.FmsPhase, 4);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    PressMcdu(initKey);
+    EXPECT_NE(McduTitle().find("FUEL PRED"), std::string::npos) << McduTitle();
+
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+    LogFileClass::SetEnabled(false);
+}

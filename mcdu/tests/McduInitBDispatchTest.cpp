@@ -45,7 +45,7 @@ TEST_F(InitBDispatchTest, init_b_takes_the_weights_and_runs_the_fuel_planning)
     PressKey(k3R);
     EXPECT_EQ(active->FuelPlanningState, 0);
     // Cleared as the pilot does on the F-PLN page.
-    route->DeleteWayPointsOfType(DISC_WAYPOINT);
+    route->DeleteAllOfType(DISC_WAYPOINT);
     route->UpdateAllWayPoints();
     Step();
     EXPECT_EQ(Text(6).substr(13, 11), "  PLANNING}");
