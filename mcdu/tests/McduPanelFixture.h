@@ -5,10 +5,34 @@
 
 #include "cockpit/CockpitMouse.h"
 #include "cockpit/CockpitPointer.h"
+#include "cockpit/tests/PictureCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+
+// The MCDU face cut out of the main picture, compared with its reference.
+inline void ExpectMcduFace(TrainerMcdu& mcdu, const char* name)
+{
+    constexpr int kLeft = 0, kTop = 198, kWidth = 326, kHeight = 502;
+    gdi::Bitmap face;
+    ASSERT_TRUE(face.CreateBitmap(kWidth, kHeight));
+    gdi::DeviceContext faceDc;
+    faceDc.SelectObject(&face);
+    faceDc.BitBlt(0, 0, kWidth, kHeight, &mcdu.dc, kLeft, kTop);
+    ExpectMatchesReferenceFile(face, faceDc, std::string(ZZ_SOURCE_DIR "/mcdu/tests/reference/") + name + ".png",
+                               ZZ_BINARY_DIR "/test-output/mcdu");
+}
+
+// A refresh and key scan, then a paint, as the trainer runs them.
+inline void ScanAndDrawMcdu(TrainerMcdu& mcdu)
+{
+    mcdu.panel.RefreshScreen();
+    CockpitMouse mouse;
+    mcdu.panel.ProcessKeys(mouse);
+    mcdu.panel.Draw(&mcdu.dc);
+}
 
 class McduPanelFixture : public ::testing::Test
 {

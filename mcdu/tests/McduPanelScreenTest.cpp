@@ -6,7 +6,6 @@
 
 #include "cockpit/DisplayColours.h"
 #include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,26 +22,8 @@ constexpr std::uint8_t kLargeGreen = McduScreenBlock::kGreen | McduScreenBlock::
 class McduPanelScreen : public McduPanelFixture
 {
 protected:
-    // The MCDU face cut out of the main picture, compared with its reference.
-    void ExpectPicture(const char* name)
-    {
-        constexpr int kLeft = 0, kTop = 198, kWidth = 326, kHeight = 502;
-        gdi::Bitmap face;
-        ASSERT_TRUE(face.CreateBitmap(kWidth, kHeight));
-        gdi::DeviceContext faceDc;
-        faceDc.SelectObject(&face);
-        faceDc.BitBlt(0, 0, kWidth, kHeight, &dc, kLeft, kTop);
-        ExpectMatchesReferenceFile(face, faceDc, std::string(ZZ_SOURCE_DIR "/mcdu/tests/reference/") + name + ".png",
-                                   ZZ_BINARY_DIR "/test-output/mcdu");
-    }
-    // A refresh and key scan, then a paint, as the trainer runs them.
-    void ScanAndDraw()
-    {
-        panel.RefreshScreen();
-        CockpitMouse mouse;
-        panel.ProcessKeys(mouse);
-        panel.Draw(&dc);
-    }
+    void ExpectPicture(const char* name) { ExpectMcduFace(mcdu, name); }
+    void ScanAndDraw() { ScanAndDrawMcdu(mcdu); }
     PixelBox FindOnScreen(gdi::ColorRef colour, const gdi::Rect& area) const { return FindColour(dc, colour, area); }
     int CountNotBlackIn(const gdi::Rect& area) const
     {
