@@ -91,9 +91,9 @@ void CMcduBasePage::BindCommon(GenericSimSharedMemory* record, int side, FmcShar
     }
 }
 
-bool CMcduBasePage::BindMessages()
+bool CMcduBasePage::BindMessages(FmcSharedData* messageData)
 {
-    if (m_messages.InitialiseMcduManager(m_record, m_fmcData, m_side)) {
+    if (m_messages.InitialiseMcduManager(m_record, messageData != nullptr ? messageData : m_fmcData, m_side)) {
         return true;
     }
     // A failed binding leaves the page without its pointers.
@@ -141,7 +141,7 @@ bool CMcduBasePage::Initialise(GenericSimSharedMemory* record, const PageBinding
     m_runways = binding.runways;
     m_route = binding.route;
     m_performance = binding.performance;
-    if (!BindMessages()) {
+    if (!BindMessages(binding.messageData)) {
         return false;
     }
     if (binding.sec) {

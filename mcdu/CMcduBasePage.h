@@ -386,7 +386,7 @@ private:
     };
     bool CheckBinding(GenericSimSharedMemory* record, const PageBinding& binding, BindingDepth depth);
     void BindCommon(GenericSimSharedMemory* record, int side, FmcSharedData* fmcData);
-    bool BindMessages();
+    bool BindMessages(FmcSharedData* messageData = nullptr);
 
     // ---- Screen writer ----
     bool CheckShared();

@@ -119,8 +119,9 @@ bool CMcduManagement::BindSecPages()
     if (m_record == nullptr || m_secFmcData == nullptr || m_secRoute == nullptr ||
         m_secPerformance == nullptr)
         return true;
-    const PageBinding binding{m_side,      true,       m_secFmcData, &m_navAids,
-                              &m_airports, &m_runways, m_secRoute,   m_secPerformance};
+    // Their messages go to the side's one scratchpad, through the active plan's queue.
+    const PageBinding binding{m_side,     true,        m_secFmcData, &m_navAids,      &m_airports,
+                              &m_runways, m_secRoute,  m_secPerformance, m_fmcData};
     m_secInitBound = m_secInitPage.Initialise(m_record, binding);
     if (!m_secInitBound) {
         SetErrorText(m_secInitPage.GetErrorText());

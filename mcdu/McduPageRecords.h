@@ -48,6 +48,9 @@ struct PageBinding
     CRunwayManager* runways;
     CRouteManager* route;
     CPerformanceManager* performance;
+    // The block whose message queue the side's scratchpad shows: the active plan's, also for
+    // the SEC copies; none means fmcData.
+    FmcSharedData* messageData = nullptr;
 };
 
 // Result of the place parsers; the leading byte belongs to the page.

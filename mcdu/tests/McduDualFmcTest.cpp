@@ -90,4 +90,25 @@ TEST_F(McduDualFmcTest, clr_with_an_empty_scratchpad_on_a_page_that_accepts_it_r
     EXPECT_STREQ(Screen(1).mailbox, "") << "the menu does not accept CLR";
 }
 
+TEST_F(McduDualFmcTest, a_sec_page_refusing_an_entry_shows_its_message_on_its_sides_scratchpad)
+{
+    // An origin that no airport database knows.
+    fmc->GetMcduManager(0).SetCurrentPageId(76);
+    Step(2);
+    ASSERT_EQ(Text(0, 0).substr(8, 8), "SEC INIT");
+    McduKeyRecord& keys = record->panels.mcduKeys[0];
+    BoundedCopy(keys.scratchpad, "ZZZZ/YYYY", McduKeyRecord::kScratchpadSize);
+    keys.keyCode = 7;
+    Step(1);
+    keys.keyCode = 0;
+    keys.scratchpad[0] = '\0';
+    std::string shown;
+    for (int i = 0; i < 10 && shown.empty(); ++i) {
+        Step(1);
+        shown = Screen(0).mailbox;
+    }
+    EXPECT_EQ(shown, "ZZZZ NOT IN DATA BASE");
+    EXPECT_FALSE(fmc->GetSecondaryData().FromTo.entered);
+}
+
 } // namespace
