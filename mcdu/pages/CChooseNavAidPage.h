@@ -35,7 +35,7 @@ private:
 
     double m_referenceLatitude = 45.0;
     double m_referenceLongitude = 0.0;
-    bool m_referenceValid = false;
+    bool m_referenceValid = true; // the construction position is a valid one
     bool m_loaded = false;
     Candidate m_records[kCandidates] = {};
     int m_topIndex = 0;

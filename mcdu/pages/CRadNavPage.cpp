@@ -65,6 +65,12 @@ CRadNavPage::CRadNavPage() : CMcduBasePage(kSourceRevision, kHeaderRevision)
         candidate = -1;
 }
 
+void CRadNavPage::RegisterVersion()
+{
+    CMcduBasePage::RegisterVersion();
+    m_chooser.RegisterVersion();
+}
+
 CRunwayManager& CRadNavPage::Runways()
 {
     return m_runways != nullptr ? *m_runways : m_runwayLookUp;

@@ -27,6 +27,7 @@ public:
     // Drops the chosen runway references; an ILS not tuned by hand goes with them.
     void ClearIls(int which);
 
+    void RegisterVersion() override;
     void UpdatePage() override;
     void ComputePageData() override {}
 
