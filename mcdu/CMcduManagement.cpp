@@ -36,14 +36,14 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 27> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 28> CMcduManagement::AllPages()
 {
     return {&m_topPage,      &m_testPage,      &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
             &m_progressPage, &m_initPage,      &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
             &m_fuelPredPage, &m_statusPage,    &m_atsuPage,           &m_commPage,        &m_acarsPage,
             &m_cmsPage,      &m_cmsFltPage,    &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
             &m_dataPage,     &m_data2Page,     &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
-            &m_takeOffPage,  &m_secTakeOffPage};
+            &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -167,6 +167,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_nearestAirportPage.Initialise(m_record, binding), m_nearestAirportPage, ok);
     NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
     NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
+    NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -364,6 +365,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     case McduPageId::kSecTakeOff:
         next = m_secPerfBound ? m_secTakeOffPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
+    case McduPageId::kRadioNav:
+        next = m_radNavPage.Update(key, scratchpad, id);
+        break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:
     case McduPageId::kNoFunction3:
@@ -437,6 +441,7 @@ void CMcduManagement::ResetAllPages()
 {
     for (CMcduBasePage* page : AllPages())
         page->ResetPage();
+    m_radNavPage.ClearIls(CRadNavPage::kBothReferences);
 }
 
 void CMcduManagement::ClearInitData()

@@ -22,6 +22,7 @@
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
@@ -85,7 +86,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 27> AllPages();
+    std::array<CMcduBasePage*, 28> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -131,6 +132,7 @@ private:
     CTakeOffPage m_takeOffPage;
     CTakeOffPage m_secTakeOffPage;
     bool m_secPerfBound = false; // both SEC PERF pages
+    CRadNavPage m_radNavPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

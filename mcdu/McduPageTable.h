@@ -20,6 +20,7 @@ constexpr int kDataIndex = 14;       // DATA INDEX 1/2
 constexpr int kClosestAirports = 16; // closest AIRPORTS
 constexpr int kInitB = 17;           // INIT B of the active plan
 constexpr int kTakeOff = 18;         // PERF TAKE OFF
+constexpr int kRadioNav = 23;        // RADIO NAV, one page per side
 constexpr int kInDevelopmentAlt = 24;
 constexpr int kDataIndex2 = 29; // DATA INDEX 2/2
 constexpr int kNoFunction = 41; // also 57, 58 and 97

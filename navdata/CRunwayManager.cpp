@@ -279,6 +279,24 @@ int CRunwayManager::FindRunwaysByFrequencyNear(double frequency, int* indices, i
     return n;
 }
 
+int CRunwayManager::FindRunwaysByIdent(const char* ident, int* indices, int maximum) const
+{
+    return FindRunwaysByIlsIdent(ident, indices, maximum);
+}
+
+int CRunwayManager::FindRunwaysByFrequency(double frequency, int* indices, int maximum, double latitude,
+                                           double longitude) const
+{
+    const double position[2] = {longitude, latitude};
+    return FindRunwaysByFrequencyNear(frequency, indices, maximum, position);
+}
+
+bool CRunwayManager::IsRunwayNear(const RunwayRecord& runway, double latitude, double longitude) const
+{
+    const double position[2] = {longitude, latitude};
+    return IsRunwayInRange(runway, position);
+}
+
 bool CRunwayManager::IsRunwayInRange(const RunwayRecord& runway, const double position[2]) const
 {
     GeoPoint threshold{runway.thresholdLongitude, runway.thresholdLatitude};

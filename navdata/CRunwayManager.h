@@ -56,6 +56,11 @@ public:
     // position: longitude, then latitude (degrees)
     int FindRunwaysByFrequencyNear(double frequency, int* indices, int maximum,
                                    const double position[2]) const;
+    // The MCDU's look-ups: the same searches with the position as latitude, longitude.
+    int FindRunwaysByIdent(const char* ident, int* indices, int maximum) const;
+    int FindRunwaysByFrequency(double frequency, int* indices, int maximum, double latitude,
+                               double longitude) const;
+    bool IsRunwayNear(const RunwayRecord& runway, double latitude, double longitude) const;
     bool IsRunwayInRange(const RunwayRecord& runway, const double position[2]) const;
     double GetIlsFrequency(int index) const;
 

@@ -150,3 +150,28 @@ TEST_F(RunwayManagerTest, a_runway_is_in_range_below_70_km)
     EXPECT_TRUE(runways.IsRunwayInRange(r, near));
     EXPECT_FALSE(runways.IsRunwayInRange(r, far));
 }
+
+TEST_F(RunwayManagerTest, the_mcdu_look_ups_take_the_position_as_latitude_then_longitude)
+{
+    ASSERT_TRUE(Load(kRunways));
+    int idx[10] = {};
+    EXPECT_EQ(runways.FindRunwaysByIdent(" ILL", idx, 10), 1);
+    EXPECT_EQ(idx[0], 3);
+    EXPECT_EQ(runways.FindRunwaysByIdent("XXX", idx, 10), 0); // its runway's heading is 400
+    EXPECT_EQ(runways.FindRunwaysByIdent("", idx, 10), 0);
+
+    ASSERT_EQ(runways.FindRunwaysByFrequency(109.505, idx, 10, 51.47, -0.46), 2);
+    EXPECT_EQ(idx[0], 2);
+    EXPECT_EQ(idx[1], 3);
+    EXPECT_EQ(runways.FindRunwaysByFrequency(109.50, idx, 1, 51.47, -0.46), 1);
+    EXPECT_EQ(runways.FindRunwaysByFrequency(109.52, idx, 10, 51.47, -0.46), 0);
+    EXPECT_EQ(runways.FindRunwaysByFrequency(109.50, idx, 10, -0.46, 51.47), 0);
+    EXPECT_EQ(runways.FindRunwaysByFrequency(108.55, idx, 10, 50.9, 0.6), 2); // 1.9 degrees either way
+
+    RunwayRecord r;
+    ASSERT_TRUE(runways.GetRunway(0, &r));
+    const double metresPerDegree = 6378137.0 * 0.017453292519943295;
+    EXPECT_TRUE(runways.IsRunwayNear(r, r.thresholdLatitude + 69900.0 / metresPerDegree, r.thresholdLongitude));
+    EXPECT_FALSE(runways.IsRunwayNear(r, r.thresholdLatitude + 70001.0 / metresPerDegree, r.thresholdLongitude));
+    EXPECT_FALSE(runways.IsRunwayNear(r, r.thresholdLongitude, r.thresholdLatitude));
+}
