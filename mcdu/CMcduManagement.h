@@ -22,6 +22,7 @@
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CReportPage.h"
 #include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
@@ -85,7 +86,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 27> AllPages();
+    std::array<CMcduBasePage*, 28> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -107,6 +108,7 @@ private:
     CMcduMenuPage m_menuPage;
     CNoFunctionPage m_noFunctionPage;
     CProgressPage m_progressPage;
+    CReportPage m_reportPage;
     CStatusPage m_statusPage;
     CAtsuPage m_atsuPage;
     CCommPage m_commPage;

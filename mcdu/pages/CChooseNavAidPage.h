@@ -1,0 +1,48 @@
+#pragma once
+// DUPLICATE NAMES: the list shown in place of a page's own lines when a typed
+// ident matches several database entries. The page that embeds it owns the
+// candidate list (database indices, -1 after the last) and calls Update on each
+// step while the list is open.
+#include "mcdu/CMcduBasePage.h"
+#include "navdata/CNavAidManager.h"
+
+class WayPointManager;
+
+class CChooseNavAidPage : public CMcduBasePage
+{
+public:
+    static constexpr int kCandidateCount = 50;
+    static constexpr int kNoChoice = -1;
+    static constexpr int kCancelled = -2;
+    static constexpr double kNoReferenceLatitude = -99.0;
+
+    CChooseNavAidPage();
+
+    // A latitude of -90 or below means no reference: no distances are shown.
+    // The list is loaded afresh at the next Update.
+    void SetReferencePosition(double latitude, double longitude);
+
+    // Draws the list; the database index chosen with 1L-5L, kCancelled for 6L,
+    // else kNoChoice.
+    int Update(int key, const WayPointManager& wayPoints, const int (&candidates)[kCandidateCount]);
+
+    void UpdatePage() override;
+
+private:
+    struct Candidate
+    {
+        NavAidRecord record;
+        double distance; // m from the reference position
+    };
+
+    void Load(const int (&candidates)[kCandidateCount]);
+
+    double m_referenceLatitude = 45.0;
+    double m_referenceLongitude = 0.0;
+    bool m_referenceValid = true;
+    bool m_loaded = false;
+    Candidate m_candidates[kCandidateCount] = {};
+    int m_topIndex = 0;
+    int m_visible[kCandidateCount] = {};
+    const WayPointManager* m_wayPoints = nullptr;
+};
