@@ -6,7 +6,6 @@
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/WayPointManager.h"
 
 namespace {
 
@@ -37,13 +36,13 @@ void CChooseNavAidPage::SetReferencePosition(double latitude, double longitude)
     m_loaded = false;
 }
 
-void CChooseNavAidPage::Load(const int (&candidates)[kCandidateCount])
+void CChooseNavAidPage::Load(const int (&candidates)[kCandidates])
 {
     const GeoPoint reference{m_referenceLongitude, m_referenceLatitude};
-    for (int i = 0; i < kCandidateCount; ++i) {
+    for (int i = 0; i < kCandidates; ++i) {
         Candidate& candidate = m_candidates[i];
         candidate = Candidate{};
-        if (m_wayPoints != nullptr && m_wayPoints->GetRecord(candidates[i], &candidate.record))
+        if (m_wayPoints.GetRecord(candidates[i], &candidate.record))
             candidate.distance =
                 GreatCircleDistance(GeoPoint{candidate.record.longitude, candidate.record.latitude}, reference);
         else
@@ -52,14 +51,14 @@ void CChooseNavAidPage::Load(const int (&candidates)[kCandidateCount])
     m_loaded = true;
 }
 
-int CChooseNavAidPage::Update(int key, const WayPointManager& wayPoints, const int (&candidates)[kCandidateCount])
+int CChooseNavAidPage::Update(int key, CNavAidManager* navAids, const int (&candidates)[kCandidates])
 {
-    m_wayPoints = &wayPoints;
+    m_navAids = navAids;
     if (!m_loaded)
         Load(candidates);
 
-    int last = kCandidateCount;
-    for (int i = kCandidateCount - 1; i >= 0; --i) {
+    int last = kCandidates;
+    for (int i = kCandidates - 1; i >= 0; --i) {
         if (candidates[i] != -1) {
             last = i;
             break;
@@ -73,7 +72,7 @@ int CChooseNavAidPage::Update(int key, const WayPointManager& wayPoints, const i
         m_topIndex = last - 4;
     if (m_topIndex < 0)
         m_topIndex = 0;
-    for (int i = 0; i < kCandidateCount; ++i)
+    for (int i = 0; i < kCandidates; ++i)
         m_visible[i] = m_topIndex + i;
     if (m_fmcData != nullptr && m_side >= 0 && m_side < 2)
         m_fmcData->SlewArrowRequest[m_side] = last > 4;
@@ -99,7 +98,7 @@ void CChooseNavAidPage::UpdatePage()
     char text[McduTextRecord::kTextSize];
     for (int row = 0; row < kRowsShown; ++row) {
         const int index = m_visible[row];
-        if (index < 0 || index >= kCandidateCount)
+        if (index < 0 || index >= kCandidates)
             continue;
         const NavAidRecord& record = m_candidates[index].record;
         if (record.latitude < -90.0)

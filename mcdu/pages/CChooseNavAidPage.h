@@ -4,17 +4,14 @@
 // candidate list (database indices, -1 after the last) and calls Update on each
 // step while the list is open.
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CNavAidManager.h"
-
-class WayPointManager;
+#include "navdata/WayPointManager.h"
 
 class CChooseNavAidPage : public CMcduBasePage
 {
 public:
-    static constexpr int kCandidateCount = 50;
+    static constexpr int kCandidates = 50;
     static constexpr int kNoChoice = -1;
     static constexpr int kCancelled = -2;
-    static constexpr double kNoReferenceLatitude = -99.0;
 
     CChooseNavAidPage();
 
@@ -24,7 +21,7 @@ public:
 
     // Draws the list; the database index chosen with 1L-5L, kCancelled for 6L,
     // else kNoChoice.
-    int Update(int key, const WayPointManager& wayPoints, const int (&candidates)[kCandidateCount]);
+    int Update(int key, CNavAidManager* navAids, const int (&candidates)[kCandidates]);
 
     void UpdatePage() override;
 
@@ -35,14 +32,14 @@ private:
         double distance; // m from the reference position
     };
 
-    void Load(const int (&candidates)[kCandidateCount]);
+    void Load(const int (&candidates)[kCandidates]);
 
     double m_referenceLatitude = 45.0;
     double m_referenceLongitude = 0.0;
     bool m_referenceValid = true;
     bool m_loaded = false;
-    Candidate m_candidates[kCandidateCount] = {};
+    Candidate m_candidates[kCandidates] = {};
     int m_topIndex = 0;
-    int m_visible[kCandidateCount] = {};
-    const WayPointManager* m_wayPoints = nullptr;
+    int m_visible[kCandidates] = {};
+    WayPointManager m_wayPoints;
 };

@@ -18,6 +18,7 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7316 ProgressP
 constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7316 ProgressPage.h $Revision: 1.1 $";
 
 constexpr int kLowestLevel = 100;
+constexpr double kNoReferenceLatitude = -99.0; // the list shows no distances
 constexpr int kHighestLevel = 410;
 
 constexpr int k1L = McduKeyRecord::kFirstLeftKey;
@@ -124,7 +125,7 @@ int CProgressPage::Update(int key, const char* scratchpad, int pageId)
 
     if (m_chooserActive) {
         if (m_chooserResult == CChooseNavAidPage::kNoChoice) {
-            m_chooserResult = m_chooser.Update(key, m_wayPoints, m_candidates);
+            m_chooserResult = m_chooser.Update(key, m_navAids, m_candidates);
             m_keyEdge = key == McduKeyRecord::kNoKey;
             return pageId;
         }
@@ -133,7 +134,7 @@ int CProgressPage::Update(int key, const char* scratchpad, int pageId)
         return pageId;
     }
 
-    m_chooser.SetReferencePosition(CChooseNavAidPage::kNoReferenceLatitude, 0.0);
+    m_chooser.SetReferencePosition(kNoReferenceLatitude, 0.0);
     ShowTitle();
     SendLines(kLines, kWhite);
     UpdatePage();
@@ -366,7 +367,7 @@ void CProgressPage::EnterBearingPlace(int key)
 void CProgressPage::LookUpPlace(Place& place, bool forBearing)
 {
     ClearCandidates();
-    if (!m_wayPoints.FindWayPoints(m_scratchpad.text, m_candidates, CChooseNavAidPage::kCandidateCount)) {
+    if (!m_wayPoints.FindWayPoints(m_scratchpad.text, m_candidates, CChooseNavAidPage::kCandidates)) {
         ShowNotInDataBase(m_scratchpad.text);
         return;
     }

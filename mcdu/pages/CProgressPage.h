@@ -64,7 +64,7 @@ private:
 
     CChooseNavAidPage m_chooser;
     WayPointManager m_wayPoints;
-    int m_candidates[CChooseNavAidPage::kCandidateCount] = {};
+    int m_candidates[CChooseNavAidPage::kCandidates] = {};
     bool m_chooserActive = false;
     int m_chooserResult = CChooseNavAidPage::kNoChoice;
     bool m_chooserForBearing = false;

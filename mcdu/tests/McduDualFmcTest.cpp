@@ -90,4 +90,24 @@ TEST_F(McduDualFmcTest, clr_with_an_empty_scratchpad_on_a_page_that_accepts_it_r
     EXPECT_STREQ(Screen(1).mailbox, "") << "the menu does not accept CLR";
 }
 
+TEST_F(McduDualFmcTest, update_at_confirmed_on_prog_sends_the_place_to_the_irss)
+{
+    McduKeyRecord& keys = record->panels.mcduKeys[0];
+    const auto press = [&](int key, const char* scratchpad) {
+        BoundedCopy(keys.scratchpad, scratchpad, McduKeyRecord::kScratchpadSize);
+        keys.keyCode = key;
+        Step(2);
+        keys.keyCode = 0;
+        Step(2);
+    };
+    fmc->GetMcduManager(0).SetCurrentPageId(4);
+    Step(2);
+    press(3, "DTY"); // 3L, shown or not in the FMC's phase
+    EXPECT_EQ(record->mcduFms.irsPositionEntered, 0);
+    press(9, ""); // 3R
+    EXPECT_EQ(record->mcduFms.irsPositionEntered, 1);
+    EXPECT_DOUBLE_EQ(record->mcduFms.irsEnteredLatitude, 52.180278);
+    EXPECT_DOUBLE_EQ(record->mcduFms.irsEnteredLongitude, -1.113889);
+}
+
 } // namespace
