@@ -43,8 +43,8 @@ void CChooseNavAidPage::Load(const int (&candidates)[kCandidates])
         Candidate& candidate = m_candidates[i];
         candidate = Candidate{};
         if (m_wayPoints.GetRecord(candidates[i], &candidate.record))
-            candidate.distance =
-                GreatCircleDistance(GeoPoint{candidate.record.longitude, candidate.record.latitude}, reference);
+            candidate.distance = GreatCircleDistance(
+                GeoPoint{candidate.record.longitude, candidate.record.latitude}, reference);
         else
             candidate.record.latitude = kEmptyRow;
     }
@@ -93,8 +93,8 @@ void CChooseNavAidPage::UpdatePage()
     using Screen = McduScreenBlock;
     SendTitle(McduText("DUPLICATE NAMES", Screen::kWhite, true, 0, 0));
     SendLines(kBlankLines, Screen::kWhite);
-    SendText(McduText(m_referenceValid ? "     NM  LAT/LONG  FREQ" : "         LAT/LONG  FREQ", Screen::kWhite,
-                      false, 0, 0, true));
+    SendText(McduText(m_referenceValid ? "     NM  LAT/LONG  FREQ" : "         LAT/LONG  FREQ",
+                      Screen::kWhite, false, 0, 0, true));
     char text[McduTextRecord::kTextSize];
     for (int row = 0; row < kRowsShown; ++row) {
         const int index = m_visible[row];

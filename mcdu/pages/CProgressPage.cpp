@@ -223,7 +223,8 @@ void CProgressPage::ShowCruiseLevels(bool cruiseAndOptimum)
             BoundedCopy(text, "----", static_cast<int>(sizeof text));
         SendText(McduText(text, kCyan, true, 0, 0));
         if (weights)
-            BoundedFormat(text, static_cast<int>(sizeof text), "FL%3d", ClampedInt(d.OptimumFlightLevel, 0, 999));
+            BoundedFormat(text, static_cast<int>(sizeof text), "FL%3d",
+                          ClampedInt(d.OptimumFlightLevel, 0, 999));
         else
             BoundedCopy(text, "----", static_cast<int>(sizeof text));
         SendText(McduText(text, kGreen, true, 0, 8));
@@ -247,7 +248,8 @@ void CProgressPage::ShowVerticalDeviation()
     const double feet = m_fmcData->VerticalDeviation * McduUnits::kMetresToFeet;
     if (m_fmcData->VerticalDeviationValid && std::isfinite(feet)) {
         const double fifties = std::trunc((feet + 0.5) / 50.0) * 50.0;
-        BoundedFormat(text, static_cast<int>(sizeof text), "%+4d", ClampedInt(fifties, -kMaxDeviation, kMaxDeviation));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%+4d",
+                      ClampedInt(fifties, -kMaxDeviation, kMaxDeviation));
     } else {
         BoundedCopy(text, "----", static_cast<int>(sizeof text));
     }

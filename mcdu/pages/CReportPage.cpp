@@ -35,7 +35,8 @@ constexpr char kLines[12][CMcduBasePage::kLineSize] = {
     "DEST  UTC   DIST   EFOB ", "                        ", //
 };
 
-static_assert(sizeof(waypoint) == sizeof(FmcOverheadReport::record), "the report holds a whole waypoint record");
+static_assert(sizeof(waypoint) == sizeof(FmcOverheadReport::record),
+              "the report holds a whole waypoint record");
 
 // Truncated toward zero; a value outside the int range is limited to it.
 int Truncated(double value)
@@ -143,10 +144,12 @@ void CReportPage::ShowConditions()
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, 5, "%+4.0f", Limited(report.staticAirTemperature, 999.0));
     SendText(McduText(text, kGreen, true, 3, 0));
-    const double direction = std::isfinite(report.windDirection) ? ReciprocalCourse(report.windDirection) : 0.0;
+    const double direction =
+        std::isfinite(report.windDirection) ? ReciprocalCourse(report.windDirection) : 0.0;
     BoundedFormat(text, 4, "%3d", Truncated(direction));
     SendText(McduText(text, kGreen, true, 3, 8));
-    BoundedFormat(text, 4, "%3d", Truncated(Limited(report.windSpeed * McduUnits::kMetresPerSecondToKnots, 999.0)));
+    BoundedFormat(text, 4, "%3d",
+                  Truncated(Limited(report.windSpeed * McduUnits::kMetresPerSecondToKnots, 999.0)));
     SendText(McduText(text, kGreen, true, 3, 12));
     // From 10 t on the sign's blank is dropped, so the figure fits the last four columns.
     char fuel[McduTextRecord::kTextSize];

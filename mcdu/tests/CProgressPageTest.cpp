@@ -1,9 +1,9 @@
 // PROG through the page manager over the shipped navaids: its lines by phase,
 // the vertical deviation, UPDATE AT, BRG/DIST with the DUPLICATE NAMES list,
 // the cruise level at 1L and the REPORT link.
+#include "mcdu/pages/CProgressPage.h"
 #include "McduShippedPagesFixture.h"
 #include "mcdu/McduUnits.h"
-#include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "navdata/CFixManager.h"
 #include "navdata/tests/PlanBuilder.h"
@@ -110,9 +110,9 @@ TEST_F(ProgressPageTest, the_phase_gives_the_title_and_the_lines_drawn)
     };
     const Case cases[] = {
         {0, "   ", false, false, false, false, "   "}, {1, "TO ", true, true, false, false, "1.0"},
-        {2, "TO ", true, true, false, false, "1.0"},  {3, "CLB", true, true, false, false, "2.0"},
-        {4, "CRZ", true, false, false, false, "2.0"}, {5, "DES", false, false, true, true, "2.0"},
-        {6, "APP", false, false, true, false, "2.0"}, {7, "GA ", true, true, false, false, "2.0"},
+        {2, "TO ", true, true, false, false, "1.0"},   {3, "CLB", true, true, false, false, "2.0"},
+        {4, "CRZ", true, false, false, false, "2.0"},  {5, "DES", false, false, true, true, "2.0"},
+        {6, "APP", false, false, true, false, "2.0"},  {7, "GA ", true, true, false, false, "2.0"},
         {8, "TO ", true, true, false, false, "1.0"},
     };
     ShowProg();
@@ -154,7 +154,7 @@ TEST_F(ProgressPageTest, the_vertical_deviation_is_a_multiple_of_50_ft_in_four_c
         const char* text;
     };
     const Case cases[] = {
-        {74.0, " +50"}, {-20.0, "  +0"},  {49.0, "  +0"},   {50.0, " +50"},     {-74.0, " -50"},
+        {74.0, " +50"}, {-20.0, "  +0"},   {49.0, "  +0"},     {50.0, " +50"},      {-74.0, " -50"},
         {0.0, "  +0"},  {1234.0, "+1200"}, {50000.0, "+9999"}, {-50000.0, "-9999"},
     };
     active->FmsPhase = 5;
@@ -232,9 +232,11 @@ TEST_F(ProgressPageTest, brg_dist_to_dty_follows_the_present_position)
         // The course and distance of the great circle, on a sphere of 3440 NM.
         const double la1 = latitude * kDegrees, la2 = kDtyLatitude * kDegrees;
         const double dl = (kDtyLongitude - longitude) * kDegrees;
-        const double angle = std::acos(std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(dl));
+        const double angle =
+            std::acos(std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(dl));
         const double course =
-            std::atan2(std::sin(dl) * std::cos(la2), std::cos(la1) * std::sin(la2) - std::sin(la1) * std::cos(la2) * std::cos(dl)) /
+            std::atan2(std::sin(dl) * std::cos(la2),
+                       std::cos(la1) * std::sin(la2) - std::sin(la1) * std::cos(la2) * std::cos(dl)) /
             kDegrees;
         int bearing = 0;
         double distance = 0.0;

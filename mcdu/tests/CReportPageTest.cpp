@@ -1,9 +1,9 @@
 // REPORT through the page manager: the overflown waypoint with the conditions
 // the route manager stored when it sequenced it, TO and NEXT from the plan and
 // the top of descent in cruise.
+#include "mcdu/pages/CReportPage.h"
 #include "McduManagerFixture.h"
 #include "mcdu/McduUnits.h"
-#include "mcdu/pages/CReportPage.h"
 #include "navdata/tests/PlanBuilder.h"
 
 #include <cstring>
