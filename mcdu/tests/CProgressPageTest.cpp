@@ -4,8 +4,10 @@
 #include "mcdu/pages/CProgressPage.h"
 #include "McduShippedPagesFixture.h"
 #include "mcdu/McduUnits.h"
+#include "mcdu/pages/CChooseNavAidPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "navdata/CFixManager.h"
+#include "navdata/WayPointManager.h"
 #include "navdata/tests/PlanBuilder.h"
 
 #include <cmath>
@@ -370,6 +372,27 @@ TEST_F(ProgressPageTest, eleven_candidates_slew_in_the_list)
     EXPECT_EQ(Text(2), first);
     PressKey(k1L);
     EXPECT_EQ(Text(8).substr(18, 1), "O");
+}
+
+TEST_F(ProgressPageTest, the_list_measures_distances_from_a_reference_position_when_it_has_one)
+{
+    CChooseNavAidPage list;
+    ASSERT_TRUE(list.Initialise(record.get(), 0, active.get())) << list.GetErrorText();
+    int candidates[CChooseNavAidPage::kCandidates];
+    ASSERT_TRUE(WayPointManager().FindWayPoints("BNN", candidates, CChooseNavAidPage::kCandidates));
+    list.SetReferencePosition(kEgccLatitude, kEgccLongitude);
+    EXPECT_EQ(list.Update(0, nullptr, candidates), CChooseNavAidPage::kNoChoice);
+    // Bronnoy's distance fills the blanks before the heading; Bovingdon's is on its own label.
+    EXPECT_EQ(Line(1), "  848NM  LAT/LONG  FREQ |gggggwwwwwwwwwwwwwwwwwww");
+    EXPECT_EQ(Line(3), "  116                   |gggggwwwwwwwwwwwwwwwwwww");
+    EXPECT_EQ(list.Update(k2L, nullptr, candidates), candidates[1]);
+    EXPECT_EQ(list.Update(k6L, nullptr, candidates), CChooseNavAidPage::kCancelled);
+
+    // Without a reference the list is loaded again and shows no distances.
+    list.SetReferencePosition(-90.0, 0.0);
+    list.Update(0, nullptr, candidates);
+    EXPECT_EQ(Text(1), "         LAT/LONG  FREQ ");
+    EXPECT_EQ(Text(3), std::string(24, ' '));
 }
 
 TEST_F(ProgressPageTest, a_cruise_level_at_1l_is_taken_and_in_cruise_the_to_waypoint_takes_it)
