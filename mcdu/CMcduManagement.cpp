@@ -36,14 +36,14 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 28> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 29> CMcduManagement::AllPages()
 {
-    return {&m_topPage,      &m_testPage,      &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
-            &m_progressPage, &m_initPage,      &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
-            &m_fuelPredPage, &m_statusPage,    &m_atsuPage,           &m_commPage,        &m_acarsPage,
-            &m_cmsPage,      &m_cmsFltPage,    &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
-            &m_dataPage,     &m_data2Page,     &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
-            &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage};
+    return {&m_topPage,      &m_testPage,       &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
+            &m_progressPage, &m_initPage,       &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
+            &m_fuelPredPage, &m_statusPage,     &m_atsuPage,           &m_commPage,        &m_acarsPage,
+            &m_cmsPage,      &m_cmsFltPage,     &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
+            &m_dataPage,     &m_data2Page,      &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
+            &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage,         &m_reportPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -120,8 +120,8 @@ bool CMcduManagement::BindSecPages()
         m_secPerformance == nullptr)
         return true;
     // Their messages go to the side's one scratchpad, through the active plan's queue.
-    const PageBinding binding{m_side,     true,        m_secFmcData, &m_navAids,      &m_airports,
-                              &m_runways, m_secRoute,  m_secPerformance, m_fmcData};
+    const PageBinding binding{m_side,     true,       m_secFmcData,     &m_navAids, &m_airports,
+                              &m_runways, m_secRoute, m_secPerformance, m_fmcData};
     m_secInitBound = m_secInitPage.Initialise(m_record, binding);
     if (!m_secInitBound) {
         SetErrorText(m_secInitPage.GetErrorText());
@@ -160,6 +160,7 @@ bool CMcduManagement::InitialisePages()
     bool ok = true;
     NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
+    NoteBinding(m_reportPage.Initialise(m_record, binding), m_reportPage, ok);
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
     NoteBinding(m_init2Page.Initialise(m_record, binding), m_init2Page, ok);
     NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
@@ -340,6 +341,12 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecInitB:
         next = m_secInit2Bound ? m_secInit2Page.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kProgress:
+        next = m_progressPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kReport:
+        next = m_reportPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kFuelPred:
         next = m_fuelPredPage.Update(key, scratchpad, id);

@@ -23,6 +23,7 @@
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CRadNavPage.h"
+#include "mcdu/pages/CReportPage.h"
 #include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
@@ -86,7 +87,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 28> AllPages();
+    std::array<CMcduBasePage*, 29> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -108,6 +109,7 @@ private:
     CMcduMenuPage m_menuPage;
     CNoFunctionPage m_noFunctionPage;
     CProgressPage m_progressPage;
+    CReportPage m_reportPage;
     CStatusPage m_statusPage;
     CAtsuPage m_atsuPage;
     CCommPage m_commPage;

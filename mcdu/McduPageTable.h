@@ -25,6 +25,7 @@ constexpr int kInDevelopmentAlt = 24;
 constexpr int kDataIndex2 = 29; // DATA INDEX 2/2
 constexpr int kNoFunction = 41; // also 57, 58 and 97
 constexpr int kFuelPred = 42;
+constexpr int kReport = 47; // REPORT, from PROG
 constexpr int kCmsFlight = 48;
 constexpr int kCmsFmgs = 49;
 constexpr int kCmsWaypoint = 52;

@@ -259,6 +259,8 @@ public:
     void InsertTemporaryFlightPlan();
     void ClearFlightPlan();
     void SetCruiseAltitudeOnRoute(double altitude);
+    // In cruise, the TO waypoint takes the block's cruise altitude as its cruise level.
+    void ApplyCruiseLevelToNextWaypoint();
     void ClearConstraint(int slot);
     void ClearAltConstraint(int slot);
     void ClearSpdConstraint(int slot);

@@ -577,6 +577,16 @@ void CRouteManager::SetCruiseAltitudeOnRoute(double altitude)
     }
 }
 
+void CRouteManager::ApplyCruiseLevelToNextWaypoint()
+{
+    constexpr int kCruisePhase = 4;
+    constexpr int kToSlot = 1;
+    if (!m_block || m_block->FmsPhase != kCruisePhase || !IsFinite(m_block->CruiseAltitude))
+        return;
+    if (kToSlot < GetWayPointIndex() && m_slots[kToSlot])
+        m_slots[kToSlot]->SetCruiseAlt(m_block->CruiseAltitude);
+}
+
 // ---- Constraints and targets ----------------------------------------------------------------
 
 CWayPoint* CRouteManager::EditableWayPoint(int slot)

@@ -1835,7 +1835,7 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_EQ(title(), "        A330-200        ");
 
     // A page that is not built yet shows the test pattern.
-    press(panel.GetPageKey(1)); // PROG
+    press(panel.GetPageKey(5)); // F-PLN
     EXPECT_EQ(line(1), "<12345678 LSK 1 6789012>");
 
     // Letters fill the key record's scratchpad; CLR takes the last one off and raises the

@@ -109,6 +109,21 @@ TEST_F(McduDualFmcTest, a_sec_page_refusing_an_entry_shows_its_message_on_its_si
     }
     EXPECT_EQ(shown, "ZZZZ NOT IN DATA BASE");
     EXPECT_FALSE(fmc->GetSecondaryData().FromTo.entered);
+TEST_F(McduDualFmcTest, update_at_confirmed_on_prog_sends_the_place_to_the_irss)
+    const auto press = [&](int key, const char* scratchpad) {
+        BoundedCopy(keys.scratchpad, scratchpad, McduKeyRecord::kScratchpadSize);
+        keys.keyCode = key;
+        Step(2);
+        keys.keyCode = 0;
+        Step(2);
+    };
+    fmc->GetMcduManager(0).SetCurrentPageId(4);
+    press(3, "DTY"); // 3L, shown or not in the FMC's phase
+    EXPECT_EQ(record->mcduFms.irsPositionEntered, 0);
+    press(9, ""); // 3R
+    EXPECT_EQ(record->mcduFms.irsPositionEntered, 1);
+    EXPECT_DOUBLE_EQ(record->mcduFms.irsEnteredLatitude, 52.180278);
+    EXPECT_DOUBLE_EQ(record->mcduFms.irsEnteredLongitude, -1.113889);
 }
 
 } // namespace
