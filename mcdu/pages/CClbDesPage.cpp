@@ -22,15 +22,14 @@ constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr int kMachThousandths = 399; // a preselected value above it is a Mach number
 
-// The value truncated toward zero; 0 for what an int cannot hold.
-int Truncated(double value)
+} // namespace
+
+int CClbDesPage::Truncated(double value)
 {
     if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<int>::max())))
         return 0;
     return static_cast<int>(value);
 }
-
-} // namespace
 
 CClbDesPage::CClbDesPage(const char* sourceRevision, const char* headerRevision)
     : CMcduBasePage(sourceRevision, headerRevision)

@@ -28,4 +28,8 @@ public:
     bool ParseSpeedEntry(const char* text, int& value);
     // Distance and UTC of reaching the altitude at the record's speed; both 0 when there is no prediction.
     void GetPrediction(double targetAltitude, PerfPrediction& prediction);
+
+protected:
+    // The value truncated toward zero, as the integer fields print it; 0 for what an int cannot hold.
+    static int Truncated(double value);
 };

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kDt = 2.0 / 60.0; // s, the FMC's step in the executive
+constexpr int kCycleCalls = 12;     // calls that run every part of the FMC's cycle at least once
 
 class McduDualFmcTest : public ::testing::Test
 {
@@ -88,6 +89,31 @@ TEST_F(McduDualFmcTest, clr_with_an_empty_scratchpad_on_a_page_that_accepts_it_r
     record->panels.mcduKeys[1].clrRequest = 1;
     Step(2);
     EXPECT_STREQ(Screen(1).mailbox, "") << "the menu does not accept CLR";
+}
+
+TEST_F(McduDualFmcTest, a_managed_fcu_speed_clears_the_preselection_of_its_phase)
+{
+    FmsOutputArea& fms = record->mcduFms.fmsOutputs;
+    FmcSharedData& block = fmc->GetActiveData();
+    const struct
+    {
+        int phase;
+        FmcPresetEntry FmcSharedData::*cleared;
+        FmcPresetEntry FmcSharedData::*kept;
+    } cases[] = {{3, &FmcSharedData::PreselectedSpeed, &FmcSharedData::PreselectedCruiseSpeed},
+                 {4, &FmcSharedData::PreselectedCruiseSpeed, &FmcSharedData::PreselectedSpeed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        fms.fmsPhase = c.phase;
+        fms.fcuFirstLamp = 0;
+        Step(kCycleCalls);
+        block.PreselectedSpeed = {true, 250};
+        block.PreselectedCruiseSpeed = {true, 780};
+        fms.fcuFirstLamp = 1;
+        Step(kCycleCalls);
+        EXPECT_FALSE((block.*c.cleared).entered);
+        EXPECT_TRUE((block.*c.kept).entered);
+    }
 }
 
 } // namespace
