@@ -157,6 +157,24 @@ void CClbDesPage::DrawEfob()
     SendText(McduText(text, kGreen, true, 0, 20));
 }
 
+void CClbDesPage::DrawApproachPrompt(bool armed)
+{
+    if (armed)
+        DrawConfirmApprPhase();
+    else
+        DrawActivateApprPhase();
+}
+
+int CClbDesPage::ArmOrActivateApproach(bool& armed, int pageId)
+{
+    if (!armed) {
+        armed = true;
+        return pageId;
+    }
+    RequestPerformanceUpdate();
+    return PageFor(kApproachPageId, kSecApproachPageId);
+}
+
 bool CClbDesPage::ParseSpeedEntry(const char* text, int& value)
 {
     return GetPerfSpeedOrMach(text, value);

@@ -140,12 +140,7 @@ int CClimbPage::HandleKeys(int key, const char* typed, int result)
     if (key == k6L) {
         if (d.FmsPhase != kClimbPhase)
             return PageFor(kTakeOffPageId, kSecTakeOffPageId);
-        if (!m_confirm) {
-            m_confirm = true;
-        } else {
-            RequestPerformanceUpdate();
-            return PageFor(kApproachPageId, kSecApproachPageId);
-        }
+        result = ArmOrActivateApproach(m_confirm, result);
     }
     if (key == k6R && !m_confirm)
         return PageFor(kCruisePageId, kSecCruisePageId);
@@ -207,14 +202,10 @@ void CClimbPage::UpdatePage()
     DrawSelectedSpeed();
     if (d.FmsPhase == kClimbPhase || d.FmsPhase == kTakeOffPhase)
         DrawExpedite();
-    if (d.FmsPhase == kClimbPhase) {
-        if (m_confirm)
-            DrawConfirmApprPhase();
-        else
-            DrawActivateApprPhase();
-    } else {
+    if (d.FmsPhase == kClimbPhase)
+        DrawApproachPrompt(m_confirm);
+    else
         DrawPrevPhase();
-    }
     if (d.FmsPhase != kClimbPhase || !m_confirm)
         DrawNextPhase();
     if (IsSecondary())

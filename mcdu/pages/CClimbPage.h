@@ -15,8 +15,6 @@ public:
     static constexpr int kSecTakeOffPageId = 90;
     static constexpr int kCruisePageId = 20;
     static constexpr int kSecCruisePageId = 92;
-    static constexpr int kApproachPageId = 22;
-    static constexpr int kSecApproachPageId = 94;
 
     CClimbPage();
 
@@ -33,7 +31,6 @@ public:
     bool IsApproachConfirmArmed() const { return m_confirm; }
 
 private:
-    int PageFor(int activeId, int secId) const { return IsSecondary() ? secId : activeId; }
     bool OffersDerate() const;
     void RefreshPrediction();
     void DrawSelectedSpeed();

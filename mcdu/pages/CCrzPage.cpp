@@ -129,12 +129,7 @@ int CCrzPage::HandleKeys(int key, const char* typed, int result)
     if (key == k6L) {
         if (m_mode != kCruiseMode)
             return PageFor(kClimbPageId, kSecClimbPageId);
-        if (!m_confirm) {
-            m_confirm = true;
-        } else {
-            RequestPerformanceUpdate();
-            return PageFor(kApproachPageId, kSecApproachPageId);
-        }
+        result = ArmOrActivateApproach(m_confirm, result);
     }
     if (key == k6R && (m_mode != kCruiseMode || !m_confirm))
         return PageFor(kDescentPageId, kSecDescentPageId);
@@ -166,14 +161,10 @@ void CCrzPage::DrawMode()
     SendText(McduText("STEP ALTS>", kWhite, true, 4, 14));
     if (m_mode == kNotCruise)
         DrawPreselectedSpeed(d.PreselectedCruiseSpeed);
-    if (m_mode == kCruiseMode) {
-        if (m_confirm)
-            DrawConfirmApprPhase();
-        else
-            DrawActivateApprPhase();
-    } else {
+    if (m_mode == kCruiseMode)
+        DrawApproachPrompt(m_confirm);
+    else
         DrawPrevPhase();
-    }
     if (m_mode != kCruiseMode || !m_confirm)
         DrawNextPhase();
     if (m_mode == kStepMode)

@@ -15,8 +15,6 @@ public:
     static constexpr int kSecClimbPageId = 91;
     static constexpr int kDescentPageId = 21;
     static constexpr int kSecDescentPageId = 93;
-    static constexpr int kApproachPageId = 22;
-    static constexpr int kSecApproachPageId = 94;
     static constexpr int kStepAltsPageId = 51;
     static constexpr int kSecStepAltsPageId = 101;
 
@@ -39,7 +37,6 @@ public:
     int GetMode() const { return m_mode; }
 
 private:
-    int PageFor(int activeId, int secId) const { return IsSecondary() ? secId : activeId; }
     int ChooseMode() const;
     void DrawMode();
     void DrawNextStep();

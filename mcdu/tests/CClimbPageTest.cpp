@@ -1,7 +1,7 @@
 // PERF CLB and its SEC copy, through the page manager, with the real
 // performance manager bound to the active plan.
 #include "mcdu/pages/CClimbPage.h"
-#include "McduManagerFixture.h"
+#include "McduPerfPageFixture.h"
 #include "core/CAtmosphere.h"
 
 #include <cstdio>
@@ -15,17 +15,15 @@ constexpr int k4L = k1L + 3;
 constexpr int k5R = k1R + 4;
 constexpr int kCruiseLevelFt = 35000;
 
-class ClimbPageTest : public McduManagerFixture
+class ClimbPageTest : public McduPerfPageFixture
 {
 protected:
     void SetUp() override
     {
-        McduManagerFixture::SetUp();
+        McduPerfPageFixture::SetUp();
         ASSERT_TRUE(performance->Initialise(PerformanceInitRecord{route.get(), &active->Perf, active.get()}));
         record->options.engineType = 0;
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
-            d->HelpText = &help;
-            d->FmsPhase = 1;
             d->FcuAltitude = 250;
             d->PerfCruiseAltitude = kCruiseLevelFt * kFeet;
             d->OriginElevation = 100.0;
@@ -38,23 +36,7 @@ protected:
         manager->ResetAllPages();
         Show(CClimbPage::kPageId);
     }
-    void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
-    void Enter(const char* text, int key)
-    {
-        Type(text);
-        PressKey(key);
-        Type("");
-        Step();
-    }
-    void Leave(int pageId)
-    {
-        Show(McduPageId::kProgress);
-        Show(pageId);
-    }
-    int Page() const { return manager->GetCurrentPageId(); }
     double PredToFeet() const { return active->ClimbPredToAltitude / kFeet; }
-
-    FmcHelpText help{};
 };
 
 TEST_F(ClimbPageTest, the_screen_before_take_off)
@@ -275,34 +257,13 @@ TEST_F(ClimbPageTest, the_sec_copy_never_shows_activate_nor_arms_the_approach)
     EXPECT_EQ(secondary->ClimbPredToAltitude, before) << "PRED TO is not taken on the SEC copy";
 }
 
-// Phase, key (0 for none), the page the active copy gives and the page the SEC copy gives.
-struct HandOverCase
-{
-    int phase;
-    int key;
-    int page;
-    int secPage;
-};
-
 TEST_F(ClimbPageTest, each_copy_hands_over_to_its_own_plans_pages)
 {
-    const HandOverCase cases[] = {
-        {4, 0, 20, 92},   // CRUISE
-        {1, k6R, 20, 92}, // NEXT PHASE
-        {3, k6R, 20, 92},
-        {1, k6L, 18, 90}, // PREV PHASE
-    };
-    for (const HandOverCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.phase << " " << c.key);
-        for (const bool sec : {false, true}) {
-            (sec ? secondary : active)->FmsPhase = c.phase;
-            Show(sec ? CClimbPage::kSecPageId : CClimbPage::kPageId);
-            if (c.key != 0)
-                PressKey(c.key);
-            EXPECT_EQ(Page(), sec ? c.secPage : c.page) << (sec ? "SEC" : "active");
-            active->FmsPhase = secondary->FmsPhase = 1;
-        }
-    }
+    CheckHandOvers({{4, 0, 20, 92},    // CRUISE
+                    {1, k6R, 20, 92},  // NEXT PHASE
+                    {3, k6R, 20, 92},
+                    {1, k6L, 18, 90}}, // PREV PHASE
+                   CClimbPage::kPageId, CClimbPage::kSecPageId);
 }
 
 TEST_F(ClimbPageTest, derate_entries_and_d2_over_d1)

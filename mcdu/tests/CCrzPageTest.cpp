@@ -1,7 +1,7 @@
 // PERF CRZ and its SEC copy, through the page manager, over a plan with a
 // step reference waypoint and an end waypoint.
 #include "mcdu/pages/CCrzPage.h"
-#include "McduManagerFixture.h"
+#include "McduPerfPageFixture.h"
 #include "navdata/CWayPoint.h"
 #include "navdata/tests/PlanBuilder.h"
 
@@ -11,12 +11,12 @@ constexpr int k4L = k1L + 3;
 constexpr int k5R = k1R + 4;
 constexpr double kNm = 1851.60413505;
 
-class CrzPageTest : public McduManagerFixture
+class CrzPageTest : public McduPerfPageFixture
 {
 protected:
     void SetUp() override
     {
-        McduManagerFixture::SetUp();
+        McduPerfPageFixture::SetUp();
         route->InitialiseRouteManagement(active.get(), &active->Perf);
         AppendWayPoint(*route, "EGCC", 53.35, -2.28);
         stepPlace = AppendWayPoint(*route, "HON", 52.36, -1.66);
@@ -27,26 +27,11 @@ protected:
         hon->SetDistanceFromAircraft(123.9 * kNm);
         route->AcquireWayPoint(end)->SetPredictedUtc(14 * 3600 + 25 * 60);
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
-            d->HelpText = &help;
-            d->FmsPhase = 1;
             d->ManagedCruiseMach = 0.82;
             d->DestinationEfob = 8400.0;
         }
         manager->ResetAllPages();
         Show(CCrzPage::kPageId);
-    }
-    void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
-    void Enter(const char* text, int key)
-    {
-        Type(text);
-        PressKey(key);
-        Type("");
-        Step();
-    }
-    void Leave(int pageId)
-    {
-        Show(McduPageId::kProgress);
-        Show(pageId);
     }
     void SetStep(int line, int referenceId)
     {
@@ -55,10 +40,8 @@ protected:
         step.ReferenceWaypointId = referenceId;
         BoundedCopy(step.AltitudeText, "FL370", sizeof step.AltitudeText);
     }
-    int Page() const { return manager->GetCurrentPageId(); }
 
     int stepPlace = -1;
-    FmcHelpText help{};
 };
 
 TEST_F(CrzPageTest, the_screen_outside_the_cruise)
@@ -175,35 +158,14 @@ TEST_F(CrzPageTest, a_step_whose_place_left_the_plan_shows_no_step_block)
     EXPECT_EQ(Text(12), "<PHASE            PHASE>");
 }
 
-// Phase, key (0 for none), the page the active copy gives and the page the SEC copy gives.
-struct HandOverCase
-{
-    int phase;
-    int key;
-    int page;
-    int secPage;
-};
-
 TEST_F(CrzPageTest, each_copy_hands_over_to_its_own_plans_pages)
 {
-    const HandOverCase cases[] = {
-        {5, 0, 21, 93},     // DESCENT
-        {1, k6R, 21, 93},   // NEXT PHASE
-        {4, k6R, 21, 93},   // NEXT PHASE, approach not armed
-        {1, k6L, 19, 91},   // PREV PHASE
-        {4, k5R, 51, 101},  // STEP ALTS
-    };
-    for (const HandOverCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.phase << " " << c.key);
-        for (const bool sec : {false, true}) {
-            (sec ? secondary : active)->FmsPhase = c.phase;
-            Show(sec ? CCrzPage::kSecPageId : CCrzPage::kPageId);
-            if (c.key != 0)
-                PressKey(c.key);
-            EXPECT_EQ(Page(), sec ? c.secPage : c.page) << (sec ? "SEC" : "active");
-            active->FmsPhase = secondary->FmsPhase = 1;
-        }
-    }
+    CheckHandOvers({{5, 0, 21, 93},    // DESCENT
+                    {1, k6R, 21, 93},  // NEXT PHASE
+                    {4, k6R, 21, 93},  // NEXT PHASE, approach not armed
+                    {1, k6L, 19, 91},  // PREV PHASE
+                    {4, k5R, 51, 101}}, // STEP ALTS
+                   CCrzPage::kPageId, CCrzPage::kSecPageId);
 }
 
 TEST_F(CrzPageTest, the_sec_copy_never_shows_activate_nor_arms_the_approach)
