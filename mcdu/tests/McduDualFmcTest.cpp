@@ -91,6 +91,23 @@ TEST_F(McduDualFmcTest, clr_with_an_empty_scratchpad_on_a_page_that_accepts_it_r
     EXPECT_STREQ(Screen(1).mailbox, "") << "the menu does not accept CLR";
 }
 
+TEST_F(McduDualFmcTest, the_climb_pages_two_6l_presses_force_the_approach_phase)
+{
+    record->mcduFms.fmsOutputs.fmsPhase = 3;
+    fmc->GetMcduManager(0).SetCurrentPageId(19);
+    McduKeyRecord& keys = record->panels.mcduKeys[0];
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_EQ(record->mcduFms.fmcApproachForced, 0) << "press " << press;
+        keys.keyCode = 6; // 6L
+        Step(2);
+        keys.keyCode = 0;
+        Step(kCycleCalls);
+    }
+    EXPECT_EQ(fmc->GetMcduManager(0).GetCurrentPageId(), 22);
+    EXPECT_EQ(record->mcduFms.fmcApproachForced, 1);
+    EXPECT_FALSE(fmc->GetActiveData().ApproachActivationRequest) << "taken by the FMC";
+}
+
 TEST_F(McduDualFmcTest, a_managed_fcu_speed_clears_the_preselection_of_its_phase)
 {
     FmsOutputArea& fms = record->mcduFms.fmsOutputs;
