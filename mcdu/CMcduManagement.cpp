@@ -38,12 +38,12 @@ CMcduManagement::CMcduManagement() = default;
 
 std::array<CMcduBasePage*, 31> CMcduManagement::AllPages()
 {
-    return {&m_topPage,      &m_testPage,      &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
-            &m_progressPage, &m_initPage,      &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
-            &m_fuelPredPage, &m_statusPage,    &m_atsuPage,           &m_commPage,        &m_acarsPage,
-            &m_cmsPage,      &m_cmsFltPage,    &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
-            &m_dataPage,     &m_data2Page,     &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
-            &m_takeOffPage,  &m_secTakeOffPage, &m_climbPage,         &m_secClimbPage,    &m_crzPage,
+    return {&m_topPage,      &m_testPage,       &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
+            &m_progressPage, &m_initPage,       &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
+            &m_fuelPredPage, &m_statusPage,     &m_atsuPage,           &m_commPage,        &m_acarsPage,
+            &m_cmsPage,      &m_cmsFltPage,     &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
+            &m_dataPage,     &m_data2Page,      &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
+            &m_takeOffPage,  &m_secTakeOffPage, &m_climbPage,          &m_secClimbPage,    &m_crzPage,
             &m_secCrzPage};
 }
 

@@ -108,7 +108,8 @@ int CClimbPage::Update(int key, const char* scratchpad, int pageId)
     if (d.FmsPhase == kCruisePhase)
         return PageFor(kCruisePageId, kSecCruisePageId);
 
-    SendTitle(McduText(IsSecondary() ? "SEC CLB" : "CLB", d.FmsPhase == kClimbPhase ? kGreen : kWhite, true, 0, 0));
+    SendTitle(
+        McduText(IsSecondary() ? "SEC CLB" : "CLB", d.FmsPhase == kClimbPhase ? kGreen : kWhite, true, 0, 0));
     SendLines(kLabels, kWhite);
     UpdatePage();
     ComputePageData();

@@ -28,8 +28,6 @@ public:
     // Back to the managed speed; the FMC calls it when the FCU speed becomes managed in the climb.
     void ClearPreselectedSpeed();
 
-    bool IsApproachConfirmArmed() const { return m_confirm; }
-
 private:
     bool OffersDerate() const;
     void RefreshPrediction();

@@ -102,7 +102,8 @@ int CCrzPage::Update(int key, const char* scratchpad, int pageId)
     if (d.FmsPhase == kDescentPhase)
         return PageFor(kDescentPageId, kSecDescentPageId);
 
-    SendTitle(McduText(IsSecondary() ? "SEC CRZ" : "CRZ", d.FmsPhase == kCruisePhase ? kGreen : kWhite, true, 0, 0));
+    SendTitle(McduText(IsSecondary() ? "SEC CRZ" : "CRZ", d.FmsPhase == kCruisePhase ? kGreen : kWhite, true,
+                       0, 0));
     SendLines(kLabels, kWhite);
     m_mode = ChooseMode();
     UpdatePage();
@@ -145,7 +146,8 @@ void CCrzPage::UpdatePage()
     const FmcSharedData& d = *m_fmcData;
     DrawSpeedModeLabel();
     DrawCostIndex(d.CostIndex);
-    DrawManagedSpeed(d.FmsPhase != kCruisePhase && d.PreselectedCruiseSpeed.entered, 0.0, d.ManagedCruiseMach);
+    DrawManagedSpeed(d.FmsPhase != kCruisePhase && d.PreselectedCruiseSpeed.entered, 0.0,
+                     d.ManagedCruiseMach);
 }
 
 void CCrzPage::DrawMode()

@@ -34,8 +34,6 @@ public:
     // Back to the managed speed; the FMC calls it when the FCU speed becomes managed in the cruise.
     void ClearPreselectedSpeed();
 
-    int GetMode() const { return m_mode; }
-
 private:
     int ChooseMode() const;
     void DrawMode();

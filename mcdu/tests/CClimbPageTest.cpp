@@ -88,15 +88,19 @@ TEST_F(ClimbPageTest, pred_to_is_limited_to_the_cruise_altitude)
         const char* entry;
         int feet;
         bool refused;
-    } cases[] = {{"FL390", kCruiseLevelFt, false}, {"FL100", 10000, false}, {"120", 12000, false},
-                 {"FL030", 12000, true},           {"FL1A0", 12000, true}};
+    } cases[] = {{"FL390", kCruiseLevelFt, false},
+                 {"FL100", 10000, false},
+                 {"120", 12000, false},
+                 {"FL030", 12000, true},
+                 {"FL1A0", 12000, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         active->MessageRequest[0] = {};
         Enter(c.entry, k2R);
         EXPECT_NEAR(PredToFeet(), c.feet, 0.01);
         const FmcMessageRequest& request = active->MessageRequest[0];
-        EXPECT_EQ(request.formatError || request.entryOutOfRange || active->MessageSlot[0].pending, c.refused);
+        EXPECT_EQ(request.formatError || request.entryOutOfRange || active->MessageSlot[0].pending,
+                  c.refused);
     }
     active->PerfCruiseAltitude = -100.0;
     Enter("FL100", k2R);
@@ -119,9 +123,9 @@ TEST_F(ClimbPageTest, speed_entries_are_taken_before_the_climb_only)
         int key;
         FmcPresetEntry stored;
     } cases[] = {
-        {1, "250", k4L, {true, 250}}, {2, ".78", k4L, {true, 780}},  {8, "99", k4L, {true, 300}},
-        {1, "351", k4L, {true, 300}}, {1, ".30", k4L, {true, 300}},  {0, "", k3L, {false, 300}},
-        {3, "250", k4L, {true, 300}}, {3, "", k3L, {true, 300}},     {5, "250", k4L, {true, 300}},
+        {1, "250", k4L, {true, 250}}, {2, ".78", k4L, {true, 780}}, {8, "99", k4L, {true, 300}},
+        {1, "351", k4L, {true, 300}}, {1, ".30", k4L, {true, 300}}, {0, "", k3L, {false, 300}},
+        {3, "250", k4L, {true, 300}}, {3, "", k3L, {true, 300}},    {5, "250", k4L, {true, 300}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.phase << " " << c.entry);
@@ -259,8 +263,8 @@ TEST_F(ClimbPageTest, the_sec_copy_never_shows_activate_nor_arms_the_approach)
 
 TEST_F(ClimbPageTest, each_copy_hands_over_to_its_own_plans_pages)
 {
-    CheckHandOvers({{4, 0, 20, 92},    // CRUISE
-                    {1, k6R, 20, 92},  // NEXT PHASE
+    CheckHandOvers({{4, 0, 20, 92},   // CRUISE
+                    {1, k6R, 20, 92}, // NEXT PHASE
                     {3, k6R, 20, 92},
                     {1, k6L, 18, 90}}, // PREV PHASE
                    CClimbPage::kPageId, CClimbPage::kSecPageId);
@@ -274,8 +278,11 @@ TEST_F(ClimbPageTest, derate_entries_and_d2_over_d1)
         bool d1;
         bool d2;
         const char* shown;
-    } cases[] = {{"D1", true, false, " D1 "}, {"D2", false, true, " D2 "}, {"D3", false, true, " D2 "},
-                 {"CLR", false, false, "[ ]*"}, {"", false, false, "[ ]*"}};
+    } cases[] = {{"D1", true, false, " D1 "},
+                 {"D2", false, true, " D2 "},
+                 {"D3", false, true, " D2 "},
+                 {"CLR", false, false, "[ ]*"},
+                 {"", false, false, "[ ]*"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         Enter(c.entry, k5R);

@@ -69,8 +69,8 @@ TEST_F(CrzPageTest, speed_entries_outside_the_cruise_and_the_preselection_mark)
         int key;
         FmcPresetEntry stored;
     } cases[] = {
-        {1, "280", k4L, {true, 280}},  {3, ".80", k4L, {true, 800}}, {8, "", k3L, {false, 310}},
-        {0, "360", k4L, {true, 310}},  {4, "280", k4L, {true, 310}}, {4, "", k3L, {true, 310}},
+        {1, "280", k4L, {true, 280}}, {3, ".80", k4L, {true, 800}}, {8, "", k3L, {false, 310}},
+        {0, "360", k4L, {true, 310}}, {4, "280", k4L, {true, 310}}, {4, "", k3L, {true, 310}},
         {6, "280", k4L, {true, 310}},
     };
     for (const auto& c : cases) {
@@ -160,10 +160,10 @@ TEST_F(CrzPageTest, a_step_whose_place_left_the_plan_shows_no_step_block)
 
 TEST_F(CrzPageTest, each_copy_hands_over_to_its_own_plans_pages)
 {
-    CheckHandOvers({{5, 0, 21, 93},    // DESCENT
-                    {1, k6R, 21, 93},  // NEXT PHASE
-                    {4, k6R, 21, 93},  // NEXT PHASE, approach not armed
-                    {1, k6L, 19, 91},  // PREV PHASE
+    CheckHandOvers({{5, 0, 21, 93},     // DESCENT
+                    {1, k6R, 21, 93},   // NEXT PHASE
+                    {4, k6R, 21, 93},   // NEXT PHASE, approach not armed
+                    {1, k6L, 19, 91},   // PREV PHASE
                     {4, k5R, 51, 101}}, // STEP ALTS
                    CCrzPage::kPageId, CCrzPage::kSecPageId);
 }

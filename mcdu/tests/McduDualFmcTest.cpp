@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kDt = 2.0 / 60.0; // s, the FMC's step in the executive
-constexpr int kCycleCalls = 12;     // calls that run every part of the FMC's cycle at least once
+constexpr int kCycleCalls = 12;    // calls that run every part of the FMC's cycle at least once
 
 class McduDualFmcTest : public ::testing::Test
 {
