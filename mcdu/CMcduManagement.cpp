@@ -36,14 +36,15 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 29> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 33> CMcduManagement::AllPages()
 {
     return {&m_topPage,      &m_testPage,       &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
             &m_progressPage, &m_initPage,       &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
             &m_fuelPredPage, &m_statusPage,     &m_atsuPage,           &m_commPage,        &m_acarsPage,
             &m_cmsPage,      &m_cmsFltPage,     &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
             &m_dataPage,     &m_data2Page,      &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
-            &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage,         &m_reportPage};
+            &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage,         &m_reportPage,      &m_climbPage,
+            &m_secClimbPage, &m_crzPage,        &m_secCrzPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -133,7 +134,8 @@ bool CMcduManagement::BindSecPages()
         return false;
     }
     for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage)}) {
+         {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage),
+          static_cast<CMcduBasePage*>(&m_secClimbPage), static_cast<CMcduBasePage*>(&m_secCrzPage)}) {
         if (!page->Initialise(m_record, binding)) {
             SetErrorText(page->GetErrorText());
             return false;
@@ -169,6 +171,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
     NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
     NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
+    NoteBinding(m_climbPage.Initialise(m_record, binding), m_climbPage, ok);
+    NoteBinding(m_crzPage.Initialise(m_record, binding), m_crzPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -374,6 +378,18 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kRadioNav:
         next = m_radNavPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kClimb:
+        next = m_climbPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecClimb:
+        next = m_secPerfBound ? m_secClimbPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kCruise:
+        next = m_crzPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecCruise:
+        next = m_secPerfBound ? m_secCrzPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

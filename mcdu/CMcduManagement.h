@@ -9,8 +9,10 @@
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CAtsuPage.h"
+#include "mcdu/pages/CClimbPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
+#include "mcdu/pages/CCrzPage.h"
 #include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
@@ -76,8 +78,8 @@ public:
     // Hooks of pages that come with the flight-plan and performance pages.
     void OnFlightDone() override {}
     void OnFlightDoneEnd() override {}
-    void ClearClimbPreselectedSpeed() override {}
-    void ClearCruisePreselectedSpeed() override {}
+    void ClearClimbPreselectedSpeed() override { m_climbPage.ClearPreselectedSpeed(); }
+    void ClearCruisePreselectedSpeed() override { m_crzPage.ClearPreselectedSpeed(); }
     void DeleteRta() override {}
     bool IsAlignIrsPromptShown() const { return m_initPage.IsAlignIrsPromptShown(); }
 
@@ -87,7 +89,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 29> AllPages();
+    std::array<CMcduBasePage*, 33> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -133,8 +135,12 @@ private:
     CPerformancePage m_secPerfPage;
     CTakeOffPage m_takeOffPage;
     CTakeOffPage m_secTakeOffPage;
-    bool m_secPerfBound = false; // both SEC PERF pages
     CRadNavPage m_radNavPage;
+    CClimbPage m_climbPage;
+    CClimbPage m_secClimbPage;
+    CCrzPage m_crzPage;
+    CCrzPage m_secCrzPage;
+    bool m_secPerfBound = false; // every SEC PERF page
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

@@ -22,15 +22,14 @@ constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr int kMachThousandths = 399; // a preselected value above it is a Mach number
 
-// The value truncated toward zero; 0 for what an int cannot hold.
-int Truncated(double value)
+} // namespace
+
+int CClbDesPage::Truncated(double value)
 {
     if (!(std::fabs(value) < static_cast<double>(std::numeric_limits<int>::max())))
         return 0;
     return static_cast<int>(value);
 }
-
-} // namespace
 
 CClbDesPage::CClbDesPage(const char* sourceRevision, const char* headerRevision)
     : CMcduBasePage(sourceRevision, headerRevision)
@@ -156,6 +155,24 @@ void CClbDesPage::DrawEfob()
     // Four characters: a sign column would push 10 t and more past the last column.
     BoundedFormat(text, sizeof text, "%4.1f", ToDisplayWeight(m_fmcData->DestinationEfob / 1000.0));
     SendText(McduText(text, kGreen, true, 0, 20));
+}
+
+void CClbDesPage::DrawApproachPrompt(bool armed)
+{
+    if (armed)
+        DrawConfirmApprPhase();
+    else
+        DrawActivateApprPhase();
+}
+
+int CClbDesPage::ArmOrActivateApproach(bool& armed, int pageId)
+{
+    if (!armed) {
+        armed = true;
+        return pageId;
+    }
+    RequestPerformanceUpdate();
+    return PageFor(kApproachPageId, kSecApproachPageId);
 }
 
 bool CClbDesPage::ParseSpeedEntry(const char* text, int& value)

@@ -7,6 +7,10 @@
 class CClbDesPage : public CMcduBasePage
 {
 public:
+    // PERF APPR, where the approach-phase activation leads.
+    static constexpr int kApproachPageId = 22;
+    static constexpr int kSecApproachPageId = 94;
+
     CClbDesPage(const char* sourceRevision, const char* headerRevision);
 
     void DrawSpeedModeLabel();
@@ -28,4 +32,15 @@ public:
     bool ParseSpeedEntry(const char* text, int& value);
     // Distance and UTC of reaching the altitude at the record's speed; both 0 when there is no prediction.
     void GetPrediction(double targetAltitude, PerfPrediction& prediction);
+
+protected:
+    // The value truncated toward zero, as the integer fields print it; 0 for what an int cannot hold.
+    static int Truncated(double value);
+    // The page of the active copy, or of the SEC copy on the SEC copy.
+    int PageFor(int activeId, int secId) const { return IsSecondary() ? secId : activeId; }
+    // The approach-activation prompt at 6L: "<APPR PHASE", or "*CONFIRM APPR PHASE" once armed.
+    void DrawApproachPrompt(bool armed);
+    // 6L at the approach-activation prompt: the first press arms it and the page stays; the
+    // second activates the approach phase and goes to PERF APPR.
+    int ArmOrActivateApproach(bool& armed, int pageId);
 };

@@ -1,6 +1,6 @@
 // PERF TAKE OFF and its acceleration altitudes, through the page manager.
 #include "mcdu/pages/CTakeOffPage.h"
-#include "McduManagerFixture.h"
+#include "McduPerfPageFixture.h"
 
 #include <cstring>
 
@@ -12,15 +12,14 @@ constexpr int k5L = k1L + 4;
 constexpr int k3R = k1R + 2;
 constexpr int k5R = k1R + 4;
 
-class TakeOffPageTest : public McduManagerFixture
+class TakeOffPageTest : public McduPerfPageFixture
 {
 protected:
     void SetUp() override
     {
-        McduManagerFixture::SetUp();
+        McduPerfPageFixture::SetUp();
         record->autoflight.fcuAltitude = 400.0; // FL400
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
-            d->HelpText = &help;
             d->FromTo.entered = true;
             d->FromToAccepted = true;
             d->OriginElevation = 2000.0 * kFeet;
@@ -30,18 +29,8 @@ protected:
         manager->ResetAllPages();
         Show(CTakeOffPage::kPageId);
     }
-    void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
-    void Enter(const char* text, int key)
-    {
-        Type(text);
-        PressKey(key);
-        Type("");
-        Step();
-    }
     double Feet(double metres) const { return metres / kFeet; }
     const AccelAltitudes& Alts() const { return active->TakeOffAccelAlts; }
-
-    FmcHelpText help{};
 };
 
 TEST_F(TakeOffPageTest, the_screen_after_reset)

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr double kDt = 2.0 / 60.0; // s, the FMC's step in the executive
+constexpr int kCycleCalls = 12;    // calls that run every part of the FMC's cycle at least once
 
 class McduDualFmcTest : public ::testing::Test
 {
@@ -109,7 +110,11 @@ TEST_F(McduDualFmcTest, a_sec_page_refusing_an_entry_shows_its_message_on_its_si
     }
     EXPECT_EQ(shown, "ZZZZ NOT IN DATA BASE");
     EXPECT_FALSE(fmc->GetSecondaryData().FromTo.entered);
+}
+
 TEST_F(McduDualFmcTest, update_at_confirmed_on_prog_sends_the_place_to_the_irss)
+{
+    McduKeyRecord& keys = record->panels.mcduKeys[0];
     const auto press = [&](int key, const char* scratchpad) {
         BoundedCopy(keys.scratchpad, scratchpad, McduKeyRecord::kScratchpadSize);
         keys.keyCode = key;
@@ -118,12 +123,55 @@ TEST_F(McduDualFmcTest, update_at_confirmed_on_prog_sends_the_place_to_the_irss)
         Step(2);
     };
     fmc->GetMcduManager(0).SetCurrentPageId(4);
+    Step(2);
     press(3, "DTY"); // 3L, shown or not in the FMC's phase
     EXPECT_EQ(record->mcduFms.irsPositionEntered, 0);
     press(9, ""); // 3R
     EXPECT_EQ(record->mcduFms.irsPositionEntered, 1);
     EXPECT_DOUBLE_EQ(record->mcduFms.irsEnteredLatitude, 52.180278);
     EXPECT_DOUBLE_EQ(record->mcduFms.irsEnteredLongitude, -1.113889);
+}
+
+TEST_F(McduDualFmcTest, the_climb_pages_two_6l_presses_force_the_approach_phase)
+{
+    record->mcduFms.fmsOutputs.fmsPhase = 3;
+    fmc->GetMcduManager(0).SetCurrentPageId(19);
+    McduKeyRecord& keys = record->panels.mcduKeys[0];
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_EQ(record->mcduFms.fmcApproachForced, 0) << "press " << press;
+        keys.keyCode = 6; // 6L
+        Step(2);
+        keys.keyCode = 0;
+        Step(kCycleCalls);
+    }
+    EXPECT_EQ(fmc->GetMcduManager(0).GetCurrentPageId(), 22);
+    EXPECT_EQ(record->mcduFms.fmcApproachForced, 1);
+    EXPECT_FALSE(fmc->GetActiveData().ApproachActivationRequest) << "taken by the FMC";
+}
+
+TEST_F(McduDualFmcTest, a_managed_fcu_speed_clears_the_preselection_of_its_phase)
+{
+    FmsOutputArea& fms = record->mcduFms.fmsOutputs;
+    FmcSharedData& block = fmc->GetActiveData();
+    const struct
+    {
+        int phase;
+        FmcPresetEntry FmcSharedData::*cleared;
+        FmcPresetEntry FmcSharedData::*kept;
+    } cases[] = {{3, &FmcSharedData::PreselectedSpeed, &FmcSharedData::PreselectedCruiseSpeed},
+                 {4, &FmcSharedData::PreselectedCruiseSpeed, &FmcSharedData::PreselectedSpeed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        fms.fmsPhase = c.phase;
+        fms.fcuFirstLamp = 0;
+        Step(kCycleCalls);
+        block.PreselectedSpeed = {true, 250};
+        block.PreselectedCruiseSpeed = {true, 780};
+        fms.fcuFirstLamp = 1;
+        Step(kCycleCalls);
+        EXPECT_FALSE((block.*c.cleared).entered);
+        EXPECT_TRUE((block.*c.kept).entered);
+    }
 }
 
 } // namespace
