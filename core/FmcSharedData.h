@@ -48,6 +48,28 @@ struct FmcIrsRecord
     bool align;
 };
 
+// One point found by the stored WAYPOINT or NAVAID page.
+struct StoredPointRecord
+{
+    char name[25];        // the database name, cut to 24 characters
+    char kindText[4];     // "NDB", "ILS", "VOR", "RNW", "FIX" or "?"
+    double frequency;     // NAVAID only: the database frequency / 100
+    double elevation;     // NAVAID only
+    double figureOfMerit; // NAVAID only, NM
+    double latitude;      // degrees
+    double longitude;     // degrees
+};
+
+// The runway found by the stored RUNWAY page.
+struct StoredRunwayRecord
+{
+    double latitude;  // degrees, threshold
+    double longitude; // degrees, threshold
+    double course;    // degrees
+    double length;    // ft
+    char ilsIdent[5];
+};
+
 // A pilot entry holding a double, with its entered flag.
 struct FmcValueEntry
 {
@@ -708,6 +730,16 @@ struct FmcSharedData
     double AltnFuel;             // t, destination to alternate
     // PERF pages work area
     bool SpeedModeManaged; // the FCU speed is managed
+    // Stored-data and monitor pages work area
+    FmcTextEntry WPT_ENTRY;
+    FmcTextEntry NAVAID_ENTRY;
+    FmcTextEntry RWY_ENTRY; // airport ident and runway designator together
+    FmcTextEntry RTE_ENTRY; // company-route name
+    FmcTextEntry RTE_FROM_TO;
+    StoredPointRecord WPT_LIST[4];
+    StoredPointRecord NAVAID_LIST[4];
+    StoredRunwayRecord RWY_DATA;
+    int IRS_SEL; // 0..2, the IRS shown on the IRS page
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 33> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 41> CMcduManagement::AllPages()
 {
     return {&m_topPage,      &m_testPage,       &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
             &m_progressPage, &m_initPage,       &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
@@ -44,7 +44,9 @@ std::array<CMcduBasePage*, 33> CMcduManagement::AllPages()
             &m_cmsPage,      &m_cmsFltPage,     &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
             &m_dataPage,     &m_data2Page,      &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
             &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage,         &m_reportPage,      &m_climbPage,
-            &m_secClimbPage, &m_crzPage,        &m_secCrzPage};
+            &m_secClimbPage, &m_crzPage,        &m_secCrzPage,         &m_wayPointData,    &m_navAidData,
+            &m_runwayData,   &m_routeData,      &m_positionMonPage,    &m_irsMonPage,      &m_irsPage,
+            &m_gpsPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -173,6 +175,12 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
     NoteBinding(m_climbPage.Initialise(m_record, binding), m_climbPage, ok);
     NoteBinding(m_crzPage.Initialise(m_record, binding), m_crzPage, ok);
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_wayPointData), static_cast<CMcduBasePage*>(&m_navAidData),
+          static_cast<CMcduBasePage*>(&m_runwayData), static_cast<CMcduBasePage*>(&m_routeData),
+          static_cast<CMcduBasePage*>(&m_positionMonPage), static_cast<CMcduBasePage*>(&m_irsMonPage),
+          static_cast<CMcduBasePage*>(&m_irsPage), static_cast<CMcduBasePage*>(&m_gpsPage)})
+        NoteBinding(page->Initialise(m_record, binding), *page, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -363,6 +371,30 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kClosestAirports:
         next = m_nearestAirportPage.Update(key, scratchpad, id);
+        break;
+    case CWayPointData::kPageId:
+        next = m_wayPointData.Update(key, scratchpad, id);
+        break;
+    case CNavAidData::kPageId:
+        next = m_navAidData.Update(key, scratchpad, id);
+        break;
+    case CRunwayData::kPageId:
+        next = m_runwayData.Update(key, scratchpad, id);
+        break;
+    case CRouteData::kPageId:
+        next = m_routeData.Update(key, scratchpad, id);
+        break;
+    case CPositionMonPage::kPageId:
+        next = m_positionMonPage.Update(key, scratchpad, id);
+        break;
+    case CIrsMonPage::kPageId:
+        next = m_irsMonPage.Update(key, scratchpad, id);
+        break;
+    case CIrsPage::kPageId:
+        next = m_irsPage.Update(key, scratchpad, id);
+        break;
+    case CGpsPage::kPageId:
+        next = m_gpsPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kPerf:
         next = m_perfPage.Update(key, scratchpad, id);

@@ -23,10 +23,12 @@
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CPerformancePage.h"
+#include "mcdu/pages/CPositionMonPage.h"
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "mcdu/pages/CStatusPage.h"
+#include "mcdu/pages/CStoredDataPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
 #include "navdata/CAirportManager.h"
@@ -89,7 +91,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 33> AllPages();
+    std::array<CMcduBasePage*, 41> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -131,6 +133,14 @@ private:
     CDataPage m_dataPage;
     CData2Page m_data2Page;
     CNearestAirportPage m_nearestAirportPage;
+    CWayPointData m_wayPointData;
+    CNavAidData m_navAidData;
+    CRunwayData m_runwayData;
+    CRouteData m_routeData;
+    CPositionMonPage m_positionMonPage;
+    CIrsMonPage m_irsMonPage;
+    CIrsPage m_irsPage;
+    CGpsPage m_gpsPage;
     CPerformancePage m_perfPage;
     CPerformancePage m_secPerfPage;
     CTakeOffPage m_takeOffPage;

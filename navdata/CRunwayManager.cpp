@@ -308,3 +308,8 @@ double CRunwayManager::GetIlsFrequency(int index) const
 {
     return index >= 0 && index < g_runways.count ? g_runways.slots[index].ilsFrequency : 0.0;
 }
+
+int CRunwayManager::FindRunwayByName(const char* name) const
+{
+    return FindRunway(name);
+}

@@ -73,4 +73,9 @@ private:
     char m_line[256];
     char m_lastBadLine[256];
     char m_currentLine[256];
+
+public:
+    // Airport ident (the first 4 characters) and runway designator (the next up to 3):
+    // the first runway, in database order, whose fields contain both; -1 when none.
+    int FindRunwayByName(const char* name) const;
 };

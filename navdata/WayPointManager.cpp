@@ -61,7 +61,9 @@ bool WayPointManager::GetRecord(int index, NavAidRecord* out) const
 int WayPointManager::GetRecordKind(int index) const
 {
     NavAidRecord scratch{};
-    return GetRecord(index, &scratch) ? scratch.kind : -1;
+    int kind = -1;
+    GetRecordWithKind(index, &scratch, &kind);
+    return kind;
 }
 
 bool WayPointManager::FindWayPoints(const char* ident, int* indices, int maximum) const
@@ -90,4 +92,12 @@ bool WayPointManager::FindFirstWayPoint(const char* ident)
     if (std::strlen(ident) > 3)
         return m_fixes.FindFixContaining(ident);
     return m_navAids.CountNavAids(ident);
+}
+
+bool WayPointManager::GetRecordWithKind(int index, NavAidRecord* out, int* kind) const
+{
+    const bool read = GetRecord(index, out);
+    if (kind)
+        *kind = read ? out->kind : -1;
+    return read;
 }

@@ -23,6 +23,9 @@ public:
     bool FindWayPoints(const char* ident, int* indices, int maximum) const;
     int FindWayPointsAll(const char* ident, int* indices, int maximum) const;
     bool FindFirstWayPoint(const char* ident);
+    // GetRecord that also gives the record's kind (kFixKind for a fix); the kind is -1
+    // when nothing was read.
+    bool GetRecordWithKind(int index, NavAidRecord* out, int* kind) const;
 
     CNavAidManager& GetNavAids() { return m_navAids; }
     CFixManager& GetFixes() { return m_fixes; }

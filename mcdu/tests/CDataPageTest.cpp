@@ -109,7 +109,7 @@ TEST_F(DataIndexTest, the_pages_alternate_and_a_scratchpad_entry_changes_nothing
 
 TEST_F(DataIndexTest, pages_still_to_come_show_the_test_pattern)
 {
-    const int pages[] = {32, 30, 65, 59, 60, 15, 38, 39, 40};
+    const int pages[] = {59, 60};
     for (int id : pages) {
         Show(id);
         EXPECT_EQ(Text(kTestPatternLine1), "<12345678 LSK 1 6789012>") << "page " << id;

@@ -221,6 +221,34 @@ TEST_F(FixAndNavAidTest, waypoint_lookup_maps_navaids_and_fixes_into_one_index_s
     EXPECT_STREQ(wpm.GetAiracCycle(), "0010");
 }
 
+TEST_F(FixAndNavAidTest, a_record_read_with_its_kind_tells_navaids_from_fixes)
+{
+    ASSERT_TRUE(LoadNavAids("BNN 51.7 -0.5 113.75 ;BOVINGDON\n", "BIG 51.0 -1.0 375 ;BIGGIN\n"));
+    ASSERT_TRUE(LoadFixes("ABCDE|51.5|-0.25\n"));
+    WayPointManager wpm;
+    struct Case
+    {
+        int index;
+        bool read;
+        int kind;
+    };
+    const Case cases[] = {{0, true, CNavAidManager::kVor}, {1, true, CNavAidManager::kNdb},
+                          {20000, true, WayPointManager::kFixKind}, {20001, false, -1},
+                          {2, false, -1},  {-1, false, -1}};
+    for (const Case& c : cases) {
+        NavAidRecord r{};
+        int kind = 99;
+        EXPECT_EQ(wpm.GetRecordWithKind(c.index, &r, &kind), c.read) << c.index;
+        EXPECT_EQ(kind, c.kind) << c.index;
+        if (c.read) {
+            EXPECT_EQ(r.kind, kind) << c.index;
+        }
+    }
+    NavAidRecord r{};
+    EXPECT_TRUE(wpm.GetRecordWithKind(20000, &r, nullptr));
+    EXPECT_STREQ(r.name, "ABCDE");
+}
+
 TEST_F(FixAndNavAidTest, navaids_sort_north_to_south_as_the_selection_of_the_northernmost_does)
 {
     // Many equal latitudes, in both files: among equals the first staged (VORs before

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,12 @@ TEST_F(RunwayManagerTest, finds_runways_by_airport_designator_ils_and_frequency)
     EXPECT_EQ(runways.FindRunway("EGLL27L"), 3);
     EXPECT_EQ(runways.FindRunway("EGLL9R"), 2);
     EXPECT_EQ(runways.FindRunway("KJFK04L"), -1);
+    // By name: the airport alone gives its first runway, part of a designator its first match.
+    const std::pair<const char*, int> byName[] = {{"EGLL27L", 3}, {"EGLL", 0}, {"EGLL2", 1}, {"EGLL09R", 2},
+                                                  {"EGCC05R", 5}, {"LFPG36C", 9}, {"EGLL36", -1}, {"KJFK", -1}};
+    for (const auto& [name, index] : byName)
+        EXPECT_EQ(runways.FindRunwayByName(name), index) << name;
+    EXPECT_EQ(runways.FindRunwayByName(nullptr), -1);
     EXPECT_EQ(runways.FindRunwaysByIlsIdent("I LL", idx, 10), 1);
     EXPECT_EQ(idx[0], 3);
     EXPECT_EQ(runways.FindRunwaysByIlsIdent("", idx, 10), 0);
