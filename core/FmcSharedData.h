@@ -104,6 +104,13 @@ struct FmcSpeedLimitEntry
     double altitude; // m
 };
 
+// A procedure the arrival pages inserted into the plan, by name.
+struct FmcInsertedName
+{
+    bool inserted;
+    char name[8];
+};
+
 struct PerfPrediction
 {
     double targetSpeed; // m/s CAS
@@ -707,7 +714,11 @@ struct FmcSharedData
     int AltnFlightTime;          // s, destination to alternate
     double AltnFuel;             // t, destination to alternate
     // PERF pages work area
-    bool SpeedModeManaged; // the FCU speed is managed
+    bool SpeedModeManaged;                 // the FCU speed is managed
+    float FcuSelectedSpeed;                // m/s, copy of the FMS input
+    float FcuSelectedMach;                 // copy of the FMS input
+    bool ArrivalTransitionAltitudeEntered; // the pilot changed it on PERF APPR
+    FmcInsertedName ApprInserted;          // the inserted approach, shown as FINAL
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;
