@@ -375,6 +375,8 @@ protected:
 
     // The side's screen block; null without a record or for a side that has none.
     McduScreenBlock* ScreenBlock() const;
+    // The value truncated toward zero; 0 for what an int cannot hold.
+    static int TruncatedInt(double value);
 
 private:
     // ---- Base page ----
@@ -397,8 +399,6 @@ private:
     // ---- Shared line renderers ----
     // Writes one text at a row and column of the label or data line.
     bool SendTextAt(int row, int column, const char* text, int colour, bool large, bool label);
-    // The value truncated toward zero; 0 for what an int cannot hold.
-    static int TruncatedInt(double value);
     // Speed 0 (F), 1 (S) or 2 (green dot) of a characteristic-speed set, on its row.
     void ShowCharacteristicSpeed(int speedSet, int which);
     // A weight or CG field: the formatted value in cyan, else brackets (SEC) or boxes.

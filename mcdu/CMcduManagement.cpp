@@ -36,14 +36,15 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 27> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 33> CMcduManagement::AllPages()
 {
     return {&m_topPage,      &m_testPage,      &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
             &m_progressPage, &m_initPage,      &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
             &m_fuelPredPage, &m_statusPage,    &m_atsuPage,           &m_commPage,        &m_acarsPage,
             &m_cmsPage,      &m_cmsFltPage,    &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
             &m_dataPage,     &m_data2Page,     &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
-            &m_takeOffPage,  &m_secTakeOffPage};
+            &m_takeOffPage,  &m_secTakeOffPage, &m_desPage,          &m_secDesPage,      &m_approachPage,
+            &m_secApproachPage, &m_goAroundPage, &m_secGoAroundPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -132,7 +133,9 @@ bool CMcduManagement::BindSecPages()
         return false;
     }
     for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage)}) {
+         {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage),
+          static_cast<CMcduBasePage*>(&m_secDesPage), static_cast<CMcduBasePage*>(&m_secApproachPage),
+          static_cast<CMcduBasePage*>(&m_secGoAroundPage)}) {
         if (!page->Initialise(m_record, binding)) {
             SetErrorText(page->GetErrorText());
             return false;
@@ -166,6 +169,9 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_nearestAirportPage.Initialise(m_record, binding), m_nearestAirportPage, ok);
     NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
     NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
+    NoteBinding(m_desPage.Initialise(m_record, binding), m_desPage, ok);
+    NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
+    NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -363,6 +369,24 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     case McduPageId::kSecTakeOff:
         next = m_secPerfBound ? m_secTakeOffPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
+    case McduPageId::kDes:
+        next = m_desPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecDes:
+        next = m_secPerfBound ? m_secDesPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kApproach:
+        next = m_approachPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecApproach:
+        next = m_secPerfBound ? m_secApproachPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kGoAround:
+        next = m_goAroundPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecGoAround:
+        next = m_secPerfBound ? m_secGoAroundPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:
     case McduPageId::kNoFunction3:
@@ -435,6 +459,15 @@ void CMcduManagement::SetScratchpadMessage(const char* text)
 void CMcduManagement::ResetAllPages()
 {
     for (CMcduBasePage* page : AllPages())
+        page->ResetPage();
+}
+
+void CMcduManagement::ResetSecPages()
+{
+    // The SEC copies of INIT A, INIT B, PERF TAKE OFF and PERF GO AROUND.
+    for (CMcduBasePage* page : {static_cast<CMcduBasePage*>(&m_secInitPage), static_cast<CMcduBasePage*>(&m_secInit2Page),
+                                static_cast<CMcduBasePage*>(&m_secTakeOffPage),
+                                static_cast<CMcduBasePage*>(&m_secGoAroundPage)})
         page->ResetPage();
 }
 

@@ -11,7 +11,9 @@
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
+#include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CDataPage.h"
+#include "mcdu/pages/CDesPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
@@ -20,6 +22,7 @@
 #include "mcdu/pages/CNearestAirportPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
+#include "mcdu/pages/CPerfGaPage.h"
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CStatusPage.h"
@@ -68,7 +71,7 @@ public:
 
     void SetScratchpadMessage(const char* text) override;
     void ResetAllPages() override;
-    void ResetSecPages() override {}
+    void ResetSecPages() override;
     void ClearInitData() override;
 
     // Hooks of pages that come with the flight-plan and performance pages.
@@ -85,7 +88,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 27> AllPages();
+    std::array<CMcduBasePage*, 33> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -130,7 +133,13 @@ private:
     CPerformancePage m_secPerfPage;
     CTakeOffPage m_takeOffPage;
     CTakeOffPage m_secTakeOffPage;
-    bool m_secPerfBound = false; // both SEC PERF pages
+    CDesPage m_desPage;
+    CDesPage m_secDesPage;
+    CApproachPage m_approachPage;
+    CApproachPage m_secApproachPage;
+    CPerfGaPage m_goAroundPage;
+    CPerfGaPage m_secGoAroundPage;
+    bool m_secPerfBound = false; // all SEC PERF pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
