@@ -126,6 +126,13 @@ struct FmcSpeedLimitEntry
     double altitude; // m
 };
 
+// A procedure the arrival pages inserted into the plan, by name.
+struct FmcInsertedName
+{
+    bool inserted;
+    char name[8];
+};
+
 struct PerfPrediction
 {
     double targetSpeed; // m/s CAS
@@ -651,7 +658,7 @@ struct FmcSharedData
     double ManagedClimbCas;    // m/s
     double ManagedCruiseSpeed; // m/s TAS at the cruise level
     double ManagedCruiseMach;
-    double ManagedCruiseCas; // m/s
+    double ManagedCruiseCas;    // m/s
     double ManagedDescentSpeed; // m/s
     double ManagedDescentMach;
     double ManagedDescentCas;    // m/s at the descent start altitude
@@ -729,7 +736,11 @@ struct FmcSharedData
     int AltnFlightTime;          // s, destination to alternate
     double AltnFuel;             // t, destination to alternate
     // PERF pages work area
-    bool SpeedModeManaged; // the FCU speed is managed
+    bool SpeedModeManaged;                 // the FCU speed is managed
+    float FcuSelectedSpeed;                // m/s, copy of the FMS input
+    float FcuSelectedMach;                 // copy of the FMS input
+    bool ArrivalTransitionAltitudeEntered; // the pilot changed it on PERF APPR
+    FmcInsertedName ApprInserted;          // the inserted approach, shown as FINAL
     // Stored-data and monitor pages work area
     FmcTextEntry WPT_ENTRY;
     FmcTextEntry NAVAID_ENTRY;

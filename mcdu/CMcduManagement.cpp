@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 41> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 47> CMcduManagement::AllPages()
 {
     return {&m_topPage,      &m_testPage,       &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
             &m_progressPage, &m_initPage,       &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
@@ -46,7 +46,8 @@ std::array<CMcduBasePage*, 41> CMcduManagement::AllPages()
             &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage,         &m_reportPage,      &m_climbPage,
             &m_secClimbPage, &m_crzPage,        &m_secCrzPage,         &m_wayPointData,    &m_navAidData,
             &m_runwayData,   &m_routeData,      &m_positionMonPage,    &m_irsMonPage,      &m_irsPage,
-            &m_gpsPage};
+            &m_gpsPage,      &m_desPage,        &m_secDesPage,         &m_approachPage,    &m_secApproachPage,
+            &m_goAroundPage, &m_secGoAroundPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -137,7 +138,9 @@ bool CMcduManagement::BindSecPages()
     }
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage),
-          static_cast<CMcduBasePage*>(&m_secClimbPage), static_cast<CMcduBasePage*>(&m_secCrzPage)}) {
+          static_cast<CMcduBasePage*>(&m_secClimbPage), static_cast<CMcduBasePage*>(&m_secCrzPage),
+          static_cast<CMcduBasePage*>(&m_secDesPage), static_cast<CMcduBasePage*>(&m_secApproachPage),
+          static_cast<CMcduBasePage*>(&m_secGoAroundPage)}) {
         if (!page->Initialise(m_record, binding)) {
             SetErrorText(page->GetErrorText());
             return false;
@@ -181,6 +184,9 @@ bool CMcduManagement::InitialisePages()
           static_cast<CMcduBasePage*>(&m_positionMonPage), static_cast<CMcduBasePage*>(&m_irsMonPage),
           static_cast<CMcduBasePage*>(&m_irsPage), static_cast<CMcduBasePage*>(&m_gpsPage)})
         NoteBinding(page->Initialise(m_record, binding), *page, ok);
+    NoteBinding(m_desPage.Initialise(m_record, binding), m_desPage, ok);
+    NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
+    NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -423,6 +429,24 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     case McduPageId::kSecCruise:
         next = m_secPerfBound ? m_secCrzPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
+    case McduPageId::kDes:
+        next = m_desPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecDes:
+        next = m_secPerfBound ? m_secDesPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kApproach:
+        next = m_approachPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecApproach:
+        next = m_secPerfBound ? m_secApproachPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kGoAround:
+        next = m_goAroundPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecGoAround:
+        next = m_secPerfBound ? m_secGoAroundPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:
     case McduPageId::kNoFunction3:
@@ -497,6 +521,15 @@ void CMcduManagement::ResetAllPages()
     for (CMcduBasePage* page : AllPages())
         page->ResetPage();
     m_radNavPage.ClearIls(CRadNavPage::kBothReferences);
+}
+
+void CMcduManagement::ResetSecPages()
+{
+    // The SEC copies of INIT A, INIT B, PERF TAKE OFF and PERF GO AROUND.
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_secInitPage), static_cast<CMcduBasePage*>(&m_secInit2Page),
+          static_cast<CMcduBasePage*>(&m_secTakeOffPage), static_cast<CMcduBasePage*>(&m_secGoAroundPage)})
+        page->ResetPage();
 }
 
 void CMcduManagement::ClearInitData()

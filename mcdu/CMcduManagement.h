@@ -8,12 +8,14 @@
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CClimbPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
 #include "mcdu/pages/CCrzPage.h"
 #include "mcdu/pages/CDataPage.h"
+#include "mcdu/pages/CDesPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
@@ -22,6 +24,7 @@
 #include "mcdu/pages/CNearestAirportPage.h"
 #include "mcdu/pages/CNoFunctionPage.h"
 #include "mcdu/pages/CNotYetDonePage.h"
+#include "mcdu/pages/CPerfGaPage.h"
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CPositionMonPage.h"
 #include "mcdu/pages/CProgressPage.h"
@@ -74,7 +77,7 @@ public:
 
     void SetScratchpadMessage(const char* text) override;
     void ResetAllPages() override;
-    void ResetSecPages() override {}
+    void ResetSecPages() override;
     void ClearInitData() override;
 
     // Hooks of pages that come with the flight-plan and performance pages.
@@ -91,7 +94,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 41> AllPages();
+    std::array<CMcduBasePage*, 47> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -150,6 +153,12 @@ private:
     CClimbPage m_secClimbPage;
     CCrzPage m_crzPage;
     CCrzPage m_secCrzPage;
+    CDesPage m_desPage;
+    CDesPage m_secDesPage;
+    CApproachPage m_approachPage;
+    CApproachPage m_secApproachPage;
+    CPerfGaPage m_goAroundPage;
+    CPerfGaPage m_secGoAroundPage;
     bool m_secPerfBound = false; // every SEC PERF page
 
     CAirportManager m_airports;

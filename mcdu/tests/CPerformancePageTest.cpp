@@ -48,14 +48,4 @@ TEST_F(PerformanceDispatchTest, the_sec_copy_follows_the_secondary_plans_phase)
     EXPECT_EQ(manager->GetCurrentPageId(), 90);
 }
 
-TEST_F(PerformanceDispatchTest, pages_still_to_come_show_the_test_pattern)
-{
-    active->FmsPhase = 7;
-    PressFunctionKey(McduKeyRecord::kPerf);
-    std::memset(static_cast<void*>(&Screen()), 0, McduScreenBlock::kClearedSize);
-    Step();
-    EXPECT_EQ(manager->GetCurrentPageId(), 73);
-    EXPECT_EQ(Text(12), "<XXXXXXXX LSK 6 XXXXXXX>");
-}
-
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The page manager with both plans' blocks sending their help texts to the
-// test, for the PERF pages: typed entries, leaving and re-entering a page, and
-// the hand-over of each copy to its own plan's pages.
+// The page manager with the active plan's performance manager bound to its
+// block and both plans' blocks sending their help texts to the test, for the
+// PERF pages: typed entries, the messages and help text they raised, leaving
+// and re-entering a page, and the hand-over of each copy to its own plan's pages.
 #include "McduManagerFixture.h"
 
 #include <initializer_list>
@@ -18,15 +19,21 @@ struct PerfHandOverCase
 class McduPerfPageFixture : public McduManagerFixture
 {
 protected:
+    static constexpr double kFeet = 0.3048000000012192;
+    static constexpr double kKnot = 0.5144456333854638;
+
     void SetUp() override
     {
         McduManagerFixture::SetUp();
+        const PerformanceInitRecord init{route.get(), &active->Perf, active.get()};
+        ASSERT_TRUE(performance->Initialise(init)) << performance->GetErrorText();
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             d->HelpText = &help;
             d->FmsPhase = 1;
         }
     }
     void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
+    // The text keyed at a line-select key, then a step with the scratchpad empty.
     void Enter(const char* text, int key)
     {
         Type(text);
@@ -41,6 +48,13 @@ protected:
         Show(pageId);
     }
     int Page() const { return manager->GetCurrentPageId(); }
+    void ForgetMessages()
+    {
+        active->MessageRequest[0] = {};
+        active->MessageSlot[0] = {};
+        help = {};
+    }
+    static double Feet(double metres) { return metres / kFeet; }
 
     // Each case on the active copy and on the SEC copy, each plan in its own phase.
     void CheckHandOvers(std::initializer_list<PerfHandOverCase> cases, int pageId, int secPageId)
