@@ -36,14 +36,17 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 27> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 36> CMcduManagement::AllPages()
 {
-    return {&m_topPage,      &m_testPage,      &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
-            &m_progressPage, &m_initPage,      &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
-            &m_fuelPredPage, &m_statusPage,    &m_atsuPage,           &m_commPage,        &m_acarsPage,
-            &m_cmsPage,      &m_cmsFltPage,    &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
-            &m_dataPage,     &m_data2Page,     &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
-            &m_takeOffPage,  &m_secTakeOffPage};
+    return {&m_topPage,        &m_testPage,          &m_notYetDonePage,     &m_menuPage,
+            &m_noFunctionPage, &m_progressPage,      &m_initPage,           &m_secInitPage,
+            &m_init2Page,      &m_secInit2Page,      &m_fuelPredPage,       &m_statusPage,
+            &m_atsuPage,       &m_commPage,          &m_acarsPage,          &m_cmsPage,
+            &m_cmsFltPage,     &m_cmsFmgsPage,       &m_cmsWaypointPage,    &m_cmsMassPage,
+            &m_dataPage,       &m_data2Page,         &m_nearestAirportPage, &m_perfPage,
+            &m_secPerfPage,    &m_takeOffPage,       &m_secTakeOffPage,     &m_windPage,
+            &m_windClimbPage,  &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
+            &m_windCruisePage, &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -139,6 +142,15 @@ bool CMcduManagement::BindSecPages()
         }
     }
     m_secPerfBound = true;
+    for (CMcduBasePage* page : {static_cast<CMcduBasePage*>(&m_secWindClimbPage),
+                                static_cast<CMcduBasePage*>(&m_secWindDescentPage),
+                                static_cast<CMcduBasePage*>(&m_secWindCruisePage)}) {
+        if (!page->Initialise(m_record, binding)) {
+            SetErrorText(page->GetErrorText());
+            return false;
+        }
+    }
+    m_secWindBound = true;
     return true;
 }
 
@@ -166,6 +178,11 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_nearestAirportPage.Initialise(m_record, binding), m_nearestAirportPage, ok);
     NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
     NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
+          static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
+          static_cast<CMcduBasePage*>(&m_windHistoryPage), static_cast<CMcduBasePage*>(&m_rtaPage)})
+        NoteBinding(page->Initialise(m_record, binding), *page, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -281,6 +298,8 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         m_fmcData->ResetPagesRequest[m_side] = false;
     }
 
+    m_rtaPage.CheckRta();
+
     int& displayed = m_fmcData->DisplayedPageId[m_side];
     if (displayed != m_currentPageId)
         m_sidePage.ResetScroll();
@@ -362,6 +381,33 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecTakeOff:
         next = m_secPerfBound ? m_secTakeOffPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWind:
+        next = m_windPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kWindClimb:
+        next = m_windClimbPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecWindClimb:
+        next = m_secWindBound ? m_secWindClimbPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWindDescent:
+        next = m_windDescentPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecWindDescent:
+        next = m_secWindBound ? m_secWindDescentPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWindCruise:
+        next = m_windCruisePage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecWindCruise:
+        next = m_secWindBound ? m_secWindCruisePage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWindHistory:
+        next = m_windHistoryPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kRta:
+        next = m_rtaPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -22,9 +22,15 @@
 #include "mcdu/pages/CNotYetDonePage.h"
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CRtaPage.h"
 #include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
+#include "mcdu/pages/CWindClimbPage.h"
+#include "mcdu/pages/CWindCruisePage.h"
+#include "mcdu/pages/CWindDescentPage.h"
+#include "mcdu/pages/CWindHistoryPage.h"
+#include "mcdu/pages/CWindPage.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
@@ -71,12 +77,13 @@ public:
     void ResetSecPages() override {}
     void ClearInitData() override;
 
+    // The HISTORY WIND page keeps the descent winds over the end of a flight.
+    void OnFlightDone() override { m_windHistoryPage.CaptureHistory(); }
+    void OnFlightDoneEnd() override { m_windHistoryPage.PublishHistory(); }
     // Hooks of pages that come with the flight-plan and performance pages.
-    void OnFlightDone() override {}
-    void OnFlightDoneEnd() override {}
     void ClearClimbPreselectedSpeed() override {}
     void ClearCruisePreselectedSpeed() override {}
-    void DeleteRta() override {}
+    void DeleteRta() override { m_rtaPage.DeleteRta(); }
     bool IsAlignIrsPromptShown() const { return m_initPage.IsAlignIrsPromptShown(); }
 
     void DisableCrzFlightLevelFollow() { m_crzFollowDisabled = true; }
@@ -85,7 +92,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 27> AllPages();
+    std::array<CMcduBasePage*, 36> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -131,6 +138,16 @@ private:
     CTakeOffPage m_takeOffPage;
     CTakeOffPage m_secTakeOffPage;
     bool m_secPerfBound = false; // both SEC PERF pages
+    CWindPage m_windPage;
+    CWindClimbPage m_windClimbPage;
+    CWindClimbPage m_secWindClimbPage;
+    CWindDescentPage m_windDescentPage;
+    CWindDescentPage m_secWindDescentPage;
+    CWindCruisePage m_windCruisePage;
+    CWindCruisePage m_secWindCruisePage;
+    bool m_secWindBound = false; // the three SEC WIND pages
+    CWindHistoryPage m_windHistoryPage;
+    CRtaPage m_rtaPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
