@@ -269,10 +269,16 @@ TEST_F(WindPagesTest, the_prompts_link_the_wind_pages)
         PressKey(c.key);
         EXPECT_EQ(manager->GetCurrentPageId(), c.next);
     }
-    // 6L on CRUISE WIND goes back to the page shown before.
+    // 6L on CRUISE WIND goes back to the page shown before, and so does 6R on the base page.
     Show(kClimbWind);
     PressKey(k5R);
     PressKey(k6L);
+    EXPECT_EQ(manager->GetCurrentPageId(), kClimbWind);
+    PressKey(k5R);
+    Show(CWindPage::kPageId);
+    EXPECT_EQ(Text(0), "      HISTORY WIND      ");
+    EXPECT_EQ(Text(2), kBlankLine);
+    PressKey(k6R);
     EXPECT_EQ(manager->GetCurrentPageId(), kClimbWind);
 }
 
