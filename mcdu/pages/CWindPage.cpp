@@ -86,13 +86,9 @@ int CWindPage::Update(int key, const char* scratchpad, int pageId)
     }
     SendTitle(McduText("HISTORY WIND", kWhite, true, 0, 0));
     SendLines(kMcduBlankLines, kWhite);
-    SetScratchpad(scratchpad != nullptr ? scratchpad : "");
-    // A step without a key always reaches the table, which re-arms its entries.
-    int result = pageId;
-    if (m_keyReleased || key == 0)
-        result = ProcessLskEntryTable(key, m_entries, m_links, pageId);
-    m_keyReleased = key == 0;
-    return result;
+    const char* typed = scratchpad != nullptr ? scratchpad : "";
+    SetScratchpad(typed);
+    return HandleKeys(kHistoryPhase, true, key, typed, pageId);
 }
 
 // ---- The table -------------------------------------------------------------
