@@ -58,7 +58,7 @@ int CWindClimbPage::Update(int key, const char* scratchpad, int pageId)
         SendText(McduText(">", kWhite, true, 0, 23));
         m_enable[k1R] = true;
     }
-    DrawClimbWind(m_readOnly ? kGreen : kCyan);
+    DrawClimbWind(m_readOnly ? ReadOnlyColour() : kCyan);
     SetScratchpad(typed);
     return HandleKeys(kClimbPhase, m_readOnly, key, typed, pageId);
 }

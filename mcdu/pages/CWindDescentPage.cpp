@@ -8,7 +8,6 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 WindDescentPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindDescentPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int k1R = 7;
@@ -52,7 +51,7 @@ int CWindDescentPage::Update(int key, const char* scratchpad, int pageId)
 
     SendTitle(McduText(IsSecondary() ? "SEC DESCENT WIND" : "DESCENT WIND", kWhite, true, 0, 0));
     SendLines(kLabels, kWhite);
-    DrawDescentWind(m_readOnly ? kGreen : kCyan);
+    DrawDescentWind(m_readOnly ? ReadOnlyColour() : kCyan);
     SetScratchpad(typed);
     return HandleKeys(kDescentPhase, m_readOnly, key, typed, pageId);
 }

@@ -253,6 +253,11 @@ void CWindPage::DrawWindEntry(int index, int phase, int colour)
     SendText(McduText(text, colour, entry.second, index, 0));
 }
 
+int CWindPage::ReadOnlyColour() const
+{
+    return IsSecondary() ? McduScreenBlock::kWhite : McduScreenBlock::kGreen;
+}
+
 void CWindPage::DrawPhase(int phase, int lines, int colour)
 {
     const int* count = PhaseCount(phase);

@@ -56,6 +56,8 @@ protected:
     // Counts the phase's valid entries into its count.
     void RecountPhase(int phase);
     static void ClearEntry(WindEntry& entry);
+    // Green on the active plan's pages, white on the SEC copies.
+    int ReadOnlyColour() const;
 
     bool m_keyReleased = true;
     int m_cruiseWaypointId = -1; // the CRUISE WIND page's waypoint

@@ -191,6 +191,12 @@ TEST_F(WindPagesTest, climb_and_descent_winds_are_read_only_once_their_phase_has
         Clear(k1L);
         EXPECT_EQ(active->WindCount[windPhase], 1);
     }
+    // The SEC copy shows a read-only wind white.
+    secondary->FmsPhase = 3;
+    secondary->WindCount[0] = 1;
+    secondary->Winds[0][0] = {90.0, 50.0 * kKnot, 35000.0 * kFeet, "FL350", true, true};
+    Show(CWindPage::kSecClimbPageId);
+    EXPECT_EQ(Data(1), std::string(ExpectedLine().At(0, "270^/050/FL350", 'W').At(14, "          ", 'W')));
 }
 
 TEST_F(WindPagesTest, the_history_shows_its_three_winds_at_cold_start_and_6r_makes_them_the_climb_winds)
