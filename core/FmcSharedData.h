@@ -171,13 +171,31 @@ struct FmcMessageRequest
 // One line of a WIND page.
 struct WindEntry
 {
-    double direction; // degrees
+    double direction; // degrees, the direction the wind blows towards
     double speed;     // m/s
     double altitude;  // m
-    char text[7];
-    bool entered;
-    bool second;
+    char text[7];     // the altitude as the page shows it
+    bool entered;     // the line holds a wind
+    bool second;      // the pilot typed it (drawn large)
 };
+
+// The RTA page's request: one waypoint of the plan and the time required there.
+struct RtaRequest
+{
+    bool waypointEntered;
+    bool timeEntered;
+    bool ettEntered;
+    std::int32_t targetTime;       // absolute UTC s
+    std::int32_t spare;            // cleared on delete
+    std::int32_t ettTime;          // absolute UTC s
+    std::int32_t eta;              // predicted UTC at the waypoint, s
+    std::int32_t waypointUniqueId; // -1 none
+    char rtaText[10];              // "%c%02d:%02d:%02d" as entered; empty after delete
+    char ettText[10];
+    char waypointText[10];   // the ident as typed
+    std::int32_t constraint; // 2 at, 3 at or before, 4 at or after
+};
+static_assert(sizeof(RtaRequest) == 60, "the RTA request is a 60-byte record");
 
 // A VOR or ADF selection of one side.
 struct FmcRadioSelection
@@ -750,7 +768,12 @@ struct FmcSharedData
     StoredPointRecord WPT_LIST[4];
     StoredPointRecord NAVAID_LIST[4];
     StoredRunwayRecord RWY_DATA;
-    int IRS_SEL; // 0..2, the IRS shown on the IRS page
+    int IRS_SEL;     // 0..2, the IRS shown on the IRS page
+    int VertRevSlot; // slot of the waypoint under vertical revision, set by the F-PLN page
+    // WIND pages work area: the HISTORY WIND phase; its count is WindHistoryValue
+    WindEntry WindHistory[5];
+    // RTA page work area
+    RtaRequest Rta;
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

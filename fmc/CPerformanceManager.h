@@ -12,6 +12,7 @@
 // The class is spread over files by subject; each subject keeps its
 // operations and members in its own labelled block below.
 #include "core/CAtmosphere.h"
+#include "core/FmcSharedData.h"
 #include "core/KW_ErrorReport.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
@@ -87,16 +88,8 @@ struct DescentCapRecord
     double destinationAltitude; // m, not used
 };
 
-// The RTA page's request as the data block holds it (60 bytes).
-struct RtaRequestRecord
-{
-    bool waypointEntered;
-    bool timeEntered;
-    std::uint8_t spare1[18];
-    std::int32_t waypointUniqueId;
-    std::uint8_t spare2[36];
-};
-static_assert(sizeof(RtaRequestRecord) == 60, "the RTA request is a 60-byte record");
+// The RTA page's request as the data block holds it.
+using RtaRequestRecord = RtaRequest;
 
 class CPerformanceManager final : public KW_ErrorReport, public PerformanceManagerInterface
 {

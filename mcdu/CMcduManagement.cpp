@@ -36,18 +36,22 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 47> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
 {
-    return {&m_topPage,      &m_testPage,       &m_notYetDonePage,     &m_menuPage,        &m_noFunctionPage,
-            &m_progressPage, &m_initPage,       &m_secInitPage,        &m_init2Page,       &m_secInit2Page,
-            &m_fuelPredPage, &m_statusPage,     &m_atsuPage,           &m_commPage,        &m_acarsPage,
-            &m_cmsPage,      &m_cmsFltPage,     &m_cmsFmgsPage,        &m_cmsWaypointPage, &m_cmsMassPage,
-            &m_dataPage,     &m_data2Page,      &m_nearestAirportPage, &m_perfPage,        &m_secPerfPage,
-            &m_takeOffPage,  &m_secTakeOffPage, &m_radNavPage,         &m_reportPage,      &m_climbPage,
-            &m_secClimbPage, &m_crzPage,        &m_secCrzPage,         &m_wayPointData,    &m_navAidData,
-            &m_runwayData,   &m_routeData,      &m_positionMonPage,    &m_irsMonPage,      &m_irsPage,
-            &m_gpsPage,      &m_desPage,        &m_secDesPage,         &m_approachPage,    &m_secApproachPage,
-            &m_goAroundPage, &m_secGoAroundPage};
+    return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
+            &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
+            &m_init2Page,       &m_secInit2Page,      &m_fuelPredPage,       &m_statusPage,
+            &m_atsuPage,        &m_commPage,          &m_acarsPage,          &m_cmsPage,
+            &m_cmsFltPage,      &m_cmsFmgsPage,       &m_cmsWaypointPage,    &m_cmsMassPage,
+            &m_dataPage,        &m_data2Page,         &m_nearestAirportPage, &m_perfPage,
+            &m_secPerfPage,     &m_takeOffPage,       &m_secTakeOffPage,     &m_radNavPage,
+            &m_reportPage,      &m_climbPage,         &m_secClimbPage,       &m_crzPage,
+            &m_secCrzPage,      &m_wayPointData,      &m_navAidData,         &m_runwayData,
+            &m_routeData,       &m_positionMonPage,   &m_irsMonPage,         &m_irsPage,
+            &m_gpsPage,         &m_desPage,           &m_secDesPage,         &m_approachPage,
+            &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
+            &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
+            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -147,6 +151,15 @@ bool CMcduManagement::BindSecPages()
         }
     }
     m_secPerfBound = true;
+    for (CMcduBasePage* page : {static_cast<CMcduBasePage*>(&m_secWindClimbPage),
+                                static_cast<CMcduBasePage*>(&m_secWindDescentPage),
+                                static_cast<CMcduBasePage*>(&m_secWindCruisePage)}) {
+        if (!page->Initialise(m_record, binding)) {
+            SetErrorText(page->GetErrorText());
+            return false;
+        }
+    }
+    m_secWindBound = true;
     return true;
 }
 
@@ -187,6 +200,11 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_desPage.Initialise(m_record, binding), m_desPage, ok);
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
+          static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
+          static_cast<CMcduBasePage*>(&m_windHistoryPage), static_cast<CMcduBasePage*>(&m_rtaPage)})
+        NoteBinding(page->Initialise(m_record, binding), *page, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
           static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
@@ -301,6 +319,8 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         ResetAllPages();
         m_fmcData->ResetPagesRequest[m_side] = false;
     }
+
+    m_rtaPage.CheckRta();
 
     int& displayed = m_fmcData->DisplayedPageId[m_side];
     if (displayed != m_currentPageId)
@@ -446,6 +466,33 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecGoAround:
         next = m_secPerfBound ? m_secGoAroundPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWind:
+        next = m_windPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kWindClimb:
+        next = m_windClimbPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecWindClimb:
+        next = m_secWindBound ? m_secWindClimbPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWindDescent:
+        next = m_windDescentPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecWindDescent:
+        next = m_secWindBound ? m_secWindDescentPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWindCruise:
+        next = m_windCruisePage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kSecWindCruise:
+        next = m_secWindBound ? m_secWindCruisePage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case McduPageId::kWindHistory:
+        next = m_windHistoryPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kRta:
+        next = m_rtaPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

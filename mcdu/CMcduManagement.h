@@ -30,10 +30,16 @@
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CReportPage.h"
+#include "mcdu/pages/CRtaPage.h"
 #include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CStoredDataPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
+#include "mcdu/pages/CWindClimbPage.h"
+#include "mcdu/pages/CWindCruisePage.h"
+#include "mcdu/pages/CWindDescentPage.h"
+#include "mcdu/pages/CWindHistoryPage.h"
+#include "mcdu/pages/CWindPage.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
@@ -80,12 +86,13 @@ public:
     void ResetSecPages() override;
     void ClearInitData() override;
 
+    // The HISTORY WIND page keeps the descent winds over the end of a flight.
+    void OnFlightDone() override { m_windHistoryPage.CaptureHistory(); }
+    void OnFlightDoneEnd() override { m_windHistoryPage.PublishHistory(); }
     // Hooks of pages that come with the flight-plan and performance pages.
-    void OnFlightDone() override {}
-    void OnFlightDoneEnd() override {}
     void ClearClimbPreselectedSpeed() override { m_climbPage.ClearPreselectedSpeed(); }
     void ClearCruisePreselectedSpeed() override { m_crzPage.ClearPreselectedSpeed(); }
-    void DeleteRta() override {}
+    void DeleteRta() override { m_rtaPage.DeleteRta(); }
     bool IsAlignIrsPromptShown() const { return m_initPage.IsAlignIrsPromptShown(); }
 
     void DisableCrzFlightLevelFollow() { m_crzFollowDisabled = true; }
@@ -94,7 +101,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 47> AllPages();
+    std::array<CMcduBasePage*, 56> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -160,6 +167,16 @@ private:
     CPerfGaPage m_goAroundPage;
     CPerfGaPage m_secGoAroundPage;
     bool m_secPerfBound = false; // every SEC PERF page
+    CWindPage m_windPage;
+    CWindClimbPage m_windClimbPage;
+    CWindClimbPage m_secWindClimbPage;
+    CWindDescentPage m_windDescentPage;
+    CWindDescentPage m_secWindDescentPage;
+    CWindCruisePage m_windCruisePage;
+    CWindCruisePage m_secWindCruisePage;
+    bool m_secWindBound = false; // the three SEC WIND pages
+    CWindHistoryPage m_windHistoryPage;
+    CRtaPage m_rtaPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

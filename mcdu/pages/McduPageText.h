@@ -15,3 +15,11 @@ inline McduTextRecord McduText(const char* text, int colour, bool large, int row
     record.label = label;
     return record;
 }
+
+// A label block of blank lines: labels and data lines of all six rows.
+inline constexpr char kMcduBlankLines[12][25] = {
+    "                        ", "                        ", "                        ",
+    "                        ", "                        ", "                        ",
+    "                        ", "                        ", "                        ",
+    "                        ", "                        ", "                        ",
+};
