@@ -47,6 +47,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <memory>
 #include <string>
@@ -185,7 +186,14 @@ protected:
         ASSERT_GE(step, Step());
         ASSERT_EQ((step - Step()) % kStepsPerFrame, 0u) << step;
         const int frames = static_cast<int>((step - Step()) / kStepsPerFrame);
-        ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(frames), frames);
+        if (framePilot) {
+            for (int i = 0; i < frames; ++i) {
+                framePilot();
+                ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(1), 1);
+            }
+        } else {
+            ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(frames), frames);
+        }
         ASSERT_EQ(Step(), step);
     }
 
@@ -432,6 +440,8 @@ protected:
     std::unique_ptr<CZidozizDlg> dlg;
     GenericSimSharedMemory* r = nullptr;
     TrimFollowers followers;
+    // The test pilot's hands before each frame that RunToStep runs, when set.
+    std::function<void()> framePilot;
 };
 
 TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel_and_a_freeze)
@@ -1889,7 +1899,9 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     CRouteManager& route = fmc.GetRouteManager(0);
     FmcSharedData& block = fmc.GetActiveData();
     const AircraftStateArea& a = r->aircraftState;
+    const CButtonClass& progKey = panel.GetPageKey(1);
     const CButtonClass& perfKey = panel.GetPageKey(2);
+    const CButtonClass& radNavKey = panel.GetPageKey(6);
     const CButtonClass& initKey = panel.GetPageKey(3);
     const CButtonClass& nextPage = panel.GetArrowKey(2);
 
@@ -2008,27 +2020,111 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     // EGCC lies 257 ft high: 1500 ft stands above elevation + 400 ft.
     EXPECT_EQ(McduLine(5).substr(0, 9), "1500/1500");
 
-    // FL290 is high for the 131 NM to EGLL: the T/D comes before the T/C in the plan.
-    const int todSlot = route.FindWayPointSlot("(T/D)");
+    // ---- Cruise at FL290, short of EGCC on the way to LISTO -------------------------------------
+    // FL290 is high for the 135 NM to EGLL: the aircraft comes from behind EGCC, where the
+    // reposition's trim (which carries it some 70 NM on) leaves it with the T/D ahead.
     const int listoSlot = route.FindWayPointSlot("LISTO");
-    ASSERT_GT(todSlot, 0);
     ASSERT_GT(listoSlot, 0);
-    CWayPoint* tod = route.GetWayPoint(todSlot);
-    CWayPoint* listo = route.GetWayPoint(listoSlot);
-
-    // ---- Cruise at FL290 from LISTO, short of the T/D -------------------------------------------
-    const GeoPoint from{listo->GetLongitude(), listo->GetLatitude()};
-    const double course = InitialCourse(from, {tod->GetLongitude(), tod->GetLatitude()});
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(29000.0 * 0.3048, 235.0, from.latitude, from.longitude, course));
+    const GeoPoint egcc{route.GetWayPoint(0)->GetLongitude(), route.GetWayPoint(0)->GetLatitude()};
+    const GeoPoint listo{route.GetWayPoint(listoSlot)->GetLongitude(), route.GetWayPoint(listoSlot)->GetLatitude()};
+    const double course = InitialCourse(egcc, listo) * 180.0 / M_PI;
+    GeoPoint behind{};
+    ASSERT_TRUE(DestinationPoint(egcc, ReciprocalCourse(course), 90.0 * 1852.0, behind));
+    r->autoflight.fcuAltitude = 290.0; // the FCU at the cruise level
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(29000.0 * 0.3048, 220.0, behind.latitude, behind.longitude, course));
+    dlg->OnGear(); // up
+    // The test pilot holds the level and the wings level while the pages are worked.
+    PilotInputArea& pilot = r->pilotInputs;
+    double level = a.altitude;
+    framePilot = [&] {
+        pilot.rollInput = std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        pilot.pitchInput =
+            std::clamp(2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
+    };
     for (int s = 0; s < 30 && block.FmsPhase != 4; ++s) {
         RunSeconds(1.0);
     }
-    std::printf("[ mcdu ] FMS phase %d at %.0f m\n", block.FmsPhase, a.altitude);
     ASSERT_EQ(block.FmsPhase, 4);
     EXPECT_EQ(r->requests.crashFlag, 0);
     PressMcdu(initKey);
     EXPECT_NE(McduTitle().find("FUEL PRED"), std::string::npos) << McduTitle();
+    PressMcdu(perfKey);
+    EXPECT_NE(McduTitle().find("CRZ"), std::string::npos) << McduTitle();
+    // PROG: the phase in green with the flight number, the cruise level.
+    PressMcdu(progKey);
+    EXPECT_EQ(McduTitle(), "           CRZ KWP1     ");
+    EXPECT_EQ(mcdu_test::McduLineColours(screen.title).substr(11, 3), "ggg");
+    EXPECT_EQ(McduLine(1).substr(0, 5), "FL290");
 
+    // ---- BRG/DIST to DTY from the present position ----------------------------------------------
+    EnterOnMcdu("DTY", McduLsk(9));
+    RunSeconds(1.0);
+    {
+        const GeoPoint here{a.longitudeDegrees, a.latitudeDegrees};
+        const GeoPoint daventry{-1.113889, 52.180278};
+        int bearing = 0;
+        double distance = 0.0;
+        ASSERT_EQ(std::sscanf(McduLine(4).c_str(), "%d/%lf", &bearing, &distance), 2) << McduLine(4);
+        EXPECT_NEAR(bearing, InitialCourse(here, daventry) * 180.0 / M_PI, 2.0) << McduLine(4);
+        EXPECT_NEAR(distance, GreatCircleDistance(here, daventry) / 1852.0, 1.0) << McduLine(4);
+        EXPECT_EQ(McduLine(4).substr(13, 11), "TO   DTY   ");
+    }
+
+    // ---- RADIO NAV: MCT by ident at 1L, then a direct ILS frequency at 3L ----------------------
+    PressMcdu(radNavKey);
+    EXPECT_NE(McduTitle().find("RADIO NAV"), std::string::npos) << McduTitle();
+    EnterOnMcdu("MCT", McduLsk(0));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(1).substr(0, 3), "MCT");
+    EXPECT_EQ(McduLine(1).substr(5, 6), "113.55");
+    EXPECT_EQ(fms.radioManualTuned[0], 1);
+    NavAidRecord mct{};
+    ASSERT_TRUE(route.GetNavRecord(fms.vorStation[0], &mct));
+    EXPECT_STREQ(mct.ident, "MCT");
+    // No runway near England has 109.10 for its ILS: it is tuned by frequency.
+    EnterOnMcdu("/109.10", McduLsk(2));
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(fms.ilsFrequency, 109.10);
+    EXPECT_EQ(fms.ilsTunedByFrequency, 1);
+
+    // ---- The descent, after the main dialog's reposition to the T/D ----------------------------
+    fmc.SetRepositionFlag(1);
+    CDualFmc::TodRepositionData there{};
+    ASSERT_TRUE(fmc.GetTodRepositionData(&there));
+    ASSERT_TRUE(fmc.JumpToTod());
+    CWayPoint* top = route.GetWayPoint(1);
+    ASSERT_STREQ(top->GetName(), "(T/D)");
+    GeoPoint start{};
+    ASSERT_TRUE(DestinationPoint({top->GetLongitude(), top->GetLatitude()}, ReciprocalCourse(there.course),
+                                 2.0 * 1852.0, start));
+    framePilot = nullptr;
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(29000.0 * 0.3048, 220.0, start.latitude, start.longitude, there.course));
+    fmc.SetRepositionFlag(0);
+    level = a.altitude;
+    framePilot = [&] {
+        pilot.rollInput = std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        pilot.pitchInput =
+            std::clamp(2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
+    };
+    for (int s = 0; s < 60 && block.FmsPhase != 5; ++s) {
+        RunSeconds(1.0);
+    }
+    ASSERT_EQ(block.FmsPhase, 5);
+    PressMcdu(perfKey);
+    EXPECT_NE(McduTitle().find("DES"), std::string::npos) << McduTitle();
+
+    // ---- The approach phase, activated on PERF DES with two presses of 6L ----------------------
+    PressMcdu(McduLsk(5));
+    PressMcdu(McduLsk(5));
+    for (int s = 0; s < 10 && block.FmsPhase != 6; ++s) {
+        RunSeconds(1.0);
+    }
+    EXPECT_EQ(block.FmsPhase, 6);
+    EXPECT_NE(McduTitle().find("APPR"), std::string::npos) << McduTitle();
+    PressMcdu(perfKey);
+    EXPECT_NE(McduTitle().find("APPR"), std::string::npos) << McduTitle();
+
+    framePilot = nullptr;
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
     LogFileClass::SetEnabled(false);

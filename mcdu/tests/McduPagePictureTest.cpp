@@ -93,4 +93,30 @@ TEST_F(McduPagePicture, perf_take_off_with_its_speeds_and_flex)
     ExpectScreen("mcdu_perf_take_off");
 }
 
+TEST_F(McduPagePicture, prog_in_cruise_with_brg_dist_to_dty)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadCompanyRoute());
+    active->FmsPhase = 4;
+    active->PresentLatitude = 53.347141;
+    active->PresentLongitude = -2.283954;
+    PressFunctionKey(McduKeyRecord::kProg);
+    Enter(k4R, "DTY");
+    Step(2);
+    ASSERT_EQ(Text(8).substr(13, 11), "TO   DTY   ");
+    ExpectScreen("mcdu_prog_cruise");
+}
+
+TEST_F(McduPagePicture, radio_nav_with_a_tuned_vor_and_ils)
+{
+    active->PresentLatitude = 53.347141;
+    active->PresentLongitude = -2.283954;
+    PressFunctionKey(McduKeyRecord::kRadNav);
+    Enter(k1L, "MCT");
+    Enter(k3L, "/109.10");
+    Step(2);
+    ASSERT_EQ(Text(2).substr(0, 3), "MCT");
+    ASSERT_DOUBLE_EQ(record->mcduFms.ilsFrequency, 109.10);
+    ExpectScreen("mcdu_radio_nav_tuned");
+}
+
 } // namespace
