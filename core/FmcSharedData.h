@@ -774,6 +774,9 @@ struct FmcSharedData
     WindEntry WindHistory[5];
     // RTA page work area
     RtaRequest Rta;
+    // FLT PLAN SAVE page work area
+    FmcTextEntry SavePlanName;    // the name to save under
+    FmcTextEntry SavePlanRequest; // select entry: a save is asked for
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 57> CMcduManagement::AllPages()
 {
     return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
             &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
@@ -51,7 +51,8 @@ std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
             &m_gpsPage,         &m_desPage,           &m_secDesPage,         &m_approachPage,
             &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
             &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
-            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage};
+            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage,
+            &m_fltPlanSavePage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -203,7 +204,8 @@ bool CMcduManagement::InitialisePages()
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
-          static_cast<CMcduBasePage*>(&m_windHistoryPage), static_cast<CMcduBasePage*>(&m_rtaPage)})
+          static_cast<CMcduBasePage*>(&m_windHistoryPage), static_cast<CMcduBasePage*>(&m_rtaPage),
+          static_cast<CMcduBasePage*>(&m_fltPlanSavePage)})
         NoteBinding(page->Initialise(m_record, binding), *page, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
@@ -409,6 +411,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case CRouteData::kPageId:
         next = m_routeData.Update(key, scratchpad, id);
+        break;
+    case CFltPlanSavePage::kPageId:
+        next = m_fltPlanSavePage.Update(key, scratchpad, id);
         break;
     case CPositionMonPage::kPageId:
         next = m_positionMonPage.Update(key, scratchpad, id);

@@ -10,6 +10,7 @@
 #include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
+#include "mcdu/pages/CFltPlanSavePage.h"
 #include "mcdu/pages/CClimbPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
@@ -101,7 +102,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 56> AllPages();
+    std::array<CMcduBasePage*, 57> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -177,6 +178,7 @@ private:
     bool m_secWindBound = false; // the three SEC WIND pages
     CWindHistoryPage m_windHistoryPage;
     CRtaPage m_rtaPage;
+    CFltPlanSavePage m_fltPlanSavePage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
