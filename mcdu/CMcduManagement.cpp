@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 57> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 58> CMcduManagement::AllPages()
 {
     return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
             &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
@@ -52,7 +52,7 @@ std::array<CMcduBasePage*, 57> CMcduManagement::AllPages()
             &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
             &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
             &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage,
-            &m_fltPlanSavePage};
+            &m_fltPlanSavePage, &m_secIndexPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -161,7 +161,18 @@ bool CMcduManagement::BindSecPages()
         }
     }
     m_secWindBound = true;
+    m_secIndexBound = m_secIndexPage.Initialise(m_record, binding);
+    if (!m_secIndexBound) {
+        SetErrorText(m_secIndexPage.GetErrorText());
+        return false;
+    }
+    LinkSecIndexPage();
     return true;
+}
+
+void CMcduManagement::LinkSecIndexPage()
+{
+    m_secIndexPage.SetActivePlan(m_route, m_performance, m_fmcData);
 }
 
 void CMcduManagement::NoteBinding(bool bound, CMcduBasePage& page, bool& ok)
@@ -414,6 +425,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case CFltPlanSavePage::kPageId:
         next = m_fltPlanSavePage.Update(key, scratchpad, id);
+        break;
+    case CSecondaryTop::kPageId:
+        next = m_secIndexBound ? m_secIndexPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case CPositionMonPage::kPageId:
         next = m_positionMonPage.Update(key, scratchpad, id);

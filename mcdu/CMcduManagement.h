@@ -11,6 +11,7 @@
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
+#include "mcdu/pages/CSecIndexPage.h"
 #include "mcdu/pages/CClimbPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
@@ -102,9 +103,11 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 57> AllPages();
+    std::array<CMcduBasePage*, 58> AllPages();
     bool InitialisePages();
     bool BindSecPages();
+    // The SEC INDEX page's view of the active plan.
+    void LinkSecIndexPage();
     void DispatchPage(int key, const char* scratchpad);
     int SelectPageByFunctionKey(int pageId);
     void CheckCrzFlightLevel();
@@ -179,6 +182,8 @@ private:
     CWindHistoryPage m_windHistoryPage;
     CRtaPage m_rtaPage;
     CFltPlanSavePage m_fltPlanSavePage;
+    CSecondaryTop m_secIndexPage; // bound to the secondary plan
+    bool m_secIndexBound = false;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
