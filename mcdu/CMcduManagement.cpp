@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 57> CMcduManagement::AllPages()
 {
     return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
             &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
@@ -51,7 +51,8 @@ std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
             &m_gpsPage,         &m_desPage,           &m_secDesPage,         &m_approachPage,
             &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
             &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
-            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage};
+            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage,
+            &m_etpPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -191,6 +192,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
     NoteBinding(m_climbPage.Initialise(m_record, binding), m_climbPage, ok);
     NoteBinding(m_crzPage.Initialise(m_record, binding), m_crzPage, ok);
+    NoteBinding(m_etpPage.Initialise(m_record, binding), m_etpPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_wayPointData), static_cast<CMcduBasePage*>(&m_navAidData),
           static_cast<CMcduBasePage*>(&m_runwayData), static_cast<CMcduBasePage*>(&m_routeData),
@@ -394,6 +396,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kDataIndex2:
         next = m_data2Page.Update(key, scratchpad, id);
+        break;
+    case CEquiTimePointPage::kPageId:
+        next = m_etpPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kClosestAirports:
         next = m_nearestAirportPage.Update(key, scratchpad, id);

@@ -16,6 +16,7 @@
 #include "mcdu/pages/CCrzPage.h"
 #include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CDesPage.h"
+#include "mcdu/pages/CEquiTimePointPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
@@ -101,7 +102,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 56> AllPages();
+    std::array<CMcduBasePage*, 57> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -177,6 +178,7 @@ private:
     bool m_secWindBound = false; // the three SEC WIND pages
     CWindHistoryPage m_windHistoryPage;
     CRtaPage m_rtaPage;
+    CEquiTimePointPage m_etpPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
