@@ -64,8 +64,10 @@ int CEquiTimePointPage::Update(int key, const char* scratchpad, int pageId)
     UpdatePage();
     ComputePageData();
     SetScratchpad(scratchpad != nullptr ? scratchpad : "");
-    if (m_keyEdge && key != McduKeyRecord::kNoKey) {
+    // Without a key the base ends the entry it handled.
+    if (key == McduKeyRecord::kNoKey || m_keyEdge)
         ProcessLskEntryTable(key, m_entryTable, m_linkTable, pageId);
+    if (key != McduKeyRecord::kNoKey && m_keyEdge) {
         if (key == McduKeyRecord::kFirstLeftKey)
             UpdateRef(0, m_scratchpad.text);
         else if (key == McduKeyRecord::kFirstLeftKey + 2)
