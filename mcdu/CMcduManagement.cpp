@@ -36,23 +36,67 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 58> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 59> CMcduManagement::AllPages()
 {
-    return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
-            &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
-            &m_init2Page,       &m_secInit2Page,      &m_fuelPredPage,       &m_statusPage,
-            &m_atsuPage,        &m_commPage,          &m_acarsPage,          &m_cmsPage,
-            &m_cmsFltPage,      &m_cmsFmgsPage,       &m_cmsWaypointPage,    &m_cmsMassPage,
-            &m_dataPage,        &m_data2Page,         &m_nearestAirportPage, &m_perfPage,
-            &m_secPerfPage,     &m_takeOffPage,       &m_secTakeOffPage,     &m_radNavPage,
-            &m_reportPage,      &m_climbPage,         &m_secClimbPage,       &m_crzPage,
-            &m_secCrzPage,      &m_wayPointData,      &m_navAidData,         &m_runwayData,
-            &m_routeData,       &m_positionMonPage,   &m_irsMonPage,         &m_irsPage,
-            &m_gpsPage,         &m_desPage,           &m_secDesPage,         &m_approachPage,
-            &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
-            &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
-            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage,
-            &m_fltPlanSavePage, &m_secIndexPage};
+    return {&m_topPage,
+            &m_testPage,
+            &m_notYetDonePage,
+            &m_menuPage,
+            &m_noFunctionPage,
+            &m_progressPage,
+            &m_initPage,
+            &m_secInitPage,
+            &m_init2Page,
+            &m_secInit2Page,
+            &m_fuelPredPage,
+            &m_statusPage,
+            &m_atsuPage,
+            &m_commPage,
+            &m_acarsPage,
+            &m_cmsPage,
+            &m_cmsFltPage,
+            &m_cmsFmgsPage,
+            &m_cmsWaypointPage,
+            &m_cmsMassPage,
+            &m_dataPage,
+            &m_data2Page,
+            &m_nearestAirportPage,
+            &m_perfPage,
+            &m_secPerfPage,
+            &m_takeOffPage,
+            &m_secTakeOffPage,
+            &m_radNavPage,
+            &m_reportPage,
+            &m_climbPage,
+            &m_secClimbPage,
+            &m_crzPage,
+            &m_secCrzPage,
+            &m_wayPointData,
+            &m_navAidData,
+            &m_runwayData,
+            &m_routeData,
+            &m_positionMonPage,
+            &m_irsMonPage,
+            &m_irsPage,
+            &m_gpsPage,
+            &m_desPage,
+            &m_secDesPage,
+            &m_approachPage,
+            &m_secApproachPage,
+            &m_goAroundPage,
+            &m_secGoAroundPage,
+            &m_windPage,
+            &m_windClimbPage,
+            &m_secWindClimbPage,
+            &m_windDescentPage,
+            &m_secWindDescentPage,
+            &m_windCruisePage,
+            &m_secWindCruisePage,
+            &m_windHistoryPage,
+            &m_rtaPage,
+            &m_fltPlanSavePage,
+            &m_secIndexPage,
+            &m_etpPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -203,6 +247,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
     NoteBinding(m_climbPage.Initialise(m_record, binding), m_climbPage, ok);
     NoteBinding(m_crzPage.Initialise(m_record, binding), m_crzPage, ok);
+    NoteBinding(m_etpPage.Initialise(m_record, binding), m_etpPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_wayPointData), static_cast<CMcduBasePage*>(&m_navAidData),
           static_cast<CMcduBasePage*>(&m_runwayData), static_cast<CMcduBasePage*>(&m_routeData),
@@ -407,6 +452,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kDataIndex2:
         next = m_data2Page.Update(key, scratchpad, id);
+        break;
+    case CEquiTimePointPage::kPageId:
+        next = m_etpPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kClosestAirports:
         next = m_nearestAirportPage.Update(key, scratchpad, id);

@@ -10,14 +10,14 @@
 #include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
-#include "mcdu/pages/CFltPlanSavePage.h"
-#include "mcdu/pages/CSecIndexPage.h"
 #include "mcdu/pages/CClimbPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
 #include "mcdu/pages/CCrzPage.h"
 #include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CDesPage.h"
+#include "mcdu/pages/CEquiTimePointPage.h"
+#include "mcdu/pages/CFltPlanSavePage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
@@ -33,6 +33,7 @@
 #include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "mcdu/pages/CRtaPage.h"
+#include "mcdu/pages/CSecIndexPage.h"
 #include "mcdu/pages/CStatusPage.h"
 #include "mcdu/pages/CStoredDataPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
@@ -103,7 +104,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 58> AllPages();
+    std::array<CMcduBasePage*, 59> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -184,6 +185,7 @@ private:
     CFltPlanSavePage m_fltPlanSavePage;
     CSecondaryTop m_secIndexPage; // bound to the secondary plan
     bool m_secIndexBound = false;
+    CEquiTimePointPage m_etpPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

@@ -109,11 +109,12 @@ TEST_F(DataIndexTest, the_pages_alternate_and_a_scratchpad_entry_changes_nothing
 
 TEST_F(DataIndexTest, pages_still_to_come_show_the_test_pattern)
 {
-    const int pages[] = {59, 60};
-    for (int id : pages) {
-        Show(id);
-        EXPECT_EQ(Text(kTestPatternLine1), "<12345678 LSK 1 6789012>") << "page " << id;
-    }
+    Show(60);
+    EXPECT_EQ(Text(kTestPatternLine1), "<12345678 LSK 1 6789012>");
+    // 6L's EQUI-TIME POINT has its own page now.
+    Show(59);
+    EXPECT_EQ(Text(0), "     EQUI-TIME POINT    ");
+    EXPECT_NE(Text(kTestPatternLine1), "<12345678 LSK 1 6789012>");
     Show(41);
     EXPECT_NE(Text(0).find("NO FUNCTION"), std::string::npos);
 }
