@@ -413,12 +413,20 @@ void CRouteData::FindRoute()
     m_notInDataBaseShown = false;
     if (!d.RTE_ENTRY.entered)
         return;
-    // A fresh reader: a route file without a summary line then gives an empty summary,
+    // The plans FLT PLAN SAVE keeps in Routes first, then the company routes. A fresh
+    // reader each time: a route file without a summary line then gives an empty summary,
     // not the last one read.
-    std::destroy_at(&m_companyRoute);
-    std::construct_at(&m_companyRoute);
-    m_companyRoute.SetDirectory(RouteFolder());
-    const char* title = m_companyRoute.FindRoute(d.RTE_ENTRY.text);
+    char savedPlans[sizeof GenericSimSharedMemory::paths.companyRoutes + 8];
+    BoundedFormat(savedPlans, static_cast<int>(sizeof savedPlans), "%s/Routes", RouteFolder());
+    const char* title = nullptr;
+    for (const char* folder : {static_cast<const char*>(savedPlans), RouteFolder()}) {
+        std::destroy_at(&m_companyRoute);
+        std::construct_at(&m_companyRoute);
+        m_companyRoute.SetDirectory(folder);
+        title = m_companyRoute.FindRoute(d.RTE_ENTRY.text);
+        if (title != nullptr && title[0] != '\0')
+            break;
+    }
     if (title == nullptr || title[0] == '\0') {
         SetMcduDisplayFlag(m_side, 0);
         char message[McduTextRecord::kTextSize];

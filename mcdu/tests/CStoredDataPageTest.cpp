@@ -9,6 +9,7 @@
 #include "navdata/tests/TestFiles.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -223,6 +224,26 @@ TEST_F(StoredDataTest, route_by_name_shows_the_first_route_of_that_name)
     Step(10);
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(record->mcduFms.mcduScreens[0].busy, 0);
+}
+
+TEST_F(StoredDataTest, route_by_name_finds_a_saved_plan_before_a_company_route_of_that_name)
+{
+    TestFolder folder;
+    folder.Write("EGCC_EGLL_ABC.Flp", "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=EGCC\nDestination=EGLL\n"
+                                      "<End Of Flight Plan>\n");
+    std::filesystem::create_directories(folder.Folder() + "/Routes");
+    folder.Write("Routes/EGPH_EGLL_SAV.Flp", "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=EGPH\n"
+                                             "Destination=EGLL\n<End Of Flight Plan>\n");
+    folder.Write("Routes/EGLL_EIDW_ABC.Flp", "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=EGLL\n"
+                                             "Destination=EIDW\n<End Of Flight Plan>\n");
+    BoundedCopy(record->paths.companyRoutes, folder.Folder().c_str(),
+                static_cast<int>(sizeof record->paths.companyRoutes));
+    Show(CRouteData::kPageId);
+    Enter("SAV", k1L);
+    EXPECT_EQ(Text(2), "SAV            EGPH/EGLL");
+    Enter("ABC", k1L);
+    EXPECT_EQ(Text(2), "ABC            EGLL/EIDW") << "the saved plan of that name";
+    EXPECT_EQ(Message(), "");
 }
 
 TEST_F(StoredDataTest, route_by_name_lays_out_the_summary_as_route_lines)
