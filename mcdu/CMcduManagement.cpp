@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 58> CMcduManagement::AllPages()
 {
     return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
             &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
@@ -51,7 +51,8 @@ std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
             &m_gpsPage,         &m_desPage,           &m_secDesPage,         &m_approachPage,
             &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
             &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
-            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage};
+            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage,
+            &m_routeSelectionPage, &m_secRouteSelectionPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -140,6 +141,11 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secInit2Page.GetErrorText());
         return false;
     }
+    m_secRouteSelectionBound = m_secRouteSelectionPage.Initialise(m_record, binding);
+    if (!m_secRouteSelectionBound) {
+        SetErrorText(m_secRouteSelectionPage.GetErrorText());
+        return false;
+    }
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage),
           static_cast<CMcduBasePage*>(&m_secClimbPage), static_cast<CMcduBasePage*>(&m_secCrzPage),
@@ -182,6 +188,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
     NoteBinding(m_reportPage.Initialise(m_record, binding), m_reportPage, ok);
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
+    NoteBinding(m_routeSelectionPage.Initialise(m_record, binding), m_routeSelectionPage, ok);
     NoteBinding(m_init2Page.Initialise(m_record, binding), m_init2Page, ok);
     NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
     NoteBinding(m_cmsWaypointPage.Initialise(m_record, binding), m_cmsWaypointPage, ok);
@@ -373,6 +380,13 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecInitA:
         next = m_secInitBound ? m_secInitPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CRouteSelectionPage::kPageId:
+        next = m_routeSelectionPage.Update(key, scratchpad, id);
+        break;
+    case CRouteSelectionPage::kSecPageId:
+        next = m_secRouteSelectionBound ? m_secRouteSelectionPage.Update(key, scratchpad, id)
+                                        : m_testPage.Update(id);
         break;
     case McduPageId::kInitB:
         next = m_init2Page.Update(key, scratchpad, id);

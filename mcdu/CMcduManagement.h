@@ -32,6 +32,7 @@
 #include "mcdu/pages/CReportPage.h"
 #include "mcdu/pages/CRtaPage.h"
 #include "mcdu/pages/CStatusPage.h"
+#include "mcdu/pages/CRouteSelectionPage.h"
 #include "mcdu/pages/CStoredDataPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
@@ -101,7 +102,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 56> AllPages();
+    std::array<CMcduBasePage*, 58> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -147,6 +148,9 @@ private:
     CNavAidData m_navAidData;
     CRunwayData m_runwayData;
     CRouteData m_routeData;
+    CRouteSelectionPage m_routeSelectionPage;
+    CRouteSelectionPage m_secRouteSelectionPage; // bound to the secondary plan
+    bool m_secRouteSelectionBound = false;
     CPositionMonPage m_positionMonPage;
     CIrsMonPage m_irsMonPage;
     CIrsPage m_irsPage;
