@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 59> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 61> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -96,7 +96,9 @@ std::array<CMcduBasePage*, 59> CMcduManagement::AllPages()
             &m_rtaPage,
             &m_fltPlanSavePage,
             &m_secIndexPage,
-            &m_etpPage};
+            &m_etpPage,
+            &m_routeSelectionPage,
+            &m_secRouteSelectionPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -185,6 +187,11 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secInit2Page.GetErrorText());
         return false;
     }
+    m_secRouteSelectionBound = m_secRouteSelectionPage.Initialise(m_record, binding);
+    if (!m_secRouteSelectionBound) {
+        SetErrorText(m_secRouteSelectionPage.GetErrorText());
+        return false;
+    }
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage),
           static_cast<CMcduBasePage*>(&m_secClimbPage), static_cast<CMcduBasePage*>(&m_secCrzPage),
@@ -238,6 +245,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
     NoteBinding(m_reportPage.Initialise(m_record, binding), m_reportPage, ok);
     NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
+    NoteBinding(m_routeSelectionPage.Initialise(m_record, binding), m_routeSelectionPage, ok);
     NoteBinding(m_init2Page.Initialise(m_record, binding), m_init2Page, ok);
     NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
     NoteBinding(m_cmsWaypointPage.Initialise(m_record, binding), m_cmsWaypointPage, ok);
@@ -431,6 +439,13 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kSecInitA:
         next = m_secInitBound ? m_secInitPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CRouteSelectionPage::kPageId:
+        next = m_routeSelectionPage.Update(key, scratchpad, id);
+        break;
+    case CRouteSelectionPage::kSecPageId:
+        next = m_secRouteSelectionBound ? m_secRouteSelectionPage.Update(key, scratchpad, id)
+                                        : m_testPage.Update(id);
         break;
     case McduPageId::kInitB:
         next = m_init2Page.Update(key, scratchpad, id);

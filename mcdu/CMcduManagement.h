@@ -32,6 +32,7 @@
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CReportPage.h"
+#include "mcdu/pages/CRouteSelectionPage.h"
 #include "mcdu/pages/CRtaPage.h"
 #include "mcdu/pages/CSecIndexPage.h"
 #include "mcdu/pages/CStatusPage.h"
@@ -104,7 +105,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 59> AllPages();
+    std::array<CMcduBasePage*, 61> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -152,6 +153,9 @@ private:
     CNavAidData m_navAidData;
     CRunwayData m_runwayData;
     CRouteData m_routeData;
+    CRouteSelectionPage m_routeSelectionPage;
+    CRouteSelectionPage m_secRouteSelectionPage; // bound to the secondary plan
+    bool m_secRouteSelectionBound = false;
     CPositionMonPage m_positionMonPage;
     CIrsMonPage m_irsMonPage;
     CIrsPage m_irsPage;

@@ -3,6 +3,7 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "mcdu/pages/CRouteSelectionPage.h"
 #include "navdata/CRouteManager.h"
 #include "platform/ProgramPaths.h"
 
@@ -384,7 +385,23 @@ bool CInitPage::LoadCompanyRouteFile()
     SetMcduDisplayFlag(m_side, 1);
     const char* folder = m_record != nullptr ? m_record->paths.companyRoutes : "";
     m_companyRoutes.SetDirectory(folder);
-    const char* title = m_companyRoutes.FindRoute(d.CompanyRoute.text);
+    // A name is looked up among the FROM/TO pair's routes first: several pairs
+    // may have a route of the same name.
+    const char* title = nullptr;
+    if (d.FromTo.entered) {
+        char origin[5] = {};
+        char destination[5] = {};
+        CRouteSelectionPage::SplitCityPair(d.FromTo.text, origin, destination);
+        m_companyRoutes.ListCityPairRoutes({origin, destination, 0, nullptr});
+        for (int i = 0; i < m_companyRoutes.GetNumberOfEntries() && title == nullptr; ++i) {
+            if (MatchIgnoringSpaces(m_companyRoutes.GetEntry(i)->routeName, d.CompanyRoute.text)) {
+                title = m_companyRoutes.GetEntry(i)->fileTitle;
+            }
+        }
+    }
+    if (title == nullptr) {
+        title = m_companyRoutes.FindRoute(d.CompanyRoute.text);
+    }
     char path[sizeof m_record->paths.companyRoutes + 32];
     BoundedFormat(path, static_cast<int>(sizeof path), "%s\\%s.Flp", folder, title != nullptr ? title : "");
     char localPath[sizeof path];

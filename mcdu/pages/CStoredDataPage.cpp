@@ -4,6 +4,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/McduUnits.h"
+#include "mcdu/pages/CRouteSelectionPage.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -464,9 +465,7 @@ void CRouteData::ListCityPair()
     m_routeLineCount = 0;
     char origin[5] = {};
     char destination[5] = {};
-    CopyTextN(origin, d.RTE_FROM_TO.text, 4);
-    if (const char* slash = std::strchr(d.RTE_FROM_TO.text, '/'))
-        CopyTextN(destination, slash + 1, 4);
+    CRouteSelectionPage::SplitCityPair(d.RTE_FROM_TO.text, origin, destination);
     m_companyRoute.SetDirectory(RouteFolder());
     const int count =
         m_companyRoute.ListCityPairRoutes({origin, destination, kMaxCityPairRoutes, m_cityPairs});
