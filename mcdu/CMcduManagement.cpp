@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 57> CMcduManagement::AllPages()
 {
     return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
             &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
@@ -51,7 +51,8 @@ std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
             &m_gpsPage,         &m_desPage,           &m_secDesPage,         &m_approachPage,
             &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
             &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
-            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage};
+            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage,
+            &m_fixInfoPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -189,6 +190,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
     NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
     NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
+    NoteBinding(m_fixInfoPage.Initialise(m_record, binding), m_fixInfoPage, ok);
     NoteBinding(m_climbPage.Initialise(m_record, binding), m_climbPage, ok);
     NoteBinding(m_crzPage.Initialise(m_record, binding), m_crzPage, ok);
     for (CMcduBasePage* page :
@@ -436,6 +438,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kRadioNav:
         next = m_radNavPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kFixInfo:
+        next = m_fixInfoPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kClimb:
         next = m_climbPage.Update(key, scratchpad, id);

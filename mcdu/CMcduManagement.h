@@ -28,6 +28,7 @@
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CPositionMonPage.h"
 #include "mcdu/pages/CProgressPage.h"
+#include "mcdu/pages/CFixInfoPage.h"
 #include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "mcdu/pages/CRtaPage.h"
@@ -101,7 +102,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 56> AllPages();
+    std::array<CMcduBasePage*, 57> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -156,6 +157,7 @@ private:
     CTakeOffPage m_takeOffPage;
     CTakeOffPage m_secTakeOffPage;
     CRadNavPage m_radNavPage;
+    CFixInfo m_fixInfoPage;
     CClimbPage m_climbPage;
     CClimbPage m_secClimbPage;
     CCrzPage m_crzPage;
