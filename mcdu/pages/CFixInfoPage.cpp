@@ -303,7 +303,7 @@ void CFixInfo::EnterRefFix(const char* text)
     AirportRecord airport{};
     CAirportManager& airports = m_airports != nullptr ? *m_airports : m_airportLookUp;
     if (airports.GetAirportByIdent(text, &airport)) {
-        BoundedCopy(entry.ReferenceEntry.text, text, static_cast<int>(sizeof entry.ReferenceEntry.text));
+        BoundedCopy(m_pendingIdent, text, static_cast<int>(sizeof m_pendingIdent));
         entry.ReferenceLatitude = airport.latitude;
         entry.ReferenceLongitude = airport.longitude;
         SetRefFix(kAirportIndex);
@@ -321,7 +321,8 @@ void CFixInfo::EnterRefFix(const char* text)
         ShowNotInDataBase(text);
         return;
     }
-    BoundedCopy(entry.ReferenceEntry.text, text, static_cast<int>(sizeof entry.ReferenceEntry.text));
+    // The ident becomes the entry with the fix it names; a cancelled choice keeps the old one.
+    BoundedCopy(m_pendingIdent, text, static_cast<int>(sizeof m_pendingIdent));
     if (count == 1) {
         SetRefFix(m_candidates[0]);
         return;
@@ -334,6 +335,8 @@ void CFixInfo::SetRefFix(int index)
 {
     FixInfoRecord& entry = Entry();
     entry.ReferenceIndex = index;
+    BoundedCopy(entry.ReferenceEntry.text, m_pendingIdent,
+                static_cast<int>(sizeof entry.ReferenceEntry.text));
     entry.ReferenceEntry.entered = true;
     entry.ReferenceEntry.changed = true;
     entry.AbeamLatitude = kNoAbeamLatitude;

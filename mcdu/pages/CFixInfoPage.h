@@ -54,6 +54,7 @@ private:
     bool m_choosing = false;
     int m_chosenIndex = CChooseNavAidPage::kNoChoice;
     int m_candidates[CChooseNavAidPage::kCandidates];
+    char m_pendingIdent[sizeof FmcTextEntry::text] = {}; // the ident entered for the fix being set
     bool m_abeamFound[2] = {};
     bool m_abeamInserted[2] = {};
     bool m_crossingFound[2][kRadials] = {};

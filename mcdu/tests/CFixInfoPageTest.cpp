@@ -248,6 +248,8 @@ TEST_F(FixInfoPageTest, a_cancelled_choice_keeps_the_fix_and_inserts_nothing)
     EXPECT_EQ(manager->GetCurrentPageId(), kFixInfo);
     EXPECT_EQ(Entry().ReferenceIndex, dty);
     EXPECT_EQ(Entry().ReferenceLatitude, Navaid(dty).latitude);
+    EXPECT_STREQ(Entry().ReferenceEntry.text, "DTY");
+    EXPECT_EQ(Text(2), "DTY                     ");
     EXPECT_EQ(Names(), plan);
     EXPECT_EQ(std::memcmp(&nd, &Nd(), sizeof nd), 0);
     EXPECT_EQ(Text(0).substr(4, 16), "FIX INFO     1/2");
