@@ -442,7 +442,8 @@ void CFixInfo::InsertPoint(int point, double latitude, double longitude, const c
         nd.radialIds[point - 1] = static_cast<std::uint16_t>(id);
     nd.kind = static_cast<std::uint8_t>(ReferenceKind(entry));
     std::memset(nd.ident, 0, sizeof nd.ident);
-    std::strncpy(nd.ident, entry.ReferenceEntry.text, sizeof nd.ident);
+    const std::size_t length = strnlen(entry.ReferenceEntry.text, sizeof nd.ident);
+    std::memcpy(nd.ident, entry.ReferenceEntry.text, length);
 }
 
 int CFixInfo::ReferenceKind(const FixInfoRecord& entry) const

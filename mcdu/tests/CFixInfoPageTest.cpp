@@ -413,7 +413,7 @@ TEST_F(FixInfoPageTest, predictions_run_on_from_the_leg_start_within_its_target_
         const FixInfoPoint& point = Entry().Points[1];
         ASSERT_TRUE(point.valid);
         const int t = static_cast<int>(point.distanceAlongLeg / start->GetTgtVtasOrDefault());
-        char utc[8];
+        char utc[16];
         std::snprintf(utc, sizeof utc, "%02d%02d", (36000 + t) / 3600, (36000 + t) / 60 % 60);
         EXPECT_EQ(Text(4).substr(9, 4), utc);
         EXPECT_EQ(Text(4).substr(19, 5), c.altitude);
