@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 61> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 62> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -98,7 +98,8 @@ std::array<CMcduBasePage*, 61> CMcduManagement::AllPages()
             &m_secIndexPage,
             &m_etpPage,
             &m_routeSelectionPage,
-            &m_secRouteSelectionPage};
+            &m_secRouteSelectionPage,
+            &m_fixInfoPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -253,6 +254,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
     NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
     NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
+    NoteBinding(m_fixInfoPage.Initialise(m_record, binding), m_fixInfoPage, ok);
     NoteBinding(m_climbPage.Initialise(m_record, binding), m_climbPage, ok);
     NoteBinding(m_crzPage.Initialise(m_record, binding), m_crzPage, ok);
     NoteBinding(m_etpPage.Initialise(m_record, binding), m_etpPage, ok);
@@ -518,6 +520,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kRadioNav:
         next = m_radNavPage.Update(key, scratchpad, id);
+        break;
+    case McduPageId::kFixInfo:
+        next = m_fixInfoPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kClimb:
         next = m_climbPage.Update(key, scratchpad, id);

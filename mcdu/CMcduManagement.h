@@ -17,6 +17,7 @@
 #include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CDesPage.h"
 #include "mcdu/pages/CEquiTimePointPage.h"
+#include "mcdu/pages/CFixInfoPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
@@ -105,7 +106,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 61> AllPages();
+    std::array<CMcduBasePage*, 62> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -165,6 +166,7 @@ private:
     CTakeOffPage m_takeOffPage;
     CTakeOffPage m_secTakeOffPage;
     CRadNavPage m_radNavPage;
+    CFixInfo m_fixInfoPage;
     CClimbPage m_climbPage;
     CClimbPage m_secClimbPage;
     CCrzPage m_crzPage;

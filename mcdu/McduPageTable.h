@@ -30,6 +30,7 @@ constexpr int kWind = 25;       // the wind pages' base page
 constexpr int kDataIndex2 = 29; // DATA INDEX 2/2
 constexpr int kNoFunction = 41; // also 57, 58 and 97
 constexpr int kFuelPred = 42;
+constexpr int kFixInfo = 45; // FIX INFO of the active plan
 constexpr int kReport = 47; // REPORT, from PROG
 constexpr int kCmsFlight = 48;
 constexpr int kCmsFmgs = 49;

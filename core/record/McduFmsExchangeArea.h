@@ -36,7 +36,24 @@ struct NdWaypointTransfer
     std::int32_t typeCode;       // +92 waypoint type (active plan) or secondary code
     std::uint8_t displayBlock[64]; // +96 hold display block or the runway's two positions
 };
+
+// FIX INFO for the navigation display: the reference fix of one sub-page and the
+// ids of the points inserted from it.
+struct FixInfoNdArea
+{
+    static constexpr std::size_t kSize = 28;
+
+    std::uint8_t inserted;      // +0 1 when a point of this fix has been inserted
+    std::uint8_t kind;          // +1 8 an airport, else the waypoint look-up's kind
+    char ident[10];             // +2
+    float longitude;            // +12 degrees
+    float latitude;             // +16 degrees
+    std::uint16_t abeamId;      // +20 unique id of the inserted abeam point
+    std::uint16_t radialIds[3]; // +22 unique ids of the inserted crossing points
+};
 #pragma pack(pop)
+
+static_assert(sizeof(FixInfoNdArea) == FixInfoNdArea::kSize);
 
 ZZ_RECORD_BLOCK(NdWaypointTransfer);
 ZZ_BLOCK_FIELD(NdWaypointTransfer, ident, 4);
@@ -171,7 +188,10 @@ struct McduFmsExchangeArea
     float levelOffLatitude;   // +66628 91 when none
     float levelOffLongitude;  // +66632 181 when none
     std::int32_t levelOffKind; // +66636 2 when none
-    std::uint8_t reserved_66640[48];
+    std::uint8_t fixInfoSubPage; // +66640 1 or 2: the FIX INFO sub-page of the block below
+    std::uint8_t reserved_66641[7];
+    FixInfoNdArea fixInfoNd; // +66648 copied by the display into the slot of that sub-page
+    std::uint8_t reserved_66676[12];
     std::uint16_t ndWaypointCount; // +66688 active count + secondary count
     std::int16_t planReference[2]; // +66690 PLAN reference value of side 0 and 1
     std::uint8_t reserved_66694[2];
@@ -356,6 +376,14 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference, 66690);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockUtcText, 67419);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoSubPage, 66640);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd, 66648);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd.kind, 66649);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd.ident, 66650);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd.longitude, 66660);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd.latitude, 66664);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd.abeamId, 66668);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd.radialIds, 66670);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, gearLamps, 67332);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, gearDownCommandFlag, 67352);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, gearUpCommandFlag, 67353);
