@@ -219,6 +219,27 @@ TEST_F(ShowFlightPlan, speeds_show_ditto_dashes_constraints_and_the_pseudo_point
     }
 }
 
+TEST_F(ShowFlightPlan, altitudes_show_feet_flight_levels_ditto_and_the_acceleration_altitude)
+{
+    constexpr double kFoot = 0.3048;
+    NorthboundPlan({{"EGCC", RUNWAY_WAYPOINT}, {"TO", STANDARD_WAYPOINT}, {"A", STANDARD_WAYPOINT},
+                    {"B", STANDARD_WAYPOINT}, {"ACC", CLB_ACCELL_WAYPOINT}, {"C", STANDARD_WAYPOINT},
+                    {"D", STANDARD_WAYPOINT}});
+    Block().TransitionAltitude = 6000 * kFoot;
+    Block().ArrivalTransitionAltitude = 6000 * kFoot;
+    Block().ClbAccelAltitude = 1500 * kFoot;
+    plan.At(2)->SetEstimatedAlt(35000 * kFoot);
+    plan.At(3)->SetEstimatedAlt(35000 * kFoot);
+    plan.At(5)->SetTgtAlt(35000 * kFoot, AT_ALT);
+    plan.At(6)->SetTgtAlt(5000 * kFoot, AT_ALT);
+    Show({2, 3, 4, 5, 6});
+    const char* expected[] = {"-----|GGGGG", "  \"  |GGGG.", " 1500|GGGGG", "FL350|MMMMM", " 5000|MMMMM"};
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Cells(Data(row), 19, 5), expected[row]);
+    }
+}
+
 TEST_F(ShowFlightPlan, a_hold_line_shows_its_state_speed_label_and_inbound_course)
 {
     NorthboundPlan({{"EGCC", RUNWAY_WAYPOINT}, {"TO", STANDARD_WAYPOINT}, {"OCK", HOLD_WAYPOINT},
