@@ -777,6 +777,13 @@ struct FmcSharedData
     // FLT PLAN SAVE page work area
     FmcTextEntry SavePlanName;    // the name to save under
     FmcTextEntry SavePlanRequest; // select entry: a save is asked for
+    // F-PLN line renderer
+    int FplnTopSlot;            // slot on the first F-PLN line; -1 from the DIR TO page
+    char FromSequencedTime[25]; // time text of the last sequenced waypoint
+    double ClbAccelSpeed;       // m/s, at the climb acceleration point
+    double DesDecelSpeed;       // m/s, at the descent deceleration point
+    double ClbAccelAltitude;    // m
+    double DesDecelAltitude;    // m
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;
