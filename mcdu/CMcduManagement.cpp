@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 58> CMcduManagement::AllPages()
 {
     return {&m_topPage,         &m_testPage,          &m_notYetDonePage,     &m_menuPage,
             &m_noFunctionPage,  &m_progressPage,      &m_initPage,           &m_secInitPage,
@@ -51,7 +51,8 @@ std::array<CMcduBasePage*, 56> CMcduManagement::AllPages()
             &m_gpsPage,         &m_desPage,           &m_secDesPage,         &m_approachPage,
             &m_secApproachPage, &m_goAroundPage,      &m_secGoAroundPage,    &m_windPage,
             &m_windClimbPage,   &m_secWindClimbPage,  &m_windDescentPage,    &m_secWindDescentPage,
-            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage};
+            &m_windCruisePage,  &m_secWindCruisePage, &m_windHistoryPage,    &m_rtaPage,
+            &m_alternatePage,   &m_secAlternatePage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -160,6 +161,11 @@ bool CMcduManagement::BindSecPages()
         }
     }
     m_secWindBound = true;
+    m_secAlternateBound = m_secAlternatePage.Initialise(m_record, binding);
+    if (!m_secAlternateBound) {
+        SetErrorText(m_secAlternatePage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -200,6 +206,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_desPage.Initialise(m_record, binding), m_desPage, ok);
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
+    NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -493,6 +500,14 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kRta:
         next = m_rtaPage.Update(key, scratchpad, id);
+        break;
+    case CAlternatePage::kPageId:
+        next = m_alternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId());
+        break;
+    case CAlternatePage::kSecPageId:
+        next = m_secAlternateBound
+                   ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
+                   : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -8,6 +8,7 @@
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CAlternatePage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CClimbPage.h"
@@ -101,7 +102,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 56> AllPages();
+    std::array<CMcduBasePage*, 58> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     void DispatchPage(int key, const char* scratchpad);
@@ -177,6 +178,9 @@ private:
     bool m_secWindBound = false; // the three SEC WIND pages
     CWindHistoryPage m_windHistoryPage;
     CRtaPage m_rtaPage;
+    CAlternatePage m_alternatePage;
+    CAlternatePage m_secAlternatePage; // bound to the secondary plan
+    bool m_secAlternateBound = false;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
