@@ -253,6 +253,14 @@ struct AlternateEntry
     double elevation;       // m
 };
 
+// The alternate the ALTERNATE page selected, with the one selected before it.
+struct SelectedAlternate
+{
+    AlternateEntry previous;
+    AlternateEntry selected;
+    std::uint16_t slot; // 0..6
+};
+
 // The performance-interface area at the end of the block.
 struct FmcPerformanceArea
 {
@@ -753,6 +761,13 @@ struct FmcSharedData
     FmcValueEntry TripWind;      // m/s, positive tail wind
     int AltnFlightTime;          // s, destination to alternate
     double AltnFuel;             // t, destination to alternate
+    // ALTERNATE page work area; the alternate fuel is AltnFuel
+    SelectedAlternate SelectedAltn;
+    std::uint16_t PreviousAltnIndex; // slot selected before AltnAirportIndex
+    char AltnDestinationIdent[6];
+    bool AltnPageInitialised;
+    bool AltnCompanyRouteRequest; // an alternate company route is to be loaded
+    char AltnCompanyRouteName[24];
     // PERF pages work area
     bool SpeedModeManaged;                 // the FCU speed is managed
     float FcuSelectedSpeed;                // m/s, copy of the FMS input

@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 62> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -99,7 +99,9 @@ std::array<CMcduBasePage*, 62> CMcduManagement::AllPages()
             &m_etpPage,
             &m_routeSelectionPage,
             &m_secRouteSelectionPage,
-            &m_fixInfoPage};
+            &m_fixInfoPage,
+            &m_alternatePage,
+            &m_secAlternatePage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -219,6 +221,11 @@ bool CMcduManagement::BindSecPages()
         return false;
     }
     LinkSecIndexPage();
+    m_secAlternateBound = m_secAlternatePage.Initialise(m_record, binding);
+    if (!m_secAlternateBound) {
+        SetErrorText(m_secAlternatePage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -267,6 +274,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_desPage.Initialise(m_record, binding), m_desPage, ok);
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
+    NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -580,6 +588,14 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case McduPageId::kRta:
         next = m_rtaPage.Update(key, scratchpad, id);
+        break;
+    case CAlternatePage::kPageId:
+        next = m_alternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId());
+        break;
+    case CAlternatePage::kSecPageId:
+        next = m_secAlternateBound
+                   ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
+                   : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -8,6 +8,7 @@
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CAlternatePage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CClimbPage.h"
@@ -106,7 +107,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 62> AllPages();
+    std::array<CMcduBasePage*, 64> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -192,6 +193,9 @@ private:
     CSecondaryTop m_secIndexPage; // bound to the secondary plan
     bool m_secIndexBound = false;
     CEquiTimePointPage m_etpPage;
+    CAlternatePage m_alternatePage;
+    CAlternatePage m_secAlternatePage; // bound to the secondary plan
+    bool m_secAlternateBound = false;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

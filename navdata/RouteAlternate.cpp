@@ -77,7 +77,9 @@ int CRouteManager::InsertAltRouteWayPoint(int slot, int databaseIndex)
         return -1;
     }
     waypoint record{};
-    BoundedCopy(record.ident, navaid.ident, sizeof record.ident);
+    // A fix has its ident in the record's name.
+    const bool fix = databaseIndex >= WayPointManager::kFixIndexBase;
+    BoundedCopy(record.ident, fix ? navaid.name : navaid.ident, sizeof record.ident);
     record.latitude = navaid.latitude;
     record.longitude = navaid.longitude;
     m_log.WriteFormatted("CRouteManager::InsertAltRouteWayPoint->Inserting Alt Wpt %s at slot %d",

@@ -168,7 +168,9 @@ TEST_F(AlternateRoute, alternate_route_points_come_from_the_database_or_not_at_a
     ASSERT_TRUE(database.GetRecord(WayPointManager::kFixIndexBase + 10, &navaid));
     const int place = route->GetAlternateSlot();
     EXPECT_GE(route->InsertAltRouteWayPoint(place, WayPointManager::kFixIndexBase + 10), 0);
-    EXPECT_STREQ(At(place)->GetName(), navaid.ident);
+    // A fix's ident is its record's name.
+    ASSERT_STRNE(navaid.name, "");
+    EXPECT_STREQ(At(place)->GetName(), navaid.name);
     EXPECT_EQ(At(place)->GetType(), ALTN_ROUTE_WAYPOINT);
     EXPECT_DOUBLE_EQ(At(place)->GetLatitude(), navaid.latitude);
 
