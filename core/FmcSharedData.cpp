@@ -56,8 +56,6 @@ void RefreshFmsInputs(FmcSharedData& block, const FmsOutputArea& inputs)
     block.WindDirection = inputs.windDirection;
     block.WindSpeed = inputs.windSpeed;
     block.FcuAltitude = inputs.fcuSelectedAltitude;
-    block.FcuSelectedSpeed = inputs.fcuSelectedSpeed;
-    block.FcuSelectedMach = inputs.fcuMachTarget;
     for (int i = 0; i < 3; ++i) {
         const FmsIrsBlock& from = inputs.irs[i];
         FmcIrsRecord& to = block.IrsData[i];

@@ -770,8 +770,6 @@ struct FmcSharedData
     char AltnCompanyRouteName[24];
     // PERF pages work area
     bool SpeedModeManaged;                 // the FCU speed is managed
-    float FcuSelectedSpeed;                // m/s, copy of the FMS input
-    float FcuSelectedMach;                 // copy of the FMS input
     bool ArrivalTransitionAltitudeEntered; // the pilot changed it on PERF APPR
     FmcInsertedName ApprInserted;          // the inserted approach, shown as FINAL
     // Stored-data and monitor pages work area

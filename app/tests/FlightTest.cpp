@@ -2036,11 +2036,12 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     // The test pilot holds the level and the wings level while the pages are worked.
     PilotInputArea& pilot = r->pilotInputs;
     double level = a.altitude;
-    framePilot = [&] {
+    const auto holdLevel = [&] {
         pilot.rollInput = std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
         pilot.pitchInput =
             std::clamp(2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
     };
+    framePilot = holdLevel;
     for (int s = 0; s < 30 && block.FmsPhase != 4; ++s) {
         RunSeconds(1.0);
     }
@@ -2101,11 +2102,7 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     ASSERT_NO_FATAL_FAILURE(TrimmedReposition(29000.0 * 0.3048, 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
     level = a.altitude;
-    framePilot = [&] {
-        pilot.rollInput = std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-        pilot.pitchInput =
-            std::clamp(2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
-    };
+    framePilot = holdLevel;
     for (int s = 0; s < 60 && block.FmsPhase != 5; ++s) {
         RunSeconds(1.0);
     }

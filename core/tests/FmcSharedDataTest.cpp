@@ -144,8 +144,8 @@ TEST(FmcSharedData, fms_inputs_reach_the_route_managers_view)
     EXPECT_DOUBLE_EQ(block->WindDirection, 270.0);
     EXPECT_DOUBLE_EQ(block->WindSpeed, 12.0);
     EXPECT_EQ(block->FcuAltitude, 350);
-    EXPECT_FLOAT_EQ(block->FcuSelectedSpeed, 128.6f);
-    EXPECT_FLOAT_EQ(block->FcuSelectedMach, 0.78f);
+    EXPECT_FLOAT_EQ(block->FmsInputs.fcuSelectedSpeed, 128.6f);
+    EXPECT_FLOAT_EQ(block->FmsInputs.fcuMachTarget, 0.78f);
     EXPECT_FALSE(block->IrsData[0].nav);
     EXPECT_TRUE(block->IrsData[1].nav);
     EXPECT_TRUE(block->IrsData[1].trackValid);

@@ -170,9 +170,9 @@ void CDesPage::ShowSelectedSpeed()
     char text[McduTextRecord::kTextSize];
     // Rounded: the FCU speed in knots comes back from its conversion to m/s as it was set.
     BoundedFormat(text, sizeof text, "%3d",
-                  TruncatedInt(d.FcuSelectedSpeed * McduUnits::kMetresPerSecondToKnots + 0.5));
+                  TruncatedInt(d.FmsInputs.fcuSelectedSpeed * McduUnits::kMetresPerSecondToKnots + 0.5));
     SendText(McduText(text, kCyan, false, 3, 0));
-    BoundedFormat(text, sizeof text, "/.%2d", TruncatedInt(d.FcuSelectedMach * 100.0));
+    BoundedFormat(text, sizeof text, "/.%2d", TruncatedInt(d.FmsInputs.fcuMachTarget * 100.0));
     SendText(McduText(text, kCyan, false, 3, 4));
 }
 

@@ -55,8 +55,8 @@ TEST_F(DesPageTest, the_descent_shows_expedite_the_selected_speed_and_the_activa
 {
     active->FmsPhase = 5;
     active->SpeedModeManaged = false;
-    active->FcuSelectedSpeed = static_cast<float>(109.0 * kKnot); // 108.99 kt after the conversions
-    active->FcuSelectedMach = 0.785f;
+    active->FmsInputs.fcuSelectedSpeed = static_cast<float>(109.0 * kKnot); // 108.99 kt after the conversions
+    active->FmsInputs.fcuMachTarget = 0.785f;
     Step();
     EXPECT_EQ(Line(0), "           DES          |gggggggggggggggggggggggg");
     EXPECT_EQ(Text(2).substr(0, 8), "SELECTED");
