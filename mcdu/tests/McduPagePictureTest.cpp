@@ -119,4 +119,15 @@ TEST_F(McduPagePicture, radio_nav_with_a_tuned_vor_and_ils)
     ExpectScreen("mcdu_radio_nav_tuned");
 }
 
+TEST_F(McduPagePicture, duplicate_names_for_bnn_from_radio_nav)
+{
+    active->PresentLatitude = 53.347141;
+    active->PresentLongitude = -2.283954;
+    PressFunctionKey(McduKeyRecord::kRadNav);
+    Enter(k1L, "BNN");
+    Step();
+    ASSERT_EQ(Text(0), "     DUPLICATE NAMES    ");
+    ExpectScreen("mcdu_duplicate_names_bnn");
+}
+
 } // namespace
