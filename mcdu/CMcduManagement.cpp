@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 66> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 68> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -103,7 +103,9 @@ std::array<CMcduBasePage*, 66> CMcduManagement::AllPages()
             &m_alternatePage,
             &m_secAlternatePage,
             &m_fromLatRevPage,
-            &m_secFromLatRevPage};
+            &m_secFromLatRevPage,
+            &m_holdPage,
+            &m_secHoldPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -228,11 +230,14 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secAlternatePage.GetErrorText());
         return false;
     }
-    m_secLatRevBound = m_secFromLatRevPage.Initialise(m_record, binding);
-    if (!m_secLatRevBound) {
-        SetErrorText(m_secFromLatRevPage.GetErrorText());
-        return false;
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_secFromLatRevPage), static_cast<CMcduBasePage*>(&m_secHoldPage)}) {
+        if (!page->Initialise(m_record, binding)) {
+            SetErrorText(page->GetErrorText());
+            return false;
+        }
     }
+    m_secLatRevBound = true;
     return true;
 }
 
@@ -283,6 +288,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
     NoteBinding(m_fromLatRevPage.Initialise(m_record, binding), m_fromLatRevPage, ok);
+    NoteBinding(m_holdPage.Initialise(m_record, binding), m_holdPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -613,6 +619,12 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case CFromLatRevPage::kSecPageId:
         next = m_secLatRevBound ? m_secFromLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CHoldPage::kPageId:
+        next = m_holdPage.Update(key, scratchpad, id);
+        break;
+    case CHoldPage::kSecPageId:
+        next = m_secLatRevBound ? m_secHoldPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

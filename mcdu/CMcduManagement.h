@@ -22,6 +22,7 @@
 #include "mcdu/pages/CFltPlanSavePage.h"
 #include "mcdu/pages/CFromLatRevPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
+#include "mcdu/pages/CHoldPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
@@ -108,7 +109,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 66> AllPages();
+    std::array<CMcduBasePage*, 68> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -199,7 +200,9 @@ private:
     bool m_secAlternateBound = false;
     CFromLatRevPage m_fromLatRevPage;
     CFromLatRevPage m_secFromLatRevPage; // bound to the secondary plan
-    bool m_secLatRevBound = false; // the SEC LAT REV FROM page
+    CHoldPage m_holdPage;
+    CHoldPage m_secHoldPage; // bound to the secondary plan
+    bool m_secLatRevBound = false; // the SEC LAT REV FROM and SEC HOLD pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
