@@ -797,6 +797,12 @@ struct FmcSharedData
     double DesDecelSpeed;       // m/s, at the descent deceleration point
     double ClbAccelAltitude;    // m
     double DesDecelAltitude;    // m
+    // LAT REV FROM and HOLD pages work area; the offset in force is OffsetActive and OffsetValue
+    int LatRevSlot;             // slot of the waypoint under lateral revision, set by the F-PLN page
+    bool OffsetPending;         // an entered offset waits for INSERT or ERASE
+    bool OffsetPreviousSaved;   // the active offset it replaces can be restored
+    char OffsetText[4];         // the offset as entered: side letter and digits
+    char OffsetPreviousText[4]; // the text of the replaced offset
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

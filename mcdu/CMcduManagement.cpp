@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 68> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -101,7 +101,11 @@ std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
             &m_secRouteSelectionPage,
             &m_fixInfoPage,
             &m_alternatePage,
-            &m_secAlternatePage};
+            &m_secAlternatePage,
+            &m_fromLatRevPage,
+            &m_secFromLatRevPage,
+            &m_holdPage,
+            &m_secHoldPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -226,6 +230,14 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secAlternatePage.GetErrorText());
         return false;
     }
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_secFromLatRevPage), static_cast<CMcduBasePage*>(&m_secHoldPage)}) {
+        if (!page->Initialise(m_record, binding)) {
+            SetErrorText(page->GetErrorText());
+            return false;
+        }
+    }
+    m_secLatRevBound = true;
     return true;
 }
 
@@ -275,6 +287,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
+    NoteBinding(m_fromLatRevPage.Initialise(m_record, binding), m_fromLatRevPage, ok);
+    NoteBinding(m_holdPage.Initialise(m_record, binding), m_holdPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -397,6 +411,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     }
 
     m_rtaPage.CheckRta();
+    // A direct-to ends an offset.
+    if (m_fmcData->DirToDone && m_fmcData->OffsetActive)
+        m_fromLatRevPage.CancelOffset();
 
     int& displayed = m_fmcData->DisplayedPageId[m_side];
     if (displayed != m_currentPageId)
@@ -596,6 +613,18 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         next = m_secAlternateBound
                    ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
                    : m_testPage.Update(id);
+        break;
+    case CFromLatRevPage::kPageId:
+        next = m_fromLatRevPage.Update(key, scratchpad, id);
+        break;
+    case CFromLatRevPage::kSecPageId:
+        next = m_secLatRevBound ? m_secFromLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CHoldPage::kPageId:
+        next = m_holdPage.Update(key, scratchpad, id);
+        break;
+    case CHoldPage::kSecPageId:
+        next = m_secLatRevBound ? m_secHoldPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

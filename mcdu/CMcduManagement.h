@@ -20,7 +20,9 @@
 #include "mcdu/pages/CEquiTimePointPage.h"
 #include "mcdu/pages/CFixInfoPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
+#include "mcdu/pages/CFromLatRevPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
+#include "mcdu/pages/CHoldPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
@@ -107,7 +109,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 64> AllPages();
+    std::array<CMcduBasePage*, 68> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -196,6 +198,11 @@ private:
     CAlternatePage m_alternatePage;
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
+    CFromLatRevPage m_fromLatRevPage;
+    CFromLatRevPage m_secFromLatRevPage; // bound to the secondary plan
+    CHoldPage m_holdPage;
+    CHoldPage m_secHoldPage; // bound to the secondary plan
+    bool m_secLatRevBound = false; // the SEC LAT REV FROM and SEC HOLD pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
