@@ -797,6 +797,9 @@ struct FmcSharedData
     double DesDecelSpeed;       // m/s, at the descent deceleration point
     double ClbAccelAltitude;    // m
     double DesDecelAltitude;    // m
+    // LAT REV pages work area
+    int LatRevSlot;          // slot of the waypoint under lateral revision, set by the F-PLN page
+    bool TemporaryRevision;  // a revision page made a temporary plan on the active side
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

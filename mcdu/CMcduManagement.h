@@ -23,6 +23,7 @@
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
+#include "mcdu/pages/CLatRevPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
 #include "mcdu/pages/CMcduPage.h"
 #include "mcdu/pages/CNearestAirportPage.h"
@@ -107,7 +108,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 64> AllPages();
+    std::array<CMcduBasePage*, 70> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -196,6 +197,13 @@ private:
     CAlternatePage m_alternatePage;
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
+    CLatRevPage m_latRevPage;
+    CLatRevPage m_secLatRevPage; // bound to the secondary plan
+    CStandardLatRevPage m_standardLatRevPage;
+    CStandardLatRevPage m_secStandardLatRevPage; // bound to the secondary plan
+    CDestinationLatRevPage m_destinationLatRevPage;
+    CDestinationLatRevPage m_secDestinationLatRevPage; // bound to the secondary plan
+    bool m_secLatRevBound = false;                     // the three SEC LAT REV pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
