@@ -298,6 +298,8 @@ int CStandardLatRevPage::OnKey(int key, int pageId)
 int CStandardLatRevPage::EnterNextWaypoint(int pageId)
 {
     const int slot = m_fmcData->LatRevSlot + 1;
+    if (slot <= 0)
+        return pageId; // nothing goes before the origin
     const char* text = m_scratchpad.text;
     m_entryType = GetEntryType(text);
     switch (m_entryType) {

@@ -2,7 +2,7 @@
 // and airports: their screens, links, NEXT WPT with the waypoint entry object
 // and DUPLICATE NAMES, NEW DEST, and refused entries that leave the plan alone.
 #include "mcdu/pages/CLatRevPage.h"
-#include "McduManagerFixture.h"
+#include "McduEntryFixture.h"
 #include "McduPageFixture.h"
 #include "core/RevisionRegistry.h"
 #include "navdata/CAirportManager.h"
@@ -58,18 +58,16 @@ int CandidateCount(const char* ident)
     return count;
 }
 
-class LatRevPageTest : public McduManagerFixture
+class LatRevPageTest : public McduEntryFixture
 {
 protected:
     void SetUp() override
     {
-        McduManagerFixture::SetUp();
+        McduEntryFixture::SetUp();
         CAirportManager::UnloadForTest();
         CAirportManager airports;
         ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str()))
             << airports.GetErrorText();
-        for (FmcSharedData* d : {active.get(), secondary.get()})
-            d->HelpText = &help;
         route->InitialiseRouteManagement(active.get(), &active->Perf);
         secondaryRoute->InitialiseRouteManagement(secondary.get(), &secondary->Perf);
         BuildPlan(*route, *active);
@@ -99,7 +97,6 @@ protected:
         block.LatRevSlot = 1;
     }
 
-    void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
     // The cells of a line from a column, as text, '|' and colour letters.
     std::string At(int index, int column, const std::string& text)
     {
@@ -120,13 +117,12 @@ protected:
         Type("");
         return manager->GetCurrentPageId();
     }
+    // The messages of both plans and the top-right light.
     void ForgetMessages()
     {
-        for (FmcSharedData* d : {active.get(), secondary.get()}) {
-            d->MessageRequest[0] = {};
-            d->MessageSlot[0] = {};
-        }
-        help = {};
+        McduEntryFixture::ForgetMessages();
+        secondary->MessageRequest[0] = {};
+        secondary->MessageSlot[0] = {};
         Screen().annunciators[1] = 0;
     }
     std::string Message() const
@@ -156,27 +152,6 @@ protected:
                 return r;
         return -1;
     }
-    // Copy of the block for the refused-entry checks.
-    std::unique_ptr<FmcSharedData> Snapshot() const
-    {
-        auto copy = std::make_unique<FmcSharedData>();
-        std::memcpy(static_cast<void*>(copy.get()), active.get(), sizeof(FmcSharedData));
-        return copy;
-    }
-    // True when only the scratchpad, the messages and the page bookkeeping differ.
-    bool Unchanged(FmcSharedData& before) const
-    {
-        const FmcSharedData& now = *active;
-        std::memcpy(before.MessageRequest, now.MessageRequest, sizeof now.MessageRequest);
-        std::memcpy(before.MessageSlot, now.MessageSlot, sizeof now.MessageSlot);
-        std::memcpy(before.ScratchpadText, now.ScratchpadText, sizeof now.ScratchpadText);
-        std::memcpy(before.DisplayedPageId, now.DisplayedPageId, sizeof now.DisplayedPageId);
-        std::memcpy(before.ClrAccepted, now.ClrAccepted, sizeof now.ClrAccepted);
-        before.HelpTextState = now.HelpTextState;
-        return std::memcmp(&before, &now, sizeof(FmcSharedData)) == 0;
-    }
-
-    FmcHelpText help{};
 };
 
 // Non-blank cells of a line are white: small on a label, large on a data line.
@@ -579,6 +554,43 @@ TEST(WayPointEntryVersion, the_entry_registers_its_two_revision_strings)
     listing << in.rdbuf();
     EXPECT_NE(listing.str().find("WayPointEntry.cpp"), std::string::npos) << listing.str();
     EXPECT_NE(listing.str().find("WayPointEntry.h"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LatRevPageTest, place_entries_of_next_wpt_build_their_pilot_waypoints)
+{
+    struct Case
+    {
+        const char* text;
+        int next;
+        const char* prefix; // name of the waypoint after HON
+    };
+    const Case cases[] = {
+        {"OCK/090/10", kFpln, "PBD"},
+        {"DTY/10", kStandard, "PD"}, // a P/D stays on the page
+    };
+    for (const Case& c : cases) {
+        ClearFmcMainPart(*active);
+        active->HelpText = &help;
+        route->ClearFlightPlan();
+        BuildPlan(*route, *active);
+        EXPECT_EQ(Enter(kStandard, c.text, k3R), c.next) << c.text;
+        CWayPoint* w = route->GetWayPoint(2);
+        ASSERT_NE(w, nullptr) << c.text;
+        EXPECT_EQ(std::string(w->GetName()).rfind(c.prefix, 0), 0u) << c.text << ": " << Names();
+    }
+
+    // A P/B/D on an ambiguous place stays on the page after the choice.
+    route->ClearFlightPlan();
+    BuildPlan(*route, *active);
+    EXPECT_EQ(Enter(kStandard, "HON/090/10", k3R), kStandard);
+    EXPECT_EQ(Text(0), "     DUPLICATE NAMES    ");
+    PressKey(k1L);
+    EXPECT_EQ(manager->GetCurrentPageId(), kStandard);
+    EXPECT_EQ(std::string(route->GetWayPoint(2)->GetName()).rfind("PBD", 0), 0u) << Names();
 }
 
 } // namespace
