@@ -803,6 +803,8 @@ struct FmcSharedData
     bool OffsetPreviousSaved;   // the active offset it replaces can be restored
     char OffsetText[4];         // the offset as entered: side letter and digits
     char OffsetPreviousText[4]; // the text of the replaced offset
+    // LAT REV pages work area
+    bool TemporaryRevision; // a revision page made a temporary plan on the active side
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 68> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 74> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -105,7 +105,13 @@ std::array<CMcduBasePage*, 68> CMcduManagement::AllPages()
             &m_fromLatRevPage,
             &m_secFromLatRevPage,
             &m_holdPage,
-            &m_secHoldPage};
+            &m_secHoldPage,
+            &m_latRevPage,
+            &m_secLatRevPage,
+            &m_standardLatRevPage,
+            &m_secStandardLatRevPage,
+            &m_destinationLatRevPage,
+            &m_secDestinationLatRevPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -116,6 +122,7 @@ void CMcduManagement::RegisterPageVersions()
     RegisterRevisionsOnce(registered, nullptr, {kRevision, kHeaderRevision});
     for (CMcduBasePage* page : AllPages())
         page->RegisterVersion();
+    CWayPointEntry().RegisterVersion();
 }
 
 // ---- Binding ---------------------------------------------------------------
@@ -237,7 +244,13 @@ bool CMcduManagement::BindSecPages()
             return false;
         }
     }
-    m_secLatRevBound = true;
+    m_secLatRevBound = m_secLatRevPage.Initialise(m_record, binding) &&
+                       m_secStandardLatRevPage.Bind(m_record, binding) &&
+                       m_secDestinationLatRevPage.Initialise(m_record, binding);
+    if (!m_secLatRevBound) {
+        SetError(kBindWhere, "SEC LAT REV pages not bound");
+        return false;
+    }
     return true;
 }
 
@@ -289,6 +302,9 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
     NoteBinding(m_fromLatRevPage.Initialise(m_record, binding), m_fromLatRevPage, ok);
     NoteBinding(m_holdPage.Initialise(m_record, binding), m_holdPage, ok);
+    NoteBinding(m_latRevPage.Initialise(m_record, binding), m_latRevPage, ok);
+    NoteBinding(m_standardLatRevPage.Bind(m_record, binding), m_standardLatRevPage, ok);
+    NoteBinding(m_destinationLatRevPage.Initialise(m_record, binding), m_destinationLatRevPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -625,6 +641,25 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case CHoldPage::kSecPageId:
         next = m_secLatRevBound ? m_secHoldPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CLatRevPage::kPageId:
+        next = m_latRevPage.Update(key, scratchpad, id);
+        break;
+    case CLatRevPage::kSecPageId:
+        next = m_secLatRevBound ? m_secLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CStandardLatRevPage::kPageId:
+        next = m_standardLatRevPage.Update(key, scratchpad, id);
+        break;
+    case CStandardLatRevPage::kSecPageId:
+        next = m_secLatRevBound ? m_secStandardLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CDestinationLatRevPage::kPageId:
+        next = m_destinationLatRevPage.Update(key, scratchpad, id);
+        break;
+    case CDestinationLatRevPage::kSecPageId:
+        next =
+            m_secLatRevBound ? m_secDestinationLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

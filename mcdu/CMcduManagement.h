@@ -25,6 +25,7 @@
 #include "mcdu/pages/CHoldPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
+#include "mcdu/pages/CLatRevPage.h"
 #include "mcdu/pages/CMcduMenuPage.h"
 #include "mcdu/pages/CMcduPage.h"
 #include "mcdu/pages/CNearestAirportPage.h"
@@ -109,7 +110,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 68> AllPages();
+    std::array<CMcduBasePage*, 74> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -202,7 +203,13 @@ private:
     CFromLatRevPage m_secFromLatRevPage; // bound to the secondary plan
     CHoldPage m_holdPage;
     CHoldPage m_secHoldPage; // bound to the secondary plan
-    bool m_secLatRevBound = false; // the SEC LAT REV FROM and SEC HOLD pages
+    CLatRevPage m_latRevPage;
+    CLatRevPage m_secLatRevPage; // bound to the secondary plan
+    CStandardLatRevPage m_standardLatRevPage;
+    CStandardLatRevPage m_secStandardLatRevPage; // bound to the secondary plan
+    CDestinationLatRevPage m_destinationLatRevPage;
+    CDestinationLatRevPage m_secDestinationLatRevPage; // bound to the secondary plan
+    bool m_secLatRevBound = false;                     // the SEC LAT REV, LAT REV FROM and HOLD pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
