@@ -327,6 +327,15 @@ struct StepAltEntry
     std::uint8_t Spare[8];
 };
 
+// The optimal step of the STEP ALTS page.
+struct FmcOptimalStep
+{
+    bool notYetComputed;
+    bool available;
+    double distance; // NM
+    int time;
+};
+
 // A speed limit in force.
 struct FmcSpeedLimit
 {
@@ -797,6 +806,8 @@ struct FmcSharedData
     double DesDecelSpeed;       // m/s, at the descent deceleration point
     double ClbAccelAltitude;    // m
     double DesDecelAltitude;    // m
+    // STEP ALTS page work area
+    FmcOptimalStep OptimalStep; // no writer: both flags stay clear
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;
