@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 68> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -101,7 +101,11 @@ std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
             &m_secRouteSelectionPage,
             &m_fixInfoPage,
             &m_alternatePage,
-            &m_secAlternatePage};
+            &m_secAlternatePage,
+            &m_vertRevPage,
+            &m_secVertRevPage,
+            &m_stepAltsPage,
+            &m_secStepAltsPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -226,6 +230,16 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secAlternatePage.GetErrorText());
         return false;
     }
+    m_secVertRevBound = m_secVertRevPage.Initialise(m_record, binding);
+    if (!m_secVertRevBound) {
+        SetErrorText(m_secVertRevPage.GetErrorText());
+        return false;
+    }
+    m_secStepAltsBound = m_secStepAltsPage.Initialise(m_record, binding);
+    if (!m_secStepAltsBound) {
+        SetErrorText(m_secStepAltsPage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -275,6 +289,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
+    NoteBinding(m_vertRevPage.Initialise(m_record, binding), m_vertRevPage, ok);
+    NoteBinding(m_stepAltsPage.Initialise(m_record, binding), m_stepAltsPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -396,6 +412,7 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         m_fmcData->ResetPagesRequest[m_side] = false;
     }
 
+    m_stepAltsPage.CheckSteps();
     m_rtaPage.CheckRta();
 
     int& displayed = m_fmcData->DisplayedPageId[m_side];
@@ -596,6 +613,18 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         next = m_secAlternateBound
                    ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
                    : m_testPage.Update(id);
+        break;
+    case CVerticalRevisionPage::kPageId:
+        next = m_vertRevPage.Update(key, scratchpad, id);
+        break;
+    case CVerticalRevisionPage::kSecPageId:
+        next = m_secVertRevBound ? m_secVertRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CStepAltsPage::kPageId:
+        next = m_stepAltsPage.Update(key, scratchpad, id);
+        break;
+    case CStepAltsPage::kSecPageId:
+        next = m_secStepAltsBound ? m_secStepAltsPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -38,9 +38,11 @@
 #include "mcdu/pages/CRtaPage.h"
 #include "mcdu/pages/CSecIndexPage.h"
 #include "mcdu/pages/CStatusPage.h"
+#include "mcdu/pages/CStepAltsPage.h"
 #include "mcdu/pages/CStoredDataPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
+#include "mcdu/pages/CVerticalRevisionPage.h"
 #include "mcdu/pages/CWindClimbPage.h"
 #include "mcdu/pages/CWindCruisePage.h"
 #include "mcdu/pages/CWindDescentPage.h"
@@ -107,7 +109,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 64> AllPages();
+    std::array<CMcduBasePage*, 68> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -196,6 +198,12 @@ private:
     CAlternatePage m_alternatePage;
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
+    CVerticalRevisionPage m_vertRevPage;
+    CVerticalRevisionPage m_secVertRevPage; // bound to the secondary plan
+    bool m_secVertRevBound = false;
+    CStepAltsPage m_stepAltsPage;
+    CStepAltsPage m_secStepAltsPage; // bound to the secondary plan
+    bool m_secStepAltsBound = false;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
