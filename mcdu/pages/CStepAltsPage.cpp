@@ -142,7 +142,8 @@ void CStepAltsPage::ShowStepLine(int line)
         SendText(McduText("[     ]", kCyan, true, line, 0));
     }
 
-    CWayPoint* reference = m_route != nullptr ? m_route->AcquireWayPoint(e.ReferenceWaypointId) : nullptr;
+    CWayPoint* reference =
+        m_route != nullptr && e.PositionEntered ? m_route->AcquireWayPoint(e.ReferenceWaypointId) : nullptr;
     bool stepNow = false;
     if (e.ShowDistance && e.AltitudeEntered) {
         const double metres = reference != nullptr ? reference->GetDistanceFromAircraft() : 0.0;
@@ -240,9 +241,11 @@ int CStepAltsPage::ProcessKey(int key, int pageId)
     return pageId;
 }
 
+// A maximum flight level of 0 is one not known yet, as for the cruise-level message.
 bool CStepAltsPage::IsAboveMaximum(double level) const
 {
-    return level * McduUnits::kMetresToFeet > m_fmcData->MaxStepAltitude;
+    const double maximum = m_fmcData->MaxStepAltitude;
+    return maximum > 0.0 && level * McduUnits::kMetresToFeet > maximum;
 }
 
 bool CStepAltsPage::IsStepLevelAllowed(int line, double level, const char* text, bool& descent)

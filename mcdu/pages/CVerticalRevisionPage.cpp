@@ -109,7 +109,9 @@ int CVerticalRevisionPage::Update(int key, const char* scratchpad, int pageId)
         waypoint wpt{};
         m_waypointId = m_route->GetWayPointData(m_fmcData->VertRevSlot, &wpt) ? wpt.uniqueId : -1;
     }
-    if (!m_route->AcquireWayPoint(&m_waypoint, m_waypointId))
+    // The pointer look-up logs a missing waypoint once, not at every step.
+    const CWayPoint* revised = m_waypointId >= 0 ? m_route->AcquireWayPoint(m_waypointId) : nullptr;
+    if (revised == nullptr || !revised->GetRecord(&m_waypoint))
         return pageId;
 
     EnterField(key, typed);

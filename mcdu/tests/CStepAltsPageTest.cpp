@@ -206,6 +206,15 @@ TEST_F(StepAltsPageTest, levels_must_step_away_from_the_level_before_and_stay_be
     EXPECT_FALSE(Line_(1).AltitudeEntered);
 }
 
+TEST_F(StepAltsPageTest, no_maximum_flight_level_yet_limits_no_step)
+{
+    active->MaxFlightLevel = 0;
+    ForgetMessages();
+    Enter("FL410", k1R);
+    EXPECT_EQ(Message(), "");
+    EXPECT_STREQ(Line_(1).AltitudeText, "FL410");
+}
+
 TEST_F(StepAltsPageTest, a_level_needs_the_cruise_flight_level)
 {
     active->CruiseFlightLevel.entered = false;
