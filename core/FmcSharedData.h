@@ -327,6 +327,15 @@ struct StepAltEntry
     std::uint8_t Spare[8];
 };
 
+// The optimal step of the STEP ALTS page.
+struct FmcOptimalStep
+{
+    bool notYetComputed;
+    bool available;
+    double distance; // NM
+    int time;
+};
+
 // A speed limit in force.
 struct FmcSpeedLimit
 {
@@ -805,6 +814,8 @@ struct FmcSharedData
     char OffsetPreviousText[4]; // the text of the replaced offset
     // LAT REV pages work area
     bool TemporaryRevision; // a revision page made a temporary plan on the active side
+    // STEP ALTS page work area
+    FmcOptimalStep OptimalStep; // no writer: both flags stay clear
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

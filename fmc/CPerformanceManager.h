@@ -321,7 +321,8 @@ public:
     // ---- end of descent predictions and monitor ----
 
     // ---- Step altitudes and RTA ----
-    void EnterStep(int line);
+    // True when the step was placed.
+    bool EnterStep(int line);
     bool EnterGeographicStep(int line);
     void ApplyStepFrom(int slot, int line);
     void ReapplyStep(int line);
@@ -331,6 +332,13 @@ public:
     void ClearStep(int line, double altitude, bool failed) override;
     void RenumberStep(int line, int oldNumber);
     void StepAltsChanged();
+    // The STEP ALTS page's edits of a line already placed: a new position, a new
+    // altitude, and the line's steps taken over by another line.
+    void ChangeStepPosition(int line);
+    void ChangeStepAltitude(int line);
+    void MoveStep(int line, int oldLine);
+    // Constraint codes that carry an altitude (CSTR IGNORE does not).
+    static bool HasAltitudeConstraint(const CWayPoint& waypoint);
 
     void SetRta(const RtaRequestRecord& request);
     void ClearRta();

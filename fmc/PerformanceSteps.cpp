@@ -29,12 +29,13 @@ void CPerformanceManager::RegisterStepsVersion()
     AddRevision(kRevision);
 }
 
-void CPerformanceManager::EnterStep(int line)
+bool CPerformanceManager::EnterStep(int line)
 {
-    if (EnterGeographicStep(line)) {
-        ApplyStepFrom(m_stepSlot, line);
-        m_stepChanged = true;
-    }
+    if (!EnterGeographicStep(line))
+        return false;
+    ApplyStepFrom(m_stepSlot, line);
+    m_stepChanged = true;
+    return true;
 }
 
 bool CPerformanceManager::EnterGeographicStep(int line)
@@ -212,3 +213,24 @@ void CPerformanceManager::RenumberStep(int line, int oldNumber)
 }
 
 void CPerformanceManager::StepAltsChanged() {}
+
+void CPerformanceManager::ChangeStepPosition(int line)
+{
+    ModifyGeographicStep(line);
+}
+
+void CPerformanceManager::ChangeStepAltitude(int line)
+{
+    ReapplyStep(line);
+    RequestUpdate();
+}
+
+void CPerformanceManager::MoveStep(int line, int oldLine)
+{
+    RenumberStep(line, oldLine);
+}
+
+bool CPerformanceManager::HasAltitudeConstraint(const CWayPoint& waypoint)
+{
+    return waypoint.HasAltConstraint();
+}

@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 74> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 78> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -111,7 +111,11 @@ std::array<CMcduBasePage*, 74> CMcduManagement::AllPages()
             &m_standardLatRevPage,
             &m_secStandardLatRevPage,
             &m_destinationLatRevPage,
-            &m_secDestinationLatRevPage};
+            &m_secDestinationLatRevPage,
+            &m_vertRevPage,
+            &m_secVertRevPage,
+            &m_stepAltsPage,
+            &m_secStepAltsPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -251,6 +255,16 @@ bool CMcduManagement::BindSecPages()
         SetError(kBindWhere, "SEC LAT REV pages not bound");
         return false;
     }
+    m_secVertRevBound = m_secVertRevPage.Initialise(m_record, binding);
+    if (!m_secVertRevBound) {
+        SetErrorText(m_secVertRevPage.GetErrorText());
+        return false;
+    }
+    m_secStepAltsBound = m_secStepAltsPage.Initialise(m_record, binding);
+    if (!m_secStepAltsBound) {
+        SetErrorText(m_secStepAltsPage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -305,6 +319,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_latRevPage.Initialise(m_record, binding), m_latRevPage, ok);
     NoteBinding(m_standardLatRevPage.Bind(m_record, binding), m_standardLatRevPage, ok);
     NoteBinding(m_destinationLatRevPage.Initialise(m_record, binding), m_destinationLatRevPage, ok);
+    NoteBinding(m_vertRevPage.Initialise(m_record, binding), m_vertRevPage, ok);
+    NoteBinding(m_stepAltsPage.Initialise(m_record, binding), m_stepAltsPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -426,6 +442,7 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         m_fmcData->ResetPagesRequest[m_side] = false;
     }
 
+    m_stepAltsPage.CheckSteps();
     m_rtaPage.CheckRta();
     // A direct-to ends an offset.
     if (m_fmcData->DirToDone && m_fmcData->OffsetActive)
@@ -660,6 +677,18 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     case CDestinationLatRevPage::kSecPageId:
         next =
             m_secLatRevBound ? m_secDestinationLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CVerticalRevisionPage::kPageId:
+        next = m_vertRevPage.Update(key, scratchpad, id);
+        break;
+    case CVerticalRevisionPage::kSecPageId:
+        next = m_secVertRevBound ? m_secVertRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CStepAltsPage::kPageId:
+        next = m_stepAltsPage.Update(key, scratchpad, id);
+        break;
+    case CStepAltsPage::kSecPageId:
+        next = m_secStepAltsBound ? m_secStepAltsPage.Update(key, scratchpad, id) : m_testPage.Update(id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

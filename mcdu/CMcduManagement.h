@@ -41,9 +41,11 @@
 #include "mcdu/pages/CRtaPage.h"
 #include "mcdu/pages/CSecIndexPage.h"
 #include "mcdu/pages/CStatusPage.h"
+#include "mcdu/pages/CStepAltsPage.h"
 #include "mcdu/pages/CStoredDataPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "mcdu/pages/CTopPage.h"
+#include "mcdu/pages/CVerticalRevisionPage.h"
 #include "mcdu/pages/CWindClimbPage.h"
 #include "mcdu/pages/CWindCruisePage.h"
 #include "mcdu/pages/CWindDescentPage.h"
@@ -110,7 +112,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 74> AllPages();
+    std::array<CMcduBasePage*, 78> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -210,6 +212,12 @@ private:
     CDestinationLatRevPage m_destinationLatRevPage;
     CDestinationLatRevPage m_secDestinationLatRevPage; // bound to the secondary plan
     bool m_secLatRevBound = false;                     // the SEC LAT REV, LAT REV FROM and HOLD pages
+    CVerticalRevisionPage m_vertRevPage;
+    CVerticalRevisionPage m_secVertRevPage; // bound to the secondary plan
+    bool m_secVertRevBound = false;
+    CStepAltsPage m_stepAltsPage;
+    CStepAltsPage m_secStepAltsPage; // bound to the secondary plan
+    bool m_secStepAltsBound = false;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
