@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 65> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -101,7 +101,8 @@ std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
             &m_secRouteSelectionPage,
             &m_fixInfoPage,
             &m_alternatePage,
-            &m_secAlternatePage};
+            &m_secAlternatePage,
+            &m_printPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -275,6 +276,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
+    NoteBinding(m_printPage.Initialise(m_record, binding), m_printPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -596,6 +598,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         next = m_secAlternateBound
                    ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
                    : m_testPage.Update(id);
+        break;
+    case CPrintPage::kPageId:
+        next = m_printPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

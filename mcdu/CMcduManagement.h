@@ -31,6 +31,7 @@
 #include "mcdu/pages/CPerfGaPage.h"
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CPositionMonPage.h"
+#include "mcdu/pages/CPrintPage.h"
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CReportPage.h"
@@ -92,8 +93,13 @@ public:
     void ResetSecPages() override;
     void ClearInitData() override;
 
-    // The HISTORY WIND page keeps the descent winds over the end of a flight.
-    void OnFlightDone() override { m_windHistoryPage.CaptureHistory(); }
+    // The HISTORY WIND page keeps the descent winds over the end of a flight; the
+    // PRINT page writes the end-of-flight report.
+    void OnFlightDone() override
+    {
+        m_windHistoryPage.CaptureHistory();
+        m_printPage.WriteEndOfFlightReport();
+    }
     void OnFlightDoneEnd() override { m_windHistoryPage.PublishHistory(); }
     // Hooks of pages that come with the flight-plan and performance pages.
     void ClearClimbPreselectedSpeed() override { m_climbPage.ClearPreselectedSpeed(); }
@@ -107,7 +113,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 64> AllPages();
+    std::array<CMcduBasePage*, 65> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -196,6 +202,7 @@ private:
     CAlternatePage m_alternatePage;
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
+    CPrintPage m_printPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
