@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 65> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 66> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -102,7 +102,8 @@ std::array<CMcduBasePage*, 65> CMcduManagement::AllPages()
             &m_fixInfoPage,
             &m_alternatePage,
             &m_secAlternatePage,
-            &m_printPage};
+            &m_printPage,
+            &m_altnRouteSelectionPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -277,6 +278,7 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
     NoteBinding(m_printPage.Initialise(m_record, binding), m_printPage, ok);
+    NoteBinding(m_altnRouteSelectionPage.Initialise(m_record, binding), m_altnRouteSelectionPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -598,6 +600,9 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         next = m_secAlternateBound
                    ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
                    : m_testPage.Update(id);
+        break;
+    case CAltnRteSelPage::kPageId:
+        next = m_altnRouteSelectionPage.Update(key, scratchpad, id);
         break;
     case CPrintPage::kPageId:
         next = m_printPage.Update(key, scratchpad, id);

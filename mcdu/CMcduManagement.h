@@ -9,6 +9,7 @@
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CAlternatePage.h"
+#include "mcdu/pages/CAltnRteSelPage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CClimbPage.h"
@@ -113,7 +114,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 65> AllPages();
+    std::array<CMcduBasePage*, 66> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -203,6 +204,7 @@ private:
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
     CPrintPage m_printPage;
+    CAltnRteSelPage m_altnRouteSelectionPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
