@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 78> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 80> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -115,7 +115,9 @@ std::array<CMcduBasePage*, 78> CMcduManagement::AllPages()
             &m_vertRevPage,
             &m_secVertRevPage,
             &m_stepAltsPage,
-            &m_secStepAltsPage};
+            &m_secStepAltsPage,
+            &m_printPage,
+            &m_altnRouteSelectionPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -321,6 +323,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_destinationLatRevPage.Initialise(m_record, binding), m_destinationLatRevPage, ok);
     NoteBinding(m_vertRevPage.Initialise(m_record, binding), m_vertRevPage, ok);
     NoteBinding(m_stepAltsPage.Initialise(m_record, binding), m_stepAltsPage, ok);
+    NoteBinding(m_printPage.Initialise(m_record, binding), m_printPage, ok);
+    NoteBinding(m_altnRouteSelectionPage.Initialise(m_record, binding), m_altnRouteSelectionPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -689,6 +693,12 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case CStepAltsPage::kSecPageId:
         next = m_secStepAltsBound ? m_secStepAltsPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CAltnRteSelPage::kPageId:
+        next = m_altnRouteSelectionPage.Update(key, scratchpad, id);
+        break;
+    case CPrintPage::kPageId:
+        next = m_printPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

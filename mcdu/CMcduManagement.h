@@ -9,6 +9,7 @@
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CAlternatePage.h"
+#include "mcdu/pages/CAltnRteSelPage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CClimbPage.h"
@@ -34,6 +35,7 @@
 #include "mcdu/pages/CPerfGaPage.h"
 #include "mcdu/pages/CPerformancePage.h"
 #include "mcdu/pages/CPositionMonPage.h"
+#include "mcdu/pages/CPrintPage.h"
 #include "mcdu/pages/CProgressPage.h"
 #include "mcdu/pages/CRadNavPage.h"
 #include "mcdu/pages/CReportPage.h"
@@ -97,8 +99,13 @@ public:
     void ResetSecPages() override;
     void ClearInitData() override;
 
-    // The HISTORY WIND page keeps the descent winds over the end of a flight.
-    void OnFlightDone() override { m_windHistoryPage.CaptureHistory(); }
+    // The HISTORY WIND page keeps the descent winds over the end of a flight; the
+    // PRINT page writes the end-of-flight report.
+    void OnFlightDone() override
+    {
+        m_windHistoryPage.CaptureHistory();
+        m_printPage.WriteEndOfFlightReport();
+    }
     void OnFlightDoneEnd() override { m_windHistoryPage.PublishHistory(); }
     // Hooks of pages that come with the flight-plan and performance pages.
     void ClearClimbPreselectedSpeed() override { m_climbPage.ClearPreselectedSpeed(); }
@@ -112,7 +119,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 78> AllPages();
+    std::array<CMcduBasePage*, 80> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -218,6 +225,8 @@ private:
     CStepAltsPage m_stepAltsPage;
     CStepAltsPage m_secStepAltsPage; // bound to the secondary plan
     bool m_secStepAltsBound = false;
+    CPrintPage m_printPage;
+    CAltnRteSelPage m_altnRouteSelectionPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

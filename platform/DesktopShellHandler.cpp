@@ -106,6 +106,7 @@ ShellResult DesktopShellHandler::Open(const ShellRequest& request)
     } else if (request.verb == "print" && IsOnPath("lp")) {
         process.program = "lp";
         process.arguments = {"--", file};
+        process.workingFolder = folder;
     } else {
         process.program = "xdg-open";
         process.arguments = {file};

@@ -264,7 +264,7 @@ bool CAlternatePage::AccessCompanyRoute()
     char name[sizeof m_fmcData->AltnCompanyRouteName + 1];
     BoundedCopy(name, m_fmcData->AltnCompanyRouteName,
                 static_cast<int>(sizeof m_fmcData->AltnCompanyRouteName));
-    const char* title = m_companyRoutes.FindRoute(name);
+    const char* title = FindAlternateRoute(name);
     if (title == nullptr || title[0] == '\0') {
         ShowRouteFailure(false);
         return false;
@@ -279,6 +279,22 @@ bool CAlternatePage::AccessCompanyRoute()
     }
     SetMcduDisplayFlag(m_side, 0);
     return true;
+}
+
+const char* CAlternatePage::FindAlternateRoute(const char* name)
+{
+    // Route names repeat across city pairs: the route of that name from the
+    // destination to the alternate comes first.
+    const FmcSharedData& d = *m_fmcData;
+    char origin[5];
+    char destination[5];
+    CopyTextN(origin, d.AltnDestinationIdent, 4);
+    CopyTextN(destination, d.SelectedAltn.selected.ident, 4);
+    const int count = m_companyRoutes.ListCityPairRoutes({origin, destination, kPairRoutes, m_pairRoutes});
+    for (int i = 0; i < count && i < kPairRoutes; ++i)
+        if (std::strncmp(m_pairRoutes[i].routeName, name, sizeof m_pairRoutes[i].routeName) == 0)
+            return m_pairRoutes[i].fileTitle;
+    return m_companyRoutes.FindRoute(name);
 }
 
 void CAlternatePage::ShowRouteFailure(bool listed)

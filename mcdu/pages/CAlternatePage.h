@@ -38,6 +38,9 @@ private:
     bool GetSlotAirport(int slot, const char* where, AirportRecord& airport);
     void PerformInsert();
     bool AccessCompanyRoute();
+    // The file title of the named route of the destination-alternate pair, else
+    // of the first route of that name; empty when none.
+    const char* FindAlternateRoute(const char* name);
     // "NOT FOUND" for a name the folder does not list, "NOT READ" for a file that cannot be read.
     void ShowRouteFailure(bool listed);
     CAirportManager& Airports();
@@ -47,4 +50,6 @@ private:
     waypoint m_destination{};
     CFltPlanAccess m_flightPlanFile;
     CCompanyRoute m_companyRoutes;
+    static constexpr int kPairRoutes = 5; // as many as the alternate route selection holds
+    CompanyRouteEntry m_pairRoutes[kPairRoutes] = {};
 };

@@ -43,6 +43,24 @@ int CRouteSelectionPage::Update(int key, const char* scratchpad, int pageId)
 {
     if (m_fmcData == nullptr)
         return pageId;
+    DrawPage(scratchpad, pageId);
+    switch (key) {
+    case k6L:
+        return kReturnPreviousPage;
+    case k6R:
+        if (GetHeldCount() < 1)
+            return pageId;
+        CopyTextN(m_fmcData->CompanyRoute.text, m_routes[m_selected].routeName, 11);
+        m_fmcData->CompanyRoute.entered = true;
+        return kReturnPreviousPage;
+    default:
+        StepSelection(key);
+        return pageId;
+    }
+}
+
+void CRouteSelectionPage::DrawPage(const char* scratchpad, int pageId)
+{
     if (GetPreviousPageId() != pageId)
         InitialisePageDisplay();
     ShowTitle();
@@ -50,31 +68,16 @@ int CRouteSelectionPage::Update(int key, const char* scratchpad, int pageId)
     ComputePageData();
     UpdatePage();
     SetScratchpad(scratchpad != nullptr ? scratchpad : "");
+}
 
-    const int held = GetHeldCount();
-    switch (key) {
-    case k6L:
-        return kReturnPreviousPage;
-    case k6R:
-        if (held < 1)
-            return pageId;
-        CopyTextN(m_fmcData->CompanyRoute.text, m_routes[m_selected].routeName, 11);
-        m_fmcData->CompanyRoute.entered = true;
-        return kReturnPreviousPage;
-    case McduKeyRecord::kNextPage:
-        if (m_selected < held - 1) {
-            ++m_selected;
-            m_refresh = true;
-        }
-        return pageId;
-    case McduKeyRecord::kPreviousPage:
-        if (m_selected > 0) {
-            --m_selected;
-            m_refresh = true;
-        }
-        return pageId;
-    default:
-        return pageId;
+void CRouteSelectionPage::StepSelection(int key)
+{
+    if (key == McduKeyRecord::kNextPage && m_selected < GetHeldCount() - 1) {
+        ++m_selected;
+        m_refresh = true;
+    } else if (key == McduKeyRecord::kPreviousPage && m_selected > 0) {
+        --m_selected;
+        m_refresh = true;
     }
 }
 

@@ -43,6 +43,10 @@ protected:
 
     // Lists the pair's routes from the company-routes folder into the table.
     void ListRoutes();
+    // The arrival, title, blank lines, page data, route and scratchpad of one step.
+    void DrawPage(const char* scratchpad, int pageId);
+    // NEXT PAGE and PREV PAGE within the held routes.
+    void StepSelection(int key);
 
     CCompanyRoute m_companyRoute;
     CompanyRouteEntry m_routes[kMaxRoutes] = {};

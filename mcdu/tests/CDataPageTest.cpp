@@ -107,11 +107,12 @@ TEST_F(DataIndexTest, the_pages_alternate_and_a_scratchpad_entry_changes_nothing
     EXPECT_EQ(manager->GetCurrentPageId(), CNearestAirportPage::kPageId);
 }
 
-TEST_F(DataIndexTest, pages_still_to_come_show_the_test_pattern)
+TEST_F(DataIndexTest, its_links_show_their_own_pages)
 {
+    // 6R's PRINT FUNCTION and 6L's EQUI-TIME POINT have their own pages now.
     Show(60);
-    EXPECT_EQ(Text(kTestPatternLine1), "<12345678 LSK 1 6789012>");
-    // 6L's EQUI-TIME POINT has its own page now.
+    EXPECT_EQ(Text(0), "     PRINT FUNCTION     ");
+    EXPECT_NE(Text(kTestPatternLine1), "<12345678 LSK 1 6789012>");
     Show(59);
     EXPECT_EQ(Text(0), "     EQUI-TIME POINT    ");
     EXPECT_NE(Text(kTestPatternLine1), "<12345678 LSK 1 6789012>");

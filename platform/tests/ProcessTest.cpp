@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -171,6 +172,37 @@ TEST(Shell, a_folder_and_file_name_are_joined_and_a_missing_file_fails)
     EXPECT_EQ(r.error, ENOENT);
     EXPECT_EQ(r.reason, "No such file or directory");
     EXPECT_EQ(processes.Count(), 1); // nothing started for the missing file
+}
+
+TEST(Shell, print_goes_to_lp_with_the_file_as_one_argument_in_the_working_folder)
+{
+    ProcessRecorder processes;
+    DesktopShellHandler shell;
+    // A folder on PATH with an "lp" of its own: nothing runs, the recorder takes the start.
+    const std::filesystem::path bin = TempName("lpbin");
+    std::filesystem::create_directories(bin);
+    std::ofstream(bin / "lp") << "#!/bin/sh\n";
+    std::filesystem::permissions(bin / "lp", std::filesystem::perms::owner_all);
+    const char* oldPath = std::getenv("PATH");
+    const std::string savedPath = oldPath ? oldPath : "";
+    setenv("PATH", bin.c_str(), 1);
+    const std::string report = TempName("report") + " -n;$(x).txt";
+    std::ofstream(report) << "FM PREFLIGHT REPORT\n";
+
+    ShellRequest request;
+    request.verb = "print";
+    request.path = report;
+    request.folder = TemporaryFolder();
+    request.showNormal = false;
+    ShellResult r = shell.Open(request);
+    setenv("PATH", savedPath.c_str(), 1);
+    EXPECT_TRUE(r.ok);
+    ASSERT_EQ(processes.Count(), 1);
+    EXPECT_EQ(processes.Last().program, "lp");
+    EXPECT_EQ(processes.Last().arguments, (std::vector<std::string>{"--", report}));
+    EXPECT_EQ(processes.Last().workingFolder, TemporaryFolder());
+    std::filesystem::remove(report);
+    std::filesystem::remove_all(bin);
 }
 
 TEST(Shell, the_recorder_replaces_the_desktop)
