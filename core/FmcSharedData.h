@@ -797,6 +797,10 @@ struct FmcSharedData
     double DesDecelSpeed;       // m/s, at the descent deceleration point
     double ClbAccelAltitude;    // m
     double DesDecelAltitude;    // m
+    // LAT REV and AIRWAYS pages work area
+    int LatRevSlot;                // slot of the waypoint under lateral revision
+    bool TemporaryRevision;        // a revision put temporary waypoints into the plan
+    FmcTextEntry AirwayRows[5][3]; // each AIRWAYS line's VIA, its TO and a third entry
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 66> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -101,7 +101,9 @@ std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
             &m_secRouteSelectionPage,
             &m_fixInfoPage,
             &m_alternatePage,
-            &m_secAlternatePage};
+            &m_secAlternatePage,
+            &m_dirPage,
+            &m_airwaysPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -275,6 +277,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
+    NoteBinding(m_dirPage.Initialise(m_record, binding), m_dirPage, ok);
+    NoteBinding(m_airwaysPage.Initialise(m_record, binding), m_airwaysPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -596,6 +600,12 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         next = m_secAlternateBound
                    ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
                    : m_testPage.Update(id);
+        break;
+    case CDirPage::kPageId:
+        next = m_dirPage.Update(key, scratchpad, id);
+        break;
+    case CAirwaysPage::kPageId:
+        next = m_airwaysPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

@@ -8,6 +8,7 @@
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CAirwaysPage.h"
 #include "mcdu/pages/CAlternatePage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
@@ -17,6 +18,7 @@
 #include "mcdu/pages/CCrzPage.h"
 #include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CDesPage.h"
+#include "mcdu/pages/CDirPage.h"
 #include "mcdu/pages/CEquiTimePointPage.h"
 #include "mcdu/pages/CFixInfoPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
@@ -107,7 +109,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 64> AllPages();
+    std::array<CMcduBasePage*, 66> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -196,6 +198,8 @@ private:
     CAlternatePage m_alternatePage;
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
+    CDirPage m_dirPage;
+    CAirwaysPage m_airwaysPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
