@@ -130,6 +130,26 @@ TEST_F(AirwaysPageTest, an_intercept_file_junction_starts_the_next_airway_withou
     EXPECT_EQ(Line(4), "A47              SILVA  |GGGWWWWWWWWWWWWWWCCCCCWW");
 }
 
+TEST_F(AirwaysPageTest, five_joined_airways_fill_lines_one_to_five_and_leave_no_bracket)
+{
+    // Junctions of the intercept file: DTY, SFD, SITET and AGN.
+    const char* airways[] = {"L10", "A47", "A56", "A34", "A25"};
+    const char* junctions[] = {"DTY", "SFD", "SITET", "AGN"};
+    for (int row = 0; row < 5; ++row) {
+        Enter(k1L + row, airways[row]);
+        EXPECT_EQ(Message(), "") << airways[row];
+    }
+    for (int row = 0; row < 5; ++row) {
+        const std::string line = Text(2 + 2 * row);
+        EXPECT_EQ(line.substr(0, 3), airways[row]) << line;
+        EXPECT_EQ(line.substr(17),
+                  row < 4 ? (std::string(junctions[row]) + "       ").substr(0, 7) : "[   ]  ")
+            << line;
+    }
+    EXPECT_EQ(Text(12), "<RETURN                 ");
+    EXPECT_EQ(Names(), "MCT HON OCK ");
+}
+
 TEST_F(AirwaysPageTest, an_airway_crossing_without_a_junction_is_computed_and_named_after_the_airway)
 {
     // TR1 crosses L10 between DTY03 and DTY15, on its leg WD3-BZN; the
