@@ -816,6 +816,8 @@ struct FmcSharedData
     bool TemporaryRevision; // a revision page made a temporary plan on the active side
     // STEP ALTS page work area
     FmcOptimalStep OptimalStep; // no writer: both flags stay clear
+    // AIRWAYS page work area
+    FmcTextEntry AirwayRows[5][3]; // each AIRWAYS line's VIA, its TO and a third entry
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

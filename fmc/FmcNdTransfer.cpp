@@ -363,16 +363,16 @@ void CDualFmc::SendFplnTopWaypoints()
 void CDualFmc::SendDirToUpdate()
 {
     McduFmsExchangeArea& out = m_record->mcduFms;
-    if (out.repositionUnderWay == 0) {
+    if (out.dirToUpdate == 0) {
         m_dirToHoldUntil = m_updateCounter + kDirToHoldCalls;
     } else {
         m_log.WriteLine("CDualFmc::SendDirToUpdate->Sending Direct To Update Flag");
         if (m_updateCounter > m_dirToHoldUntil) {
             m_activeData.DirToDone = false;
-            out.repositionUnderWay = 0;
+            out.dirToUpdate = 0;
         }
     }
-    out.dirToUpdateCopy = out.repositionUnderWay;
+    out.dirToUpdateCopy = out.dirToUpdate;
 }
 
 void CDualFmc::SendHoldState()

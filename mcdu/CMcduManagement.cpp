@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 80> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 82> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -117,7 +117,9 @@ std::array<CMcduBasePage*, 80> CMcduManagement::AllPages()
             &m_stepAltsPage,
             &m_secStepAltsPage,
             &m_printPage,
-            &m_altnRouteSelectionPage};
+            &m_altnRouteSelectionPage,
+            &m_dirPage,
+            &m_airwaysPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -325,6 +327,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_stepAltsPage.Initialise(m_record, binding), m_stepAltsPage, ok);
     NoteBinding(m_printPage.Initialise(m_record, binding), m_printPage, ok);
     NoteBinding(m_altnRouteSelectionPage.Initialise(m_record, binding), m_altnRouteSelectionPage, ok);
+    NoteBinding(m_dirPage.Initialise(m_record, binding), m_dirPage, ok);
+    NoteBinding(m_airwaysPage.Initialise(m_record, binding), m_airwaysPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -699,6 +703,12 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         break;
     case CPrintPage::kPageId:
         next = m_printPage.Update(key, scratchpad, id);
+        break;
+    case CDirPage::kPageId:
+        next = m_dirPage.Update(key, scratchpad, id);
+        break;
+    case CAirwaysPage::kPageId:
+        next = m_airwaysPage.Update(key, scratchpad, id);
         break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:

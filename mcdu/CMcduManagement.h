@@ -8,6 +8,7 @@
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CAirwaysPage.h"
 #include "mcdu/pages/CAlternatePage.h"
 #include "mcdu/pages/CAltnRteSelPage.h"
 #include "mcdu/pages/CApproachPage.h"
@@ -18,6 +19,7 @@
 #include "mcdu/pages/CCrzPage.h"
 #include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CDesPage.h"
+#include "mcdu/pages/CDirPage.h"
 #include "mcdu/pages/CEquiTimePointPage.h"
 #include "mcdu/pages/CFixInfoPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
@@ -119,7 +121,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 80> AllPages();
+    std::array<CMcduBasePage*, 82> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -227,6 +229,8 @@ private:
     bool m_secStepAltsBound = false;
     CPrintPage m_printPage;
     CAltnRteSelPage m_altnRouteSelectionPage;
+    CDirPage m_dirPage;
+    CAirwaysPage m_airwaysPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

@@ -201,7 +201,7 @@ struct McduFmsExchangeArea
     float descentEndLatitude;     // +66708 91 when none
     float descentMonitorPoint[2]; // +66712 181 and 91 when none
     std::int32_t routeChangeCounter; // +66720
-    std::uint8_t repositionUnderWay; // +66724 DIR TO update flag
+    std::uint8_t dirToUpdate; // +66724 DIR TO update flag, raised by a direct-to or a reposition
     std::uint8_t reserved_66725[1];
     std::uint8_t secPageShown[2]; // +66726 + s, the MCDU shows a SEC page
     std::int32_t holdState;       // +66728 8 when not in a hold
@@ -375,7 +375,7 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, fmcDescentStarted, 66120);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference, 66690);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, clockUtcText, 67419);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, planReference[1], 66692);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, repositionUnderWay, 66724);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, dirToUpdate, 66724);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoSubPage, 66640);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd, 66648);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, fixInfoNd.kind, 66649);

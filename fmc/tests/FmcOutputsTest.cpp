@@ -339,7 +339,7 @@ TEST_F(FmcOutputsTest, dir_to_flag_stays_up_for_fifty_calls)
     };
     for (int i = 0; i < 10; ++i)
         call();
-    Out().repositionUnderWay = 1;
+    Out().dirToUpdate = 1;
     Step(1);
     const std::uint32_t first = fmc->GetUpdateCounter();
     fmc->FmsToHsi(0);
@@ -347,7 +347,7 @@ TEST_F(FmcOutputsTest, dir_to_flag_stays_up_for_fifty_calls)
     std::uint32_t cleared = 0;
     for (int i = 0; i < 100 && cleared == 0; ++i) {
         call();
-        if (Out().repositionUnderWay == 0)
+        if (Out().dirToUpdate == 0)
             cleared = fmc->GetUpdateCounter();
     }
     EXPECT_EQ(cleared, first + 50);
