@@ -290,9 +290,15 @@ TEST_F(LatRevPageTest, each_key_asks_for_its_page_on_both_copies)
         {kSecDestination, k6L, kSecFpln},
     };
     const std::string plan = Names();
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(Enter(c.page, "", c.key), c.next) << "page " << c.page << " key " << c.key;
-    EXPECT_EQ(Names(), plan);
+        // The HOLD page puts its computed hold in as a temporary plan; nothing else changes it.
+        if (c.next == 67 || c.next == 89) {
+            route->EraseTemporaryFlightPlan();
+            secondaryRoute->EraseTemporaryFlightPlan();
+        }
+        EXPECT_EQ(Names(), plan) << "page " << c.page << " key " << c.key;
+    }
 }
 
 TEST_F(LatRevPageTest, next_wpt_with_one_match_inserts_a_temporary_waypoint_after_the_revised_one)
