@@ -790,6 +790,9 @@ struct FmcSharedData
     // FLT PLAN SAVE page work area
     FmcTextEntry SavePlanName;    // the name to save under
     FmcTextEntry SavePlanRequest; // select entry: a save is asked for
+    // F-PLN page
+    int LatRevSlot;         // slot of the waypoint under lateral revision
+    bool TemporaryRevision; // a revision page put a temporary plan into the route; INSERT or ERASE clears it
     // F-PLN line renderer
     int FplnTopSlot;            // slot on the first F-PLN line; -1 from the DIR TO page
     char FromSequencedTime[25]; // time text of the last sequenced waypoint
