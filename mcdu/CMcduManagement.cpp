@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 67> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -101,7 +101,10 @@ std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
             &m_secRouteSelectionPage,
             &m_fixInfoPage,
             &m_alternatePage,
-            &m_secAlternatePage};
+            &m_secAlternatePage,
+            &m_flightPlanPage,
+            &m_secFlightPlanPage,
+            &m_airportKeyPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -226,6 +229,11 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secAlternatePage.GetErrorText());
         return false;
     }
+    m_secFlightPlanBound = m_secFlightPlanPage.Initialise(m_record, binding);
+    if (!m_secFlightPlanBound) {
+        SetErrorText(m_secFlightPlanPage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -275,6 +283,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
+    NoteBinding(m_flightPlanPage.Initialise(m_record, binding), m_flightPlanPage, ok);
+    NoteBinding(m_airportKeyPage.Initialise(m_record, binding), m_airportKeyPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -597,6 +607,15 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
                    ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
                    : m_testPage.Update(id);
         break;
+    case CFlightPlanPage::kPageId:
+        next = m_flightPlanPage.Update(key, scratchpad, id);
+        break;
+    case CFlightPlanPage::kSecPageId:
+        next = m_secFlightPlanBound ? m_secFlightPlanPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CAirportKeyPage::kPageId:
+        next = m_airportKeyPage.Update(key, scratchpad, id);
+        break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:
     case McduPageId::kNoFunction3:
@@ -608,6 +627,10 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         next = m_testPage.Update(id);
         break;
     }
+
+    // The AIRPORT key chose the F-PLN's first line.
+    if (id == CAirportKeyPage::kPageId)
+        m_flightPlanPage.SetTopLine(m_airportKeyPage.GetTopSlot());
 
     m_fmcData->ClrAccepted[m_side] = McduPageTable::ClrAccepted(id) != 0;
     if (next == McduPageId::kPrevious)

@@ -8,6 +8,7 @@
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CAirportKeyPage.h"
 #include "mcdu/pages/CAlternatePage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
@@ -19,6 +20,7 @@
 #include "mcdu/pages/CDesPage.h"
 #include "mcdu/pages/CEquiTimePointPage.h"
 #include "mcdu/pages/CFixInfoPage.h"
+#include "mcdu/pages/CFlightPlanPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
@@ -107,7 +109,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 64> AllPages();
+    std::array<CMcduBasePage*, 67> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -196,6 +198,10 @@ private:
     CAlternatePage m_alternatePage;
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
+    CFlightPlanPage m_flightPlanPage;
+    CFlightPlanPage m_secFlightPlanPage; // bound to the secondary plan
+    bool m_secFlightPlanBound = false;
+    CAirportKeyPage m_airportKeyPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
