@@ -616,6 +616,18 @@ TEST_F(FlightPlanPageTest, slewing_stops_with_the_last_two_waypoints_on_top_and_
     EXPECT_EQ(DataText(1).substr(0, 2), "W0");
 }
 
+TEST_F(FlightPlanPageTest, with_a_new_dest_pending_slewing_stops_three_lines_above_it)
+{
+    BuildPlan(10);
+    active->NewDestPending = true;
+    active->NewDestSlot = 7;
+    BoundedCopy(active->NewDestIdent, "EGBB", static_cast<int>(sizeof active->NewDestIdent));
+    Show(kFpln);
+    for (int i = 0; i < 10; ++i)
+        PressKey(kSlewDown);
+    EXPECT_EQ(DataText(1).substr(0, 2), "W4");
+}
+
 TEST_F(FlightPlanPageTest, a_short_plan_requests_no_slew_arrows)
 {
     BuildPlan(4);
