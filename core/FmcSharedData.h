@@ -799,6 +799,9 @@ struct FmcSharedData
     // FLT PLAN SAVE page work area
     FmcTextEntry SavePlanName;    // the name to save under
     FmcTextEntry SavePlanRequest; // select entry: a save is asked for
+    // F-PLN page
+    int LatRevSlot;         // slot of the waypoint under lateral revision
+    bool TemporaryRevision; // a revision page put a temporary plan into the route; INSERT or ERASE clears it
     // F-PLN line renderer
     int FplnTopSlot;            // slot on the first F-PLN line; -1 from the DIR TO page
     char FromSequencedTime[25]; // time text of the last sequenced waypoint
@@ -807,13 +810,10 @@ struct FmcSharedData
     double ClbAccelAltitude;    // m
     double DesDecelAltitude;    // m
     // LAT REV FROM and HOLD pages work area; the offset in force is OffsetActive and OffsetValue
-    int LatRevSlot;             // slot of the waypoint under lateral revision, set by the F-PLN page
     bool OffsetPending;         // an entered offset waits for INSERT or ERASE
     bool OffsetPreviousSaved;   // the active offset it replaces can be restored
     char OffsetText[4];         // the offset as entered: side letter and digits
     char OffsetPreviousText[4]; // the text of the replaced offset
-    // LAT REV pages work area
-    bool TemporaryRevision; // a revision page made a temporary plan on the active side
     // STEP ALTS page work area
     FmcOptimalStep OptimalStep; // no writer: both flags stay clear
     // AIRWAYS page work area

@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 82> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 85> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -119,7 +119,10 @@ std::array<CMcduBasePage*, 82> CMcduManagement::AllPages()
             &m_printPage,
             &m_altnRouteSelectionPage,
             &m_dirPage,
-            &m_airwaysPage};
+            &m_airwaysPage,
+            &m_flightPlanPage,
+            &m_secFlightPlanPage,
+            &m_airportKeyPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -269,6 +272,11 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secStepAltsPage.GetErrorText());
         return false;
     }
+    m_secFlightPlanBound = m_secFlightPlanPage.Initialise(m_record, binding);
+    if (!m_secFlightPlanBound) {
+        SetErrorText(m_secFlightPlanPage.GetErrorText());
+        return false;
+    }
     return true;
 }
 
@@ -329,6 +337,8 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_altnRouteSelectionPage.Initialise(m_record, binding), m_altnRouteSelectionPage, ok);
     NoteBinding(m_dirPage.Initialise(m_record, binding), m_dirPage, ok);
     NoteBinding(m_airwaysPage.Initialise(m_record, binding), m_airwaysPage, ok);
+    NoteBinding(m_flightPlanPage.Initialise(m_record, binding), m_flightPlanPage, ok);
+    NoteBinding(m_airportKeyPage.Initialise(m_record, binding), m_airportKeyPage, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -710,6 +720,15 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     case CAirwaysPage::kPageId:
         next = m_airwaysPage.Update(key, scratchpad, id);
         break;
+    case CFlightPlanPage::kPageId:
+        next = m_flightPlanPage.Update(key, scratchpad, id);
+        break;
+    case CFlightPlanPage::kSecPageId:
+        next = m_secFlightPlanBound ? m_secFlightPlanPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CAirportKeyPage::kPageId:
+        next = m_airportKeyPage.Update(key, scratchpad, id);
+        break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:
     case McduPageId::kNoFunction3:
@@ -721,6 +740,10 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         next = m_testPage.Update(id);
         break;
     }
+
+    // The AIRPORT key chose the F-PLN's first line.
+    if (id == CAirportKeyPage::kPageId)
+        m_flightPlanPage.SetTopLine(m_airportKeyPage.GetTopSlot());
 
     m_fmcData->ClrAccepted[m_side] = McduPageTable::ClrAccepted(id) != 0;
     if (next == McduPageId::kPrevious)

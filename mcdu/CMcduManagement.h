@@ -8,6 +8,7 @@
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
+#include "mcdu/pages/CAirportKeyPage.h"
 #include "mcdu/pages/CAirwaysPage.h"
 #include "mcdu/pages/CAlternatePage.h"
 #include "mcdu/pages/CAltnRteSelPage.h"
@@ -22,6 +23,7 @@
 #include "mcdu/pages/CDirPage.h"
 #include "mcdu/pages/CEquiTimePointPage.h"
 #include "mcdu/pages/CFixInfoPage.h"
+#include "mcdu/pages/CFlightPlanPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
 #include "mcdu/pages/CFromLatRevPage.h"
 #include "mcdu/pages/CFuelPredPage.h"
@@ -121,7 +123,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 82> AllPages();
+    std::array<CMcduBasePage*, 85> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -231,6 +233,10 @@ private:
     CAltnRteSelPage m_altnRouteSelectionPage;
     CDirPage m_dirPage;
     CAirwaysPage m_airwaysPage;
+    CFlightPlanPage m_flightPlanPage;
+    CFlightPlanPage m_secFlightPlanPage; // bound to the secondary plan
+    bool m_secFlightPlanBound = false;
+    CAirportKeyPage m_airportKeyPage;
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

@@ -137,7 +137,7 @@ TEST_F(ManagerTest, clr_acceptance_follows_the_clr_column_of_the_dispatched_id)
 
 TEST_F(ManagerTest, ids_without_a_page_show_the_test_pattern_and_stay)
 {
-    for (int id : {5, 8, 68, 120, -1, 26}) {
+    for (int id : {5, 7, 8, 68, 120, -1}) {
         SCOPED_TRACE(id);
         std::memset(static_cast<void*>(&Screen()), 0, McduScreenBlock::kClearedSize);
         Show(id);
