@@ -1844,13 +1844,14 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     press(panel.GetLineSelectKey(0));
     EXPECT_EQ(title(), "        A330-200        ");
 
-    // A page that is not built yet shows the test pattern.
-    press(panel.GetPageKey(5)); // F-PLN
-    EXPECT_EQ(line(1), "<12345678 LSK 1 6789012>");
+    // F-PLN without a plan: its title and column heading, no plan lines.
+    press(panel.GetPageKey(5));
+    EXPECT_EQ(title(), "  FROM                 }");
+    EXPECT_EQ(line(1), std::string(24, ' '));
 
     // Letters fill the key record's scratchpad; CLR takes the last one off and raises the
     // message-clear byte while held; 1L sends the text with key code 1 and empties the panel's
-    // (the test pattern takes no entry, so no message answers it).
+    // (F-PLN's 1L takes no entry, so no message answers it).
     press(letter('A'));
     press(letter('B'));
     press(letter('C'));
