@@ -12,8 +12,8 @@
 #include "app/FrameStep.h"
 #include "app/RealTimeLoop.h"
 #include "app/SimManager.h"
-#include "app/tests/TrimFollowers.h"
 #include "app/tests/TrainerPlace.h"
+#include "app/tests/TrimFollowers.h"
 #include "cockpit/ADIBall.h"
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
@@ -22,6 +22,8 @@
 #include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/KWP0001_02_Engines.h"
+#include "flightcontrols/FlightControlSystem.h"
+#include "flightmodel/KWP0001_02_Eqm.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CDualFmc.h"
 #include "mcdu/CMcduPanel.h"
@@ -29,8 +31,6 @@
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/tests/PlaceRecord.h"
-#include "flightcontrols/FlightControlSystem.h"
-#include "flightmodel/KWP0001_02_Eqm.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
@@ -48,8 +48,9 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,35 @@ constexpr int kFuelOnBoardSignal = 91;
 constexpr int kGrossWeightSignal = 119;
 constexpr int kCentreOfGravitySignal = 120;
 constexpr int kFlightControlPage = 2; // the F/CTL debug page
+
+// The F-PLN read back as the pilot reads it: every plan line and leg label against the line
+// formats, and the colours those lines may take. `where` names the step in the failures.
+void ExpectFplnFormats(const std::vector<std::string>& lines, const std::vector<std::string>& labels,
+                       const std::vector<std::string>& colours, bool preflight, const std::string& where)
+{
+    static const std::regex waypoint(R"(^[A-Z0-9()/.\-]{1,7}( [LR])? *[ ;])"
+                                     R"((\d\d:\d\d|-----| SPD )[ *](\d{3}|\d{1,2} {1,2}|\.\d{2}|---| " )[ /][ +\-*])"
+                                     R"((FL\d{3}|[ \d]{4}0|-----|  " |HOLD\*|EXIT\*) *$)");
+    static const std::regex from(R"(^[A-Z0-9()/.\-]{1,7} *(\d\d:\d\d|-----) *$)");
+    static const std::regex leg(R"(^ [A-Z0-9 ]{7}(TRK\d{3}|CRS\d{3}|HOLD  | {6}) (\d+ *|---- *| *)$)");
+    static const std::regex planColours(R"(^[GWACMgwacm.]*$)");
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        const bool marker = line == "---F-PLN DISCONTINUITY--" || line == "---- END OF F-PLN ----  ";
+        const bool blank = line == std::string(24, ' ');
+        const bool fromLine = n == 0 && preflight && std::regex_match(line, from);
+        EXPECT_TRUE(marker || blank || fromLine || std::regex_match(line, waypoint))
+            << where << ", line " << n + 1 << ": \"" << line << "\"";
+        EXPECT_TRUE(std::regex_match(colours[n], planColours))
+            << where << ", line " << n + 1 << ": " << colours[n];
+        // The leg to the next waypoint stands on the label below, for lines 1 to 4.
+        if (n + 1 < labels.size() && n < 4) {
+            const std::string& label = labels[n + 1];
+            EXPECT_TRUE(label == std::string(24, ' ') || std::regex_match(label, leg))
+                << where << ", label " << n + 2 << ": \"" << label << "\"";
+        }
+    }
+}
 
 class TrainerFlight : public ::testing::Test
 {
@@ -278,7 +308,7 @@ protected:
         }
         ASSERT_FALSE(Mcdu().IsMessageShown()) << Mcdu().GetScratchpadText();
         for (const char* c = text; *c != '\0'; ++c) {
-            const int n = *c >= 'A' && *c <= 'Z' ? *c - 'A'
+            const int n = *c >= 'A' && *c <= 'Z'   ? *c - 'A'
                           : *c >= '1' && *c <= '9' ? 29 + (*c - '1')
                           : *c == '-'              ? 26
                           : *c == '+'              ? 27
@@ -293,7 +323,10 @@ protected:
     }
     // The screen's title and its data lines 1-6 and label lines 1-6, text and colours.
     std::string McduTitle() const { return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].title); }
-    std::string McduLine(int n) const { return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].dataLines[n - 1]); }
+    std::string McduLine(int n) const
+    {
+        return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].dataLines[n - 1]);
+    }
     std::string McduLabel(int n) const
     {
         return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].labelLines[n - 1]);
@@ -314,7 +347,8 @@ protected:
         FmcSharedData& block = fmc.GetActiveData();
         CFltPlanAccess company;
         const std::string routeFile = std::string(ZZ_DATA_DIR) + "/CoRoutes/EGLL_KJFK_001.Flp";
-        if (!company.ReadFlightPlanFile(routeFile.c_str(), nullptr) || std::strcmp(company.GetOrigin(), "EGLL") != 0 ||
+        if (!company.ReadFlightPlanFile(routeFile.c_str(), nullptr) ||
+            std::strcmp(company.GetOrigin(), "EGLL") != 0 ||
             std::strcmp(company.GetDestination(), "KJFK") != 0) {
             ADD_FAILURE() << company.GetErrorText();
             return {};
@@ -442,6 +476,53 @@ protected:
     TrimFollowers followers;
     // The test pilot's hands before each frame that RunToStep runs, when set.
     std::function<void()> framePilot;
+    // The screen as 13 dumped lines, for failure messages.
+    std::string McduDump() const { return mcdu_test::McduScreenDump(r->mcduFms.mcduScreens[0]); }
+    // The plan read off the F-PLN from its top, a slew at a time: each line's ident, "---" for a
+    // discontinuity and "END" for the end of the plan; every screen checked against the formats.
+    std::vector<std::string> ReadFpln(const std::string& where, bool preflight = true)
+    {
+        const CMcduPanel& panel = Mcdu();
+        PressMcdu(panel.GetPageKey(1)); // PROG, so that F-PLN opens at its top
+        PressMcdu(panel.GetPageKey(5));
+        std::vector<std::string> plan;
+        const auto name = [](const std::string& line) {
+            if (line == "---F-PLN DISCONTINUITY--")
+                return std::string("---");
+            if (line.rfind("---- END OF F-PLN ----", 0) == 0)
+                return std::string("END");
+            const std::string ident = line.substr(0, 7);
+            return ident.substr(0, ident.find_last_not_of(' ') + 1);
+        };
+        for (int n = 0; n < 80; ++n) {
+            std::vector<std::string> lines, labels, colours;
+            for (int row = 1; row <= 5; ++row) {
+                lines.push_back(McduLine(row));
+                labels.push_back(McduLabel(row));
+                colours.push_back(McduLineColours(row));
+            }
+            ExpectFplnFormats(lines, labels, colours, preflight && n == 0, where);
+            const auto end = std::find_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return name(l) == "END"; });
+            if (end != lines.end()) {
+                for (auto l = lines.begin(); l <= end; ++l)
+                    plan.push_back(name(*l));
+                break;
+            }
+            plan.push_back(name(lines[0]));
+            PressMcdu(panel.GetArrowKey(3));
+        }
+        PressMcdu(panel.GetPageKey(1));
+        PressMcdu(panel.GetPageKey(5));
+        return plan;
+    }
+    static std::string Joined(const std::vector<std::string>& idents)
+    {
+        std::string text;
+        for (const std::string& ident : idents)
+            text += ident + " ";
+        return text;
+    }
 };
 
 TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel_and_a_freeze)
@@ -557,7 +638,8 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         EXPECT_EQ(e.engineRunning, 1) << s;
         EXPECT_NEAR(e.engineN1, 23.0, 1e-9) << s; // the start hold
         EXPECT_GE(e.engineFuelFlow, 400.0) << s;
-        for (int signal = KWP0001_02_Engines::kSignalN1; signal <= KWP0001_02_Engines::kSignalVibN3; ++signal) {
+        for (int signal = KWP0001_02_Engines::kSignalN1; signal <= KWP0001_02_Engines::kSignalVibN3;
+             ++signal) {
             if (signal == KWP0001_02_Engines::kSignalN1Predict) {
                 continue; // the CF6's prediction
             }
@@ -713,7 +795,7 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     dlg->OnFlaps1();
     RunSeconds(1.0);
     EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :-> 1  Stab :-3.8"); // 23 characters a line
-    RunSeconds(15.0); // 1+F on the ground after 10 s
+    RunSeconds(15.0);                                                     // 1+F on the ground after 10 s
     EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :1  Stab :-3.8 ");
     EXPECT_NEAR(a.flapLeft, 17.0, 0.2);
     EXPECT_NEAR(a.slatLeft, 18.0, 0.2);
@@ -823,7 +905,8 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     int steps = 0;
     for (; steps < 120 * 60 && a.eqmGroundSpeed < k150Knots; steps += 2) {
         RunToStep(Step() + 2);
-        worstHeading = std::max(worstHeading, std::fabs(std::remainder(a.headingDegrees - runwayHeading, 360.0)));
+        worstHeading =
+            std::max(worstHeading, std::fabs(std::remainder(a.headingDegrees - runwayHeading, 360.0)));
         if (noseLift == 0.0 && a.onGround == 0)
             noseLift = a.eqmGroundSpeed;
         ASSERT_EQ(a.weightOnWheels1, 1) << a.eqmGroundSpeed;
@@ -987,9 +1070,10 @@ TEST_F(TrainerFlight, flies_on_its_engines_to_toga_and_idle_and_with_one_engine_
     EXPECT_GT(a.engineForceX, trimmedThrust + 50000.0);
     EXPECT_GT(a.trueAirspeed, kTas250 + 2.0);
     EXPECT_GT(a.altitude, kFl100 + 30.0);
-    std::printf("[ engines  ] TOGA: EPR %.3f against the limit %.3f \"%.9s\", thrust %.0f N, %+.1f m/s, %+.0f m\n",
-                epr(0), r->autoflight.thrustLimitCurrent, r->autoflight.thrustLimitModeText, a.engineForceX,
-                a.trueAirspeed - kTas250, a.altitude - kFl100);
+    std::printf(
+        "[ engines  ] TOGA: EPR %.3f against the limit %.3f \"%.9s\", thrust %.0f N, %+.1f m/s, %+.0f m\n",
+        epr(0), r->autoflight.thrustLimitCurrent, r->autoflight.thrustLimitModeText, a.engineForceX,
+        a.trueAirspeed - kTas250, a.altitude - kFl100);
 
     // ---- IDLE ---------------------------------------------------------------------------------
     SetLevers(0.0);
@@ -1015,8 +1099,8 @@ TEST_F(TrainerFlight, flies_on_its_engines_to_toga_and_idle_and_with_one_engine_
     EXPECT_GT(a.engines[1].engineThrust - a.engines[0].engineThrust, 40000.0);
     EXPECT_NE(a.engineMomentN, 0.0); // beyond the dead band
     std::printf("[ engines  ] engine 1 off: N1 %.1f / %.1f %%, thrust %.0f / %.0f N, yaw moment %.0f N m\n",
-                a.engines[0].engineN1, a.engines[1].engineN1, a.engines[0].engineThrust, a.engines[1].engineThrust,
-                a.engineMomentN);
+                a.engines[0].engineN1, a.engines[1].engineN1, a.engines[0].engineThrust,
+                a.engines[1].engineThrust, a.engineMomentN);
 }
 
 // The flight-control computers through the real executive: unpowered before the Power action
@@ -1126,7 +1210,8 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     auto frame = [&] { RunToStep(Step() + kStepsPerFrame); };
     // The test pilot's column: towards a pitch attitude, damped by the pitch rate.
     auto flyPitch = [&](double target) {
-        pilot.pitchInput = std::clamp(4.0 * (target - pitch()) - 4.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
+        pilot.pitchInput =
+            std::clamp(4.0 * (target - pitch()) - 4.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
     };
     // Towards a vertical speed (m/s).
     auto flyClimb = [&](double target) {
@@ -1197,12 +1282,13 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
             flapsUp = true;
         }
         frame();
-        if (std::fabs(h - level) < 20.0 && std::fabs(climb()) < 0.5 && std::fabs(cas() - 250.0 * kKnot) < 3.0 &&
-            a.flapLeft == 0.0) {
+        if (std::fabs(h - level) < 20.0 && std::fabs(climb()) < 0.5 &&
+            std::fabs(cas() - 250.0 * kKnot) < 3.0 && a.flapLeft == 0.0) {
             break;
         }
     }
-    std::printf("[ take-off ] level after %.0f s: %.0f m, %.1f kt, pitch %.2f, elevator %.2f, stab %.2f, lever %.1f\n",
+    std::printf("[ take-off ] level after %.0f s: %.0f m, %.1f kt, pitch %.2f, elevator %.2f, stab %.2f, "
+                "lever %.1f\n",
                 ModelSeconds(steps), a.altitude - field, cas() / kKnot, pitch(), a.elevatorPosition,
                 a.stabiliserPosition, r->pilotInputs.throttleLever1);
     ASSERT_LT(steps, 400 * 60);
@@ -1220,8 +1306,9 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
         frame();
         worst = std::max(worst, std::fabs(pitch() - heldPitch));
     }
-    std::printf("[ take-off ] released: pitch %.2f -> %.2f (worst %.2f), elevator %.2f, stab %.2f\n", heldPitch, pitch(),
-                worst, a.elevatorPosition, a.stabiliserPosition, r->displayOutputs.pfd[0].overspeedMps, r->displayOutputs.pfd[0].overspeedStatus);
+    std::printf("[ take-off ] released: pitch %.2f -> %.2f (worst %.2f), elevator %.2f, stab %.2f\n",
+                heldPitch, pitch(), worst, a.elevatorPosition, a.stabiliserPosition,
+                r->displayOutputs.pfd[0].overspeedMps, r->displayOutputs.pfd[0].overspeedStatus);
     EXPECT_LT(worst, 0.5);
     EXPECT_LT(std::fabs(a.elevatorPosition), 1.4);
 
@@ -1270,8 +1357,9 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
         topPitch = std::max(topPitch, pitch());
         lowestMargin = std::min(lowestMargin, cas() - af.alphaMaxSpeed);
     }
-    std::printf("[ take-off ] full back stick: pitch up to %.1f, CAS %.1f kt, %.1f kt over alpha max %.1f kt\n", topPitch,
-                cas() / kKnot, lowestMargin / kKnot, af.alphaMaxSpeed / kKnot);
+    std::printf(
+        "[ take-off ] full back stick: pitch up to %.1f, CAS %.1f kt, %.1f kt over alpha max %.1f kt\n",
+        topPitch, cas() / kKnot, lowestMargin / kKnot, af.alphaMaxSpeed / kKnot);
     EXPECT_LE(topPitch, 31.0);
     EXPECT_GE(lowestMargin, 0.0);
 
@@ -1282,8 +1370,8 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
         SetLevers(std::clamp(60.0 + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
         frame();
     }
-    std::printf("[ take-off ] back at the level: %.0f m, %.1f kt, pitch %.2f, bank %.2f\n", a.altitude - field,
-                cas() / kKnot, pitch(), bank());
+    std::printf("[ take-off ] back at the level: %.0f m, %.1f kt, pitch %.2f, bank %.2f\n",
+                a.altitude - field, cas() / kKnot, pitch(), bank());
     pilot.pitchInput = 0.0;
     pilot.rollInput = 0.0;
     RunSeconds(2.0);
@@ -1400,8 +1488,10 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
         const double error = Wrap180(wanted - track());
         const double bank = std::clamp(2.0 * error, -25.0, 25.0);
-        pilot.rollInput = std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-        pilot.pitchInput = std::clamp(2.0 * (std::clamp(0.05 * (kFl100 - a.altitude), -5.0, 5.0) - climb()), -30.0, 30.0);
+        pilot.rollInput =
+            std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        pilot.pitchInput =
+            std::clamp(2.0 * (std::clamp(0.05 * (kFl100 - a.altitude), -5.0, 5.0) - climb()), -30.0, 30.0);
         lever = std::clamp(lever + 0.02 * (250.0 * kKnot - cas()), 0.0, 100.0);
         SetLevers(std::clamp(lever + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
     };
@@ -1427,7 +1517,8 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         if (toPoint == nullptr || fms.fmsCourseValid != 1 || !onBus ||
             fms.toWaypointId != static_cast<std::uint16_t>(toPoint->GetUniqueId()) ||
             std::fabs(fms.courseReferenceLatitude - const_cast<CWayPoint*>(toPoint)->GetLatitude()) > 1e-9 ||
-            std::fabs(fms.courseReferenceLongitude - const_cast<CWayPoint*>(toPoint)->GetLongitude()) > 1e-9 ||
+            std::fabs(fms.courseReferenceLongitude - const_cast<CWayPoint*>(toPoint)->GetLongitude()) >
+                1e-9 ||
             busCourse != r->autoflight.fmsCourseOutput || busDeviation != r->autoflight.fmsDeviationOutput ||
             std::fabs(busCourse - fms.fmsCourse) > 1e-4) {
             ++mismatches;
@@ -1439,8 +1530,10 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     const auto first = std::find(flown.begin(), flown.end(), sequence.front());
     ASSERT_NE(first, flown.end());
     ASSERT_LE(static_cast<std::size_t>(flown.end() - first), flown.size());
-    EXPECT_EQ(sequence, std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(std::min(
-                                                                    sequence.size(), static_cast<std::size_t>(flown.end() - first)))));
+    EXPECT_EQ(sequence,
+              std::vector<std::string>(
+                  first, first + static_cast<std::ptrdiff_t>(std::min(
+                                     sequence.size(), static_cast<std::size_t>(flown.end() - first)))));
     for (const char* ident : {"CPT", "KENET", "BASET"}) {
         EXPECT_NE(std::find(sequence.begin(), sequence.end(), ident), sequence.end()) << ident;
     }
@@ -1497,7 +1590,10 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
         if (i > 0) {
             legFuel += w->GetLegFuel();
         }
-        const int rank = w->GetPhase() == POF_CLIMB ? 1 : w->GetPhase() == POF_CRUISE ? 2 : w->GetPhase() == POF_DESCENT ? 3 : 0;
+        const int rank = w->GetPhase() == POF_CLIMB     ? 1
+                         : w->GetPhase() == POF_CRUISE  ? 2
+                         : w->GetPhase() == POF_DESCENT ? 3
+                                                        : 0;
         if (rank != 0) {
             phasesInOrder = phasesInOrder && rank >= phaseRank;
             phaseRank = rank;
@@ -1568,7 +1664,8 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         CWayPoint* end = route.GetWayPoint(route.FindWayPointSlot("KJFK"));
         ASSERT_NE(end, nullptr);
         const GeoPoint kjfk{end->GetLongitude(), end->GetLatitude()};
-        const GeoPoint ack{route.GetWayPoint(slot - 1)->GetLongitude(), route.GetWayPoint(slot - 1)->GetLatitude()};
+        const GeoPoint ack{route.GetWayPoint(slot - 1)->GetLongitude(),
+                           route.GetWayPoint(slot - 1)->GetLatitude()};
         const double back = InitialCourse(kjfk, ack) * 180.0 / M_PI;
         for (const auto& [ident, out] : {std::pair{"D1", 75.0}, {"D1B", 70.0}, {"D2", 65.0}, {"D3", 64.0}}) {
             GeoPoint p{};
@@ -1616,7 +1713,9 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         CWayPoint* to = route.GetWayPoint(1);
         return (from->GetEstimatedAlt() - to->GetEstimatedAlt()) / from->GetStoredDistanceToNext();
     };
-    auto profile = [&] { return route.GetWayPoint(1)->GetEstimatedAlt() + legSlope() * route.DistanceAlongRoute(1); };
+    auto profile = [&] {
+        return route.GetWayPoint(1)->GetEstimatedAlt() + legSlope() * route.DistanceAlongRoute(1);
+    };
     auto above = [&] { return a.altitude - profile(); };
     auto track = [&] { return std::atan2(a.eqmEastVelocity, a.eqmNorthVelocity) * 180.0 / M_PI; };
     // The test pilot: the FMS course by bank; the profile's slope, closing on the height above it,
@@ -1627,7 +1726,8 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     auto fly = [&](double height) {
         const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
         const double bank = std::clamp(2.0 * Wrap180(wanted - track()), -25.0, 25.0);
-        pilot.rollInput = std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        pilot.rollInput =
+            std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
         const double target = -legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0);
         const double error = target + a.verticalVelocityDown;
         pitchIntegral = std::clamp(pitchIntegral + error / 30.0, -20.0, 20.0);
@@ -1657,8 +1757,9 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         ahead += GreatCircleDistance(here, point) > 1000.0 &&
                  std::fabs(Wrap180(InitialCourse(here, point) * 180.0 / M_PI - course)) < 5.0;
         if (ahead == 1) {
-            std::printf("[ descent ] intercept %.1f NM ahead at %.0f m above the profile, descending %.1f m/s\n",
-                        GreatCircleDistance(here, point) / kNm, above(), a.verticalVelocityDown);
+            std::printf(
+                "[ descent ] intercept %.1f NM ahead at %.0f m above the profile, descending %.1f m/s\n",
+                GreatCircleDistance(here, point) / kNm, above(), a.verticalVelocityDown);
         }
     }
     EXPECT_GT(ahead, 0);
@@ -1697,8 +1798,8 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         r->autoflight.activePitchMode = 12;
         fly(243.8);
     }
-    std::printf("[ descent ] 800 ft high: %.1f m above, 66152 %.1f, 66200 %d, E/WD throttles %.2f %.2f\n", above(),
-                fms.verticalDeviation, fms.speedMessageCode, r->displayOutputs.ewd.throttle[0],
+    std::printf("[ descent ] 800 ft high: %.1f m above, 66152 %.1f, 66200 %d, E/WD throttles %.2f %.2f\n",
+                above(), fms.verticalDeviation, fms.speedMessageCode, r->displayOutputs.ewd.throttle[0],
                 r->displayOutputs.ewd.throttle[1]);
     EXPECT_NEAR(fms.verticalDeviation, 243.8, 3.0);
     EXPECT_LT(r->displayOutputs.ewd.throttle[0], 1.0f);
@@ -1710,7 +1811,9 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "D1");
     const char* const points[] = {"D1", "D1B", "D2", "D3"};
     double before[4] = {}, deviation = 0.0;
-    auto estimated = [&](int k) { return route.GetWayPoint(route.FindWayPointSlot(points[k]))->GetEstimatedAlt(); };
+    auto estimated = [&](int k) {
+        return route.GetWayPoint(route.FindWayPointSlot(points[k]))->GetEstimatedAlt();
+    };
     for (int k = 0; k < 4; ++k) {
         before[k] = estimated(k);
     }
@@ -1719,8 +1822,10 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         deviation = block.VerticalDeviation;
         fly(243.8);
     }
-    std::printf("[ descent ] re-predicted at %.1f m: D1 %.0f -> %.0f, D1B %.0f -> %.0f, D2 %.0f -> %.0f, D3 %.0f -> %.0f\n",
-                deviation, before[0], estimated(0), before[1], estimated(1), before[2], estimated(2), before[3], estimated(3));
+    std::printf("[ descent ] re-predicted at %.1f m: D1 %.0f -> %.0f, D1B %.0f -> %.0f, D2 %.0f -> %.0f, D3 "
+                "%.0f -> %.0f\n",
+                deviation, before[0], estimated(0), before[1], estimated(1), before[2], estimated(2),
+                before[3], estimated(3));
     EXPECT_NEAR(estimated(0), before[0] + deviation, 2.0);
     EXPECT_NEAR(estimated(1), before[1] + deviation, 2.0);
     EXPECT_DOUBLE_EQ(estimated(2), 5000.0);
@@ -1765,7 +1870,9 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     auto white = [](int red, int green, int blue) { return red > 180 && green > 180 && blue > 180; };
     auto green = [](int red, int green, int blue) { return green > 150 && red < 120 && blue < 120; };
     auto red = [](int red, int green, int blue) { return red > 150 && green < 100 && blue < 100; };
-    auto amber = [](int red, int green, int blue) { return red > 200 && green > 100 && green < 180 && blue < 90; };
+    auto amber = [](int red, int green, int blue) {
+        return red > 200 && green > 100 && green < 180 && blue < 90;
+    };
 
     // Before the Power action: the first click (on the picture, as the pilot's starts the run),
     // then A typed into the panel's scratchpad; the unpowered screen stays black, scratchpad
@@ -1797,11 +1904,11 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     std::tm local{};
     ASSERT_NE(localtime_r(&now, &local), nullptr);
     const int month = local.tm_mon + 1, day = local.tm_mday;
-    const int active = month <= 2 || (month == 3 && day <= 2)                ? 0
-                       : month <= 5 || (month == 6 && day <= 3)              ? 1
+    const int active = month <= 2 || (month == 3 && day <= 2)                  ? 0
+                       : month <= 5 || (month == 6 && day <= 3)                ? 1
                        : month == 6 || month == 7 || (month == 8 && day <= 14) ? 2
-                       : month <= 11                                         ? 3
-                                                                             : 4;
+                       : month <= 11                                           ? 3
+                                                                               : 4;
     EXPECT_EQ(line(2).substr(0, 15), kPeriods[active]);
     EXPECT_EQ(line(2).substr(17, 5), " 1310");
     EXPECT_EQ(line(3).substr(0, 17), std::string("{ ") + kPeriods[(active + 1) % 5]);
@@ -1884,7 +1991,6 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_NE(logged.str().find("MENU Key pressed"), std::string::npos);
     EXPECT_NE(logged.str().find("LSK_L01 pressed With scratch pad entry : AB"), std::string::npos);
 }
-
 
 // The flight initialised and flown on the captain's MCDU, its keys pressed with the mouse: the
 // company route EGCC-EGLL on INIT A and the IRS alignment on its position, the weights and the
@@ -2027,20 +2133,22 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     const int listoSlot = route.FindWayPointSlot("LISTO");
     ASSERT_GT(listoSlot, 0);
     const GeoPoint egcc{route.GetWayPoint(0)->GetLongitude(), route.GetWayPoint(0)->GetLatitude()};
-    const GeoPoint listo{route.GetWayPoint(listoSlot)->GetLongitude(), route.GetWayPoint(listoSlot)->GetLatitude()};
+    const GeoPoint listo{route.GetWayPoint(listoSlot)->GetLongitude(),
+                         route.GetWayPoint(listoSlot)->GetLatitude()};
     const double course = InitialCourse(egcc, listo) * 180.0 / M_PI;
     GeoPoint behind{};
     ASSERT_TRUE(DestinationPoint(egcc, ReciprocalCourse(course), 90.0 * 1852.0, behind));
     r->autoflight.fcuAltitude = 290.0; // the FCU at the cruise level
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(29000.0 * 0.3048, 220.0, behind.latitude, behind.longitude, course));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedReposition(29000.0 * 0.3048, 220.0, behind.latitude, behind.longitude, course));
     dlg->OnGear(); // up
     // The test pilot holds the level and the wings level while the pages are worked.
     PilotInputArea& pilot = r->pilotInputs;
     double level = a.altitude;
     const auto holdLevel = [&] {
         pilot.rollInput = std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-        pilot.pitchInput =
-            std::clamp(2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
+        pilot.pitchInput = std::clamp(
+            2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
     };
     framePilot = holdLevel;
     for (int s = 0; s < 30 && block.FmsPhase != 4; ++s) {
@@ -2100,7 +2208,8 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     ASSERT_TRUE(DestinationPoint({top->GetLongitude(), top->GetLatitude()}, ReciprocalCourse(there.course),
                                  2.0 * 1852.0, start));
     framePilot = nullptr;
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(29000.0 * 0.3048, 220.0, start.latitude, start.longitude, there.course));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedReposition(29000.0 * 0.3048, 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
     level = a.altitude;
     framePilot = holdLevel;
@@ -2126,4 +2235,67 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
     LogFileClass::SetEnabled(false);
+}
+
+// A pilot's session on the captain's MCDU, its keys pressed with the mouse: the plan EGCC-EGLL
+// built from the empty plan with a departure, an airway and an arrival, then revised with a
+// discontinuity cleared, a DIR TO and a hold; the F-PLN read back after each step.
+TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
+{
+    const CMcduPanel& panel = Mcdu();
+    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = fmc.GetRouteManager(0);
+    FmcSharedData& block = fmc.GetActiveData();
+    const AircraftStateArea& a = r->aircraftState;
+    const CButtonClass& initKey = panel.GetPageKey(3);
+    const CButtonClass& fplnKey = panel.GetPageKey(5);
+    const CButtonClass& dirKey = panel.GetPageKey(0);
+
+    // ---- 1. Start-up, the Power action, at EGCC's gate, ADIRU Align -----------------------------
+    RunToStep(4);
+    dlg->OnLButtonDown({600, 650});
+    dlg->OnLButtonUp({600, 650});
+    for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    ASSERT_EQ(screen.displayEnabled, 1);
+    ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(53.347141, -2.283954, 235.0, a.altitude));
+    RunSeconds(5.0);
+    for (int n = 0; n < 3; ++n) {
+        r->panels.adirsSwitches[n] = 1;
+    }
+    dlg->OnAdiruAlign();
+    for (int s = 0; s < 60 && r->options.irsAligning; ++s) {
+        RunSeconds(1.0);
+    }
+    ASSERT_EQ(r->options.irsAligning, 0);
+
+    // ---- 2. INIT A's FROM/TO leads to the company routes of the pair; RETURN --------------------
+    PressMcdu(initKey);
+    EnterOnMcdu("EGCC/EGLL", McduLsk(6));
+    RunSeconds(0.5);
+    EXPECT_EQ(McduTitle(), "      EGCC/EGLL    1/1  ") << McduDump();
+    EXPECT_EQ(McduLine(1).substr(0, 3), "001") << McduDump();
+    EXPECT_EQ(McduLine(6), "<RETURN          INSERT*");
+    PressMcdu(McduLsk(5));
+    EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduDump();
+
+    // ---- 3. The empty plan on F-PLN ---------------------------------------------------------------
+    PressMcdu(fplnKey);
+    EXPECT_EQ(McduTitle().substr(0, 6), "  FROM") << McduDump();
+    EXPECT_EQ(McduTitle().substr(9, 4), "EGCC");
+    EXPECT_EQ(mcdu_test::McduLineColours(screen.title).substr(9, 4), "gggg");
+    EXPECT_EQ(McduTitle()[23], '}');
+    EXPECT_EQ(McduLine(1).substr(0, 4), "EGCC");
+    EXPECT_EQ(McduLine(2), "---F-PLN DISCONTINUITY--");
+    EXPECT_EQ(McduLine(3).substr(0, 4), "EGLL");
+    EXPECT_EQ(McduLine(4), "---- END OF F-PLN ----  ");
+    // The markers white and large, the destination large in the plan's green.
+    EXPECT_EQ(McduLineColours(2), std::string(24, 'W'));
+    EXPECT_EQ(McduLineColours(4).substr(0, 22), std::string(22, 'W'));
+    EXPECT_EQ(McduLineColours(3).substr(0, 4), "GGGG");
+    EXPECT_EQ(McduLabel(6), "DEST    TIME  DIST  EFOB");
+    EXPECT_EQ(McduLine(6).substr(0, 4), "EGLL");
+    EXPECT_EQ(Joined(ReadFpln("the empty plan")), "EGCC --- EGLL END ");
 }
