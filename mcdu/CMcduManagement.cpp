@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 74> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -101,7 +101,17 @@ std::array<CMcduBasePage*, 64> CMcduManagement::AllPages()
             &m_secRouteSelectionPage,
             &m_fixInfoPage,
             &m_alternatePage,
-            &m_secAlternatePage};
+            &m_secAlternatePage,
+            &m_departurePage,
+            &m_secDeparturePage,
+            &m_arrivalTopPage,
+            &m_secArrivalTopPage,
+            &m_arrivalPage,
+            &m_secArrivalPage,
+            &m_arrivalStarPage,
+            &m_secArrivalStarPage,
+            &m_arrivalViaPage,
+            &m_secArrivalViaPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -226,6 +236,16 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secAlternatePage.GetErrorText());
         return false;
     }
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_secDeparturePage), static_cast<CMcduBasePage*>(&m_secArrivalTopPage),
+          static_cast<CMcduBasePage*>(&m_secArrivalPage), static_cast<CMcduBasePage*>(&m_secArrivalStarPage),
+          static_cast<CMcduBasePage*>(&m_secArrivalViaPage)}) {
+        if (!page->Initialise(m_record, binding)) {
+            SetErrorText(page->GetErrorText());
+            return false;
+        }
+    }
+    m_secProceduresBound = true;
     return true;
 }
 
@@ -275,6 +295,11 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
     NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
     NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_departurePage), static_cast<CMcduBasePage*>(&m_arrivalTopPage),
+          static_cast<CMcduBasePage*>(&m_arrivalPage), static_cast<CMcduBasePage*>(&m_arrivalStarPage),
+          static_cast<CMcduBasePage*>(&m_arrivalViaPage)})
+        NoteBinding(page->Initialise(m_record, binding), *page, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -597,6 +622,36 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
                    ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
                    : m_testPage.Update(id);
         break;
+    case CDeparturePage::kPageId:
+        next = m_departurePage.Update(key, scratchpad, id);
+        break;
+    case CDeparturePage::kSecPageId:
+        next = m_secProceduresBound ? m_secDeparturePage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArrivalTopPage::kPageId:
+        next = m_arrivalTopPage.Update(key, scratchpad, id);
+        break;
+    case CArrivalTopPage::kSecPageId:
+        next = m_secProceduresBound ? m_secArrivalTopPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArivalPage::kPageId:
+        next = m_arrivalPage.Update(key, scratchpad, id);
+        break;
+    case CArivalPage::kSecPageId:
+        next = m_secProceduresBound ? m_secArrivalPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArivalStarPage::kPageId:
+        next = m_arrivalStarPage.Update(key, scratchpad, id);
+        break;
+    case CArivalStarPage::kSecPageId:
+        next = m_secProceduresBound ? m_secArrivalStarPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArivalViaPage::kPageId:
+        next = m_arrivalViaPage.Update(key, scratchpad, id);
+        break;
+    case CArivalViaPage::kSecPageId:
+        next = m_secProceduresBound ? m_secArrivalViaPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:
     case McduPageId::kNoFunction3:
@@ -699,6 +754,7 @@ void CMcduManagement::ClearInitData()
     d.CruiseFlightLevel.entered = false;
     d.FromToAccepted = false;
     d.ArrivalPageSelector = 0;
+    m_departurePage.Restart();
 }
 
 int CMcduManagement::GetNameCounter(int which) const

@@ -9,6 +9,7 @@
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CAlternatePage.h"
+#include "mcdu/pages/CArrivalPage.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CClimbPage.h"
@@ -18,6 +19,7 @@
 #include "mcdu/pages/CDataPage.h"
 #include "mcdu/pages/CDesPage.h"
 #include "mcdu/pages/CEquiTimePointPage.h"
+#include "mcdu/pages/CDeparturePage.h"
 #include "mcdu/pages/CFixInfoPage.h"
 #include "mcdu/pages/CFltPlanSavePage.h"
 #include "mcdu/pages/CFuelPredPage.h"
@@ -107,7 +109,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 64> AllPages();
+    std::array<CMcduBasePage*, 74> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -196,6 +198,17 @@ private:
     CAlternatePage m_alternatePage;
     CAlternatePage m_secAlternatePage; // bound to the secondary plan
     bool m_secAlternateBound = false;
+    CDeparturePage m_departurePage;
+    CDeparturePage m_secDeparturePage; // bound to the secondary plan
+    CArrivalTopPage m_arrivalTopPage;
+    CArrivalTopPage m_secArrivalTopPage;
+    CArivalPage m_arrivalPage;
+    CArivalPage m_secArrivalPage;
+    CArivalStarPage m_arrivalStarPage;
+    CArivalStarPage m_secArrivalStarPage;
+    CArivalViaPage m_arrivalViaPage;
+    CArivalViaPage m_secArrivalViaPage;
+    bool m_secProceduresBound = false; // SEC DEPARTURES and the SEC ARRIVAL pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;
