@@ -75,6 +75,8 @@ void FillProcedureRequest(ProcedureList& request, const char* path, const char* 
 
 void CutTemporaryLegs(CRouteManager& route, int type)
 {
+    if (type != TEMP_STAR_WAYPOINT && type != TEMP_SID_WAYPOINT)
+        return;
     int first = -1;
     int last = -1;
     waypoint w{};
@@ -91,7 +93,10 @@ void CutTemporaryLegs(CRouteManager& route, int type)
     const bool doubled = first > 0 && route.GetWayPointData(first - 1, &before) &&
                          before.type == DISC_WAYPOINT && route.GetWayPointData(last + 1, &after) &&
                          after.type == DISC_WAYPOINT;
-    route.CutWayPointsOfType(type);
+    if (type == TEMP_STAR_WAYPOINT)
+        route.EraseTemporaryStar();
+    else
+        route.EraseTempSid();
     if (doubled)
         route.DeleteWayPoint(first);
     route.UpdateAllWayPoints();

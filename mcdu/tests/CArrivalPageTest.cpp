@@ -131,6 +131,8 @@ TEST_F(ArrivalPageTest, another_star_chosen_before_insert_replaces_the_first_one
     Show(kStars);
     PressKey(k4L); // UMBAG1D
     EXPECT_EQ(OfType(TEMP_STAR_WAYPOINT), "UMBAG BKY12 210D30 ");
+    // The first STAR's legs go with the discontinuity that they brought before the destination.
+    EXPECT_EQ(Plan(), "EGCC:0 ---:4 UMBAG:12 BKY12:12 210D30:12 ---:4 EGLL:5 ---:7 ");
     EXPECT_STREQ(active->StarEntry.text, "UMBAG1D");
     EXPECT_EQ(active->ChosenStar, 1);
     Show(kStars);
