@@ -186,9 +186,11 @@ TEST_F(ArrivalPageTest, without_stars_for_the_approach_it_says_so_and_erase_or_i
     EXPECT_EQ(Line(7), "      NO STARS AVAILABLE|wwwwcccccccccccccccccccc");
     EXPECT_EQ(Text(6), std::string(24, ' '));
     const std::string before = Plan();
+    auto block = Snapshot();
     PressKey(k3L); // no STAR line
     EXPECT_EQ(manager->GetCurrentPageId(), kStars);
     EXPECT_EQ(Plan(), before);
+    EXPECT_TRUE(Unchanged(*block));
     PressKey(k6L);
     EXPECT_EQ(manager->GetCurrentPageId(), kApproaches);
     Show(kStars);
@@ -294,6 +296,7 @@ TEST_F(ArrivalPageTest, without_from_to_the_pages_show_their_frame_and_no_key_ch
 {
     active->FromTo.entered = false;
     const std::string before = Plan();
+    auto block = Snapshot();
     for (int page : {kApproaches, kStars, kVias}) {
         Show(page);
         for (int line = 5; line <= 11; ++line)
@@ -305,7 +308,7 @@ TEST_F(ArrivalPageTest, without_from_to_the_pages_show_their_frame_and_no_key_ch
         EXPECT_EQ(manager->GetCurrentPageId(), page);
     }
     EXPECT_EQ(Plan(), before);
-    EXPECT_FALSE(active->ApprEntry.entered);
+    EXPECT_TRUE(Unchanged(*block));
 }
 
 TEST_F(ArrivalPageTest, next_page_moves_through_the_pages)

@@ -196,7 +196,9 @@ TEST_F(DeparturePageTest, without_sids_for_the_runway_it_says_so_and_return_lead
     EXPECT_EQ(Line(12).substr(0, 24), "<RETURN                 ");
     Step();
     EXPECT_EQ(Text(5), std::string(24, ' '));
+    auto block = Snapshot();
     PressKey(k2L); // no SID line: nothing chosen
+    EXPECT_TRUE(Unchanged(*block));
     EXPECT_EQ(Text(3), "      NO SIDS AVAILABLE ");
     EXPECT_EQ(Plan(), "EGCC23R:8 ---:4 EGLL:5 ---:7 ");
     PressKey(k6L);
@@ -219,12 +221,14 @@ TEST_F(DeparturePageTest, a_sid_the_plan_cannot_take_shows_no_sid_file_available
             break;
     }
     const std::string before = Plan();
+    auto block = Snapshot();
     Keys().keyCode = k2L;
     Step();
     EXPECT_EQ(Line(3), "  NO SID FILE AVAILABLE |rrrrrrrrrrrrrrrrrrrrrrrw") << Screen13();
     Keys().keyCode = 0;
     Step(4);
     EXPECT_EQ(Plan(), before);
+    EXPECT_TRUE(Unchanged(*block));
     // Still the SID list, with no SID chosen.
     EXPECT_EQ(Text(3), "    AVAILABLE SIDS      ");
     EXPECT_EQ(Text(2).substr(0, 19), "23R                ");
@@ -240,10 +244,12 @@ TEST_F(DeparturePageTest, without_from_to_only_the_title_labels_and_transition_a
     for (int line = 3; line <= 12; ++line)
         EXPECT_EQ(Text(line), std::string(24, ' ')) << line;
     const std::string before = Plan();
+    auto block = Snapshot();
     for (int key : {k2L, k4L, k6L, k6R})
         PressKey(key);
     EXPECT_EQ(manager->GetCurrentPageId(), kDeparture);
     EXPECT_EQ(Plan(), before);
+    EXPECT_TRUE(Unchanged(*block));
 }
 
 TEST_F(DeparturePageTest, clearing_the_init_data_restarts_the_page)

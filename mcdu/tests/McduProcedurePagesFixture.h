@@ -6,6 +6,8 @@
 #include "navdata/CRunwayManager.h"
 #include "navdata/CWayPoint.h"
 
+#include <cstring>
+#include <memory>
 #include <string>
 
 class McduProcedurePagesFixture : public McduShippedPagesFixture
@@ -83,6 +85,17 @@ protected:
                 text += std::string(w.ident) + " ";
         }
         return text;
+    }
+    // A copy of the active block, and the test that only the page bookkeeping changed since.
+    std::unique_ptr<FmcSharedData> Snapshot() const
+    {
+        auto copy = std::make_unique<FmcSharedData>();
+        std::memcpy(static_cast<void*>(copy.get()), active.get(), sizeof(FmcSharedData));
+        return copy;
+    }
+    bool Unchanged(FmcSharedData& before) const
+    {
+        return mcdu_test::SameBlockButBookkeeping(before, *active);
     }
     std::string Message() const
     {
