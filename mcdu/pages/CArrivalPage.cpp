@@ -269,6 +269,7 @@ void CArivalPage::ResetPage()
     std::memset(m_shownRunways, 0, sizeof m_shownRunways);
     m_approachText[0] = '\0';
     m_keyReleased = true;
+    m_readRunways = true; // the list again at the next step, also while the page is shown
     if (m_fmcData == nullptr)
         return;
     FmcSharedData& d = *m_fmcData;
@@ -313,7 +314,8 @@ int CArivalPage::Update(int key, const char* scratchpad, int pageId)
     if (!fromTo)
         return pageId;
 
-    if (GetPreviousPageId() != pageId) {
+    if (GetPreviousPageId() != pageId || m_readRunways) {
+        m_readRunways = false;
         m_runwayCount = McduRunwayProcedures::ReadRunwayList(m_runways, d.DEST, d.DestinationRunways, *this);
         d.NoDestinationRunways = m_runwayCount < 1;
     }
@@ -383,8 +385,10 @@ void CArivalPage::TuneArrivalIls()
             return;
         }
     }
+    char destination[sizeof d.DEST];
+    BoundedCopy(destination, d.DEST, static_cast<int>(sizeof destination));
     const double course =
-        GetMagneticCourse(d.DEST, runway.heading, runway.thresholdLatitude, runway.thresholdLongitude);
+        GetMagneticCourse(destination, runway.heading, runway.thresholdLatitude, runway.thresholdLongitude);
     McduRunwayProcedures::TuneRunwayIls(d, entry, course, false);
     d.IlsRunwayListIndex = -1;
 }

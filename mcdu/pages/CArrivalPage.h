@@ -77,6 +77,7 @@ private:
     int m_shownRunways[kListLines] = {};
     char m_approachText[8] = {};
     bool m_keyReleased = true;
+    bool m_readRunways = true;
 };
 
 class CArivalStarPage : public CArrivalTopPage

@@ -389,7 +389,11 @@ void CDeparturePage::InsertTheSelection()
         return;
 
     char name[24];
-    BoundedFormat(name, static_cast<int>(sizeof name), "%s%s", m_fmcData->ORIG, runway.runway);
+    char origin[sizeof m_fmcData->ORIG];
+    BoundedCopy(origin, m_fmcData->ORIG, static_cast<int>(sizeof origin));
+    char designator[sizeof runway.runway];
+    BoundedCopy(designator, runway.runway, static_cast<int>(sizeof designator));
+    BoundedFormat(name, static_cast<int>(sizeof name), "%s%s", origin, designator);
     double bearing = runway.heading;
     RunwayPair pair{};
     if (m_runways != nullptr && m_runways->GetRunwayPair(name, &pair))
@@ -399,7 +403,7 @@ void CDeparturePage::InsertTheSelection()
 
     CRouteManager::V2RunwayRecord v2{};
     v2.slot = 1;
-    BoundedFormat(v2.ident, static_cast<int>(sizeof v2.ident), "X%s", runway.runway);
+    BoundedFormat(v2.ident, static_cast<int>(sizeof v2.ident), "X%s", designator);
     v2.databaseIndex = m_runwayList[m_chosenRunway].databaseIndex;
     v2.altitude = runway.thresholdElevation + kV2Height;
     v2.course = bearing;
@@ -414,7 +418,9 @@ void CDeparturePage::TuneDepartureIls()
     if (d.ApprInserted.inserted || m_noRunways || m_chosenRunway < 0 || m_chosenRunway >= m_runwayCount)
         return;
     const FmcRunwayEntry& entry = m_runwayList[m_chosenRunway];
-    const double course = GetMagneticCourse(d.ORIG, entry.runway.heading, entry.runway.thresholdLatitude,
+    char origin[sizeof d.ORIG];
+    BoundedCopy(origin, d.ORIG, static_cast<int>(sizeof origin));
+    const double course = GetMagneticCourse(origin, entry.runway.heading, entry.runway.thresholdLatitude,
                                             entry.runway.thresholdLongitude);
     McduRunwayProcedures::TuneRunwayIls(d, entry, course, true);
     d.IlsRunwayListIndex = m_chosenRunway;

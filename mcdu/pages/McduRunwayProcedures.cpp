@@ -14,8 +14,10 @@ int ReadRunwayList(const CRunwayManager* runways, const char* airport, FmcRunway
 {
     if (runways == nullptr || airport == nullptr || airport[0] == '\0')
         return 0;
+    char ident[5];
+    CopyTextN(ident, airport, 4);
     int indices[kMaxRunways];
-    int count = runways->FindRunwaysOfAirport(airport, indices, kMaxRunways);
+    int count = runways->FindRunwaysOfAirport(ident, indices, kMaxRunways);
     if (count < 0)
         count = 0;
     if (count > kMaxRunways)
@@ -67,7 +69,7 @@ void FillProcedureRequest(ProcedureList& request, const char* path, const char* 
 {
     request = ProcedureList{};
     BoundedCopy(request.path, path != nullptr ? path : "", static_cast<int>(sizeof request.path));
-    BoundedCopy(request.airport, airport != nullptr ? airport : "", static_cast<int>(sizeof request.airport));
+    CopyTextN(request.airport, airport != nullptr ? airport : "", 4); // an ICAO ident
     CompactDesignator(request.runway, static_cast<int>(sizeof request.runway), runway);
     request.capacity = ProcedureList::kMaxNames;
     request.count = -1;

@@ -290,6 +290,10 @@ TEST_F(ArrivalPageTest, a_reset_request_starts_the_arrival_afresh)
     EXPECT_FALSE(active->ApprInserted.inserted);
     EXPECT_FALSE(active->StarInserted.inserted);
     EXPECT_EQ(Line1().substr(0, 24), "-------    ----   ----- ");
+    // A reset while the page is shown lists the runways again at once.
+    active->ArrivalResetRequest[0] = true;
+    Step();
+    EXPECT_EQ(Text(6), "{ILS09L      3908M      ");
 }
 
 TEST_F(ArrivalPageTest, without_from_to_the_pages_show_their_frame_and_no_key_changes_the_plan)
