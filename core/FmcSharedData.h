@@ -4,6 +4,7 @@
 // queues and the pages share. A plain record without operations besides the
 // clearing and defaults below; every module reads and writes its fields directly.
 
+#include "core/RunwayRecord.h"
 #include "core/record/FmsOutputArea.h"
 
 #include <cstddef>
@@ -58,6 +59,13 @@ struct StoredPointRecord
     double figureOfMerit; // NAVAID only, NM
     double latitude;      // degrees
     double longitude;     // degrees
+};
+
+// A runway of an airport's runway list, with its database index.
+struct FmcRunwayEntry
+{
+    std::int32_t databaseIndex;
+    RunwayRecord runway;
 };
 
 // The runway found by the stored RUNWAY page.
@@ -818,6 +826,21 @@ struct FmcSharedData
     FmcOptimalStep OptimalStep; // no writer: both flags stay clear
     // AIRWAYS page work area
     FmcTextEntry AirwayRows[5][3]; // each AIRWAYS line's VIA, its TO and a third entry
+    // DEPARTURES and ARRIVAL pages work area: one arrival choice per plan
+    int IlsRunwayListIndex; // the tuned runway's place in the DEPARTURES list; -1 none
+    FmcTextEntry ApprEntry; // chosen, not yet inserted: entered is the valid byte
+    FmcTextEntry ViaEntry;
+    FmcTextEntry StarEntry;
+    FmcTextEntry TransEntry;
+    FmcInsertedName ViaInserted;
+    FmcInsertedName StarInserted;
+    FmcInsertedName TransInserted;
+    FmcRunwayEntry DestinationRunways[10];
+    bool NoDestinationRunways;
+    int ApproachRunway; // index of the chosen approach in DestinationRunways
+    int StarCount;      // STARs listed for the approach; -1 before a read
+    int ChosenStar;     // -1 none
+    int ChosenVia;      // -1 none
 
     // 19. Performance area, cleared on its own
     FmcPerformanceArea Perf;

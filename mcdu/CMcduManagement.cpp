@@ -36,7 +36,7 @@ bool LightsPageAnnunciator(int pageId)
 
 CMcduManagement::CMcduManagement() = default;
 
-std::array<CMcduBasePage*, 85> CMcduManagement::AllPages()
+std::array<CMcduBasePage*, 95> CMcduManagement::AllPages()
 {
     return {&m_topPage,
             &m_testPage,
@@ -122,7 +122,17 @@ std::array<CMcduBasePage*, 85> CMcduManagement::AllPages()
             &m_airwaysPage,
             &m_flightPlanPage,
             &m_secFlightPlanPage,
-            &m_airportKeyPage};
+            &m_airportKeyPage,
+            &m_departurePage,
+            &m_secDeparturePage,
+            &m_arrivalTopPage,
+            &m_secArrivalTopPage,
+            &m_arrivalPage,
+            &m_secArrivalPage,
+            &m_arrivalStarPage,
+            &m_secArrivalStarPage,
+            &m_arrivalViaPage,
+            &m_secArrivalViaPage};
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -249,7 +259,10 @@ bool CMcduManagement::BindSecPages()
         return false;
     }
     for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_secFromLatRevPage), static_cast<CMcduBasePage*>(&m_secHoldPage)}) {
+         {static_cast<CMcduBasePage*>(&m_secFromLatRevPage), static_cast<CMcduBasePage*>(&m_secHoldPage),
+          static_cast<CMcduBasePage*>(&m_secDeparturePage), static_cast<CMcduBasePage*>(&m_secArrivalTopPage),
+          static_cast<CMcduBasePage*>(&m_secArrivalPage), static_cast<CMcduBasePage*>(&m_secArrivalStarPage),
+          static_cast<CMcduBasePage*>(&m_secArrivalViaPage)}) {
         if (!page->Initialise(m_record, binding)) {
             SetErrorText(page->GetErrorText());
             return false;
@@ -277,12 +290,14 @@ bool CMcduManagement::BindSecPages()
         SetErrorText(m_secFlightPlanPage.GetErrorText());
         return false;
     }
+    m_secProceduresBound = true;
     return true;
 }
 
 void CMcduManagement::LinkSecIndexPage()
 {
     m_secIndexPage.SetActivePlan(m_route, m_performance, m_fmcData);
+    m_secIndexPage.SetPageLinks(&m_arrivalPage);
 }
 
 void CMcduManagement::NoteBinding(bool bound, CMcduBasePage& page, bool& ok)
@@ -339,6 +354,11 @@ bool CMcduManagement::InitialisePages()
     NoteBinding(m_airwaysPage.Initialise(m_record, binding), m_airwaysPage, ok);
     NoteBinding(m_flightPlanPage.Initialise(m_record, binding), m_flightPlanPage, ok);
     NoteBinding(m_airportKeyPage.Initialise(m_record, binding), m_airportKeyPage, ok);
+    for (CMcduBasePage* page :
+         {static_cast<CMcduBasePage*>(&m_departurePage), static_cast<CMcduBasePage*>(&m_arrivalTopPage),
+          static_cast<CMcduBasePage*>(&m_arrivalPage), static_cast<CMcduBasePage*>(&m_arrivalStarPage),
+          static_cast<CMcduBasePage*>(&m_arrivalViaPage)})
+        NoteBinding(page->Initialise(m_record, binding), *page, ok);
     for (CMcduBasePage* page :
          {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
           static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
@@ -729,6 +749,37 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     case CAirportKeyPage::kPageId:
         next = m_airportKeyPage.Update(key, scratchpad, id);
         break;
+    case CDeparturePage::kPageId:
+        next = m_departurePage.Update(key, scratchpad, id);
+        break;
+    case CDeparturePage::kSecPageId:
+        next = m_secProceduresBound ? m_secDeparturePage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArrivalTopPage::kPageId:
+        next = m_arrivalTopPage.Update(key, scratchpad, id);
+        break;
+    case CArrivalTopPage::kSecPageId:
+        next = m_secProceduresBound ? m_secArrivalTopPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArivalPage::kPageId:
+        next = m_arrivalPage.Update(key, scratchpad, id);
+        break;
+    case CArivalPage::kSecPageId:
+        next = m_secProceduresBound ? m_secArrivalPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArivalStarPage::kPageId:
+        next = m_arrivalStarPage.Update(key, scratchpad, id);
+        break;
+    case CArivalStarPage::kSecPageId:
+        next =
+            m_secProceduresBound ? m_secArrivalStarPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
+    case CArivalViaPage::kPageId:
+        next = m_arrivalViaPage.Update(key, scratchpad, id);
+        break;
+    case CArivalViaPage::kSecPageId:
+        next = m_secProceduresBound ? m_secArrivalViaPage.Update(key, scratchpad, id) : m_testPage.Update(id);
+        break;
     case McduPageId::kNoFunction:
     case McduPageId::kNoFunction2:
     case McduPageId::kNoFunction3:
@@ -835,6 +886,7 @@ void CMcduManagement::ClearInitData()
     d.CruiseFlightLevel.entered = false;
     d.FromToAccepted = false;
     d.ArrivalPageSelector = 0;
+    m_departurePage.Restart();
 }
 
 int CMcduManagement::GetNameCounter(int which) const

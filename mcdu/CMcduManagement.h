@@ -13,12 +13,14 @@
 #include "mcdu/pages/CAlternatePage.h"
 #include "mcdu/pages/CAltnRteSelPage.h"
 #include "mcdu/pages/CApproachPage.h"
+#include "mcdu/pages/CArrivalPage.h"
 #include "mcdu/pages/CAtsuPage.h"
 #include "mcdu/pages/CClimbPage.h"
 #include "mcdu/pages/CCmsPage.h"
 #include "mcdu/pages/CCommPage.h"
 #include "mcdu/pages/CCrzPage.h"
 #include "mcdu/pages/CDataPage.h"
+#include "mcdu/pages/CDeparturePage.h"
 #include "mcdu/pages/CDesPage.h"
 #include "mcdu/pages/CDirPage.h"
 #include "mcdu/pages/CEquiTimePointPage.h"
@@ -123,7 +125,7 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 85> AllPages();
+    std::array<CMcduBasePage*, 95> AllPages();
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -237,6 +239,17 @@ private:
     CFlightPlanPage m_secFlightPlanPage; // bound to the secondary plan
     bool m_secFlightPlanBound = false;
     CAirportKeyPage m_airportKeyPage;
+    CDeparturePage m_departurePage;
+    CDeparturePage m_secDeparturePage; // bound to the secondary plan
+    CArrivalTopPage m_arrivalTopPage;
+    CArrivalTopPage m_secArrivalTopPage;
+    CArivalPage m_arrivalPage;
+    CArivalPage m_secArrivalPage;
+    CArivalStarPage m_arrivalStarPage;
+    CArivalStarPage m_secArrivalStarPage;
+    CArivalViaPage m_arrivalViaPage;
+    CArivalViaPage m_secArrivalViaPage;
+    bool m_secProceduresBound = false; // SEC DEPARTURES and the SEC ARRIVAL pages
 
     CAirportManager m_airports;
     CRunwayManager m_runways;

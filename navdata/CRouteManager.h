@@ -252,6 +252,7 @@ public:
     void DeleteAllOfType(int type);
     void DeletePseudoWayPoints();
     void EraseTempSid();
+    void EraseTemporaryStar();
     void EraseTemporaryFlightPlan();
     void InsertTemporaryWaypoints(int fromType, int toType);
     void ConfirmTempSid();

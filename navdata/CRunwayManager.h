@@ -3,21 +3,9 @@
 // from the runway file of the configuration and shared by every CRunwayManager.
 
 #include "core/KW_ErrorReport.h"
+#include "core/RunwayRecord.h"
 
 #include <cstdint>
-
-struct RunwayRecord
-{
-    char airport[5]; // ICAO, at most 4 characters
-    char runway[4];  // designator, at most 3 characters
-    char ilsIdent[5];
-    double length;       // m
-    double ilsFrequency; // MHz
-    double heading;      // degrees true; the runway is valid below 360
-    double thresholdLatitude;
-    double thresholdLongitude;
-    double thresholdElevation; // m
-};
 
 struct RunwayPair
 {

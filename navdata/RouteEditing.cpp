@@ -501,6 +501,11 @@ void CRouteManager::EraseTempSid()
     CutWayPointsOfType(TEMP_SID_WAYPOINT);
 }
 
+void CRouteManager::EraseTemporaryStar()
+{
+    CutWayPointsOfType(TEMP_STAR_WAYPOINT);
+}
+
 void CRouteManager::EraseTemporaryFlightPlan()
 {
     CutWayPointsOfType(TEMP_STAR_WAYPOINT);

@@ -2,6 +2,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/McduPageTable.h"
+#include "mcdu/pages/CArrivalPage.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 
@@ -136,6 +137,8 @@ void CSecondaryTop::ActivateSec()
         return;
     CopyPlan(*m_route, *m_fmcData, *m_activeRoute, *m_activeData);
     m_activeRoute->RefreshStepTable();
+    if (m_activeArrival != nullptr)
+        m_activeArrival->TuneArrivalIls();
     // The plan that received the copy is the one recomputed.
     m_activeRoute->UpdateAllWayPoints();
 }

@@ -1,8 +1,11 @@
 #pragma once
 // SEC INDEX: copies the active plan into the secondary one, deletes it or makes it
 // the active plan, and leads to SEC F-PLN, SEC INIT A and SEC PERF. The page is
-// bound to the secondary plan; the active plan is given by SetActivePlan.
+// bound to the secondary plan; the active plan is given by SetActivePlan and its
+// ARRIVAL page by SetPageLinks.
 #include "mcdu/CMcduBasePage.h"
+
+class CArivalPage;
 
 class CSecondaryTop : public CMcduBasePage
 {
@@ -13,6 +16,8 @@ public:
     CSecondaryTop();
 
     void SetActivePlan(CRouteManager* route, CPerformanceManager* performance, FmcSharedData* fmcData);
+    // The active plan's ARRIVAL page, which tunes the arrival ILS after an activation.
+    void SetPageLinks(CArivalPage* activeArrival) { m_activeArrival = activeArrival; }
 
     int Update(int key, const char* scratchpad, int pageId);
 
@@ -33,6 +38,7 @@ private:
     CRouteManager* m_activeRoute = nullptr;
     CPerformanceManager* m_activePerformance = nullptr;
     FmcSharedData* m_activeData = nullptr;
+    CArivalPage* m_activeArrival = nullptr;
     bool m_secComplete = false;
     bool m_keyReleased = true;
 };

@@ -4,6 +4,7 @@
 #include "McduShippedPagesFixture.h"
 #include "McduShippedRoute.h"
 #include "mcdu/McduPageTable.h"
+#include "mcdu/pages/CArrivalPage.h"
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/CRouteManager.h"
 
@@ -155,7 +156,28 @@ TEST_F(SecIndexTest, activate_sec_copies_the_secondary_plan_into_the_active_one_
     for (int slot = 0; slot < secondaryRoute->GetNumberOfWayPoints(); ++slot)
         secondaryRoute->GetWayPoint(slot)->SetCumulativeDistance(0.0);
 
+    // The secondary plan's approach, an ILS, is tuned by the active ARRIVAL page it activates.
+    CArivalPage arrival;
+    const PageBinding activeBinding{0,        false,       active.get(),      &navAids,    &airports,
+                                    &runways, route.get(), performance.get(), active.get()};
+    ASSERT_TRUE(arrival.Initialise(record.get(), activeBinding)) << arrival.GetErrorText();
+    page.SetPageLinks(&arrival);
+    FmcRunwayEntry& approach = secondary->DestinationRunways[0];
+    approach.databaseIndex = 7;
+    BoundedCopy(approach.runway.ilsIdent, "ILL", sizeof approach.runway.ilsIdent);
+    approach.runway.ilsFrequency = 109.50;
+    approach.runway.heading = 270.0;
+    approach.runway.thresholdLatitude = 51.4775;
+    approach.runway.thresholdLongitude = -0.4333;
+    secondary->ApproachRunway = 0;
+    secondary->NoDestinationRunways = false;
+    secondary->ILS_SET = false;
+
     page.ActivateSec();
+    EXPECT_TRUE(active->ILS_SET);
+    EXPECT_STREQ(active->ILS_ID, "ILL");
+    EXPECT_DOUBLE_EQ(active->ILS_FREQ, 109.50);
+    EXPECT_FALSE(secondary->ILS_SET);
     EXPECT_EQ(Idents(*route), sec);
     EXPECT_STREQ(active->FromTo.text, "EGCC/EGLL");
     EXPECT_TRUE(route->IsFlightPlanEntered());

@@ -48,14 +48,7 @@ protected:
     // True when only the scratchpad, the messages and the page bookkeeping differ.
     bool Unchanged(FmcSharedData& before) const
     {
-        const FmcSharedData& now = *active;
-        std::memcpy(before.MessageRequest, now.MessageRequest, sizeof now.MessageRequest);
-        std::memcpy(before.MessageSlot, now.MessageSlot, sizeof now.MessageSlot);
-        std::memcpy(before.ScratchpadText, now.ScratchpadText, sizeof now.ScratchpadText);
-        std::memcpy(before.DisplayedPageId, now.DisplayedPageId, sizeof now.DisplayedPageId);
-        std::memcpy(before.ClrAccepted, now.ClrAccepted, sizeof now.ClrAccepted);
-        before.HelpTextState = now.HelpTextState;
-        return std::memcmp(&before, &now, sizeof(FmcSharedData)) == 0;
+        return mcdu_test::SameBlockButBookkeeping(before, *active);
     }
 
     FmcHelpText help{};

@@ -12,9 +12,27 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
+
+namespace mcdu_test {
+
+// True when the block differs from the one copied before only in the scratchpad, the
+// messages and the page bookkeeping of the page manager.
+inline bool SameBlockButBookkeeping(FmcSharedData& before, const FmcSharedData& now)
+{
+    std::memcpy(before.MessageRequest, now.MessageRequest, sizeof now.MessageRequest);
+    std::memcpy(before.MessageSlot, now.MessageSlot, sizeof now.MessageSlot);
+    std::memcpy(before.ScratchpadText, now.ScratchpadText, sizeof now.ScratchpadText);
+    std::memcpy(before.DisplayedPageId, now.DisplayedPageId, sizeof now.DisplayedPageId);
+    std::memcpy(before.ClrAccepted, now.ClrAccepted, sizeof now.ClrAccepted);
+    before.HelpTextState = now.HelpTextState;
+    return std::memcmp(&before, &now, sizeof(FmcSharedData)) == 0;
+}
+
+} // namespace mcdu_test
 
 // Page ids and key codes of the tests.
 constexpr int kTop = McduPageId::kTop;
