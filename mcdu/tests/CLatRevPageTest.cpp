@@ -281,11 +281,11 @@ TEST_F(LatRevPageTest, each_key_asks_for_its_page_on_both_copies)
         {kSecStandard, k5R, kSecStandard}, // AIRWAYS changes the active plan only
         {kSecStandard, k6L, kSecFpln},
         // destination LAT REV
-        {kDestination, k1R, 34},
+        {kDestination, k1R, 54}, // ARRIVAL, which hands over to its approaches page at once
         {kDestination, k5L, 69},
         {kDestination, k6L, kFpln},
         {kDestination, k3R, kDestination},
-        {kSecDestination, k1R, 98},
+        {kSecDestination, k1R, 83},
         {kSecDestination, k5L, 99},
         {kSecDestination, k6L, kSecFpln},
     };

@@ -1,9 +1,10 @@
 // The page manager of one side: binding, key edges, page dispatch and return,
 // function keys, the mailbox, the lights, the weight factor and the cruise-level
-// follow, on a scripted FMC data block.
+// follow, on a scripted FMC data block. The managers live on the heap: one holds every page.
 #include "McduManagerFixture.h"
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -26,7 +27,8 @@ TEST_F(ManagerTest, binding_refuses_a_bad_side_or_a_missing_part_with_its_text)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        CMcduManagement fresh;
+        auto owned = std::make_unique<CMcduManagement>();
+        CMcduManagement& fresh = *owned;
         fresh.SetFmcSharedData(active.get());
         EXPECT_FALSE(fresh.InitialiseMcduManager(c.record ? record.get() : nullptr,
                                                  c.route ? route.get() : nullptr,
@@ -36,7 +38,8 @@ TEST_F(ManagerTest, binding_refuses_a_bad_side_or_a_missing_part_with_its_text)
         EXPECT_NE(text.find(c.text), std::string::npos) << text;
     }
 
-    CMcduManagement fresh;
+    auto owned = std::make_unique<CMcduManagement>();
+    CMcduManagement& fresh = *owned;
     EXPECT_FALSE(fresh.InitialiseSecFltPlan(nullptr, performance.get()));
     EXPECT_NE(std::strstr(fresh.GetErrorText(), "CMcduManagement::InitialiseSecFltPlan"), nullptr);
     EXPECT_NE(std::strstr(fresh.GetErrorText(), "2nd Flt Plan Route Manager pointer is NULL"), nullptr);
@@ -46,7 +49,8 @@ TEST_F(ManagerTest, binding_refuses_a_bad_side_or_a_missing_part_with_its_text)
 
 TEST_F(ManagerTest, binding_without_the_fmc_data_fails_with_the_pages_text)
 {
-    CMcduManagement fresh;
+    auto owned = std::make_unique<CMcduManagement>();
+    CMcduManagement& fresh = *owned;
     EXPECT_FALSE(fresh.InitialiseMcduManager(record.get(), route.get(), performance.get(), 0));
     EXPECT_NE(std::strstr(fresh.GetErrorText(), "FMC Shared pointer NULL"), nullptr) << fresh.GetErrorText();
 }
@@ -305,7 +309,8 @@ TEST_F(ManagerTest, the_name_counters_are_the_pages_process_wide_counters)
 {
     for (int i = 0; i < McduManagerInterface::kNameCounterCount; ++i)
         manager->SetNameCounter(i, 10 + i);
-    CMcduManagement other;
+    auto otherOwned = std::make_unique<CMcduManagement>();
+    CMcduManagement& other = *otherOwned;
     for (int i = 0; i < McduManagerInterface::kNameCounterCount; ++i)
         EXPECT_EQ(other.GetNameCounter(i), 10 + i);
 }
