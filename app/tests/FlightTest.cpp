@@ -85,9 +85,10 @@ constexpr int kFlightControlPage = 2; // the F/CTL debug page
 void ExpectFplnFormats(const std::vector<std::string>& lines, const std::vector<std::string>& labels,
                        const std::vector<std::string>& colours, bool preflight, const std::string& where)
 {
-    static const std::regex waypoint(R"(^[A-Z0-9()/.\-]{1,7}( [LR])? *[ ;])"
-                                     R"((\d\d:\d\d|-----| SPD )[ *](\d{3}|\d{1,2} {1,2}|\.\d{2}|---| " )[ /][ +\-*])"
-                                     R"((FL\d{3}|[ \d]{4}0|-----|  " |HOLD\*|EXIT\*) *$)");
+    static const std::regex waypoint(
+        R"(^[A-Z0-9()/.\-]{1,7}( [LR])? *[ ;])"
+        R"((\d\d:\d\d|-----| SPD )[ *](\d{3}|\d{1,2} {1,2}|\.\d{2}|---| " |   )[ /][ +\-*])"
+        R"((FL\d{3}|[ \d]{4}0|-----|  " |HOLD\*|EXIT\*| {5}) *$)");
     static const std::regex from(R"(^[A-Z0-9()/.\-]{1,7} *(\d\d:\d\d|-----) *$)");
     static const std::regex leg(R"(^ [A-Z0-9 ]{7}(TRK\d{3}|CRS\d{3}|HOLD  | {6}) (\d+ *|---- *| *)$)");
     static const std::regex planColours(R"(^[GWACMgwacm.]*$)");
@@ -476,6 +477,52 @@ protected:
     TrimFollowers followers;
     // The test pilot's hands before each frame that RunToStep runs, when set.
     std::function<void()> framePilot;
+    // The Power action at start-up until the captain's MCDU lights, then 60 t of fuel and the
+    // aircraft at EGCC's gate, on its wheels with the FMC powered.
+    void PowerUpAtEgcc()
+    {
+        const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
+        RunToStep(4);
+        dlg->OnLButtonDown({600, 650});
+        dlg->OnLButtonUp({600, 650});
+        for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
+            RunToStep(Step() + kStepsPerFrame);
+        }
+        ASSERT_EQ(screen.displayEnabled, 1);
+        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
+        RunSeconds(5.0);
+        ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(53.347141, -2.283954, 235.0, r->aircraftState.altitude));
+        RunSeconds(20.0);
+        ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
+        ASSERT_TRUE(dlg->GetSystemsExecutive().GetDualFmc()->IsPowered());
+    }
+
+    // The F-PLN line (1-5) that shows an ident, the plan moved up from its top until it does; 0
+    // when the plan has no such line.
+    int ShowOnFpln(const std::string& ident)
+    {
+        const CMcduPanel& panel = Mcdu();
+        PressMcdu(panel.GetPageKey(1));
+        PressMcdu(panel.GetPageKey(5));
+        for (int n = 0; n < 40; ++n) {
+            for (int row = 1; row <= 5; ++row) {
+                const std::string line = McduLine(row);
+                if (line.rfind(ident, 0) == 0 && (line.size() == ident.size() || line[ident.size()] == ' '))
+                    return row;
+            }
+            PressMcdu(panel.GetArrowKey(1));
+        }
+        return 0;
+    }
+    // CLR, then the line key of each F-PLN DISCONTINUITY, as the pilot clears them.
+    void ClearDiscontinuitiesOnFpln()
+    {
+        for (int row = ShowOnFpln("---F-PLN"), n = 0; row > 0 && n < 10; row = ShowOnFpln("---F-PLN"), ++n) {
+            PressMcdu(Mcdu().GetClrKey());
+            PressMcdu(McduLsk(row - 1));
+        }
+    }
+
     // The screen as 13 dumped lines, for failure messages.
     std::string McduDump() const { return mcdu_test::McduScreenDump(r->mcduFms.mcduScreens[0]); }
     // The plan read off the F-PLN from its top, a slew at a time: each line's ident, "---" for a
@@ -510,7 +557,7 @@ protected:
                 break;
             }
             plan.push_back(name(lines[0]));
-            PressMcdu(panel.GetArrowKey(3));
+            PressMcdu(panel.GetArrowKey(1)); // the up arrow: the plan moves up a line
         }
         PressMcdu(panel.GetPageKey(1));
         PressMcdu(panel.GetPageKey(5));
@@ -2013,19 +2060,7 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     const CButtonClass& nextPage = panel.GetArrowKey(2);
 
     // ---- Start-up and the Power action, then at EGCC with 60 t of fuel ---------------------------
-    RunToStep(4);
-    dlg->OnLButtonDown({600, 650});
-    dlg->OnLButtonUp({600, 650});
-    for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
-        RunToStep(Step() + kStepsPerFrame);
-    }
-    ASSERT_EQ(screen.displayEnabled, 1);
-    ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
-    RunSeconds(5.0);
-    ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(53.347141, -2.283954, 235.0, a.altitude));
-    RunSeconds(20.0);
-    ASSERT_EQ(a.weightOnWheels1, 1);
-    ASSERT_TRUE(fmc.IsPowered());
+    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
 
     // ---- INIT A: the company route "001", the first of that name, EGCC_EGLL_001 -----------------
     PressMcdu(initKey);
@@ -2089,10 +2124,15 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     EXPECT_EQ(McduLine(1).substr(14, 10), "25.0/170.0");
     EnterOnMcdu("20.0", McduLsk(7));
     EXPECT_EQ(McduLine(2).substr(19, 4), "20.0");
-    // The planning takes a plan without discontinuities: cleared as the pilot does on F-PLN.
-    route.DeleteAllOfType(DISC_WAYPOINT);
-    route.UpdateAllWayPoints();
-    EXPECT_EQ(idents(), "EGCC LISTO HON BNN EGLL --- ");
+    // The planning takes a plan without discontinuities: cleared on F-PLN, then back to INIT B.
+    ClearDiscontinuitiesOnFpln();
+    for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
+        EXPECT_NE(route.GetWayPoint(i)->GetType(), DISC_WAYPOINT) << idents();
+    }
+    EXPECT_EQ(route.FindWayPointSlot("BNN") + 1, route.FindWayPointSlot("EGLL")) << idents();
+    PressMcdu(initKey);
+    PressMcdu(nextPage);
+    EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduTitle();
     RunSeconds(1.0);
     EXPECT_EQ(McduLine(3).substr(13, 11), "  PLANNING}");
     PressMcdu(McduLsk(8));
@@ -2247,21 +2287,12 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     FmcSharedData& block = fmc.GetActiveData();
-    const AircraftStateArea& a = r->aircraftState;
     const CButtonClass& initKey = panel.GetPageKey(3);
     const CButtonClass& fplnKey = panel.GetPageKey(5);
     const CButtonClass& dirKey = panel.GetPageKey(0);
 
     // ---- 1. Start-up, the Power action, at EGCC's gate, ADIRU Align -----------------------------
-    RunToStep(4);
-    dlg->OnLButtonDown({600, 650});
-    dlg->OnLButtonUp({600, 650});
-    for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
-        RunToStep(Step() + kStepsPerFrame);
-    }
-    ASSERT_EQ(screen.displayEnabled, 1);
-    ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(53.347141, -2.283954, 235.0, a.altitude));
-    RunSeconds(5.0);
+    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
     for (int n = 0; n < 3; ++n) {
         r->panels.adirsSwitches[n] = 1;
     }
@@ -2298,4 +2329,168 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     EXPECT_EQ(McduLabel(6), "DEST    TIME  DIST  EFOB");
     EXPECT_EQ(McduLine(6).substr(0, 4), "EGLL");
     EXPECT_EQ(Joined(ReadFpln("the empty plan")), "EGCC --- EGLL END ");
+
+    // ---- 4. The departure: LAT REV at EGCC, runway 23R and a SID, INSERT --------------------------
+    PressMcdu(McduLsk(0));
+    EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
+    PressMcdu(McduLsk(0));
+    EXPECT_EQ(McduTitle(), "  DEPARTURES FROM EGCC  ") << McduDump();
+    const char* runways[] = {"{ILS05L      3045M      ", "{ILS23R      3045M      ",
+                             "{ILS05R      3036M      ", "{   23L      3036M      "};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(McduLine(2 + n), runways[n]) << McduDump();
+    PressMcdu(McduLsk(2)); // 23R
+    EXPECT_EQ(McduLine(2).substr(0, 8), "{LISTO1B") << McduDump();
+    PressMcdu(McduLsk(1)); // LISTO1B
+    EXPECT_EQ(McduLine(6), "<ERASE           INSERT*") << McduDump();
+    EXPECT_EQ(McduLineColours(6), "AAAAAAWWWWWWWWWWWAAAAAAA");
+    PressMcdu(McduLsk(11));
+    EXPECT_EQ(Joined(ReadFpln("the departure")), "EGCC23R X23R 234D5 LOVEL LISTO --- EGLL END ");
+
+    // ---- 5. HON before the discontinuity: DUPLICATE NAMES, the VOR chosen -------------------------
+    const int discontinuity = ShowOnFpln("---F-PLN");
+    ASSERT_GE(discontinuity, 2) << McduDump();
+    EnterOnMcdu("HON", McduLsk(discontinuity - 1));
+    EXPECT_EQ(McduTitle(), "     DUPLICATE NAMES    ") << McduDump();
+    int vorRow = 0;
+    for (int row = 1; row <= 5; ++row) {
+        if (McduLine(row).find("113.65") != std::string::npos)
+            vorRow = row;
+    }
+    ASSERT_GT(vorRow, 0) << McduDump();
+    EXPECT_EQ(McduLine(vorRow).substr(0, 3), "HON");
+    EXPECT_NE(McduLine(vorRow).find("52N/001W"), std::string::npos) << McduLine(vorRow);
+    bool ndbListed = false;
+    for (int row = 1; row <= 5; ++row) {
+        ndbListed = ndbListed || (row != vorRow && McduLine(row).substr(0, 3) == "HON");
+    }
+    EXPECT_TRUE(ndbListed) << McduDump();
+    PressMcdu(McduLsk(vorRow - 1));
+    EXPECT_EQ(Joined(ReadFpln("HON inserted")), "EGCC23R X23R 234D5 LOVEL LISTO HON --- EGLL END ");
+    {
+        const int hon = route.FindWayPointSlot("HON");
+        ASSERT_GT(hon, 0);
+        NavAidRecord vor{};
+        ASSERT_TRUE(route.GetNavRecord(route.GetWayPoint(hon)->GetDatabaseIndex(), &vor));
+        EXPECT_NEAR(vor.frequency / 100.0, 113.65, 0.001);
+    }
+
+    // ---- 6. The airway L10 from HON to DTY, then OCK as the next waypoint after DTY ---------------
+    PressMcdu(McduLsk(ShowOnFpln("HON") - 1));
+    EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
+    PressMcdu(McduLsk(10)); // AIRWAYS
+    EXPECT_NE(McduTitle().find("AIRWAYS"), std::string::npos) << McduDump();
+    EnterOnMcdu("L10", McduLsk(0));
+    EnterOnMcdu("DTY", McduLsk(6));
+    PressMcdu(McduLsk(11));
+    const std::vector<std::string> airway = ReadFpln("the airway");
+    EXPECT_EQ(Joined(airway), "EGCC23R X23R 234D5 LOVEL LISTO HON DTY --- EGLL END ");
+    PressMcdu(McduLsk(ShowOnFpln("DTY") - 1));
+    EnterOnMcdu("OCK", McduLsk(8)); // NEXT WPT
+    EXPECT_EQ(McduTitle().substr(10, 5), "TEMPY") << McduDump();
+    EXPECT_EQ(mcdu_test::McduLineColours(screen.title).substr(10, 5), "aaaaa");
+    const int ock = ShowOnFpln("OCK");
+    ASSERT_GT(ock, 0) << McduDump();
+    EXPECT_EQ(McduLineColours(ock).substr(0, 3), "AAA");
+    EXPECT_EQ(McduLine(6), "<-ERASE          INSERT*");
+    PressMcdu(McduLsk(11));
+    EXPECT_EQ(McduTitle().substr(2, 4), "FROM") << McduDump();
+    EXPECT_EQ(Joined(ReadFpln("OCK inserted")), "EGCC23R X23R 234D5 LOVEL LISTO HON DTY OCK --- EGLL END ");
+
+    // ---- 7. The arrival at EGLL: ILS27L and a STAR, INSERT ----------------------------------------
+    PressMcdu(McduLsk(5)); // the destination's LAT REV
+    EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
+    PressMcdu(McduLsk(6)); // ARRIVAL
+    EXPECT_NE(McduTitle().find("ARRIVAL"), std::string::npos) << McduDump();
+    PressMcdu(panel.GetArrowKey(1)); // the list up a line: EGLL's fourth runway on line 5
+    EXPECT_EQ(McduLine(5), "{ILS27L      3667M      ") << McduDump();
+    PressMcdu(McduLsk(4));
+    EXPECT_EQ(McduLine(3).substr(0, 6), "{BNN1D") << McduDump();
+    PressMcdu(McduLsk(2));
+    PressMcdu(McduLsk(11)); // INSERT
+    const std::string star = "BNN NHT45 --- (DECEL) CF27L EGLL27L END ";
+    EXPECT_EQ(Joined(ReadFpln("the arrival")), "EGCC23R X23R 234D5 LOVEL LISTO HON DTY OCK --- " + star);
+
+    // ---- 8. CLR, then the line key of each discontinuity ------------------------------------------
+    ClearDiscontinuitiesOnFpln();
+    // The equi-time point between the origin and the destination stands in the plan once it is whole.
+    EXPECT_EQ(Joined(ReadFpln("the discontinuities cleared")),
+              "EGCC23R X23R 234D5 LOVEL LISTO HON DTY (ETP) OCK BNN NHT45 (DECEL) CF27L EGLL27L END ");
+
+    // ---- 9. DIR TO DTY of the plan, with the IRSs aligned ----------------------------------------
+    // The FMC hands both flags on within a few steps: they are caught as they are raised.
+    bool updateRaised = false;
+    bool doneRaised = false;
+    framePilot = [&] {
+        updateRaised = updateRaised || r->mcduFms.dirToUpdate == 1;
+        doneRaised = doneRaised || block.DirToDone;
+    };
+    PressMcdu(dirKey);
+    EXPECT_EQ(McduTitle(), "        DIRECT TO       ") << McduDump();
+    int dtyRow = 0;
+    for (int n = 0; n < 10 && dtyRow == 0; ++n) {
+        for (int row = 2; row <= 6; ++row) {
+            if (McduLine(row).rfind("DTY ", 0) == 0)
+                dtyRow = row;
+        }
+        if (dtyRow == 0)
+            PressMcdu(panel.GetArrowKey(1));
+    }
+    ASSERT_GT(dtyRow, 0) << McduDump();
+    PressMcdu(McduLsk(dtyRow - 1));
+    EXPECT_EQ(McduLine(1).substr(0, 4), "*DTY") << McduDump();
+    PressMcdu(McduLsk(0)); // DIR TO
+    framePilot = nullptr;
+    EXPECT_EQ(McduTitle().substr(2, 4), "FROM") << McduDump();
+    EXPECT_TRUE(updateRaised);
+    EXPECT_TRUE(doneRaised);
+    {
+        waypoint turn{};
+        ASSERT_TRUE(route.GetWayPointData(0, &turn));
+        EXPECT_STREQ(turn.ident, "T.P");
+        EXPECT_STREQ(turn.airway, "DIRECT");
+    }
+    EXPECT_EQ(Joined(ReadFpln("the direct-to")), "T.P DTY (ETP) OCK BNN NHT45 (DECEL) CF27L EGLL27L END ");
+
+    // ---- 10. A hold at OCK, INSERT ----------------------------------------------------------------
+    PressMcdu(McduLsk(ShowOnFpln("OCK") - 1));
+    EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
+    PressMcdu(McduLsk(2)); // HOLD
+    EXPECT_EQ(McduTitle(), " COMPUTED HOLD AT OCK   ") << McduDump();
+    const int inbound = std::atoi(McduLine(1).substr(0, 3).c_str());
+    PressMcdu(McduLsk(11)); // INSERT
+    EXPECT_EQ(McduTitle().substr(2, 4), "FROM") << McduDump();
+    EXPECT_EQ(Joined(ReadFpln("the hold")),
+              "T.P DTY (ETP) OCK HOLD R OCK BNN NHT45 (DECEL) CF27L EGLL27L END ");
+    int hold = ShowOnFpln("HOLD R");
+    ASSERT_GT(hold, 0);
+    if (hold == 5) { // the fifth line has no leg label
+        PressMcdu(panel.GetArrowKey(1));
+        hold = 4;
+    }
+    EXPECT_EQ(McduLine(hold).substr(8, 4), " SPD") << McduDump();
+    EXPECT_EQ(McduLabel(hold + 1).substr(8, 3), "CRS") << McduDump();
+    // The leg label gives the hold's inbound course, true, near the page's magnetic one.
+    EXPECT_LE(std::abs(std::atoi(McduLabel(hold + 1).substr(11, 3).c_str()) - inbound), 5) << McduDump();
+
+    // ---- The company route on INIT A's CO RTE: its waypoints in the file's order ------------------
+    PressMcdu(initKey);
+    EnterOnMcdu("001", McduLsk(0));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(1), "001            EGCC/EGLL") << McduDump();
+    CFltPlanAccess company;
+    const std::string routeFile = std::string(ZZ_DATA_DIR) + "/CoRoutes/EGCC_EGLL_001.Flp";
+    ASSERT_TRUE(company.ReadFlightPlanFile(routeFile.c_str(), nullptr)) << company.GetErrorText();
+    std::vector<std::string> expected{company.GetOrigin()};
+    for (int i = 0; i < company.GetNumberOfEntries(); ++i) {
+        FltPlanEntry entry{};
+        ASSERT_TRUE(company.GetFlightPlanWayPoint(i, &entry));
+        expected.push_back(entry.name);
+    }
+    expected.push_back(company.GetDestination());
+    expected.push_back("END");
+    std::vector<std::string> loaded = ReadFpln("the company route");
+    std::erase(loaded, std::string("---"));
+    EXPECT_EQ(Joined(loaded), Joined(expected));
+    EXPECT_GT(company.GetNumberOfEntries(), 1);
 }
