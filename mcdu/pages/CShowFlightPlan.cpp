@@ -401,6 +401,16 @@ void CShowFlightPlan::ShowWind(int row, const waypoint& wpt)
     Write(text, colour, false, row, kWindColumn);
 }
 
+// A discontinuity or the end of the plan stands at a placeholder position: the
+// course and distance computed to it are no leg.
+bool CShowFlightPlan::LegEndsAtMarker(const waypoint& wpt)
+{
+    waypoint next{};
+    if (!m_route->GetWayPointData(wpt.slot + 1, &next))
+        return false;
+    return next.type == DISC_WAYPOINT || next.type == END_OF_ROUTE_WAYPOINT;
+}
+
 void CShowFlightPlan::ShowLegItems(int row, const waypoint& wpt, bool airway, bool track, bool distance)
 {
     if (row >= kLastRow)
@@ -414,7 +424,11 @@ void CShowFlightPlan::ShowLegItems(int row, const waypoint& wpt, bool airway, bo
         Write(text, IsTemporaryWaypoint(wpt) ? kAmber : kWhite, false, legRow, kAirwayColumn, true);
     }
 
-    if (track && !IsEnd(wpt)) {
+    // The hold's own items stay; a course and distance to a marker go.
+    const bool toMarker = (track || distance) && LegEndsAtMarker(wpt);
+    const bool holdItem =
+        wpt.type == TEMP_DECCEL_WAYPOINT || wpt.type == DECCEL_WAYPOINT || wpt.type == HOLD_WAYPOINT;
+    if (track && !IsEnd(wpt) && (holdItem || !toMarker)) {
         if (wpt.type == TEMP_DECCEL_WAYPOINT || wpt.type == DECCEL_WAYPOINT) {
             BoundedCopy(text, "HOLD", static_cast<int>(sizeof text));
         } else if (wpt.type == SID_WAYPOINT || wpt.type == STAR_WAYPOINT) {
@@ -433,7 +447,7 @@ void CShowFlightPlan::ShowLegItems(int row, const waypoint& wpt, bool airway, bo
         Write(text, colour, false, legRow, kTrackColumn, true);
     }
 
-    if (distance && wpt.type != HOLD_WAYPOINT && !IsEnd(wpt) && wpt.type != TEMP_HOLD_WAYPOINT) {
+    if (distance && !toMarker && wpt.type != HOLD_WAYPOINT && !IsEnd(wpt) && wpt.type != TEMP_HOLD_WAYPOINT) {
         const int nm = TruncatedInt(wpt.distanceToNext * McduUnits::kMetresToNm);
         if (nm != 0)
             BoundedFormat(text, static_cast<int>(sizeof text), "%-5d", nm);

@@ -34,6 +34,7 @@ private:
     void ShowDispatchedLine(int row, const waypoint& wpt);
     void ShowColumns(int row, const waypoint& wpt);
     void ShowLegItems(int row, const waypoint& wpt, bool airway, bool track, bool distance);
+    bool LegEndsAtMarker(const waypoint& wpt);
 
     void ShowOverfly(int row, const waypoint& wpt);
     void ShowTime(int row, const waypoint& wpt);

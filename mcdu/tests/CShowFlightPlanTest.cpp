@@ -294,6 +294,28 @@ TEST_F(ShowFlightPlan, legs_show_airway_track_or_course_and_distance)
     }
 }
 
+TEST_F(ShowFlightPlan, a_leg_into_a_discontinuity_or_the_end_of_the_plan_shows_only_the_airway)
+{
+    // The markers stand where the route manager puts them, at 88N.
+    plan.Add("EGCC", 53.35, -2.27, RUNWAY_WAYPOINT);
+    plan.Add("TO", 53.14, -2.2);
+    plan.Add("BNN", 51.73, -0.55);
+    plan.Add("---", 88.0, 0.0, DISC_WAYPOINT);
+    plan.Add("EGLL", 51.47, -0.46, END_WAYPOINT);
+    plan.Add("---", 88.0, 0.0, END_OF_ROUTE_WAYPOINT);
+    plan.Legs();
+    Edit(2, [](waypoint& r) { BoundedCopy(r.airway, "L10", sizeof r.airway); });
+    renderer.SetLabelsOn(false);
+    Show({1, 2, 3, 4, 5});
+    // A leg between two positions keeps its track and distance.
+    EXPECT_EQ(Cells(Label(1), 8, 11), "TRK147 104 |wwwwww.wwww");
+    EXPECT_EQ(Cells(Label(2), 1, 19), "L10                |www................");
+    EXPECT_EQ(Data(2), Line(0, "---F-PLN DISCONTINUITY--", 'W'));
+    EXPECT_EQ(Cells(Data(3), 0, 4), "EGLL|GGGG");
+    EXPECT_EQ(Cells(Label(4), 8, 11), "           |...........");
+    EXPECT_EQ(Data(4), Line(0, "---- END OF F-PLN ----", 'W'));
+}
+
 TEST_F(ShowFlightPlan, track_follows_the_variation_and_short_legs_show_dashes)
 {
     NorthboundPlan({{"EGCC", RUNWAY_WAYPOINT}, {"TO", STANDARD_WAYPOINT}, {"A", STANDARD_WAYPOINT},

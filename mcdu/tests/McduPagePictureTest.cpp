@@ -4,12 +4,17 @@
 // references; a changed picture is written into the build folder).
 #include "McduPanelFixture.h"
 #include "McduShippedPagesFixture.h"
+#include "mcdu/pages/CDeparturePage.h"
+#include "mcdu/pages/CFlightPlanPage.h"
+#include "mcdu/pages/CHoldPage.h"
 #include "mcdu/pages/CInit2Page.h"
+#include "mcdu/pages/CLatRevPage.h"
 #include "mcdu/pages/CTakeOffPage.h"
+#include "navdata/CRunwayManager.h"
 
 namespace {
 
-constexpr int k1L = 1, k2L = 2, k3L = 3, k1R = 7, k3R = 9, k4R = 10, kNextPage = 16;
+constexpr int k1L = 1, k2L = 2, k3L = 3, k4L = 4, k5L = 5, k1R = 7, k3R = 9, k4R = 10, kNextPage = 16;
 
 class McduPagePicture : public McduShippedPagesFixture
 {
@@ -17,6 +22,12 @@ protected:
     void SetUp() override
     {
         McduShippedPagesFixture::SetUp();
+        // The FMC binds its plan to its block; DEPARTURES lists the runway database's runways.
+        route->InitialiseRouteManagement(active.get(), &active->Perf);
+        CRunwayManager::UnloadForTest();
+        CRunwayManager runways;
+        ASSERT_TRUE(runways.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/pssrwy.dat").c_str()))
+            << runways.GetErrorText();
         ASSERT_TRUE(performance->Initialise(PerformanceInitRecord{route.get(), &active->Perf, active.get()}))
             << performance->GetErrorText();
         ASSERT_TRUE(mcdu.Build()) << mcdu.panel.GetMessage();
@@ -28,6 +39,7 @@ protected:
     void TearDown() override
     {
         BasePanel::SetSharedRecord(nullptr);
+        CRunwayManager::UnloadForTest();
         McduShippedPagesFixture::TearDown();
     }
     void Enter(int key, const char* text)
@@ -51,6 +63,38 @@ protected:
         Enter(k1L, "001");
         Step(10);
         ASSERT_STREQ(active->FromTo.text, "EGCC/EGLL");
+    }
+
+    // Steps of the page manager with the FMC's route rounds between them.
+    void StepWithRoute(int steps)
+    {
+        for (int i = 0; i < steps; ++i) {
+            route->DoRouteManagement();
+            Step();
+        }
+    }
+    // The company route on F-PLN: EGCC, the discontinuity, LISTO, HON and BNN.
+    void ShowCompanyRoute()
+    {
+        ASSERT_NO_FATAL_FAILURE(LoadCompanyRoute());
+        PressFunctionKey(McduKeyRecord::kFPlan);
+        StepWithRoute(4);
+        ASSERT_EQ(Text(10).substr(0, 3), "BNN");
+        ASSERT_EQ(Text(12).substr(0, 4), "EGLL");
+    }
+    // OCK as the NEXT WPT of BNN (5L) on its LAT REV, then two slews: LISTO on the first line.
+    void MakeTemporaryPlan()
+    {
+        ASSERT_NO_FATAL_FAILURE(ShowCompanyRoute());
+        PressKey(k5L);
+        ASSERT_EQ(manager->GetCurrentPageId(), CStandardLatRevPage::kPageId);
+        Enter(k3R, "OCK");
+        ASSERT_EQ(manager->GetCurrentPageId(), CFlightPlanPage::kPageId);
+        PressKey(McduKeyRecord::kSlewDown);
+        PressKey(McduKeyRecord::kSlewDown);
+        StepWithRoute(4);
+        ASSERT_EQ(Text(0).substr(10, 5), "TEMPY");
+        ASSERT_EQ(Text(8).substr(0, 3), "OCK");
     }
 
     TrainerMcdu mcdu;
@@ -128,6 +172,47 @@ TEST_F(McduPagePicture, duplicate_names_for_bnn_from_radio_nav)
     Step();
     ASSERT_EQ(Text(0), "     DUPLICATE NAMES    ");
     ExpectScreen("mcdu_duplicate_names_bnn");
+}
+
+TEST_F(McduPagePicture, f_pln_with_a_temporary_next_wpt_in_the_a_columns)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTemporaryPlan());
+    ASSERT_EQ(Text(12), "<-ERASE          INSERT*");
+    ExpectScreen("mcdu_f_pln_temporary_a");
+}
+
+TEST_F(McduPagePicture, f_pln_with_a_temporary_next_wpt_in_the_b_columns)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeTemporaryPlan());
+    PressKey(kNextPage);
+    ASSERT_EQ(Text(1), "         EFOB   WIND    ");
+    ASSERT_EQ(Text(8).substr(0, 3), "OCK");
+    ExpectScreen("mcdu_f_pln_temporary_b");
+}
+
+TEST_F(McduPagePicture, departures_from_egcc_with_its_runways)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowCompanyRoute());
+    PressKey(k1L);
+    ASSERT_EQ(manager->GetCurrentPageId(), CLatRevPage::kPageId);
+    PressKey(k1L);
+    ASSERT_EQ(manager->GetCurrentPageId(), CDeparturePage::kPageId);
+    StepWithRoute(4);
+    ASSERT_EQ(Text(3), "    AVAILABLE RNWYS     ");
+    ExpectScreen("mcdu_departures_egcc");
+}
+
+TEST_F(McduPagePicture, hold_computed_at_hon)
+{
+    ASSERT_NO_FATAL_FAILURE(ShowCompanyRoute());
+    ASSERT_EQ(Text(8).substr(0, 3), "HON");
+    PressKey(k4L);
+    ASSERT_EQ(manager->GetCurrentPageId(), CStandardLatRevPage::kPageId);
+    PressKey(k3L);
+    StepWithRoute(4);
+    ASSERT_EQ(manager->GetCurrentPageId(), CHoldPage::kPageId);
+    ASSERT_EQ(Text(0), " COMPUTED HOLD AT HON   ");
+    ExpectScreen("mcdu_hold_at_hon");
 }
 
 } // namespace
