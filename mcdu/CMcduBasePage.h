@@ -226,6 +226,7 @@ public:
 
     static int NextPilotWaypointNumber(int kind);
     static void SetPilotWaypointCounters(const int (&numbers)[4]);
+    int CreateLatLongWaypoint(int slot, double latitude, double longitude, int type);
     bool CreatePdWaypoint(int slot, const PlaceEntry& place, bool flag);
     bool CreatePbdWaypoint(int slot, int reference, const PlaceEntry& pbd, bool flag);
     bool CreatePlaceWaypoint(int slot, int kind, const char* placeIdent, const PlaceEntry& pbd);

@@ -464,16 +464,8 @@ void CFlightPlanPage::InsertEnteredWaypoint(int slot)
     case kEntryLatLong: {
         double latitude = 0.0;
         double longitude = 0.0;
-        if (!GetLatLongEntry(latitude, longitude, text))
-            return;
-        char name[10];
-        BoundedFormat(name, static_cast<int>(sizeof name), "LL%02d",
-                      NextPilotWaypointNumber(kLatLongWaypoint));
-        CRouteManager::PseudoWayPointRecord record{};
-        record.slot = m_insertSlot;
-        record.latitude = latitude;
-        record.longitude = longitude;
-        m_route->InsertPesudoWaypint(name, STANDARD_WAYPOINT, record);
+        if (GetLatLongEntry(latitude, longitude, text))
+            CreateLatLongWaypoint(m_insertSlot, latitude, longitude, STANDARD_WAYPOINT);
         return;
     }
     case kEntryPlaceBearingDistance:
