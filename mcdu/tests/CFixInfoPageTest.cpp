@@ -85,17 +85,7 @@ protected:
         PressKey(key);
         Type("");
     }
-    std::string Message() const
-    {
-        const FmcMessageRequest& request = active->MessageRequest[0];
-        if (request.formatError)
-            return "FORMAT ERROR";
-        if (request.entryOutOfRange)
-            return "ENTRY OUT OF RANGE";
-        if (active->MessageSlot[0].text[0] != '\0')
-            return active->MessageSlot[0].text;
-        return request.text;
-    }
+    std::string Message() const { return mcdu_test::EntryMessage(*active); }
     // The background searches run, then the page draws their results.
     void Search()
     {

@@ -121,17 +121,7 @@ protected:
     std::string Data(int line) { return Line(2 * line); }
     std::string Label(int line) { return Line(2 * line - 1); }
     std::string DataText(int line) { return Text(2 * line); }
-    std::string Message() const
-    {
-        const FmcMessageRequest& request = active->MessageRequest[0];
-        if (request.formatError)
-            return "FORMAT ERROR";
-        if (request.entryOutOfRange)
-            return "ENTRY OUT OF RANGE";
-        if (active->MessageSlot[0].text[0] != '\0')
-            return active->MessageSlot[0].text;
-        return request.text;
-    }
+    std::string Message() const { return mcdu_test::EntryMessage(*active); }
     waypoint At(int slot)
     {
         waypoint w{};

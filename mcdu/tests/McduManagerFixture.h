@@ -32,6 +32,20 @@ inline bool SameBlockButBookkeeping(FmcSharedData& before, const FmcSharedData& 
     return std::memcmp(&before, &now, sizeof(FmcSharedData)) == 0;
 }
 
+// The scratchpad message of a block's last entry: a standard error, else the
+// slot's text, else the request's own text.
+inline std::string EntryMessage(const FmcSharedData& block)
+{
+    const FmcMessageRequest& request = block.MessageRequest[0];
+    if (request.formatError)
+        return "FORMAT ERROR";
+    if (request.entryOutOfRange)
+        return "ENTRY OUT OF RANGE";
+    if (block.MessageSlot[0].text[0] != '\0')
+        return block.MessageSlot[0].text;
+    return request.text;
+}
+
 } // namespace mcdu_test
 
 // Page ids and key codes of the tests.
