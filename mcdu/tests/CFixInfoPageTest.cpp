@@ -4,6 +4,7 @@
 // inserted from them, with what the navigation display is told.
 #include "mcdu/pages/CFixInfoPage.h"
 #include "McduPageFixture.h"
+#include "McduShippedData.h"
 #include "McduShippedPagesFixture.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
@@ -38,18 +39,7 @@ const Place kPlan[] = {
     {"BNN", 51.726111, -0.549722},
 };
 
-int NavaidIndex(const char* ident, int kind)
-{
-    WayPointManager database;
-    int found[50];
-    database.FindWayPoints(ident, found, 50);
-    for (int index : found) {
-        NavAidRecord r{};
-        if (index != -1 && database.GetRecord(index, &r) && r.kind == kind)
-            return index;
-    }
-    return -1;
-}
+using mcdu_test::NavaidIndex;
 
 NavAidRecord Navaid(int index)
 {

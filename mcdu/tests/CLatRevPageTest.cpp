@@ -4,6 +4,7 @@
 #include "mcdu/pages/CLatRevPage.h"
 #include "McduEntryFixture.h"
 #include "McduPageFixture.h"
+#include "McduShippedData.h"
 #include "core/RevisionRegistry.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CWayPoint.h"
@@ -34,18 +35,7 @@ constexpr int k4R = k1R + 3;
 constexpr int k5R = k1R + 4;
 constexpr int kPreviousPage = McduKeyRecord::kPreviousPage;
 
-int NavaidIndex(const char* ident, int kind)
-{
-    WayPointManager database;
-    int found[50];
-    database.FindWayPoints(ident, found, 50);
-    for (int index : found) {
-        NavAidRecord r{};
-        if (index != -1 && database.GetRecord(index, &r) && r.kind == kind)
-            return index;
-    }
-    return -1;
-}
+using mcdu_test::NavaidIndex;
 
 int CandidateCount(const char* ident)
 {
@@ -64,10 +54,7 @@ protected:
     void SetUp() override
     {
         McduEntryFixture::SetUp();
-        CAirportManager::UnloadForTest();
-        CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str()))
-            << airports.GetErrorText();
+        ASSERT_NO_FATAL_FAILURE(mcdu_test::LoadShippedAirports());
         route->InitialiseRouteManagement(active.get(), &active->Perf);
         secondaryRoute->InitialiseRouteManagement(secondary.get(), &secondary->Perf);
         BuildPlan(*route, *active);

@@ -2,6 +2,7 @@
 // The page manager over the shipped company routes and airports, with a
 // scratchpad typed straight into the key record.
 #include "McduManagerFixture.h"
+#include "McduShippedData.h"
 #include "navdata/CAirportManager.h"
 
 #include <string>
@@ -12,13 +13,8 @@ protected:
     void SetUp() override
     {
         McduManagerFixture::SetUp();
-        BoundedCopy(record->paths.companyRoutes, (std::string(ZZ_DATA_DIR) + "/CoRoutes").c_str(),
-                    static_cast<int>(sizeof record->paths.companyRoutes));
-        // The airport database is process-wide: each test loads the shipped one itself.
-        CAirportManager::UnloadForTest();
-        CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str()))
-            << airports.GetErrorText();
+        mcdu_test::UseShippedCompanyRoutes(*record);
+        ASSERT_NO_FATAL_FAILURE(mcdu_test::LoadShippedAirports());
     }
     void TearDown() override { CAirportManager::UnloadForTest(); }
     void Type(const char* text) { BoundedCopy(Keys().scratchpad, text, McduKeyRecord::kScratchpadSize); }
