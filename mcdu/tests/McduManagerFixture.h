@@ -1,6 +1,7 @@
 #pragma once
 // A page manager of one side bound to a record of its own, a scripted FMC data
-// block and route managers that read the shipped navigation data.
+// block and route managers that read the shipped navigation data, with a copy
+// of the active block to show that a refused entry changed nothing.
 #include "McduScreenDump.h"
 #include "core/FmcSharedData.h"
 #include "core/TextFunctions.h"
@@ -137,6 +138,16 @@ protected:
     // Title (0), then label n (2n - 1) and data line n (2n) of lines 1..6: text, '|', colour letters.
     std::string Line(int index) { return mcdu_test::McduScreenLines(Screen())[index]; }
     std::string Text(int index) { return Line(index).substr(0, 24); }
+
+    // A copy of the active block, and the test that only the scratchpad, the
+    // messages and the page bookkeeping changed since.
+    std::unique_ptr<FmcSharedData> Snapshot() const
+    {
+        auto copy = std::make_unique<FmcSharedData>();
+        std::memcpy(static_cast<void*>(copy.get()), active.get(), sizeof(FmcSharedData));
+        return copy;
+    }
+    bool Unchanged(FmcSharedData& before) const { return mcdu_test::SameBlockButBookkeeping(before, *active); }
 
     int side = 0;
     std::unique_ptr<GenericSimSharedMemory> record;
