@@ -41,14 +41,6 @@ protected:
         Show(kTop);
         Show(kAirways);
     }
-    void Enter(int key, const char* text)
-    {
-        active->MessageRequest[0] = FmcMessageRequest{};
-        active->MessageSlot[0] = FmcMessageSlot{};
-        Type(text);
-        PressKey(key);
-        Type("");
-    }
     std::string Message() const { return active->MessageRequest[0].text; }
     std::string Names()
     {

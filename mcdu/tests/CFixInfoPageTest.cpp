@@ -67,14 +67,6 @@ protected:
         active->PresentLongitude = kPlan[0].longitude;
         route->UpdateAllWayPoints();
     }
-    void Enter(int key, const char* text)
-    {
-        active->MessageRequest[0] = FmcMessageRequest{};
-        active->MessageSlot[0] = FmcMessageSlot{};
-        Type(text);
-        PressKey(key);
-        Type("");
-    }
     std::string Message() const { return mcdu_test::EntryMessage(*active); }
     // The background searches run, then the page draws their results.
     void Search()

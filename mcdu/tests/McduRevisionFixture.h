@@ -37,12 +37,8 @@ protected:
 
     void Enter(int key, const char* text)
     {
-        active->MessageRequest[0] = FmcMessageRequest{};
-        active->MessageSlot[0] = FmcMessageSlot{};
         help = FmcHelpText{};
-        Type(text);
-        PressKey(key);
-        Type("");
+        McduShippedPagesFixture::Enter(key, text);
     }
     std::string Message() const { return mcdu_test::EntryMessage(*active); }
 
