@@ -147,7 +147,10 @@ protected:
         std::memcpy(static_cast<void*>(copy.get()), active.get(), sizeof(FmcSharedData));
         return copy;
     }
-    bool Unchanged(FmcSharedData& before) const { return mcdu_test::SameBlockButBookkeeping(before, *active); }
+    bool Unchanged(FmcSharedData& before) const
+    {
+        return mcdu_test::SameBlockButBookkeeping(before, *active);
+    }
 
     int side = 0;
     std::unique_ptr<GenericSimSharedMemory> record;
