@@ -233,6 +233,7 @@ public:
 
     bool EnterLatLongCrossing(const char* text);
 
+    void AddOriginAndDestination();
     bool NewDestinationEntry(const char* ident);
     void ApplyNewDestination(int argument);
     bool EnableAlternate();

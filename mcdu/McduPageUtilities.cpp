@@ -395,6 +395,20 @@ bool CMcduBasePage::EnterLatLongCrossing(const char* text)
 
 // ---- New destination and alternate ----
 
+// The block's ORIG and DEST as the plan's origin and destination, the end of route after them.
+void CMcduBasePage::AddOriginAndDestination()
+{
+    if (!m_fmcData || !m_route)
+        return;
+    const FmcSharedData& d = *m_fmcData;
+    m_route->AddOriginWayPoint(d.ORIG);
+    DestinationPageData destination{};
+    BoundedCopy(destination.ident, d.DEST, static_cast<int>(sizeof destination.ident));
+    destination.elevation = d.DestinationElevation;
+    m_route->AddDestination(destination);
+    m_route->InsertEndOfRoute(2);
+}
+
 bool CMcduBasePage::NewDestinationEntry(const char* ident)
 {
     if (!ident || ident[0] == '\0' || !m_fmcData || !m_route)

@@ -220,12 +220,7 @@ void CFlightPlanPage::BuildFirstPlan()
         if (!GetSlashFieldText(d.FromTo.text, d.DEST, sizeof d.DEST, 1))
             BoundedCopy(d.DEST, "----", static_cast<int>(sizeof d.DEST));
     }
-    m_route->AddOriginWayPoint(d.ORIG);
-    DestinationPageData destination{};
-    BoundedCopy(destination.ident, d.DEST, static_cast<int>(sizeof destination.ident));
-    destination.elevation = d.DestinationElevation;
-    m_route->AddDestination(destination);
-    m_route->InsertEndOfRoute(2);
+    AddOriginAndDestination();
     m_route->InsertDiscontinuity(1);
     d.FromToChanged[0] = false;
     d.FromToChanged[1] = false;
