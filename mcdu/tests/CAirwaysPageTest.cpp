@@ -42,13 +42,7 @@ protected:
         Show(kAirways);
     }
     std::string Message() const { return active->MessageRequest[0].text; }
-    std::string Names()
-    {
-        std::string names;
-        for (int slot = 0; CWayPoint* w = route->GetWayPoint(slot); ++slot)
-            names += std::string(w->GetName()) + " ";
-        return names;
-    }
+    std::string Names() { return mcdu_test::WayPointNames(*route); }
     // Each slot's type, as letters: T temporary, S standard.
     std::string Types()
     {

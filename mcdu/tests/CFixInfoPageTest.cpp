@@ -75,13 +75,7 @@ protected:
             route->BackgroundTasks();
         Step(2);
     }
-    std::string Names()
-    {
-        std::string names;
-        for (int slot = 0; CWayPoint* w = route->GetWayPoint(slot); ++slot)
-            names += std::string(w->GetName()) + " ";
-        return names;
-    }
+    std::string Names() { return mcdu_test::WayPointNames(*route); }
     FixInfoRecord& Entry(int subPage = 0) { return active->FixInfo[subPage]; }
     FixInfoNdArea& Nd() { return record->mcduFms.fixInfoNd; }
 

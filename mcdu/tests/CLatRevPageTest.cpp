@@ -113,14 +113,7 @@ protected:
         Screen().annunciators[1] = 0;
     }
     std::string Message() const { return mcdu_test::EntryMessage(*active); }
-    static std::string Names(CRouteManager& plan)
-    {
-        std::string names;
-        for (int slot = 0; CWayPoint* w = plan.GetWayPoint(slot); ++slot)
-            names += std::string(w->GetName()) + " ";
-        return names;
-    }
-    std::string Names() { return Names(*route); }
+    std::string Names() { return mcdu_test::WayPointNames(*route); }
     // The DUPLICATE NAMES row that shows the frequency, or -1.
     int RowWith(const char* frequency)
     {
@@ -291,7 +284,7 @@ TEST_F(LatRevPageTest, next_wpt_with_one_match_inserts_a_temporary_waypoint_afte
 
     // On the SEC copy too, in the secondary plan, with no active revision flag.
     EXPECT_EQ(Enter(kSecStandard, "OCK", k3R), kSecFpln);
-    EXPECT_EQ(Names(*secondaryRoute), "EGCC HON OCK --- DTY EGLL ");
+    EXPECT_EQ(mcdu_test::WayPointNames(*secondaryRoute), "EGCC HON OCK --- DTY EGLL ");
     EXPECT_EQ(secondaryRoute->GetWayPoint(2)->GetType(), TEMPORAY_WAYPOINT);
     EXPECT_FALSE(secondary->TemporaryRevision);
 }
@@ -364,7 +357,7 @@ TEST_F(LatRevPageTest, a_lat_long_next_wpt_is_temporary_on_the_active_copy_and_s
 
     // The SEC copy returns its own F-PLN.
     EXPECT_EQ(Enter(kSecStandard, "N5200.0/W00130.0", k3R), kSecFpln);
-    EXPECT_EQ(Names(*secondaryRoute), "EGCC HON LL02 DTY EGLL ");
+    EXPECT_EQ(mcdu_test::WayPointNames(*secondaryRoute), "EGCC HON LL02 DTY EGLL ");
     EXPECT_EQ(secondaryRoute->GetWayPoint(2)->GetType(), STANDARD_WAYPOINT);
     EXPECT_FALSE(secondary->TemporaryRevision);
 }

@@ -10,6 +10,7 @@
 #include "mcdu/CMcduManagement.h"
 #include "mcdu/McduPageTable.h"
 #include "navdata/CRouteManager.h"
+#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,15 @@ inline std::string EntryMessage(const FmcSharedData& block)
     if (block.MessageSlot[0].text[0] != '\0')
         return block.MessageSlot[0].text;
     return request.text;
+}
+
+// The names of the plan's waypoints in slot order, each followed by a space.
+inline std::string WayPointNames(CRouteManager& plan)
+{
+    std::string names;
+    for (int slot = 0; CWayPoint* w = plan.GetWayPoint(slot); ++slot)
+        names += std::string(w->GetName()) + " ";
+    return names;
 }
 
 } // namespace mcdu_test
