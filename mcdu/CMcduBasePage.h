@@ -226,12 +226,14 @@ public:
 
     static int NextPilotWaypointNumber(int kind);
     static void SetPilotWaypointCounters(const int (&numbers)[4]);
+    int CreateLatLongWaypoint(int slot, double latitude, double longitude, int type);
     bool CreatePdWaypoint(int slot, const PlaceEntry& place, bool flag);
     bool CreatePbdWaypoint(int slot, int reference, const PlaceEntry& pbd, bool flag);
     bool CreatePlaceWaypoint(int slot, int kind, const char* placeIdent, const PlaceEntry& pbd);
 
     bool EnterLatLongCrossing(const char* text);
 
+    void AddOriginAndDestination();
     bool NewDestinationEntry(const char* ident);
     void ApplyNewDestination(int argument);
     bool EnableAlternate();

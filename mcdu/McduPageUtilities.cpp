@@ -245,6 +245,17 @@ void CMcduBasePage::SetPilotWaypointCounters(const int (&numbers)[4])
         PageData().pilotWaypointCounters[i] = ClampInt(0, numbers[i], kMaxPilotWaypointNumber - 1);
 }
 
+// The next LLnn pilot waypoint inserted at the slot; the route manager's result, -1 without a plan.
+int CMcduBasePage::CreateLatLongWaypoint(int slot, double latitude, double longitude, int type)
+{
+    if (!m_route)
+        return -1;
+    char name[10];
+    BoundedFormat(name, sizeof name, "LL%02d", NextPilotWaypointNumber(kLatLongWaypoint));
+    const CRouteManager::PseudoWayPointRecord point{slot, latitude, longitude, 0.0, 0.0};
+    return m_route->InsertPesudoWaypint(name, type, point);
+}
+
 bool CMcduBasePage::CreatePdWaypoint(int slot, const PlaceEntry& place, bool flag)
 {
     if (!m_route)
@@ -383,6 +394,20 @@ bool CMcduBasePage::EnterLatLongCrossing(const char* text)
 }
 
 // ---- New destination and alternate ----
+
+// The block's ORIG and DEST as the plan's origin and destination, the end of route after them.
+void CMcduBasePage::AddOriginAndDestination()
+{
+    if (!m_fmcData || !m_route)
+        return;
+    const FmcSharedData& d = *m_fmcData;
+    m_route->AddOriginWayPoint(d.ORIG);
+    DestinationPageData destination{};
+    BoundedCopy(destination.ident, d.DEST, static_cast<int>(sizeof destination.ident));
+    destination.elevation = d.DestinationElevation;
+    m_route->AddDestination(destination);
+    m_route->InsertEndOfRoute(2);
+}
 
 bool CMcduBasePage::NewDestinationEntry(const char* ident)
 {

@@ -220,12 +220,7 @@ void CFlightPlanPage::BuildFirstPlan()
         if (!GetSlashFieldText(d.FromTo.text, d.DEST, sizeof d.DEST, 1))
             BoundedCopy(d.DEST, "----", static_cast<int>(sizeof d.DEST));
     }
-    m_route->AddOriginWayPoint(d.ORIG);
-    DestinationPageData destination{};
-    BoundedCopy(destination.ident, d.DEST, static_cast<int>(sizeof destination.ident));
-    destination.elevation = d.DestinationElevation;
-    m_route->AddDestination(destination);
-    m_route->InsertEndOfRoute(2);
+    AddOriginAndDestination();
     m_route->InsertDiscontinuity(1);
     d.FromToChanged[0] = false;
     d.FromToChanged[1] = false;
@@ -464,16 +459,8 @@ void CFlightPlanPage::InsertEnteredWaypoint(int slot)
     case kEntryLatLong: {
         double latitude = 0.0;
         double longitude = 0.0;
-        if (!GetLatLongEntry(latitude, longitude, text))
-            return;
-        char name[10];
-        BoundedFormat(name, static_cast<int>(sizeof name), "LL%02d",
-                      NextPilotWaypointNumber(kLatLongWaypoint));
-        CRouteManager::PseudoWayPointRecord record{};
-        record.slot = m_insertSlot;
-        record.latitude = latitude;
-        record.longitude = longitude;
-        m_route->InsertPesudoWaypint(name, STANDARD_WAYPOINT, record);
+        if (GetLatLongEntry(latitude, longitude, text))
+            CreateLatLongWaypoint(m_insertSlot, latitude, longitude, STANDARD_WAYPOINT);
         return;
     }
     case kEntryPlaceBearingDistance:

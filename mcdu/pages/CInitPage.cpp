@@ -344,12 +344,7 @@ void CInitPage::DoCompanyRoute()
         break;
     case 3:
         if (m_route != nullptr) {
-            m_route->AddOriginWayPoint(d.ORIG);
-            DestinationPageData destination{};
-            BoundedCopy(destination.ident, d.DEST, static_cast<int>(sizeof destination.ident));
-            destination.elevation = d.DestinationElevation;
-            m_route->AddDestination(destination);
-            m_route->InsertEndOfRoute(2);
+            AddOriginAndDestination();
             m_route->UpdateAllWayPoints();
         }
         d.CompanyRouteLoadState = 4;

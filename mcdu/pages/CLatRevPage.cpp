@@ -306,12 +306,8 @@ int CStandardLatRevPage::EnterNextWaypoint(int pageId)
     case kEntryLatLong: {
         double latitude = 0.0;
         double longitude = 0.0;
-        if (!GetLatLongEntry(latitude, longitude, text) || m_route == nullptr)
-            return pageId;
-        char name[10];
-        BoundedFormat(name, static_cast<int>(sizeof name), "LL%02d", NextPilotWaypointNumber(kLatLongWaypoint));
-        const CRouteManager::PseudoWayPointRecord point{slot, latitude, longitude, 0.0, 0.0};
-        if (m_route->InsertPesudoWaypint(name, m_sec ? STANDARD_WAYPOINT : TEMPORAY_WAYPOINT, point) < 0)
+        if (!GetLatLongEntry(latitude, longitude, text) ||
+            CreateLatLongWaypoint(slot, latitude, longitude, m_sec ? STANDARD_WAYPOINT : TEMPORAY_WAYPOINT) < 0)
             return pageId;
         m_fmcData->TemporaryRevision = !m_sec;
         return FlightPlanPage();

@@ -41,22 +41,8 @@ protected:
         Show(kTop);
         Show(kAirways);
     }
-    void Enter(int key, const char* text)
-    {
-        active->MessageRequest[0] = FmcMessageRequest{};
-        active->MessageSlot[0] = FmcMessageSlot{};
-        Type(text);
-        PressKey(key);
-        Type("");
-    }
     std::string Message() const { return active->MessageRequest[0].text; }
-    std::string Names()
-    {
-        std::string names;
-        for (int slot = 0; CWayPoint* w = route->GetWayPoint(slot); ++slot)
-            names += std::string(w->GetName()) + " ";
-        return names;
-    }
+    std::string Names() { return mcdu_test::WayPointNames(*route); }
     // Each slot's type, as letters: T temporary, S standard.
     std::string Types()
     {

@@ -108,13 +108,7 @@ protected:
             return active->MessageSlot[0].text;
         return request.text;
     }
-    std::string Names()
-    {
-        std::string names;
-        for (int slot = 0; CWayPoint* w = route->GetWayPoint(slot); ++slot)
-            names += std::string(w->GetName()) + " ";
-        return names;
-    }
+    std::string Names() { return mcdu_test::WayPointNames(*route); }
     std::uint8_t RecordByte(int offset) const
     {
         return reinterpret_cast<const std::uint8_t*>(record.get())[offset];

@@ -4,6 +4,7 @@
 // inserted from them, with what the navigation display is told.
 #include "mcdu/pages/CFixInfoPage.h"
 #include "McduPageFixture.h"
+#include "McduShippedData.h"
 #include "McduShippedPagesFixture.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
@@ -38,18 +39,7 @@ const Place kPlan[] = {
     {"BNN", 51.726111, -0.549722},
 };
 
-int NavaidIndex(const char* ident, int kind)
-{
-    WayPointManager database;
-    int found[50];
-    database.FindWayPoints(ident, found, 50);
-    for (int index : found) {
-        NavAidRecord r{};
-        if (index != -1 && database.GetRecord(index, &r) && r.kind == kind)
-            return index;
-    }
-    return -1;
-}
+using mcdu_test::NavaidIndex;
 
 NavAidRecord Navaid(int index)
 {
@@ -77,25 +67,7 @@ protected:
         active->PresentLongitude = kPlan[0].longitude;
         route->UpdateAllWayPoints();
     }
-    void Enter(int key, const char* text)
-    {
-        active->MessageRequest[0] = FmcMessageRequest{};
-        active->MessageSlot[0] = FmcMessageSlot{};
-        Type(text);
-        PressKey(key);
-        Type("");
-    }
-    std::string Message() const
-    {
-        const FmcMessageRequest& request = active->MessageRequest[0];
-        if (request.formatError)
-            return "FORMAT ERROR";
-        if (request.entryOutOfRange)
-            return "ENTRY OUT OF RANGE";
-        if (active->MessageSlot[0].text[0] != '\0')
-            return active->MessageSlot[0].text;
-        return request.text;
-    }
+    std::string Message() const { return mcdu_test::EntryMessage(*active); }
     // The background searches run, then the page draws their results.
     void Search()
     {
@@ -103,13 +75,7 @@ protected:
             route->BackgroundTasks();
         Step(2);
     }
-    std::string Names()
-    {
-        std::string names;
-        for (int slot = 0; CWayPoint* w = route->GetWayPoint(slot); ++slot)
-            names += std::string(w->GetName()) + " ";
-        return names;
-    }
+    std::string Names() { return mcdu_test::WayPointNames(*route); }
     FixInfoRecord& Entry(int subPage = 0) { return active->FixInfo[subPage]; }
     FixInfoNdArea& Nd() { return record->mcduFms.fixInfoNd; }
 

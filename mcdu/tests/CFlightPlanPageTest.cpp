@@ -6,6 +6,7 @@
 #include "mcdu/pages/CFlightPlanPage.h"
 #include "McduEntryFixture.h"
 #include "McduPageFixture.h"
+#include "McduShippedData.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/WayPointManager.h"
 
@@ -27,41 +28,7 @@ constexpr int k3R = k1R + 2;
 
 const std::string kEraseInsert = "<-ERASE          INSERT*";
 
-int NavaidIndex(const char* ident, int kind)
-{
-    WayPointManager database;
-    int found[50];
-    database.FindWayPoints(ident, found, 50);
-    for (int index : found) {
-        NavAidRecord r{};
-        if (index != -1 && database.GetRecord(index, &r) && (kind < 0 || r.kind == kind))
-            return index;
-    }
-    return -1;
-}
-
-// A waypoint appended at the end of the plan, of a given type and database index.
-int Append(CRouteManager& route, const char* ident, double latitude, double longitude,
-           int type = STANDARD_WAYPOINT, int phase = POF_CRUISE, int databaseIndex = 0)
-{
-    waypoint record{};
-    BoundedCopy(record.ident, ident, sizeof record.ident);
-    record.latitude = latitude;
-    record.longitude = longitude;
-    record.type = type;
-    record.phase = phase;
-    record.constraint = NO_CSTR;
-    record.databaseIndex = databaseIndex;
-    CWayPoint* w = route.CreateNewWayPoint(record);
-    if (!w)
-        return -1;
-    const int slot = route.GetWayPointIndex();
-    route.OpenSlot(slot);
-    route.SetSlotWayPoint(slot, w);
-    route.IncrementWayPointIndex();
-    w->SetSlot(slot);
-    return w->GetUniqueId();
-}
+using mcdu_test::NavaidIndex;
 
 class FlightPlanPageTest : public McduEntryFixture
 {
@@ -69,12 +36,8 @@ protected:
     void SetUp() override
     {
         McduEntryFixture::SetUp();
-        BoundedCopy(record->paths.companyRoutes, (std::string(ZZ_DATA_DIR) + "/CoRoutes").c_str(),
-                    static_cast<int>(sizeof record->paths.companyRoutes));
-        CAirportManager::UnloadForTest();
-        CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str()))
-            << airports.GetErrorText();
+        mcdu_test::UseShippedCompanyRoutes(*record);
+        ASSERT_NO_FATAL_FAILURE(mcdu_test::LoadShippedAirports());
         BindActivePlan();
         secondaryRoute->InitialiseRouteManagement(secondary.get(), &secondary->Perf);
         CMcduBasePage::SetPilotWaypointCounters({0, 0, 0, 0});
@@ -95,7 +58,7 @@ protected:
     {
         route->ClearFlightPlan();
         for (int i = 0; i < count; ++i)
-            Append(*route, ("W" + std::to_string(i)).c_str(), 53.0 + 0.1 * i, -2.0);
+            AppendWayPoint(*route, ("W" + std::to_string(i)).c_str(), 53.0 + 0.1 * i, -2.0);
         route->SetFlightPlanEntered();
     }
     void Clr(int key)
@@ -121,17 +84,7 @@ protected:
     std::string Data(int line) { return Line(2 * line); }
     std::string Label(int line) { return Line(2 * line - 1); }
     std::string DataText(int line) { return Text(2 * line); }
-    std::string Message() const
-    {
-        const FmcMessageRequest& request = active->MessageRequest[0];
-        if (request.formatError)
-            return "FORMAT ERROR";
-        if (request.entryOutOfRange)
-            return "ENTRY OUT OF RANGE";
-        if (active->MessageSlot[0].text[0] != '\0')
-            return active->MessageSlot[0].text;
-        return request.text;
-    }
+    std::string Message() const { return mcdu_test::EntryMessage(*active); }
     waypoint At(int slot)
     {
         waypoint w{};
@@ -278,9 +231,9 @@ TEST_F(FlightPlanPageTest, a_right_line_key_opens_vert_rev_for_a_plan_waypoint_o
     };
     for (const Case& c : cases) {
         route->ClearFlightPlan();
-        Append(*route, "W0", 53.0, -2.0);
-        Append(*route, "W1", 53.1, -2.0);
-        Append(*route, "W2", 53.2, -2.0, c.type, POF_CRUISE, c.databaseIndex);
+        AppendWayPoint(*route, "W0", 53.0, -2.0);
+        AppendWayPoint(*route, "W1", 53.1, -2.0);
+        AppendWayPoint(*route, "W2", 53.2, -2.0, c.type, POF_CRUISE, c.databaseIndex);
         Show(kFpln);
         active->VertRevSlot = -7;
         PressKey(k3R);
@@ -390,11 +343,11 @@ TEST_F(FlightPlanPageTest, a_waypoint_typed_after_the_destination_joins_the_alte
 {
     route->ClearFlightPlan();
     for (int i = 0; i < 4; ++i)
-        Append(*route, ("W" + std::to_string(i)).c_str(), 53.0 - 0.1 * i, -2.0);
-    Append(*route, "EGLL", 51.47, -0.46, END_WAYPOINT, POF_RUNWAY);
-    Append(*route, "EGLL", 51.47, -0.46, ALTN_ORIGIN_WAYPOINT);
-    Append(*route, "", 0.0, 0.0, DISC_WAYPOINT);
-    Append(*route, "EGBB", 52.45, -1.75, ALTERNATE_WAYPOINT);
+        AppendWayPoint(*route, ("W" + std::to_string(i)).c_str(), 53.0 - 0.1 * i, -2.0);
+    AppendWayPoint(*route, "EGLL", 51.47, -0.46, END_WAYPOINT, POF_RUNWAY);
+    AppendWayPoint(*route, "EGLL", 51.47, -0.46, ALTN_ORIGIN_WAYPOINT);
+    AppendWayPoint(*route, "", 0.0, 0.0, DISC_WAYPOINT);
+    AppendWayPoint(*route, "EGBB", 52.45, -1.75, ALTERNATE_WAYPOINT);
     Show(kFpln);
     PressKey(kSlewDown);
     PressKey(kSlewDown);
@@ -407,12 +360,12 @@ TEST_F(FlightPlanPageTest, a_waypoint_that_a_full_plan_refuses_leaves_the_line_a
 {
     route->ClearFlightPlan();
     for (int i = 0; i < 244; ++i)
-        Append(*route, ("W" + std::to_string(i)).c_str(), 50.0 + 0.01 * i, -2.0);
-    Append(*route, "EGLL", 51.47, -0.46, END_WAYPOINT, POF_RUNWAY);
-    Append(*route, "EGLL", 51.47, -0.46, ALTN_ORIGIN_WAYPOINT);
-    Append(*route, "A1", 51.6, -0.8, ALTN_ROUTE_WAYPOINT);
-    Append(*route, "", 0.0, 0.0, DISC_WAYPOINT);
-    Append(*route, "EGBB", 52.45, -1.75, ALTERNATE_WAYPOINT);
+        AppendWayPoint(*route, ("W" + std::to_string(i)).c_str(), 50.0 + 0.01 * i, -2.0);
+    AppendWayPoint(*route, "EGLL", 51.47, -0.46, END_WAYPOINT, POF_RUNWAY);
+    AppendWayPoint(*route, "EGLL", 51.47, -0.46, ALTN_ORIGIN_WAYPOINT);
+    AppendWayPoint(*route, "A1", 51.6, -0.8, ALTN_ROUTE_WAYPOINT);
+    AppendWayPoint(*route, "", 0.0, 0.0, DISC_WAYPOINT);
+    AppendWayPoint(*route, "EGBB", 52.45, -1.75, ALTERNATE_WAYPOINT);
     ASSERT_EQ(route->GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
     // The AIRPORT key twice: the destination on line 1, the discontinuity on line 4.
     PressFunctionKey(McduKeyRecord::kAirport);
@@ -643,8 +596,8 @@ TEST_F(FlightPlanPageTest, the_sec_copy_draws_the_secondary_plan_and_makes_its_t
 {
     secondaryRoute->ClearFlightPlan();
     for (int i = 0; i < 4; ++i)
-        Append(*secondaryRoute, ("S" + std::to_string(i)).c_str(), 53.0 + 0.1 * i, -2.0,
-               i == 2 ? TEMPORAY_WAYPOINT : STANDARD_WAYPOINT);
+        AppendWayPoint(*secondaryRoute, ("S" + std::to_string(i)).c_str(), 53.0 + 0.1 * i, -2.0,
+                       i == 2 ? TEMPORAY_WAYPOINT : STANDARD_WAYPOINT);
     secondary->TemporaryRevision = true;
     Show(kSecFpln);
     EXPECT_EQ(Text(0).substr(10, 5), "TEMPY");

@@ -4,6 +4,7 @@
 #include "mcdu/pages/CLatRevPage.h"
 #include "McduEntryFixture.h"
 #include "McduPageFixture.h"
+#include "McduShippedData.h"
 #include "core/RevisionRegistry.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CWayPoint.h"
@@ -34,18 +35,7 @@ constexpr int k4R = k1R + 3;
 constexpr int k5R = k1R + 4;
 constexpr int kPreviousPage = McduKeyRecord::kPreviousPage;
 
-int NavaidIndex(const char* ident, int kind)
-{
-    WayPointManager database;
-    int found[50];
-    database.FindWayPoints(ident, found, 50);
-    for (int index : found) {
-        NavAidRecord r{};
-        if (index != -1 && database.GetRecord(index, &r) && r.kind == kind)
-            return index;
-    }
-    return -1;
-}
+using mcdu_test::NavaidIndex;
 
 int CandidateCount(const char* ident)
 {
@@ -64,10 +54,7 @@ protected:
     void SetUp() override
     {
         McduEntryFixture::SetUp();
-        CAirportManager::UnloadForTest();
-        CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((std::string(ZZ_DATA_DIR) + "/NavData/PSSAPT.dat").c_str()))
-            << airports.GetErrorText();
+        ASSERT_NO_FATAL_FAILURE(mcdu_test::LoadShippedAirports());
         route->InitialiseRouteManagement(active.get(), &active->Perf);
         secondaryRoute->InitialiseRouteManagement(secondary.get(), &secondary->Perf);
         BuildPlan(*route, *active);
@@ -125,25 +112,8 @@ protected:
         secondary->MessageSlot[0] = {};
         Screen().annunciators[1] = 0;
     }
-    std::string Message() const
-    {
-        const FmcMessageRequest& request = active->MessageRequest[0];
-        if (request.formatError)
-            return "FORMAT ERROR";
-        if (request.entryOutOfRange)
-            return "ENTRY OUT OF RANGE";
-        if (active->MessageSlot[0].text[0] != '\0')
-            return active->MessageSlot[0].text;
-        return request.text;
-    }
-    static std::string Names(CRouteManager& plan)
-    {
-        std::string names;
-        for (int slot = 0; CWayPoint* w = plan.GetWayPoint(slot); ++slot)
-            names += std::string(w->GetName()) + " ";
-        return names;
-    }
-    std::string Names() { return Names(*route); }
+    std::string Message() const { return mcdu_test::EntryMessage(*active); }
+    std::string Names() { return mcdu_test::WayPointNames(*route); }
     // The DUPLICATE NAMES row that shows the frequency, or -1.
     int RowWith(const char* frequency)
     {
@@ -314,7 +284,7 @@ TEST_F(LatRevPageTest, next_wpt_with_one_match_inserts_a_temporary_waypoint_afte
 
     // On the SEC copy too, in the secondary plan, with no active revision flag.
     EXPECT_EQ(Enter(kSecStandard, "OCK", k3R), kSecFpln);
-    EXPECT_EQ(Names(*secondaryRoute), "EGCC HON OCK --- DTY EGLL ");
+    EXPECT_EQ(mcdu_test::WayPointNames(*secondaryRoute), "EGCC HON OCK --- DTY EGLL ");
     EXPECT_EQ(secondaryRoute->GetWayPoint(2)->GetType(), TEMPORAY_WAYPOINT);
     EXPECT_FALSE(secondary->TemporaryRevision);
 }
@@ -387,7 +357,7 @@ TEST_F(LatRevPageTest, a_lat_long_next_wpt_is_temporary_on_the_active_copy_and_s
 
     // The SEC copy returns its own F-PLN.
     EXPECT_EQ(Enter(kSecStandard, "N5200.0/W00130.0", k3R), kSecFpln);
-    EXPECT_EQ(Names(*secondaryRoute), "EGCC HON LL02 DTY EGLL ");
+    EXPECT_EQ(mcdu_test::WayPointNames(*secondaryRoute), "EGCC HON LL02 DTY EGLL ");
     EXPECT_EQ(secondaryRoute->GetWayPoint(2)->GetType(), STANDARD_WAYPOINT);
     EXPECT_FALSE(secondary->TemporaryRevision);
 }

@@ -1,11 +1,7 @@
 #pragma once
-// The page manager fixture with scratchpad entries typed at a key, the help
-// text caught, and a copy of the active block to show that a refused entry
-// changed nothing.
+// The page manager fixture with scratchpad entries typed at a key and the help
+// text caught.
 #include "McduManagerFixture.h"
-
-#include <cstring>
-#include <memory>
 
 class McduEntryFixture : public McduManagerFixture
 {
@@ -38,17 +34,6 @@ protected:
         active->MessageRequest[0] = {};
         active->MessageSlot[0] = {};
         help = {};
-    }
-    std::unique_ptr<FmcSharedData> Snapshot() const
-    {
-        auto copy = std::make_unique<FmcSharedData>();
-        std::memcpy(static_cast<void*>(copy.get()), active.get(), sizeof(FmcSharedData));
-        return copy;
-    }
-    // True when only the scratchpad, the messages and the page bookkeeping differ.
-    bool Unchanged(FmcSharedData& before) const
-    {
-        return mcdu_test::SameBlockButBookkeeping(before, *active);
     }
 
     FmcHelpText help{};

@@ -1,6 +1,7 @@
 #pragma once
 // A page manager of one side bound to a record of its own, a scripted FMC data
-// block and route managers that read the shipped navigation data.
+// block and route managers that read the shipped navigation data, with a copy
+// of the active block to show that a refused entry changed nothing.
 #include "McduScreenDump.h"
 #include "core/FmcSharedData.h"
 #include "core/TextFunctions.h"
@@ -9,6 +10,7 @@
 #include "mcdu/CMcduManagement.h"
 #include "mcdu/McduPageTable.h"
 #include "navdata/CRouteManager.h"
+#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,29 @@ inline bool SameBlockButBookkeeping(FmcSharedData& before, const FmcSharedData& 
     std::memcpy(before.ClrAccepted, now.ClrAccepted, sizeof now.ClrAccepted);
     before.HelpTextState = now.HelpTextState;
     return std::memcmp(&before, &now, sizeof(FmcSharedData)) == 0;
+}
+
+// The scratchpad message of a block's last entry: a standard error, else the
+// slot's text, else the request's own text.
+inline std::string EntryMessage(const FmcSharedData& block)
+{
+    const FmcMessageRequest& request = block.MessageRequest[0];
+    if (request.formatError)
+        return "FORMAT ERROR";
+    if (request.entryOutOfRange)
+        return "ENTRY OUT OF RANGE";
+    if (block.MessageSlot[0].text[0] != '\0')
+        return block.MessageSlot[0].text;
+    return request.text;
+}
+
+// The names of the plan's waypoints in slot order, each followed by a space.
+inline std::string WayPointNames(CRouteManager& plan)
+{
+    std::string names;
+    for (int slot = 0; CWayPoint* w = plan.GetWayPoint(slot); ++slot)
+        names += std::string(w->GetName()) + " ";
+    return names;
 }
 
 } // namespace mcdu_test
@@ -123,6 +148,19 @@ protected:
     // Title (0), then label n (2n - 1) and data line n (2n) of lines 1..6: text, '|', colour letters.
     std::string Line(int index) { return mcdu_test::McduScreenLines(Screen())[index]; }
     std::string Text(int index) { return Line(index).substr(0, 24); }
+
+    // A copy of the active block, and the test that only the scratchpad, the
+    // messages and the page bookkeeping changed since.
+    std::unique_ptr<FmcSharedData> Snapshot() const
+    {
+        auto copy = std::make_unique<FmcSharedData>();
+        std::memcpy(static_cast<void*>(copy.get()), active.get(), sizeof(FmcSharedData));
+        return copy;
+    }
+    bool Unchanged(FmcSharedData& before) const
+    {
+        return mcdu_test::SameBlockButBookkeeping(before, *active);
+    }
 
     int side = 0;
     std::unique_ptr<GenericSimSharedMemory> record;

@@ -7,6 +7,7 @@
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/tests/McduScreenDump.h"
+#include "mcdu/tests/McduShippedData.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/tests/PlanBuilder.h"
 
@@ -94,12 +95,7 @@ protected:
         CMcduBasePage::PageData().weightFactor = 1.0;
     }
 
-    static void LoadAirports()
-    {
-        CAirportManager::UnloadForTest();
-        CAirportManager airports;
-        ASSERT_TRUE(airports.ReadDataBase((kMcduNavData + "/PSSAPT.dat").c_str())) << airports.GetErrorText();
-    }
+    static void LoadAirports() { mcdu_test::LoadShippedAirports(); }
 
     FmcSharedData& Block() { return *plan.block; }
     CRouteManager& Route() { return *plan.route; }

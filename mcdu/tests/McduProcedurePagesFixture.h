@@ -86,17 +86,6 @@ protected:
         }
         return text;
     }
-    // A copy of the active block, and the test that only the page bookkeeping changed since.
-    std::unique_ptr<FmcSharedData> Snapshot() const
-    {
-        auto copy = std::make_unique<FmcSharedData>();
-        std::memcpy(static_cast<void*>(copy.get()), active.get(), sizeof(FmcSharedData));
-        return copy;
-    }
-    bool Unchanged(FmcSharedData& before) const
-    {
-        return mcdu_test::SameBlockButBookkeeping(before, *active);
-    }
     std::string Message() const
     {
         if (active->MessageSlot[0].text[0] != '\0')

@@ -37,24 +37,10 @@ protected:
 
     void Enter(int key, const char* text)
     {
-        active->MessageRequest[0] = FmcMessageRequest{};
-        active->MessageSlot[0] = FmcMessageSlot{};
         help = FmcHelpText{};
-        Type(text);
-        PressKey(key);
-        Type("");
+        McduShippedPagesFixture::Enter(key, text);
     }
-    std::string Message() const
-    {
-        const FmcMessageRequest& request = active->MessageRequest[0];
-        if (request.formatError)
-            return "FORMAT ERROR";
-        if (request.entryOutOfRange)
-            return "ENTRY OUT OF RANGE";
-        if (active->MessageSlot[0].text[0] != '\0')
-            return active->MessageSlot[0].text;
-        return request.text;
-    }
+    std::string Message() const { return mcdu_test::EntryMessage(*active); }
 
     FmcHelpText help{};
 };

@@ -8,9 +8,10 @@
 
 #include <memory>
 
-// Appends a waypoint to the plan; returns its unique id, -1 when it was not made.
+// Appends a waypoint to the plan, with the database index it came from; returns
+// its unique id, -1 when it was not made.
 inline int AppendWayPoint(CRouteManager& route, const char* ident, double latitude, double longitude,
-                          int type = STANDARD_WAYPOINT, int phase = POF_CRUISE)
+                          int type = STANDARD_WAYPOINT, int phase = POF_CRUISE, int databaseIndex = 0)
 {
     waypoint record{};
     BoundedCopy(record.ident, ident, sizeof record.ident);
@@ -20,6 +21,7 @@ inline int AppendWayPoint(CRouteManager& route, const char* ident, double latitu
     record.phase = phase;
     record.constraint = NO_CSTR;
     record.airway[0] = ' ';
+    record.databaseIndex = databaseIndex;
     CWayPoint* w = route.CreateNewWayPoint(record);
     if (!w)
         return -1;
