@@ -52,3 +52,19 @@ ZZ_BLOCK_FIELD(McduKeyRecord, keyCode, 4);
 ZZ_BLOCK_FIELD(McduKeyRecord, functionKey, 8);
 ZZ_BLOCK_FIELD(McduKeyRecord, scratchpad, 12);
 ZZ_BLOCK_FIELD(McduKeyRecord, folderText, 37);
+
+// The line-select key codes by name: 1L .. 6L and 1R .. 6R.
+namespace McduLineKeys {
+constexpr int k1L = McduKeyRecord::kFirstLeftKey;
+constexpr int k2L = k1L + 1;
+constexpr int k3L = k1L + 2;
+constexpr int k4L = k1L + 3;
+constexpr int k5L = k1L + 4;
+constexpr int k6L = k1L + 5;
+constexpr int k1R = McduKeyRecord::kFirstRightKey;
+constexpr int k2R = k1R + 1;
+constexpr int k3R = k1R + 2;
+constexpr int k4R = k1R + 3;
+constexpr int k5R = k1R + 4;
+constexpr int k6R = k1R + 5;
+} // namespace McduLineKeys

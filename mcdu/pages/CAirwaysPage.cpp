@@ -20,13 +20,7 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kAmber = McduScreenBlock::kAmber;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = k1L + 1;
-constexpr int k5L = k1L + 4;
-constexpr int k6L = k1L + 5;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k5R = k1R + 4;
-constexpr int k6R = k1R + 5;
+using namespace McduLineKeys;
 
 constexpr int kVia = 0;
 constexpr int kTo = 1;

@@ -18,7 +18,7 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7351 Alternate
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7351 AlternatePage.h $Revision: 1.1 $";
 
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
+using namespace McduLineKeys;
 constexpr int kSlotCount =
     static_cast<int>(sizeof FmcSharedData::Alternates / sizeof FmcSharedData::Alternates[0]);
 

@@ -11,8 +11,7 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7353 AltnRteSe
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7353 AltnRteSelPage.h $Revision: 1.1 $";
 
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 constexpr int kPilotAlternate = 6; // the pilot's slot of the alternate list
 
 } // namespace

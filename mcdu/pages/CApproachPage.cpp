@@ -1,4 +1,5 @@
 #include "mcdu/pages/CApproachPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
@@ -17,17 +18,7 @@ constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kAmber = McduScreenBlock::kAmber;
 
-constexpr int k1L = 1;
-constexpr int k2L = 2;
-constexpr int k3L = 3;
-constexpr int k4L = 4;
-constexpr int k5L = 5;
-constexpr int k6L = 6;
-constexpr int k2R = 8;
-constexpr int k3R = 9;
-constexpr int k4R = 10;
-constexpr int k5R = 11;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 constexpr int kApproachPhase = 6;
 constexpr int kGoAroundPhase = 7;

@@ -28,10 +28,7 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kYellow = McduScreenBlock::kYellow;
 
-constexpr int k3L = McduKeyRecord::kFirstLeftKey + 2;
-constexpr int k5L = McduKeyRecord::kFirstLeftKey + 4;
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 constexpr int kNextPage = McduKeyRecord::kNextPage;
 
 constexpr char kLeftArrowGlyph = '{';

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CClimbPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -18,13 +19,7 @@ constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kAmber = McduScreenBlock::kAmber;
 
-constexpr int k2L = 2;
-constexpr int k3L = 3;
-constexpr int k4L = 4;
-constexpr int k6L = 6;
-constexpr int k2R = 8;
-constexpr int k5R = 11;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 constexpr int kTakeOffPhase = 2;
 constexpr int kClimbPhase = 3;

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CCrzPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
@@ -16,12 +17,7 @@ constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kGreen = McduScreenBlock::kGreen;
 
-constexpr int k2L = 2;
-constexpr int k3L = 3;
-constexpr int k4L = 4;
-constexpr int k6L = 6;
-constexpr int k5R = 11;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 constexpr int kClimbPhase = 3;
 constexpr int kCruisePhase = 4;

@@ -12,8 +12,7 @@ constexpr int kLeftArrow = 0;
 constexpr int kRightArrow = 1;
 constexpr int kLastColumn = 23;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
+using namespace McduLineKeys;
 
 // Pages the index pages lead to.
 constexpr int kPositionMonitorPage = 32;

@@ -25,9 +25,7 @@ constexpr int kYellow = McduScreenBlock::kYellow;
 constexpr int kAmber = McduScreenBlock::kAmber;
 constexpr int kRed = McduScreenBlock::kRed;
 
-constexpr int k2L = McduKeyRecord::kFirstLeftKey + 1;
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 
 constexpr char kLeftArrowGlyph = '{';
 constexpr double kFeetPerMetre = 3.280839895;

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CDesPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
@@ -18,11 +19,7 @@ constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
 
-constexpr int k2L = 2;
-constexpr int k3L = 3;
-constexpr int k6L = 6;
-constexpr int k2R = 8;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 constexpr int kTakeOffPhase = 2;
 constexpr int kDescentPhase = 5;

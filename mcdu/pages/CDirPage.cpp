@@ -19,11 +19,7 @@ constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kAmberMessage = 1;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = k1L + 1;
-constexpr int k6L = k1L + 5;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k2R = k1R + 1;
+using namespace McduLineKeys;
 
 constexpr double kNoReferenceLatitude = -99.0;
 constexpr int kIrsCount = 3;

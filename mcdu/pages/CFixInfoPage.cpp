@@ -21,10 +21,7 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhiteMessage = 0;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = k1L + 1;
-constexpr int k4L = k1L + 3;
-constexpr int k5L = k1L + 4;
+using namespace McduLineKeys;
 
 constexpr double kMetresToNm = 0.0005400722438832728;
 constexpr double kMetresToFeet = 3.280839895;

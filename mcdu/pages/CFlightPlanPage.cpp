@@ -20,12 +20,7 @@ constexpr int kAmber = McduScreenBlock::kAmber;
 constexpr int kWhiteMessage = 0;
 constexpr int kLightBlueMessage = 3;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k5L = k1L + 4;
-constexpr int k6L = k1L + 5;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k5R = k1R + 4;
-constexpr int k6R = k1R + 5;
+using namespace McduLineKeys;
 
 constexpr int kAirportKeyPage = 66;
 constexpr int kHoldPage = 67;

@@ -14,8 +14,7 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7321 FltPlanSa
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7321 FltPlanSavePage.h $Revision: 1.1 $";
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = McduKeyRecord::kFirstLeftKey + 1;
+using namespace McduLineKeys;
 constexpr int kNameWidth = 12;
 constexpr int kErrorRows = 3;
 constexpr int kErrorPiece = 24;

@@ -19,10 +19,7 @@ constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kYellow = McduScreenBlock::kYellow;
 constexpr int kWhiteMessage = 0;
 
-constexpr int k2L = McduKeyRecord::kFirstLeftKey + 1;
-constexpr int k3L = McduKeyRecord::kFirstLeftKey + 2;
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 
 constexpr int kPreflightPhase = 1;
 constexpr int kFplnPage = 26;

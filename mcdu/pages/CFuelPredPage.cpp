@@ -1,4 +1,5 @@
 #include "mcdu/pages/CFuelPredPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -18,8 +19,7 @@ constexpr int kWhite = 16;
 constexpr int kCyan = 20;
 
 // Line-select key codes.
-constexpr int k3L = 3;
-constexpr int k3R = 9;
+using namespace McduLineKeys;
 
 constexpr float kEnginesRunningFlow = 200.0f; // kg/h
 constexpr double kLeastShownFuel = 0.1;       // t
@@ -192,7 +192,8 @@ void CFuelPred::ShowCruiseTemperature()
     if (!m_fmcData->CruiseFlightLevel.entered) {
         return;
     }
-    BoundedFormat(m_text, static_cast<int>(sizeof m_text), "%d/", static_cast<int>(m_fmcData->CruiseIsaTemperature));
+    BoundedFormat(m_text, static_cast<int>(sizeof m_text), "%d/",
+                  static_cast<int>(m_fmcData->CruiseIsaTemperature));
     SendText(McduText(m_text, kCyan, false, 3, 15));
 }
 
@@ -214,7 +215,8 @@ void CFuelPred::ShowFuelOnBoard()
         BoundedCopy(m_text, "-----", static_cast<int>(sizeof m_text));
     }
     SendText(McduText(m_text, kGreen, true, 2, 12));
-    const int mode = m_sensorMode >= kSensorBoth && m_sensorMode <= kSensorFuelQuantity ? m_sensorMode : kSensorBoth;
+    const int mode =
+        m_sensorMode >= kSensorBoth && m_sensorMode <= kSensorFuelQuantity ? m_sensorMode : kSensorBoth;
     SendText(McduText(kSensorTexts[mode], kGreen, true, 2, 18));
 }
 
@@ -258,7 +260,8 @@ void CFuelPred::UpdatePage()
         SendText(McduText(d.AltnIdent, kGreen, true, 1, 0));
         const int alternateUtc = m_destinationUtc + d.AltnFlightTime;
         SendText(McduText(FormatUtcHhColonMm(&alternateUtc), kGreen, true, 1, 8));
-        BoundedFormat(m_text, static_cast<int>(sizeof m_text), "%3.1f", (m_destinationEfob - d.AltnFuel) * factor);
+        BoundedFormat(m_text, static_cast<int>(sizeof m_text), "%3.1f",
+                      (m_destinationEfob - d.AltnFuel) * factor);
         SendText(McduText(m_text, kGreen, true, 1, 20));
     }
 

@@ -20,12 +20,7 @@ constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kWhiteMessage = 0;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = k1L + 1;
-constexpr int k3L = k1L + 2;
-constexpr int k6L = k1L + 5;
-constexpr int k2R = McduKeyRecord::kFirstRightKey + 1;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 
 constexpr int kFplnPage = 26;
 constexpr int kSecFplnPage = 78;

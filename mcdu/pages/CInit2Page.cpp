@@ -1,4 +1,5 @@
 #include "mcdu/pages/CInit2Page.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
@@ -24,13 +25,7 @@ constexpr int kCyan = 20;
 constexpr int kAmber = 24;
 
 // Line-select key codes.
-constexpr int k1L = 1;
-constexpr int k3L = 3;
-constexpr int k5L = 5;
-constexpr int k1R = 7;
-constexpr int k2R = 8;
-constexpr int k3R = 9;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 constexpr int kPrevPage = 15;
 
 constexpr double kDefaultTaxiFuel = 0.2;      // t
@@ -328,7 +323,8 @@ void CInit2Page::UpdatePage()
     ShowZfw(0, 18);
 
     // 2L trip, 2R block.
-    FormatFuelTime(m_text, static_cast<int>(sizeof m_text), d.FUEL_T, d.TripTime, d.FUEL_T >= kLeastShownTrip);
+    FormatFuelTime(m_text, static_cast<int>(sizeof m_text), d.FUEL_T, d.TripTime,
+                   d.FUEL_T >= kLeastShownTrip);
     SendText(McduText(m_text, kGreen, false, 1, 0));
     if (d.ZFW.entered) {
         SendText(McduText("BLOCK", kWhite, false, 1, 19, true));
@@ -401,7 +397,8 @@ void CInit2Page::ShowPlanningPrompt()
 void CInit2Page::ShowWeight(int row, double kilograms)
 {
     if (kilograms > 0.0) {
-        BoundedFormat(m_text, static_cast<int>(sizeof m_text), "%4.1f", kilograms / 1000.0 * PageData().weightFactor);
+        BoundedFormat(m_text, static_cast<int>(sizeof m_text), "%4.1f",
+                      kilograms / 1000.0 * PageData().weightFactor);
         SendText(McduText(m_text, kGreen, false, row, 19));
     } else {
         SendText(McduText("--.-", kWhite, false, row, 19));

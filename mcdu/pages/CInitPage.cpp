@@ -1,4 +1,5 @@
 #include "mcdu/pages/CInitPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
@@ -21,16 +22,7 @@ constexpr int kAmber = 24;
 constexpr int kMagenta = 28;
 
 // Line-select key codes.
-constexpr int k1L = 1;
-constexpr int k4L = 4;
-constexpr int k5L = 5;
-constexpr int k6L = 6;
-constexpr int k1R = 7;
-constexpr int k2R = 8;
-constexpr int k3R = 9;
-constexpr int k4R = 10;
-constexpr int k5R = 11;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 constexpr int kSlewUp = 13;
 constexpr int kSlewDown = 14;
 constexpr int kNextPage = 16;
@@ -75,7 +67,7 @@ void ShownText(char* buffer, int size, const char* text, int width)
 CInitPage::CInitPage() : CMcduBasePage(kSourceRevision, kHeaderRevision)
 {
     static constexpr int kTypes[kRows][2] = {
-        {kFieldText, kFieldOriginDestination}, {kFieldText, kFieldText},     {kFieldText, kFieldSelect},
+        {kFieldText, kFieldOriginDestination}, {kFieldText, kFieldText},    {kFieldText, kFieldSelect},
         {kFieldDisplay, kFieldDisplay2},       {kFieldInteger, kFieldLink}, {kFieldNone, kFieldInteger},
     };
     std::memcpy(m_fieldTypes, kTypes, sizeof m_fieldTypes);
@@ -505,7 +497,8 @@ void CInitPage::CheckFromToChange(const char* scratchpad)
     const char* current[2] = {d.ORIG, d.DEST};
     bool changed = false;
     for (int i = 0; i < count && i < 2; ++i) {
-        if (fields[i] != nullptr && std::strlen(fields[i]) == 4 && !MatchIgnoringSpaces(fields[i], current[i])) {
+        if (fields[i] != nullptr && std::strlen(fields[i]) == 4 &&
+            !MatchIgnoringSpaces(fields[i], current[i])) {
             changed = true;
         }
     }

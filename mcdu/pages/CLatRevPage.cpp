@@ -23,16 +23,7 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kLightBlueMessage = 3;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k3L = k1L + 2;
-constexpr int k4L = k1L + 3;
-constexpr int k5L = k1L + 4;
-constexpr int k6L = k1L + 5;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k2R = k1R + 1;
-constexpr int k3R = k1R + 2;
-constexpr int k4R = k1R + 3;
-constexpr int k5R = k1R + 4;
+using namespace McduLineKeys;
 
 constexpr int kLeftArrow = 0;
 constexpr int kTitleIdentColumn = 18;
@@ -307,7 +298,8 @@ int CStandardLatRevPage::EnterNextWaypoint(int pageId)
         double latitude = 0.0;
         double longitude = 0.0;
         if (!GetLatLongEntry(latitude, longitude, text) ||
-            CreateLatLongWaypoint(slot, latitude, longitude, m_sec ? STANDARD_WAYPOINT : TEMPORAY_WAYPOINT) < 0)
+            CreateLatLongWaypoint(slot, latitude, longitude, m_sec ? STANDARD_WAYPOINT : TEMPORAY_WAYPOINT) <
+                0)
             return pageId;
         m_fmcData->TemporaryRevision = !m_sec;
         return FlightPlanPage();

@@ -13,7 +13,7 @@ constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7351 NearestAirportPage.h $Revision: 1.1 $";
 
 constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 
 constexpr char kLines[12][CMcduBasePage::kLineSize] = {
     "        BRG   DIST  UTC ", "                        ", //
@@ -60,17 +60,19 @@ void CNearestAirportPage::UpdatePage()
     if (m_fmcData == nullptr)
         return;
     NearestAirportEntry nearest[kMaxAirports] = {};
-    const int count =
-        Airports().FindNearestAirports(m_fmcData->PresentLatitude, m_fmcData->PresentLongitude, nearest, kMaxAirports);
+    const int count = Airports().FindNearestAirports(m_fmcData->PresentLatitude, m_fmcData->PresentLongitude,
+                                                     nearest, kMaxAirports);
     for (int i = 0; i < count; ++i) {
         AirportRecord airport{};
         if (!Airports().GetAirportRecord(nearest[i].airportIndex, &airport))
             continue;
         char text[McduTextRecord::kTextSize];
         SendText(McduText(airport.ident, McduScreenBlock::kGreen, true, i, 0));
-        BoundedFormat(text, static_cast<int>(sizeof text), "%3dT", static_cast<int>(nearest[i].course * kRadiansToDegrees));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%3dT",
+                      static_cast<int>(nearest[i].course * kRadiansToDegrees));
         SendText(McduText(text, McduScreenBlock::kGreen, true, i, 6));
-        BoundedFormat(text, static_cast<int>(sizeof text), "%4d", static_cast<int>(nearest[i].distance * McduUnits::kMetresToNm));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%4d",
+                      static_cast<int>(nearest[i].distance * McduUnits::kMetresToNm));
         SendText(McduText(text, McduScreenBlock::kGreen, true, i, 14));
         FormatEtaForDistance(text, sizeof text, nearest[i].distance);
         SendText(McduText(text, McduScreenBlock::kGreen, true, i, 19));

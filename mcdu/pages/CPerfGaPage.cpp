@@ -1,4 +1,5 @@
 #include "mcdu/pages/CPerfGaPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
@@ -12,10 +13,7 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 PerfGaPage.h $Revision: 1.1 $";
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 
-constexpr int k5L = 5;
-constexpr int k6L = 6;
-constexpr int k5R = 11;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 constexpr int kGoAroundPhase = 7;
 constexpr int kApproachPage = 22;

@@ -12,9 +12,7 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7353 PositionM
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7353 PositionMonPage.h $Revision: 1.1 $";
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k6L = k1L + 5;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;

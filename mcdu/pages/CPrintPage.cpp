@@ -23,11 +23,7 @@ namespace {
 constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7322 PrintPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7322 PrintPage.h $Revision: 1.1 $";
 
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k2R = k1R + 1;
-constexpr int k3R = k1R + 2;
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k6R = k1R + 5;
+using namespace McduLineKeys;
 constexpr int kLastEntryKey = k6R;
 
 constexpr int kPreflightPhase = 1;

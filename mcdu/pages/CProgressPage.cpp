@@ -21,11 +21,7 @@ constexpr int kLowestLevel = 100;
 constexpr double kNoReferenceLatitude = -99.0; // the list shows no distances
 constexpr int kHighestLevel = 410;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = k1L + 1;
-constexpr int k3L = k1L + 2;
-constexpr int k3R = McduKeyRecord::kFirstRightKey + 2;
-constexpr int k4R = McduKeyRecord::kFirstRightKey + 3;
+using namespace McduLineKeys;
 
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;

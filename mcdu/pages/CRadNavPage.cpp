@@ -19,14 +19,7 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kWhiteMessage = 0;
 constexpr int kAmberMessage = 1;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = k1L + 1;
-constexpr int k3L = k1L + 2;
-constexpr int k4L = k1L + 3;
-constexpr int k5L = k1L + 4;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k2R = k1R + 1;
-constexpr int k5R = k1R + 4;
+using namespace McduLineKeys;
 
 constexpr int kNdbKind = 1;
 constexpr int kVorKind = 3;

@@ -18,8 +18,7 @@ constexpr const char* kHeaderRevision =
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CRtaPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
@@ -22,10 +23,7 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kAmber = McduScreenBlock::kAmber;
 constexpr int kMagenta = McduScreenBlock::kMagenta;
 
-constexpr int k1L = 1;
-constexpr int k6L = 6;
-constexpr int k1R = 7;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 constexpr int kPreflight = 1;
 constexpr int kConstraintAt = 2;

@@ -13,12 +13,7 @@ namespace {
 constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7307 SecondaryTop.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7307 SecondaryTop.h $Revision: 1.1 $";
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k2L = k1L + 1;
-constexpr int k3L = k1L + 2;
-constexpr int k4L = k1L + 3;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k2R = k1R + 1;
+using namespace McduLineKeys;
 
 } // namespace
 

@@ -22,10 +22,7 @@ constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 
 constexpr int kLineCount = CStepAltsPage::kLines;
 constexpr double kMetresToNm = 0.0005400722438832728;
@@ -265,7 +262,8 @@ bool CStepAltsPage::IsStepLevelAllowed(int line, double level, const char* text,
     return true;
 }
 
-bool CStepAltsPage::CheckStepLevel(int line, double level, const char* text, const char* refusal, bool& descent)
+bool CStepAltsPage::CheckStepLevel(int line, double level, const char* text, const char* refusal,
+                                   bool& descent)
 {
     if (!IsStepLevelAllowed(line, level, text, descent)) {
         SendHelpMessagef(refusal, text);
@@ -396,7 +394,8 @@ void CStepAltsPage::DoAltEntry(int line)
         return;
     }
     bool descent = e.Descent;
-    if (!CheckStepLevel(line, level, m_text, "Flt Lvl entered >%s< not allowed for current step alt", descent))
+    if (!CheckStepLevel(line, level, m_text, "Flt Lvl entered >%s< not allowed for current step alt",
+                        descent))
         return;
     FormatFlightLevel(e.AltitudeText, sizeof e.AltitudeText, level);
     e.Altitude = level;

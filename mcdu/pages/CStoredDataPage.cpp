@@ -16,8 +16,7 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7352 StoredDat
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7352 StoredDataPage.h $Revision: 1.1 $";
 
-constexpr int k1L = McduKeyRecord::kFirstLeftKey;
-constexpr int k1R = McduKeyRecord::kFirstRightKey;
+using namespace McduLineKeys;
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;

@@ -24,16 +24,7 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kAmber = McduScreenBlock::kAmber;
 constexpr int kMagenta = McduScreenBlock::kMagenta;
 
-constexpr int k2L = McduKeyRecord::kFirstLeftKey + 1;
-constexpr int k3L = McduKeyRecord::kFirstLeftKey + 2;
-constexpr int k4L = McduKeyRecord::kFirstLeftKey + 3;
-constexpr int k5L = McduKeyRecord::kFirstLeftKey + 4;
-constexpr int k6L = McduKeyRecord::kFirstLeftKey + 5;
-constexpr int k2R = McduKeyRecord::kFirstRightKey + 1;
-constexpr int k3R = McduKeyRecord::kFirstRightKey + 2;
-constexpr int k4R = McduKeyRecord::kFirstRightKey + 3;
-constexpr int k5R = McduKeyRecord::kFirstRightKey + 4;
-constexpr int k6R = McduKeyRecord::kFirstRightKey + 5;
+using namespace McduLineKeys;
 
 constexpr int kTitleColumn = 4; // "VERT REV AT" ends before the ident
 constexpr int kIdentColumn = 16;
@@ -79,7 +70,8 @@ bool IsDescentPhase(int phase)
 
 int Knots(double metresPerSecond)
 {
-    return static_cast<int>(Clamp(-99999.0, metresPerSecond * McduUnits::kMetresPerSecondToKnots + 0.5, 99999.0));
+    return static_cast<int>(
+        Clamp(-99999.0, metresPerSecond * McduUnits::kMetresPerSecondToKnots + 0.5, 99999.0));
 }
 
 } // namespace
@@ -274,7 +266,8 @@ bool CVerticalRevisionPage::IsCruiseWaypoint(const char* name)
 {
     if (m_route->FindCruiseWayPoint(name))
         return true;
-    SendHelpMessagef("Waypoint %s is either not in the flight plan or is not a cruise segment waypoint", name);
+    SendHelpMessagef("Waypoint %s is either not in the flight plan or is not a cruise segment waypoint",
+                     name);
     ShowNotAllowed();
     return false;
 }
@@ -404,7 +397,8 @@ void CVerticalRevisionPage::ShowSpeedLimit(bool climb)
         speed = limit.Speed;
         altitude = limit.Altitude;
     }
-    const int feet = static_cast<int>(Clamp(0.0, (altitude * McduUnits::kMetresToFeet + 5.0) / 10.0, 99999.0)) * 10;
+    const int feet =
+        static_cast<int>(Clamp(0.0, (altitude * McduUnits::kMetresToFeet + 5.0) / 10.0, 99999.0)) * 10;
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "%d/%d", Knots(speed), feet);
     SendText(McduText(text, kGreen, true, 1, 0));

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CWindClimbPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/pages/McduPageText.h"
@@ -11,8 +12,7 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindClimbPage.h $Revision: 1.1 
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int k1R = 7;
-constexpr int k5R = 11;
+using namespace McduLineKeys;
 constexpr int kPreflight = 1;
 
 const char kLabels[12][CMcduBasePage::kLineSize] = {

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CWindCruisePage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
@@ -17,10 +18,7 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindCruisePage.h $Revision: 1.1
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int k5L = 5;
-constexpr int k6L = 6;
-constexpr int k4R = 10;
-constexpr int k5R = 11;
+using namespace McduLineKeys;
 constexpr int kIdentColumn = 16;
 constexpr int kMinSat = -99;
 constexpr int kMaxSat = 0;

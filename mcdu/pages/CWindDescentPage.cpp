@@ -1,4 +1,5 @@
 #include "mcdu/pages/CWindDescentPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/pages/McduPageText.h"
@@ -10,8 +11,7 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindDescentPage.h $Revision: 1.
 
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int k1R = 7;
-constexpr int k4R = 10;
+using namespace McduLineKeys;
 
 const char kLabels[12][CMcduBasePage::kLineSize] = {
     " TRU  WIND/ALT          ", "                        ", //

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CWindHistoryPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/pages/McduPageText.h"
@@ -12,8 +13,7 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindHistoryPage.h $Revision: 1.
 
 constexpr int kWhite = McduScreenBlock::kWhite;
 constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int k6L = 6;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 // The built-in winds (towards, m/s, m), shown as 230/020 at FL050, 235/028 at
 // FL150 and 235/033 at FL250; not the pilot's, so drawn small.

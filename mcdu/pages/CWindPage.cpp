@@ -1,4 +1,5 @@
 #include "mcdu/pages/CWindPage.h"
+#include "core/record/McduKeyRecord.h"
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
@@ -19,10 +20,7 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindPage.h $Revision: 1.1 $";
 
 constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int k6L = 6;
-constexpr int k5L = 5;
-constexpr int k4L = 4;
-constexpr int k6R = 12;
+using namespace McduLineKeys;
 
 constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
 constexpr double kEmptyPlaceAltitude = 100000.0; // m: an empty line takes any wind
