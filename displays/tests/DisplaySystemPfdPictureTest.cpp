@@ -4,6 +4,7 @@
 // reference), and the horizon, the speed tape and the altitude tape checked by their pixels.
 #include "cockpit/ADIBall.h"
 #include "cockpit/tests/PfdScenes.h"
+#include "cockpit/tests/DrawingTestEnvironment.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/KWP0001_02_ArincBus.h"
@@ -30,25 +31,7 @@ constexpr double kStep = 1.0 / 60.0;
 const char* const kReference = ZZ_SOURCE_DIR "/displays/tests/reference/pfd_from_buses_level_flight.png";
 const char* const kOutputFolder = ZZ_BINARY_DIR "/test-output/displays";
 
-// The drawing back end started and the process's first font made at the display scale, as the
-// main surface does, so that the rotated fonts have the sizes of the trainer.
-class DrawingEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        ASSERT_TRUE(gdi::StartDrawingBackEnd());
-        gdi::Bitmap bitmap;
-        bitmap.CreateBitmap(8, 8);
-        gdi::DeviceContext dc;
-        dc.SelectObject(&bitmap);
-        BaseDisplay first;
-        first.SetTarget(&dc, nullptr);
-        first.SetScale(337.0 / 800.0);
-    }
-};
-
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new DrawingEnvironment);
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new DrawingTestEnvironment);
 
 void Put(KWP0001_02_ArincBus& bus, int signal, int lri, int slot, double value)
 {
