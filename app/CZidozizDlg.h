@@ -15,6 +15,7 @@
 #include "app/CSystemsExecutive.h"
 #include "app/CockpitManager.h"
 #include "app/DisplayManager.h"
+#include "app/FmcTakeOffData.h"
 #include "app/FrameStep.h"
 #include "app/FrameStepHost.h"
 #include "app/KeyboardMcduReader.h"
@@ -335,6 +336,7 @@ private:
 
     KW_P_0001_02_Shm* m_attach = nullptr;
     DisplayManager m_displayManager;
+    FmcTakeOffData m_takeOffData;
     CEnvironment m_environment;
     GenericSimSharedMemory* m_record = nullptr;
     BaseDisplay m_surface;

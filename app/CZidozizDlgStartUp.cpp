@@ -508,6 +508,8 @@ void CZidozizDlg::HandModelMessageArea()
     if (CDualFmc* fmc = m_executive.GetDualFmc()) {
         fmc->SetHelpText(reinterpret_cast<FmcHelpText*>(area));
     }
+    m_takeOffData.SetFmc(m_executive.GetDualFmc());
+    m_displayManager.SetTakeOffSource(&m_takeOffData);
     if (CAfcs* afcs = m_executive.GetAfcs()) {
         afcs->SetMessageSink(area);
     }

@@ -1,6 +1,7 @@
 #include "app/DisplayManager.h"
 #include "cockpit/BaseDisplay.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/DisplayItemsRegistration.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ constexpr Origin kOrigins[3][DisplayManager::kEntryCount] = {
 };
 
 } // namespace
+
+DisplayManager::ItemRegistration::ItemRegistration()
+{
+    RegisterDisplayItems();
+}
 
 DisplayManager::DisplayManager() = default;
 

@@ -44,6 +44,7 @@ public:
     bool Initialise(GenericSimSharedMemory* record, BaseDisplay* surface);
     void AttachNdBitmaps(int first, int second);
     void SetPfdAltitudeTapeBitmaps(int drum, int tape);
+    void SetTakeOffSource(const TakeOffDataSource* source) { m_dataScreen.SetTakeOffSource(source); }
     void DrawFirstPair(gdi::DeviceContext* dc);
     void DrawSecondPair(gdi::DeviceContext* dc);
 
@@ -57,6 +58,12 @@ private:
     DisplayHeadInit HeadInit(int side, int entry, BaseDisplay* surface) const;
     DisplayInit UnitInit(int entry) const;
 
+    // The display library's pages and items, registered before the units
+    // below are built and ask for them.
+    struct ItemRegistration
+    {
+        ItemRegistration();
+    } m_itemRegistration;
     SystemDisplay m_systemDisplay;
     NavDisplay m_nd1;
     NavDisplay m_nd2;

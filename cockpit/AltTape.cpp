@@ -26,14 +26,17 @@ int Trunc(double x)
 
 } // namespace
 
-AltTape::AltTape() : Tape(kSourceRevision, kHeaderRevision) {}
+AltTape::AltTape()
+    : Tape(kSourceRevision, kHeaderRevision),
+      m_tensDrum(DisplayItems::MakeScrollTape()), m_digits{DisplayItems::MakeAltitudeDigit(),
+                                                           DisplayItems::MakeAltitudeDigit(),
+                                                           DisplayItems::MakeAltitudeDigit()}
+{
+}
 
 AltTape::~AltTape()
 {
     m_stripDc.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
-    for (gdi::DeviceContext& dc : m_digitDc) {
-        dc.SelectObject(static_cast<gdi::Bitmap*>(nullptr));
-    }
 }
 
 void AltTape::OnPlaced()
@@ -69,10 +72,9 @@ void AltTape::OnPlaced()
     drum.y = m_placement.height / 2.0 + 22.5 - 4.5;
     drum.scale = m_scale;
     drum.surface = m_surface;
-    m_tensDrum.SetPlacement(drum);
-    m_drumRect = m_tensDrum.ComputeRect();
-    const ScrollTapeScale drumScale{80.0, 20.0};
-    m_tensDrum.SetScale(&drumScale);
+    m_tensDrum->SetPlacement(drum);
+    m_drumRect = m_tensDrum->ComputeRect();
+    m_tensDrum->Setup(ScrollTapeScale{80.0, 20.0});
 
     const int centre = m_offsetY + m_pixelHeight / 2;
     m_window = {m_offsetX, centre - ScaleLength(10), m_offsetX + m_pixelWidth, centre + ScaleLength(10)};
@@ -107,34 +109,33 @@ bool AltTape::LoadDigitBitmaps(int bitmapId)
     const int c = ScaleLength(23);
     const int m = m_window.top + (m_window.bottom - m_window.top) / 2;
     const int placeValues[3] = {10000, 1000, 100};
-    const std::string path = ui::Bitmap::ResourcePath(bitmapId);
+    const gdi::DeviceContext* reference = m_surface != nullptr ? m_surface->GetDC() : nullptr;
     bool loaded = true;
     for (int i = 0; i < 3; ++i) {
-        AltDigit& digit = m_digits[i];
-        digit.SetBitmapId(bitmapId);
-        loaded = m_digitBitmap[i].LoadFile(path.c_str()) && loaded;
-        m_digitDc[i].SelectObject(&m_digitBitmap[i]);
-        digit.AttachBitmap(&m_digitDc[i]);
+        AltitudeDigit& digit = *m_digits[i];
+        digit.SetResource(bitmapId);
+        loaded = digit.Load(reference) && loaded;
         digit.SetSurface(m_surface);
-        AltDigitGeometry geometry;
-        geometry.window = {m_window.left + i * c + a, m_window.top, m_window.left + i * c + a + c,
-                           m_window.bottom};
-        geometry.scale = s;
-        geometry.placeValue = placeValues[i];
-        geometry.firstParameter = m_digitParameters[0];
-        geometry.secondParameter = m_digitParameters[1];
-        geometry.pixelsPerDigit = m_pixelsPerDigit;
-        geometry.flag = m_digitFlag;
-        geometry.rollSpan = m_digitParameters[2];
-        geometry.originX = m_originX;
-        geometry.originY = m_originY;
-        digit.SetGeometry(geometry);
+        AltDigitLayout layout;
+        layout.left = m_window.left + i * c + a;
+        layout.top = m_window.top;
+        layout.right = layout.left + c;
+        layout.bottom = m_window.bottom;
+        layout.scale = s;
+        layout.digitStep = placeValues[i];
+        layout.firstParameter = m_digitParameters[0];
+        layout.secondParameter = m_digitParameters[1];
+        layout.pixelsPerUnit = m_pixelsPerDigit;
+        layout.vertical = static_cast<std::uint8_t>(m_digitFlag);
+        layout.rollSpan = m_digitParameters[2];
+        digit.SetLayout(layout, m_originX, m_originY);
     }
     m_digitHalfHeight = b / 2;
     m_drumBackground = {m_originX + m_window.left, m_originY + m - b / 2, m_originX + m_window.left + w + a,
                         m_originY + m + b / 2};
     if (!loaded) {
-        SetError3("AltTape::LoadDigitBitmaps", "Unable to load the digit strip", path.c_str());
+        SetError3("AltTape::LoadDigitBitmaps", "Unable to load the digit strip",
+                  ui::Bitmap::ResourcePath(bitmapId).c_str());
     }
     return loaded;
 }
@@ -222,10 +223,10 @@ void AltTape::Update(const PfdOutputBlock* block)
     DrawTopEdge(DisplayColour::White);
     DrawBottomEdge(DisplayColour::White);
     DrawTarget(altitude);
-    m_tensDrum.Draw(altitude);
+    m_tensDrum->Draw(altitude);
     s.FillRect(m_drumBackground, DisplayColour::Black);
     for (int i = 2; i >= 0; --i) {
-        m_digits[i].Draw(altitude);
+        m_digits[i]->Draw(altitude);
     }
     if (m_stripLoaded) {
         const double v = altitude - 100.0 * std::trunc(altitude / 100.0);

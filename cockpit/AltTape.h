@@ -4,13 +4,14 @@
 // altitude window with its digit drums and tens strip, the FCU target
 // altitude as a symbol or a number, the red ground ribbon and the
 // barometric reference.
-#include "cockpit/AltDigit.h"
-#include "cockpit/ScrollTape.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/StripBitmap.h"
 #include "cockpit/Tape.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Pen.h"
+
+#include <memory>
 
 struct PfdOutputBlock;
 
@@ -43,11 +44,9 @@ private:
     void DrawBaro();
     void DrawWindowOutline();
 
-    ScrollTape m_tensDrum;
+    std::unique_ptr<ScrollTapeItem> m_tensDrum;
     gdi::Rect m_drumRect;
-    AltDigit m_digits[3]; // ten-thousands, thousands, hundreds
-    gdi::DeviceContext m_digitDc[3];
-    gdi::Bitmap m_digitBitmap[3];
+    std::unique_ptr<AltitudeDigit> m_digits[3]; // ten-thousands, thousands, hundreds
     gdi::Pen m_yellowThin;
     gdi::Pen m_yellowThick;
     gdi::Pen m_magenta;

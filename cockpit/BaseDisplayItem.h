@@ -22,7 +22,7 @@ public:
 
     BaseDisplayItem(const char* sourceRevision, const char* headerRevision);
     BaseDisplayItem();
-    ~BaseDisplayItem();
+    virtual ~BaseDisplayItem();
     BaseDisplayItem(const BaseDisplayItem&) = delete;
     BaseDisplayItem& operator=(const BaseDisplayItem&) = delete;
 

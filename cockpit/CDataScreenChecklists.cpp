@@ -4,10 +4,10 @@
 
 #include <iterator>
 
+#include "cockpit/TakeOffDataSource.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "fmc/CDualFmc.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "cockpit/DisplayEcamLine.h"
 #include "core/KW_Remember.h"
 
-class CDualFmc;
+class TakeOffDataSource;
 struct DataScreenKeys;
 
 class CDataScreenDisplay : public BaseDisplayHead
@@ -45,7 +45,7 @@ public:
     // Fits 7 to 9 (A330) and 10 to 13 (A320); false for any other fit.
     bool SetAircraftFit(int fit);
     void SetAircraftFitOnly(int fit) { (void)SetAircraftFit(fit); }
-    void SetTakeOffSource(CDualFmc* fmgs) { m_takeOffSource = fmgs; }
+    void SetTakeOffSource(const TakeOffDataSource* source) { m_takeOffSource = source; }
     void Draw();
 
     bool IsA320() const { return m_a320; }
@@ -79,7 +79,7 @@ private:
     DisplayEcamLine m_lines[kLineCount];
     bool m_initialised = false;
     GenericSimSharedMemory* m_record = nullptr;
-    CDualFmc* m_takeOffSource = nullptr;
+    const TakeOffDataSource* m_takeOffSource = nullptr;
     DataScreenKeys* m_keys = nullptr;
     bool m_a320 = false;
     int m_lineSize = kLineSize;

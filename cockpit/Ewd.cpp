@@ -32,7 +32,13 @@ void Ewd::RegisterVersion()
     RegisterRevisionsOnce(registered, "Ewd", {kSourceRevision, kHeaderRevision});
 }
 
-Ewd::Ewd() = default;
+Ewd::Ewd()
+    : m_engine(DisplayItems::MakeEngineSection()), m_memo(DisplayItems::MakeMemoArea()),
+      m_a320Engine(DisplayItems::MakeA320EngineSection()), m_fuelFlow(DisplayItems::MakeA320FuelFlow()),
+      m_fob(DisplayItems::MakeA320Fob()), m_engineLimit(DisplayItems::MakeA320EngineLimit()),
+      m_flap(DisplayItems::MakeA320Flap())
+{
+}
 
 bool Ewd::Initialise(const DisplayInit& init)
 {
@@ -42,16 +48,16 @@ bool Ewd::Initialise(const DisplayInit& init)
     m_borderTop = init.top - 2;
     m_borderRight = init.right + 2;
     m_borderBottom = init.bottom + 2;
-    m_engine.Initialise(init);
-    m_memo.Initialise(init);
-    m_a320Engine.Initialise(init);
+    m_engine->Initialise(init);
+    m_memo->Initialise(init);
+    m_a320Engine->Initialise(init);
     m_alternate = true;
     m_frames = 0;
     m_wraps = 0;
-    m_fuelFlow.SetPlacement(PlacementOf(init, 25.0, 15.0, 70.0, 20.0));
-    m_fob.SetPlacement(PlacementOf(init, 31.0, 5.0, 68.0, 33.0));
-    m_engineLimit.SetPlacement(PlacementOf(init, 31.0, 18.0, 70.0, 2.0));
-    m_flap.SetPlacement(PlacementOf(init, 31.0, 32.0, 66.0, 36.0));
+    m_fuelFlow->SetPlacement(PlacementOf(init, 25.0, 15.0, 70.0, 20.0));
+    m_fob->SetPlacement(PlacementOf(init, 31.0, 5.0, 68.0, 33.0));
+    m_engineLimit->SetPlacement(PlacementOf(init, 31.0, 18.0, 70.0, 2.0));
+    m_flap->SetPlacement(PlacementOf(init, 31.0, 32.0, 66.0, 36.0));
     m_initialised = true;
     return true;
 }
@@ -59,7 +65,7 @@ bool Ewd::Initialise(const DisplayInit& init)
 void Ewd::SetAircraftType(int type)
 {
     BaseDisplayHead::SetAircraftType(static_cast<unsigned>(type));
-    m_memo.SetAircraftType(type);
+    m_memo->SetAircraftType(type);
 }
 
 void Ewd::Draw(const EwdOutputBlock* block, const MemoBlock* firstMemo, const MemoBlock* secondMemo,
@@ -80,13 +86,13 @@ void Ewd::Draw(const EwdOutputBlock* block, const MemoBlock* firstMemo, const Me
                 DrawNoDataDiagonal();
             } else {
                 if (m_a320) {
-                    m_a320Engine.Draw(block, dc);
-                    m_fuelFlow.Draw(0, block->fuelFlow[0].value, block->fuelFlow[0].status,
-                                    block->weightInPounds);
-                    m_fuelFlow.Draw(1, block->fuelFlow[1].value, block->fuelFlow[1].status,
-                                    block->weightInPounds);
-                    m_fob.Draw(block->fuelOnBoard, block->fuelOnBoardStatus, block->weightInPounds);
-                    m_engineLimit.Draw(block);
+                    m_a320Engine->Draw(block, dc);
+                    m_fuelFlow->Draw(0, block->fuelFlow[0].value, block->fuelFlow[0].status,
+                                     block->weightInPounds);
+                    m_fuelFlow->Draw(1, block->fuelFlow[1].value, block->fuelFlow[1].status,
+                                     block->weightInPounds);
+                    m_fob->Draw(block->fuelOnBoard, block->fuelOnBoardStatus, block->weightInPounds);
+                    m_engineLimit->Draw(block);
                     A320FlapRecord flap;
                     flap.configuration = static_cast<std::uint8_t>(block->flapLever);
                     flap.flags = block->flapSlatFlags;
@@ -96,14 +102,14 @@ void Ewd::Draw(const EwdOutputBlock* block, const MemoBlock* firstMemo, const Me
                     flap.slatSelected = block->slatSelected;
                     flap.flapPosition = block->flapPosition;
                     flap.slatPosition = block->slatPosition;
-                    m_flap.Draw(flap);
+                    m_flap->Draw(flap);
                 } else {
-                    m_engine.Update(block, dc);
+                    m_engine->Update(block, dc);
                 }
                 if (m_alternate) {
-                    m_memo.SetMemo(0, firstMemo, dc);
+                    m_memo->SetMemo(0, firstMemo, dc);
                 } else {
-                    m_memo.SetMemo(1, secondMemo, dc);
+                    m_memo->SetMemo(1, secondMemo, dc);
                 }
             }
         }

@@ -4,13 +4,9 @@
 // engine section with its fuel-flow, fuel-on-board, engine-limit and flap
 // items. The main program builds and initialises it but never draws it.
 #include "cockpit/BaseDisplayHead.h"
-#include "displays/a320/A320EngDisplay.h"
-#include "displays/a320/A320EngLim.h"
-#include "displays/a320/A320Flap.h"
-#include "displays/a320/A320Fob.h"
-#include "displays/a320/A320FuelFlow.h"
-#include "displays/items/DisplayEcam.h"
-#include "displays/items/EngineDisplay.h"
+#include "cockpit/DisplayItemRegistry.h"
+
+#include <memory>
 
 struct EwdOutputBlock;
 namespace gdi {
@@ -40,22 +36,22 @@ public:
     bool GetAlternation() const { return m_alternate; }
     int GetFrameCounter() const { return m_frames; }
     int GetFrameWraps() const { return m_wraps; }
-    EngineDisplay& GetEngineSection() { return m_engine; }
-    DisplayEcam& GetMemoArea() { return m_memo; }
-    A320EngDisplay& GetA320EngineSection() { return m_a320Engine; }
-    A320FuelFlow& GetFuelFlow() { return m_fuelFlow; }
-    A320Fob& GetFuelOnBoard() { return m_fob; }
-    A320EngLim& GetEngineLimit() { return m_engineLimit; }
-    A320Flap& GetFlap() { return m_flap; }
+    EngineSectionItem& GetEngineSection() { return *m_engine; }
+    MemoAreaItem& GetMemoArea() { return *m_memo; }
+    A320EngineSectionItem& GetA320EngineSection() { return *m_a320Engine; }
+    A320FuelFlowItem& GetFuelFlow() { return *m_fuelFlow; }
+    A320FobItem& GetFuelOnBoard() { return *m_fob; }
+    A320EngineLimitItem& GetEngineLimit() { return *m_engineLimit; }
+    A320FlapItem& GetFlap() { return *m_flap; }
 
 private:
-    EngineDisplay m_engine;
-    DisplayEcam m_memo;
-    A320EngDisplay m_a320Engine;
-    A320FuelFlow m_fuelFlow;
-    A320Fob m_fob;
-    A320EngLim m_engineLimit;
-    A320Flap m_flap;
+    std::unique_ptr<EngineSectionItem> m_engine;
+    std::unique_ptr<MemoAreaItem> m_memo;
+    std::unique_ptr<A320EngineSectionItem> m_a320Engine;
+    std::unique_ptr<A320FuelFlowItem> m_fuelFlow;
+    std::unique_ptr<A320FobItem> m_fob;
+    std::unique_ptr<A320EngineLimitItem> m_engineLimit;
+    std::unique_ptr<A320FlapItem> m_flap;
 
     bool m_initialised = false;
     bool m_alternate = false;

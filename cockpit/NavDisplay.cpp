@@ -12,6 +12,10 @@ namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1600 NavDisplay.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1600 NavDisplay.h $Revision: 1.1 $";
+
+// The pages are set up in this order of their mode codes: ILS, VOR, NAV, ARC, PLAN.
+constexpr int kInitialiseOrder[] = {NdOutputBlock::kRoseIls, NdOutputBlock::kRoseVor, NdOutputBlock::kRoseNav,
+                                    NdOutputBlock::kArc, NdOutputBlock::kPlan};
 constexpr int kClockSize = 213;
 constexpr int kClockTextCharacters = 6;
 
@@ -23,7 +27,12 @@ void NavDisplay::RegisterVersion()
     RegisterRevisionsOnce(registered, "NavDisplay", {kSourceRevision, kHeaderRevision});
 }
 
-NavDisplay::NavDisplay() = default;
+NavDisplay::NavDisplay() : m_engine(DisplayItems::MakeEngineSection())
+{
+    for (int i = 0; i < kPageCount; ++i) {
+        m_pages[i] = DisplayItems::MakeNdPage(i + 1);
+    }
+}
 
 NavDisplay::~NavDisplay()
 {
@@ -33,31 +42,17 @@ NavDisplay::~NavDisplay()
 
 StandardHsi* NavDisplay::PageOfMode(int mode)
 {
-    switch (mode) {
-    case NdOutputBlock::kRoseVor:
-        return &m_vor;
-    case NdOutputBlock::kRoseIls:
-        return &m_ils;
-    case NdOutputBlock::kArc:
-        return &m_arc;
-    case NdOutputBlock::kRoseNav:
-        return &m_nav;
-    case NdOutputBlock::kPlan:
-        return &m_plan;
-    default:
-        return nullptr;
-    }
+    return mode >= NdOutputBlock::kRoseVor && mode <= NdOutputBlock::kPlan ? m_pages[mode - 1].get()
+                                                                           : nullptr;
 }
 
 bool NavDisplay::Initialise(DisplayHeadInit& init)
 {
     RegisterVersion();
-    m_ils.RegisterRevisions();
-    m_vor.RegisterRevisions();
-    m_nav.RegisterRevisions();
-    m_arc.RegisterRevisions();
-    m_plan.RegisterRevisions();
-    m_engine.RegisterRevisions();
+    for (int mode : kInitialiseOrder) {
+        PageOfMode(mode)->RegisterRevisions();
+    }
+    m_engine->RegisterRevisions();
 
     m_side = ClampInt(0, init.side, 1);
     const int width = init.right - init.left;
@@ -97,11 +92,9 @@ bool NavDisplay::Initialise(DisplayHeadInit& init)
     m_mapPartialLine.SetPlacement(line);
     m_mapPartialLine.SetColour(DisplayColour::Amber);
 
-    m_ils.Initialise(init);
-    m_vor.Initialise(init);
-    m_nav.Initialise(init);
-    m_arc.Initialise(init);
-    m_plan.Initialise(init);
+    for (int mode : kInitialiseOrder) {
+        PageOfMode(mode)->Initialise(init);
+    }
     DisplayInit engine;
     engine.scale = init.scale;
     engine.left = init.left;
@@ -110,7 +103,7 @@ bool NavDisplay::Initialise(DisplayHeadInit& init)
     engine.bottom = init.bottom;
     engine.surface = init.surface;
     engine.record = init.record;
-    m_engine.Initialise(engine);
+    m_engine->Initialise(engine);
 
     gdi::Point leftCentre;
     m_modeChangeLine.GetLeftCentre(leftCentre);
@@ -121,9 +114,9 @@ bool NavDisplay::Initialise(DisplayHeadInit& init)
     reporter.ReportMessage(m_ownSurface != nullptr ? "ND KW-P-0001-03-1600 Local Clipped Version "
                                                    : "ND KW-P-0001-03-1600 Main Display Version ");
     m_initialised = true;
-    m_nav.SetMapSide(m_side);
-    m_arc.SetMapSide(m_side);
-    m_plan.SetMapSide(m_side);
+    for (int mode : {NdOutputBlock::kRoseNav, NdOutputBlock::kArc, NdOutputBlock::kPlan}) {
+        PageOfMode(mode)->SetMapSide(m_side);
+    }
     return true;
 }
 
@@ -142,7 +135,7 @@ void NavDisplay::AttachBitmap(int bitmapId)
 
 void NavDisplay::UpdateRouteMap(const NdOutputBlock* block)
 {
-    m_nav.SetRouteData(block);
+    PageOfMode(NdOutputBlock::kRoseNav)->SetRouteData(block);
 }
 
 void NavDisplay::Draw(const NdOutputBlock* block, gdi::DeviceContext* target)
@@ -192,34 +185,17 @@ void NavDisplay::Update(const NdOutputBlock* block, gdi::DeviceContext* dc)
     // The pages read the block of the unit's own side.
     NdOutputBlock* sideBlock = &record->displayOutputs.nd[m_side];
     const int mode = m_modeMemory.GetInt();
-    switch (mode) {
-    case NdOutputBlock::kRoseVor:
-        m_vor.Update(sideBlock);
-        break;
-    case NdOutputBlock::kRoseIls:
-        m_ils.Update(sideBlock);
-        break;
-    case NdOutputBlock::kArc:
-        m_arc.Update(sideBlock);
-        break;
-    case NdOutputBlock::kRoseNav:
-        m_nav.Update(sideBlock);
-        break;
-    case NdOutputBlock::kPlan:
-        m_plan.Update(sideBlock, record->mcduFms.planReference[m_side]);
-        break;
-    case NdOutputBlock::kEngine:
-        m_engine.Update(&record->displayOutputs.ewd, dc);
-        break;
-    default:
-        break;
+    StandardHsi* page = PageOfMode(mode);
+    if (page != nullptr) {
+        page->Update(sideBlock, record->mcduFms.planReference[m_side]);
+    } else if (mode == NdOutputBlock::kEngine) {
+        m_engine->Update(&record->displayOutputs.ewd, dc);
     }
 
     --m_countdown;
     if (m_countdown > 0) {
         m_modeChangeLine.DrawTitle("MODE CHANGE", false);
     }
-    const StandardHsi* page = PageOfMode(mode);
     if (page != nullptr && page->IsMapPartial()) {
         m_mapPartialLine.SetColour(DisplayColour::Amber);
         m_mapPartialLine.DrawTitle("MAP PARTIALLY DISPLAYED", false);

@@ -12,14 +12,10 @@
 // version).
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/BaseDisplayHead.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/SdTitle.h"
+#include "cockpit/StandardHsi.h"
 #include "core/KW_Remember.h"
-#include "displays/DisplayArch.h"
-#include "displays/DisplayIls.h"
-#include "displays/DisplayNav.h"
-#include "displays/DisplayPlan.h"
-#include "displays/DisplayVor.h"
-#include "displays/items/EngineDisplay.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -61,19 +57,17 @@ public:
     const gdi::DeviceContext& GetPicture() const { return m_memoryDc; }
     // The page base of a mode code 1 to 5, else null.
     StandardHsi* PageOfMode(int mode);
-    EngineDisplay& GetEnginePage() { return m_engine; }
+    EngineSectionItem& GetEnginePage() { return *m_engine; }
 
 private:
     void Update(const NdOutputBlock* block, gdi::DeviceContext* dc);
     void DrawClock(const NdOutputBlock& sideBlock);
 
     KW_Remember m_modeMemory;
-    DisplayIls m_ils;
-    DisplayVor m_vor;
-    DisplayNav m_nav;
-    DisplayArch m_arc;
-    DisplayPlan m_plan;
-    EngineDisplay m_engine;
+    // The pages of mode codes 1 to 5, at index code - 1.
+    static constexpr int kPageCount = 5;
+    std::unique_ptr<StandardHsi> m_pages[kPageCount];
+    std::unique_ptr<EngineSectionItem> m_engine;
     SdTitle m_modeChangeLine;
     SdTitle m_mapPartialLine;
     gdi::DeviceContext m_memoryDc;

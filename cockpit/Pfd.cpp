@@ -22,7 +22,12 @@ constexpr double kMetresPerFoot = 0.3048000000012192;
 
 } // namespace
 
-Pfd::Pfd() = default;
+Pfd::Pfd()
+    : m_fma(DisplayItems::MakeFma()), m_headingTape(DisplayItems::MakeHeadingTape()),
+      m_a320VerticalSpeedItem(DisplayItems::MakeA320VerticalSpeed()), m_tru(DisplayItems::MakeTru()),
+      m_stationData(DisplayItems::MakeStationData())
+{
+}
 
 Pfd::~Pfd() = default;
 
@@ -51,13 +56,13 @@ void Pfd::Initialise(const DisplayHeadInit& init)
 {
     RegisterVersion();
     m_speedTape.RegisterRevisions();
-    m_fma.RegisterRevisions();
+    m_fma->RegisterRevisions();
     m_attitude.RegisterRevisions();
     m_altitudeTape.RegisterRevisions();
     m_verticalSpeed.RegisterRevisions();
-    m_a320VerticalSpeedItem.RegisterRevisions();
-    m_headingTape.RegisterRevisions();
-    m_tru.RegisterRevisions();
+    m_a320VerticalSpeedItem->RegisterRevisions();
+    m_headingTape->RegisterRevisions();
+    m_tru->RegisterRevisions();
 
     m_side = init.side;
     SetPlace(init.surface, init.left, init.top, init.right, init.bottom, init.record);
@@ -67,15 +72,15 @@ void Pfd::Initialise(const DisplayHeadInit& init)
     m_borderRight = m_right;
     m_borderBottom = m_bottom;
 
-    m_fma.SetPlacement(Placement(100, 15, 0, 2, false));
+    m_fma->SetPlacement(Placement(100, 15, 0, 2, false));
     m_speedTape.SetPlacement(Placement(11.25, 56.25, 0, 22.5, true));
     m_speedTape.SetLabel("SPD");
     m_altitudeTape.SetPlacement(Placement(9, 56.25, 80, 22.5, true));
     m_altitudeTape.SetLabel("ALT");
-    m_headingTape.SetPlacement(Placement(56.25, 7.5, 17.75, 85, false));
-    m_headingTape.SetLabel("HDG");
+    m_headingTape->SetPlacement(Placement(56.25, 7.5, 17.75, 85, false));
+    m_headingTape->SetLabel("HDG");
     m_verticalSpeed.SetPlacement(Placement(5.625, 56.25, 94, 22.5, true));
-    m_a320VerticalSpeedItem.SetPlacement(Placement(5.625, 56.5, 93.75, 22.5, true));
+    m_a320VerticalSpeedItem->SetPlacement(Placement(5.625, 56.5, 93.75, 22.5, true));
     m_attitude.SetPlacement(Placement(56.25, 56.25, 17.75, 20.5, true));
     m_localiser.SetRange(-1.6, 1.6, 4);
     m_localiser.SetPlacement(Placement(50, 5, 21, 77, false));
@@ -92,8 +97,8 @@ void Pfd::Initialise(const DisplayHeadInit& init)
     m_vdev.GetTopCentre(top);
     const int vvdev = m_surface ? m_surface->GetTextWidth(213, "V/VDEV") : 0;
     m_vdevLabel = {left.x - vvdev + m_vdev.ScaleLength(10), top.y - m_vdev.ScaleLength(5)};
-    m_stationData.SetPlacement(Placement(25, 12, 1, 85, false));
-    m_tru.SetPlacement(Placement(7, 4, 35, 78, false));
+    m_stationData->SetPlacement(Placement(25, 12, 1, 85, false));
+    m_tru->SetPlacement(Placement(7, 4, 35, 78, false));
     m_metricTarget.SetPlacement(Placement(7, 5, 73, 18, false));
     m_metricTarget.SetFont(16);
     m_metricAltitude.SetPlacement(Placement(16, 5, 80, 91, false));
@@ -146,7 +151,7 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
     }
     if (!m_itemDisabled[ItemVerticalSpeed]) {
         if (m_a320VerticalSpeed) {
-            m_a320VerticalSpeedItem.Update(&pfd);
+            m_a320VerticalSpeedItem->Update(&pfd);
         } else {
             m_verticalSpeed.Update(&pfd);
         }
@@ -155,16 +160,16 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
         m_altitudeTape.Update(&pfd);
     }
     if (!m_itemDisabled[ItemHeadingTape]) {
-        m_headingTape.Update(&pfd);
+        m_headingTape->Update(&pfd);
     }
     if (!m_itemDisabled[ItemFma] && fma) {
-        m_fma.Update(fma);
+        m_fma->Update(fma);
     }
 
     const int locStatus = pfd.localiserStatus;
     m_localiser.DrawWithStatus(pfd.localiserDeviation, locStatus, locStatus == 3);
     if (locStatus == 0 || locStatus == 3) {
-        m_stationData.Draw(pfd.stationData);
+        m_stationData->Draw(pfd.stationData);
     }
     const int devStatus = pfd.verticalDeviationStatus;
     const float deviation = pfd.verticalDeviation;
@@ -192,7 +197,7 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
         break;
     }
     if (pfd.truShown) {
-        m_tru.Draw();
+        m_tru->Draw();
     }
     if (pfd.metricAltitudeOn) {
         DrawMetricAltitudes(pfd);

@@ -4,19 +4,17 @@
 // and FMA output blocks of the shared record; the unit clears its area,
 // checks that its display is powered and supplied, and has each of its items
 // draw itself from the blocks. It computes nothing of the flight data.
-#include "cockpit/A320Vs.h"
 #include "cockpit/Adi.h"
 #include "cockpit/AltTape.h"
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayHeadInit.h"
-#include "cockpit/DisplayTru.h"
-#include "cockpit/Fma.h"
-#include "cockpit/HdgTape.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/PfdDev.h"
 #include "cockpit/SpdTape.h"
-#include "cockpit/StationData.h"
 #include "cockpit/TextBox.h"
 #include "cockpit/VsInd.h"
+
+#include <memory>
 
 struct FmaBlock;
 struct PfdOutputBlock;
@@ -65,19 +63,19 @@ private:
     void DrawMetricAltitudes(const PfdOutputBlock& pfd);
     ItemPlacement Placement(double width, double height, double x, double y, bool vertical) const;
 
-    Fma m_fma;
+    std::unique_ptr<FmaItem> m_fma;
     SpdTape m_speedTape;
     AltTape m_altitudeTape;
-    HdgTape m_headingTape;
+    std::unique_ptr<HeadingTapeItem> m_headingTape;
     VsInd m_verticalSpeed;
-    A320Vs m_a320VerticalSpeedItem;
+    std::unique_ptr<VerticalSpeedItem> m_a320VerticalSpeedItem;
     Adi m_attitude;
     PfdDev m_localiser;
     PfdDev m_glideSlope;
     PfdDev m_deviationCircle;
     PfdDev m_vdev;
-    DisplayTru m_tru;
-    StationData m_stationData;
+    std::unique_ptr<BaseDisplayItem> m_tru;
+    std::unique_ptr<StationDataItem> m_stationData;
     TextBox m_metricTarget;
     TextBox m_metricAltitude;
 

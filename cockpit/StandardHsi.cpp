@@ -25,7 +25,12 @@ double ValueOrInvalid(float value, std::int32_t invalid)
 
 } // namespace
 
-StandardHsi::StandardHsi() = default;
+StandardHsi::StandardHsi()
+    : m_windItem(DisplayItems::MakeWind()), m_messageLine(DisplayItems::MakeMessageLine())
+{
+}
+
+StandardHsi::~StandardHsi() = default;
 
 void StandardHsi::Initialise(const DisplayHeadInit& init)
 {
@@ -43,14 +48,14 @@ void StandardHsi::Initialise(const DisplayHeadInit& init)
     wind.originX = init.left;
     wind.originY = init.top;
     wind.surface = init.surface;
-    m_windItem.SetPlacement(wind);
+    m_windItem->SetPlacement(wind);
 
     ItemPlacement message = wind;
     message.width = 90.0;
     message.height = 2.0;
     message.x = 30.0;
     message.y = 93.0;
-    m_messageLine.SetPlacement(message);
+    m_messageLine->SetPlacement(message);
 }
 
 void StandardHsi::ReadWind(const NdOutputBlock* block)
@@ -85,7 +90,7 @@ void StandardHsi::DrawWind()
         return;
     }
     FillWind(m_block->heading, m_block->headingInvalid);
-    m_windItem.Draw(m_wind);
+    m_windItem->Draw(m_wind);
 }
 
 void StandardHsi::DrawWindAt(double referenceDirectionDeg)
@@ -94,7 +99,7 @@ void StandardHsi::DrawWindAt(double referenceDirectionDeg)
         return;
     }
     FillWind(static_cast<float>(referenceDirectionDeg), 0);
-    m_windItem.Draw(m_wind);
+    m_windItem->Draw(m_wind);
 }
 
 void StandardHsi::DrawMessage(const NdOutputBlock* block)
@@ -103,10 +108,10 @@ void StandardHsi::DrawMessage(const NdOutputBlock* block)
         return;
     }
     if (block->offsideFmControl != 0) {
-        m_messageLine.DrawString("          OFFSIDE FM CNTL          ", kMessageFlags, DisplayColour::White);
+        m_messageLine->DrawString("          OFFSIDE FM CNTL          ", kMessageFlags, DisplayColour::White);
     } else if (block->navAccuracyDowngrade != 0) {
-        m_messageLine.DrawString("          NAV ACCUR DOWNGRADE      ", kMessageFlags, DisplayColour::Amber);
+        m_messageLine->DrawString("          NAV ACCUR DOWNGRADE      ", kMessageFlags, DisplayColour::Amber);
     } else if (block->gpsPrimaryLost != 0) {
-        m_messageLine.DrawString("          GPS PRIMARY LOST         ", kMessageFlags, DisplayColour::Amber);
+        m_messageLine->DrawString("          GPS PRIMARY LOST         ", kMessageFlags, DisplayColour::Amber);
     }
 }

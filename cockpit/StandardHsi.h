@@ -8,8 +8,10 @@
 // A page's draw: ReadWind with its block, its own drawing, DrawMessage, then
 // DrawWind (DrawWindAt on the PLAN page).
 #include "cockpit/DisplayHeadInit.h"
-#include "displays/DisplayWind.h"
-#include "displays/items/SdText.h"
+#include "cockpit/DisplayItemRegistry.h"
+
+#include <cstdint>
+#include <memory>
 
 struct GenericSimSharedMemory;
 struct NdOutputBlock;
@@ -22,11 +24,19 @@ public:
     static constexpr double kInvalidValue = -999.0;
 
     StandardHsi();
-    ~StandardHsi() = default;
+    virtual ~StandardHsi();
     StandardHsi(const StandardHsi&) = delete;
     StandardHsi& operator=(const StandardHsi&) = delete;
 
+    virtual void RegisterRevisions() {}
     void Initialise(const DisplayHeadInit& init);
+    // One frame of the page; the PLAN page centres on the flight-plan object of
+    // the plan reference, the other pages ignore it.
+    virtual void Update(const NdOutputBlock* block, std::int16_t planReference) = 0;
+    // The map pages' side for the FMC's ND area, and the route's present
+    // position from the side-0 block (ROSE NAV).
+    virtual void SetMapSide(int /*side*/) {}
+    virtual void SetRouteData(const NdOutputBlock* /*block*/) {}
 
     // The page values: heading, selected heading, track and ILS course of the
     // block, each -999 when its invalid word is set.
@@ -45,8 +55,8 @@ public:
     double GetPageValue(int i) const { return m_pageValues[i]; }
     const NdOutputBlock* GetBlock() const { return m_block; }
     const WindData& GetWindData() const { return m_wind; }
-    DisplayWind& GetWindItem() { return m_windItem; }
-    SdText& GetMessageLine() { return m_messageLine; }
+    WindItem& GetWindItem() { return *m_windItem; }
+    TextLineItem& GetMessageLine() { return *m_messageLine; }
 
 protected:
     // Disable bytes of the pages' rose, map, course and station steps; nothing
@@ -64,6 +74,6 @@ private:
     const NdOutputBlock* m_block = nullptr;
     WindData m_wind;
     bool m_mapPartial = false;
-    DisplayWind m_windItem;
-    SdText m_messageLine;
+    std::unique_ptr<WindItem> m_windItem;
+    std::unique_ptr<TextLineItem> m_messageLine;
 };

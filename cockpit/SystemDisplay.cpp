@@ -5,6 +5,8 @@
 #include "core/RevisionRegistry.h"
 #include "core/record/SdOutputBlock.h"
 
+#include <iterator>
+
 namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1500 SystemDisplay.cpp $Revision: 1.3 $";
@@ -12,7 +14,44 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1500 SystemDi
 
 } // namespace
 
-SystemDisplay::SystemDisplay() = default;
+namespace {
+
+using Id = SdPageId;
+
+// The order in which the pages register their revisions; the strip comes
+// after the first nine.
+constexpr Id kFirstRevisions[] = {Id::ElecAc, Id::ElecDc, Id::Wheels, Id::Hydraulics, Id::Apu,
+                                  Id::Fuel,   Id::Engine, Id::Bleed,  Id::Cb};
+constexpr Id kLaterRevisions[] = {Id::Cond,      Id::Status,    Id::FlightControls, Id::A320Elec,
+                                  Id::A320Fuel,  Id::A320Hyd,   Id::A320Doors,      Id::A320Engine,
+                                  Id::A320Bleed, Id::A320Wheel, Id::A320Cruise,     Id::A320Cond,
+                                  Id::A320Press};
+// The order of their initialisation.
+constexpr Id kInitialiseOrder[] = {
+    Id::ElecDc,    Id::ElecAc,         Id::Hydraulics, Id::Wheels,    Id::Apu,        Id::Fuel,
+    Id::Engine,    Id::Bleed,          Id::Cb,         Id::Cond,      Id::Doors,      Id::CabPressure,
+    Id::Status,    Id::FlightControls, Id::Cruise,     Id::A320Elec,  Id::A320Fuel,   Id::A320Hyd,
+    Id::A320Doors, Id::A320Engine,     Id::A320Bleed,  Id::A320Wheel, Id::A320Cruise, Id::A320Cond,
+    Id::A320Press};
+
+// The page of each page code from 6; code 27 is the F/CTL page's A320 form.
+constexpr int kFirstPageCode = 6;
+constexpr Id kPageOfCode[] = {
+    Id::Engine,     Id::Bleed,     Id::CabPressure, Id::ElecAc,         Id::ElecDc,     Id::Hydraulics,
+    Id::Cb,         Id::Apu,       Id::Cond,        Id::Doors,          Id::Wheels,     Id::FlightControls,
+    Id::Fuel,       Id::Status,    Id::Cruise,      Id::A320Elec,       Id::A320Fuel,   Id::A320Hyd,
+    Id::A320Cond,   Id::A320Doors, Id::A320Wheel,   Id::FlightControls, Id::A320Cruise, Id::A320Bleed,
+    Id::A320Engine, Id::A320Press};
+constexpr int kA320FlightControlsCode = 27;
+
+} // namespace
+
+SystemDisplay::SystemDisplay() : m_strip(DisplayItems::MakeDataStrip())
+{
+    for (int i = 0; i < kSdPageCount; ++i) {
+        m_pages[i] = DisplayItems::MakeSdPage(static_cast<SdPageId>(i));
+    }
+}
 
 void SystemDisplay::RegisterRevisions()
 {
@@ -22,29 +61,13 @@ void SystemDisplay::RegisterRevisions()
     }
     AddRevision(kSourceRevision);
     AddRevision(kHeaderRevision);
-    m_elecAc.RegisterRevisions();
-    m_elecDc.RegisterRevisions();
-    m_wheels.RegisterRevisions();
-    m_hydraulics.RegisterRevisions();
-    m_apu.RegisterRevisions();
-    m_fuel.RegisterRevisions();
-    m_engine.RegisterRevisions();
-    m_bleed.RegisterRevisions();
-    m_cb.RegisterRevisions();
-    m_strip.RegisterRevisions();
-    m_cond.RegisterRevisions();
-    m_status.RegisterRevisions();
-    m_flightControls.RegisterRevisions();
-    m_a320Elec.RegisterRevisions();
-    m_a320Fuel.RegisterRevisions();
-    m_a320Hyd.RegisterRevisions();
-    m_a320Doors.RegisterRevisions();
-    m_a320Engine.RegisterRevisions();
-    m_a320Bleed.RegisterRevisions();
-    m_a320Wheel.RegisterRevisions();
-    m_a320Cruise.RegisterRevisions();
-    m_a320Cond.RegisterRevisions();
-    m_a320Press.RegisterRevisions();
+    for (Id page : kFirstRevisions) {
+        Page(page).RegisterRevisions();
+    }
+    m_strip->RegisterRevisions();
+    for (Id page : kLaterRevisions) {
+        Page(page).RegisterRevisions();
+    }
     registered = true;
 }
 
@@ -63,7 +86,7 @@ bool SystemDisplay::Initialise(const DisplayInit& init)
     strip.originX = m_origin.x;
     strip.originY = m_origin.y;
     strip.surface = init.surface;
-    m_strip.SetPlacement(strip);
+    m_strip->SetPlacement(strip);
 
     m_borderLeft = init.left - 2;
     m_borderTop = init.top - 2;
@@ -78,40 +101,18 @@ bool SystemDisplay::Initialise(const DisplayInit& init)
     m_title.SetPlacement(title);
     m_title.SetColour(DisplayColour::Green);
 
-    m_elecDc.Initialise(init);
-    m_elecAc.Initialise(init);
-    m_hydraulics.Initialise(init);
-    m_wheels.Initialise(init);
-    m_apu.Initialise(init);
-    m_fuel.Initialise(init);
-    m_engine.Initialise(init);
-    m_bleed.Initialise(init);
-    m_cb.Initialise(init);
-    m_cond.Initialise(init);
-    m_doors.Initialise(init);
-    m_cabPressure.Initialise(init);
-    m_status.Initialise(init);
-    m_flightControls.Initialise(init);
-    m_cruise.Initialise(init);
-    m_a320Elec.Initialise(init);
-    m_a320Fuel.Initialise(init);
-    m_a320Hyd.Initialise(init);
-    m_a320Doors.Initialise(init);
-    m_a320Engine.Initialise(init);
-    m_a320Bleed.Initialise(init);
-    m_a320Wheel.Initialise(init);
-    m_a320Cruise.Initialise(init);
-    m_a320Cond.Initialise(init);
-    m_a320Press.Initialise(init);
+    for (Id page : kInitialiseOrder) {
+        Page(page).Initialise(init);
+    }
     if (IsA320()) {
-        m_apu.SetA320();
+        Page(Id::Apu).SetA320();
     }
     return true;
 }
 
 void SystemDisplay::DrawStrip(const SdOutputBlock* block)
 {
-    m_strip.Draw(block->permanent);
+    m_strip->Draw(block->permanent);
 }
 
 void SystemDisplay::DrawPleaseWait()
@@ -144,87 +145,15 @@ void SystemDisplay::Draw(const SdOutputBlock* block, const void*)
         DrawPleaseWait();
         return;
     }
-    switch (m_pageCode.GetInt()) {
-    case 6:
-        m_engine.Update();
-        break;
-    case 7:
-        m_bleed.Update();
-        break;
-    case 8:
-        m_cabPressure.Update();
-        break;
-    case 9:
-        m_elecAc.Update();
-        break;
-    case 10:
-        m_elecDc.Update();
-        break;
-    case 11:
-        m_hydraulics.Update();
-        break;
-    case 12:
-        m_cb.Update();
-        break;
-    case 13:
-        m_apu.Update();
-        break;
-    case 14:
-        m_cond.Update();
-        break;
-    case 15:
-        m_doors.Update();
-        break;
-    case 16:
-        m_wheels.Update();
-        break;
-    case 17:
-        m_flightControls.Update();
-        break;
-    case 18:
-        m_fuel.Update();
-        break;
-    case 19:
-        m_status.Update();
-        break;
-    case 20:
-        m_cruise.Update();
-        break;
-    case 21:
-        m_a320Elec.Update();
-        break;
-    case 22:
-        m_a320Fuel.Update();
-        break;
-    case 23:
-        m_a320Hyd.Update();
-        break;
-    case 24:
-        m_a320Cond.Update();
-        break;
-    case 25:
-        m_a320Doors.Update();
-        break;
-    case 26:
-        m_a320Wheel.Update();
-        break;
-    case 27:
-        m_flightControls.UpdateA320();
-        break;
-    case 28:
-        m_a320Cruise.Update();
-        break;
-    case 29:
-        m_a320Bleed.Update();
-        break;
-    case 30:
-        m_a320Engine.Update();
-        break;
-    case 31:
-        m_a320Press.Update();
-        break;
-    default:
-        break;
+    const int code = m_pageCode.GetInt();
+    const int count = static_cast<int>(std::size(kPageOfCode));
+    if (code >= kFirstPageCode && code < kFirstPageCode + count) {
+        SdPage& page = Page(kPageOfCode[code - kFirstPageCode]);
+        if (code == kA320FlightControlsCode) {
+            page.UpdateA320();
+        } else {
+            page.Update();
+        }
     }
     DrawStrip(block);
 }

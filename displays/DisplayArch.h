@@ -9,9 +9,9 @@
 class DisplayArch : public StandardHsi
 {
 public:
-    void RegisterRevisions() {}
-    void Update(const NdOutputBlock* block) { DrawCommon(block); }
-    void SetMapSide(int side) { m_mapSide = side; }
+    void RegisterRevisions() override {}
+    void Update(const NdOutputBlock* block, std::int16_t) override { DrawCommon(block); }
+    void SetMapSide(int side) override { m_mapSide = side; }
     int GetMapSide() const { return m_mapSide; }
     int GetUpdateCount() const { return m_updates; }
 

@@ -9,11 +9,11 @@
 class DisplayNav : public StandardHsi
 {
 public:
-    void RegisterRevisions() {}
-    void Update(const NdOutputBlock* block) { DrawCommon(block); }
-    void SetMapSide(int side) { m_mapSide = side; }
+    void RegisterRevisions() override {}
+    void Update(const NdOutputBlock* block, std::int16_t) override { DrawCommon(block); }
+    void SetMapSide(int side) override { m_mapSide = side; }
     int GetMapSide() const { return m_mapSide; }
-    void SetRouteData(const NdOutputBlock* block) { m_routeBlock = block; }
+    void SetRouteData(const NdOutputBlock* block) override { m_routeBlock = block; }
     const NdOutputBlock* GetRouteData() const { return m_routeBlock; }
     int GetUpdateCount() const { return m_updates; }
 

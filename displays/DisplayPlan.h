@@ -9,14 +9,14 @@
 class DisplayPlan : public StandardHsi
 {
 public:
-    void RegisterRevisions() {}
-    void Update(const NdOutputBlock* block, std::int16_t planReference)
+    void RegisterRevisions() override {}
+    void Update(const NdOutputBlock* block, std::int16_t planReference) override
     {
         m_planReference = planReference;
         DrawCommon(block);
     }
     std::int16_t GetPlanReference() const { return m_planReference; }
-    void SetMapSide(int side) { m_mapSide = side; }
+    void SetMapSide(int side) override { m_mapSide = side; }
     int GetMapSide() const { return m_mapSide; }
     int GetUpdateCount() const { return m_updates; }
 

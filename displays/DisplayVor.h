@@ -9,8 +9,8 @@
 class DisplayVor : public StandardHsi
 {
 public:
-    void RegisterRevisions() {}
-    void Update(const NdOutputBlock* block) { DrawCommon(block); }
+    void RegisterRevisions() override {}
+    void Update(const NdOutputBlock* block, std::int16_t) override { DrawCommon(block); }
     int GetUpdateCount() const { return m_updates; }
 
 private:

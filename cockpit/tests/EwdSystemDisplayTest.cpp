@@ -2,6 +2,7 @@
 // memo pages of the E/WD, the page choice and "PLEASE WAIT" of the SD; and a
 // picture of each.
 #include "PictureCheck.h"
+#include "RecordingDisplayItems.h"
 #include "SurfaceFixture.h"
 
 #include "cockpit/Ewd.h"
@@ -58,11 +59,11 @@ protected:
 TEST_F(EwdTest, the_memo_pages_alternate_and_the_a330_section_draws)
 {
     Frame(); // the flag, set at initialisation, flips to clear: page 1
-    EXPECT_EQ(ewd.GetMemoArea().GetLastColumn(), 1);
+    EXPECT_EQ(recording::As<recording::MemoArea>(ewd.GetMemoArea()).lastColumn, 1);
     Frame();
-    EXPECT_EQ(ewd.GetMemoArea().GetLastColumn(), 0);
-    EXPECT_EQ(ewd.GetEngineSection().GetUpdateCount(), 2);
-    EXPECT_EQ(ewd.GetA320EngineSection().GetDrawCount(), 0);
+    EXPECT_EQ(recording::As<recording::MemoArea>(ewd.GetMemoArea()).lastColumn, 0);
+    EXPECT_EQ(recording::As<recording::EngineSection>(ewd.GetEngineSection()).updates, 2);
+    EXPECT_EQ(recording::As<recording::A320EngineSection>(ewd.GetA320EngineSection()).draws, 0);
     // The border is cleared two pixels round the unit.
     EXPECT_EQ(Find(colour::Grey).count, 0);
 }
@@ -83,13 +84,13 @@ TEST_F(EwdTest, unpowered_or_without_data)
 {
     record->displayOutputs.ewd.powerBits = 0x01;
     Frame();
-    EXPECT_EQ(ewd.GetEngineSection().GetUpdateCount(), 0);
+    EXPECT_EQ(recording::As<recording::EngineSection>(ewd.GetEngineSection()).updates, 0);
     EXPECT_EQ(CountNotBlack(), 0);
     record->displayOutputs.ewd.powerBits = 0x10;
     record->displayOutputs.ewd.sourceAvailable = 0;
     Frame();
-    EXPECT_EQ(ewd.GetEngineSection().GetUpdateCount(), 0);
-    EXPECT_EQ(ewd.GetMemoArea().GetLastColumn(), -1);
+    EXPECT_EQ(recording::As<recording::EngineSection>(ewd.GetEngineSection()).updates, 0);
+    EXPECT_EQ(recording::As<recording::MemoArea>(ewd.GetMemoArea()).lastColumn, -1);
     EXPECT_EQ(dc.GetPixel(168, 169), colour::Green);
 }
 
@@ -98,7 +99,7 @@ TEST_F(EwdTest, the_a320_types_draw_the_a320_items_from_the_block)
     for (auto [type, a320] : {std::pair{9, false}, {10, true}, {13, true}, {14, false}}) {
         ewd.SetAircraftType(type);
         EXPECT_EQ(ewd.IsA320(), a320) << type;
-        EXPECT_EQ(ewd.GetMemoArea().GetAircraftType(), type);
+        EXPECT_EQ(recording::As<recording::MemoArea>(ewd.GetMemoArea()).type, type);
     }
     ewd.SetAircraftType(11);
     EwdOutputBlock& b = record->displayOutputs.ewd;
@@ -114,20 +115,20 @@ TEST_F(EwdTest, the_a320_types_draw_the_a320_items_from_the_block)
     b.slatPosition = 17.0f;
     record->blink.slow = 1;
     Frame();
-    EXPECT_EQ(ewd.GetA320EngineSection().GetDrawCount(), 1);
-    EXPECT_EQ(ewd.GetEngineSection().GetUpdateCount(), 0);
-    EXPECT_FLOAT_EQ(ewd.GetFuelFlow().GetValue(0), 1200.0f);
-    EXPECT_FLOAT_EQ(ewd.GetFuelFlow().GetValue(1), 1250.0f);
-    EXPECT_FLOAT_EQ(ewd.GetFuelOnBoard().GetValue(), 8450.0f);
-    EXPECT_EQ(ewd.GetEngineLimit().GetDrawCount(), 1);
-    const A320FlapRecord& flap = ewd.GetFlap().GetLast();
+    EXPECT_EQ(recording::As<recording::A320EngineSection>(ewd.GetA320EngineSection()).draws, 1);
+    EXPECT_EQ(recording::As<recording::EngineSection>(ewd.GetEngineSection()).updates, 0);
+    EXPECT_FLOAT_EQ(recording::As<recording::A320FuelFlow>(ewd.GetFuelFlow()).value[0], 1200.0f);
+    EXPECT_FLOAT_EQ(recording::As<recording::A320FuelFlow>(ewd.GetFuelFlow()).value[1], 1250.0f);
+    EXPECT_FLOAT_EQ(recording::As<recording::A320Fob>(ewd.GetFuelOnBoard()).value, 8450.0f);
+    EXPECT_EQ(recording::As<recording::A320EngineLimit>(ewd.GetEngineLimit()).draws, 1);
+    const A320FlapRecord& flap = recording::As<recording::A320Flap>(ewd.GetFlap()).last;
     EXPECT_EQ(flap.configuration, 253); // the byte read unsigned
     EXPECT_EQ(flap.flags, 0x12);
     EXPECT_EQ(flap.slowFlash, 1);
     EXPECT_EQ(flap.surfacesStopped, 1);
     EXPECT_FLOAT_EQ(flap.slatSelected, 18.0f);
     EXPECT_FLOAT_EQ(flap.slatPosition, 17.0f);
-    EXPECT_EQ(ewd.GetMemoArea().GetLastColumn(), 1);
+    EXPECT_EQ(recording::As<recording::MemoArea>(ewd.GetMemoArea()).lastColumn, 1);
 }
 
 TEST_F(EwdTest, picture_without_data)
@@ -145,6 +146,11 @@ TEST_F(EwdTest, the_a320_items_take_their_places)
     const gdi::Rect flap = ewd.GetFlap().GetRect();
     EXPECT_EQ(flap.left, 222);
     EXPECT_EQ(flap.bottom - flap.top, 107);
+}
+
+recording::SdPage& Page(SystemDisplay& sd, SdPageId page)
+{
+    return recording::As<recording::SdPage>(sd.GetPage(page));
 }
 
 class SystemDisplayTest : public UnitFixture
@@ -173,14 +179,14 @@ TEST_F(SystemDisplayTest, one_draw_of_please_wait_after_every_page_change)
 {
     Frame();
     EXPECT_TRUE(ShowsPleaseWait());
-    EXPECT_EQ(sd.GetDisplayHydraulics().GetUpdateCount(), 0);
-    EXPECT_EQ(sd.GetStrip().GetDrawCount(), 0);
+    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 0);
+    EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, 0);
     Frame();
     EXPECT_FALSE(ShowsPleaseWait());
-    EXPECT_EQ(sd.GetDisplayHydraulics().GetUpdateCount(), 1);
-    EXPECT_EQ(sd.GetStrip().GetDrawCount(), 1);
+    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 1);
+    EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, 1);
     Frame();
-    EXPECT_EQ(sd.GetDisplayHydraulics().GetUpdateCount(), 2);
+    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 2);
 }
 
 TEST_F(SystemDisplayTest, a_page_code_that_changes_every_draw_keeps_please_wait)
@@ -190,9 +196,9 @@ TEST_F(SystemDisplayTest, a_page_code_that_changes_every_draw_keeps_please_wait)
         Frame();
         ASSERT_TRUE(ShowsPleaseWait()) << i;
     }
-    EXPECT_EQ(sd.GetDisplayEng().GetUpdateCount(), 0);
-    EXPECT_EQ(sd.GetDisplayBleed().GetUpdateCount(), 0);
-    EXPECT_EQ(sd.GetStrip().GetDrawCount(), 0);
+    EXPECT_EQ(Page(sd, SdPageId::Engine).updates, 0);
+    EXPECT_EQ(Page(sd, SdPageId::Bleed).updates, 0);
+    EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, 0);
 }
 
 TEST_F(SystemDisplayTest, the_flight_controls_page_draws_both_layouts)
@@ -204,8 +210,8 @@ TEST_F(SystemDisplayTest, the_flight_controls_page_draws_both_layouts)
     Frame();
     Frame();
     Frame();
-    EXPECT_EQ(sd.GetDisplayFltCtls().GetUpdateCount(), 1);
-    EXPECT_EQ(sd.GetDisplayFltCtls().GetA320UpdateCount(), 2);
+    EXPECT_EQ(Page(sd, SdPageId::FlightControls).updates, 1);
+    EXPECT_EQ(Page(sd, SdPageId::FlightControls).a320Updates, 2);
 }
 
 TEST_F(SystemDisplayTest, every_code_from_6_to_31_draws_its_page_and_others_only_the_strip)
@@ -216,35 +222,22 @@ TEST_F(SystemDisplayTest, every_code_from_6_to_31_draws_its_page_and_others_only
         Frame();
         Frame();
         ++strips;
-        EXPECT_EQ(sd.GetStrip().GetDrawCount(), strips) << code;
+        EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, strips) << code;
     }
     const int counts[] = {
-        sd.GetDisplayEng().GetUpdateCount(),
-        sd.GetDisplayBleed().GetUpdateCount(),
-        sd.GetDisplayCabPressure().GetUpdateCount(),
-        sd.GetElexAc().GetUpdateCount(),
-        sd.GetElexDc().GetUpdateCount(),
-        sd.GetDisplayHydraulics().GetUpdateCount(),
-        sd.GetDisplayCb().GetUpdateCount(),
-        sd.GetDisplayApu().GetUpdateCount(),
-        sd.GetDisplayCond().GetUpdateCount(),
-        sd.GetDisplayDoors().GetUpdateCount(),
-        sd.GetDisplayWheels().GetUpdateCount(),
-        sd.GetDisplayFltCtls().GetUpdateCount(),
-        sd.GetDisplayFuel().GetUpdateCount(),
-        sd.GetDisplayStatus().GetUpdateCount(),
-        sd.GetDisplayCruise().GetUpdateCount(),
-        sd.GetElex().GetUpdateCount(),
-        sd.GetFuel().GetUpdateCount(),
-        sd.GetHyd().GetUpdateCount(),
-        sd.GetA320_Cond().GetUpdateCount(),
-        sd.GetA320_Doors().GetUpdateCount(),
-        sd.GetA320_SdWheel().GetUpdateCount(),
-        sd.GetDisplayFltCtls().GetA320UpdateCount(),
-        sd.GetA320_Crz().GetUpdateCount(),
-        sd.GetA320_SdBleed().GetUpdateCount(),
-        sd.GetCA320SdEng().GetUpdateCount(),
-        sd.GetA320_Press().GetUpdateCount(),
+        Page(sd, SdPageId::Engine).updates,      Page(sd, SdPageId::Bleed).updates,
+        Page(sd, SdPageId::CabPressure).updates, Page(sd, SdPageId::ElecAc).updates,
+        Page(sd, SdPageId::ElecDc).updates,      Page(sd, SdPageId::Hydraulics).updates,
+        Page(sd, SdPageId::Cb).updates,          Page(sd, SdPageId::Apu).updates,
+        Page(sd, SdPageId::Cond).updates,        Page(sd, SdPageId::Doors).updates,
+        Page(sd, SdPageId::Wheels).updates,      Page(sd, SdPageId::FlightControls).updates,
+        Page(sd, SdPageId::Fuel).updates,        Page(sd, SdPageId::Status).updates,
+        Page(sd, SdPageId::Cruise).updates,      Page(sd, SdPageId::A320Elec).updates,
+        Page(sd, SdPageId::A320Fuel).updates,    Page(sd, SdPageId::A320Hyd).updates,
+        Page(sd, SdPageId::A320Cond).updates,    Page(sd, SdPageId::A320Doors).updates,
+        Page(sd, SdPageId::A320Wheel).updates,   Page(sd, SdPageId::FlightControls).a320Updates,
+        Page(sd, SdPageId::A320Cruise).updates,  Page(sd, SdPageId::A320Bleed).updates,
+        Page(sd, SdPageId::A320Engine).updates,  Page(sd, SdPageId::A320Press).updates,
     };
     for (int i = 0; i < 26; ++i) {
         EXPECT_EQ(counts[i], 1) << "code " << 6 + i;
@@ -265,7 +258,7 @@ TEST_F(SystemDisplayTest, unpowered_black_without_data_the_diagonal)
     record->displayOutputs.sd.sourceAvailable = 1;
     Frame();
     EXPECT_TRUE(ShowsPleaseWait());
-    EXPECT_EQ(sd.GetDisplayHydraulics().GetUpdateCount(), 0);
+    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 0);
 }
 
 TEST_F(SystemDisplayTest, places_and_initialises_the_pages)
@@ -273,14 +266,14 @@ TEST_F(SystemDisplayTest, places_and_initialises_the_pages)
     EXPECT_EQ(sd.GetStrip().GetRect().top, 296); // 88 % of 337
     EXPECT_EQ(sd.GetStrip().GetRect().bottom - sd.GetStrip().GetRect().top, 40);
     EXPECT_EQ(sd.GetTitle().GetColour(), colour::Green);
-    EXPECT_EQ(sd.GetElexDc().GetInit().surface, &surface);
-    EXPECT_EQ(sd.GetA320_Press().GetInit().right, kSize);
-    EXPECT_FALSE(sd.GetDisplayApu().IsA320());
+    EXPECT_EQ(Page(sd, SdPageId::ElecDc).init.surface, &surface);
+    EXPECT_EQ(Page(sd, SdPageId::A320Press).init.right, kSize);
+    EXPECT_FALSE(Page(sd, SdPageId::Apu).a320);
 
     SystemDisplay a320;
     a320.SetAircraftType(10);
     a320.Initialise(init);
-    EXPECT_TRUE(a320.GetDisplayApu().IsA320());
+    EXPECT_TRUE(Page(a320, SdPageId::Apu).a320);
 }
 
 TEST_F(SystemDisplayTest, picture_of_please_wait)

@@ -2,6 +2,7 @@
 // diagonal, the page of the mode code, "MODE CHANGE" for 19 frames, "MAP
 // PARTIALLY DISPLAYED" and the clock; and one scripted frame as a picture.
 #include "PictureCheck.h"
+#include "RecordingDisplayItems.h"
 #include "SurfaceFixture.h"
 
 #include "cockpit/NavDisplay.h"
@@ -163,11 +164,12 @@ TEST_F(NavDisplayTest, map_partially_displayed_follows_the_page_and_never_on_the
     for (StandardHsi* page : {nd.PageOfMode(1), nd.PageOfMode(2), nd.PageOfMode(4), nd.PageOfMode(5)}) {
         page->SetMapPartial(true);
     }
-    const int before = nd.GetEnginePage().GetUpdateCount();
+    auto& engine = recording::As<recording::EngineSection>(nd.GetEnginePage());
+    const int before = engine.updates;
     Frame();
     EXPECT_FALSE(ShowsMapPartial());
-    EXPECT_EQ(nd.GetEnginePage().GetUpdateCount(), before + 1);
-    EXPECT_EQ(nd.GetEnginePage().GetLastBlock(), &record->displayOutputs.ewd);
+    EXPECT_EQ(engine.updates, before + 1);
+    EXPECT_EQ(engine.lastBlock, &record->displayOutputs.ewd);
     EXPECT_EQ(nd.PageOfMode(NdOutputBlock::kEngine), nullptr);
 }
 
@@ -177,18 +179,18 @@ TEST_F(NavDisplayTest, pages_get_the_block_and_plan_reference_of_the_units_side)
     record->mcduFms.planReference[1] = 5;
     Block().mode = NdOutputBlock::kPlan;
     Frame();
-    auto* plan = static_cast<DisplayPlan*>(nd.PageOfMode(NdOutputBlock::kPlan));
-    EXPECT_EQ(plan->GetUpdateCount(), 1);
-    EXPECT_EQ(plan->GetPlanReference(), 77);
-    EXPECT_EQ(plan->GetMapSide(), 0);
+    auto* plan = &recording::As<recording::NdPage>(*nd.PageOfMode(NdOutputBlock::kPlan));
+    EXPECT_EQ(plan->updates, 1);
+    EXPECT_EQ(plan->planReference, 77);
+    EXPECT_EQ(plan->mapSide, 0);
 
     nd.UpdateRouteMap(&Block());
-    EXPECT_EQ(static_cast<DisplayNav*>(nd.PageOfMode(NdOutputBlock::kRoseNav))->GetRouteData(), &Block());
+    EXPECT_EQ(recording::As<recording::NdPage>(*nd.PageOfMode(NdOutputBlock::kRoseNav)).routeBlock, &Block());
 
     // An unknown mode draws no page but still the clock.
     Block().mode = 7;
     Frame();
-    EXPECT_EQ(plan->GetUpdateCount(), 1);
+    EXPECT_EQ(plan->updates, 1);
     EXPECT_GT(CountIn(colour::Green, {0, 240, 117, 290}), 0);
 }
 

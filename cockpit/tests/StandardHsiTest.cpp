@@ -1,6 +1,7 @@
 // The ND page base: its side and block, the page values, the wind record and
 // the message line.
 #include "cockpit/StandardHsi.h"
+#include "RecordingDisplayItems.h"
 #include "cockpit/BaseDisplay.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -28,7 +29,7 @@ protected:
     std::unique_ptr<GenericSimSharedMemory> record;
     BaseDisplay surface;
     DisplayHeadInit init;
-    StandardHsi page;
+    recording::NdPage page;
 };
 
 TEST_F(StandardHsiTest, a_side_outside_zero_and_one_is_clamped)
@@ -90,7 +91,8 @@ TEST_F(StandardHsiTest, the_wind_record_comes_from_the_sides_block)
     b.windSpeed = 35.9f;
     b.windDirection = -12.7f;
     page.DrawWind();
-    const WindData& w = page.GetWindItem().GetLast();
+    auto& wind = recording::As<recording::Wind>(page.GetWindItem());
+    const WindData& w = wind.last;
     EXPECT_FLOAT_EQ(w.groundSpeed, 240.0f);
     EXPECT_EQ(w.trueAirspeedInvalid, 1);
     EXPECT_FLOAT_EQ(w.referenceDirection, 90.0f);
@@ -99,9 +101,9 @@ TEST_F(StandardHsiTest, the_wind_record_comes_from_the_sides_block)
     EXPECT_EQ(w.windSpeed, 35);
     EXPECT_EQ(w.windDirection, -12); // towards zero
     page.DrawWindAt(0.0);
-    EXPECT_FLOAT_EQ(page.GetWindItem().GetLast().referenceDirection, 0.0f);
-    EXPECT_EQ(page.GetWindItem().GetLast().referenceDirectionInvalid, 0);
-    EXPECT_EQ(page.GetWindItem().GetDrawCount(), 2);
+    EXPECT_FLOAT_EQ(wind.last.referenceDirection, 0.0f);
+    EXPECT_EQ(wind.last.referenceDirectionInvalid, 0);
+    EXPECT_EQ(wind.draws, 2);
 }
 
 TEST_F(StandardHsiTest, one_message_by_its_priority)
@@ -112,16 +114,17 @@ TEST_F(StandardHsiTest, one_message_by_its_priority)
     b.navAccuracyDowngrade = 1;
     b.gpsPrimaryLost = 1;
     page.DrawMessage(&b);
-    EXPECT_STREQ(page.GetMessageLine().GetLastText(), "          OFFSIDE FM CNTL          ");
-    EXPECT_EQ(page.GetMessageLine().GetLastColour(), 0xFFFFFFu);
-    EXPECT_EQ(page.GetMessageLine().GetLastFlags(), 0x14);
+    auto& line = recording::As<recording::TextLine>(page.GetMessageLine());
+    EXPECT_STREQ(line.text.c_str(), "          OFFSIDE FM CNTL          ");
+    EXPECT_EQ(line.colour, 0xFFFFFFu);
+    EXPECT_EQ(line.flags, 0x14);
     b.offsideFmControl = 0;
     page.DrawMessage(&b);
-    EXPECT_STREQ(page.GetMessageLine().GetLastText(), "          NAV ACCUR DOWNGRADE      ");
-    EXPECT_EQ(page.GetMessageLine().GetLastColour(), 0x2D8DFBu);
+    EXPECT_STREQ(line.text.c_str(), "          NAV ACCUR DOWNGRADE      ");
+    EXPECT_EQ(line.colour, 0x2D8DFBu);
     b.navAccuracyDowngrade = 0;
     page.DrawMessage(&b);
-    EXPECT_STREQ(page.GetMessageLine().GetLastText(), "          GPS PRIMARY LOST         ");
+    EXPECT_STREQ(line.text.c_str(), "          GPS PRIMARY LOST         ");
 }
 
 TEST_F(StandardHsiTest, map_partial_flag)

@@ -1,15 +1,15 @@
 #pragma once
 // Stand-in for the A320 fuel-flow item until the A320 ECAM displays are built:
 // placed like the item, it keeps what it was given and draws nothing.
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 
 #include <cstdint>
 
-class A320FuelFlow : public BaseDisplayItem
+class A320FuelFlow : public A320FuelFlowItem
 {
 public:
-    A320FuelFlow() : BaseDisplayItem("--", "--") {}
-    void Draw(int engine, float value, std::int32_t status, std::uint8_t pounds)
+    A320FuelFlow() : A320FuelFlowItem("--", "--") {}
+    void Draw(int engine, float value, std::int32_t status, std::uint8_t pounds) override
     {
         if (engine == 0 || engine == 1) {
             m_value[engine] = value;

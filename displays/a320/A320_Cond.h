@@ -1,14 +1,14 @@
 #pragma once
 // Stand-in for the A320 COND system-display page until the A320 ECAM displays are built: it
 // takes its set-up and counts its draws, and draws nothing.
-#include "cockpit/DisplayHeadInit.h"
+#include "cockpit/DisplayItemRegistry.h"
 
-class A320_Cond
+class A320_Cond : public SdPage
 {
 public:
-    void RegisterRevisions() {}
-    void Initialise(const DisplayInit& init) { m_init = init; }
-    void Update() { ++m_updates; }
+    void RegisterRevisions() override {}
+    void Initialise(const DisplayInit& init) override { m_init = init; }
+    void Update() override { ++m_updates; }
     int GetUpdateCount() const { return m_updates; }
     const DisplayInit& GetInit() const { return m_init; }
 

@@ -1,16 +1,16 @@
 #pragma once
 // Stand-in for the APU system-display page until the ECAM system-display pages are built: it
 // takes its set-up and counts its draws, and draws nothing.
-#include "cockpit/DisplayHeadInit.h"
+#include "cockpit/DisplayItemRegistry.h"
 
-class DisplayApu
+class DisplayApu : public SdPage
 {
 public:
-    void RegisterRevisions() {}
-    void Initialise(const DisplayInit& init) { m_init = init; }
-    void Update() { ++m_updates; }
+    void RegisterRevisions() override {}
+    void Initialise(const DisplayInit& init) override { m_init = init; }
+    void Update() override { ++m_updates; }
     // Switches the page to its A320 variant.
-    void SetA320() { m_a320 = true; }
+    void SetA320() override { m_a320 = true; }
     bool IsA320() const { return m_a320; }
     int GetUpdateCount() const { return m_updates; }
     const DisplayInit& GetInit() const { return m_init; }

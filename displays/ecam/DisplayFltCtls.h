@@ -1,16 +1,16 @@
 #pragma once
 // Stand-in for the F/CTL system-display page until the ECAM system-display pages are built: it
 // takes its set-up and counts its draws, and draws nothing.
-#include "cockpit/DisplayHeadInit.h"
+#include "cockpit/DisplayItemRegistry.h"
 
-class DisplayFltCtls
+class DisplayFltCtls : public SdPage
 {
 public:
-    void RegisterRevisions() {}
-    void Initialise(const DisplayInit& init) { m_init = init; }
-    void Update() { ++m_updates; }
+    void RegisterRevisions() override {}
+    void Initialise(const DisplayInit& init) override { m_init = init; }
+    void Update() override { ++m_updates; }
     // The A320 layout of the same page.
-    void UpdateA320() { ++m_a320Updates; }
+    void UpdateA320() override { ++m_a320Updates; }
     int GetA320UpdateCount() const { return m_a320Updates; }
     int GetUpdateCount() const { return m_updates; }
     const DisplayInit& GetInit() const { return m_init; }

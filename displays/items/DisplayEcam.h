@@ -2,28 +2,17 @@
 // Stand-in for the E/WD warning and memo area until the display items are
 // built: it takes its set-up, its aircraft type and the memo blocks it is
 // given, and draws nothing.
-#include "cockpit/DisplayHeadInit.h"
+#include "cockpit/DisplayItemRegistry.h"
 
 #include <cstring>
 
-namespace gdi {
-class DeviceContext;
-}
-
-// One column of the memo area: a header and eight ECAM line records.
-struct MemoBlock
-{
-    static constexpr int kSize = 268;
-    unsigned char bytes[kSize];
-};
-
-class DisplayEcam
+class DisplayEcam : public MemoAreaItem
 {
 public:
-    void Initialise(const DisplayInit& init) { m_init = init; }
-    void SetAircraftType(int type) { m_type = type; }
+    void Initialise(const DisplayInit& init) override { m_init = init; }
+    void SetAircraftType(int type) override { m_type = type; }
     // Column 0 or 1; other columns are ignored.
-    void SetMemo(int column, const MemoBlock* block, gdi::DeviceContext*)
+    void SetMemo(int column, const MemoBlock* block, gdi::DeviceContext*) override
     {
         if ((column == 0 || column == 1) && block != nullptr) {
             std::memcpy(&m_memo[column], block, sizeof(MemoBlock));

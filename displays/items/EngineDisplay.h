@@ -2,19 +2,13 @@
 // Stand-in for the E/WD engine section (also the ND engine page) until the
 // display items are built: it takes its set-up, counts its draws and draws
 // nothing.
-#include "cockpit/DisplayHeadInit.h"
+#include "cockpit/DisplayItemRegistry.h"
 
-struct EwdOutputBlock;
-namespace gdi {
-class DeviceContext;
-}
-
-class EngineDisplay
+class EngineDisplay : public EngineSectionItem
 {
 public:
-    void RegisterRevisions() {}
-    void Initialise(const DisplayInit& init) { m_init = init; }
-    void Update(const EwdOutputBlock* block, gdi::DeviceContext* dc)
+    void Initialise(const DisplayInit& init) override { m_init = init; }
+    void Update(const EwdOutputBlock* block, gdi::DeviceContext* dc) override
     {
         m_lastBlock = block;
         m_lastDc = dc;

@@ -1,16 +1,16 @@
 #pragma once
 // Stand-in for the SD text item until the display items are built: it is
 // placed like the item and keeps the last text it was given; it draws nothing.
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "core/TextFunctions.h"
 
-class SdText : public BaseDisplayItem
+class SdText : public TextLineItem
 {
 public:
     static constexpr int kTextSize = 64;
 
-    SdText() : BaseDisplayItem("--", "--") {}
-    void DrawString(const char* text, int flags, unsigned colour)
+    SdText() : TextLineItem("--", "--") {}
+    void DrawString(const char* text, int flags, unsigned colour) override
     {
         BoundedCopy(m_text, text, kTextSize);
         m_flags = flags;

@@ -1,14 +1,14 @@
 #pragma once
 // Stand-in for the SD permanent-data strip until the display items are built:
 // it is placed like the strip and draws nothing.
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "core/record/SdOutputBlock.h"
 
-class StandardSd : public BaseDisplayItem
+class StandardSd : public DataStripItem
 {
 public:
-    StandardSd() : BaseDisplayItem("--", "--") {}
-    void Draw(const SdPermanentData& data)
+    StandardSd() : DataStripItem("--", "--") {}
+    void Draw(const SdPermanentData& data) override
     {
         m_last = data;
         ++m_draws;

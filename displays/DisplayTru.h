@@ -6,6 +6,6 @@
 class DisplayTru : public BaseDisplayItem
 {
 public:
-    DisplayTru() = default;
+    DisplayTru() : BaseDisplayItem("--", "--") {}
     void Draw() override {}
 };
