@@ -6,13 +6,10 @@
 #include "displays/items/SdDeltaP.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 namespace colour = DisplayColour;
-
-constexpr double kRad = std::numbers::pi / 180.0;
 
 // Each gauge 25 % by 37.5 % at (5 %, 5 %): 84 by 126 pixels at (16, 16). Its
 // dial is 84 pixels square from one third down: centre (58, 100), radius 42.
@@ -24,11 +21,7 @@ protected:
 
     template <class Gauge> void Place(Gauge& gauge) { gauge.SetPlacement(Placement(25, 37.5, 5, 5)); }
 
-    static gdi::Point ScalePoint(double a, double r)
-    {
-        return {kCx + static_cast<int>(std::trunc(r * std::sin(a * kRad))),
-                kCy + static_cast<int>(std::trunc(r * std::cos(a * kRad)))};
-    }
+    static gdi::Point ScalePoint(double a, double r) { return ScaleAngleFrom({kCx, kCy}, a, r); }
 
     // The value's digits, right of and below its point.
     static gdi::Rect DigitArea(gdi::Point p) { return {p.x - 1, p.y, p.x + 40, p.y + 18}; }

@@ -4,13 +4,10 @@
 #include "displays/items/DisplayDial.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 namespace colour = DisplayColour;
-
-constexpr double kRad = std::numbers::pi / 180.0;
 
 class DisplayDialTest : public GaugeItemFixture
 {
@@ -22,11 +19,7 @@ protected:
         dial.GetCentre(centre);
     }
     // The point at scale angle a (degrees from straight down, counter-clockwise).
-    gdi::Point ScalePoint(double a, double r) const
-    {
-        return {centre.x + static_cast<int>(std::trunc(r * std::sin(a * kRad))),
-                centre.y + static_cast<int>(std::trunc(r * std::cos(a * kRad)))};
-    }
+    gdi::Point ScalePoint(double a, double r) const { return ScaleAngleFrom(centre, a, r); }
     DisplayDial dial;
     gdi::Point centre;
 };

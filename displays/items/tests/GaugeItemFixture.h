@@ -7,6 +7,7 @@
 #include "cockpit/DisplayLine.h"
 
 #include <cmath>
+#include <numbers>
 
 class GaugeItemFixture : public SurfaceFixture
 {
@@ -52,6 +53,15 @@ protected:
     bool Near(gdi::Point p, gdi::ColorRef colour) const
     {
         return Count(colour, {p.x - 1, p.y - 1, p.x + 2, p.y + 2}) > 0;
+    }
+
+    // The point at scale angle a (degrees from straight down, counter-clockwise
+    // on the screen) and radius r from a centre, truncated.
+    static gdi::Point ScaleAngleFrom(gdi::Point centre, double a, double r)
+    {
+        const double rad = a * std::numbers::pi / 180.0;
+        return {centre.x + static_cast<int>(std::trunc(r * std::sin(rad))),
+                centre.y + static_cast<int>(std::trunc(r * std::cos(rad)))};
     }
 
     // The point a fraction of the way along a line.

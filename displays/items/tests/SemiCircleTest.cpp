@@ -5,13 +5,10 @@
 #include "displays/items/TwinDial.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 namespace colour = DisplayColour;
-
-constexpr double kRad = std::numbers::pi / 180.0;
 
 class SemiCircleTest : public GaugeItemFixture
 {
@@ -34,11 +31,7 @@ protected:
         }
     }
     // The point at scale angle a from the centre (66, 66).
-    static gdi::Point ScalePoint(double a, double r)
-    {
-        return {66 + static_cast<int>(std::trunc(r * std::sin(a * kRad))),
-                66 + static_cast<int>(std::trunc(r * std::cos(a * kRad)))};
-    }
+    static gdi::Point ScalePoint(double a, double r) { return ScaleAngleFrom({66, 66}, a, r); }
     // The point at pointer angle p (degrees from straight up, clockwise).
     static gdi::Point PointerPoint(double p, double r) { return ScalePoint(180 - p, r); }
 

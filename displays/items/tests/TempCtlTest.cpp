@@ -4,13 +4,10 @@
 #include "displays/items/TempCtl.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 namespace colour = DisplayColour;
-
-constexpr double kRad = std::numbers::pi / 180.0;
 
 // 10 % by 15 % at (20 %, 20 %): 33 by 50 pixels at (67, 67). The dial is 33
 // pixels square from one third down (16 pixels): centre (83, 99), radius 16.
@@ -25,11 +22,7 @@ protected:
         GaugeItemFixture::SetUp();
         zone.SetPlacement(Placement(10, 15, 20, 20));
     }
-    static gdi::Point ScalePoint(double a, double r)
-    {
-        return {kCx + static_cast<int>(std::trunc(r * std::sin(a * kRad))),
-                kCy + static_cast<int>(std::trunc(r * std::cos(a * kRad)))};
-    }
+    static gdi::Point ScalePoint(double a, double r) { return ScaleAngleFrom({kCx, kCy}, a, r); }
     gdi::Rect DigitArea() const
     {
         const gdi::Point p = zone.GetValue().GetValuePoint();
