@@ -1,71 +1,19 @@
 // The cabin outline of the COND page in both layouts.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "HalfScaleFixture.h"
 
-#include "cockpit/TextRecord.h"
 #include "displays/items/AirframeCond.h"
-
-#include <cmath>
-#include <vector>
 
 namespace {
 
 namespace colour = DisplayColour;
 
-// Half scale; a box of 243 by 161 pixels at (40, 40), sized so that no
-// percentage of it falls on a whole pixel.
-class AirframeCondTest : public SurfaceFixture
+class AirframeCondTest : public HalfScaleFixture
 {
 protected:
-    static constexpr int L = 40, T = 40, W = 243, H = 161;
-
-    double Scale() const override { return 0.5; }
     void SetUp() override
     {
-        SurfaceFixture::SetUp();
-        ItemPlacement p;
-        p.width = 60.75;
-        p.height = 40.25;
-        p.x = 10;
-        p.y = 10;
-        p.scale = 0.5;
-        p.surface = &surface;
-        outline.SetPlacement(p);
-        Clear();
-    }
-    void Clear() { surface.FillRect({0, 0, kSize, kSize}, colour::Black); }
-
-    static int X(double percent) { return L + static_cast<int>(percent / 100.0 * W); }
-    static int Y(double percent) { return T + static_cast<int>(percent / 100.0 * H); }
-    static int S(int n) { return static_cast<int>(n * 0.5 + 0.5); }
-
-    gdi::ColorRef At(int x, int y) const { return dc.GetPixel(x, y); }
-    PixelBox In(gdi::ColorRef c, const gdi::Rect& r) const { return FindColour(dc, c, r); }
-    std::vector<gdi::ColorRef> Snapshot() const
-    {
-        std::vector<gdi::ColorRef> pixels;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                pixels.push_back(dc.GetPixel(x, y));
-            }
-        }
-        return pixels;
-    }
-    // The white box of a text drawn alone at a point, size 213.
-    PixelBox TextAlone(const char* text, gdi::Point at, const gdi::Rect& window)
-    {
-        ExpectedPicture expected;
-        BaseDisplay other;
-        other.SetTarget(&expected.dc, nullptr);
-        other.SetScale(Scale());
-        other.FillRect({0, 0, kSize, kSize}, colour::Black);
-        TextRecord record;
-        record.x = at.x;
-        record.y = at.y;
-        record.text = text;
-        record.textColour = colour::White;
-        record.flags = TextRecord::kSize213;
-        other.DrawTextRecord(record);
-        return FindColour(expected.dc, colour::White, window);
+        HalfScaleFixture::SetUp();
+        Place(outline);
     }
 
     const float temperatures[4] = {21, 22, 23, 24};
