@@ -1,0 +1,66 @@
+#include "displays/items/TwinDial.h"
+
+#include "cockpit/BaseDisplay.h"
+#include "cockpit/DisplayColours.h"
+#include "core/TextFunctions.h"
+
+namespace {
+
+const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1149 TwinDial.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1149 TwinDial.h $Revision: 1.1 $";
+
+} // namespace
+
+TwinDial::TwinDial() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
+
+TwinDial::~TwinDial() = default;
+
+void TwinDial::OnPlaced()
+{
+    ToPixel(50.0, 10.0, m_namePos);
+    ToPixel(50.0, 60.0, m_unitsPos);
+    ComputeRect();
+}
+
+void TwinDial::Initialise(const TwinDialParams& params)
+{
+    BoundedCopy(m_name, params.name, kTextSize);
+    BoundedCopy(m_units, params.units, kTextSize);
+    ItemPlacement gauge;
+    gauge.width = 20.0;
+    gauge.height = 20.0;
+    gauge.y = 0.0;
+    gauge.scale = m_scale;
+    gauge.originX = m_left;
+    gauge.originY = m_top;
+    gauge.surface = m_surface;
+    gauge.x = params.leftX - 10.0;
+    m_leftGauge.SetParameters(params.gauge);
+    m_leftGauge.SetPlacement(gauge);
+    gauge.x = params.rightX - 10.0;
+    m_rightGauge.SetParameters(params.gauge);
+    m_rightGauge.SetPlacement(gauge);
+}
+
+void TwinDial::Draw(const TwinDialReadings& readings)
+{
+    if (!m_surface) {
+        return;
+    }
+    TextRecord text;
+    text.x = m_namePos.x;
+    text.y = m_namePos.y;
+    text.text = m_name;
+    text.background = DisplayColour::Black;
+    text.textColour = DisplayColour::White;
+    text.flags = TextRecord::kCentre | TextRecord::kSize213;
+    m_surface->DrawTextRecord(text);
+    text.x = m_unitsPos.x;
+    text.y = m_unitsPos.y;
+    text.text = m_units;
+    text.textColour = DisplayColour::Cyan;
+    text.flags = TextRecord::kCentre | TextRecord::kSize160;
+    m_surface->DrawTextRecord(text);
+    m_leftGauge.Draw(readings.leftValue, readings.leftStatus);
+    m_rightGauge.Draw(readings.rightValue, readings.rightStatus);
+}
