@@ -2,6 +2,7 @@
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "displays/items/SdGaugeLayout.h"
 
 #include <cstdint>
 
@@ -28,25 +29,6 @@ AirframeCond::AirframeCond() : BaseDisplayItem(kSourceRevision, kHeaderRevision)
 
 AirframeCond::~AirframeCond() = default;
 
-void AirframeCond::PlaceInRect(BaseDisplayItem& item, double x, double y, double size, bool centred)
-{
-    ItemPlacementInRect p;
-    p.centreHorizontally = centred;
-    p.left = m_rect.left;
-    p.top = m_rect.top;
-    p.right = m_rect.right;
-    p.bottom = m_rect.bottom;
-    p.width = size;
-    p.height = size;
-    p.x = x;
-    p.y = y;
-    p.scale = m_scale;
-    p.originX = m_rect.left;
-    p.originY = m_rect.top;
-    p.surface = m_surface;
-    item.SetPlacementInRect(p);
-}
-
 void AirframeCond::PlaceLayout(Layout& layout, double wallLeft, double topLeft, double wallRight,
                                double nameY, const double* nameX, int names, double valueY,
                                const ZonePlace* valueX, int values)
@@ -63,10 +45,12 @@ void AirframeCond::PlaceLayout(Layout& layout, double wallLeft, double topLeft, 
     const int yB = b.y;
 
     for (int i = 0; i < names; ++i) {
-        PlaceInRect(layout.names[i], nameX[i], nameY, 5, false);
+        layout.names[i].SetPlacementInRect(
+            sdgauge::MemberPlacement(m_rect, nameX[i], nameY, false, 5, m_scale, m_surface));
     }
     for (int i = 0; i < values; ++i) {
-        PlaceInRect(layout.values[i], valueX[i].x, valueY, 10, valueX[i].centred);
+        layout.values[i].SetPlacementInRect(
+            sdgauge::MemberPlacement(m_rect, valueX[i].x, valueY, valueX[i].centred, 10, m_scale, m_surface));
     }
 
     // Tail: the arc passes the right side from the bottom wall to the top

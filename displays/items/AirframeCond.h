@@ -56,7 +56,6 @@ private:
 
     void PlaceLayout(Layout& layout, double wallLeft, double topLeft, double wallRight, double nameY,
                      const double* nameX, int names, double valueY, const ZonePlace* valueX, int values);
-    void PlaceInRect(BaseDisplayItem& item, double x, double y, double size, bool centred);
     void DrawOutline(const Layout& layout);
 
     gdi::Rect m_rect;

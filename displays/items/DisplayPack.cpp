@@ -3,6 +3,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
+#include "displays/items/SdGaugeLayout.h"
 
 #include <cmath>
 #include <cstdint>
@@ -44,18 +45,8 @@ void DisplayPack::PlaceGauge(SemiCircle& gauge, double max, double y)
 
 void DisplayPack::PlaceValue(DisplaySdValue& value, double y)
 {
-    ItemPlacementInRect p;
-    p.centreHorizontally = true;
-    p.left = m_left;
-    p.top = m_top;
-    p.right = m_right;
-    p.bottom = m_bottom;
-    p.y = y;
-    p.scale = m_scale;
-    p.originX = m_left;
-    p.originY = m_top;
-    p.surface = m_surface;
-    value.SetPlacementInRect(p);
+    // No size of its own: the value is centred across the pack.
+    value.SetPlacementInRect(sdgauge::MemberPlacement(GetRect(), 0, y, true, 0, m_scale, m_surface));
     value.SetUnits("&", kUnitsStyle);
     gdi::Point right;
     value.GetRightCentre(right);

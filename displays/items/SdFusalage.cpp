@@ -2,6 +2,7 @@
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "displays/items/SdGaugeLayout.h"
 
 #include <cstdint>
 
@@ -23,39 +24,13 @@ SdFusalage::~SdFusalage() = default;
 
 void SdFusalage::PlaceText(SdText& text, const char* name, double x)
 {
-    ItemPlacementInRect p;
-    p.left = m_rect.left;
-    p.top = m_rect.top;
-    p.right = m_rect.right;
-    p.bottom = m_rect.bottom;
-    p.width = 5;
-    p.height = 5;
-    p.x = x;
-    p.y = 12;
-    p.scale = m_scale;
-    p.originX = m_rect.left;
-    p.originY = m_rect.top;
-    p.surface = m_surface;
-    text.SetPlacementInRect(p);
+    text.SetPlacementInRect(sdgauge::MemberPlacement(m_rect, x, 12, false, 5, m_scale, m_surface));
     text.SetText(name, kTextStyle);
 }
 
 void SdFusalage::PlaceValue(DisplaySdValue& value, double x, double y)
 {
-    ItemPlacementInRect p;
-    p.left = m_rect.left;
-    p.top = m_rect.top;
-    p.right = m_rect.right;
-    p.bottom = m_rect.bottom;
-    p.width = 10;
-    p.height = 10;
-    p.x = x;
-    p.y = y;
-    p.scale = m_scale;
-    p.originX = m_rect.left;
-    p.originY = m_rect.top;
-    p.surface = m_surface;
-    value.SetPlacementInRect(p);
+    value.SetPlacementInRect(sdgauge::MemberPlacement(m_rect, x, y, false, 10, m_scale, m_surface));
     value.SetStyle(kValueStyle);
 }
 

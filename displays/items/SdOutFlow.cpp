@@ -4,6 +4,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "displays/items/SdGaugeLayout.h"
 
 #include <cstdint>
 
@@ -24,44 +25,13 @@ SdOutFlow::SdOutFlow() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
 
 SdOutFlow::~SdOutFlow() = default;
 
-void SdOutFlow::PlaceText(SdText& text, double y)
-{
-    ItemPlacementInRect p;
-    p.left = m_left;
-    p.top = m_top;
-    p.right = m_right;
-    p.bottom = m_bottom;
-    p.width = 5;
-    p.height = 5;
-    p.x = 50;
-    p.y = y;
-    p.scale = m_scale;
-    p.originX = m_left;
-    p.originY = m_top;
-    p.surface = m_surface;
-    text.SetPlacementInRect(p);
-}
-
 void SdOutFlow::OnPlaced()
 {
     ComputeRect();
 
     // Half again as large as the item: its centre falls on the item's bottom
     // edge at three quarters of its width.
-    ItemPlacementInRect p;
-    p.left = m_left;
-    p.top = m_top;
-    p.right = m_right;
-    p.bottom = m_bottom;
-    p.width = 150;
-    p.height = 150;
-    p.x = 0;
-    p.y = 25;
-    p.scale = m_scale;
-    p.originX = m_left;
-    p.originY = m_top;
-    p.surface = m_surface;
-    m_dial.SetPlacementInRect(p);
+    m_dial.SetPlacementInRect(sdgauge::MemberPlacement(GetRect(), 0, 25, false, 150, m_scale, m_surface));
     m_dial.SetDialType(kDialType, 0.0, kDialMax);
     for (double value : {0.0, 2.5, 5.0, 7.5}) {
         m_dial.AddTick(value, false, 10.0, static_cast<int>(DisplayColour::White));
@@ -69,8 +39,8 @@ void SdOutFlow::OnPlaced()
     m_dial.UseThickArc();
     m_dial.UseThickTicks();
 
-    PlaceText(m_title, -20);
-    PlaceText(m_manual, -45);
+    m_title.SetPlacementInRect(sdgauge::MemberPlacement(GetRect(), 50, -20, false, 5, m_scale, m_surface));
+    m_manual.SetPlacementInRect(sdgauge::MemberPlacement(GetRect(), 50, -45, false, 5, m_scale, m_surface));
     BoundedCopy(m_titleText, "---", kTitleSize);
     m_title.SetText(m_titleText, kTextStyle);
 

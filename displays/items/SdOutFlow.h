@@ -33,7 +33,6 @@ public:
     DisplayLine GetBaseLine() const { return m_baseLine; }
 
 private:
-    void PlaceText(SdText& text, double y);
     void DrawParts(double position, bool manual, bool showTitle, gdi::ColorRef needle);
 
     DisplayDial m_dial;

@@ -2,6 +2,7 @@
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "displays/items/SdGaugeLayout.h"
 
 namespace {
 
@@ -16,19 +17,8 @@ SdPressOutline::~SdPressOutline() = default;
 
 void SdPressOutline::PlaceInRect(BaseDisplayItem& item, double x, double y, double width, double height)
 {
-    ItemPlacementInRect p;
-    p.left = m_left;
-    p.top = m_top;
-    p.right = m_right;
-    p.bottom = m_bottom;
-    p.width = width;
+    ItemPlacementInRect p = sdgauge::MemberPlacement(GetRect(), x, y, false, width, m_scale, m_surface);
     p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = m_scale;
-    p.originX = m_left;
-    p.originY = m_top;
-    p.surface = m_surface;
     item.SetPlacementInRect(p);
 }
 
