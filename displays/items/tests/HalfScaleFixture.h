@@ -21,16 +21,18 @@ protected:
         SurfaceFixture::SetUp();
         Clear();
     }
-    void Place(BaseDisplayItem& item)
+    // The item box: 243 by 161 pixels at (40, 40).
+    void Place(BaseDisplayItem& item) { item.SetPlacement(Placement(60.75, 40.25, 10, 10)); }
+    ItemPlacement Placement(double width, double height, double x, double y)
     {
         ItemPlacement p;
-        p.width = 60.75;
-        p.height = 40.25;
-        p.x = 10;
-        p.y = 10;
-        p.scale = 0.5;
+        p.width = width;
+        p.height = height;
+        p.x = x;
+        p.y = y;
+        p.scale = Scale();
         p.surface = &surface;
-        item.SetPlacement(p);
+        return p;
     }
     void Clear() { surface.FillRect({0, 0, kSize, kSize}, DisplayColour::Black); }
 

@@ -22,14 +22,7 @@ protected:
     void SetUp() override
     {
         HalfScaleFixture::SetUp();
-        ItemPlacement p;
-        p.width = 30;
-        p.height = 30;
-        p.x = 25;
-        p.y = 25;
-        p.scale = 0.5;
-        p.surface = &surface;
-        pack.SetPlacement(p);
+        pack.SetPlacement(Placement(30, 30, 25, 25));
         readings.upperGauge = 0.5f;
         readings.lowerGauge = 100.0f;
         readings.upperValue = 20.0f;

@@ -12,14 +12,7 @@ using PartEllipseTest = HalfScaleFixture;
 TEST_F(PartEllipseTest, each_part_code_draws_its_arc)
 {
     DisplayPartElipse ellipse;
-    ItemPlacement p;
-    p.width = 20;
-    p.height = 20;
-    p.x = 20;
-    p.y = 20;
-    p.scale = 0.5;
-    p.surface = &surface;
-    ellipse.SetPlacement(p); // 80 by 80 pixels at (80, 80)
+    ellipse.SetPlacement(Placement(20, 20, 20, 20)); // 80 by 80 pixels at (80, 80)
     const int l = 80, t = 80, r = 160, b = 160, cx = 120, cy = 120;
     // Windows around the four extremes of the circle.
     const gdi::Rect top{cx - 2, t - 1, cx + 3, t + 4};

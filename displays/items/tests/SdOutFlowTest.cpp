@@ -22,17 +22,7 @@ protected:
         HalfScaleFixture::SetUp();
         PlaceValve();
     }
-    void PlaceValve()
-    {
-        ItemPlacement p;
-        p.width = 20;
-        p.height = 20;
-        p.x = 20;
-        p.y = 20;
-        p.scale = 0.5;
-        p.surface = &surface;
-        valve.SetPlacement(p);
-    }
+    void PlaceValve() { valve.SetPlacement(Placement(20, 20, 20, 20)); }
     // The point of the dial at a scale angle (from straight down,
     // counter-clockwise) and radius.
     static gdi::Point Point(double degrees, double at = radius)

@@ -1,5 +1,5 @@
 // The wheel, wheel-units and landing-gear door items of the WHEEL page.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "HalfScaleFixture.h"
 
 #include "displays/items/UDoor.h"
 #include "displays/items/Wheel.h"
@@ -14,28 +14,7 @@ namespace {
 
 namespace colour = DisplayColour;
 
-// At half scale the design square is 400 pixels, so whole percentages of it
-// and of item boxes come out as whole pixels, and the thin pen is one pixel.
-class WheelFixture : public SurfaceFixture
-{
-protected:
-    double Scale() const override { return 0.5; }
-
-    ItemPlacement Placement(double width, double height, double x, double y)
-    {
-        ItemPlacement p;
-        p.width = width;
-        p.height = height;
-        p.x = x;
-        p.y = y;
-        p.scale = Scale();
-        p.surface = &surface;
-        return p;
-    }
-    void Clear() { surface.FillRect({0, 0, kSize, kSize}, colour::Black); }
-    gdi::ColorRef At(int x, int y) const { return dc.GetPixel(x, y); }
-    PixelBox FindIn(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area); }
-};
+using WheelFixture = HalfScaleFixture;
 
 // Box of 80 by 80 pixels at (40, 40): a circle of radius 40 about (80, 80).
 class WheelTest : public WheelFixture
@@ -100,10 +79,10 @@ TEST_F(WheelTest, a_million_pascals_shows_145_psi_in_the_pressure_colour)
         }
     }
     EXPECT_EQ(differences, 0);
-    EXPECT_GT(FindIn(colour::Green, row).count, 0);
+    EXPECT_GT(In(colour::Green, row).count, 0);
     // Only the lower arc besides: nothing white above the text.
-    EXPECT_EQ(FindIn(colour::White, {0, 0, kSize, p.y}).count, 0);
-    EXPECT_GT(FindIn(colour::White, {0, p.y + textHeight, kSize, kSize}).count, 0);
+    EXPECT_EQ(In(colour::White, {0, 0, kSize, p.y}).count, 0);
+    EXPECT_GT(In(colour::White, {0, p.y + textHeight, kSize, kSize}).count, 0);
 }
 
 TEST_F(WheelTest, the_upper_arc_colour_follows_its_flag_and_the_temperature_colour)
@@ -129,14 +108,14 @@ TEST_F(WheelTest, the_upper_arc_colour_follows_its_flag_and_the_temperature_colo
         status.temperatureStatus = c.temperatureStatus;
         status.flags[1] = c.flag;
         wheel.Draw(status);
-        const PixelBox arc = FindIn(c.arc, above);
+        const PixelBox arc = In(c.arc, above);
         SCOPED_TRACE(::testing::Message() << int(c.flag) << " " << c.temperatureStatus);
         ASSERT_GT(arc.count, 0);
         EXPECT_NEAR(arc.left, L + W / 2 - halfSpan, 1);
         EXPECT_NEAR(arc.right, L + W / 2 + halfSpan, 1);
         EXPECT_NEAR(arc.top, T, 1);
         EXPECT_NEAR(arc.bottom, T + depth, 1);
-        EXPECT_EQ(arc.count, above.right * above.bottom - FindIn(colour::Black, above).count);
+        EXPECT_EQ(arc.count, above.right * above.bottom - In(colour::Black, above).count);
     }
 }
 
@@ -147,7 +126,7 @@ TEST_F(WheelTest, the_lower_arc_is_white_across_the_bottom_sixty_degrees)
     wheel.Draw(status);
     const int halfSpan = static_cast<int>(40 * std::sin(std::numbers::pi / 6));
     const int depth = static_cast<int>(40 * (1 - std::cos(std::numbers::pi / 6)));
-    const PixelBox arc = FindIn(colour::White, {0, T + H / 2 + 10, kSize, kSize});
+    const PixelBox arc = In(colour::White, {0, T + H / 2 + 10, kSize, kSize});
     ASSERT_GT(arc.count, 0);
     EXPECT_NEAR(arc.left, L + W / 2 - halfSpan, 2);
     EXPECT_NEAR(arc.right, L + W / 2 + halfSpan, 2);
@@ -166,8 +145,8 @@ TEST_F(WheelTest, bar_marks_show_in_green_beside_the_number_only_with_their_flag
 
     status.flags[2] = 1;
     wheel.Draw(status);
-    const PixelBox left = FindIn(colour::Green, {0, 0, L + W / 2, kSize});
-    const PixelBox right = FindIn(colour::Green, {L + W / 2, 0, kSize, kSize});
+    const PixelBox left = In(colour::Green, {0, 0, L + W / 2, kSize});
+    const PixelBox right = In(colour::Green, {L + W / 2, 0, kSize, kSize});
     ASSERT_GT(left.count, 0);
     EXPECT_EQ(left.count, right.count);
     EXPECT_NEAR((left.left + left.right) / 2, wheel.GetMarkLeft().x, 2);
@@ -186,7 +165,7 @@ TEST_F(WheelTest, an_unknown_status_draws_its_value_in_black)
     wheel.SetNumber(0);
     wheel.Draw(status);
     const gdi::Rect inner{L + 1, wheel.GetTemperaturePoint().y, L + W - 1, T + H - 12};
-    EXPECT_EQ(FindIn(colour::Black, inner).count, (inner.right - inner.left) * (inner.bottom - inner.top));
+    EXPECT_EQ(In(colour::Black, inner).count, (inner.right - inner.left) * (inner.bottom - inner.top));
 }
 
 TEST_F(WheelTest, the_a320_page_shows_xx_for_status_1_and_white_arcs)
@@ -199,21 +178,21 @@ TEST_F(WheelTest, the_a320_page_shows_xx_for_status_1_and_white_arcs)
     wheel.DrawA320(status);
     const gdi::Point t = wheel.GetTemperaturePoint();
     const int textHeight = surface.GetTextHeight(213, "XX");
-    const PixelBox xx = FindIn(colour::Amber, {0, t.y, kSize, t.y + textHeight});
+    const PixelBox xx = In(colour::Amber, {0, t.y, kSize, t.y + textHeight});
     ASSERT_GT(xx.count, 0);
     EXPECT_NEAR((xx.left + xx.right) / 2, t.x, 2);
     EXPECT_NEAR(xx.right - xx.left + 1, surface.GetTextWidth(213, "XX"), 3);
     // Both arcs white whatever the flag; the pressure is not drawn.
-    EXPECT_GT(FindIn(colour::White, {0, 0, kSize, t.y}).count, 0);
+    EXPECT_GT(In(colour::White, {0, 0, kSize, t.y}).count, 0);
     EXPECT_EQ(Find(colour::Green).count, 0);
 
     Clear();
     status.temperatureStatus = 0;
     wheel.DrawA320(status);
-    const PixelBox value = FindIn(colour::Green, {0, t.y, kSize, t.y + textHeight});
+    const PixelBox value = In(colour::Green, {0, t.y, kSize, t.y + textHeight});
     EXPECT_GT(value.count, 0);
-    EXPECT_EQ(FindIn(colour::Amber, {0, 0, kSize, kSize}).count, 0);
-    EXPECT_EQ(FindIn(colour::Green, {0, 0, kSize, t.y}).count, 0);
+    EXPECT_EQ(In(colour::Amber, {0, 0, kSize, kSize}).count, 0);
+    EXPECT_EQ(In(colour::Green, {0, 0, kSize, t.y}).count, 0);
 }
 
 TEST_F(WheelTest, draw_arc_draws_one_arc_in_the_colour_given)
@@ -250,24 +229,24 @@ TEST_F(WheelUnitsTest, legend_texts_and_degree_circle)
     units.Draw();
     const gdi::Rect rRow{0, 104, kSize, 104 + h};
     const gdi::Rect psiRow{0, 152, kSize, 152 + h};
-    EXPECT_GT(FindIn(colour::White, rRow).count, 0);
-    EXPECT_EQ(FindIn(colour::Cyan, rRow).count, 0);
-    EXPECT_GT(FindIn(colour::Cyan, psiRow).count, 0);
-    const PixelBox top = FindIn(colour::Cyan, {0, 0, kSize, 104});
+    EXPECT_GT(In(colour::White, rRow).count, 0);
+    EXPECT_EQ(In(colour::Cyan, rRow).count, 0);
+    EXPECT_GT(In(colour::Cyan, psiRow).count, 0);
+    const PixelBox top = In(colour::Cyan, {0, 0, kSize, 104});
     EXPECT_EQ(top.left, circle.left); // the degree circle leads the "C"
     EXPECT_EQ(top.top, 56);
 
     Clear();
     units.DrawRelative();
     EXPECT_EQ(Find(colour::White).count, 0);
-    const PixelBox rel = FindIn(colour::Cyan, rRow);
+    const PixelBox rel = In(colour::Cyan, rRow);
     EXPECT_NEAR(rel.right - rel.left + 1, surface.GetTextWidth(160, "REL"), 3);
-    EXPECT_EQ(FindIn(colour::Cyan, psiRow).count, 0);
+    EXPECT_EQ(In(colour::Cyan, psiRow).count, 0);
 
     Clear();
     units.DrawPsi();
-    EXPECT_EQ(FindIn(colour::Cyan, {0, 0, kSize, 152}).count, 0);
-    EXPECT_GT(FindIn(colour::Cyan, psiRow).count, 0);
+    EXPECT_EQ(In(colour::Cyan, {0, 0, kSize, 152}).count, 0);
+    EXPECT_GT(In(colour::Cyan, psiRow).count, 0);
 }
 
 // 80 by 40 pixels at (40, 40).
@@ -308,8 +287,7 @@ TEST_F(UDoorTest, every_state_on_both_sides)
             EXPECT_EQ(At(wallX, T + H / 2), s.colour);
             EXPECT_EQ(At(openX, T + H / 2), colour::Black);
             // The hypotenuse through the middle of the box.
-            EXPECT_EQ(FindIn(s.colour, {L + W / 2 - 1, T + H / 2 - 1, L + W / 2 + 2, T + H / 2 + 2}).count >
-                          0,
+            EXPECT_EQ(In(s.colour, {L + W / 2 - 1, T + H / 2 - 1, L + W / 2 + 2, T + H / 2 + 2}).count > 0,
                       true);
             for (int i = 0; i < 4; ++i) {
                 const int x = Frac(L, xs[i], W);
@@ -408,8 +386,8 @@ TEST_F(UDoorBTest, closed_states_lie_along_the_bay_line_other_states_drop_in_amb
             if (s.closed) {
                 EXPECT_EQ(Find(colour::Amber).count, 0);
                 EXPECT_EQ(At((L + R) / 2, T), colour::Green);
-                EXPECT_EQ(FindIn(colour::Green, {0, 0, kSize, kSize}).top, T);
-                EXPECT_EQ(FindIn(colour::Green, {0, 0, kSize, kSize}).bottom, T);
+                EXPECT_EQ(In(colour::Green, {0, 0, kSize, kSize}).top, T);
+                EXPECT_EQ(In(colour::Green, {0, 0, kSize, kSize}).bottom, T);
             } else {
                 EXPECT_EQ(Find(colour::Green).count, 0);
                 const PixelBox amber = Find(colour::Amber);
@@ -418,7 +396,7 @@ TEST_F(UDoorBTest, closed_states_lie_along_the_bay_line_other_states_drop_in_amb
             }
             // The hinge circle in white, its extension and the line across.
             const gdi::Rect circle = door.GetCircle(side);
-            EXPECT_TRUE(Near(FindIn(colour::White, {circle.left - 1, T - 8, circle.right + 1, T + 8}),
+            EXPECT_TRUE(Near(In(colour::White, {circle.left - 1, T - 8, circle.right + 1, T + 8}),
                              {circle.left, circle.top, circle.right, circle.bottom}));
             const DisplayLine e = door.GetExtension(side);
             EXPECT_EQ(At((e.x1 + e.x2) / 2, T), colour::White);
@@ -450,7 +428,7 @@ TEST_F(UDoorBTest, the_alternate_shape_hinges_outside_the_box_and_has_no_line_ac
     EXPECT_EQ(At((L + R) / 2, T), colour::Green);
     EXPECT_EQ(At(R + 2 * h, T), colour::White); // extension
     EXPECT_EQ(At(L - h / 2, T), colour::Black); // no line across
-    EXPECT_EQ(FindIn(colour::White, {0, 0, L, kSize}).count, 0);
+    EXPECT_EQ(In(colour::White, {0, 0, L, kSize}).count, 0);
 
     Clear();
     door.Draw(1);
