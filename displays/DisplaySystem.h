@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+struct EwdOutputBlock;
 struct GenericSimSharedMemory;
 struct UnitFailureSlot;
 class KWP0001_02_ArincBus;
@@ -89,6 +90,17 @@ private:
 
     // E/WD logic.
     void UpdateEwd(double dt);
+    void UpdateEwdA330();
+    void UpdateEwdA320(double dt);
+    void UpdateEwdA320ThrustLimit(EwdOutputBlock& block);
+    void UpdateEwdCommands(EwdOutputBlock& block);
+    void UpdateEwdFlaps(EwdOutputBlock& block, bool a320Form);
+    void UpdateEwdEngineHolds(EwdOutputBlock& block);
+    void UpdateEwdEprAndN3(EwdOutputBlock& block);
+    void UpdateEwdCommandLines(EwdOutputBlock& block);
+    void UpdateEwdThrottles(EwdOutputBlock& block);
+    // The fuel on board, rounded down to 10, with its status.
+    void SetFuelOnBoard(int status, double value);
     // SD page logic.
     void UpdateSd(double dt);
     void ResetSd();

@@ -220,6 +220,9 @@ void KWP0001_02_Fms::FillOutputArea()
 
 void KWP0001_02_Fms::SetEnginesNotRunning()
 {
+    // The E/WD block carries the thrust levers' angles, 2 at the idle stop:
+    // thrust is at idle while either lever is at or below the stop.
+    constexpr float kIdleStop = 2.0f;
     const float* engines = m_record->displayOutputs.ewd.throttle;
-    m_record->mcduFms.fmsOutputs.enginesNotRunning = !(engines[0] >= 1.0f && engines[1] >= 1.0f);
+    m_record->mcduFms.fmsOutputs.enginesNotRunning = !(engines[0] > kIdleStop && engines[1] > kIdleStop);
 }

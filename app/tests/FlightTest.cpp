@@ -1849,8 +1849,8 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
                 above(), fms.verticalDeviation, fms.speedMessageCode, r->displayOutputs.ewd.throttle[0],
                 r->displayOutputs.ewd.throttle[1]);
     EXPECT_NEAR(fms.verticalDeviation, 243.8, 3.0);
-    EXPECT_LT(r->displayOutputs.ewd.throttle[0], 1.0f);
-    EXPECT_LT(r->displayOutputs.ewd.throttle[1], 1.0f);
+    EXPECT_LE(r->displayOutputs.ewd.throttle[0], 2.0f); // the levers at the idle stop
+    EXPECT_LE(r->displayOutputs.ewd.throttle[1], 2.0f);
     EXPECT_EQ(fms.speedMessageCode, 8);
     // A new cost index entered 800 ft high on the leg to D1: the recalculation re-predicts the
     // descent from the deviation, lifting the estimated altitudes ahead by it but not past the

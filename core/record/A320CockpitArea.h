@@ -24,14 +24,16 @@ struct A320CockpitArea
     std::uint8_t reserved_113324[456];
     std::uint8_t a320GearDownCommandFlag; // +113780
     std::uint8_t a320GearUpCommandFlag;   // +113781
-    EfisLampBlock efisLamps[2]; // +113782 side s at +113782 + 17 s
+    EfisLampBlock efisLamps[2];           // +113782 side s at +113782 + 17 s
     std::uint8_t reserved_113816[48];
     FcuLampBlock fcuLamps; // +113864
     std::uint8_t reserved_114016[16];
     std::uint8_t a320ApuPanel[4]; // +114032 A320-family APU panel, as at +67554
     std::uint8_t reserved_114036[60];
     std::uint8_t a320ApuFirePushButton; // +114096
-    std::uint8_t reserved_114097[147];
+    std::uint8_t reserved_114097[25];
+    std::uint8_t a320N1ModeSwitch[2]; // +114122 N1 MODE pushbuttons of engines 1, 2
+    std::uint8_t reserved_114124[120];
     FcuInputBlock fcuInput;           // +114244
     EfisControlBlock efisControls[2]; // +114308 side s at +114308 + 32 s
     std::uint8_t reserved_114372[24];
@@ -61,6 +63,7 @@ ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens, 110712);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuLamps, 113317);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuPanel, 114032);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuFirePushButton, 114096);
+ZZ_RECORD_FIELD(A320CockpitArea, a320N1ModeSwitch, 114122);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[1], 111412);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[0].title, 110720);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[1].labelLines[0], 111804);

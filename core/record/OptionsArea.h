@@ -27,8 +27,8 @@ struct OptionsArea
     // +68400 thrust predicted 5 s ahead for each lever while the autothrust moves it
     double leverPredictedN1[2];  // +68400 + 8 lever
     double leverPredictedEpr[2]; // +68416 + 8 lever
-    double stallSpeed;    // +68432 m/s
-    double radioAltitude; // +68440 m
+    double stallSpeed;           // +68432 m/s
+    double radioAltitude;        // +68440 m
     std::uint8_t reserved_68448[16];
     double athrLeverMax[2];   // +68464 + 8 lever, %: autothrust lever upper limit; no writer in this program
     double a320GreenDotSpeed; // +68480 m/s
@@ -36,11 +36,12 @@ struct OptionsArea
     std::uint8_t adc1SpeedAbove100Kt;    // +68562 computer 1 calibrated airspeed above 100 kt
     std::uint8_t irsUnitPowered[3];      // +68563 unit bus power bytes
     std::uint8_t irsAltSupplyPowered[3]; // +68566 alternate supplies of the units
-    std::uint8_t reserved_68569[55];
-    std::uint8_t irsAligning;   // +68624 a unit is aligning
-    std::uint8_t irsAlignSpare; // +68625 always 0
+    std::uint8_t reserved_68569[7];
+    EngineIndication engineIndications[2]; // +68576 + 24 e, A320 engine indications
+    std::uint8_t irsAligning;              // +68624 a unit is aligning
+    std::uint8_t irsAlignSpare;            // +68625 always 0
     std::uint8_t reserved_68626[6];
-    double irsAlignTimeRemaining; // +68632 s, mean of the three units
+    double irsAlignTimeRemaining;     // +68632 s, mean of the three units
     EngineStartFaults startFaults[2]; // +68640 + 24 side
     std::uint8_t steeringUnavailable; // +68688 nose-wheel steering not available
     std::uint8_t tugAttachedCopy;     // +68689
@@ -96,17 +97,17 @@ struct OptionsArea
     std::uint8_t a330FuelSdPage; // +68953
     std::uint8_t initPage3;      // +68954
     std::uint8_t reserved_68955[213];
-    PushBackInterface pushBack;   // +69168 the push-back tug
+    PushBackInterface pushBack; // +69168 the push-back tug
     std::uint8_t reserved_69265[31];
-    double aeroCmBeforeRamp;      // +69296 diagnostic
-    double aeroCmWing;            // +69304 diagnostic
-    double aeroDiagnosticZero;    // +69312 diagnostic
-    double aeroCmTail;            // +69320 diagnostic
-    double aeroCLDiagnostic;      // +69328 diagnostic
-    double aeroCLWingBody;        // +69336 diagnostic
-    double aeroCLElevator;        // +69344 diagnostic
-    double aeroCLTail;            // +69352 diagnostic
-    MessageSlot messageSlots[39]; // +69360 slot s at +69360 + 624 s; slot 0 is never written
+    double aeroCmBeforeRamp;            // +69296 diagnostic
+    double aeroCmWing;                  // +69304 diagnostic
+    double aeroDiagnosticZero;          // +69312 diagnostic
+    double aeroCmTail;                  // +69320 diagnostic
+    double aeroCLDiagnostic;            // +69328 diagnostic
+    double aeroCLWingBody;              // +69336 diagnostic
+    double aeroCLElevator;              // +69344 diagnostic
+    double aeroCLTail;                  // +69352 diagnostic
+    MessageSlot messageSlots[39];       // +69360 slot s at +69360 + 624 s; slot 0 is never written
     std::uint8_t ndWaypointRecord[336]; // +93696 the active plan's waypoint record of the ND transfer index
     std::uint8_t reserved_94032[402];
     char dataScreenLines[20][24];   // +94434 line k at +94434 + 24 k
@@ -200,6 +201,8 @@ ZZ_RECORD_FIELD(OptionsArea, radioAltitude, 68440);
 ZZ_RECORD_FIELD(OptionsArea, adc1SpeedAbove100Kt, 68562);
 ZZ_RECORD_FIELD(OptionsArea, irsUnitPowered, 68563);
 ZZ_RECORD_FIELD(OptionsArea, irsAltSupplyPowered, 68566);
+ZZ_RECORD_FIELD(OptionsArea, engineIndications, 68576);
+ZZ_RECORD_FIELD(OptionsArea, engineIndications[1], 68600);
 ZZ_RECORD_FIELD(OptionsArea, irsAligning, 68624);
 ZZ_RECORD_FIELD(OptionsArea, irsAlignSpare, 68625);
 ZZ_RECORD_FIELD(OptionsArea, irsAlignTimeRemaining, 68632);

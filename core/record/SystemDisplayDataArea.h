@@ -14,13 +14,16 @@ struct SystemDisplayDataArea
     ElectricalBusRecord electricalBusesA320[12]; // +104584 A320-family bus table, bus i at +104584 + 56 i
     std::uint8_t reserved_105256[104];
     double a320ApuGeneratorLoad; // +105360 % of the A320-family APU generator
-    std::uint8_t reserved_105368[300];
+    std::uint8_t reserved_105368[256];
+    double a320FuelQuantity; // +105624 kg
+    std::uint8_t reserved_105632[36];
     std::uint8_t a320FuelValid; // +105668 A320-family fuel block read by the weight-and-balance computer
     std::uint8_t reserved_105669[3];
     std::int32_t a320FuelStatus; // +105672 1 normal
     std::uint8_t reserved_105676[4];
     float a320Fuel; // +105680 kg
-    std::uint8_t reserved_105684[356];
+    std::uint8_t reserved_105684[354];
+    std::uint8_t a320FuelFault[2]; // +106038 the fuel-on-board shows XX while either is set
     // A320 hydraulics; no writer in this program.
     double a320GreenPressure; // +106040
     std::uint8_t reserved_106048[16];
@@ -43,7 +46,9 @@ ZZ_RECORD_AREA(SystemDisplayDataArea);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, electricalBusesA320, 104584);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorLoad, 105360);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedDemand, 106408);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelQuantity, 105624);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelValid, 105668);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelFault, 106038);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelStatus, 105672);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Fuel, 105680);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320GreenPressure, 106040);

@@ -43,7 +43,7 @@ protected:
         route.GetWayPoint(1)->SetEstimatedAlt(4000.0);
         Fms().aircraftLatitude = 50.125;
         Fms().autopilotMode12 = 1;
-        Fms().enginesNotRunning = 1; // both engine values below 1
+        Fms().enginesNotRunning = 1; // a lever at the idle stop
     }
 
     // The aircraft the height above the profile (5500 m here) for a time.

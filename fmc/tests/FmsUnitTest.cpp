@@ -14,7 +14,8 @@ using FmsSupplyTest = FmsUnitFixture;
 using FmsCgTest = FmsUnitFixture;
 using FmsGuidanceTest = FmsUnitFixture;
 
-TEST_F(FmsOutputAreaTest, a_failed_irs_2_reads_no_flags_and_no_heading_and_is_left_out_of_the_averaged_position)
+TEST_F(FmsOutputAreaTest,
+       a_failed_irs_2_reads_no_flags_and_no_heading_and_is_left_out_of_the_averaged_position)
 {
     SetIrs(0, 51.0, -1.0, 91.0, 95.0, 120.0, true, true);
     SetIrs(1, 52.0, -2.0, 92.0, 96.0, 121.0, true, true);
@@ -145,8 +146,8 @@ TEST_F(FmsOutputAreaTest, fcu_values_modes_and_record_copies)
     R().aircraftState.weightOnWheels2 = 1;
     R().aircraftState.electricalBuses[4].powered = 1;
     std::strcpy(R().displayOutputs.fma[1].cells[4].text, " CLB ");
-    R().displayOutputs.ewd.throttle[0] = 1.0f;
-    R().displayOutputs.ewd.throttle[1] = 0.5f;
+    R().displayOutputs.ewd.throttle[0] = 40.0f;
+    R().displayOutputs.ewd.throttle[1] = 2.0f; // at the idle stop
     Step();
     EXPECT_NEAR(Out().fcuSelectedSpeed, 128.61f, 0.005f);
     EXPECT_EQ(Out().fcuSelectedAltitude, 12345);
@@ -165,7 +166,7 @@ TEST_F(FmsOutputAreaTest, fcu_values_modes_and_record_copies)
 
     R().displayOutputs.fma[1].cells[4].text[0] = '\0';
     af.activePitchMode = 12;
-    R().displayOutputs.ewd.throttle[1] = 1.0f;
+    R().displayOutputs.ewd.throttle[1] = 2.5f;
     Step();
     EXPECT_EQ(Out().autopilotMode12, 1);
     EXPECT_EQ(Out().climbModeShown, 1);
@@ -232,7 +233,8 @@ TEST_F(FmsSupplyTest, the_unit_takes_the_first_powered_supply_and_stays_healthy_
         bool s1, s2, s3;
         std::uint8_t flag1, flag2;
     };
-    for (const Case c : {Case{true, true, true, 1, 1}, Case{false, true, false, 0, 1}, Case{false, false, true, 0, 0}}) {
+    for (const Case c :
+         {Case{true, true, true, 1, 1}, Case{false, true, false, 0, 1}, Case{false, false, true, 0, 0}}) {
         PowerSupplies(c.s1, c.s2, c.s3);
         R().buses[1].lriHealth[13] = 0;
         for (int signal : {76, 77, 78, 79})
@@ -359,7 +361,8 @@ TEST_F(FmsGuidanceTest, the_descent_flag_sets_below_550_ft_holds_and_clears_abov
         double feet;
         std::uint8_t flag;
     };
-    for (const Case c : {Case{-300.0, 0}, Case{-600.0, 1}, Case{-300.0, 1}, Case{-50.0, 0}, Case{-300.0, 0}}) {
+    for (const Case c :
+         {Case{-300.0, 0}, Case{-600.0, 1}, Case{-300.0, 1}, Case{-50.0, 0}, Case{-300.0, 0}}) {
         R().mcduFms.verticalDeviation = static_cast<float>(c.feet * kFeet);
         Step();
         EXPECT_EQ(R().autoflight.fmsDescentFlag, c.flag) << c.feet;
