@@ -5,9 +5,9 @@
 #include "cockpit/TextRecord.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "displays/items/DisplayN1Data.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -49,20 +49,6 @@ double DisplayEpr::EprToScaleAngle(double epr)
     return Clamp(-180.0, -65.0 - (epr - 1.0) * 287.5, -65.0);
 }
 
-gdi::Point DisplayEpr::ScalePoint(int r, double angleDeg) const
-{
-    gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, r, angleDeg * (std::numbers::pi / 180.0));
-    return {m_cx + offset.x, m_cy + offset.y};
-}
-
-gdi::Point DisplayEpr::DialPoint(double dialValue, int r) const
-{
-    gdi::Point p{m_cx, m_cy};
-    m_dial.ValueToPointAtRadius(dialValue, p, r);
-    return p;
-}
-
 void DisplayEpr::OnPlaced()
 {
     m_rect = ComputeRect();
@@ -80,19 +66,19 @@ void DisplayEpr::OnPlaced()
     m_dial.SetParameters(params);
 
     ToPixel(80.0, 65.0, m_valuePoint);
-    m_arcFrom = ScalePoint(m_radius, 90.0);
-    m_arcTo = ScalePoint(m_radius, -45.0);
+    m_arcFrom = DialScalePoint(m_cx, m_cy, m_radius, 90.0);
+    m_arcTo = DialScalePoint(m_cx, m_cy, m_radius, -45.0);
     for (int k = 0; k < kTickCount; ++k) {
-        m_tickInner[k] = ScalePoint(m_radius - ScaleLength(14), kTickAngles[k]);
-        m_tickOuter[k] = ScalePoint(m_radius - ScaleLength(5), kTickAngles[k]);
+        m_tickInner[k] = DialScalePoint(m_cx, m_cy, m_radius - ScaleLength(14), kTickAngles[k]);
+        m_tickOuter[k] = DialScalePoint(m_cx, m_cy, m_radius - ScaleLength(5), kTickAngles[k]);
     }
 
     const int labelRadius = m_radius - ScaleLength(16);
-    m_labelPoints[Label1] = ScalePoint(m_radius - ScaleLength(35), -75.0);
-    m_labelPoints[Label12] = ScalePoint(labelRadius, -135.0);
-    m_labelPoints[Label14] = ScalePoint(labelRadius, 179.0);
-    m_labelPoints[Label16] = ScalePoint(labelRadius, 135.0);
-    m_labelPoints[Label18] = ScalePoint(labelRadius, 100.0);
+    m_labelPoints[Label1] = DialScalePoint(m_cx, m_cy, m_radius - ScaleLength(35), -75.0);
+    m_labelPoints[Label12] = DialScalePoint(m_cx, m_cy, labelRadius, -135.0);
+    m_labelPoints[Label14] = DialScalePoint(m_cx, m_cy, labelRadius, 179.0);
+    m_labelPoints[Label16] = DialScalePoint(m_cx, m_cy, labelRadius, 135.0);
+    m_labelPoints[Label18] = DialScalePoint(m_cx, m_cy, labelRadius, 100.0);
     m_labelPoints[Label18].x -= ScaleLength(15);
     m_label14Point = m_labelPoints[Label14];
 
@@ -140,11 +126,7 @@ void DisplayEpr::DrawCommand(gdi::ColorRef colour)
     if (!(m_reading.command <= 9.0) || m_reading.status != 0) {
         return;
     }
-    const double c = Clamp(0.8, m_reading.command, 1.9);
-    const gdi::Point p = DialPoint(EprToDial(c), m_radius + ScaleLength(3) * m_lineWidth);
-    const int half = ScaleLength(8);
-    m_surface->DrawEllipse({p.x - half, p.y - half, p.x + half, p.y + half},
-                           static_cast<unsigned>(m_lineWidth), colour);
+    DrawDialCommandCircle(*this, m_dial, EprToDial(Clamp(0.8, m_reading.command, 1.9)), colour);
 }
 
 void DisplayEpr::DrawLabel(Label label, gdi::Point point, gdi::ColorRef colour)
@@ -170,37 +152,13 @@ void DisplayEpr::DrawPointerAndLimit()
     }
 }
 
-// An arrow from the centre toward the commanded EPR and four arcs from the
-// actual to the commanded EPR, each value placed through the dial input.
+// The N1 dials' trend figure with each value placed through the dial input.
 void DisplayEpr::DrawTrendFigure()
 {
-    const double trend = m_reading.trend;
-    if (!(std::fabs(trend) >= 0.1)) {
+    if (!(std::fabs(m_reading.trend) >= 0.1)) {
         return;
     }
-    BaseDisplay& s = *m_surface;
-    const unsigned thin = static_cast<unsigned>(m_lineWidth);
-    const int w = m_lineWidth;
-    const double n = m_reading.epr;
-    const double t = n + trend;
-    const double u = t + trend / 2.0;
-    auto at = [&](double v, int r) { return DialPoint(EprToDial(v), r); };
-    auto line = [&](gdi::Point a, gdi::Point b) {
-        s.DrawLine({a.x, a.y, b.x, b.y}, thin, DisplayColour::Green);
-    };
-
-    const gdi::Point centre{m_cx, m_cy};
-    const int head = m_radius - ScaleLength(35) * w;
-    line(centre, at(t, m_radius - ScaleLength(15) * w));
-    line(centre, at(u, head));
-    line(at(u, head), at(t, head));
-    const double steps[4] = {n, n + 0.3333 * trend, n + 0.6666 * trend, t};
-    for (int k = 1; k <= 4; ++k) {
-        const int r = m_radius - ScaleLength(10 * k) * w;
-        for (int i = 0; i < 3; ++i) {
-            line(at(steps[i], r), at(steps[i + 1], r));
-        }
-    }
+    DrawDialTrendFigure(*this, m_dial, m_reading.epr, m_reading.trend, &EprToDial);
 }
 
 void DisplayEpr::DrawTrendArc()

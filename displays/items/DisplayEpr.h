@@ -57,8 +57,6 @@ private:
     };
     static constexpr int kTickCount = 6;
 
-    gdi::Point ScalePoint(int r, double angleDeg) const;
-    gdi::Point DialPoint(double dialValue, int r) const;
     void DrawScale(int status);
     void DrawValueText(const char* text, gdi::ColorRef colour);
     void DrawEprValue();
