@@ -106,17 +106,27 @@ void DisplayN1Data::DrawNumber(const N1GaugeData& data, int status)
     m_surface->DrawNumberRecord(number);
 }
 
+void DrawDialCommandCircle(const BaseDisplayItem& item, const Dial& dial, double dialValue,
+                           gdi::ColorRef colour)
+{
+    BaseDisplay* surface = item.GetSurface();
+    if (!surface) {
+        return;
+    }
+    gdi::Point at{dial.GetCentreX(), dial.GetCentreY()};
+    dial.ValueToPointAtRadius(dialValue, at, dial.GetRadius() + item.ScaleLength(3) * item.GetLineWidth());
+    const int h = item.ScaleLength(8);
+    surface->DrawEllipse({at.x - h, at.y - h, at.x + h, at.y + h}, static_cast<unsigned>(item.GetLineWidth()),
+                         colour);
+}
+
 void DisplayN1Data::DrawCommand(const N1GaugeData& data)
 {
     if (!(data.command >= 20.0)) {
         return;
     }
-    gdi::Point at;
-    m_dial.ValueToPointAtRadius(data.command, at, m_radius + ScaleLength(3) * m_lineWidth);
-    const int h = ScaleLength(8);
     // The surface draws this blue with its cyan pen.
-    m_surface->DrawEllipse({at.x - h, at.y - h, at.x + h, at.y + h}, static_cast<unsigned>(m_lineWidth),
-                           DisplayColour::Blue);
+    DrawDialCommandCircle(*this, m_dial, data.command, DisplayColour::Blue);
 }
 
 void DisplayN1Data::DrawTick(int k, unsigned widthClass)
@@ -125,37 +135,47 @@ void DisplayN1Data::DrawTick(int k, unsigned widthClass)
                         DisplayColour::White);
 }
 
+void DrawDialTrendFigure(const BaseDisplayItem& item, const Dial& dial, double actual, double trend,
+                         double (*toDial)(double))
+{
+    BaseDisplay* surface = item.GetSurface();
+    if (!surface) {
+        return;
+    }
+    const int w = item.GetLineWidth();
+    const int radius = dial.GetRadius();
+    const double n = actual;
+    const double t = n + trend;
+    const double u = t + trend / 2.0;
+    const gdi::Point centre{dial.GetCentreX(), dial.GetCentreY()};
+    auto at = [&](double v, int r) {
+        gdi::Point p = centre;
+        dial.ValueToPointAtRadius(toDial ? toDial(v) : v, p, r);
+        return p;
+    };
+    auto line = [&](gdi::Point a, gdi::Point b) {
+        surface->DrawLine({a.x, a.y, b.x, b.y}, static_cast<unsigned>(w), DisplayColour::Green);
+    };
+
+    const int head = radius - item.ScaleLength(35) * w;
+    line(centre, at(t, radius - item.ScaleLength(15) * w));
+    line(centre, at(u, head));
+    line(at(u, head), at(t, head));
+    const double steps[4] = {n, n + 0.3333 * trend, n + 0.6666 * trend, t};
+    for (int k = 1; k <= 4; ++k) {
+        const int r = radius - item.ScaleLength(10 * k) * w;
+        for (int i = 0; i < 3; ++i) {
+            line(at(steps[i], r), at(steps[i + 1], r));
+        }
+    }
+}
+
 void DisplayN1Data::DrawTrend(const N1GaugeData& data)
 {
     if (!(std::fabs(data.trend) >= 5.0)) {
         return;
     }
-    BaseDisplay& s = *m_surface;
-    const int w = m_lineWidth;
-    const unsigned thin = static_cast<unsigned>(m_lineWidth);
-    const double n = data.n1;
-    const double t = n + data.trend;
-    const double u = t + data.trend / 2.0;
-    auto at = [&](double v, int r) {
-        gdi::Point p;
-        m_dial.ValueToPointAtRadius(v, p, r);
-        return p;
-    };
-    auto line = [&](gdi::Point a, gdi::Point b) {
-        s.DrawLine({a.x, a.y, b.x, b.y}, thin, DisplayColour::Green);
-    };
-
-    const gdi::Point centre{m_cx, m_cy};
-    const int head = m_radius - ScaleLength(35) * w;
-    line(centre, at(t, m_radius - ScaleLength(15) * w));
-    line(centre, at(u, head));
-    line(at(u, head), at(t, head));
-    for (int k = 1; k <= 4; ++k) {
-        const int r = m_radius - ScaleLength(10 * k) * w;
-        line(at(n, r), at(n + 0.3333 * data.trend, r));
-        line(at(n + 0.3333 * data.trend, r), at(n + 0.6666 * data.trend, r));
-        line(at(n + 0.6666 * data.trend, r), at(t, r));
-    }
+    DrawDialTrendFigure(*this, m_dial, data.n1, data.trend);
 }
 
 void DisplayN1Data::Draw(const N1GaugeData& data)

@@ -21,6 +21,17 @@ struct N1GaugeData
     std::uint8_t eprEngine = 0; // no value box
 };
 
+// The trend figure of the engine dials, green and thin: an arrow from the
+// dial's centre toward actual + trend and four arcs from the actual to that
+// value, at radii that follow the item's scale and line width. Each value v
+// stands at the dial input toDial(v), or v itself without toDial.
+void DrawDialTrendFigure(const BaseDisplayItem& item, const Dial& dial, double actual, double trend,
+                         double (*toDial)(double) = nullptr);
+// The commanded-value circle of the engine dials: half-size S(8) around the
+// dial input's point just outside the rim, thin.
+void DrawDialCommandCircle(const BaseDisplayItem& item, const Dial& dial, double dialValue,
+                           gdi::ColorRef colour);
+
 class DisplayN1Data : public BaseDisplayItem
 {
 public:
