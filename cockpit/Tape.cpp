@@ -251,29 +251,31 @@ void Tape::DrawMinorTicks()
 
 void Tape::DrawHorizontalGraduations()
 {
+    // The graduations scroll with the reference graduation's point.
     const double g = m_referenceGraduation;
     const double step = m_scaleRecord.majorStep;
+    const int x0 = m_referencePoint.x;
     const int labelY = m_reference.y + m_majorTickLength + ScaleLength(4);
     for (int i = 0; i <= m_majorStepsVisible; ++i) {
-        const int x = m_reference.x + i * m_pixelsPerMajor;
+        const int x = x0 + i * m_pixelsPerMajor;
         if (x < m_tape.right) {
             DrawTickHorizontal(x, 0, true);
             DrawLabel(x, labelY, g + i * step);
         }
     }
     for (int i = 0; i <= m_majorStepsVisible; ++i) {
-        const int x = m_reference.x - i * m_pixelsPerMajor;
+        const int x = x0 - i * m_pixelsPerMajor;
         if (x > m_tape.left) {
             DrawTickHorizontal(x, 0, true);
             DrawLabel(x, labelY, g - i * step);
         }
     }
     for (int i = 0; i <= m_majorStepsVisible; ++i) {
-        const int right = m_reference.x + i * m_pixelsPerMajor + m_pixelsPerMinor;
+        const int right = x0 + i * m_pixelsPerMajor + m_pixelsPerMinor;
         if (right < m_tape.right) {
             DrawTickHorizontal(right, 0, false);
         }
-        const int left = m_reference.x - i * m_pixelsPerMajor - m_pixelsPerMinor;
+        const int left = x0 - i * m_pixelsPerMajor - m_pixelsPerMinor;
         if (left > m_tape.left) {
             DrawTickHorizontal(left, 0, false);
         }

@@ -28,7 +28,7 @@ struct FmaBlock
     static constexpr int kRows = 3;
 
     FmaCell cells[kColumns * kRows]; // +0
-    FmaWideCell wide[2];             // +240 row 0 (the common cell), +270 row 2 (the message line)
+    FmaWideCell wide[2];             // +240 row 0, +270 row 2, across the vertical and lateral columns
     char message[28];                // +300 terminated
     std::uint16_t messageAttribute;  // +328
     std::uint8_t messageShown;       // +330 non-zero: draw the message

@@ -3,6 +3,7 @@
 #include "tools/artgen/ArtCatalogue.h"
 
 #include <QFont>
+#include <QFontMetrics>
 
 namespace art {
 namespace {
@@ -19,15 +20,25 @@ QFont StripFont(int pixels)
 }
 
 // 16 digits 16 pixels apart, from 3 at the top down through 0, 9 ... to 8,
-// and a red mark in the last 16 rows.
+// and a red mark in the last 16 rows. The drums blit a 16-row window from row
+// 200 - 16 d for digit d, so digit d is centred on row 208 - 16 d (the top 3
+// is cut in half) and a 0 stands above the 9 for the roll from 9 to 0. Each
+// glyph is placed by its own ink, not by the font's line box.
 void DigitDrum(QPainter& p, const QSize& size)
 {
     p.fillRect(QRect(QPoint(0, 0), size), Qt::black);
-    p.setFont(StripFont(15));
+    const QFont font = StripFont(15);
+    p.setFont(font);
     p.setPen(QColor(kDisplayGreen));
+    const QFontMetrics metrics(font);
     static constexpr char kDigits[] = "3210987654321098";
     for (int i = 0; i < 16; ++i) {
-        p.drawText(QRect(0, 16 * i, size.width(), 16), Qt::AlignCenter, QString(QChar(kDigits[i])));
+        const QString digit(QChar(kDigits[i]));
+        const QRect ink = metrics.tightBoundingRect(digit);
+        const int windowTop = 16 * i - 8;
+        const int top = windowTop + 8 - ink.height() / 2;
+        const int left = (size.width() - ink.width()) / 2;
+        p.drawText(QPoint(left - ink.left(), top - ink.top()), digit);
     }
     p.fillRect(QRect(1, 16 * 16 + 3, size.width() - 2, 10), QColor(255, 0, 0));
 }
