@@ -1,0 +1,18 @@
+#pragma once
+// The bare fuel-flow value of an engine that uses N1 as thrust parameter.
+#include "cockpit/BaseDisplayItem.h"
+
+class DisplayFf : public BaseDisplayItem
+{
+public:
+    DisplayFf();
+    ~DisplayFf();
+
+    void OnPlaced() override;
+    void Draw(float value, int status);
+
+    gdi::Point GetValuePoint() const { return m_valuePoint; }
+
+private:
+    gdi::Point m_valuePoint;
+};
