@@ -10,18 +10,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1140 DisplayEprFf.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1140 DisplayEprFf.h $Revision: 1.1 $";
 
-void DrawCentred(BaseDisplay& surface, gdi::Point at, const char* text, gdi::ColorRef colour,
-                 std::uint16_t size)
-{
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.textColour = colour;
-    record.flags = TextRecord::kCentre | size;
-    surface.DrawTextRecord(record);
-}
-
 } // namespace
 
 DisplayEprFf::DisplayEprFf() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
@@ -41,19 +29,31 @@ void DisplayEprFf::Draw(float value, int status)
         return;
     }
     BaseDisplay& s = *m_surface;
-    DrawCentred(s, m_labelPoint, "FF", DisplayColour::White, TextRecord::kSize213);
-    DrawCentred(s, m_unitPoint, "KG/H", DisplayColour::Cyan, TextRecord::kSize160);
+    constexpr std::uint16_t kCentred213 = TextRecord::kCentre | TextRecord::kSize213;
+    constexpr std::uint16_t kCentred160 = TextRecord::kCentre | TextRecord::kSize160;
+    s.DrawTextRecord({.x = m_labelPoint.x,
+                      .y = m_labelPoint.y,
+                      .text = "FF",
+                      .textColour = DisplayColour::White,
+                      .flags = kCentred213});
+    s.DrawTextRecord({.x = m_unitPoint.x,
+                      .y = m_unitPoint.y,
+                      .text = "KG/H",
+                      .textColour = DisplayColour::Cyan,
+                      .flags = kCentred160});
     if (status == 1) {
-        DrawCentred(s, m_valuePoint, "XX", DisplayColour::Amber, TextRecord::kSize160);
+        s.DrawTextRecord({.x = m_valuePoint.x,
+                          .y = m_valuePoint.y,
+                          .text = "XX",
+                          .textColour = DisplayColour::Amber,
+                          .flags = kCentred160});
         return;
     }
     if (value > 1.0f) {
-        NumberRecord record;
-        record.x = m_valuePoint.x;
-        record.y = m_valuePoint.y;
-        record.value = value;
-        record.status = status;
-        record.flags = NumberRecord::kCentre | NumberRecord::kSize213;
-        s.DrawNumberRecord(record);
+        s.DrawNumberRecord({.x = m_valuePoint.x,
+                            .y = m_valuePoint.y,
+                            .value = value,
+                            .status = status,
+                            .flags = NumberRecord::kCentre | NumberRecord::kSize213});
     }
 }

@@ -12,6 +12,11 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1139 DisplayF
 
 DisplayFf::DisplayFf() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
 
+DisplayFf::DisplayFf(const char* sourceRevision, const char* headerRevision)
+    : BaseDisplayItem(sourceRevision, headerRevision)
+{
+}
+
 DisplayFf::~DisplayFf() = default;
 
 void DisplayFf::OnPlaced()
@@ -25,11 +30,9 @@ void DisplayFf::Draw(float value, int status)
     if (!m_surface) {
         return;
     }
-    NumberRecord record;
-    record.x = m_valuePoint.x;
-    record.y = m_valuePoint.y;
-    record.value = value;
-    record.status = status;
-    record.flags = NumberRecord::kCentre | NumberRecord::kSize213;
-    m_surface->DrawNumberRecord(record);
+    m_surface->DrawNumberRecord({.x = m_valuePoint.x,
+                                 .y = m_valuePoint.y,
+                                 .value = value,
+                                 .status = status,
+                                 .flags = NumberRecord::kCentre | NumberRecord::kSize213});
 }

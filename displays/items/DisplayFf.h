@@ -13,6 +13,10 @@ public:
 
     gdi::Point GetValuePoint() const { return m_valuePoint; }
 
+protected:
+    // For an item that draws the same bare value under its own revisions.
+    DisplayFf(const char* sourceRevision, const char* headerRevision);
+
 private:
     gdi::Point m_valuePoint;
 };

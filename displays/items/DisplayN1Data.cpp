@@ -4,9 +4,9 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/NumberRecord.h"
 #include "cockpit/TextRecord.h"
+#include "displays/items/BasicDial.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -24,13 +24,6 @@ constexpr double kTickAngles[3] = {-135.0, 130.0, -106.0};
 DisplayN1Data::DisplayN1Data() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
 
 DisplayN1Data::~DisplayN1Data() = default;
-
-gdi::Point DisplayN1Data::ScalePoint(int r, double angleDeg) const
-{
-    gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, r, angleDeg * (std::numbers::pi / 180.0));
-    return {m_cx + offset.x, m_cy + offset.y};
-}
 
 void DisplayN1Data::OnPlaced()
 {
@@ -60,20 +53,20 @@ void DisplayN1Data::OnPlaced()
     const double arcFrom = a320 ? 110.0 : 90.0;
     m_redFrom = arcFrom;
     m_redTo = a320 ? 140.0 : 115.0;
-    m_arcFrom = ScalePoint(m_radius, arcFrom);
-    m_arcTo = ScalePoint(m_radius, -45.0);
-    m_redFromPoint = ScalePoint(m_radius, m_redFrom);
-    m_redToPoint = ScalePoint(m_radius, m_redTo);
+    m_arcFrom = DialScalePoint(m_cx, m_cy, m_radius, arcFrom);
+    m_arcTo = DialScalePoint(m_cx, m_cy, m_radius, -45.0);
+    m_redFromPoint = DialScalePoint(m_cx, m_cy, m_radius, m_redFrom);
+    m_redToPoint = DialScalePoint(m_cx, m_cy, m_radius, m_redTo);
 
     const int labelRadius = m_radius - ScaleLength(a320 ? 20 : 15);
-    m_labelPoints[0] = ScalePoint(labelRadius, a320 ? -120.0 : -135.0);
-    m_labelPoints[1] = ScalePoint(labelRadius, a320 ? 140.0 : 130.0);
+    m_labelPoints[0] = DialScalePoint(m_cx, m_cy, labelRadius, a320 ? -120.0 : -135.0);
+    m_labelPoints[1] = DialScalePoint(m_cx, m_cy, labelRadius, a320 ? 140.0 : 130.0);
 
     const int tickOuter = a320 ? m_radius - ScaleLength(4) : m_radius;
     const int tickInner = m_radius - ScaleLength(a320 ? 10 : 8);
     for (int k = 0; k < 3; ++k) {
-        m_tickOuter[k] = ScalePoint(tickOuter, kTickAngles[k]);
-        m_tickInner[k] = ScalePoint(tickInner, kTickAngles[k]);
+        m_tickOuter[k] = DialScalePoint(m_cx, m_cy, tickOuter, kTickAngles[k]);
+        m_tickInner[k] = DialScalePoint(m_cx, m_cy, tickInner, kTickAngles[k]);
     }
 
     const int digitW = m_surface ? m_surface->GetTextWidth(213, "8") : 0;
@@ -190,11 +183,7 @@ void DisplayN1Data::Draw(const N1GaugeData& data)
     if (status == 0) {
         DrawNumber(data, 0);
     } else {
-        TextRecord text;
-        text.x = m_valuePoint.x, text.y = m_valuePoint.y, text.text = status == 1 ? "  XX " : "     ";
-        text.background = DisplayColour::Black, text.textColour = DisplayColour::Amber;
-        text.flags = TextRecord::kCentre | TextRecord::kSize213;
-        s.DrawTextRecord(text);
+        DrawDialAmberText(s, m_valuePoint, status == 1 ? "  XX " : "     ");
     }
     if (!data.eprEngine) {
         s.DrawRect(m_valueBox, thin, status == 0 ? DisplayColour::White : DisplayColour::Amber);
@@ -240,11 +229,7 @@ void DisplayN1Data::DrawA320(const N1GaugeData& data)
 
     if (status != 4) {
         if (status == 1) {
-            TextRecord text;
-            text.x = m_valuePoint.x, text.y = m_valuePoint.y, text.text = "  xx ";
-            text.background = DisplayColour::Black, text.textColour = DisplayColour::Amber;
-            text.flags = TextRecord::kCentre | TextRecord::kSize213;
-            s.DrawTextRecord(text);
+            DrawDialAmberText(s, m_valuePoint, "  xx ");
         } else {
             DrawNumber(data, status);
         }

@@ -43,7 +43,6 @@ public:
     gdi::Point GetLabelPoint(int k) const { return m_labelPoints[k == 2 ? 1 : 0]; }
 
 private:
-    gdi::Point ScalePoint(int r, double angleDeg) const;
     void DrawAvail();
     void DrawNumber(const N1GaugeData& data, int status);
     void DrawCommand(const N1GaugeData& data);

@@ -3,9 +3,6 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/NumberRecord.h"
-#include "cockpit/TextRecord.h"
-
-#include <numbers>
 
 namespace {
 
@@ -42,13 +39,6 @@ void EgtDial::SetA320Style()
     m_showLabels = 1;
 }
 
-gdi::Point EgtDial::ScalePoint(int r, double angleDeg) const
-{
-    gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, r, angleDeg * (std::numbers::pi / 180.0));
-    return {m_cx + offset.x, m_cy + offset.y};
-}
-
 void EgtDial::OnPlaced()
 {
     m_rect = ComputeRect();
@@ -59,21 +49,9 @@ void EgtDial::OnPlaced()
     m_dialParams.centreY = m_cy;
     m_dialParams.radius = m_radius;
     m_dial.SetParameters(m_dialParams);
-
-    m_arcFromPoint = ScalePoint(m_radius, m_arcFrom);
-    m_arcToPoint = ScalePoint(m_radius, m_arcTo);
-    m_redFromPoint = ScalePoint(m_radius, m_redFrom);
-    m_redToPoint = ScalePoint(m_radius, m_redTo);
-    for (int k = 0; k < 3; ++k) {
-        m_tickOuter[k] = ScalePoint(m_radius, m_tickAngles[k]);
-        m_tickInner[k] = ScalePoint(m_radius - m_radius * 10 / 100, m_tickAngles[k]);
-    }
-
-    ToPixel(50.0, 40.0, m_valuePoint);
-    m_valueBox.left = m_valuePoint.x - ScaleLength(30);
-    m_valueBox.right = m_valueBox.left + ScaleLength(70);
-    m_valueBox.top = m_valuePoint.y - ScaleLength(6);
-    m_valueBox.bottom = m_valueBox.top + ScaleLength(40);
+    m_scale.LayOut(
+        *this, m_radius,
+        {m_arcFrom, m_arcTo, m_redFrom, m_redTo, {m_tickAngles[0], m_tickAngles[1], m_tickAngles[2]}});
 
     m_pointerInner = ScaleLength(50);
     m_pointerOuter = ScaleLength(90);
@@ -81,7 +59,7 @@ void EgtDial::OnPlaced()
     m_markOuter = ScaleLength(90);
     m_pointerWidth = m_a320Style ? m_lineWidth : m_thickLineWidth;
     for (int k = 0; k < 2; ++k) {
-        m_labelPoints[k] = ScalePoint(m_radius - ScaleLength(8), m_labelAngles[k]);
+        m_labelPoints[k] = DialScalePoint(m_cx, m_cy, m_radius - ScaleLength(8), m_labelAngles[k]);
     }
     SetDialFrame(6, m_radius, m_cx, m_cy);
 }
@@ -106,16 +84,16 @@ void EgtDial::Draw(const EgtGaugeData& data)
     const unsigned thick = static_cast<unsigned>(m_thickLineWidth);
 
     if (!m_a320Style) {
-        s.DrawArc(m_rect, m_arcFromPoint, m_arcToPoint, thin, GetValueColour(status));
-        s.DrawArc(m_rect, m_redFromPoint, m_redToPoint, thick, DisplayColour::Red);
+        s.DrawArc(m_rect, m_scale.arcFrom, m_scale.arcTo, thin, GetValueColour(status));
+        s.DrawArc(m_rect, m_scale.redFrom, m_scale.redTo, thick, DisplayColour::Red);
         if (m_amberLimit >= 500.0 && m_amberLimit <= 1000.0) {
             DrawMark(m_amberLimit, m_markInner, m_markOuter, thick, DisplayColour::Amber);
         }
     } else {
         if (status == 1) {
-            s.DrawArc(m_rect, m_arcFromPoint, m_arcToPoint, thin, DisplayColour::Amber);
+            s.DrawArc(m_rect, m_scale.arcFrom, m_scale.arcTo, thin, DisplayColour::Amber);
         } else {
-            s.DrawArc(m_rect, m_arcFromPoint, m_arcToPoint, thin, DisplayColour::White);
+            s.DrawArc(m_rect, m_scale.arcFrom, m_scale.arcTo, thin, DisplayColour::White);
             DrawDialArc(m_redTo, m_redFrom, DisplayColour::Red);
         }
         const int inner = m_radius - ScaleLength(2);
@@ -129,8 +107,9 @@ void EgtDial::Draw(const EgtGaugeData& data)
 
     if (m_showTicks) {
         for (int k = 0; k < 3; ++k) {
-            s.DrawLine({m_tickOuter[k].x, m_tickOuter[k].y, m_tickInner[k].x, m_tickInner[k].y}, thick,
-                       k < 2 ? DisplayColour::White : DisplayColour::Red);
+            s.DrawLine({m_scale.tickOuter[k].x, m_scale.tickOuter[k].y, m_scale.tickInner[k].x,
+                        m_scale.tickInner[k].y},
+                       thick, k < 2 ? DisplayColour::White : DisplayColour::Red);
         }
     }
 
@@ -159,22 +138,19 @@ void EgtDial::Draw(const EgtGaugeData& data)
             }
         }
         DrawMark(data.egt, m_pointerInner, m_pointerOuter, static_cast<unsigned>(m_pointerWidth), colour);
-        s.FillRect(m_valueBox, DisplayColour::Black);
+        s.FillRect(m_scale.valueBox, DisplayColour::Black);
     }
 
     if (status == 1) {
-        TextRecord text;
-        text.x = m_valuePoint.x, text.y = m_valuePoint.y, text.text = "  xx ";
-        text.background = DisplayColour::Black, text.textColour = DisplayColour::Amber;
-        text.flags = TextRecord::kCentre | TextRecord::kSize213;
-        s.DrawTextRecord(text);
+        DrawDialAmberText(s, m_scale.valuePoint, "  xx ");
         return;
     }
     if (status != 4) {
         NumberRecord number;
-        number.x = m_valuePoint.x, number.y = m_valuePoint.y, number.value = data.egt, number.status = status;
+        number.x = m_scale.valuePoint.x, number.y = m_scale.valuePoint.y, number.value = data.egt,
+        number.status = status;
         number.flags = NumberRecord::kCentre | NumberRecord::kSize213;
         s.DrawNumberRecord(number);
     }
-    s.DrawRect(m_valueBox, thin, DisplayColour::White);
+    s.DrawRect(m_scale.valueBox, thin, DisplayColour::White);
 }

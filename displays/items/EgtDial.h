@@ -7,6 +7,7 @@
 // ticks and a red marker at the highest EGT reached after a red exceedance.
 #include "cockpit/BaseDisplayItem.h"
 #include "cockpit/Dial.h"
+#include "displays/items/BasicDial.h"
 
 #include <cstdint>
 
@@ -33,14 +34,13 @@ public:
     const Dial& GetDial() const { return m_dial; }
     double GetValueDivisor() const { return m_valueDivisor; }
     int GetRadius() const { return m_radius; }
-    gdi::Rect GetValueBox() const { return m_valueBox; }
-    gdi::Point GetValuePoint() const { return m_valuePoint; }
+    gdi::Rect GetValueBox() const { return m_scale.valueBox; }
+    gdi::Point GetValuePoint() const { return m_scale.valuePoint; }
     gdi::Point GetLabelPoint(int k) const { return m_labelPoints[k == 2 ? 1 : 0]; }
     bool IsOverLimit() const { return m_overLimit != 0; }
     double GetMaxEgt() const { return m_maxEgt; }
 
 private:
-    gdi::Point ScalePoint(int r, double angleDeg) const;
     void DrawMark(double egt, int r1, int r2, unsigned widthClass, gdi::ColorRef colour);
 
     std::uint8_t m_a320Style = 0;
@@ -62,10 +62,7 @@ private:
     int m_cy = 0;
     gdi::Rect m_rect;
     int m_radius = 0;
-    gdi::Point m_arcFromPoint, m_arcToPoint, m_redFromPoint, m_redToPoint;
-    gdi::Point m_tickOuter[3], m_tickInner[3];
-    gdi::Rect m_valueBox;
-    gdi::Point m_valuePoint;
+    DialScaleGeometry m_scale;
     int m_pointerInner = 0;
     int m_pointerOuter = 0;
     int m_markInner = 0;
