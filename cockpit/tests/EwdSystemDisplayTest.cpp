@@ -63,8 +63,9 @@ TEST_F(EwdTest, the_memo_pages_alternate_and_the_a330_section_draws)
     EXPECT_EQ(ewd.GetMemoArea().GetLastColumn(), 0);
     EXPECT_EQ(ewd.GetEngineSection().GetUpdateCount(), 2);
     EXPECT_EQ(ewd.GetA320EngineSection().GetDrawCount(), 0);
-    // The border is cleared two pixels round the unit.
-    EXPECT_EQ(Find(colour::Grey).count, 0);
+    // The border is cleared two pixels round the unit; below the gauges the
+    // flap and slat indication draws its wing outline in grey.
+    EXPECT_EQ(FindColour(dc, colour::Grey, {0, 0, kSize, kSize / 2}).count, 0);
 }
 
 TEST_F(EwdTest, the_frame_counter_wraps_after_sixty)
