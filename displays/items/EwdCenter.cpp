@@ -46,28 +46,26 @@ void EwdCenter::OnPlaced()
     }
 }
 
+void EwdCenter::DrawLabel(gdi::Point at, const char* text, gdi::ColorRef colour, std::uint16_t flags)
+{
+    TextRecord record;
+    record.x = at.x;
+    record.y = at.y;
+    record.text = text;
+    record.background = DisplayColour::Black;
+    record.textColour = colour;
+    record.flags = flags;
+    m_surface->DrawTextRecord(record);
+}
+
 void EwdCenter::DrawName(int anchor, const char* name)
 {
-    TextRecord text;
-    text.x = m_anchor[anchor].x;
-    text.y = m_anchor[anchor].y;
-    text.text = name;
-    text.background = DisplayColour::Black;
-    text.textColour = DisplayColour::White;
-    text.flags = kNameFlags;
-    m_surface->DrawTextRecord(text);
+    DrawLabel(m_anchor[anchor], name, DisplayColour::White, kNameFlags);
 }
 
 void EwdCenter::DrawUnits(int anchor, const char* units)
 {
-    TextRecord text;
-    text.x = m_unitsAnchor[anchor].x;
-    text.y = m_unitsAnchor[anchor].y;
-    text.text = units;
-    text.background = DisplayColour::Black;
-    text.textColour = DisplayColour::Cyan;
-    text.flags = kUnitsFlags;
-    m_surface->DrawTextRecord(text);
+    DrawLabel(m_unitsAnchor[anchor], units, DisplayColour::Cyan, kUnitsFlags);
 }
 
 void EwdCenter::DrawDashes(int anchor)

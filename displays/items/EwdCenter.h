@@ -32,6 +32,7 @@ private:
     static constexpr int kAnchors = 5;
     static constexpr int kDashes = 6;
 
+    void DrawLabel(gdi::Point at, const char* text, gdi::ColorRef colour, std::uint16_t flags);
     void DrawName(int anchor, const char* name);
     void DrawUnits(int anchor, const char* units);
     void DrawDashes(int first);
