@@ -24,6 +24,7 @@ int Trunc(double x)
 DisplayEcam::DisplayEcam()
 {
     std::memset(m_memo, 0, sizeof m_memo);
+    static_assert(kFirstRecord + kRecords * sizeof(EcamLineRecord) == MemoBlock::kSize);
 }
 
 DisplayEcam::~DisplayEcam() = default;
@@ -76,14 +77,14 @@ void DisplayEcam::Initialise(const DisplayInit& area)
     p.originY = top;
     p.surface = area.surface;
     p.height = 30.0 / 8.0;
-    for (int i = 0; i < MemoBlock::kLines; ++i) {
+    for (int i = 0; i < kRecords; ++i) {
         p.y = firstY + i * (d + 0.5 * s);
         DisplayEcamLine& leftLine = m_lines[i];
         leftLine.SetLength(24);
         p.width = 65.0 - s;
         p.x = 0.0;
         leftLine.SetPlacement(p);
-        DisplayEcamLine& rightLine = m_lines[MemoBlock::kLines + i];
+        DisplayEcamLine& rightLine = m_lines[kRecords + i];
         rightLine.SetLength(12);
         p.width = 35.0;
         p.x = 65.0 + 3.0 * s;
@@ -115,24 +116,27 @@ void DisplayEcam::SetMemo(int column, const MemoBlock* block)
         return;
     }
     std::memcpy(&m_memo[column], block, sizeof(MemoBlock));
+    for (int i = 0; i < kRecords; ++i) {
+        std::memcpy(&m_records[column][i], m_memo[column].bytes + kFirstRecord + i * sizeof(EcamLineRecord),
+                    sizeof(EcamLineRecord));
+    }
     m_lastColumn = column;
     Draw();
 }
 
 void DisplayEcam::DrawColumn(int column)
 {
-    const MemoBlock& block = m_memo[column];
     int shown = 0;
-    for (int i = 0; i < MemoBlock::kLines; ++i) {
-        if (block.lines[i].text[0] != 0) {
-            m_shownLines[column][shown++] = &block.lines[i];
+    for (const EcamLineRecord& record : m_records[column]) {
+        if (record.text[0] != 0) {
+            m_shownLines[column][shown++] = &record;
         }
     }
-    for (int i = shown; i < MemoBlock::kLines; ++i) {
+    for (int i = shown; i < kRecords; ++i) {
         m_shownLines[column][i] = nullptr;
     }
     for (int i = 0; i < shown && i < kShownLines; ++i) {
-        m_lines[column * MemoBlock::kLines + i].DrawLine(*m_shownLines[column][i]);
+        m_lines[column * kRecords + i].DrawLine(*m_shownLines[column][i]);
     }
 }
 
@@ -141,8 +145,9 @@ void DisplayEcam::Draw()
     if (!m_laidOut || m_surface == nullptr) {
         return;
     }
-    const MemoBlock& first = m_memo[0];
-    m_separator[1].y2 = (first.overflow || first.sts) ? m_arrowTop : m_bottom;
+    const bool overflow = m_memo[0].bytes[kOverflowByte] != 0;
+    const bool sts = m_memo[0].bytes[kStsByte] != 0;
+    m_separator[1].y2 = (overflow || sts) ? m_arrowTop : m_bottom;
     const unsigned pen = static_cast<unsigned>(m_pen);
     m_surface->DrawLine(m_separator[0], pen, DisplayColour::White);
     m_surface->DrawLine(m_separator[1], pen, DisplayColour::White);
@@ -152,11 +157,11 @@ void DisplayEcam::Draw()
     DrawColumn(0);
     DrawColumn(1);
     m_surface->FillRect(m_gap, DisplayColour::Black);
-    if (first.overflow) {
+    if (overflow) {
         m_arrow.SetDirection(3);
         m_arrow.Draw(DisplayColour::Green);
         m_surface->DrawLine(m_stem, pen, DisplayColour::Green);
-    } else if (first.sts) {
+    } else if (sts) {
         TextRecord text;
         text.x = m_stsPoint.x;
         text.y = m_stsPoint.y;

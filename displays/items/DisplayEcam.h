@@ -15,25 +15,24 @@ namespace gdi {
 class DeviceContext;
 }
 
-// One column of the memo area: a header and eight ECAM line records; a
-// record whose first byte is 0 is empty.
+// One column of the memo area: a header and eight ECAM line records.
 struct MemoBlock
 {
     static constexpr int kSize = 268;
-    static constexpr int kLines = 8;
-
-    std::uint8_t reserved_0[8];
-    std::uint8_t overflow; // more lines than shown; read in column 0's block only
-    std::uint8_t sts;      // the STS reminder; read in column 0's block only
-    std::uint8_t reserved_10[2];
-    EcamLineRecord lines[kLines];
+    unsigned char bytes[kSize];
 };
-static_assert(sizeof(MemoBlock) == MemoBlock::kSize, "a memo block is 268 bytes");
 
 class DisplayEcam : public BaseDisplayHead
 {
 public:
     static constexpr int kShownLines = 7;
+    // The memo block's layout: bytes 8 (overflow: more lines than shown) and
+    // 9 (the STS reminder), read in column 0's block only, and eight ECAM line
+    // records from byte 12; a record whose first byte is 0 is empty.
+    static constexpr int kOverflowByte = 8;
+    static constexpr int kStsByte = 9;
+    static constexpr int kFirstRecord = 12;
+    static constexpr int kRecords = 8;
 
     DisplayEcam();
     ~DisplayEcam();
@@ -70,14 +69,15 @@ private:
     std::uint8_t m_laidOut = 0;
     GenericSimSharedMemory* m_record = nullptr;
     MemoBlock m_memo[2];
+    EcamLineRecord m_records[2][kRecords]; // the records of each block
     int m_pen = 1;
     int m_arrowTop = 0;
     double m_unitHeight = 0.0;
     double m_unitWidth = 0.0;
     double m_splitFraction = 0.65;
-    const EcamLineRecord* m_shownLines[2][MemoBlock::kLines] = {};
+    const EcamLineRecord* m_shownLines[2][kRecords] = {};
     DisplayLine m_separator[3];
-    DisplayEcamLine m_lines[2 * MemoBlock::kLines]; // 0..7 left column, 8..15 right column
+    DisplayEcamLine m_lines[2 * kRecords]; // 0..7 left column, 8..15 right column
     gdi::Rect m_gap;
     SystemTriangle m_arrow;
     DisplayLine m_stem;

@@ -26,16 +26,20 @@ protected:
         init.bottom = kSize;
         init.surface = &surface;
         memo.Initialise(init);
-        std::memset(static_cast<void*>(blocks), 0, sizeof blocks);
+        std::memset(blocks, 0, sizeof blocks);
         Clear();
     }
     double Scale() const override { return kScale; }
     void Clear() { surface.FillRect({0, 0, kSize, kSize}, colour::Black); }
     static void SetLine(MemoBlock& block, int i, const char* text, int type)
     {
-        BoundedCopy(block.lines[i].text, text, EcamLineRecord::kTextSize);
-        block.lines[i].type = type;
+        EcamLineRecord line;
+        BoundedCopy(line.text, text, EcamLineRecord::kTextSize);
+        line.type = type;
+        std::memcpy(block.bytes + DisplayEcam::kFirstRecord + i * sizeof line, &line, sizeof line);
     }
+    static void SetOverflow(MemoBlock& block, bool on) { block.bytes[DisplayEcam::kOverflowByte] = on; }
+    static void SetSts(MemoBlock& block, bool on) { block.bytes[DisplayEcam::kStsByte] = on; }
     int InLine(int line, gdi::ColorRef c) const
     {
         return FindColour(dc, c, memo.GetLine(line).GetLineRect()).count;
@@ -165,14 +169,14 @@ TEST_F(MemoArea, the_overflow_arrow_wins_over_sts)
     const gdi::Point sts = memo.GetStsPoint();
     const gdi::Rect stsArea = {sts.x - 20, sts.y - 4, sts.x + 20, kSize};
 
-    blocks[0].sts = 1;
+    SetSts(blocks[0], 1);
     memo.SetMemo(0, &blocks[0]);
     EXPECT_EQ(FindColour(dc, colour::Green, arrowArea).count, 0);
     EXPECT_GT(FindColour(dc, colour::White, {sts.x - 20, sts.y, sts.x + 20, kSize}).count, 20);
     // The split line stops at the arrow's top.
     EXPECT_EQ(dc.GetPixel(memo.GetStem().x1, memo.GetArrowTop() - 2), colour::White);
 
-    blocks[0].overflow = 1;
+    SetOverflow(blocks[0], 1);
     Clear();
     memo.SetMemo(0, &blocks[0]);
     const PixelBox arrow = FindColour(dc, colour::Green, arrowArea);
@@ -184,10 +188,10 @@ TEST_F(MemoArea, the_overflow_arrow_wins_over_sts)
     EXPECT_EQ(FindColour(dc, colour::White, stsArea).count, 0);
 
     // Block 1's bytes are not read.
-    blocks[0].overflow = 0;
-    blocks[0].sts = 0;
-    blocks[1].overflow = 1;
-    blocks[1].sts = 1;
+    SetOverflow(blocks[0], 0);
+    SetSts(blocks[0], 0);
+    SetOverflow(blocks[1], 1);
+    SetSts(blocks[1], 1);
     Clear();
     memo.SetMemo(0, &blocks[0]);
     memo.SetMemo(1, &blocks[1]);
@@ -197,7 +201,7 @@ TEST_F(MemoArea, the_overflow_arrow_wins_over_sts)
 
 TEST_F(MemoArea, records_without_terminators_are_drawn_bounded)
 {
-    std::memset(static_cast<void*>(&blocks[0]), 0x41, sizeof blocks[0]);
+    std::memset(&blocks[0], 0x41, sizeof blocks[0]);
     memo.SetMemo(0, &blocks[0]);
     EXPECT_GT(CountNotBlack(), 0);
 }
@@ -206,7 +210,7 @@ TEST(MemoAreaUnplaced, nothing_is_drawn_before_initialise)
 {
     DisplayEcam memo;
     MemoBlock block{};
-    block.overflow = 1;
+    block.bytes[DisplayEcam::kOverflowByte] = 1;
     memo.SetMemo(0, &block); // no surface, no layout: nothing happens
     EXPECT_EQ(memo.GetLastColumn(), 0);
 }
