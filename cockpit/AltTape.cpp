@@ -74,7 +74,7 @@ void AltTape::OnPlaced()
     drum.surface = m_surface;
     m_tensDrum->SetPlacement(drum);
     m_drumRect = m_tensDrum->ComputeRect();
-    m_tensDrum->Setup(ScrollTapeScale{80.0, 20.0});
+    m_tensDrum->Setup(ScrollTapeSetup{80.0, 20.0});
 
     const int centre = m_offsetY + m_pixelHeight / 2;
     m_window = {m_offsetX, centre - ScaleLength(10), m_offsetX + m_pixelWidth, centre + ScaleLength(10)};
@@ -109,6 +109,8 @@ bool AltTape::LoadDigitBitmaps(int bitmapId)
     const int c = ScaleLength(23);
     const int m = m_window.top + (m_window.bottom - m_window.top) / 2;
     const int placeValues[3] = {10000, 1000, 100};
+    m_drumParameters = {m_digitParameters[0], m_digitParameters[1], m_pixelsPerDigit,
+                        static_cast<std::uint8_t>(m_digitFlag), m_digitParameters[2]};
     const gdi::DeviceContext* reference = m_surface != nullptr ? m_surface->GetDC() : nullptr;
     bool loaded = true;
     for (int i = 0; i < 3; ++i) {
@@ -123,11 +125,7 @@ bool AltTape::LoadDigitBitmaps(int bitmapId)
         layout.bottom = m_window.bottom;
         layout.scale = s;
         layout.digitStep = placeValues[i];
-        layout.firstParameter = m_digitParameters[0];
-        layout.secondParameter = m_digitParameters[1];
-        layout.pixelsPerUnit = m_pixelsPerDigit;
-        layout.vertical = static_cast<std::uint8_t>(m_digitFlag);
-        layout.rollSpan = m_digitParameters[2];
+        layout.parameters = &m_drumParameters;
         digit.SetLayout(layout, m_originX, m_originY);
     }
     m_digitHalfHeight = b / 2;

@@ -61,6 +61,7 @@ private:
     double m_digitParameters[5] = {};
     int m_pixelsPerDigit = 0;
     int m_digitFlag = 0;
+    AltDigitParameters m_drumParameters;
 
     gdi::Rect m_window; // item coordinates, without the unit origin
     gdi::Rect m_drumBackground;

@@ -54,7 +54,7 @@ class NoScrollTape final : public ScrollTapeItem
 {
 public:
     NoScrollTape() : ScrollTapeItem("--", "--") {}
-    void Setup(const ScrollTapeScale&) override {}
+    void Setup(const ScrollTapeSetup&) override {}
     void Draw(double) override {}
 };
 

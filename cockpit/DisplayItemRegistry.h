@@ -59,7 +59,20 @@ public:
     virtual void Update(const PfdOutputBlock* block) = 0;
 };
 
-// The altitude window's digit drums: where one digit's window lies.
+// The drum parameters the altitude tape chooses by scale; the surface's drum
+// blit gives them their meaning.
+struct AltDigitParameters
+{
+    double first = 0.0;
+    double second = 0.0;
+    std::int32_t pixelsPerUnit = 0;
+    std::uint8_t vertical = 0;
+    double rollSpan = 0.0;
+};
+
+// Where the altitude tape puts a digit: its box in pixels (the window is
+// centred on it), the scale, the value of one digit step and the drum
+// parameters.
 struct AltDigitLayout
 {
     int left = 0;
@@ -67,15 +80,8 @@ struct AltDigitLayout
     int right = 0;
     int bottom = 0;
     double scale = 0.0;
-    double digitStep = 0.0; // the value of one step of this digit: 100, 1000 or 10000
-    // The surface's drum blit: the strip offset A and window B in digits, the
-    // strip's pixels per digit, its orientation and the roll span in the unit
-    // of the digit step's last 100 (20 ft of each hundred).
-    double firstParameter = 0.0;
-    double secondParameter = 0.0;
-    int pixelsPerUnit = 0;
-    std::uint8_t vertical = 0;
-    double rollSpan = 0.0;
+    double digitStep = 0.0;
+    const AltDigitParameters* parameters = nullptr; // not owned; copied
 };
 
 // One rolling digit of the altitude window, over a digit strip of its own.
@@ -93,17 +99,17 @@ public:
 };
 
 // The 20-ft drum's scale: span and step in feet.
-struct ScrollTapeScale
+struct ScrollTapeSetup
 {
-    double span = 0.0;
-    double step = 0.0;
+    double span = 0.0; // value units over the item height
+    double step = 0.0; // value of one row
 };
 
 class ScrollTapeItem : public BaseDisplayItem
 {
 public:
     using BaseDisplayItem::BaseDisplayItem;
-    virtual void Setup(const ScrollTapeScale& scale) = 0;
+    virtual void Setup(const ScrollTapeSetup& setup) = 0;
     virtual void Draw(double altitudeFeet) = 0;
 
 private:

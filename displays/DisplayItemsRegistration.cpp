@@ -41,8 +41,12 @@
 #include "displays/ecam/Elex.h"
 #include "displays/ecam/ElexAc.h"
 #include "displays/ecam/ElexDc.h"
+#include "displays/items/AltDigit.h"
 #include "displays/items/DisplayEcam.h"
 #include "displays/items/EngineDisplay.h"
+#include "displays/items/Fma.h"
+#include "displays/items/HdgTape.h"
+#include "displays/items/ScrollTape.h"
 #include "displays/items/SdText.h"
 #include "displays/items/StandardSd.h"
 
@@ -137,6 +141,10 @@ std::unique_ptr<SdPage> MakeSdPage(SdPageId page)
 void RegisterDisplayItems()
 {
     DisplayItemMakers makers;
+    makers.fma = DisplayItems::MakerOf<FmaItem, Fma>;
+    makers.headingTape = DisplayItems::MakerOf<HeadingTapeItem, HdgTape>;
+    makers.altitudeDigit = DisplayItems::MakerOf<AltitudeDigit, AltDigit>;
+    makers.scrollTape = DisplayItems::MakerOf<ScrollTapeItem, ScrollTape>;
     makers.stationData = DisplayItems::MakerOf<StationDataItem, StationData>;
     makers.tru = DisplayItems::MakerOf<BaseDisplayItem, DisplayTru>;
     makers.a320VerticalSpeed = DisplayItems::MakerOf<VerticalSpeedItem, A320Vs>;

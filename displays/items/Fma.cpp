@@ -21,7 +21,7 @@ static_assert(offsetof(FmaBlock, spare) + 1 == Fma::kReadSize);
 
 } // namespace
 
-Fma::Fma() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
+Fma::Fma() : FmaItem(kSourceRevision, kHeaderRevision) {}
 
 Fma::~Fma() = default;
 

@@ -5,12 +5,12 @@
 // lateral columns and the message line. Every text, colour and box comes
 // from the side's FMA block, which the autoflight writes; the item holds no
 // logic of its own.
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "core/record/FmaBlock.h"
 
 #include <cstdint>
 
-class Fma : public BaseDisplayItem
+class Fma final : public FmaItem
 {
 public:
     // Attribute bits of cells, wide cells and the message.
@@ -34,13 +34,13 @@ public:
     static constexpr std::size_t kReadSize = 332;
 
     Fma();
-    ~Fma();
+    ~Fma() override;
 
     void OnPlaced() override;
 
     // One frame from the side's block.
     void Update(const FmaBlock& block);
-    void Update(const FmaBlock* block)
+    void Update(const FmaBlock* block) override
     {
         if (block) {
             Update(*block);

@@ -47,7 +47,7 @@ void PfdCrs::Draw(int x)
                         DisplayColour::Magenta);
 }
 
-HdgTape::HdgTape() : Tape(kSourceRevision, kHeaderRevision) {}
+HdgTape::HdgTape() : HeadingTapeItem(kSourceRevision, kHeaderRevision) {}
 
 HdgTape::~HdgTape() = default;
 

@@ -6,6 +6,7 @@
 // heading or ILS course outside the 50 degrees shown appears as three digits
 // at the end of the tape.
 #include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/Tape.h"
 
 struct PfdOutputBlock;
@@ -30,7 +31,7 @@ private:
     int m_halfWidth = 0;
 };
 
-class HdgTape : public Tape
+class HdgTape final : public HeadingTapeItem
 {
 public:
     // ValueToX for a value left or right of the tape.
@@ -38,13 +39,13 @@ public:
     static constexpr int kRightOfTape = -2;
 
     HdgTape();
-    ~HdgTape();
+    ~HdgTape() override;
 
     void OnPlaced() override;
     void DrawLabel(int x, int y, double value) override;
 
     void Update(const PfdOutputBlock& block);
-    void Update(const PfdOutputBlock* block)
+    void Update(const PfdOutputBlock* block) override
     {
         if (block) {
             Update(*block);

@@ -2,15 +2,9 @@
 // The scale of the altitude window's 20-ft drum: where the rows of the last
 // two digits lie for an altitude, and their values. The rows are computed,
 // not drawn: the altitude tape's tens strip shows those digits.
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 
-struct ScrollTapeSetup
-{
-    double span = 0.0; // value units over the item height
-    double step = 0.0; // value of one row
-};
-
-class ScrollTape : public BaseDisplayItem
+class ScrollTape final : public ScrollTapeItem
 {
 public:
     static constexpr int kMaxRows = 16;
@@ -26,8 +20,8 @@ public:
     ScrollTape();
     ~ScrollTape();
 
-    void Setup(const ScrollTapeSetup& setup);
-    void Draw(double value);
+    void Setup(const ScrollTapeSetup& setup) override;
+    void Draw(double value) override;
 
     double GetFirstRowOffset() const { return m_firstRowOffset; }
     double GetValuePerPixel() const { return m_valuePerPixel; }
