@@ -31,7 +31,7 @@ private:
     int m_halfWidth = 0;
 };
 
-class HdgTape final : public HeadingTapeItem
+class HdgTape : public HeadingTapeItem
 {
 public:
     // ValueToX for a value left or right of the tape.

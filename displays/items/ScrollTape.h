@@ -31,8 +31,6 @@ public:
     const Row& GetRow(int i) const { return m_rows[i]; }
 
 private:
-    using BaseDisplayItem::Draw;
-
     double m_span = 0.0;
     double m_step = 0.0;
     double m_firstRowOffset = 0.0;
