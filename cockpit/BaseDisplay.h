@@ -7,8 +7,10 @@
 // no caller ever creates a drawing object and a frame creates none.
 //
 // Surface set-up in BaseDisplay.cpp, lines, shapes, arcs and strips in
-// BaseDisplayPrimitives.cpp, texts and numbers in BaseDisplayText.cpp.
+// BaseDisplayPrimitives.cpp, lines through dials in BaseDisplayDial.cpp,
+// texts and numbers in BaseDisplayText.cpp.
 // Main window thread only.
+#include "cockpit/Dial.h"
 #include "cockpit/DisplayLine.h"
 #include "cockpit/NumberRecord.h"
 #include "cockpit/StripBitmap.h"
@@ -85,6 +87,20 @@ public:
                  gdi::ColorRef colour);
     void DrawDashedArc(const gdi::Rect& rect, gdi::Point start, gdi::Point end, int unused,
                        gdi::ColorRef colour);
+
+    // Lines through a dial: from the pointer's start, or between two radii,
+    // to the dial's point of the pointer's value. An unusable dial draws
+    // nothing. The mark is green while the value is within the dial's range.
+    void DrawDialMark(const DialPointer& pointer, const Dial& dial);
+    void DrawDialMark(double value, const Dial& dial);
+    void DrawDialRadial(const DialPointer& pointer, const Dial& dial, gdi::ColorRef colour);
+    void DrawDialTick(const DialPointer& pointer, const Dial& dial, int r1, int r2, unsigned widthClass,
+                      gdi::ColorRef colour);
+    void DrawDialTickColour(const DialPointer& pointer, const Dial& dial, int r, unsigned widthClass,
+                            gdi::ColorRef colour);
+    void DrawDialTickGreen(const DialPointer& pointer, const Dial& dial, int r, unsigned widthClass);
+    static void GetDialTickPoints(const DialPointer& pointer, const Dial& dial, int r1, int r2,
+                                  gdi::Point& p1, gdi::Point& p2);
 
     // Helpers. PolarPoint gives the offset (r sin a, r cos a), truncated.
     static void PolarPoint(gdi::Point& offset, int radius, double angleRad);
