@@ -54,17 +54,6 @@ protected:
     {
         return (a.right - a.left) * (a.bottom - a.top) - CountIn(colour::Black, a);
     }
-    // Pixels of an area where the item's picture and the expected one differ.
-    int DifferencesIn(const gdi::Rect& area) const
-    {
-        int n = 0;
-        for (int y = area.top; y < area.bottom; ++y) {
-            for (int x = area.left; x < area.right; ++x) {
-                n += dc.GetPixel(x, y) != expected.dc.GetPixel(x, y);
-            }
-        }
-        return n;
-    }
 };
 
 TEST_F(HydSysLineTest, the_column_is_laid_out_from_the_item_rectangle)
