@@ -3,8 +3,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "core/TextFunctions.h"
-
-#include <cmath>
+#include "displays/items/DesignSquare.h"
 
 namespace {
 
@@ -12,11 +11,6 @@ const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1104 ElexBus.
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1104 ElexBus.h $Revision: 1.1 $";
 
 constexpr int kFont = 213;
-
-int PercentPixels(double percent, double scale)
-{
-    return static_cast<int>(std::trunc(percent / 100.0 * 800.0 * scale));
-}
 
 } // namespace
 
@@ -54,8 +48,8 @@ void ElexBus::GetRightCentre(gdi::Point& point)
 
 void ElexBus::SetPlacementPercent(const BusPlacementPercent& p)
 {
-    m_x = p.originX + PercentPixels(p.x, p.scale);
-    m_y = p.originY + PercentPixels(p.y, p.scale);
+    m_x = p.originX + DesignPercentToPixels(p.x, p.scale);
+    m_y = p.originY + DesignPercentToPixels(p.y, p.scale);
     m_surface = p.surface;
     // Centred on the new name, read no further than the name's field.
     BoundedCopy(m_name, p.name, kNameSize);

@@ -2,19 +2,14 @@
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "displays/items/DesignSquare.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1103 SystemLine.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1103 SystemLine.h $Revision: 1.1 $";
-
-int PercentPixels(double percent, double scale)
-{
-    return static_cast<int>(std::trunc(percent / 100.0 * 800.0 * scale));
-}
 
 } // namespace
 
@@ -64,10 +59,10 @@ void SystemLine::SetGeometryOffset(const LineGeometryOffset& g)
 
 void SystemLine::SetGeometryPercent(const LineGeometryPercent& g)
 {
-    m_x1 = g.originX + PercentPixels(g.x1, g.scale);
-    m_y1 = g.originY + PercentPixels(g.y1, g.scale);
-    m_x2 = g.originX + PercentPixels(g.x2, g.scale);
-    m_y2 = g.originY + PercentPixels(g.y2, g.scale);
+    m_x1 = g.originX + DesignPercentToPixels(g.x1, g.scale);
+    m_y1 = g.originY + DesignPercentToPixels(g.y1, g.scale);
+    m_x2 = g.originX + DesignPercentToPixels(g.x2, g.scale);
+    m_y2 = g.originY + DesignPercentToPixels(g.y2, g.scale);
     m_vertical = g.vertical;
     Straighten(g.surface, g.scale);
 }
