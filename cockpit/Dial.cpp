@@ -1,5 +1,6 @@
 #include "cockpit/Dial.h"
 
+#include "cockpit/BaseDisplay.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 
@@ -53,4 +54,11 @@ void Dial::ValueToPointAtRadius(double value, gdi::Point& out, int r) const
     const double p = (f * 360.0 + m_params.startAngle) * (std::numbers::pi / 180.0);
     out.x = m_params.centreX + static_cast<int>(std::trunc(std::sin(p) * r));
     out.y = m_params.centreY - static_cast<int>(std::trunc(std::cos(p) * r));
+}
+
+gdi::Point DialScalePoint(int centreX, int centreY, int radius, double angleDeg)
+{
+    gdi::Point offset;
+    BaseDisplay::PolarPoint(offset, radius, angleDeg * (std::numbers::pi / 180.0));
+    return {centreX + offset.x, centreY + offset.y};
 }

@@ -27,6 +27,11 @@ struct DialPointer
     double value = 0.0;
 };
 
+// The point at radius r and scale angle a from a centre: scale angles are
+// degrees from straight down, counterclockwise on the screen, as the arcs,
+// ticks and labels of the dials are placed.
+gdi::Point DialScalePoint(int centreX, int centreY, int radius, double angleDeg);
+
 class Dial
 {
 public:

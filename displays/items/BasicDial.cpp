@@ -6,8 +6,6 @@
 #include "cockpit/TextRecord.h"
 #include "core/Limiters.h"
 
-#include <numbers>
-
 namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1138 BasicDial.cpp $Revision: 1.1 $";
@@ -29,11 +27,32 @@ void BasicDial::SetParameters(const BasicDialParams& params)
     m_params.valueDivisor = extent != 0.0 ? 360.0 / extent : 1.0;
 }
 
-gdi::Point BasicDial::ScalePoint(int r, double angleDeg) const
+void DialScaleGeometry::LayOut(const BaseDisplayItem& item, int radius, const Angles& angles)
 {
-    gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, r, angleDeg * (std::numbers::pi / 180.0));
-    return {m_centreX + offset.x, m_centreY + offset.y};
+    const int cx = item.GetCentreX();
+    const int cy = item.GetCentreY();
+    arcFrom = DialScalePoint(cx, cy, radius, angles.arcFrom);
+    arcTo = DialScalePoint(cx, cy, radius, angles.arcTo);
+    redFrom = DialScalePoint(cx, cy, radius, angles.redFrom);
+    redTo = DialScalePoint(cx, cy, radius, angles.redTo);
+    for (int k = 0; k < 3; ++k) {
+        tickOuter[k] = DialScalePoint(cx, cy, radius, angles.ticks[k]);
+        tickInner[k] = DialScalePoint(cx, cy, radius - radius * 10 / 100, angles.ticks[k]);
+    }
+    item.ToPixel(50.0, 40.0, valuePoint);
+    valueBox.left = valuePoint.x - item.ScaleLength(30);
+    valueBox.right = valueBox.left + item.ScaleLength(70);
+    valueBox.top = valuePoint.y - item.ScaleLength(6);
+    valueBox.bottom = valueBox.top + item.ScaleLength(40);
+}
+
+void DrawDialAmberText(BaseDisplay& surface, gdi::Point at, const char* text)
+{
+    TextRecord record;
+    record.x = at.x, record.y = at.y, record.text = text;
+    record.background = DisplayColour::Black, record.textColour = DisplayColour::Amber;
+    record.flags = TextRecord::kCentre | TextRecord::kSize213;
+    surface.DrawTextRecord(record);
 }
 
 void BasicDial::OnPlaced()
@@ -45,29 +64,17 @@ void BasicDial::OnPlaced()
     m_params.radius = radius;
     m_dial.SetParameters(m_params.GetDialParams());
 
-    m_arcFromPoint = ScalePoint(radius, m_params.arcFrom);
-    m_arcToPoint = ScalePoint(radius, m_params.arcTo);
-    m_redFromPoint = ScalePoint(radius, m_params.redFrom);
-    m_redToPoint = ScalePoint(radius, m_params.redTo);
-    const double ticks[3] = {m_params.tick1Angle, m_params.tick2Angle, m_params.tick3Angle};
-    for (int k = 0; k < 3; ++k) {
-        m_tickOuter[k] = ScalePoint(radius, ticks[k]);
-        m_tickInner[k] = ScalePoint(radius - radius * 10 / 100, ticks[k]);
-    }
-
-    ToPixel(50.0, 40.0, m_valuePointBoxed);
+    const BasicDialParams& p = m_params;
+    m_scale.LayOut(*this, radius,
+                   {p.arcFrom, p.arcTo, p.redFrom, p.redTo, {p.tick1Angle, p.tick2Angle, p.tick3Angle}});
     ToPixel(50.0, 60.0, m_valuePoint);
-    m_valueBox.left = m_valuePointBoxed.x - ScaleLength(30);
-    m_valueBox.right = m_valueBox.left + ScaleLength(70);
-    m_valueBox.top = m_valuePointBoxed.y - ScaleLength(6);
-    m_valueBox.bottom = m_valueBox.top + ScaleLength(40);
 
     m_pointerInner = ScaleLength(50);
     m_pointerOuter = ScaleLength(90);
     m_maxMarkInner = ScaleLength(70);
     m_maxMarkOuter = ScaleLength(90);
-    m_labelPoints[0] = ScalePoint(radius - ScaleLength(12), m_params.label1Angle);
-    m_labelPoints[1] = ScalePoint(radius - ScaleLength(12), m_params.label2Angle);
+    m_labelPoints[0] = DialScalePoint(m_centreX, m_centreY, radius - ScaleLength(12), p.label1Angle);
+    m_labelPoints[1] = DialScalePoint(m_centreX, m_centreY, radius - ScaleLength(12), p.label2Angle);
 
     SetDialFrame(6, radius, m_centreX, m_centreY);
 }
@@ -96,31 +103,26 @@ void BasicDial::DrawGauge(const DialGaugeReading& reading, gdi::ColorRef colour,
     const gdi::Rect rect = GetRect();
 
     // Scale arc and red sector.
+    s.DrawArc(rect, m_scale.arcTo, m_scale.arcFrom, thin, colour);
     if (basicArc) {
-        s.DrawArc(rect, m_arcToPoint, m_arcFromPoint, thin, colour);
         if (p.showRedArc) {
-            s.DrawArc(rect, m_redFromPoint, m_redToPoint, thick, DisplayColour::Red);
+            s.DrawArc(rect, m_scale.redFrom, m_scale.redTo, thick, DisplayColour::Red);
         }
     } else {
-        s.DrawArc(rect, m_arcToPoint, m_arcFromPoint, thin, colour);
         if (status != 1 && p.redFrom * p.redTo > 1.0) {
             DrawDialArc(p.redTo, p.redFrom, DisplayColour::Red);
         }
     }
 
     if (p.showValueBox && status != 1) {
-        s.FillRect(m_valueBox, DisplayColour::Black);
+        s.FillRect(m_scale.valueBox, DisplayColour::Black);
     }
 
     if (status != 4) {
-        const gdi::Point at = p.showValueBox ? m_valuePointBoxed : m_valuePoint;
+        const gdi::Point at = p.showValueBox ? m_scale.valuePoint : m_valuePoint;
         if (status == 1) {
             if (p.showInvalidText) {
-                TextRecord text;
-                text.x = at.x, text.y = at.y, text.text = "  xx ";
-                text.background = DisplayColour::Black, text.textColour = DisplayColour::Amber;
-                text.flags = TextRecord::kCentre | TextRecord::kSize213;
-                s.DrawTextRecord(text);
+                DrawDialAmberText(s, at, "  xx ");
             }
         } else {
             NumberRecord number;
@@ -146,8 +148,8 @@ void BasicDial::DrawGauge(const DialGaugeReading& reading, gdi::ColorRef colour,
 
     if (p.showTicks) {
         for (int k = 0; k < 3; ++k) {
-            s.DrawLine({m_tickOuter[k].x, m_tickOuter[k].y, m_tickInner[k].x, m_tickInner[k].y}, thick,
-                       colour);
+            const gdi::Point a = m_scale.tickOuter[k], b = m_scale.tickInner[k];
+            s.DrawLine({a.x, a.y, b.x, b.y}, thick, colour);
         }
     }
 

@@ -57,6 +57,31 @@ struct BasicDialParams
     }
 };
 
+// The scale of a dial laid out in its item: arc ends and red-sector ends on
+// the rim, three ticks from the rim to nine tenths of it, the value point at
+// (50 %, 40 %) of the item box and the value box around it. Angles are scale
+// angles (DialScalePoint).
+struct DialScaleGeometry
+{
+    struct Angles
+    {
+        double arcFrom, arcTo, redFrom, redTo;
+        double ticks[3];
+    };
+
+    void LayOut(const BaseDisplayItem& item, int radius, const Angles& angles);
+
+    gdi::Point arcFrom, arcTo, redFrom, redTo;
+    gdi::Point tickOuter[3], tickInner[3];
+    gdi::Point valuePoint;
+    gdi::Rect valueBox;
+};
+
+class BaseDisplay;
+
+// A dial's amber text ("  xx " and the like) centred on a point in size 213.
+void DrawDialAmberText(BaseDisplay& surface, gdi::Point at, const char* text);
+
 class BasicDial : public BaseDisplayItem
 {
 public:
@@ -74,22 +99,17 @@ public:
 
     const BasicDialParams& GetParameters() const { return m_params; }
     const Dial& GetDial() const { return m_dial; }
-    const gdi::Rect& GetValueBox() const { return m_valueBox; }
-    gdi::Point GetValuePoint(bool boxed) const { return boxed ? m_valuePointBoxed : m_valuePoint; }
+    const gdi::Rect& GetValueBox() const { return m_scale.valueBox; }
+    gdi::Point GetValuePoint(bool boxed) const { return boxed ? m_scale.valuePoint : m_valuePoint; }
     gdi::Point GetLabelPoint(int k) const { return m_labelPoints[k == 2 ? 1 : 0]; }
 
 private:
     void DrawGauge(const DialGaugeReading& reading, gdi::ColorRef colour, bool basicArc);
-    gdi::Point ScalePoint(int r, double angleDeg) const;
-
     BasicDialParams m_params;
     Dial m_dial;
     DialGaugeReading m_reading;
-    gdi::Point m_arcFromPoint, m_arcToPoint, m_redFromPoint, m_redToPoint;
-    gdi::Point m_tickOuter[3], m_tickInner[3];
-    gdi::Point m_valuePointBoxed; // 50 %, 40 %
-    gdi::Point m_valuePoint;      // 50 %, 60 %
-    gdi::Rect m_valueBox;
+    DialScaleGeometry m_scale;
+    gdi::Point m_valuePoint; // 50 %, 60 %
     int m_pointerInner = 0;
     int m_pointerOuter = 0;
     int m_maxMarkInner = 0;
