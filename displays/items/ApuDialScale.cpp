@@ -4,13 +4,9 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/NumberRecord.h"
 
-#include <numbers>
-
 gdi::Point ApuDialScale::At(gdi::Point centre, int r, double angleDeg)
 {
-    gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, r, angleDeg * (std::numbers::pi / 180.0));
-    return {centre.x + offset.x, centre.y + offset.y};
+    return DialScalePoint(centre.x, centre.y, r, angleDeg);
 }
 
 void ApuDialScale::SetDial(Dial& dial, gdi::Point centre, int radius, double max, double min,
