@@ -45,6 +45,17 @@ protected:
 
     // Pixels where the item's picture and the expected one differ.
     int Differences() const { return CountDifferences(dc, expected.dc, kSize, kSize); }
+    // The same within an area of the pictures.
+    int DifferencesIn(const gdi::Rect& area) const
+    {
+        int n = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                n += dc.GetPixel(x, y) != expected.dc.GetPixel(x, y);
+            }
+        }
+        return n;
+    }
     gdi::ColorRef Pixel(int x, int y) const { return dc.GetPixel(x, y); }
     PixelBox FindIn(gdi::ColorRef colour, const gdi::Rect& area) const
     {
