@@ -170,6 +170,11 @@ void Clear()
     registered = DisplayItemMakers{};
 }
 
+const DisplayItemMakers& Registered()
+{
+    return registered;
+}
+
 bool AnyRegistered()
 {
     const DisplayItemMakers& m = registered;

@@ -336,6 +336,7 @@ void Register(const DisplayItemMakers& makers);
 // Back to nothing registered.
 void Clear();
 bool AnyRegistered();
+const DisplayItemMakers& Registered();
 
 std::unique_ptr<FmaItem> MakeFma();
 std::unique_ptr<HeadingTapeItem> MakeHeadingTape();

@@ -1,6 +1,7 @@
 // The display manager: its layout table, the scale it hands on and the pairs it draws.
 #include "app/DisplayManager.h"
 #include "cockpit/BaseDisplay.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
@@ -133,6 +134,53 @@ TEST_F(DisplayManagerTest, the_second_pair_copies_the_captains_nd_block_over_the
     manager.DrawSecondPair(nullptr);
     EXPECT_EQ(
         std::memcmp(&record->displayOutputs.nd[0], &record->displayOutputs.nd[1], sizeof(NdOutputBlock)), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Every kind of page and item has a maker from the display library, and each
+// maker gives an object for every page or mode the units ask it for.
+TEST(DisplayItemRegistration, the_trainer_registers_every_page_and_item_before_its_units_are_built)
+{
+    DisplayItems::Clear();
+    const auto manager = std::make_unique<DisplayManager>();
+    const DisplayItemMakers& m = DisplayItems::Registered();
+    const struct
+    {
+        const char* kind;
+        bool made;
+    } kinds[] = {
+        {"fma", m.fma && m.fma()},
+        {"heading tape", m.headingTape && m.headingTape()},
+        {"station data", m.stationData && m.stationData()},
+        {"TRU", m.tru && m.tru()},
+        {"A320 vertical speed", m.a320VerticalSpeed && m.a320VerticalSpeed()},
+        {"altitude digit", m.altitudeDigit && m.altitudeDigit()},
+        {"scroll tape", m.scrollTape && m.scrollTape()},
+        {"wind", m.wind && m.wind()},
+        {"message line", m.messageLine && m.messageLine()},
+        {"engine section", m.engineSection && m.engineSection()},
+        {"memo area", m.memoArea && m.memoArea()},
+        {"A320 engine section", m.a320EngineSection && m.a320EngineSection()},
+        {"A320 fuel flow", m.a320FuelFlow && m.a320FuelFlow()},
+        {"A320 FOB", m.a320Fob && m.a320Fob()},
+        {"A320 engine limit", m.a320EngineLimit && m.a320EngineLimit()},
+        {"A320 flap", m.a320Flap && m.a320Flap()},
+        {"SD data strip", m.dataStrip && m.dataStrip()},
+    };
+    for (const auto& k : kinds) {
+        EXPECT_TRUE(k.made) << k.kind;
+    }
+    ASSERT_NE(m.ndPage, nullptr);
+    for (int mode = 1; mode <= 5; ++mode) {
+        EXPECT_NE(m.ndPage(mode), nullptr) << "ND mode " << mode;
+    }
+    ASSERT_NE(m.sdPage, nullptr);
+    for (int page = 0; page < kSdPageCount; ++page) {
+        EXPECT_NE(m.sdPage(static_cast<SdPageId>(page)), nullptr) << "SD page " << page;
+    }
 }
 
 } // namespace
