@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,11 @@ const Case kCases[] = {
     {"pfd_complete_climbing_turn", completepfd::ClimbingTurn},
     {"pfd_complete_ils_approach", completepfd::IlsApproach},
 };
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PfdCompletePicture : public ::testing::TestWithParam<Case>
 {
