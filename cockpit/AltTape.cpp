@@ -127,6 +127,8 @@ bool AltTape::LoadDigitBitmaps(int bitmapId)
         layout.digitStep = placeValues[i];
         layout.parameters = &m_drumParameters;
         digit.SetLayout(layout, m_originX, m_originY);
+        m_digitBoxes[i] = {layout.left + m_originX, layout.top + m_originY, layout.right + m_originX,
+                           layout.bottom + m_originY};
     }
     m_digitHalfHeight = b / 2;
     m_drumBackground = {m_originX + m_window.left, m_originY + m - b / 2, m_originX + m_window.left + w + a,

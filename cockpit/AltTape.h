@@ -36,6 +36,9 @@ public:
     const char* GetInWindowText() const { return m_textIn; }
     gdi::Rect GetWindow() const { return m_window; }
     gdi::Rect GetDrumRect() const { return m_drumRect; }
+    // The box each drum's window is centred on, in surface coordinates: ten-thousands, thousands,
+    // hundreds.
+    gdi::Rect GetDigitBox(int i) const { return m_digitBoxes[i]; }
 
 private:
     void Measure();
@@ -62,6 +65,7 @@ private:
     int m_pixelsPerDigit = 0;
     int m_digitFlag = 0;
     AltDigitParameters m_drumParameters;
+    gdi::Rect m_digitBoxes[3];
 
     gdi::Rect m_window; // item coordinates, without the unit origin
     gdi::Rect m_drumBackground;

@@ -49,6 +49,7 @@ public:
 
     const SpdTape& GetSpeedTape() const { return m_speedTape; }
     const AltTape& GetAltitudeTape() const { return m_altitudeTape; }
+    const HeadingTapeItem& GetHeadingTape() const { return *m_headingTape; }
     const Adi& GetAttitude() const { return m_attitude; }
     const VsInd& GetVerticalSpeed() const { return m_verticalSpeed; }
     const PfdDev& GetLocaliser() const { return m_localiser; }

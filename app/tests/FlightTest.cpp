@@ -15,12 +15,16 @@
 #include "app/tests/TrainerPlace.h"
 #include "app/tests/TrimFollowers.h"
 #include "cockpit/ADIBall.h"
+#include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/LogFileClass.h"
 #include "core/NavFcns.h"
 #include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "core/record/NdOutputBlock.h"
+#include "displays/items/AltDigit.h"
+#include "displays/items/EngineDisplay.h"
 #include "engines/KWP0001_02_Engines.h"
 #include "flightcontrols/FlightControlSystem.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
@@ -34,6 +38,8 @@
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/ui/UiTypes.h"
 #include "systems/ElectricModel.h"
 #include "systems/KWP0001_02_FuelSystem.h"
@@ -782,6 +788,292 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     ASSERT_TRUE(manager.RequestTotalFreeze(1));
     RunSeconds(5.0);
     EXPECT_LT(a.fuelOnBoard, frozenFuel);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+// The captain's PFD and ND read back from the window's picture, frame after frame, against the
+// blocks the display logic fills through the real executive: the FMA's separators, the heading
+// under the reference line, the drums' digits of the block's altitude on the ground and trimmed at
+// 250 kt at FL100, and the engine section on the ND at ENG.
+class TrainerDisplays : public TrainerFlight
+{
+protected:
+    static constexpr double kFeetPerMetre = 3.280839895;
+    static constexpr int kDigitRows = 16; // a drum window at the trainer's scale
+
+    // A surface of the window's size that draws at the trainer's scale and fonts.
+    void PrepareScratch(const ui::PixelBuffer& window)
+    {
+        ASSERT_TRUE(scratchBitmap.CreateBitmap(window.width, window.height));
+        scratchDc.SelectObject(&scratchBitmap);
+        scratch.SetTarget(&scratchDc, nullptr);
+        const FontSizes& f = r->fontSizes;
+        scratch.SetScaleAndFonts(Scale(), f.largeFont, f.smallFont, f.ecamFont, f.titleFont, f.fmcLargeFont,
+                                 f.fmcSmallFont, f.font240);
+        // The drums as the altitude tape lays them out at the trainer's scale.
+        const Pfd& pfd = dlg->GetDisplayManager().GetPfd(0);
+        ASSERT_EQ(pfd.GetDrumBitmap(), 137);
+        const double steps[3] = {10000.0, 1000.0, 100.0};
+        for (int i = 0; i < 3; ++i) {
+            const gdi::Rect box = pfd.GetAltitudeTape().GetDigitBox(i);
+            digits[i].SetResource(pfd.GetDrumBitmap());
+            ASSERT_TRUE(digits[i].Load(&scratchDc));
+            digits[i].SetSurface(&scratch);
+            digits[i].SetLayout({box.left, box.top, box.right, box.bottom, Scale(), steps[i], &drum}, 0, 0);
+            ASSERT_EQ(digits[i].GetWindow().Height(), kDigitRows);
+        }
+        scratchReady = true;
+    }
+
+    double Scale() const { return dlg->GetDisplayManager().GetScale(); }
+
+    // Paints the window and checks the captain's PFD against its block.
+    void PaintAndCheckPfd(const std::string& where)
+    {
+        dlg->OnPaint();
+        const ui::PixelBuffer window = dlg->GetWindowPixels();
+        if (!scratchReady) {
+            ASSERT_NO_FATAL_FAILURE(PrepareScratch(window));
+        }
+        const PfdOutputBlock& block = r->displayOutputs.pfd[0];
+        ASSERT_EQ(block.altitudeStatus, 0) << where;
+        ASSERT_EQ(block.headingStatus, 0) << where;
+        ExpectFmaSeparators(window, where);
+        ExpectHeadingUnderLine(window, block.headingDeg, where);
+        ExpectDrums(window, std::clamp(block.altitudeM * kFeetPerMetre, 0.0, 50000.0), where);
+    }
+
+    // Four white separators across the FMA at the PFD's top, the second short of the last row.
+    void ExpectFmaSeparators(const ui::PixelBuffer& window, const std::string& where) const
+    {
+        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const int height = e.bottom - e.top;
+        const std::uint32_t white = ui::PixelOf(DisplayColour::White);
+        struct Separator
+        {
+            int x, length;
+        };
+        std::vector<Separator> found;
+        for (int x = e.left; x < e.right; ++x) {
+            int run = 0, longest = 0;
+            for (int y = e.top; y < e.top + height / 5; ++y) {
+                run = window.Row(y)[x] == white ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            if (longest >= height / 12) {
+                if (found.empty() || x > found.back().x + 1) {
+                    found.push_back({x, longest});
+                } else {
+                    found.back() = {x, std::max(longest, found.back().length)};
+                }
+            }
+        }
+        ASSERT_EQ(found.size(), 4u) << where;
+        EXPECT_EQ(found[0].length, found[2].length) << where;
+        EXPECT_EQ(found[0].length, found[3].length) << where;
+        EXPECT_LT(found[1].length, found[0].length * 3 / 4) << where;
+        EXPECT_GT(found[1].length, found[0].length / 2) << where;
+    }
+
+    // The grey tape with the yellow line at its centre and its major ticks, every 10 degrees, where
+    // the heading puts them: the heading stands under the line.
+    void ExpectHeadingUnderLine(const ui::PixelBuffer& window, double heading, const std::string& where) const
+    {
+        const HeadingTapeItem& tape = dlg->GetDisplayManager().GetPfd(0).GetHeadingTape();
+        const gdi::Rect rect = tape.GetRect();
+        const gdi::Point ref = tape.GetReference();
+        const int width = tape.GetWidth();
+        int grey = 0;
+        for (int y = rect.top; y < rect.bottom; ++y) {
+            for (int x = rect.left; x < rect.right; ++x) {
+                grey += window.Row(y)[x] == ui::PixelOf(DisplayColour::Grey);
+            }
+        }
+        EXPECT_GT(grey, (rect.right - rect.left) * (rect.bottom - rect.top) / 2) << where;
+        EXPECT_EQ(ref.x, rect.left + width / 2);
+        for (int y = ref.y - 2; y <= ref.y + 2; ++y) {
+            EXPECT_EQ(window.Row(y)[ref.x], ui::PixelOf(DisplayColour::Yellow)) << where << ", row " << y;
+        }
+        // The ticks every 5 degrees along the tape's top.
+        const int y = ref.y + 2;
+        std::vector<int> ticks;
+        for (int x = rect.left, start = -1; x < rect.right; ++x) {
+            const bool w = window.Row(y)[x] == ui::PixelOf(DisplayColour::White);
+            if (w && start < 0) {
+                start = x;
+            } else if (!w && start >= 0) {
+                ticks.push_back((start + x - 1) / 2);
+                start = -1;
+            }
+        }
+        // The tape puts the graduation below the heading Trunc((heading - g) / u) left of the line
+        // and steps whole pixels from it, u degrees a pixel over the 50 degrees of its width.
+        const double u = 50.0 / width;
+        const double g = 10.0 * std::trunc(heading / 10.0);
+        const int x0 = ref.x - static_cast<int>((heading - g) / u);
+        const int major = static_cast<int>(10.0 / u);
+        const int minor = static_cast<int>(5.0 / u);
+        std::vector<int> expected;
+        for (int i = 0; i <= 5; ++i) {
+            for (int x : {x0 + i * major, x0 - i * major, x0 + i * major + minor, x0 - i * major - minor}) {
+                expected.push_back(x);
+            }
+        }
+        // Away from the tape's ends, each tick where the heading puts it and no other.
+        const auto inside = [&](int x) { return x >= rect.left + 5 && x < rect.right - 5; };
+        const auto near = [](const std::vector<int>& xs, int x) {
+            return std::find(xs.begin(), xs.end(), x) != xs.end();
+        };
+        std::ostringstream seen;
+        for (int x : ticks) {
+            seen << " " << x - ref.x;
+        }
+        int checked = 0;
+        for (int x : expected) {
+            if (inside(x) && std::abs(x - ref.x) > 3) { // a tick under the line may hide
+                ++checked;
+                EXPECT_TRUE(near(ticks, x)) << where << ", heading " << heading << ": no tick at "
+                                            << x - ref.x << ", ticks at" << seen.str();
+            }
+        }
+        EXPECT_GE(checked, 8) << where;
+        for (int x : ticks) {
+            if (inside(x)) {
+                EXPECT_TRUE(near(expected, x)) << where << ", heading " << heading << ": a tick at "
+                                               << x - ref.x << ", ticks at" << seen.str();
+            }
+        }
+    }
+
+    // Each drum's window as a digit drawn alone at the altitude draws it; with no drum rolling, the
+    // strip rows of its digit.
+    void ExpectDrums(const ui::PixelBuffer& window, double feet, const std::string& where)
+    {
+        const bool rolling = std::fmod(feet, 100.0) >= 100.0 - drum.rollSpan; // the hundreds and above roll
+        const double steps[3] = {10000.0, 1000.0, 100.0};
+        for (int i = 0; i < 3; ++i) {
+            const gdi::Rect w = digits[i].GetWindow();
+            // Only the pixels the blit writes: the window's frame and the ground ribbon may touch
+            // the window's edges.
+            scratch.FillRect(w, DisplayColour::Magenta);
+            digits[i].Draw(feet);
+            const int d = static_cast<int>(feet / steps[i]) % 10;
+            const int stripWidth = digits[i].GetBitmapWidth();
+            int written = 0, drawn = 0, strip = 0;
+            for (int y = w.top; y < w.bottom; ++y) {
+                for (int x = w.left; x < w.right; ++x) {
+                    const gdi::ColorRef c = scratchDc.GetPixel(x, y);
+                    if (c == DisplayColour::Magenta) {
+                        continue;
+                    }
+                    const std::uint32_t p = window.Row(y)[x];
+                    ++written;
+                    // The window's yellow frame, drawn last, lies on the top row: there it may
+                    // cover only the blank row above the digit.
+                    const bool frame =
+                        y == w.top && p == ui::PixelOf(DisplayColour::Yellow) && c == DisplayColour::Black;
+                    drawn += p != ui::PixelOf(c) && !frame;
+                    if (x < w.left + stripWidth) {
+                        const gdi::ColorRef t =
+                            digits[i].GetStrip().GetPixel(x - w.left, 200 - 16 * d + y - w.top);
+                        strip += p != ui::PixelOf(t) && !(frame && t == DisplayColour::Black);
+                    }
+                }
+            }
+            EXPECT_GE(written, stripWidth * (kDigitRows - 1)) << where << ", drum " << i;
+            EXPECT_EQ(drawn, 0) << where << ", " << feet << " ft, drum " << i;
+            if (!rolling) {
+                EXPECT_EQ(strip, 0) << where << ", " << feet << " ft, drum " << i << " digit " << d;
+                ++unrolledFrames;
+            }
+        }
+    }
+
+    gdi::Bitmap scratchBitmap;
+    gdi::DeviceContext scratchDc;
+    BaseDisplay scratch;
+    const AltDigitParameters drum{12.65, 0.2, kDigitRows, 1, 20.0};
+    AltDigit digits[3];
+    bool scratchReady = false;
+    int unrolledFrames = 0;
+};
+
+TEST_F(TrainerDisplays, shows_the_pfd_blocks_on_the_ground_and_at_fl100_and_the_engine_section_at_eng)
+{
+    constexpr double kFl100 = 3048.0;        // m
+    constexpr double kTas250 = 148.43;       // m/s, 250 kt CAS at FL100
+    constexpr double kFieldElevation = 98.0; // m
+    const PfdOutputBlock& block = r->displayOutputs.pfd[0];
+    RunToStep(40);
+    RunSeconds(5.0);
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_EQ(PfdPowerBits(), kPfdsAndNds);
+
+    // ---- On the ground at the start position ------------------------------------------------
+    EXPECT_NEAR(block.headingDeg, 45.0, 3.0);
+    EXPECT_NEAR(block.altitudeM, kFieldElevation, 10.0);
+    for (int n = 0; n < 10; ++n) {
+        ASSERT_NO_FATAL_FAILURE(PaintAndCheckPfd("on the ground, frame " + std::to_string(n)));
+        RunToStep(Step() + 10);
+    }
+    EXPECT_GT(unrolledFrames, 0);
+
+    // ---- Trimmed at 250 kt at FL100 ---------------------------------------------------------
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250));
+    RunSeconds(5.0);
+    EXPECT_NEAR(block.altitudeM, kFl100, 60.0);
+    unrolledFrames = 0;
+    for (int n = 0; n < 120; ++n) {
+        followers.Follow(*r);
+        ASSERT_NO_FATAL_FAILURE(PaintAndCheckPfd("at FL100, frame " + std::to_string(n)));
+        RunToStep(Step() + 10);
+    }
+    EXPECT_GT(unrolledFrames, 0);
+
+    // ---- The captain's ND at ENG --------------------------------------------------------------
+    const EwdOutputBlock& ewd = r->displayOutputs.ewd;
+    for (int e = 0; e < 2; ++e) {
+        EXPECT_NEAR(ewd.n1[e].value, r->aircraftState.engines[e].engineN1, 0.5) << e;
+        EXPECT_GT(ewd.n1[e].value, 30.0) << e;
+    }
+    // The ENG mode in the captain's ND block, as the ND logic writes it for the knob at ENG.
+    r->displayOutputs.nd[0].mode = NdOutputBlock::kEngine;
+    for (int n = 0; n < NavDisplay::kModeChangeFrames + 5; ++n) {
+        followers.Follow(*r);
+        RunToStep(Step() + kStepsPerFrame);
+        dlg->OnPaint();
+    }
+    ASSERT_EQ(r->displayOutputs.nd[0].mode, NdOutputBlock::kEngine);
+    const ui::PixelBuffer window = dlg->GetWindowPixels();
+    const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstNd);
+    EngineDisplay alone;
+    DisplayInit init;
+    init.scale = Scale();
+    init.left = e.left;
+    init.top = e.top;
+    init.right = e.right;
+    init.bottom = e.bottom;
+    init.surface = &scratch;
+    init.record = r;
+    alone.Initialise(init);
+    scratch.FillRect({0, 0, window.width, window.height}, DisplayColour::Black);
+    alone.Update(&ewd, &scratchDc);
+    int drawn = 0, differ = 0, green = 0;
+    for (int y = e.top; y < e.bottom; ++y) {
+        for (int x = e.left; x < e.right; ++x) {
+            const gdi::ColorRef c = scratchDc.GetPixel(x, y);
+            if (c == DisplayColour::Black) {
+                continue;
+            }
+            ++drawn;
+            green += c == DisplayColour::Green;
+            differ += window.Row(y)[x] != ui::PixelOf(c);
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+    EXPECT_GT(green, 200);
+    // The section drawn alone from the E/WD block: every pixel it draws shows in the window.
+    EXPECT_EQ(differ, 0) << "of " << drawn;
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
 
