@@ -135,7 +135,8 @@ void DisplaySystemPfd::SetSources(int irs, int airData)
     airDataSource = airData;
 }
 
-void DisplaySystemPfd::ReadSourceSlot(int signal, PfdSlot& out)
+void ReadSelectedSourceSlot(KWP0001_02_ArincBus* bus1, int signal, int irsSource, int airDataSource,
+                            PfdSlot& out)
 {
     out = {0, 0.0};
     if (!bus1) {
@@ -168,6 +169,11 @@ void DisplaySystemPfd::ReadSourceSlot(int signal, PfdSlot& out)
     const BusSlot* slot = bus1->GetSourceSlot(lri, signal, source);
     out.valid = slot->valid;
     out.value = slot->GetDouble();
+}
+
+void DisplaySystemPfd::ReadSourceSlot(int signal, PfdSlot& out)
+{
+    ReadSelectedSourceSlot(bus1, signal, irsSource, airDataSource, out);
 }
 
 bool DisplaySystemPfd::ReadBus3(int signal, double& value)

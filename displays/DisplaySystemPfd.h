@@ -22,6 +22,11 @@ struct PfdSlot
     double value;
 };
 
+// One slot of bus 1 from the selected IRS (attitude and heading signals 13, 15, 19, 20, 21, 22, 29)
+// or ADC (air data signals 40, 42, 43, 44, 47); any other signal reads invalid.
+void ReadSelectedSourceSlot(KWP0001_02_ArincBus* bus1, int signal, int irsSource, int airDataSource,
+                            PfdSlot& out);
+
 class DisplaySystemPfd
 {
 public:

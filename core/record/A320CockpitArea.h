@@ -25,7 +25,11 @@ struct A320CockpitArea
     std::uint8_t a320GearDownCommandFlag; // +113780
     std::uint8_t a320GearUpCommandFlag;   // +113781
     EfisLampBlock efisLamps[2];           // +113782 side s at +113782 + 17 s
-    std::uint8_t reserved_113816[48];
+    std::uint8_t reserved_113816[30];
+    std::uint8_t a320TrueReference; // +113846 as at +67418
+    char a320ClockUtcText[7];       // +113847 as at +67419
+    char a320ClockChronoText[5];    // +113854 as at +67426
+    std::uint8_t reserved_113859[5];
     FcuLampBlock fcuLamps; // +113864
     std::uint8_t reserved_114016[16];
     std::uint8_t a320ApuPanel[4]; // +114032 A320-family APU panel, as at +67554
@@ -61,6 +65,8 @@ struct A320CockpitArea
 ZZ_RECORD_AREA(A320CockpitArea);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens, 110712);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuLamps, 113317);
+ZZ_RECORD_FIELD(A320CockpitArea, a320TrueReference, 113846);
+ZZ_RECORD_FIELD(A320CockpitArea, a320ClockChronoText, 113854);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuPanel, 114032);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuFirePushButton, 114096);
 ZZ_RECORD_FIELD(A320CockpitArea, a320N1ModeSwitch, 114122);

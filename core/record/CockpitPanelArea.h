@@ -136,7 +136,8 @@ struct CockpitPanelArea
     std::uint8_t reserved_68017[3];
     std::int32_t attitudeHeadingSourceSelector; // +68020 7 captain on 3, 1 first officer on 3
     std::int32_t airDataSourceSelector;         // +68024 same coding
-    std::uint8_t reserved_68028[8];
+    std::int32_t fmsSourceSelector;             // +68028 1 first officer's FM on both sides, 7 captain's on both
+    std::uint8_t reserved_68032[4];
     std::uint8_t ecamControl[9]; // +68036 ECAM control block: int key word at 0, 7 E/WD on, 8 SD on
     std::uint8_t reserved_68045[3];
     std::int32_t speedBrakeLever;      // +68048 0 ARMED, 1 retracted, 2 .. 5 a quarter to full
@@ -205,6 +206,7 @@ ZZ_RECORD_FIELD(CockpitPanelArea, brakeFansOn, 67804);
 ZZ_RECORD_FIELD(CockpitPanelArea, noseWheelSteeringSwitch, 67805);
 ZZ_RECORD_FIELD(CockpitPanelArea, fcuInput, 67812);
 ZZ_RECORD_FIELD(CockpitPanelArea, efisControls, 67876);
+ZZ_RECORD_FIELD(CockpitPanelArea, fmsSourceSelector, 68028);
 ZZ_RECORD_FIELD(CockpitPanelArea, efisControls[1], 67908);
 ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch1, 67965);
 ZZ_RECORD_FIELD(CockpitPanelArea, startupPanelSwitch2, 67966);
