@@ -16,10 +16,10 @@ const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012:01 CAltAcqui
 
 constexpr double kSpareGain = 0.15;
 constexpr double kFeetToMetres = 0.3048;
-constexpr double kRecaptureHoldOff = 10.0;    // s out of ALT HOLD before a capture near the altitude
-constexpr double kChangeHoldOff = 2.0;        // s after a change of the altitude target
-constexpr double kCaptureDistanceGain = 3.0;  // m per (m/s)^2
-constexpr double kDeadBand = 5.0;             // m
+constexpr double kRecaptureHoldOff = 10.0;         // s out of ALT HOLD before a capture near the altitude
+constexpr double kChangeHoldOff = 2.0;             // s after a change of the altitude target
+constexpr double kCaptureDistanceGain = 3.0;       // m per (m/s)^2
+constexpr double kDeadBand = 5.0;                  // m
 constexpr double kMaximumCaptureDistance = 365.76; // m, 1200 ft
 constexpr double kForcedCaptureSquare = 4389.12;   // m^2, within 66.25 m
 constexpr double kCapturedBand = 6.096;            // m, 20 ft
@@ -108,7 +108,7 @@ double CAltAcquire::Update(bool firstStep)
         targetVs = std::min(targetVs, -minimumVs);
     else
         targetVs = std::max(targetVs, minimumVs);
-    CVerticalSpeed* verticalSpeedMode = block.verticalSpeedMode;
+    CVerticalSpeed* verticalSpeedMode = block.objects.verticalSpeed;
     return verticalSpeedMode ? verticalSpeedMode->Command(targetVs) : 0.0;
 }
 

@@ -9,14 +9,14 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012 CAltHold.cpp $Revision: 1.5 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012:01 CAltHold.h $Revision: 1.2 $";
 
-constexpr double kAltitudeGain = 0.15;     // m/s per m
+constexpr double kAltitudeGain = 0.15; // m/s per m
 constexpr double kVerticalSpeedGain = 3.5;
 constexpr double kSpareGain = 0.01;
-constexpr double kEngageRate = 0.1;        // per second: full command 10 s after engagement
+constexpr double kEngageRate = 0.1; // per second: full command 10 s after engagement
 constexpr double kAltitudeTermLimit = 8.0;
 constexpr double kVerticalSpeedTermLimit = 10.0;
-constexpr double kSoftSpeed = 140.0;       // m/s CAS: full gain below
-constexpr double kSoftSpeedRange = 60.0;   // m/s
+constexpr double kSoftSpeed = 140.0;     // m/s CAS: full gain below
+constexpr double kSoftSpeedRange = 60.0; // m/s
 constexpr double kMinimumSpeedFactor = 0.3;
 
 } // namespace
@@ -72,8 +72,8 @@ double CAltHold::Law()
     const double verticalSpeedTerm =
         Clamp(-kVerticalSpeedTermLimit, block.verticalSpeed * verticalSpeedGain, kVerticalSpeedTermLimit);
     const double speedFactor = Clamp(
-        kMinimumSpeedFactor, 1.0 - Clamp(0.0, block.calibratedAirspeed - kSoftSpeed, kSoftSpeedRange) / kSoftSpeedRange,
-        1.0);
+        kMinimumSpeedFactor,
+        1.0 - Clamp(0.0, block.calibratedAirspeed - kSoftSpeed, kSoftSpeedRange) / kSoftSpeedRange, 1.0);
     const double output = speedFactor * (altitudeTerm - verticalSpeedTerm) * engageRamp;
     block.outerErrorTerm = altitudeTerm;
     block.outerDampingTerm = verticalSpeedTerm;

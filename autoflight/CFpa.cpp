@@ -22,7 +22,9 @@ constexpr double kRecoveryRate = 0.05;  // degrees per second
 
 CFpa::CFpa() : CApBase(kSourceRevision, kHeaderRevision) {}
 
-CFpa::CFpa(const char* sourceRevision, const char* headerRevision) : CApBase(sourceRevision, headerRevision) {}
+CFpa::CFpa(const char* sourceRevision, const char* headerRevision) : CApBase(sourceRevision, headerRevision)
+{
+}
 
 void CFpa::Initialise()
 {

@@ -14,11 +14,11 @@ const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9011:01 CVertical
 constexpr double kErrorGain = 1.4;
 constexpr double kAccelerationGain = 0.5;
 constexpr double kSpareGain = 0.075;
-constexpr double kErrorLimit = 8.0;        // m/s
-constexpr double kSelectionRate = 1.0;     // m/s per second
-constexpr double kProtectionRate = 1.6;    // times the speed trend
-constexpr double kRecoveryRate = 0.2;      // m/s per second
-constexpr double kRampTime = 5.0;          // s
+constexpr double kErrorLimit = 8.0;     // m/s
+constexpr double kSelectionRate = 1.0;  // m/s per second
+constexpr double kProtectionRate = 1.6; // times the speed trend
+constexpr double kRecoveryRate = 0.2;   // m/s per second
+constexpr double kRampTime = 5.0;       // s
 
 } // namespace
 
