@@ -120,7 +120,8 @@ struct OptionsArea
     double headingErrorGain;         // +94120 HDG law, on the heading error
     double headingYawRateGain;       // +94128 HDG law, on the lagged yaw rate
     double headingSpareGain;         // +94136 written only
-    double altAcquireSpareGain;      // +94144 written only
+
+    double altAcquireSpareGain; // +94144 written only
     std::uint8_t reserved_94152[48];
     double fpaErrorGain;        // +94200 FPA law
     double fpaAccelerationGain; // +94208 FPA law, on the vertical acceleration
