@@ -119,12 +119,15 @@ struct OptionsArea
     double vsSpareGain;              // +94112 written only
     std::uint8_t reserved_94120[24];
     double altAcquireSpareGain; // +94144 written only
+
+    // Level-change, SRS and glide-slope gains.
     double levelChangeSpeedGain;     // +94152 level change and SRS: on the limited speed error
     double levelChangeSpareGain;     // +94160 written only
     double levelChangeTrendGain;     // +94168 level change and SRS: on the speed trend
     double glideSlopeDeviationGain;  // +94176 glide slope: on the deviation
     double glideSlopeRateGain;       // +94184 glide slope: on the deviation rate
     double glideSlopeIntegratorGain; // +94192 glide slope: integrator
+
     double fpaErrorGain;        // +94200 FPA law
     double fpaAccelerationGain; // +94208 FPA law, on the vertical acceleration
     std::uint8_t reserved_94216[218];
