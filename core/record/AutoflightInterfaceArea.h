@@ -66,16 +66,19 @@ struct AutoflightInterfaceArea
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
     double athrLeverRate[2];       // +35344 + 8 lever, %/s: autothrust lever-rate command
-    std::uint8_t reserved_35360[1];
+    std::uint8_t athrOn;      // +35360 A/THR armed or engaged
     std::uint8_t athrEngaged; // +35361
-    std::uint8_t reserved_35362[3];
+    std::uint8_t athrArmed;   // +35362
+    std::uint8_t athrOffWarning;  // +35363 A/THR-off warning (for peer programs)
+    std::uint8_t athrTakeOffHold; // +35364 take-off thrust hold (for peer programs)
     std::uint8_t athrMode12; // +35365 the autothrust mode code is 12
     std::uint8_t reserved_35366[2];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
     std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
     std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
-    std::uint8_t reserved_35378[55];
+    std::uint8_t athrThrustMessage; // +35378 a thrust message of FMA row 2 is active (for peer programs)
+    std::uint8_t reserved_35379[54];
     std::uint8_t autopilot1Engaged; // +35433
     std::uint8_t reserved_35434[1];
     std::uint8_t autopilot2Engaged; // +35435
@@ -100,7 +103,8 @@ struct AutoflightInterfaceArea
     std::int32_t activePitchMode; // +35600 9 take-off
     std::uint8_t reserved_35604[4];
     std::int32_t activeRollMode; // +35608 7 LOC*
-    std::uint8_t reserved_35612[5];
+    std::uint8_t reserved_35612[4];
+    std::uint8_t climbThrustMode; // +35616 climb-thrust mode of the showing channel
     std::uint8_t idleThrustMode; // +35617 idle-thrust mode of the showing channel
     std::uint8_t rollModeIsFive; // +35618 the active roll mode code is 5
     std::uint8_t reserved_35619[4];
@@ -307,4 +311,10 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedMachCopy, 35728);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsCourseOutput, 35904);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsDeviationOutput, 35912);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, idleThrustMode, 35617);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, climbThrustMode, 35616);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOn, 35360);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrArmed, 35362);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOffWarning, 35363);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTakeOffHold, 35364);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrThrustMessage, 35378);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, expedite, 35624);
