@@ -55,17 +55,19 @@ struct AutoflightInterfaceArea
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
     double athrLeverRate[2];       // +35344 + 8 lever, %/s: autothrust lever-rate command
-    std::uint8_t athrOn;      // +35360
+    std::uint8_t athrOn;      // +35360 A/THR armed or engaged
     std::uint8_t athrEngaged; // +35361
     std::uint8_t athrArmed;   // +35362
-    std::uint8_t reserved_35363[2];
+    std::uint8_t athrOffWarning;  // +35363 A/THR-off warning (for peer programs)
+    std::uint8_t athrTakeOffHold; // +35364 take-off thrust hold (for peer programs)
     std::uint8_t athrMode12; // +35365 the autothrust mode code is 12
     std::uint8_t reserved_35366[2];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
     std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
     std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
-    std::uint8_t reserved_35378[54];
+    std::uint8_t athrThrustMessage; // +35378 a thrust message of FMA row 2 is active (for peer programs)
+    std::uint8_t reserved_35379[53];
     std::uint8_t autopilot1Available; // +35432
     std::uint8_t autopilot1Engaged;   // +35433
     std::uint8_t autopilot2Available; // +35434
@@ -92,7 +94,7 @@ struct AutoflightInterfaceArea
     std::int32_t armedPitchMode;  // +35604
     std::int32_t activeRollMode;  // +35608 7 LOC*
     std::int32_t armedRollMode;   // +35612
-    std::uint8_t reserved_35616[1];
+    std::uint8_t climbThrustMode; // +35616 climb-thrust mode of the showing channel
     std::uint8_t idleThrustMode; // +35617 idle-thrust mode of the showing channel
     std::uint8_t rollModeIsFive; // +35618 the active roll mode code is 5
     std::uint8_t reserved_35619[4];
@@ -312,4 +314,10 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedMachCopy, 35728);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsCourseOutput, 35904);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsDeviationOutput, 35912);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, idleThrustMode, 35617);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, climbThrustMode, 35616);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOn, 35360);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrArmed, 35362);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOffWarning, 35363);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTakeOffHold, 35364);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrThrustMessage, 35378);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, expedite, 35624);
