@@ -231,7 +231,7 @@ void DisplaySystemHsi::WriteMapMode(NdOutputBlock& block, std::int32_t mode, int
     block.lateralNav =
         autoflight.activeRollMode == kRollNav || autoflight.activeRollMode == kRollAppNav ? 1 : 0;
     block.managedVertical = autoflight.activePitchMode == kPitchManagedVertical ? 1 : 0;
-    block.fcuLamp = autoflight.fcuFirstLamp;
+    block.fcuLamp = autoflight.managedSpeedSelected;
 }
 
 void DisplaySystemHsi::WriteRoseVor(NdOutputBlock& block)

@@ -230,18 +230,18 @@ void DisplaySystemPfd::UpdateFcuTargets(PfdOutputBlock& block)
     block.machTargetThousandths = static_cast<std::uint16_t>(static_cast<int>(fcu.fcuMachTarget * 1000.0));
     bool altitudeWritten = true;
     double altitude = 0.0;
-    switch (fcu.altitudeTargetMode) {
+    switch (fcu.altitudeTargetKind) {
     case 0:
     case 3:
         altitude = fcu.fcuAltitude;
         block.altitudeTargetManaged = 0;
         break;
     case 1:
-        altitude = fcu.altitudeTarget1;
+        altitude = fcu.fmsConstraintAltitude;
         block.altitudeTargetManaged = 1;
         break;
     case 2:
-        altitude = fcu.altitudeTarget2;
+        altitude = fcu.fmsCruiseAltitude;
         block.altitudeTargetManaged = 1;
         break;
     default:
@@ -251,7 +251,7 @@ void DisplaySystemPfd::UpdateFcuTargets(PfdOutputBlock& block)
     if (altitudeWritten) {
         block.fcuAltitudeHundredsFt = static_cast<std::uint16_t>(static_cast<int>(altitude));
     }
-    block.selectedHeadingDeg = fcu.fcuHeading;
+    block.selectedHeadingDeg = fcu.fcuInputCopy.selectedHeading;
     block.speedTargetShown = 1;
     const std::uint8_t headingManaged = record->panels.fcuLamps.headingManaged;
     const bool ndShowsSelected =
@@ -259,8 +259,8 @@ void DisplaySystemPfd::UpdateFcuTargets(PfdOutputBlock& block)
     block.showSelectedHeading = ndShowsSelected || showSelectedHeading != 0;
     block.fcuPanelFlag = headingManaged;
     block.machTargetShown = 0;
-    block.machTargetManaged = fcu.fcuFirstLamp;
-    block.speedTargetManaged = fcu.fcuFirstLamp;
+    block.machTargetManaged = fcu.managedSpeedSelected;
+    block.speedTargetManaged = fcu.managedSpeedSelected;
 }
 
 void DisplaySystemPfd::UpdateFlightPath(PfdOutputBlock& block)

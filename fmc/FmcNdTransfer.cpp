@@ -109,7 +109,7 @@ void CDualFmc::FormatAltitudeText(char* dst, int size, char marker, double altit
 
 void CDualFmc::FormatSpeedText(char* dst, int size, double speed) const
 {
-    const char marker = m_activeData.FmsInputs.fcuFirstLamp != 0 ? ' ' : '!';
+    const char marker = m_activeData.FmsInputs.managedSpeedSelected != 0 ? ' ' : '!';
     if (speed == 0.0)
         BoundedCopy(dst, "---", size);
     else if (speed > 1.0)

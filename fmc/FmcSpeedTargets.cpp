@@ -337,7 +337,7 @@ void CDualFmc::ResetSpeedMemories()
 bool CDualFmc::UpdatePresetSpeed()
 {
     McduFmsExchangeArea& out = m_record->mcduFms;
-    m_presetEdgeMemory.SetBool(m_activeData.FmsInputs.fcuFirstLamp != 0);
+    m_presetEdgeMemory.SetBool(m_activeData.FmsInputs.managedSpeedSelected != 0);
     const bool rising = m_presetEdgeMemory.CheckRisingEdge();
     out.presetState = 2;
     bool sent = false;

@@ -125,7 +125,7 @@ void CDualFmc::UpdateSpeedMessages()
     waypoint last{};
     const bool hasLast = CRouteManager::GetLastSequencedRecord(m_activeData, &last);
     if (hasLast && last.type == DECCEL_WAYPOINT && !m_activeData.NextIsDiscontinuity &&
-        MatchIgnoringSpaces(toIdent, "HOLD") && m_activeData.FmsPhase != 6 && inputs.fcuFirstLamp == 0 &&
+        MatchIgnoringSpaces(toIdent, "HOLD") && m_activeData.FmsPhase != 6 && inputs.managedSpeedSelected == 0 &&
         !m_activeData.InHold) {
         flags[1] = true;
         out.speedMessageCode = 3;

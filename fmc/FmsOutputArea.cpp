@@ -190,7 +190,7 @@ void KWP0001_02_Fms::FillOutputArea()
     out.fcuMachTarget = static_cast<float>(af.fcuMachTarget);
     out.fcuSelectedSpeed = static_cast<float>(af.fcuSpeedTarget * kKnotsToMetresPerSecond);
     out.autopilotMode12 = af.activePitchMode == kAutopilotMode12;
-    out.fcuFirstLamp = af.fcuFirstLamp;
+    out.managedSpeedSelected = af.managedSpeedSelected;
     const FmaBlock* fma = r.displayOutputs.fma;
     out.climbModeShown = ModeShown(fma[0], "CLB") || ModeShown(fma[1], "CLB") || out.autopilotMode12;
     out.descentModeShown = ModeShown(fma[0], "DES") || ModeShown(fma[1], "DES") || out.autopilotMode12;

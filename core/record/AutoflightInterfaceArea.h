@@ -3,6 +3,7 @@
 #include "core/record/RadioReceiverRecords.h"
 #include "core/record/BleedAirRecord.h"
 #include "core/record/EcsOutputRecord.h"
+#include "core/record/FcuInputBlock.h"
 #include "core/record/PneumaticRecord.h"
 #include "core/record/RecordLayout.h"
 
@@ -28,57 +29,47 @@ struct AutoflightInterfaceArea
     double hpDuctPressure; // +34936 Pa, HP duct pressure of the pneumatic model
     std::uint8_t reserved_34944[8];
     EcsOutput ecsOutput; // +34952 zone temperature control
-    std::uint8_t reserved_35159[19];
+    std::uint8_t reserved_35159[1];
 
-    std::uint16_t fcuHeading; // +35178 degrees, copy of the FCU heading window
-
-    std::uint8_t reserved_35180[44];
-
-    double fcuSpeedTarget; // +35224 FCU speed target
-
-    double fcuAltitude; // +35232 FCU altitude
-
-    double altitudeTarget1; // +35240 altitude target of mode 1
-
-    double altitudeTarget2; // +35248 altitude target of mode 2
-
-    double fcuSelectedHeading; // +35256 degrees
-
-    std::uint8_t reserved_35264[16];
-
-    double fcuMachTarget; // +35280
-
-    std::int32_t altitudeTargetMode; // +35288 0 to 3
-
-    std::uint8_t reserved_35292[12];
-
-    std::uint8_t fcuFirstLamp; // +35304
-
-    std::uint8_t reserved_35305[1];
-
-    std::uint8_t trkFpaSelected; // +35306
-
-    std::uint8_t reserved_35307[2];
-
-    std::uint8_t fcuToggle; // +35309
+    // FCU interface outputs: the panel block copied every step, then the targets it publishes.
+    FcuInputBlock fcuInputCopy;           // +35160 copy of the FCU panel's input block
+    double fcuSpeedTarget;                // +35224 kt, selected or managed
+    double fcuAltitude;                   // +35232 hundreds of feet, the FCU altitude window
+    double fmsConstraintAltitude;         // +35240 hundreds of feet, next FMS altitude constraint
+    double fmsCruiseAltitude;             // +35248 hundreds of feet, FMS cruise altitude
+    double fcuSelectedHeading;            // +35256 degrees, heading or track window
+    double fcuVerticalSpeed;              // +35264 ft/min, or FPA x 10 with TRK/FPA: the V/S window
+    double fcuFlightPathAngle;            // +35272 degrees with TRK/FPA, else 0
+    double fcuMachTarget;                 // +35280 0 with a speed target
+    std::int32_t altitudeTargetKind;      // +35288 0 FCU, 1 constraint, 2 cruise, 3 FCU (managed)
+    std::uint8_t reserved_35292[4];
+    double altitudeTarget;                // +35296 m, the altitude the autopilot flies to
+    std::uint8_t managedSpeedSelected;    // +35304 SPD knob pushed and a managed speed given
+    std::uint8_t managedAltitudeSelected; // +35305 ALT knob pushed, not since pulled or left VNAV
+    std::uint8_t trkFpaSelected;          // +35306
+    std::uint8_t fcuByte25;               // +35307 copy of the panel block's byte 25
+    std::uint8_t engagementPulse;         // +35308 first AP, FD or A/THR engagement in the air
+    std::uint8_t fcuToggle;               // +35309 toggled by the panel's third small button
 
     std::uint8_t reserved_35310[2];
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
     double athrLeverRate[2];       // +35344 + 8 lever, %/s: autothrust lever-rate command
-    std::uint8_t reserved_35360[1];
+    std::uint8_t athrOn;      // +35360
     std::uint8_t athrEngaged; // +35361
-    std::uint8_t reserved_35362[3];
+    std::uint8_t athrArmed;   // +35362
+    std::uint8_t reserved_35363[2];
     std::uint8_t athrMode12; // +35365 the autothrust mode code is 12
     std::uint8_t reserved_35366[2];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
     std::int32_t rightThrustLeverDetent; // +35372
     std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
     std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
-    std::uint8_t reserved_35378[55];
-    std::uint8_t autopilot1Engaged; // +35433
-    std::uint8_t reserved_35434[1];
-    std::uint8_t autopilot2Engaged; // +35435
+    std::uint8_t reserved_35378[54];
+    std::uint8_t autopilot1Available; // +35432
+    std::uint8_t autopilot1Engaged;   // +35433
+    std::uint8_t autopilot2Available; // +35434
+    std::uint8_t autopilot2Engaged;   // +35435
     std::uint8_t reserved_35436[4];
     double apPitchCommand; // +35440 autopilot commands to the flight controls
     double apRollCommand;  // +35448
@@ -98,9 +89,10 @@ struct AutoflightInterfaceArea
     double apRudderTrimDemand;  // +35584
     std::uint8_t reserved_35592[8];
     std::int32_t activePitchMode; // +35600 9 take-off
-    std::uint8_t reserved_35604[4];
-    std::int32_t activeRollMode; // +35608 7 LOC*
-    std::uint8_t reserved_35612[5];
+    std::int32_t armedPitchMode;  // +35604
+    std::int32_t activeRollMode;  // +35608 7 LOC*
+    std::int32_t armedRollMode;   // +35612
+    std::uint8_t reserved_35616[1];
     std::uint8_t idleThrustMode; // +35617 idle-thrust mode of the showing channel
     std::uint8_t rollModeIsFive; // +35618 the active roll mode code is 5
     std::uint8_t reserved_35619[4];
@@ -216,17 +208,30 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, generalFlightPhase, 36176);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmgsFlightPhase, 36180);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, ecamFlightPhase, 36184);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuHeading, 35178);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuInputCopy, 35160);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuInputCopy.selectedHeading, 35178);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedTarget, 35224);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuAltitude, 35232);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTarget1, 35240);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTarget2, 35248);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsConstraintAltitude, 35240);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsCruiseAltitude, 35248);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSelectedHeading, 35256);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuVerticalSpeed, 35264);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuFlightPathAngle, 35272);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuMachTarget, 35280);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTargetMode, 35288);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuFirstLamp, 35304);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTargetKind, 35288);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeTarget, 35296);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedSpeedSelected, 35304);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedAltitudeSelected, 35305);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, trkFpaSelected, 35306);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuByte25, 35307);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, engagementPulse, 35308);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuToggle, 35309);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOn, 35360);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrArmed, 35362);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot1Available, 35432);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot2Available, 35434);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, armedPitchMode, 35604);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, armedRollMode, 35612);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdOrderFlags, 35536);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees2, 35544);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdRollOrderDegrees2, 35552);

@@ -30,7 +30,8 @@ struct FcuInputBlock
     std::uint16_t selectedAltitude;     // +20 hundreds of feet
     std::int16_t selectedVerticalSpeed; // +22 ft/min, or FPA in tenths of a degree while trkFpaSelected
     std::uint8_t trkFpaSelected;        // +24
-    std::uint8_t reserved_25[7];
+    std::uint8_t byte25;                // +25 not written by the panel; the FCU interface passes it on
+    std::uint8_t reserved_26[6];
     char speedText[6];            // +32 window texts: at most 5 characters and a NUL
     char headingText[6];          // +38
     char altitudeText[6];         // +44
@@ -63,6 +64,7 @@ ZZ_BLOCK_FIELD(FcuInputBlock, selectedHeading, 18);
 ZZ_BLOCK_FIELD(FcuInputBlock, selectedAltitude, 20);
 ZZ_BLOCK_FIELD(FcuInputBlock, selectedVerticalSpeed, 22);
 ZZ_BLOCK_FIELD(FcuInputBlock, trkFpaSelected, 24);
+ZZ_BLOCK_FIELD(FcuInputBlock, byte25, 25);
 ZZ_BLOCK_FIELD(FcuInputBlock, speedText, 32);
 ZZ_BLOCK_FIELD(FcuInputBlock, headingText, 38);
 ZZ_BLOCK_FIELD(FcuInputBlock, altitudeText, 44);

@@ -33,11 +33,17 @@ struct FcuLampBlock
     std::uint8_t speedManaged;    // +47 speed dot lit, speed window dashed
     std::uint8_t headingManaged;  // +48 heading dot lit, heading window dashed
     std::uint8_t altitudeManaged; // +49 altitude dot lit, vertical-speed window dashed
-    std::uint8_t reserved_50[6];
+    std::uint8_t reserved_50[2];
+    float baroAltitude;        // +52 m, the altitude the speed/Mach conversion uses
     std::int32_t managedSpeed; // +56 the speed the speed knob takes while its window is dashed
     std::uint8_t lampTest;     // +60
     std::uint8_t fcuBlank;     // +61 unpowered
-    std::uint8_t reserved_62[6];
+    std::uint8_t reserved_62[1];
+    std::uint8_t managedSpeedAvailable; // +63 the FMS gives a managed speed target
+    std::uint8_t navValid;              // +64 copy of the FMS NAV-valid flag
+    std::uint8_t ap1Available;          // +65
+    std::uint8_t ap2Available;          // +66
+    std::uint8_t athrOn;                // +67
     std::uint8_t ap1Lamp;            // +68
     std::uint8_t ap2Lamp;            // +69
     std::uint8_t athrLamp;           // +70
@@ -68,9 +74,15 @@ ZZ_BLOCK_FIELD(FcuLampBlock, altLamp, 45);
 ZZ_BLOCK_FIELD(FcuLampBlock, speedManaged, 47);
 ZZ_BLOCK_FIELD(FcuLampBlock, headingManaged, 48);
 ZZ_BLOCK_FIELD(FcuLampBlock, altitudeManaged, 49);
+ZZ_BLOCK_FIELD(FcuLampBlock, baroAltitude, 52);
 ZZ_BLOCK_FIELD(FcuLampBlock, managedSpeed, 56);
 ZZ_BLOCK_FIELD(FcuLampBlock, lampTest, 60);
 ZZ_BLOCK_FIELD(FcuLampBlock, fcuBlank, 61);
+ZZ_BLOCK_FIELD(FcuLampBlock, managedSpeedAvailable, 63);
+ZZ_BLOCK_FIELD(FcuLampBlock, navValid, 64);
+ZZ_BLOCK_FIELD(FcuLampBlock, ap1Available, 65);
+ZZ_BLOCK_FIELD(FcuLampBlock, ap2Available, 66);
+ZZ_BLOCK_FIELD(FcuLampBlock, athrOn, 67);
 ZZ_BLOCK_FIELD(FcuLampBlock, ap1Lamp, 68);
 ZZ_BLOCK_FIELD(FcuLampBlock, ap2Lamp, 69);
 ZZ_BLOCK_FIELD(FcuLampBlock, athrLamp, 70);

@@ -63,13 +63,13 @@ struct FmsOutputArea
     FmsIrsBlock irs[3];                // +65832 + 40 i
     std::uint16_t fcuSelectedAltitude; // +65952 hundreds of feet
     std::uint8_t reserved_65954[2];
-    float fcuMachTarget;            // +65956 copy of the FCU value at +35280
-    float fcuSelectedSpeed;         // +65960 m/s
-    std::uint8_t autopilotMode12;   // +65964 the active pitch mode is 12
-    std::uint8_t fcuFirstLamp;      // +65965 copy of +35304
-    std::uint8_t climbModeShown;    // +65966
-    std::uint8_t descentModeShown;  // +65967
-    std::uint8_t enginesNotRunning; // +65968
+    float fcuMachTarget;               // +65956 copy of the FCU value at +35280
+    float fcuSelectedSpeed;            // +65960 m/s
+    std::uint8_t autopilotMode12;      // +65964 the active pitch mode is 12
+    std::uint8_t managedSpeedSelected; // +65965 copy of +35304, the FCU managed-speed selection
+    std::uint8_t climbModeShown;       // +65966
+    std::uint8_t descentModeShown;     // +65967
+    std::uint8_t enginesNotRunning;    // +65968
     std::uint8_t reserved_65969[7];
 };
 #pragma pack(pop)
@@ -114,7 +114,7 @@ ZZ_RECORD_FIELD(FmsOutputArea, fcuSelectedAltitude, 65952);
 ZZ_RECORD_FIELD(FmsOutputArea, fcuMachTarget, 65956);
 ZZ_RECORD_FIELD(FmsOutputArea, fcuSelectedSpeed, 65960);
 ZZ_RECORD_FIELD(FmsOutputArea, autopilotMode12, 65964);
-ZZ_RECORD_FIELD(FmsOutputArea, fcuFirstLamp, 65965);
+ZZ_RECORD_FIELD(FmsOutputArea, managedSpeedSelected, 65965);
 ZZ_RECORD_FIELD(FmsOutputArea, climbModeShown, 65966);
 ZZ_RECORD_FIELD(FmsOutputArea, descentModeShown, 65967);
 ZZ_RECORD_FIELD(FmsOutputArea, enginesNotRunning, 65968);

@@ -140,7 +140,7 @@ TEST_F(NdLogic, map_modes_write_position_autoflight_flags_and_pointer_records_at
     rec().mcduFms.vorCourse[0] = 123;
     af.activeRollMode = 13;
     af.activePitchMode = 12;
-    af.fcuFirstLamp = 7;
+    af.managedSpeedSelected = 7;
 
     efis().modeKnob = kSelRoseNav;
     Run();

@@ -71,10 +71,10 @@ void ScriptLevelFlight(GenericSimSharedMemory& rec)
 
     AutoflightInterfaceArea& af = rec.autoflight;
     af.fcuSpeedTarget = 250.0;
-    af.fcuFirstLamp = 1;
-    af.altitudeTargetMode = 1;
-    af.altitudeTarget1 = 100.0;
-    af.fcuHeading = 93;
+    af.managedSpeedSelected = 1;
+    af.altitudeTargetKind = 1;
+    af.fmsConstraintAltitude = 100.0;
+    af.fcuInputCopy.selectedHeading = 93;
     af.fcuSelectedHeading = 93.0;
     af.fdOrderFlags[0] = 1;
     af.fdOrderFlags[1] = 1;

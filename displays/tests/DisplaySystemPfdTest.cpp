@@ -59,8 +59,8 @@ TEST_F(PfdLogic, level_flight_fills_attitude_speeds_altitude_and_heading)
     af.fcuSpeedTarget = 250.0;
     af.fcuMachTarget = 0.78;
     af.fcuAltitude = 100.0;
-    af.fcuHeading = 93;
-    af.fcuFirstLamp = 1;
+    af.fcuInputCopy.selectedHeading = 93;
+    af.managedSpeedSelected = 1;
     af.alphaSpeedsFromNormal = 1;
     af.vlsNormal = 214.0 * kKnot;
     af.alphaProtSpeed = 200.0 * kKnot;

@@ -282,7 +282,7 @@ TEST_F(FmcOutputsTest, nd_texts_of_altitudes_and_speeds)
         {true, 0.0, "---"}, {true, 128.6, " 250"}, {false, 128.6, "!250"}, {true, 0.78, " .78"},
     };
     for (const SpeedCase& c : speeds) {
-        Block().FmsInputs.fcuFirstLamp = c.lamp ? 1 : 0;
+        Block().FmsInputs.managedSpeedSelected = c.lamp ? 1 : 0;
         char text[5];
         fmc->FormatSpeedText(text, sizeof text, c.speed);
         EXPECT_STREQ(text, c.text);

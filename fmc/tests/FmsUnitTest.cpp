@@ -139,7 +139,7 @@ TEST_F(FmsOutputAreaTest, fcu_values_modes_and_record_copies)
     af.fcuSpeedTarget = 250.0;
     af.fcuAltitude = 12345.9;
     af.fcuMachTarget = 0.78;
-    af.fcuFirstLamp = 1;
+    af.managedSpeedSelected = 1;
     af.fmgsFlightPhase = 3;
     R().aircraftState.latitudeDegrees = 51.5;
     R().aircraftState.longitudeDegrees = -0.5;
@@ -152,7 +152,7 @@ TEST_F(FmsOutputAreaTest, fcu_values_modes_and_record_copies)
     EXPECT_NEAR(Out().fcuSelectedSpeed, 128.61f, 0.005f);
     EXPECT_EQ(Out().fcuSelectedAltitude, 12345);
     EXPECT_FLOAT_EQ(Out().fcuMachTarget, 0.78f);
-    EXPECT_EQ(Out().fcuFirstLamp, 1);
+    EXPECT_EQ(Out().managedSpeedSelected, 1);
     EXPECT_EQ(Out().fmsPhase, 3);
     EXPECT_DOUBLE_EQ(Out().aircraftLatitude, 51.5);
     EXPECT_DOUBLE_EQ(Out().aircraftLongitude, -0.5);

@@ -163,11 +163,11 @@ TEST_F(McduDualFmcTest, a_managed_fcu_speed_clears_the_preselection_of_its_phase
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phase);
         fms.fmsPhase = c.phase;
-        fms.fcuFirstLamp = 0;
+        fms.managedSpeedSelected = 0;
         Step(kCycleCalls);
         block.PreselectedSpeed = {true, 250};
         block.PreselectedCruiseSpeed = {true, 780};
-        fms.fcuFirstLamp = 1;
+        fms.managedSpeedSelected = 1;
         Step(kCycleCalls);
         EXPECT_FALSE((block.*c.cleared).entered);
         EXPECT_TRUE((block.*c.kept).entered);
