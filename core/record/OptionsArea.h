@@ -109,7 +109,20 @@ struct OptionsArea
     double aeroCLTail;                  // +69352 diagnostic
     MessageSlot messageSlots[39];       // +69360 slot s at +69360 + 624 s; slot 0 is never written
     std::uint8_t ndWaypointRecord[336]; // +93696 the active plan's waypoint record of the ND transfer index
-    std::uint8_t reserved_94032[402];
+    std::uint8_t reserved_94032[40];
+    // Autopilot mode gains, written by the modes' initialisation and read by their laws at every step.
+    double altHoldAltitudeGain;      // +94072 altitude error (m) to vertical speed (m/s)
+    double altHoldVerticalSpeedGain; // +94080
+    double altHoldSpareGain;         // +94088 written only
+    double vsErrorGain;              // +94096 V/S law
+    double vsAccelerationGain;       // +94104 V/S law, on the vertical acceleration
+    double vsSpareGain;              // +94112 written only
+    std::uint8_t reserved_94120[24];
+    double altAcquireSpareGain; // +94144 written only
+    std::uint8_t reserved_94152[48];
+    double fpaErrorGain;        // +94200 FPA law
+    double fpaAccelerationGain; // +94208 FPA law, on the vertical acceleration
+    std::uint8_t reserved_94216[218];
     char dataScreenLines[20][24];   // +94434 line k at +94434 + 24 k
     std::int16_t dataScreenPage;    // +94914 31: phase-of-flight page
     std::int16_t dataScreenSubPage; // +94916
@@ -211,3 +224,12 @@ ZZ_RECORD_FIELD(OptionsArea, leverPredictedEpr, 68416);
 ZZ_RECORD_FIELD(OptionsArea, startFaults, 68640);
 ZZ_RECORD_FIELD(OptionsArea, startFaults[1], 68664);
 ZZ_RECORD_FIELD(OptionsArea, ndWaypointRecord, 93696);
+ZZ_RECORD_FIELD(OptionsArea, altHoldAltitudeGain, 94072);
+ZZ_RECORD_FIELD(OptionsArea, altHoldVerticalSpeedGain, 94080);
+ZZ_RECORD_FIELD(OptionsArea, altHoldSpareGain, 94088);
+ZZ_RECORD_FIELD(OptionsArea, vsErrorGain, 94096);
+ZZ_RECORD_FIELD(OptionsArea, vsAccelerationGain, 94104);
+ZZ_RECORD_FIELD(OptionsArea, vsSpareGain, 94112);
+ZZ_RECORD_FIELD(OptionsArea, altAcquireSpareGain, 94144);
+ZZ_RECORD_FIELD(OptionsArea, fpaErrorGain, 94200);
+ZZ_RECORD_FIELD(OptionsArea, fpaAccelerationGain, 94208);
