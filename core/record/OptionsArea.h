@@ -36,7 +36,9 @@ struct OptionsArea
     std::uint8_t adc1SpeedAbove100Kt;    // +68562 computer 1 calibrated airspeed above 100 kt
     std::uint8_t irsUnitPowered[3];      // +68563 unit bus power bytes
     std::uint8_t irsAltSupplyPowered[3]; // +68566 alternate supplies of the units
-    std::uint8_t reserved_68569[7];
+    std::uint8_t cat3DualCapability;     // +68569 written by the AFCS while an approach is active
+    std::uint8_t reversionAlert;         // +68570 10 steps after a mode reversion or an AP/FD loss
+    std::uint8_t reserved_68571[5];
     EngineIndication engineIndications[2]; // +68576 + 24 e, A320 engine indications
     std::uint8_t irsAligning;              // +68624 a unit is aligning
     std::uint8_t irsAlignSpare;            // +68625 always 0
@@ -233,3 +235,5 @@ ZZ_RECORD_FIELD(OptionsArea, vsSpareGain, 94112);
 ZZ_RECORD_FIELD(OptionsArea, altAcquireSpareGain, 94144);
 ZZ_RECORD_FIELD(OptionsArea, fpaErrorGain, 94200);
 ZZ_RECORD_FIELD(OptionsArea, fpaAccelerationGain, 94208);
+ZZ_RECORD_FIELD(OptionsArea, cat3DualCapability, 68569);
+ZZ_RECORD_FIELD(OptionsArea, reversionAlert, 68570);
