@@ -120,8 +120,10 @@ struct OptionsArea
     double vsErrorGain;              // +94096 V/S law
     double vsAccelerationGain;       // +94104 V/S law, on the vertical acceleration
     double vsSpareGain;              // +94112 written only
-    std::uint8_t reserved_94120[24];
-    double altAcquireSpareGain; // +94144 written only
+    double headingErrorGain;         // +94120 HDG law, on the heading error
+    double headingYawRateGain;       // +94128 HDG law, on the lagged yaw rate
+    double headingSpareGain;         // +94136 written only
+    double altAcquireSpareGain;      // +94144 written only
     std::uint8_t reserved_94152[48];
     double fpaErrorGain;        // +94200 FPA law
     double fpaAccelerationGain; // +94208 FPA law, on the vertical acceleration
@@ -234,6 +236,9 @@ ZZ_RECORD_FIELD(OptionsArea, altHoldSpareGain, 94088);
 ZZ_RECORD_FIELD(OptionsArea, vsErrorGain, 94096);
 ZZ_RECORD_FIELD(OptionsArea, vsAccelerationGain, 94104);
 ZZ_RECORD_FIELD(OptionsArea, vsSpareGain, 94112);
+ZZ_RECORD_FIELD(OptionsArea, headingErrorGain, 94120);
+ZZ_RECORD_FIELD(OptionsArea, headingYawRateGain, 94128);
+ZZ_RECORD_FIELD(OptionsArea, headingSpareGain, 94136);
 ZZ_RECORD_FIELD(OptionsArea, altAcquireSpareGain, 94144);
 ZZ_RECORD_FIELD(OptionsArea, fpaErrorGain, 94200);
 ZZ_RECORD_FIELD(OptionsArea, fpaAccelerationGain, 94208);
