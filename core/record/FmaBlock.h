@@ -26,6 +26,16 @@ struct FmaBlock
     static constexpr std::size_t kSize = 340;
     static constexpr int kColumns = 5;
     static constexpr int kRows = 3;
+    static constexpr int kAutothrustColumn = 0;
+    static constexpr int kVerticalColumn = 1;
+    static constexpr int kLateralColumn = 2;
+    static constexpr int kCapabilityColumn = 3;
+    static constexpr int kEngagementColumn = 4;
+    // Index into cells of a column's row (0 active, 1 armed, 2 third row).
+    static constexpr int Cell(int column, int row) { return kRows * column + row; }
+    // The wide cells: the common vertical-lateral cell on rows 0 and 1, and the message line.
+    static constexpr int kCommonCell = 0;
+    static constexpr int kMessageCell = 1;
 
     FmaCell cells[kColumns * kRows]; // +0
     FmaWideCell wide[2];             // +240 row 0, +270 row 2, across the vertical and lateral columns
