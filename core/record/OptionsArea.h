@@ -124,7 +124,15 @@ struct OptionsArea
     double headingYawRateGain;       // +94128 HDG law, on the lagged yaw rate
     double headingSpareGain;         // +94136 written only
     double altAcquireSpareGain;      // +94144 written only
-    std::uint8_t reserved_94152[48];
+
+    // Level-change, SRS and glide-slope gains.
+    double levelChangeSpeedGain;     // +94152 level change and SRS: on the limited speed error
+    double levelChangeSpareGain;     // +94160 written only
+    double levelChangeTrendGain;     // +94168 level change and SRS: on the speed trend
+    double glideSlopeDeviationGain;  // +94176 glide slope: on the deviation
+    double glideSlopeRateGain;       // +94184 glide slope: on the deviation rate
+    double glideSlopeIntegratorGain; // +94192 glide slope: integrator
+
     double fpaErrorGain;        // +94200 FPA law
     double fpaAccelerationGain; // +94208 FPA law, on the vertical acceleration
     std::uint8_t reserved_94216[218];
@@ -240,6 +248,12 @@ ZZ_RECORD_FIELD(OptionsArea, headingErrorGain, 94120);
 ZZ_RECORD_FIELD(OptionsArea, headingYawRateGain, 94128);
 ZZ_RECORD_FIELD(OptionsArea, headingSpareGain, 94136);
 ZZ_RECORD_FIELD(OptionsArea, altAcquireSpareGain, 94144);
+ZZ_RECORD_FIELD(OptionsArea, levelChangeSpeedGain, 94152);
+ZZ_RECORD_FIELD(OptionsArea, levelChangeSpareGain, 94160);
+ZZ_RECORD_FIELD(OptionsArea, levelChangeTrendGain, 94168);
+ZZ_RECORD_FIELD(OptionsArea, glideSlopeDeviationGain, 94176);
+ZZ_RECORD_FIELD(OptionsArea, glideSlopeRateGain, 94184);
+ZZ_RECORD_FIELD(OptionsArea, glideSlopeIntegratorGain, 94192);
 ZZ_RECORD_FIELD(OptionsArea, fpaErrorGain, 94200);
 ZZ_RECORD_FIELD(OptionsArea, fpaAccelerationGain, 94208);
 ZZ_RECORD_FIELD(OptionsArea, cat3DualCapability, 68569);
