@@ -128,8 +128,8 @@ void CApMode::Update()
         return;
     }
 
-    locPushbutton.SetBool(af.fcuPanelCopy.locButton != 0);
-    apprPushbutton.SetBool(af.fcuPanelCopy.apprButton != 0);
+    locPushbutton.SetBool(af.fcuInputCopy.locButton != 0);
+    apprPushbutton.SetBool(af.fcuInputCopy.apprButton != 0);
     locEdge = locPushbutton.RisingEdge();
     apprEdge = apprPushbutton.RisingEdge();
 
@@ -212,7 +212,7 @@ void CApMode::Update()
 
     // The capture condition runs its timers at every update, whatever the mode.
     const bool captureCondition = o.altAcquire->CaptureCondition();
-    const bool vnavManagedAltitude = b.activePitchMode == kPitchVnav && af.altitudeTargetMode != 0;
+    const bool vnavManagedAltitude = b.activePitchMode == kPitchVnav && af.altitudeTargetKind != 0;
     if (captureCondition && !vnavManagedAltitude &&
         !IsOneOf(b.activePitchMode, {kPitchAltAcquire, kPitchAltHold, kPitchAltHoldPushbutton,
                                      kPitchGlideSlopeCapture, kPitchGlideSlope, kPitchFinal})) {

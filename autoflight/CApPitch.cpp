@@ -79,10 +79,9 @@ void CApPitch::Update(double command, double dt)
     }
     const bool barRemoved = b.activePitchMode == 0 || b.bankAbove45 || pitchUpLatch || pitchDownLatch;
 
-    double upper = 0.0;
-    double lower = 0.0;
-    CApInterface::GetPitchAttitudeLimits(upper, lower);
-    b.fdPitchBar = fdPitchFilter.Filter(Clamp(lower, (command + turnCompensation) * commandGain, upper), dt);
+    const double barCommand = Clamp(CApInterface::GetPitchDownLimit(), (command + turnCompensation) * commandGain,
+                                    CApInterface::GetPitchUpLimit());
+    b.fdPitchBar = fdPitchFilter.Filter(barCommand, dt);
     if (barRemoved) {
         b.fdPitchBar = kBarRemoved;
     }

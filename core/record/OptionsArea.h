@@ -111,7 +111,8 @@ struct OptionsArea
     double aeroCLTail;                  // +69352 diagnostic
     MessageSlot messageSlots[39];       // +69360 slot s at +69360 + 624 s; slot 0 is never written
     std::uint8_t ndWaypointRecord[336]; // +93696 the active plan's waypoint record of the ND transfer index
-    std::uint8_t reserved_94032[40];
+    std::uint8_t reserved_94032[32];
+    double apRollGainFactor; // +94064 the autopilot fit's roll gain factor (A320 0.75), for peer programs
     // Autopilot mode gains, written by the modes' initialisation and read by their laws at every step.
     double altHoldAltitudeGain;      // +94072 altitude error (m) to vertical speed (m/s)
     double altHoldVerticalSpeedGain; // +94080
@@ -123,12 +124,15 @@ struct OptionsArea
     double headingYawRateGain;       // +94128 HDG law, on the lagged yaw rate
     double headingSpareGain;         // +94136 written only
     double altAcquireSpareGain;      // +94144 written only
+
+    // Level-change, SRS and glide-slope gains.
     double levelChangeSpeedGain;     // +94152 level change and SRS: on the limited speed error
     double levelChangeSpareGain;     // +94160 written only
     double levelChangeTrendGain;     // +94168 level change and SRS: on the speed trend
     double glideSlopeDeviationGain;  // +94176 glide slope: on the deviation
     double glideSlopeRateGain;       // +94184 glide slope: on the deviation rate
     double glideSlopeIntegratorGain; // +94192 glide slope: integrator
+
     double fpaErrorGain;        // +94200 FPA law
     double fpaAccelerationGain; // +94208 FPA law, on the vertical acceleration
     std::uint8_t reserved_94216[218];
@@ -233,6 +237,7 @@ ZZ_RECORD_FIELD(OptionsArea, leverPredictedEpr, 68416);
 ZZ_RECORD_FIELD(OptionsArea, startFaults, 68640);
 ZZ_RECORD_FIELD(OptionsArea, startFaults[1], 68664);
 ZZ_RECORD_FIELD(OptionsArea, ndWaypointRecord, 93696);
+ZZ_RECORD_FIELD(OptionsArea, apRollGainFactor, 94064);
 ZZ_RECORD_FIELD(OptionsArea, altHoldAltitudeGain, 94072);
 ZZ_RECORD_FIELD(OptionsArea, altHoldVerticalSpeedGain, 94080);
 ZZ_RECORD_FIELD(OptionsArea, altHoldSpareGain, 94088);
