@@ -8,9 +8,9 @@
 namespace {
 
 constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kMinimumsRounding = 0.1524; // m, half a foot
-constexpr double kMinimumsEntered = 1.0;     // m: an MDA or DH at or below this is not entered
-constexpr double kManualTrimHeight = 100.0;  // m of radio altitude
+constexpr double kMinimumsRounding = 0.1524;  // m, half a foot
+constexpr double kMinimumsEntered = 1.0;      // m: an MDA or DH at or below this is not entered
+constexpr double kManualTrimHeight = 100.0;   // m of radio altitude
 constexpr double kCapabilityHeight = 118.872; // m, 390 ft
 constexpr int kClimbPhase = 3;
 constexpr int kAlertTimerFloor = -1000000; // below the excursion test's -100, and far from overflow
@@ -73,8 +73,8 @@ int MinimumsFeet(double metres)
 CAfcs::CAfcs(GenericSimSharedMemory* shared) : record(shared)
 {
     alertState.alertLastCapability = kCat1;
-    for (KW_Remember* edge :
-         {&alertState.apLossEdge, &alertState.fdLossEdge, &alertState.downgradeEdge, &alertState.excursionEdge}) {
+    for (KW_Remember* edge : {&alertState.apLossEdge, &alertState.fdLossEdge, &alertState.downgradeEdge,
+                              &alertState.excursionEdge}) {
         edge->SetBool(false);
         edge->Remember();
     }
@@ -139,9 +139,24 @@ bool CAfcs::SaveScenario(SettingsFileClass* file)
 
 bool CAfcs::RestoreScenario(SettingsFileClass* file)
 {
-    const bool restored = channels[0].RestoreFcuData(file);
+    // A file that cannot be read, or has no FCU section, changes nothing.
+    if (!channels[0].RestoreFcuData(file)) {
+        return false;
+    }
     channels[1].HoldWindowRequests();
-    return restored;
+    MatchWindowRequestHold();
+    return true;
+}
+
+void CAfcs::MatchWindowRequestHold()
+{
+    // Both channels count down the one window-request block, and either clears it when its own count
+    // runs out: the other channel holds the requests as long as the channel that made them.
+    const int held = channels[0].GetDataBlock().windowRequestCount;
+    int& other = channels[1].GetDataBlock().windowRequestCount;
+    if (held > other) {
+        other = held;
+    }
 }
 
 void CAfcs::Disconect2ndUp()
@@ -197,6 +212,7 @@ void CAfcs::Update(double dt)
     fcuPowerDetector.SetBool(LsPower(0) || LsPower(1));
     if (fcuPowerDetector.IsRisingEdge(true)) {
         channels[0].RequestAllWindows();
+        MatchWindowRequestHold();
     }
     const bool aboveTrimHeight = record->options.radioAltitude > kManualTrimHeight;
     const bool useManualTrim = record->aircraftState.allChannelsDirect != 0 && aboveTrimHeight;
@@ -533,7 +549,8 @@ void CAfcs::UpdateLsLamps()
         if (efisLamps[s] == nullptr) {
             continue;
         }
-        const bool button = efisControl[s] != nullptr && efisControl[s]->optionButtons[EfisControlBlock::kLs] != 0;
+        const bool button =
+            efisControl[s] != nullptr && efisControl[s]->optionButtons[EfisControlBlock::kLs] != 0;
         efisLamps[s]->lsLamp = button && ils && LsPower(s);
     }
 }
@@ -571,7 +588,8 @@ int CAfcs::ComputeLandingCapability()
         limit(kCat1);
     }
     const bool landShown = channels[0].IsLandDisplayed() && channels[1].IsLandDisplayed();
-    if (!(record->options.radioAltitude > kCapabilityHeight || af.fmgsFlightPhase == kClimbPhase || landShown)) {
+    if (!(record->options.radioAltitude > kCapabilityHeight || af.fmgsFlightPhase == kClimbPhase ||
+          landShown)) {
         limit(kCat1);
     }
     int hydraulics = 0;

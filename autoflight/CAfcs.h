@@ -48,7 +48,7 @@ public:
     static constexpr std::uint16_t kWhiteCentred = 0x41;
     static constexpr std::uint16_t kWhiteBox = 0x200;
     static constexpr std::uint16_t kCyanValue = 0x8000;
-    static constexpr double kBoxTime = 10.0;  // s
+    static constexpr double kBoxTime = 10.0; // s
     static constexpr int kReversionAlertSteps = 10;
 
     // Inoperative-systems ids.
@@ -115,6 +115,7 @@ private:
     int ComputeLandingCapability();
     void UpdateInopList();
     bool IsAltCruiseShown() const;
+    void MatchWindowRequestHold();
     void WriteCell(int cell, const char* text, std::uint16_t attribute);
     bool FdPower(int side) const;
     bool LsPower(int side) const;

@@ -43,10 +43,10 @@ void CApMain::RegisterVersion()
         RegisterApMainModesVersion();
         RegisterApMainAltitudeAlertVersion();
     }
-    CApBase* members[] = {&apInterface, &engagement, &modeLogic,   &altHold,     &headingSelect, &headingHold,
-                          &verticalSpeed, &pitchLaw,  &rollLaw,     &yawLaw,      &altAcquire,    &levelChange,
-                          &vnav,         &nav,        &srs,         &loc,         &glideSlope,    &flare,
-                          &trackSelect,  &fpa,        &finalApproach, &rollOut,   &yawBuildUp};
+    CApBase* members[] = {&apInterface,   &engagement, &modeLogic,     &altHold, &headingSelect, &headingHold,
+                          &verticalSpeed, &pitchLaw,   &rollLaw,       &yawLaw,  &altAcquire,    &levelChange,
+                          &vnav,          &nav,        &srs,           &loc,     &glideSlope,    &flare,
+                          &trackSelect,   &fpa,        &finalApproach, &rollOut, &yawBuildUp};
     for (CApBase* member : members) {
         member->RegisterVersion();
     }
@@ -83,10 +83,11 @@ void CApMain::Initialise(GenericSimSharedMemory* shared, int side)
     o.finalApproach = &finalApproach;
     o.rollOut = &rollOut;
 
-    CApBase* setUpOrder[] = {&apInterface, &engagement, &pitchLaw,   &rollLaw,   &yawLaw,       &modeLogic,
-                             &altHold,     &verticalSpeed, &headingSelect, &altAcquire, &levelChange, &vnav,
-                             &nav,         &srs,        &loc,        &glideSlope, &flare,       &headingHold,
-                             &trackSelect, &fpa,        &finalApproach, &rollOut, &yawBuildUp};
+    CApBase* setUpOrder[] = {&apInterface,   &engagement, &pitchLaw,      &rollLaw,       &yawLaw,
+                             &modeLogic,     &altHold,    &verticalSpeed, &headingSelect, &altAcquire,
+                             &levelChange,   &vnav,       &nav,           &srs,           &loc,
+                             &glideSlope,    &flare,      &headingHold,   &trackSelect,   &fpa,
+                             &finalApproach, &rollOut,    &yawBuildUp};
     for (CApBase* member : setUpOrder) {
         member->SetUp(&block, record, channelSide);
     }

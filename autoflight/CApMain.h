@@ -46,9 +46,9 @@ public:
     static constexpr double kFlareEndTime = 30.0;      // s on the ground
 
     // Altitude alert thresholds, m.
-    static constexpr double kAlertCaptureBand = 45.72;  // 150 ft
-    static constexpr double kAlertInnerBand = 76.2;     // 250 ft
-    static constexpr double kAlertOuterBand = 304.8;    // 1000 ft
+    static constexpr double kAlertCaptureBand = 45.72; // 150 ft
+    static constexpr double kAlertInnerBand = 76.2;    // 250 ft
+    static constexpr double kAlertOuterBand = 304.8;   // 1000 ft
     static constexpr double kAlertTargetChange = 20.0;
 
     CApMain();

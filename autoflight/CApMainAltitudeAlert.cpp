@@ -8,7 +8,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7510 CApMainAltitudeAlert.cpp $Revision: 1.2 $";
+const char kSourceRevision[] =
+    "%Z% KW-P-00001-02 KW-P-0001-02-7510 CApMainAltitudeAlert.cpp $Revision: 1.2 $";
 
 } // namespace
 
@@ -28,8 +29,8 @@ bool CApMain::AltitudeAlert()
 {
     APDataBlock& b = block;
     const int pitch = b.activePitchMode;
-    if (!b.baroAltitudeValid || pitch == CApMode::kPitchGlideSlopeCapture || pitch == CApMode::kPitchGlideSlope ||
-        pitch == CApMode::kPitchFinal) {
+    if (!b.baroAltitudeValid || pitch == CApMode::kPitchGlideSlopeCapture ||
+        pitch == CApMode::kPitchGlideSlope || pitch == CApMode::kPitchFinal) {
         b.altitudeAlert = false;
         return false;
     }

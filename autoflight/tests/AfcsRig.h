@@ -46,6 +46,11 @@ struct AfcsRig
             h.pressureNormal = 1;
         for (int i = 0; i < 3; ++i)
             a.flightComputers[i].state = CApEngage::kOperatingState;
+        // The speed limits of the PFD data: VMO and a lowest selectable speed well below the CAS.
+        for (PfdOutputBlock& pfd : record->displayOutputs.pfd) {
+            pfd.overspeedMps = 170.0f;
+            pfd.lowSpeedMps[0] = 70.0f;
+        }
         record->mcduFms.mdaEntry = -1.0f;
         record->mcduFms.dhEntry = -1.0f;
         record->autoflight.fcuSpeedTarget = cas / kKnot;
@@ -56,10 +61,11 @@ struct AfcsRig
         SetCas(cas, cas);
         PutAirData(CApInterface::kSignalMach, 0.4);
         PutAirData(CApInterface::kSignalTas, cas * 1.1);
-        for (int signal : {CApInterface::kSignalVerticalSpeed, CApInterface::kSignalPitch,
-                           CApInterface::kSignalRoll, CApInterface::kSignalPitchRate, CApInterface::kSignalYawRate,
-                           CApInterface::kSignalLongitudinalAcceleration, CApInterface::kSignalVerticalAcceleration,
-                           CApInterface::kSignalAngleOfAttack, CApInterface::kSignalFlightPathAngle})
+        for (int signal :
+             {CApInterface::kSignalVerticalSpeed, CApInterface::kSignalPitch, CApInterface::kSignalRoll,
+              CApInterface::kSignalPitchRate, CApInterface::kSignalYawRate,
+              CApInterface::kSignalLongitudinalAcceleration, CApInterface::kSignalVerticalAcceleration,
+              CApInterface::kSignalAngleOfAttack, CApInterface::kSignalFlightPathAngle})
             PutInertial(signal, 0.0);
         PutInertial(CApInterface::kSignalYaw, 90.0);
         PutInertial(CApInterface::kSignalTrack, 90.0);
@@ -76,7 +82,10 @@ struct AfcsRig
     FcuInputBlock& Panel() { return record->panels.fcuInput; }
     FcuLampBlock& Windows() { return record->panels.fcuLamps; }
     CApMain& Channel(int side) { return afcs->GetChannel(side); }
-    const FmaCell& Cell(int index, int side = 0) const { return record->displayOutputs.fma[side].cells[index]; }
+    const FmaCell& Cell(int index, int side = 0) const
+    {
+        return record->displayOutputs.fma[side].cells[index];
+    }
     std::string Text(int index, int side = 0) const
     {
         const FmaCell& c = Cell(index, side);
