@@ -27,6 +27,7 @@ struct AfcsRig
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
     KWP0001_02_ArincBus bus1{1, &record->buses[0]};
     KWP0001_02_ArincBus bus3{3, &record->buses[2]};
+    KWP0001_02_ArincBus bus4{4, &record->buses[3]};
     std::unique_ptr<CAfcs> afcs;
     char area[CApBase::kMessageTextSize + 1] = {};
 
@@ -144,6 +145,12 @@ struct AfcsRig
         af.ilsDmeMetres = 15000.0f;
         af.ilsValidCopy[0] = 1;
         af.ilsValidCopy[1] = 1;
+    }
+    // The FCU altitude, as the FCU interface publishes it.
+    void SetTargetAltitude(double metres)
+    {
+        Af().altitudeTarget = metres;
+        Af().fcuAltitude = metres / 30.48;
     }
     void FdButtons(bool on)
     {
