@@ -35,9 +35,7 @@ public:
     static constexpr int kAlphaFloorPosition = 2;
     static constexpr int kFirstFccLri = 7;
 
-    // FMA columns and rows of the autothrust's cells (FmaBlock::cells is 3 x column + row).
-    static constexpr int kAthrColumn = 0;
-    static constexpr int kEngagementColumn = 4;
+    // The autothrust's FMA cells: its column and row 2 of the engagement column.
     static constexpr int kEngagementRow = 2;
     static constexpr int kRows = 3;
     static constexpr int kCellTextSize = 14;

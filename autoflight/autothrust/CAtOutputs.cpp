@@ -95,7 +95,7 @@ void CAtInterface::SetCell(int row, const char* text, int attribute)
 void CAtInterface::PutAthrCell(int row)
 {
     for (FmaBlock& block : m_record->displayOutputs.fma) {
-        FmaCell& cell = block.cells[FmaBlock::kRows * kAthrColumn + row];
+        FmaCell& cell = block.cells[FmaBlock::Cell(FmaBlock::kAutothrustColumn, row)];
         BoundedCopy(cell.text, m_cells[row].text, kCellTextSize);
         cell.attribute = m_cells[row].attribute;
     }
@@ -104,7 +104,7 @@ void CAtInterface::PutAthrCell(int row)
 void CAtInterface::PutEngagementCell(const char* text, int attribute)
 {
     for (FmaBlock& block : m_record->displayOutputs.fma) {
-        FmaCell& cell = block.cells[FmaBlock::kRows * kEngagementColumn + kEngagementRow];
+        FmaCell& cell = block.cells[FmaBlock::Cell(FmaBlock::kEngagementColumn, kEngagementRow)];
         BoundedCopy(cell.text, text, kCellTextSize);
         cell.attribute = static_cast<std::uint16_t>(attribute);
     }

@@ -198,7 +198,10 @@ struct AtsOutputsTest : ::testing::Test
     }
 
     void Write() { out.WriteOutputs(); }
-    const FmaCell& Cell(int row, int side = 0) const { return record->displayOutputs.fma[side].cells[row]; }
+    const FmaCell& Cell(int row, int side = 0) const
+    {
+        return record->displayOutputs.fma[side].cells[FmaBlock::Cell(FmaBlock::kAutothrustColumn, row)];
+    }
 
     void ExpectCell(int row, const char* text, int attribute)
     {
@@ -335,7 +338,8 @@ TEST_F(AtsOutputsTest, the_engagement_cell_of_both_sides)
         d.athrArmed = c.armed;
         Write();
         for (int side = 0; side < 2; ++side) {
-            const FmaCell& cell = record->displayOutputs.fma[side].cells[14];
+            const FmaCell& cell =
+                record->displayOutputs.fma[side].cells[FmaBlock::Cell(FmaBlock::kEngagementColumn, 2)];
             EXPECT_STREQ(cell.text, c.text);
             EXPECT_EQ(cell.attribute, c.attribute);
         }

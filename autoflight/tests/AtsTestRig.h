@@ -53,8 +53,14 @@ struct AtsRig
     const AtsDataBlock& D() const { return ats->GetData(); }
     AutoflightInterfaceArea& A() { return record->autoflight; }
     FmaBlock& Fma(int side = 0) { return record->displayOutputs.fma[side]; }
-    const FmaCell& AthrCell(int row, int side = 0) { return Fma(side).cells[row]; }
-    const FmaCell& EngagementCell(int side = 0) { return Fma(side).cells[14]; }
+    const FmaCell& AthrCell(int row, int side = 0)
+    {
+        return Fma(side).cells[FmaBlock::Cell(FmaBlock::kAutothrustColumn, row)];
+    }
+    const FmaCell& EngagementCell(int side = 0)
+    {
+        return Fma(side).cells[FmaBlock::Cell(FmaBlock::kEngagementColumn, 2)];
+    }
 
     void SetPower(bool on)
     {
