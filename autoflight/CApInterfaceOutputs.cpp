@@ -372,10 +372,10 @@ void CApInterface::WriteVerticalActive()
         verticalBoxTimer = kNoBoxTime;
         break;
     }
-    verticalBoxTimer -= b.deltaTime;
     if (verticalBoxTimer > kTimerEpsilon) {
         attribute |= kWhiteBox;
     }
+    verticalBoxTimer -= b.deltaTime;
     WriteCell(FmaBlock::Cell(FmaBlock::kVerticalColumn, 0), text, attribute);
 }
 
@@ -469,10 +469,10 @@ void CApInterface::WriteLateralActive()
         lateralBoxTimer = kNoBoxTime;
         break;
     }
-    lateralBoxTimer -= b.deltaTime;
     if (lateralBoxTimer > kTimerEpsilon && attribute != 0) {
         attribute |= kWhiteBox;
     }
+    lateralBoxTimer -= b.deltaTime;
     // A copy: the text may be the armed cell's own field.
     char activeText[kCellTextSize];
     BoundedCopy(activeText, text, sizeof activeText);
@@ -755,7 +755,7 @@ bool CApInterface::RestoreFcuData(SettingsFileClass* file)
     const bool haveFpa = LookForValue(reader, "FPA", -90.0f, 90.0f, flightPathAngle);
     reader.LookForBool("FCU_DATA", "FPATRK", trkFpa);
 
-    if (haveMach && mach > kMachWindow) {
+    if (haveMach && mach > static_cast<float>(kMachWindow)) {
         fcuWindows->speedTargetGiven = 1;
         fcuWindows->speedTarget = mach;
     } else if (haveSpeed && speed > 10.0f) {
