@@ -65,10 +65,11 @@ struct AutoflightInterfaceArea
     std::uint8_t doorFlags[12][2]; // +35312 + 2 n: open and closed byte of door n
     double fcuSpeedMachAltitude;   // +35336 m, altitude used by the FCU speed/Mach toggle
     double athrLeverRate[2];       // +35344 + 8 lever, %/s: autothrust lever-rate command
-    std::uint8_t athrOn;      // +35360
+    std::uint8_t athrOn;      // +35360 A/THR armed or engaged
     std::uint8_t athrEngaged; // +35361
     std::uint8_t athrArmed;   // +35362
-    std::uint8_t reserved_35363[2];
+    std::uint8_t athrOffWarning;  // +35363 A/THR-off warning (for peer programs)
+    std::uint8_t athrTakeOffHold; // +35364 take-off thrust hold (for peer programs)
     std::uint8_t athrMode12; // +35365 the autothrust mode code is 12
     std::uint8_t reserved_35366[2];
     std::int32_t leftThrustLeverDetent;  // +35368 5 TOGA
