@@ -2,6 +2,7 @@
 #include "autoflight/CSrs.h"
 
 #include "autoflight/APDataBlock.h"
+#include "autoflight/tests/ApInterfaceFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +324,37 @@ TEST_F(LvlChangeTest, go_around_speed_keeps_the_speed_between_vls_and_its_margin
     block.calibratedAirspeed = 80.0;
     block.engineN1State = 2;
     EXPECT_NEAR(srs.GoAroundSpeed(), 77.86114083, 1e-9);
+}
+
+// The take-off target from the fields the FMC (V2) and the FCU interface (speeds, managed speed) write,
+// through the channel's interface.
+struct SrsTargetFromRecordTest : aptest::ApInterfaceTest
+{
+    CSrs srs;
+    void SetUp() override
+    {
+        aptest::ApInterfaceTest::SetUp();
+        srs.SetUp(&block, record.get(), 0);
+    }
+};
+
+TEST_F(SrsTargetFromRecordTest, v2_plus_ten_knots_with_the_fmc_else_the_selected_speed)
+{
+    Af().fcuSpeedTarget = 140.0;
+    Af().v2 = 75.0;
+    Af().managedSpeedSelected = 1;
+    Step();
+    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 75.0 + 10.0 * kKnot, 1e-12);
+
+    Af().managedSpeedSelected = 0;
+    Step();
+    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 140.0 * kKnot, 1e-12);
+
+    // Without the FMC, V2 reads 0: the selected speed even with managed speed.
+    Af().v2 = 0.0;
+    Af().managedSpeedSelected = 1;
+    Step();
+    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 140.0 * kKnot, 1e-12);
 }
 
 } // namespace
