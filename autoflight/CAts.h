@@ -1,11 +1,32 @@
 #pragma once
-// Stand-in for the autothrust until its subsystem is built: it keeps the record and
-// accepts its owners' calls; its steps are logged for the schedule tests.
-#include "core/PlaceholderModel.h"
+// The autothrust (A/THR). Every second model step it fills its data block from the record and the
+// data buses, runs the engagement state machine and the mode logic, runs the law of the mode to a
+// thrust-lever rate and publishes the command, the engagement flags, the lever detents and the
+// A/THR column of both FMAs. The thrust-lever box integrates the command while the A/THR is
+// engaged.
+#include "autoflight/autothrust/AtsDataBlock.h"
+#include "autoflight/autothrust/CAtBase.h"
+#include "autoflight/autothrust/CAtEngagement.h"
+#include "autoflight/autothrust/CAtInterface.h"
+#include "autoflight/autothrust/CAtMode.h"
+#include "autoflight/autothrust/CAtN1.h"
+#include "autoflight/autothrust/CAtSpd.h"
+#include "core/InopSystem.h"
+#include "core/KWP0001_02_InitMessage.h"
+#include "core/KW_Remember.h"
+#include "systems/KWP0001_02_ElectricalInterface.h"
 
-class CAts : public PlaceholderModel
+struct GenericSimSharedMemory;
+
+class CAts
 {
 public:
+    static constexpr int kElectricalLoad = 61;
+    static constexpr int kMessageSlot = 28;
+    static constexpr int kInopId = 6384411;
+    static constexpr int kDefaultAircraftType = 8;
+    static constexpr double kModeBoxTime = 10.0; // s
+
     explicit CAts(GenericSimSharedMemory* record);
     ~CAts();
 
@@ -13,10 +34,41 @@ public:
     CAts& operator=(const CAts&) = delete;
 
     void Update(double dt);
-    // The main dialog's model message area: a 500-character text, then the new-message byte.
-    void SetMessageSink(char* area) { m_messageArea = area; }
-    char* GetMessageSink() const { return m_messageArea; }
+    void SetAircraftType(int type);
+    // The main dialog's message area: a 500-character text, then the new-message byte.
+    void SetMessageSink(char* area);
+    bool IsPowered();
+    int GetLeverDetent1() const { return m_data.leverDetent[0]; }
+    int GetMode() const { return m_data.mode; }
+    void RegisterVersion();
+
+    const AtsDataBlock& GetData() const { return m_data; }
+    const CAtSpd& GetSpeedLaw() const { return m_speedLaw; }
+    const CAtInterface& GetInterface() const { return m_interface; }
+
+    // The detent's eight-character name of the start-up message slot, or null outside 0..5.
+    static const char* DetentName(int detent);
 
 private:
-    char* m_messageArea = nullptr;
+    void SetEngineGains();
+    void UpdateInopEntry();
+    void Unpowered();
+    void RunLaw();
+    void ReportDetentChange();
+
+    GenericSimSharedMemory* m_record;
+    AtsDataBlock m_data;
+    CAtInterface m_interface;
+    CAtEngagement m_engagement;
+    CAtMode m_modeLogic;
+    CAtSpd m_speedLaw;
+    CAtN1 m_thrustLaw;
+    CAtBase m_messageCarrier;
+    InopSystem m_inop;
+    int m_appliedEngineType = 0;
+    bool m_engineTypeApplied = false;
+    KWP0001_02_ElectricalInterface m_power;
+    KWP0001_02_InitMessage m_message;
+    KW_Remember m_detentMemory;
+    KW_Remember m_modeMemory;
 };

@@ -76,7 +76,8 @@ struct AutoflightInterfaceArea
     std::int32_t rightThrustLeverDetent; // +35372
     std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
     std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
-    std::uint8_t reserved_35378[2];
+    std::uint8_t athrThrustMessage; // +35378 a thrust message of FMA row 2 is active (for peer programs)
+    std::uint8_t reserved_35379[1];
     std::uint8_t altitudeAlertTest; // +35380 'S' starts the alert test; no writer in this program
     std::uint8_t reserved_35381[51];
     std::uint8_t autopilot1Available; // +35432
@@ -331,6 +332,12 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, managedMachCopy, 35728);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsCourseOutput, 35904);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fmsDeviationOutput, 35912);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, idleThrustMode, 35617);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, climbThrustMode, 35616);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOn, 35360);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrArmed, 35362);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOffWarning, 35363);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTakeOffHold, 35364);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrThrustMessage, 35378);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, expedite, 35624);
 static_assert(sizeof(ApproachState) == 5);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeAlertTest, 35380);

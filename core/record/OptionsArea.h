@@ -111,7 +111,10 @@ struct OptionsArea
     double aeroCLTail;                  // +69352 diagnostic
     MessageSlot messageSlots[39];       // +69360 slot s at +69360 + 624 s; slot 0 is never written
     std::uint8_t ndWaypointRecord[336]; // +93696 the active plan's waypoint record of the ND transfer index
-    std::uint8_t reserved_94032[32];
+    double athrSpeedErrorGain;    // +94032 autothrust speed law Kerr, by engine type
+    double athrSpeedDampingGain;  // +94040 Kdmp
+    double athrPitchFeedForwardGain; // +94048 Kfwd
+    std::uint8_t reserved_94056[8];
     double apRollGainFactor; // +94064 the autopilot fit's roll gain factor (A320 0.75), for peer programs
     // Autopilot mode gains, written by the modes' initialisation and read by their laws at every step.
     double altHoldAltitudeGain;      // +94072 altitude error (m) to vertical speed (m/s)
@@ -155,6 +158,9 @@ ZZ_RECORD_FIELD(OptionsArea, weatherVariation, 68360);
 ZZ_RECORD_FIELD(OptionsArea, aircraftType, 68696);
 ZZ_RECORD_FIELD(OptionsArea, pilotInCommand, 68700);
 ZZ_RECORD_FIELD(OptionsArea, engineType, 68704);
+ZZ_RECORD_FIELD(OptionsArea, athrSpeedErrorGain, 94032);
+ZZ_RECORD_FIELD(OptionsArea, athrSpeedDampingGain, 94040);
+ZZ_RECORD_FIELD(OptionsArea, athrPitchFeedForwardGain, 94048);
 ZZ_RECORD_FIELD(OptionsArea, a320DirectLawOverride, 94982);
 ZZ_RECORD_FIELD(OptionsArea, a320AlternateLawOverride, 94983);
 ZZ_RECORD_FIELD(OptionsArea, a320NormalLawOverride, 94984);
