@@ -3,6 +3,7 @@
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CAltAcquire.h"
 #include "autoflight/CAltHold.h"
+#include "autoflight/CApYaw.h"
 #include "autoflight/CFpa.h"
 #include "autoflight/CGlideSlope.h"
 #include "autoflight/CHeadingHold.h"
@@ -16,6 +17,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -94,7 +96,8 @@ void CApMode::Update()
     }
 
     // Engagement as the AFCS model published it at the end of the previous step.
-    const bool anyOn = af.fd1On != 0 || af.fd2On != 0 || af.autopilot1Engaged != 0 || af.autopilot2Engaged != 0;
+    const bool anyOn =
+        af.fd1On != 0 || af.fd2On != 0 || af.autopilot1Engaged != 0 || af.autopilot2Engaged != 0;
     if (allOff && anyOn) {
         firstEngage = true;
     }
@@ -188,7 +191,8 @@ void CApMode::Update()
     if (b.onGround && b.takeOffThrust && o.srs->CanEngage()) {
         b.activePitchMode = kPitchTakeOff;
     }
-    if (b.activePitchMode == kPitchTakeOff && b.activeRollMode != kRollNav && b.activeRollMode != kRollHeading) {
+    if (b.activePitchMode == kPitchTakeOff && b.activeRollMode != kRollNav &&
+        b.activeRollMode != kRollHeading) {
         if (b.radioAltitudeValid && b.radioAltitude < kRunwayHeight) {
             if (IsRunwayCondition()) {
                 b.activeRollMode = kRollRunway;
@@ -272,8 +276,8 @@ void CApMode::OnApprPushbutton()
         return;
     }
     // An FMS final approach.
-    if (b.armedPitchMode != kPitchFinal && b.activePitchMode != kPitchFinal && b.armedRollMode != kRollAppNav &&
-        b.activeRollMode != kRollAppNav) {
+    if (b.armedPitchMode != kPitchFinal && b.activePitchMode != kPitchFinal &&
+        b.armedRollMode != kRollAppNav && b.activeRollMode != kRollAppNav) {
         b.armedRollMode = kRollAppNav;
         b.armedPitchMode = kPitchFinal;
     } else {
@@ -292,7 +296,8 @@ void CApMode::ToggleApproachLatch()
     const APDataBlock& b = *dataBlock;
     if (approachLatch) {
         approachLatch = false;
-    } else if (b.objects.loc->IsAvailable() && b.objects.glideSlope->IsAvailable() && b.radioAltimeterHealthy) {
+    } else if (b.objects.loc->IsAvailable() && b.objects.glideSlope->IsAvailable() &&
+               b.radioAltimeterHealthy) {
         approachLatch = true;
     }
 }
@@ -391,7 +396,8 @@ bool CApMode::IsLvlChgRequest()
                           (b.activePitchMode == kPitchTakeOff || b.activePitchMode == kPitchGoAround);
     const bool vnavWithoutNav = b.activePitchMode == kPitchVnav && b.activeRollMode != kRollNav;
     const bool request = b.altKnobPulled || newSpeed || vnavWithoutNav;
-    const bool result = request && b.objects.levelChange->CanEngage() && b.objects.levelChange->IsAltitudeFar();
+    const bool result =
+        request && b.objects.levelChange->CanEngage() && b.objects.levelChange->IsAltitudeFar();
     previousSelectedSpeed = b.selectedSpeed;
     return result;
 }
@@ -507,13 +513,13 @@ void CApMode::UpdateArmedPitchMode()
 void CApMode::UpdateYawMode()
 {
     APDataBlock& b = *dataBlock;
-    b.yawMode = b.activeRollMode == kRollRunway ? 3 : 0;
+    b.yawMode = b.activeRollMode == kRollRunway ? CApYaw::kNotAssigned : CApYaw::kNoYawMode;
     if (approachEngaged && b.radioAltitudeValid && !b.togaThrust) {
         if (b.radioAltitude < kRunwayHeight && !b.onGround) {
-            b.yawMode = 1;
+            b.yawMode = CApYaw::kRunwayAlign;
         }
         if (b.onGround) {
-            b.yawMode = 2;
+            b.yawMode = CApYaw::kRollOut;
         }
     }
 }

@@ -79,8 +79,9 @@ void CApPitch::Update(double command, double dt)
     }
     const bool barRemoved = b.activePitchMode == 0 || b.bankAbove45 || pitchUpLatch || pitchDownLatch;
 
-    const double barCommand = Clamp(CApInterface::GetPitchDownLimit(), (command + turnCompensation) * commandGain,
-                                    CApInterface::GetPitchUpLimit());
+    const double barCommand =
+        Clamp(CApInterface::GetPitchDownLimit(), (command + turnCompensation) * commandGain,
+              CApInterface::GetPitchUpLimit());
     b.fdPitchBar = fdPitchFilter.Filter(barCommand, dt);
     if (barRemoved) {
         b.fdPitchBar = kBarRemoved;

@@ -31,9 +31,9 @@ private:
     bool pitchUpLatch = false;
     bool pitchDownLatch = false;
     double integrator = 0.0;
-    double integratorUpperLimit = 0.0;
-    double integratorLowerLimit = 0.0;
-    double commandGain = 0.0;
+    double integratorUpperLimit = 14.0;
+    double integratorLowerLimit = -14.0;
+    double commandGain = 1.0;
     double ki = 0.0;
     double kp = 0.0;
     double kq = 0.0;

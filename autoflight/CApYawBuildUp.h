@@ -8,8 +8,8 @@
 class CApYawBuildUp : public CApBase
 {
 public:
-    static constexpr double kBlendRate = 4.0;          // per second: a new mode is in after 0.25 s
-    static constexpr double kSideslipLimit = 20.0;     // degrees of yaw command
+    static constexpr double kBlendRate = 4.0;           // per second: a new mode is in after 0.25 s
+    static constexpr double kSideslipLimit = 20.0;      // degrees of yaw command
     static constexpr double kSideslipFadeHeight = 10.0; // m of radio altitude
     static constexpr double kRunwayAlignHeight = 9.144; // m, 30 ft
     static constexpr double kRunwayAlignHeading = 20.0; // degrees off the ILS course

@@ -69,8 +69,8 @@ struct ModeLogicTest : ::testing::Test
         o.loc = &loc;
         o.glideSlope = &glideSlope;
         o.fpa = &fpa;
-        CApBase* objects[] = {&mode, &altHold, &verticalSpeed, &headingSelect, &altAcquire, &levelChange,
-                              &nav, &srs, &loc, &glideSlope, &headingHold, &fpa};
+        CApBase* objects[] = {&mode, &altHold, &verticalSpeed, &headingSelect, &altAcquire,  &levelChange,
+                              &nav,  &srs,     &loc,           &glideSlope,    &headingHold, &fpa};
         for (CApBase* object : objects) {
             object->SetUp(block.get(), record.get(), 0);
         }
@@ -318,13 +318,14 @@ TEST_F(ModeLogicTest, arming_the_glide_slope_writes_the_arm_log_once)
     const std::string line = "A/P : PITCH ARM Mode change from NO PITCH MODE to GLIDE SLOPE\n";
     const std::size_t at = text.find(line);
     EXPECT_NE(at, std::string::npos) << text;
-    EXPECT_EQ(text.find("PITCH ARM", at + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("PITCH ARM", at + line.size()), std::string::npos) << text;
 }
 
 TEST_F(ModeLogicTest, the_latch_arms_nothing_in_take_off_go_around_or_an_active_approach)
 {
     Step();
     SetIls();
+    SetRadioAltitude(100.0); // below 400 ft the presses leave the active modes as they are
     for (int pitch : {Mode::kPitchGlideSlopeCapture, Mode::kPitchGlideSlope, Mode::kPitchFlare,
                       Mode::kPitchGoAround, Mode::kPitchTakeOff}) {
         SetModes(pitch, 0, Mode::kRollLoc, 0);
@@ -332,10 +333,17 @@ TEST_F(ModeLogicTest, the_latch_arms_nothing_in_take_off_go_around_or_an_active_
         ASSERT_TRUE(mode.IsApproachLatched()) << pitch;
         EXPECT_EQ(B().armedPitchMode, 0) << pitch;
         EXPECT_EQ(B().armedRollMode, 0) << pitch;
-        SetRadioAltitude(100.0); // below 400 ft the second press leaves the modes as they are
         Press(&FcuInputBlock::apprButton);
-        B().radioAltitudeValid = false;
         ASSERT_FALSE(mode.IsApproachLatched()) << pitch;
+    }
+    // Nor a localiser in a localiser mode or with no roll mode.
+    B().glideSlopeDeviation = 1.0f;
+    for (int roll : {Mode::kRollLocCapture, Mode::kRollNone}) {
+        SetModes(Mode::kPitchAltHold, 0, roll, 0);
+        Press(&FcuInputBlock::apprButton);
+        ASSERT_TRUE(mode.IsApproachLatched()) << roll;
+        ExpectModes(Mode::kPitchAltHold, 7, roll, 0);
+        Press(&FcuInputBlock::apprButton);
     }
 }
 
@@ -395,6 +403,7 @@ TEST_F(ModeLogicTest, localiser_and_glide_slope_capture_from_the_armed_approach)
 {
     Step();
     SetIls();
+    B().track = B().magneticTrack = 60.0; // a 30 degree intercept
     B().locDeviation = 1.0f;
     B().glideSlopeDeviation = 0.6f;
     Press(&FcuInputBlock::apprButton);
@@ -433,6 +442,7 @@ TEST_F(ModeLogicTest, final_app_engages_on_the_fms_path_and_reverts_to_the_basic
     Step();
     B().fmsApproachPhase = true;
     B().navAvailable = true;
+    B().fmsCourse = 90.0;
     Press(&FcuInputBlock::apprButton);
     ExpectModes(1, 13, 1, 13);
 
@@ -487,7 +497,7 @@ TEST_F(ModeLogicTest, pulling_the_alt_knob_gives_level_change_with_alt_armed_or_
 
 TEST_F(ModeLogicTest, a_new_selected_speed_in_take_off_or_go_around_gives_level_change)
 {
-    Step();
+    Step(2);
     for (int pitch : {Mode::kPitchTakeOff, Mode::kPitchGoAround}) {
         SetModes(pitch, 0, 12, 0);
         Step();
@@ -596,6 +606,7 @@ TEST_F(ModeLogicTest, pushing_the_vs_knob_levels_off_with_a_preset_of_zero)
 
     // Without valid altitude data nothing happens.
     SetModes(Mode::kPitchLevelChange, 3, 3, 0);
+    B().levelChangeClimb = true;
     B().stdAltitudeValid = false;
     Edge(&APDataBlock::vsKnobPushed);
     EXPECT_EQ(B().activePitchMode, Mode::kPitchLevelChange);
@@ -645,9 +656,11 @@ TEST_F(ModeLogicTest, alt_star_starts_on_the_capture_condition_and_alt_follows_w
 {
     Step();
     SetModes(Mode::kPitchLevelChange, 3, 1, 0);
+    B().levelChangeClimb = true;
     B().selectedAltitude = 3250.0;
     B().verticalSpeed = 10.0;
-    Step(static_cast<int>(2.0 / kStep) + 2); // the 2 s hold-off after the altitude change
+    B().captureFcuAltitude = Af().fcuAltitude * 100.0 * kFoot; // as ALT* takes it
+    Step(static_cast<int>(2.0 / kStep) + 2);                   // the 2 s hold-off after the altitude change
     ExpectModes(Mode::kPitchAltAcquire, 0, 1, 0);
 
     B().baroAltitude = 3250.0 - 6.2;
@@ -665,6 +678,7 @@ TEST_F(ModeLogicTest, alt_star_starts_on_the_capture_condition_and_alt_follows_w
 // own capture; with the FCU altitude (case 9, and after a pull) the mode logic's ALT* takes over.
 TEST_F(ModeLogicTest, vnav_flying_a_managed_altitude_has_no_alt_star_and_kind_0_gives_alt_star)
 {
+    Step();
     KWP0001_02_AfcsFgpInterface fcu(record.get());
     record->aircraftState.electricalBuses[2].powered = 1;
     McduFmsExchangeArea& fms = record->mcduFms;
@@ -706,6 +720,7 @@ TEST_F(ModeLogicTest, vnav_flying_a_managed_altitude_has_no_alt_star_and_kind_0_
         // VNAV with NAV, close enough to the target for the forced capture.
         SetModes(Mode::kPitchVnav, 0, Mode::kRollNav, 0);
         B().baroAltitude = B().selectedAltitude - 40.0;
+        B().captureFcuAltitude = Af().fcuAltitude * 100.0 * kFoot;
         Step(static_cast<int>(2.0 / kStep) + 2);
         EXPECT_EQ(B().activePitchMode, row.kind == 0 ? Mode::kPitchAltAcquire : Mode::kPitchVnav) << row.what;
     }
@@ -764,9 +779,9 @@ TEST_F(ModeLogicTest, toga_in_the_approach_gives_go_around_and_ga_trk)
     EXPECT_EQ(B().previousPitchMode, Mode::kPitchGlideSlope);
     EXPECT_EQ(B().previousRollMode, Mode::kRollLoc);
     // Only the rising edge: the modes then move on as usual.
-    B().activePitchMode = Mode::kPitchLevelChange;
+    B().activePitchMode = Mode::kPitchAltHold;
     Step();
-    EXPECT_EQ(B().activePitchMode, Mode::kPitchLevelChange);
+    EXPECT_EQ(B().activePitchMode, Mode::kPitchAltHold);
 }
 
 TEST_F(ModeLogicTest, the_yaw_mode_follows_the_approach_to_the_runway)

@@ -54,9 +54,9 @@ struct GainRow
 
 TEST_F(OutputLawsTest, sets_the_pitch_gains_by_mode_and_reloads_the_integrator_from_the_hold)
 {
-    const GainRow rows[] = {{1, 0.3, 1.5, 1.0},  {2, 0.3, 1.5, 0.5},  {3, 0.3, 1.5, 1.0}, {4, 0.3, 1.5, 1.0},
-                            {5, 0.3, 1.5, 0.5},  {6, 0.5, 2.0, 0.5},  {7, 0.5, 2.0, 0.5}, {8, 0.3, 1.5, 1.0},
-                            {9, 0.3, 1.5, 1.0},  {10, 0.3, 1.5, 1.0}, {11, 0.3, 1.5, 1.0}, {12, 0.3, 1.5, 1.0},
+    const GainRow rows[] = {{1, 0.3, 1.5, 1.0}, {2, 0.3, 1.5, 0.5},  {3, 0.3, 1.5, 1.0},  {4, 0.3, 1.5, 1.0},
+                            {5, 0.3, 1.5, 0.5}, {6, 0.5, 2.0, 0.5},  {7, 0.5, 2.0, 0.5},  {8, 0.3, 1.5, 1.0},
+                            {9, 0.3, 1.5, 1.0}, {10, 0.3, 1.5, 1.0}, {11, 0.3, 1.5, 1.0}, {12, 0.3, 1.5, 1.0},
                             {13, 0.3, 1.5, 0.5}};
     for (const GainRow& row : rows) {
         B().pitchIntegratorHold = 0.25 * row.mode;
@@ -84,7 +84,7 @@ TEST_F(OutputLawsTest, no_pitch_mode_keeps_the_gains_and_holds_the_integrator_at
 TEST_F(OutputLawsTest, the_pitch_demand_is_proportional_plus_integral_minus_rate_damping)
 {
     B().pitchIntegratorHold = 1.0;
-    pitch.SetModeGains(7); // Ki 0.5, Kp 2, Kq 0.5
+    pitch.SetModeGains(7);   // Ki 0.5, Kp 2, Kq 0.5
     B().rollAttitude = 60.0; // turn compensation 3 (1 - cos^2 60) = 2.25
     B().pitchRate = 0.4;
     pitch.Update(2.0, 0.1);
@@ -139,16 +139,17 @@ TEST_F(OutputLawsTest, on_the_ground_for_five_seconds_the_surface_commands_are_z
     EXPECT_LT(B().fdRollBar, 90.0);
 }
 
-TEST_F(OutputLawsTest, the_pitch_bar_latches_off_above_25_degrees_until_below_22_and_below_minus_13_until_above_minus_10)
+TEST_F(OutputLawsTest,
+       the_pitch_bar_latches_off_above_25_degrees_until_below_22_and_below_minus_13_until_above_minus_10)
 {
     struct Row
     {
         double attitude;
         bool removed;
     };
-    const Row sequence[] = {{20.0, false}, {25.0, false}, {25.5, true}, {23.0, true}, {22.0, true},
-                            {21.9, false}, {-13.0, false}, {-13.1, true}, {-11.0, true}, {-10.0, true},
-                            {-9.9, false}};
+    const Row sequence[] = {{20.0, false}, {25.0, false}, {25.5, true},   {23.0, true},
+                            {22.0, true},  {21.9, false}, {-13.0, false}, {-13.1, true},
+                            {-11.0, true}, {-10.0, true}, {-9.9, false}};
     for (const Row& row : sequence) {
         B().pitchAttitude = row.attitude;
         pitch.Update(1.0, kStep);
