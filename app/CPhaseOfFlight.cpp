@@ -287,7 +287,7 @@ void CPhaseOfFlight::DeterminePhaseOfFlightForFmgs()
     int fmgs = afcs.fmgsFlightPhase;
     const int general = afcs.generalFlightPhase;
 
-    const bool cruise = fms.fmcCruiseLevelReached != 0 || afcs.cruiseLevelFlag != 0;
+    const bool cruise = fms.fmcCruiseLevelReached != 0 || afcs.altCruiseShown != 0;
     const bool topOfDescent = IsTopOfDescent();
     const bool approach = general == kApproach || general == kLanding || fms.fmcApproachActivated != 0;
     const bool newDestinationInGoAround = fmgs == kFmgsGoAround && fms.fmcNewDestinationInGoAround != 0;

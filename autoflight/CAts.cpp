@@ -1,6 +1,7 @@
 #include "autoflight/CAts.h"
 
 #include "core/RevisionRegistry.h"
+#include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -39,6 +40,38 @@ const EngineGains& GainsOf(int engineType)
     default:
         return kDefaultGains;
     }
+}
+
+constexpr int kLineSize = 24; // each page line holds at most 23 characters and its terminator
+
+// The debug page's texts of the mode, lever detent and disconnection cause (trailing blanks kept).
+const char* ModeText(int mode)
+{
+    static const char* const kTexts[] = {
+        "MODE ==> SPEED",       "MODE ==> MACH   ",       "MODE ==> TO_MODE   ", "MODE ==> MCT  ",
+        "MODE ==> FLEX",        "MODE ==> CL  ",          "MODE ==> ARMED ",     "MODE ==> NOT_ENGAGED",
+        "MODE ==> TO_LOCKOUT ", "MODE ==> ALPHA_LOCKOUT", "MODE ==> IIDLE  ",    "MODE ==> THRUST_LOCK",
+        "MODE ==> ALPHA_PROT ",
+    };
+    return mode >= D::kModeSpeed && mode <= D::kModeAlphaProt ? kTexts[mode - D::kModeSpeed]
+                                                              : "MODE ==> UNKNOWN ";
+}
+
+const char* DetentText(int detent)
+{
+    static const char* const kTexts[] = {"DETENT MAX REV",      "DETENT REV IDLE", "DETENT IDLE",
+                                         "DETENT ACTIVE RANGE", "DETENT MCT",      "DETENT TOGA"};
+    return detent >= D::kDetentMaxReverse && detent <= D::kDetentToga ? kTexts[detent] : "DETENT UNKNOWN ";
+}
+
+const char* CauseText(int cause)
+{
+    static const char* const kTexts[] = {"FCU A/THR SW PRESSED",      "THRUST LEVER DISC SW PRESSED",
+                                         "A/THR INTERNAL FAULT",      "THRUST LEVERS IN REVERSE",
+                                         "THRUST LEVERS SET TO IDLE", "A/THR EXTERNAL SIG FAULT",
+                                         "THRUST LEVERS SET > CL",    "ENGINE RUNNING ON GROUND"};
+    return cause >= D::kCauseFcuButton && cause <= D::kCauseEnginesOnGround ? kTexts[cause]
+                                                                            : "UNKNOWN REASON";
 }
 
 } // namespace
@@ -97,6 +130,7 @@ void CAts::Update(double dt)
     if (!m_record)
         return;
     SetEngineGains();
+    WriteDebugPage();
     UpdateInopEntry();
     if (m_record->requests.frozen)
         return;
@@ -214,4 +248,53 @@ void CAts::ReportDetentChange()
         return;
     if (const char* name = DetentName(m_data.leverDetent[0]))
         m_message.Report("ATS TLA Detent ", name);
+}
+
+void CAts::WriteDebugPage()
+{
+    OptionsArea& o = m_record->options;
+    if (o.dataScreenPage != kDebugPage)
+        return;
+    auto& lines = o.dataScreenLines;
+    BoundedCopy(lines[0], "      AUTO THROTTLE  ", kLineSize);
+    WriteStatusLines(lines, m_data.mode, m_data.leverDetent[0], m_data.disconnectCause);
+    if (o.dataScreenSubPage < 0 || o.dataScreenSubPage > kDebugLastSubPage)
+        o.dataScreenSubPage = 0;
+    switch (o.dataScreenSubPage) {
+    case 0:
+        BoundedCopy(lines[1], "Speed Mode Debug", kLineSize);
+        WriteSpeedLawLines();
+        break;
+    case 1:
+        BoundedCopy(lines[1], "Mach Mode Debug", kLineSize);
+        WriteSpeedLawLines();
+        break;
+    default:
+        BoundedFormat(lines[3], kLineSize, "%d", o.dataScreenSubPage);
+        break;
+    }
+}
+
+void CAts::WriteStatusLines(char (&lines)[20][24], int mode, int detent, int cause)
+{
+    BoundedCopy(lines[1], ModeText(mode), kLineSize);
+    BoundedCopy(lines[2], DetentText(detent), kLineSize);
+    BoundedCopy(lines[3], CauseText(cause), kLineSize);
+}
+
+void CAts::WriteSpeedLawLines()
+{
+    CAtSpd::DebugData d = {};
+    m_speedLaw.GetDebugData(&d, static_cast<int>(sizeof d));
+    const ThrottleBoxOut* levers = m_record->aircraftState.throttleBoxOut;
+    const double meanLeverAngle = (levers[0].leverAngle + levers[1].leverAngle) / 2.0;
+    auto& lines = m_record->options.dataScreenLines;
+    BoundedFormat(lines[2], kLineSize, "TGT...%+7.3f", d.target);
+    BoundedFormat(lines[3], kLineSize, "CAS/MACH... %+7.3f", d.actual);
+    BoundedFormat(lines[4], kLineSize, "ERR...%+7.3f", d.errorTerm);
+    BoundedFormat(lines[5], kLineSize, "DMP...%+7.3f", d.dampingTerm);
+    BoundedFormat(lines[6], kLineSize, "N1 DMP...%+7.3f", d.n1DampingTerm);
+    BoundedFormat(lines[7], kLineSize, "FWD...%+7.3f", d.feedForwardTerm);
+    BoundedFormat(lines[9], kLineSize, "CMD...%+7.3f", d.command);
+    BoundedFormat(lines[10], kLineSize, "TLA...%+7.3f", meanLeverAngle);
 }

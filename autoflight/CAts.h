@@ -3,7 +3,7 @@
 // data buses, runs the engagement state machine and the mode logic, runs the law of the mode to a
 // thrust-lever rate and publishes the command, the engagement flags, the lever detents and the
 // A/THR column of both FMAs. The thrust-lever box integrates the command while the A/THR is
-// engaged.
+// engaged. While the data screen selects it, every step also writes the A/THR debug page.
 #include "autoflight/autothrust/AtsDataBlock.h"
 #include "autoflight/autothrust/CAtBase.h"
 #include "autoflight/autothrust/CAtEngagement.h"
@@ -26,6 +26,8 @@ public:
     static constexpr int kInopId = 6384411;
     static constexpr int kDefaultAircraftType = 8;
     static constexpr double kModeBoxTime = 10.0; // s
+    static constexpr int kDebugPage = 28;        // the A/THR page of the data-screen page area
+    static constexpr int kDebugLastSubPage = 10; // sub-pages 0..10
 
     explicit CAts(GenericSimSharedMemory* record);
     ~CAts();
@@ -48,9 +50,15 @@ public:
 
     // The detent's eight-character name of the start-up message slot, or null outside 0..5.
     static const char* DetentName(int detent);
+    // Lines 1 to 3 of the A/THR debug page: the mode, lever 1's detent and the disconnection
+    // cause, each cut to the line's 23 characters.
+    static void WriteStatusLines(char (&lines)[20][24], int mode, int detent, int cause);
 
 private:
     void SetEngineGains();
+    // The A/THR page of the data-screen page area, written only while it is selected.
+    void WriteDebugPage();
+    void WriteSpeedLawLines();
     void UpdateInopEntry();
     void Unpowered();
     void RunLaw();

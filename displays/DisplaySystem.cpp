@@ -199,7 +199,7 @@ void DisplaySystem::UpdateSelectedHeading()
     const bool changed = selected != lastSelectedHeading;
     lastSelectedHeading = selected;
     const int now = record->simulatedTime.utc;
-    if (record->autoflight.rollModeIsFive != 0 && changed) {
+    if (record->autoflight.navEngaged != 0 && changed) {
         headingDisplayEnd = now + kSelectedHeadingShowSeconds;
     }
     const bool show = headingDisplayEnd > now;

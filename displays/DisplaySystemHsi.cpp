@@ -156,7 +156,7 @@ void DisplaySystemHsi::Update(double dt)
     UpdateHeading(block);
 
     const AutoflightInterfaceArea& autoflight = record->autoflight;
-    if (autoflight.rollModeIsFive != 0 && showSelectedHeading == 0) {
+    if (autoflight.navEngaged != 0 && showSelectedHeading == 0) {
         block.selectedHeading = kHidden;
         block.selectedHeadingInvalid = 1;
     } else {

@@ -497,7 +497,7 @@ void DisplaySystemPfd::UpdateFdOrders(PfdOutputBlock& block)
     const double pitchOrder = side == 0 ? af.fdPitchOrderDegrees : af.fdPitchOrderDegrees2;
     const double rollOrder = side == 0 ? af.fdRollOrderDegrees : af.fdRollOrderDegrees2;
     std::uint8_t flags[5];
-    std::memcpy(flags, side == 0 ? af.fdOrderFlags : af.fdOrderFlags2, sizeof flags);
+    std::memcpy(flags, side == 0 ? af.fdStatusFlags : af.fdStatusFlags2, sizeof flags);
 
     block.fdPitchCommand = flags[2] != 0 ? 90.0f : static_cast<float>(pitchOrder);
     block.fdRollCommand = flags[3] != 0 ? 90.0f : static_cast<float>(rollOrder);

@@ -382,7 +382,7 @@ TEST_F(PhaseTest, fmgs_transitions)
         {"climb, FMC cruise level", kAir, 3, 5,
          [](ScriptedAircraft& a) { a->mcduFms.fmcCruiseLevelReached = 1; }, P::kFmgsCruise},
         {"climb, autoflight cruise level", kAir, 3, 5,
-         [](ScriptedAircraft& a) { a->autoflight.cruiseLevelFlag = 1; }, P::kFmgsCruise},
+         [](ScriptedAircraft& a) { a->autoflight.altCruiseShown = 1; }, P::kFmgsCruise},
         {"climb stays", kAir, 3, 5, none, P::kFmgsClimb},
         {"climb, long on ground parked", kLongGround, 3, 1, none, P::kFmgsDone},
         {"climb, long on ground taxi", kLongGround, 3, 2,

@@ -199,7 +199,9 @@ struct AircraftStateArea
     std::uint8_t speedBrakeExtended;   // +28920 lever at a quarter or more
     std::uint8_t allChannelsAlternate; // +28921
     std::uint8_t allChannelsDirect;    // +28922
-    std::uint8_t reserved_28923[5];
+    std::uint8_t manualPitchTrimOnlyRequest; // +28923 no writer in this program
+    std::uint8_t manualPitchTrimInUse;       // +28924 no writer in this program
+    std::uint8_t reserved_28925[3];
     FlightComputerStatus flightComputers[5]; // +28928 PRIM 1, PRIM 2, PRIM 3, SEC 1, SEC 2
     // The A320 computers ELAC 1, ELAC 2, SEC 1, SEC 2, SEC 3 (state 4 operating); no writer here.
     FlightComputerStatus a320Computers[5]; // +29048
@@ -701,3 +703,5 @@ ZZ_RECORD_FIELD(AircraftStateArea, apuGeneratorDrive, 32621);
 ZZ_RECORD_FIELD(AircraftStateArea, engine1N1Above17, 32816);
 ZZ_RECORD_FIELD(AircraftStateArea, engine2N1Above17, 33040);
 ZZ_RECORD_FIELD(AircraftStateArea, electricalLoads, 30184);
+ZZ_RECORD_FIELD(AircraftStateArea, manualPitchTrimOnlyRequest, 28923);
+ZZ_RECORD_FIELD(AircraftStateArea, manualPitchTrimInUse, 28924);

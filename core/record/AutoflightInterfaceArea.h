@@ -8,6 +8,16 @@
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
+// Approach state of one autopilot side, as the AFCS model publishes it.
+struct ApproachState
+{
+    std::uint8_t apEngaged;        // +0
+    std::uint8_t glideSlopeActive; // +1 active pitch mode G/S*, G/S or FLARE
+    std::uint8_t glideSlopeArmed;  // +2
+    std::uint8_t goAroundActive;   // +3
+    std::uint8_t finalApproach;    // +4 FINAL APP active or armed
+};
+
 // Autoflight and guidance interface: FCU copy, lamps, autopilot and autothrust modes, flight phases.
 struct AutoflightInterfaceArea
 {
@@ -67,7 +77,9 @@ struct AutoflightInterfaceArea
     std::uint8_t athrTogaLock;           // +35376 mode code 9, TOGA LK
     std::uint8_t athrAlphaFloor;         // +35377 mode code 13, A FLOOR
     std::uint8_t athrThrustMessage; // +35378 a thrust message of FMA row 2 is active (for peer programs)
-    std::uint8_t reserved_35379[53];
+    std::uint8_t reserved_35379[1];
+    std::uint8_t altitudeAlertTest; // +35380 'S' starts the alert test; no writer in this program
+    std::uint8_t reserved_35381[51];
     std::uint8_t autopilot1Available; // +35432
     std::uint8_t autopilot1Engaged;   // +35433
     std::uint8_t autopilot2Available; // +35434
@@ -76,31 +88,37 @@ struct AutoflightInterfaceArea
     double apPitchCommand; // +35440 autopilot commands to the flight controls
     double apRollCommand;  // +35448
     double apYawCommand;   // +35456
-    std::uint8_t reserved_35464[56];
+    // Channel 0's mode-law monitor: outer error, pitch integrator, outer damping, outer command,
+    // hold altitude, hold actual altitude, outer difference.
+    double apLawMonitor[7]; // +35464 + 8 n
     double fdPitchOrderDegrees;   // +35520 90 or more: no order
     double fdRollOrderDegrees;    // +35528
-    std::uint8_t fdOrderFlags[5]; // +35536 side 0: 16 target, 17 managed, 18 pitch bar off, 19 roll bar off,
-                                  // 20 bars flagged
+    std::uint8_t fdStatusFlags[5]; // +35536 side 0: 16 FD shown, 17 channel healthy, 18 pitch bar flagged,
+                                   // 19 roll bar flagged, 20 yaw mode active
     std::uint8_t reserved_35541[3];
     double fdPitchOrderDegrees2;   // +35544 side 1 order record, as at +35520
     double fdRollOrderDegrees2;    // +35552
-    std::uint8_t fdOrderFlags2[5]; // +35560
+    std::uint8_t fdStatusFlags2[5]; // +35560
     std::uint8_t reserved_35565[3];
     double apPitchUpperLimit;   // +35568
     double apPitchLowerLimit;   // +35576
     double apRudderTrimDemand;  // +35584
-    std::uint8_t reserved_35592[8];
+    double apYawDemand;         // +35592 yaw command of the AP in command
     std::int32_t activePitchMode; // +35600 9 take-off
     std::int32_t armedPitchMode;  // +35604
     std::int32_t activeRollMode;  // +35608 7 LOC*
     std::int32_t armedRollMode;   // +35612
     std::uint8_t climbThrustMode; // +35616 climb-thrust mode of the showing channel
     std::uint8_t idleThrustMode; // +35617 idle-thrust mode of the showing channel
-    std::uint8_t rollModeIsFive; // +35618 the active roll mode code is 5
-    std::uint8_t reserved_35619[4];
-    std::uint8_t cruiseLevelFlag; // +35623
+    std::uint8_t navEngaged;           // +35618 the showing channel's active roll mode is NAV
+    std::uint8_t fd1On;                // +35619
+    std::uint8_t fd2On;                // +35620
+    std::uint8_t apDisconnectWarning;  // +35621 either channel
+    std::uint8_t apAbnormalDisconnect; // +35622 either channel, or a channel's power-loss latch
+    std::uint8_t altCruiseShown;       // +35623 "ALT CRZ" in the active vertical FMA cell of either side
     std::uint8_t expedite; // +35624 expedite of the showing channel
-    std::uint8_t reserved_35625[15];
+    ApproachState approachState[2]; // +35625 + 5 s, published by the AFCS model after both channels
+    std::uint8_t reserved_35635[5];
     // Alpha speeds published by the flight controls, m/s; -1.0 when no computer is valid.
     double vlsNormal;                   // +35640 VLS of the normal law
     double vlsDirect;                   // +35648 VLS of the direct and alternate laws
@@ -192,7 +210,7 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot2Engaged, 35435);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees, 35520);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdRollOrderDegrees, 35528);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, activePitchMode, 35600);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, cruiseLevelFlag, 35623);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, altCruiseShown, 35623);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, v1, 35696);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, vr, 35704);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, v2, 35712);
@@ -234,17 +252,17 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot1Available, 35432);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, autopilot2Available, 35434);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, armedPitchMode, 35604);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, armedRollMode, 35612);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdOrderFlags, 35536);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdStatusFlags, 35536);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdPitchOrderDegrees2, 35544);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdRollOrderDegrees2, 35552);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdOrderFlags2, 35560);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fdStatusFlags2, 35560);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchCommand, 35440);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apRollCommand, 35448);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apYawCommand, 35456);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchUpperLimit, 35568);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchLowerLimit, 35576);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, activeRollMode, 35608);
-ZZ_RECORD_FIELD(AutoflightInterfaceArea, rollModeIsFive, 35618);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, navEngaged, 35618);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchCommand, 35440);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apYawCommand, 35456);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apPitchUpperLimit, 35568);
@@ -321,3 +339,16 @@ ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrOffWarning, 35363);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrTakeOffHold, 35364);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrThrustMessage, 35378);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, expedite, 35624);
+static_assert(sizeof(ApproachState) == 5);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, altitudeAlertTest, 35380);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apLawMonitor, 35464);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apLawMonitor[6], 35512);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apYawDemand, 35592);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, climbThrustMode, 35616);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fd1On, 35619);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, fd2On, 35620);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apDisconnectWarning, 35621);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, apAbnormalDisconnect, 35622);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachState, 35625);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachState[1], 35630);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, approachState[1].finalApproach, 35634);

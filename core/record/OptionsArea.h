@@ -36,7 +36,9 @@ struct OptionsArea
     std::uint8_t adc1SpeedAbove100Kt;    // +68562 computer 1 calibrated airspeed above 100 kt
     std::uint8_t irsUnitPowered[3];      // +68563 unit bus power bytes
     std::uint8_t irsAltSupplyPowered[3]; // +68566 alternate supplies of the units
-    std::uint8_t reserved_68569[7];
+    std::uint8_t cat3DualCapability;     // +68569 written by the AFCS while an approach is active
+    std::uint8_t reversionAlert;         // +68570 10 steps after a mode reversion or an AP/FD loss
+    std::uint8_t reserved_68571[5];
     EngineIndication engineIndications[2]; // +68576 + 24 e, A320 engine indications
     std::uint8_t irsAligning;              // +68624 a unit is aligning
     std::uint8_t irsAlignSpare;            // +68625 always 0
@@ -112,7 +114,8 @@ struct OptionsArea
     double athrSpeedErrorGain;    // +94032 autothrust speed law Kerr, by engine type
     double athrSpeedDampingGain;  // +94040 Kdmp
     double athrPitchFeedForwardGain; // +94048 Kfwd
-    std::uint8_t reserved_94056[16];
+    std::uint8_t reserved_94056[8];
+    double apRollGainFactor; // +94064 the autopilot fit's roll gain factor (A320 0.75), for peer programs
     // Autopilot mode gains, written by the modes' initialisation and read by their laws at every step.
     double altHoldAltitudeGain;      // +94072 altitude error (m) to vertical speed (m/s)
     double altHoldVerticalSpeedGain; // +94080
@@ -123,8 +126,7 @@ struct OptionsArea
     double headingErrorGain;         // +94120 HDG law, on the heading error
     double headingYawRateGain;       // +94128 HDG law, on the lagged yaw rate
     double headingSpareGain;         // +94136 written only
-
-    double altAcquireSpareGain; // +94144 written only
+    double altAcquireSpareGain;      // +94144 written only
 
     // Level-change, SRS and glide-slope gains.
     double levelChangeSpeedGain;     // +94152 level change and SRS: on the limited speed error
@@ -241,6 +243,7 @@ ZZ_RECORD_FIELD(OptionsArea, leverPredictedEpr, 68416);
 ZZ_RECORD_FIELD(OptionsArea, startFaults, 68640);
 ZZ_RECORD_FIELD(OptionsArea, startFaults[1], 68664);
 ZZ_RECORD_FIELD(OptionsArea, ndWaypointRecord, 93696);
+ZZ_RECORD_FIELD(OptionsArea, apRollGainFactor, 94064);
 ZZ_RECORD_FIELD(OptionsArea, altHoldAltitudeGain, 94072);
 ZZ_RECORD_FIELD(OptionsArea, altHoldVerticalSpeedGain, 94080);
 ZZ_RECORD_FIELD(OptionsArea, altHoldSpareGain, 94088);
@@ -259,3 +262,5 @@ ZZ_RECORD_FIELD(OptionsArea, glideSlopeRateGain, 94184);
 ZZ_RECORD_FIELD(OptionsArea, glideSlopeIntegratorGain, 94192);
 ZZ_RECORD_FIELD(OptionsArea, fpaErrorGain, 94200);
 ZZ_RECORD_FIELD(OptionsArea, fpaAccelerationGain, 94208);
+ZZ_RECORD_FIELD(OptionsArea, cat3DualCapability, 68569);
+ZZ_RECORD_FIELD(OptionsArea, reversionAlert, 68570);

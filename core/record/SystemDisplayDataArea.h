@@ -30,7 +30,14 @@ struct SystemDisplayDataArea
     double a320BluePressure; // +106064
     std::uint8_t reserved_106072[16];
     double a320YellowPressure; // +106088
-    std::uint8_t reserved_106096[312];
+    std::uint8_t reserved_106096[16];
+    // The three A320 hydraulic systems available; no writer in this program.
+    std::uint8_t a320HydraulicAvailable1; // +106112
+    std::uint8_t reserved_106113[23];
+    std::uint8_t a320HydraulicAvailable2; // +106136
+    std::uint8_t reserved_106137[23];
+    std::uint8_t a320HydraulicAvailable3; // +106160
+    std::uint8_t reserved_106161[247];
     std::uint8_t a320ApuBleedDemand; // +106408 A320-family APU bleed in use
     std::uint8_t reserved_106409[667];
     std::uint8_t a320HydraulicFlagsA[8]; // +107076 flags at the even bytes; no writer in this program
@@ -57,3 +64,6 @@ ZZ_RECORD_FIELD(SystemDisplayDataArea, a320YellowPressure, 106088);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicFlagsA, 107076);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicFlagsB, 107088);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FlapConfigThresholds, 107168);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicAvailable1, 106112);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicAvailable2, 106136);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicAvailable3, 106160);

@@ -408,7 +408,7 @@ TEST_F(NdLogic, heading_track_and_selected_heading_with_their_flags)
     EXPECT_EQ(block().trueReference, 1);
 
     // NAV engaged hides the selected heading unless it was just changed.
-    rec().autoflight.rollModeIsFive = 1;
+    rec().autoflight.navEngaged = 1;
     Run();
     EXPECT_FLOAT_EQ(block().selectedHeading, -999.0f);
     EXPECT_EQ(block().selectedHeadingInvalid, 1);

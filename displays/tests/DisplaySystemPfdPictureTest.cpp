@@ -76,8 +76,8 @@ void ScriptLevelFlight(GenericSimSharedMemory& rec)
     af.fmsConstraintAltitude = 100.0;
     af.fcuInputCopy.selectedHeading = 93;
     af.fcuSelectedHeading = 93.0;
-    af.fdOrderFlags[0] = 1;
-    af.fdOrderFlags[1] = 1;
+    af.fdStatusFlags[0] = 1;
+    af.fdStatusFlags[1] = 1;
     af.alphaSpeedsFromNormal = 1;
     af.vlsNormal = 214.0 * kKnot;
     af.alphaProtSpeed = 200.0 * kKnot;

@@ -450,14 +450,14 @@ TEST_F(PfdLogic, flight_director_orders_and_their_status)
     AutoflightInterfaceArea& af = rec().autoflight;
     af.fdPitchOrderDegrees = 1.5;
     af.fdRollOrderDegrees = -3.0;
-    af.fdOrderFlags[0] = 1;
-    af.fdOrderFlags[1] = 1;
+    af.fdStatusFlags[0] = 1;
+    af.fdStatusFlags[1] = 1;
     Run();
     EXPECT_FLOAT_EQ(block().fdPitchCommand, 1.5f);
     EXPECT_FLOAT_EQ(block().fdRollCommand, -3.0f);
     EXPECT_EQ(block().fdDisplayMode, 0);
-    af.fdOrderFlags[2] = 1;
-    af.fdOrderFlags[3] = 1;
+    af.fdStatusFlags[2] = 1;
+    af.fdStatusFlags[3] = 1;
     Run();
     EXPECT_FLOAT_EQ(block().fdPitchCommand, 90.0f);
     EXPECT_FLOAT_EQ(block().fdRollCommand, 90.0f);
@@ -471,9 +471,9 @@ TEST_F(PfdLogic, flight_director_orders_and_their_status)
     for (const Case& c : {Case{1, 1, 1, 0, 0, 3}, Case{1, 1, 1, 1, 0, 7}, Case{0, 0, 1, 1, 0, 5},
                           Case{1, 0, 1, 0, 10, 4}, Case{0, 1, 0, 0, 10, 6}}) {
         af.trkFpaSelected = c.trkFpa;
-        af.fdOrderFlags[0] = c.flag16;
-        af.fdOrderFlags[1] = c.flag17;
-        af.fdOrderFlags[4] = c.flag20;
+        af.fdStatusFlags[0] = c.flag16;
+        af.fdStatusFlags[1] = c.flag17;
+        af.fdStatusFlags[4] = c.flag20;
         af.activePitchMode = c.pitchMode;
         Run();
         EXPECT_EQ(block().fdDisplayMode, c.status) << c.pitchMode;

@@ -206,7 +206,7 @@ TEST_F(DisplayCore, selected_heading_shown_for_45_s_after_a_change_in_heading_mo
     af.fcuSelectedHeading = 120.0; // lateral mode flag clear: no display
     Run(1);
     EXPECT_EQ(out().pfd[0].showSelectedHeading, 0);
-    af.rollModeIsFive = 1;
+    af.navEngaged = 1;
     Run(1); // no change in this step
     EXPECT_EQ(out().pfd[0].showSelectedHeading, 0);
     af.fcuSelectedHeading = 130.0;

@@ -1,0 +1,160 @@
+// The pilot's FCU selections through the FCU interface, the autopilot interface and the mode logic, in a
+// trainer where the FMC writes nothing: its record fields and its bus 2 slots read as zero and invalid.
+#include "ApInterfaceFixture.h"
+
+#include "autoflight/CAltAcquire.h"
+#include "autoflight/CAltHold.h"
+#include "autoflight/CApMode.h"
+#include "autoflight/CFpa.h"
+#include "autoflight/CGlideSlope.h"
+#include "autoflight/CHeadingHold.h"
+#include "autoflight/CHeadingSelect.h"
+#include "autoflight/CLnav.h"
+#include "autoflight/CLoc.h"
+#include "autoflight/CLvlChange.h"
+#include "autoflight/CSrs.h"
+#include "autoflight/CVerticalSpeed.h"
+#include "autoflight/KWP0001_02_AfcsFgpInterface.h"
+
+namespace {
+
+using aptest::kDt;
+using aptest::kKnot;
+using Mode = CApMode;
+
+struct ModesWithoutFmcTest : aptest::ApInterfaceTest
+{
+    KWP0001_02_AfcsFgpInterface fcu{record.get()};
+    CApMode mode;
+    CAltHold altHold;
+    CHeadingSelect headingSelect;
+    CHeadingHold headingHold;
+    CVerticalSpeed verticalSpeed;
+    CAltAcquire altAcquire;
+    CLvlChange levelChange;
+    CLnav nav;
+    CSrs srs;
+    CLoc loc;
+    CGlideSlope glideSlope;
+    CFpa fpa;
+
+    void SetUp() override
+    {
+        aptest::ApInterfaceTest::SetUp();
+        APMemberTable& o = block.objects;
+        o.apInterface = &apInterface;
+        o.modeLogic = &mode;
+        o.altHold = &altHold;
+        o.headingSelect = &headingSelect;
+        o.headingHold = &headingHold;
+        o.verticalSpeed = &verticalSpeed;
+        o.altAcquire = &altAcquire;
+        o.levelChange = &levelChange;
+        o.nav = &nav;
+        o.srs = &srs;
+        o.loc = &loc;
+        o.glideSlope = &glideSlope;
+        o.fpa = &fpa;
+        CApBase* objects[] = {&mode, &altHold, &verticalSpeed, &headingSelect, &altAcquire,  &levelChange,
+                              &nav,  &srs,     &loc,           &glideSlope,    &headingHold, &fpa};
+        for (CApBase* object : objects) {
+            object->SetUp(&block, record.get(), 0);
+        }
+        mode.Reset();
+        altHold.Initialise();
+        altAcquire.Initialise();
+        headingSelect.Initialise();
+        levelChange.Initialise();
+        verticalSpeed.Initialise();
+        srs.Initialise();
+        glideSlope.Initialise();
+        loc.InitialiseLaw();
+        headingHold.Initialise();
+        nav.Initialise();
+        fpa.Initialise();
+
+        // After the Power action: the FCU on DC 1; in the air at FL100, 250 kt, heading 090, level.
+        record->aircraftState.electricalBuses[2].powered = 1;
+        for (int signal : {CApInterface::kSignalAltitude, CApInterface::kSignalStdAltitude}) {
+            PutAirData(signal, 3048.0, 3048.0, 3048.0);
+        }
+        PutAirData(CApInterface::kSignalCas, 250.0 * kKnot, 250.0 * kKnot, 250.0 * kKnot);
+        PutAirData(CApInterface::kSignalTas, 145.0, 145.0, 145.0);
+        PutAirData(CApInterface::kSignalMach, 0.45, 0.45, 0.45);
+        PutInertial(CApInterface::kSignalVerticalSpeed, 0.0);
+        PutInertial(CApInterface::kSignalYaw, 90.0);
+        PutInertial(CApInterface::kSignalTrack, 90.0);
+        PutInertial(CApInterface::kSignalPitch, 2.0);
+        PutInertial(CApInterface::kSignalRoll, 0.0);
+        PutInertial(CApInterface::kSignalVerticalAcceleration, 0.0);
+        PutInertial(CApInterface::kSignalLongitudinalAcceleration, 0.0);
+        Panel().selectedSpeed = 250;
+        Panel().selectedHeading = 90;
+        Panel().selectedAltitude = 150;
+        Af().fd1On = 1; // as the AFCS model publishes FD 1
+    }
+
+    // One model step: the FCU interface, then the channel's inputs and its mode logic; the AFCS model's
+    // publication of the modes follows.
+    void Frame(int n = 1)
+    {
+        for (int i = 0; i < n; ++i) {
+            fcu.Update(kDt);
+            apInterface.ReadInputs();
+            mode.Update();
+            Af().activePitchMode = block.activePitchMode;
+            Af().armedPitchMode = block.armedPitchMode;
+            Af().activeRollMode = block.activeRollMode;
+            Af().armedRollMode = block.armedRollMode;
+        }
+    }
+
+    void Knob(std::uint8_t FcuInputBlock::*knob, std::uint8_t state)
+    {
+        Panel().*knob = state;
+        Frame();
+        Panel().*knob = 0;
+        Frame();
+    }
+};
+
+TEST_F(ModesWithoutFmcTest,
+       managed_speed_drops_out_at_once_and_nav_vnav_final_app_and_managed_altitude_never_engage)
+{
+    Frame(2);
+    ASSERT_EQ(block.activePitchMode, Mode::kPitchVerticalSpeed);
+    ASSERT_EQ(block.activeRollMode, Mode::kRollHeading);
+
+    Panel().spdKnob = 1;
+    Frame();
+    Panel().spdKnob = 0;
+    EXPECT_EQ(Af().managedSpeedSelected, 0);
+    EXPECT_FALSE(block.managedSpeed);
+
+    Knob(&FcuInputBlock::altKnob, 1); // managed altitude asked for
+    Knob(&FcuInputBlock::hdgKnob, 1); // NAV asked for
+    Panel().apprButton = 1;           // an approach asked for
+    Frame();
+    Panel().apprButton = 0;
+    Frame(60 * 60);
+
+    EXPECT_EQ(Af().altitudeTargetKind, 0);
+    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * 0.3048);
+    EXPECT_DOUBLE_EQ(block.selectedAltitude, Af().altitudeTarget);
+    EXPECT_FALSE(block.navAvailable);
+    EXPECT_EQ(block.activeRollMode, Mode::kRollHeading);
+    EXPECT_EQ(block.armedRollMode, 0);
+    EXPECT_EQ(block.activePitchMode, Mode::kPitchVerticalSpeed);
+    EXPECT_EQ(block.armedPitchMode, Mode::kPitchVnav); // armed, never engaged
+    EXPECT_FALSE(mode.IsApproachLatched());
+
+    // The selected modes still work: HDG pull and ALT pull.
+    Knob(&FcuInputBlock::hdgKnob, 2);
+    EXPECT_EQ(block.activeRollMode, Mode::kRollHeading);
+    Panel().altKnob = 2;
+    Frame();
+    EXPECT_EQ(block.activePitchMode, Mode::kPitchLevelChange);
+    EXPECT_EQ(block.armedPitchMode, Mode::kPitchAltHold);
+}
+
+} // namespace
