@@ -203,6 +203,7 @@ void CAfcs::Update(double dt)
     af.apLawMonitor[4] = monitor[5];
     af.apLawMonitor[5] = monitor[6];
     af.apLawMonitor[6] = monitor[3];
+    channels[0].WriteDebugPage();
 
     UpdateLsLamps();
     landingCapability = ComputeLandingCapability();

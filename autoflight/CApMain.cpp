@@ -25,6 +25,7 @@ constexpr int kA320ChannelBus[2] = {5, 3};
 // The revision strings of the channel's other sources.
 void RegisterApMainModesVersion();
 void RegisterApMainAltitudeAlertVersion();
+void RegisterApMainDebugPageVersion();
 
 CApMain::CApMain()
 {
@@ -42,6 +43,7 @@ void CApMain::RegisterVersion()
         AddRevision(kHeaderRevision);
         RegisterApMainModesVersion();
         RegisterApMainAltitudeAlertVersion();
+        RegisterApMainDebugPageVersion();
     }
     CApBase* members[] = {&apInterface,   &engagement, &modeLogic,     &altHold, &headingSelect, &headingHold,
                           &verticalSpeed, &pitchLaw,   &rollLaw,       &yawLaw,  &altAcquire,    &levelChange,

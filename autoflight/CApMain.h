@@ -51,6 +51,10 @@ public:
     static constexpr double kAlertOuterBand = 304.8;   // 1000 ft
     static constexpr double kAlertTargetChange = 20.0;
 
+    // The autopilot page of the data-screen page area.
+    static constexpr int kDebugPage = 24;
+    static constexpr int kDebugLastSubPage = 11;
+
     CApMain();
     ~CApMain();
 
@@ -113,6 +117,8 @@ public:
     double VnavCommand(bool firstStep);
     double GoAroundSpeed();
     bool IsRunwayAlignPossible() const { return yawBuildUp.IsRunwayAlignPossible(); }
+    // The pitch-law trace in the record, then the autopilot page while the page selector holds it.
+    void WriteDebugPage();
 
     // Altitude alert: true while not captured or beyond 1000 ft from the target.
     bool AltitudeAlert();
@@ -138,6 +144,10 @@ public:
 
 private:
     bool ElectricalState();
+    void WriteModeLawView(const char* name, bool active);
+    void WritePitchLawLines();
+    void WriteYawView();
+    void WriteCourseLawView(const CTrack& law);
     bool IsTrkFpaSelected() const;
 
     GenericSimSharedMemory* record = nullptr;

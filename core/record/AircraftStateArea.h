@@ -181,7 +181,8 @@ struct AircraftStateArea
     double slatRight;          // +28816 degrees
     double flapLeft;           // +28824 degrees; above 1.0 counts as extended
     double flapRight;          // +28832 degrees
-    std::uint8_t reserved_28840[56];
+    double noseWheelSteeringCommand; // +28840 deg; no writer in this program
+    std::uint8_t reserved_28848[48];
     std::uint8_t controlLawFlags[3]; // +28896 channel i active (flying a law with hydraulics)
     std::uint8_t flapStatusBits; // +28899 slat/flap status bits (1, 2 no flap, slat hydraulics; 4 load relief;
                                  // 8, 16 slats, flaps locked; 32 slat retraction inhibit)
@@ -637,6 +638,7 @@ ZZ_RECORD_FIELD(AircraftStateArea, positionAltitude, 28056);
 ZZ_RECORD_FIELD(AircraftStateArea, elevatorPosition, 28760);
 ZZ_RECORD_FIELD(AircraftStateArea, aileronPosition, 28768);
 ZZ_RECORD_FIELD(AircraftStateArea, rudderPosition, 28776);
+ZZ_RECORD_FIELD(AircraftStateArea, noseWheelSteeringCommand, 28840);
 ZZ_RECORD_FIELD(AircraftStateArea, spoilerLeft, 28784);
 ZZ_RECORD_FIELD(AircraftStateArea, spoilerRight, 28792);
 ZZ_RECORD_FIELD(AircraftStateArea, flapStatusBits, 28899);

@@ -138,7 +138,15 @@ struct OptionsArea
 
     double fpaErrorGain;        // +94200 FPA law
     double fpaAccelerationGain; // +94208 FPA law, on the vertical acceleration
-    std::uint8_t reserved_94216[218];
+    std::uint8_t reserved_94216[72];
+    // The pitch-law trace of autopilot channel 0, written at every step; no reader in this program.
+    double apTraceModeProportional; // +94288
+    double apTraceModeDamping;      // +94296
+    double apTracePitchIntegral;    // +94304
+    double apTraceModeTarget;       // +94312
+    double apTraceModeActual;       // +94320
+    double apTracePitchDemand;      // +94328
+    std::uint8_t reserved_94336[98];
     char dataScreenLines[20][24];   // +94434 line k at +94434 + 24 k
     std::int16_t dataScreenPage;    // +94914 31: phase-of-flight page
     std::int16_t dataScreenSubPage; // +94916
@@ -262,5 +270,11 @@ ZZ_RECORD_FIELD(OptionsArea, glideSlopeRateGain, 94184);
 ZZ_RECORD_FIELD(OptionsArea, glideSlopeIntegratorGain, 94192);
 ZZ_RECORD_FIELD(OptionsArea, fpaErrorGain, 94200);
 ZZ_RECORD_FIELD(OptionsArea, fpaAccelerationGain, 94208);
+ZZ_RECORD_FIELD(OptionsArea, apTraceModeProportional, 94288);
+ZZ_RECORD_FIELD(OptionsArea, apTraceModeDamping, 94296);
+ZZ_RECORD_FIELD(OptionsArea, apTracePitchIntegral, 94304);
+ZZ_RECORD_FIELD(OptionsArea, apTraceModeTarget, 94312);
+ZZ_RECORD_FIELD(OptionsArea, apTraceModeActual, 94320);
+ZZ_RECORD_FIELD(OptionsArea, apTracePitchDemand, 94328);
 ZZ_RECORD_FIELD(OptionsArea, cat3DualCapability, 68569);
 ZZ_RECORD_FIELD(OptionsArea, reversionAlert, 68570);
