@@ -8,6 +8,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -25,7 +26,7 @@ constexpr double kTimerEpsilon = 1e-9;
 constexpr int kFlashPeriod = 20;
 constexpr int kFlashOn = 10;
 constexpr int kCellTextSize = 14;
-constexpr int kMessageTextSize = 28;
+constexpr int kMessageCellTextSize = 28;
 
 // Pitch and roll mode codes.
 constexpr int kVs = 1;
@@ -101,7 +102,8 @@ void CApInterface::WriteWideCell(int index, const char* text, int textSize, std:
         cell.attribute = source.attribute;
         return;
     }
-    BoundedCopy(cell.text, text, textSize);
+    // Never past the cell, whatever size the caller gives.
+    BoundedCopy(cell.text, text, std::min(textSize, static_cast<int>(sizeof cell.text)));
     cell.attribute = attribute;
 }
 
@@ -541,19 +543,19 @@ void CApInterface::WriteMessageCell()
     if (manPitchTrimOnly) {
         manPitchTrimOnlyTimer += b.deltaTime;
         const bool blank = manPitchTrimOnlyTimer < kManTrimFlashTime && fastFlash;
-        WriteWideCell(FmaBlock::kMessageCell, blank ? kBlanks19 : "MAN PITCH TRIM ONLY", kMessageTextSize,
+        WriteWideCell(FmaBlock::kMessageCell, blank ? kBlanks19 : "MAN PITCH TRIM ONLY", kMessageCellTextSize,
                       kRed);
         return;
     }
     if (useManPitchTrim) {
         useManPitchTrimTimer += b.deltaTime;
         const bool blank = useManPitchTrimTimer < kManTrimFlashTime && fastFlash;
-        WriteWideCell(FmaBlock::kMessageCell, blank ? kBlanks18 : "USE MAN PITCH TRIM", kMessageTextSize,
+        WriteWideCell(FmaBlock::kMessageCell, blank ? kBlanks18 : "USE MAN PITCH TRIM", kMessageCellTextSize,
                       kAmber);
         return;
     }
     if (IsDecelerateRequired()) {
-        WriteWideCell(FmaBlock::kMessageCell, "DECELERATE", kMessageTextSize, kWhite);
+        WriteWideCell(FmaBlock::kMessageCell, "DECELERATE", kMessageCellTextSize, kWhite);
         return;
     }
     const char* text = nullptr;
@@ -579,7 +581,7 @@ void CApInterface::WriteMessageCell()
     default:
         break;
     }
-    WriteWideCell(FmaBlock::kMessageCell, text != nullptr ? text : "", kMessageTextSize,
+    WriteWideCell(FmaBlock::kMessageCell, text != nullptr ? text : "", kMessageCellTextSize,
                   text != nullptr ? kWhite : 0);
 }
 

@@ -10,8 +10,6 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/DisplayEcamLine.h"
 #include "cockpit/tests/PictureCheck.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DeviceContext.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
 #include "core/TextFunctions.h"
@@ -24,6 +22,8 @@
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
 #include "platform/ShellRecorder.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
@@ -284,8 +284,8 @@ TEST_F(MainDialogControlsTest, the_power_action_puts_the_aircraft_on_ground_powe
     EXPECT_EQ(p.fuelPanelSwitch7, 1);
     EXPECT_EQ(p.fuelPanelSwitch8, 1);
     EXPECT_EQ(p.fuelSwitchCrossfeed, 0) << "only the pumps are switched on";
-    for (std::uint8_t byte : {p.resetPanelSwitch1, p.resetPanelSwitch2, p.resetPanelSwitch3, p.resetPanelSwitch4,
-                              p.resetPanelSwitch5}) {
+    for (std::uint8_t byte : {p.resetPanelSwitch1, p.resetPanelSwitch2, p.resetPanelSwitch3,
+                              p.resetPanelSwitch4, p.resetPanelSwitch5}) {
         EXPECT_EQ(byte, 1);
     }
     EXPECT_DOUBLE_EQ(record->options.weatherVariation, 0.05) << "the weather is reset";
@@ -542,10 +542,11 @@ TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_r
     record->mcduFms.fmsTargetMach = 860;
     dlg->GetFrameStep().SetSimulationTime(10.0);
     dlg->ShowStatusTexts();
-    const char* const expected[] = {"ALT :-6561 -9999", "IAS : 350/0.86", "HDG : 359",
-                                    "LAT :S053:21:14",  "LNG :W179:59:56", "TIME:23:59:59",
-                                    "POF :PREFLIGHT",   "TGT :41000/0.860", "_________________",
-                                    "RESETTING ON GRND % 0", "FOB   :120  N1 :104.5", "Flaps :UP  Stab :-10.5 "};
+    const char* const expected[] = {
+        "ALT :-6561 -9999",      "IAS : 350/0.86",        "HDG : 359",
+        "LAT :S053:21:14",       "LNG :W179:59:56",       "TIME:23:59:59",
+        "POF :PREFLIGHT",        "TGT :41000/0.860",      "_________________",
+        "RESETTING ON GRND % 0", "FOB   :120  N1 :104.5", "Flaps :UP  Stab :-10.5 "};
     for (int i = 0; i < D::kStatusLineCount; ++i) {
         EXPECT_STREQ(dlg->GetStatusLine(i).text, expected[i]) << "line " << i;
     }
@@ -563,7 +564,8 @@ TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_r
     ASSERT_NE(dlg->GetMainPicture().SelectedInto(), nullptr);
     blockDc.BitBlt(0, 0, width, height, dlg->GetMainPicture().SelectedInto(), first.left, first.top);
 
-    ExpectMatchesReferenceFile(block, blockDc, ZZ_SOURCE_DIR "/app/tests/reference/status_block_longest_texts.png",
+    ExpectMatchesReferenceFile(block, blockDc,
+                               ZZ_SOURCE_DIR "/app/tests/reference/status_block_longest_texts.png",
                                ZZ_BINARY_DIR "/test-output/app");
 }
 
@@ -586,14 +588,28 @@ TEST_F(MainDialogControlsTest, a_scenario_saved_on_the_ground_loads_back_with_au
     const std::vector<std::string> lines = Lines(saved);
     ASSERT_GE(lines.size(), 22u);
     EXPECT_EQ(lines[0], "Scenario Created :: " + saved.string());
-    const std::vector<std::string> head = {" ", "[FCU_DATA]", " ", " ", "[AIRCAFT]"};
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 6), head);
-    EXPECT_EQ(lines[16], "GND    = TRUE");
+    // The FCU selections of an FCU that never ran.
+    const std::vector<std::string> head = {" ",
+                                           "[FCU_DATA]",
+                                           "SPD     = 0.000000",
+                                           "MACH    = 0.000000",
+                                           "ALT     = 0.000000",
+                                           "HDG     = 0.000000",
+                                           "VS\t\t= 0.000000",
+                                           "FPA\t\t= 0.000000",
+                                           "FPATRK\t= FALSE",
+                                           " ",
+                                           " ",
+                                           "[AIRCAFT]"};
+    constexpr std::size_t kFcuLines = 7;
+    ASSERT_GE(lines.size(), 22u + kFcuLines);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 13), head);
+    EXPECT_EQ(lines[16 + kFcuLines], "GND    = TRUE");
     // The FMC's two sections follow, each opening with the plan's origin.
     const std::vector<std::string> tail = {" ", " ", " ", "[FMGS_ACT]", "ORIG     = "};
-    ASSERT_GE(lines.size(), 22u + 2u);
-    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17, lines.begin() + 22), tail);
-    const auto secondary = std::find(lines.begin() + 22, lines.end(), "[FMGS_SEC]");
+    ASSERT_GE(lines.size(), 22u + kFcuLines + 2u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 17 + kFcuLines, lines.begin() + 22 + kFcuLines), tail);
+    const auto secondary = std::find(lines.begin() + 22 + kFcuLines, lines.end(), "[FMGS_SEC]");
     ASSERT_NE(secondary, lines.end());
     EXPECT_EQ(*(secondary + 1), "ORIG     = ");
     EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "Saved scenario file : \n__PREFLT_X_0.zuz");

@@ -14,8 +14,11 @@
 #include "app/SimManager.h"
 #include "app/tests/TrainerPlace.h"
 #include "app/tests/TrimFollowers.h"
+#include "autoflight/CApMode.h"
 #include "cockpit/ADIBall.h"
 #include "cockpit/BaseDisplay.h"
+#include "cockpit/CFcuPanel.h"
+#include "cockpit/CNavPanel.h"
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/LogFileClass.h"
@@ -64,7 +67,8 @@ namespace {
 
 using Fuel = KWP0001_02_FuelSystem;
 
-constexpr int kStepsPerFrame = 2; // at the shipped rate of 30 frames a second
+constexpr std::uint16_t kFmaWhiteBox = 0x0200; // FMA attribute: the white box
+constexpr int kStepsPerFrame = 2;              // at the shipped rate of 30 frames a second
 constexpr double kStep = FrameStep::kModelTimeStep;
 constexpr std::int64_t kFramePeriodNs = 1000000000 / 30 + 1;
 
@@ -303,6 +307,85 @@ protected:
         dlg->OnLButtonUp({key.GetX() + 6, key.GetY() + 6});
         RunToStep(Step() + 8);
     }
+    // The A/THR disconnect push button on the thrust levers, pressed briefly.
+    void DisconnectAthrOnLevers()
+    {
+        r->pilotInputs.joystickButton2 = 1;
+        RunSeconds(0.5);
+        r->pilotInputs.joystickButton2 = 0;
+        RunSeconds(0.5);
+        ASSERT_EQ(r->autoflight.athrEngaged, 0);
+    }
+    // A panel push button clicked as the pilot clicks it: held over a few steps, then released.
+    void ClickPanel(const CBaseCockpitControl& control)
+    {
+        const gdi::Rect size = control.GetSize();
+        const ui::Point p{control.GetX() + size.right / 2, control.GetY() + size.bottom / 2};
+        dlg->OnLButtonDown(p);
+        RunToStep(Step() + 8);
+        dlg->OnLButtonUp(p);
+        RunToStep(Step() + 8);
+    }
+    // An FCU knob turned a click at a time on its right (up) or left (down) half until the FCU
+    // block shows the value.
+    void TurnKnob(const RotaryKnobClass& knob, const std::function<int()>& value, int target)
+    {
+        const gdi::Rect size = knob.GetSize();
+        for (int n = 0; n < 500 && value() != target; ++n) {
+            const int x = value() < target ? size.right * 3 / 4 : size.right / 4;
+            const ui::Point p{knob.GetX() + x, knob.GetY() + size.bottom / 2};
+            dlg->OnLButtonDown(p);
+            RunToStep(Step() + 2 * kStepsPerFrame);
+            dlg->OnLButtonUp(p);
+            RunToStep(Step() + 2 * kStepsPerFrame);
+        }
+        ASSERT_EQ(value(), target);
+    }
+    // An FCU knob pulled (wheel towards the pilot) or pushed with the pointer over it.
+    void PullKnob(const RotaryKnobClass& knob, bool pull = true)
+    {
+        const gdi::Rect size = knob.GetSize();
+        const ui::Point p{knob.GetX() + size.right / 4, knob.GetY() + size.bottom / 2};
+        dlg->OnRButtonDown(p);
+        dlg->OnRButtonUp(p);
+        dlg->OnMouseWheel(pull ? -120 : 120, p);
+        RunToStep(Step() + 2 * kStepsPerFrame);
+        dlg->OnLButtonUp(p);
+        RunToStep(Step() + 2 * kStepsPerFrame);
+    }
+    const CFcuPanel& Fcu() const { return dlg->GetCockpitManager().GetFcuPanel(); }
+    const FcuInputBlock& FcuBlock() const { return r->panels.fcuInput; }
+    std::string FmaText(int column, int row, int side = 0) const
+    {
+        const FmaCell& c = r->displayOutputs.fma[side].cells[FmaBlock::Cell(column, row)];
+        return std::string(c.text, strnlen(c.text, sizeof c.text));
+    }
+    std::uint16_t FmaAttribute(int column, int row, int side = 0) const
+    {
+        return r->displayOutputs.fma[side].cells[FmaBlock::Cell(column, row)].attribute;
+    }
+    // The FMA's cells, for failure messages.
+    std::string FmaDump(int side = 0) const
+    {
+        std::string out;
+        for (int row = 0; row < FmaBlock::kRows; ++row) {
+            for (int column = 0; column < FmaBlock::kColumns; ++column) {
+                out += "[" + FmaText(column, row, side) + "]";
+            }
+            out += "\n";
+        }
+        return out;
+    }
+    // Runs frames until the condition holds or the seconds have passed; whether it holds.
+    bool RunUntil(const std::function<bool()>& condition, double seconds)
+    {
+        const int frames = static_cast<int>(seconds / (kStep * kStepsPerFrame));
+        for (int n = 0; n < frames && !condition(); ++n) {
+            RunToStep(Step() + kStepsPerFrame);
+        }
+        return condition();
+    }
+
     // The line select keys 1L-6L (0-5) and 1R-6R (6-11).
     const CButtonClass& McduLsk(int n) const { return Mcdu().GetLineSelectKey(n); }
     // The text typed on the character keys, then the key that takes it from the scratchpad.
@@ -839,7 +922,7 @@ protected:
         ASSERT_EQ(block.altitudeStatus, 0) << where;
         ASSERT_EQ(block.headingStatus, 0) << where;
         ExpectFmaSeparators(window, where);
-        ExpectHeadingUnderLine(window, block.headingDeg, where);
+        ExpectHeadingUnderLine(window, block, where);
         ExpectDrums(window, std::clamp(block.altitudeM * kFeetPerMetre, 0.0, 50000.0), where);
     }
 
@@ -876,9 +959,14 @@ protected:
     }
 
     // The grey tape with the yellow line at its centre and its major ticks, every 10 degrees, where
-    // the heading puts them: the heading stands under the line.
-    void ExpectHeadingUnderLine(const ui::PixelBuffer& window, double heading, const std::string& where) const
+    // the heading puts them: the heading stands under the line. A selected heading within a degree
+    // of the heading puts the cyan symbol over the line.
+    void ExpectHeadingUnderLine(const ui::PixelBuffer& window, const PfdOutputBlock& block,
+                                const std::string& where) const
     {
+        const double heading = block.headingDeg;
+        const double offLine = std::remainder(block.selectedHeadingDeg - heading, 360.0);
+        const bool symbolOnLine = block.showSelectedHeading != 0 && std::fabs(offLine) < 1.0;
         const HeadingTapeItem& tape = dlg->GetDisplayManager().GetPfd(0).GetHeadingTape();
         const gdi::Rect rect = tape.GetRect();
         const gdi::Point ref = tape.GetReference();
@@ -891,9 +979,16 @@ protected:
         }
         EXPECT_GT(grey, (rect.right - rect.left) * (rect.bottom - rect.top) / 2) << where;
         EXPECT_EQ(ref.x, rect.left + width / 2);
+        // The line's rows under the symbol's outline show the symbol's cyan.
+        int yellow = 0, cyan = 0;
         for (int y = ref.y - 2; y <= ref.y + 2; ++y) {
-            EXPECT_EQ(window.Row(y)[ref.x], ui::PixelOf(DisplayColour::Yellow)) << where << ", row " << y;
+            const std::uint32_t pixel = window.Row(y)[ref.x];
+            yellow += pixel == ui::PixelOf(DisplayColour::Yellow);
+            cyan += pixel == ui::PixelOf(DisplayColour::Cyan);
         }
+        EXPECT_EQ(yellow + cyan, 5) << where;
+        EXPECT_GT(yellow, 0) << where;
+        EXPECT_EQ(cyan > 0, symbolOnLine) << where << ", selected " << block.selectedHeadingDeg;
         // The ticks every 5 degrees along the tape's top.
         const int y = ref.y + 2;
         std::vector<int> ticks;
@@ -1413,7 +1508,8 @@ TEST_F(TrainerFlight, flies_on_its_engines_to_toga_and_idle_and_with_one_engine_
     RunSeconds(20.0);
     for (int s = 0; s < 2; ++s) {
         EXPECT_GT(epr(s), trimmedEpr + 0.05) << s;
-        EXPECT_NEAR(epr(s), r->autoflight.thrustLimitCurrent, 0.02) << s;
+        // The lever detent gives the E/WD's TOGA rating; the FADEC's TOGA EPR lies within 0.03 of it.
+        EXPECT_NEAR(epr(s), r->autoflight.thrustLimitCurrent, 0.03) << s;
     }
     EXPECT_GT(a.engineForceX, trimmedThrust + 50000.0);
     EXPECT_GT(a.trueAirspeed, kTas250 + 2.0);
@@ -1613,8 +1709,10 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     ASSERT_GT(a.altitude - field, 10.0);
     ASSERT_GT(climb(), 0.0);
     // ---- Gear up, climb, flaps up above 200 kt, level off 1500 m above the field -------------
-    // The test pilot flies the speed on the climb rate: V2 + 10 until 300 m, then 250 kt.
+    // The test pilot flies the speed on the climb rate: V2 + 10 until 300 m, then 250 kt, on
+    // manual thrust: the A/THR that TOGA armed on the runway is disconnected on the levers.
     dlg->OnGear();
+    ASSERT_NO_FATAL_FAILURE(DisconnectAthrOnLevers());
     bool flapsUp = false;
     const double level = field + 1500.0;
     for (steps = 0; steps < 400 * 60; steps += kStepsPerFrame) {
@@ -2043,14 +2141,16 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
     EXPECT_GT(route.FindWayPointSlot("(LIM)"), 1);
-    // 40 NM before the T/D, from where the reposition's trim carries the aircraft past it to some
+    // 19 NM before the T/D, from where the reposition's trim carries the aircraft past it to some
     // 400 m above the profile; the calculations stay held until it is released.
     CWayPoint* top = route.GetWayPoint(1);
     const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
     GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 40.0 * kNm, start));
+    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 19.0 * kNm, start));
     ASSERT_NO_FATAL_FAILURE(TrimmedReposition(9420.0, 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
+    // The test pilot flies manual thrust: the A/THR that the reposition engaged is disconnected.
+    ASSERT_NO_FATAL_FAILURE(DisconnectAthrOnLevers());
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
@@ -2454,7 +2554,10 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
 
     // ---- PERF TAKE OFF: the speeds, FLEX, and THR RED/ACC by the elevation rules --------------
     // The FCU altitude at 10000 ft, as the pilot sets it before take-off.
-    r->autoflight.fcuAltitude = 100.0;
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
+    RunSeconds(1.0);
+    ASSERT_EQ(r->autoflight.fcuAltitude, 100.0);
     PressMcdu(perfKey);
     EXPECT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduTitle();
     EnterOnMcdu("140", McduLsk(0));
@@ -2479,7 +2582,9 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     const double course = InitialCourse(egcc, listo) * 180.0 / M_PI;
     GeoPoint behind{};
     ASSERT_TRUE(DestinationPoint(egcc, ReciprocalCourse(course), 90.0 * 1852.0, behind));
-    r->autoflight.fcuAltitude = 290.0; // the FCU at the cruise level
+    // The FCU at the cruise level.
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 290));
     ASSERT_NO_FATAL_FAILURE(
         TrimmedReposition(29000.0 * 0.3048, 220.0, behind.latitude, behind.longitude, course));
     dlg->OnGear(); // up
@@ -2794,4 +2899,128 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     std::erase(loaded, std::string("---"));
     EXPECT_EQ(Joined(loaded), Joined(expected));
     EXPECT_GT(company.GetNumberOfEntries(), 1);
+}
+
+// The autoflight through the panels, as the pilot works them with the mouse: the FD button on the
+// EFIS panel, then, trimmed at 250 kt at FL100 on heading 090, the A/THR and AP 1 on the FCU, a
+// selected heading, a climb to a selected altitude and a selected descent, each with its FMA.
+TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_with_ap_1_and_the_athr)
+{
+    constexpr double kFl100 = 3048.0;  // m
+    constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
+    constexpr double kFt = 0.3048;
+    const AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    using M = CApMode;
+    constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
+                  kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
+    RunToStep(40);
+    RunSeconds(5.0);
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+
+    // ---- The FD button: both flight directors, "1 FD 2" boxed for 10 s ----------------------
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    EXPECT_EQ(af.fd1On, 1);
+    EXPECT_EQ(af.fd2On, 1);
+    EXPECT_EQ(r->mcduFms.efisLamps[0].fdLamp, 1);
+    EXPECT_EQ(FmaText(kEngagement, 1), "1 FD 2") << FmaDump();
+    EXPECT_NE(FmaAttribute(kEngagement, 1) & kFmaWhiteBox, 0) << FmaDump();
+    RunSeconds(10.5);
+    EXPECT_EQ(FmaAttribute(kEngagement, 1) & kFmaWhiteBox, 0) << FmaDump();
+    // Off again: the autopilot's first engagement in the air below gives its basic modes.
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    EXPECT_EQ(af.fd1On, 0);
+
+    // ---- Trimmed at 250 kt at FL100, heading 090 ----------------------------------------------
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250, a.latitudeDegrees, a.longitudeDegrees, 90.0));
+    // The gear up, as after the take-off: down, its 250 kt would be the autopilot's speed limit.
+    dlg->OnGear();
+    RunSeconds(15.0);
+    ASSERT_NEAR(a.altitude, kFl100, 30.0);
+
+    // ---- A/THR with the levers at 70: engaged in SPEED -----------------------------------------
+    SetLevers(70.0);
+    ClickPanel(Fcu().GetButton(2));
+    RunSeconds(2.0);
+    EXPECT_EQ(af.athrEngaged, 1);
+    EXPECT_EQ(r->panels.fcuLamps.athrLamp, 1);
+    EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
+    EXPECT_EQ(FmaText(kEngagement, 2), "A/THR") << FmaDump();
+
+    // ---- AP 1: V/S and HDG -----------------------------------------------------------------------
+    ClickPanel(Fcu().GetButton(0));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
+    EXPECT_EQ(r->panels.fcuLamps.ap1Lamp, 1);
+    EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
+    EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed);
+    EXPECT_EQ(af.activeRollMode, M::kRollHeading);
+    // The speed window synchronised to the speed at the engagement: back to 250 kt.
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 250));
+    // The V/S knob pushed: level off at V/S 0.
+    PullKnob(Fcu().GetVerticalSpeedKnob(), false);
+    RunSeconds(10.0);
+    EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed);
+    EXPECT_EQ(af.fcuVerticalSpeed, 0.0);
+
+    // ---- Heading 180, pulled: a right turn at most 31 degrees of bank, rolled out on 180 --------
+    const double altitudeBefore = a.altitude;
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, 180));
+    PullKnob(Fcu().GetHeadingKnob());
+    double maxBank = 0.0, maxAltitudeError = 0.0;
+    for (int n = 0; n < 90 * 30; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        maxBank = std::max(maxBank, std::fabs(a.bankDegrees));
+        maxAltitudeError = std::max(maxAltitudeError, std::fabs(a.altitude - altitudeBefore));
+    }
+    EXPECT_LE(maxBank, 31.0);
+    EXPECT_NEAR(a.headingDegrees, 180.0, 1.0);
+    EXPECT_LT(maxAltitudeError, 100.0 * kFt);
+    EXPECT_EQ(af.activeRollMode, M::kRollHeading);
+
+    // ---- 12000 ft, ALT pulled: OP CLB with THR CLB and ALT armed, then ALT* and ALT -----------
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 120));
+    PullKnob(Fcu().GetAltitudeKnob(false));
+    RunSeconds(2.0);
+    EXPECT_EQ(af.activePitchMode, M::kPitchLevelChange) << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "OP CLB") << FmaDump();
+    EXPECT_EQ(FmaText(kAthr, 0), "THR CLB") << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 1).find("ALT"), 0u) << FmaDump();
+    const double target = 12000.0 * kFt;
+    ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltAcquire; }, 240.0)) << FmaDump();
+    std::printf("[ autoflight ] ALT* at %.0f ft, %.0f ft/min\n", a.altitude / kFt,
+                -a.verticalVelocityDown * 196.85);
+    EXPECT_GT(target - a.altitude, 0.0);
+    ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 120.0)) << FmaDump();
+    EXPECT_NEAR(a.altitude, target, 20.0 * kFt);
+    // Two minutes level at 12000 ft and 250 kt, back in SPEED once the thrust has settled from the
+    // climb.
+    RunSeconds(40.0);
+    double worstAltitude = 0.0, worstSpeed = 0.0;
+    for (int n = 0; n < 120 * 30; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        worstAltitude = std::max(worstAltitude, std::fabs(a.altitude - target));
+        worstSpeed = std::max(worstSpeed, std::fabs(a.calibratedAirspeed / 0.5144456333854638 - 250.0));
+    }
+    EXPECT_LT(worstAltitude, 50.0 * kFt);
+    EXPECT_LT(worstSpeed, 5.0);
+    EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
+
+    // ---- V/S -1000 to 8000 ft: a selected descent, then the capture ----------------------------
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 80));
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetVerticalSpeedKnob(), [&] { return int(FcuBlock().selectedVerticalSpeed); }, -1000));
+    PullKnob(Fcu().GetVerticalSpeedKnob());
+    RunSeconds(20.0);
+    EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed) << FmaDump();
+    for (int n = 0; n < 60 * 30; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        ASSERT_NEAR(-a.verticalVelocityDown * 196.85, -1000.0, 100.0) << n;
+    }
+    EXPECT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 300.0)) << FmaDump();
+    EXPECT_NEAR(a.altitude, 8000.0 * kFt, 20.0 * kFt);
 }

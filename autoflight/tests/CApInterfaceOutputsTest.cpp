@@ -3,6 +3,7 @@
 #include "core/TextFunctions.h"
 #include "core/tests/ScratchFolder.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -380,6 +381,22 @@ TEST_F(ApOutputsTest, message_cell_priorities_and_texts)
     block.baroAltitudeValid = false;
     Out();
     EXPECT_EQ(Text(Fma().wide[FmaBlock::kMessageCell]), "SET MNG SPD");
+}
+
+// The message cell is the FMA block's last wide cell: its text never runs into the record after it.
+TEST_F(ApOutputsTest, message_texts_stay_inside_their_cell)
+{
+    const FmaWideCell& cell = Fma().wide[FmaBlock::kMessageCell];
+    auto* after = reinterpret_cast<unsigned char*>(const_cast<FmaWideCell*>(&cell)) + sizeof cell;
+    constexpr std::size_t kGuard = 600;
+    std::memset(after, 0xA5, kGuard);
+    for (int code : {0, 4, 8}) {
+        block.fmsMessageCode = code;
+        Out();
+    }
+    for (std::size_t n = 0; n < kGuard; ++n) {
+        ASSERT_EQ(after[n], 0xA5) << "byte " << n << " after the message cell";
+    }
 }
 
 TEST_F(ApOutputsTest, decelerate_latch_ends_when_the_speed_drops_away)
