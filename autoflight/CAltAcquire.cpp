@@ -1,4 +1,5 @@
 #include "autoflight/CAltAcquire.h"
+#include "autoflight/AutoflightUnits.h"
 
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CVerticalSpeed.h"
@@ -15,7 +16,6 @@ const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012 CAltAcquire.
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012:01 CAltAcquire.h $Revision: 1.3 $";
 
 constexpr double kSpareGain = 0.15;
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kRecaptureHoldOff = 10.0;         // s out of ALT HOLD before a capture near the altitude
 constexpr double kChangeHoldOff = 2.0;             // s after a change of the altitude target
 constexpr double kCaptureDistanceGain = 3.0;       // m per (m/s)^2
@@ -98,7 +98,7 @@ double CAltAcquire::Update(bool firstStep)
         entryVs = std::fabs(block.verticalSpeed);
         minimumVs = entryVs < kMinimumVs ? entryVs : kMinimumVs;
         if (sharedRecord)
-            block.captureFcuAltitude = sharedRecord->autoflight.fcuAltitude * 100.0 * kFeetToMetres;
+            block.captureFcuAltitude = sharedRecord->autoflight.fcuAltitude * afunits::kHundredFeet;
     }
     const double error = block.selectedAltitude - block.baroAltitude;
     // The error is removed with a 15 s time constant, never faster than the entry vertical speed,

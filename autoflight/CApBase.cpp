@@ -1,6 +1,7 @@
 #include "autoflight/CApBase.h"
 
 #include "autoflight/APDataBlock.h"
+#include "autoflight/ModelMessageArea.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -206,14 +207,8 @@ char* CApBase::GetMessageSink()
 
 void CApBase::PostMessage(const char* format, ...)
 {
-    if (g_messageArea == nullptr || format == nullptr) {
-        return;
-    }
-    char text[kMessageFormatSize + 1];
     va_list arguments;
     va_start(arguments, format);
-    BoundedFormatV(text, sizeof text, format, arguments);
+    modelmessage::Post(g_messageArea, format, arguments);
     va_end(arguments);
-    BoundedCopy(g_messageArea, text, kMessageTextSize);
-    g_messageArea[kMessageTextSize] = 1;
 }

@@ -6,6 +6,7 @@
 // which disconnection texts reach the main dialog.
 //
 // A class that replaces one SetUp overload and wants to keep the other visible adds `using CApBase::SetUp;`.
+#include "autoflight/ModelMessageArea.h"
 #include "core/LogFileClass.h"
 
 struct APDataBlock;
@@ -16,8 +17,7 @@ class CApBase
 public:
     static constexpr int kRevisionSize = 250;
     // The message area: this many characters of text, then the new-message byte.
-    static constexpr int kMessageTextSize = 500;
-    static constexpr int kMessageFormatSize = 1024;
+    static constexpr int kMessageTextSize = modelmessage::kTextSize;
 
     // Radio-altitude test of the minimums when neither MDA nor DH is entered.
     static constexpr double kNoMinimumsHeight = 121.92; // m, 400 ft

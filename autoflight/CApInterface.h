@@ -5,6 +5,7 @@
 // windows in step with the flight and says whether the channel is powered. At the end of the step it writes
 // the channel's FMA cells, the altitude-alert flag and the FCU window requests, and it writes and reads the
 // FCU targets of a scenario.
+#include "autoflight/AutoflightUnits.h"
 #include "autoflight/CApBase.h"
 #include "core/EngineeringFilter.h"
 #include "core/KWP0001_02_ArincBus.h"
@@ -21,8 +22,8 @@ class SettingsFileClass;
 class CApInterface : public CApBase
 {
 public:
-    static constexpr double kKnot = 0.5144456333854638; // m/s per knot
-    static constexpr double kFoot = 0.3048;             // m per foot
+    static constexpr double kKnot = afunits::kKnot;
+    static constexpr double kFoot = afunits::kFoot;
     static constexpr double kMetresToFeet = 3.280839895;
     static constexpr double kMpsToKnots = 1.94384;
     static constexpr double kDefaultMinSpeed = 51.44456333854638; // 100 kt

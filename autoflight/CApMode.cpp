@@ -1,4 +1,5 @@
 #include "autoflight/CApMode.h"
+#include "autoflight/AutoflightUnits.h"
 
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CAltAcquire.h"
@@ -24,7 +25,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7204 ApMode.cpp $Revision: 1.12 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7204:01 ApMode.h $Revision: 1.3 $";
 
-constexpr double kHundredFeet = 100.0 * 0.3048; // m
+constexpr double kHundredFeet = afunits::kHundredFeet; // m
 
 bool IsOneOf(int value, std::initializer_list<int> codes)
 {

@@ -1,4 +1,5 @@
 #include "autoflight/CLvlChange.h"
+#include "autoflight/AutoflightUnits.h"
 
 #include "autoflight/APDataBlock.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -11,7 +12,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013 CLvlChange.cpp $Revision: 1.6 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013:01 CLvlChange.h $Revision: 1.3 $";
 
-constexpr double kSpeedErrorRate = 0.5144456333854638; // m/s per second: 1 kt per second
+constexpr double kSpeedErrorRate = afunits::kKnot; // m/s per second: 1 kt per second
 
 constexpr double kA330SpeedGain = -1.0;
 constexpr double kA320SpeedGain = -0.75;

@@ -1,4 +1,5 @@
 #include "autoflight/CVnav.h"
+#include "autoflight/AutoflightUnits.h"
 
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CAltAcquire.h"
@@ -15,8 +16,7 @@ const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013 CVnav.cpp $R
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013:03 CVnav.h $Revision: 1.1 $";
 
 constexpr int kNavMode = 5;
-constexpr double kBand = 20.0; // m around the target, and the constraint change that counts
-constexpr double kFeetToMetres = 0.3048;
+constexpr double kBand = 20.0;            // m around the target, and the constraint change that counts
 constexpr double kFixedDescentVs = -5.08; // m/s, 1000 ft/min
 
 } // namespace
@@ -40,7 +40,7 @@ double CVnav::Command(bool firstStep, ChannelState& state)
         state.captureLatch = false;
     }
     const double target = sharedRecord->autoflight.altitudeTarget;
-    const double constraint = sharedRecord->autoflight.fmsConstraintAltitude * 100.0 * kFeetToMetres;
+    const double constraint = sharedRecord->autoflight.fmsConstraintAltitude * afunits::kHundredFeet;
 
     if (b.baroAltitude + kBand < target && !state.captureLatch)
         b.vnavSubMode = LevelChangeSubMode;

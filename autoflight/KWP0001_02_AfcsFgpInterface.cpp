@@ -1,4 +1,5 @@
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
+#include "autoflight/AutoflightUnits.h"
 
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -7,7 +8,7 @@
 namespace {
 
 constexpr double kMetresPerSecondToKnots = 1.94384;
-constexpr double kMetresPerHundredFeet = 100.0 * 0.3048;
+constexpr double kMetresPerHundredFeet = afunits::kHundredFeet;
 
 // Below this speed window no speed is selected; above the second it holds Mach x 1000.
 constexpr int kNoSpeedWindow = 10;

@@ -2913,7 +2913,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     const AutoflightInterfaceArea& af = r->autoflight;
     using M = CApMode;
     constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
-                  kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
+                  kEngagement = FmaBlock::kEngagementColumn;
     RunToStep(40);
     RunSeconds(5.0);
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());

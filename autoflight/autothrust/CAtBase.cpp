@@ -1,5 +1,6 @@
 #include "autoflight/autothrust/CAtBase.h"
 
+#include "autoflight/ModelMessageArea.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 
@@ -57,16 +58,10 @@ char* CAtBase::GetMessageSink()
 
 void CAtBase::PostMessage(const char* format, ...)
 {
-    if (!g_messageArea)
-        return;
-    char text[kMessageBufferSize];
     va_list arguments;
     va_start(arguments, format);
-    BoundedFormatV(text, kMessageBufferSize, format, arguments);
+    modelmessage::Post(g_messageArea, format, arguments);
     va_end(arguments);
-    // The area's text is kept terminated inside its 500 characters.
-    BoundedCopy(g_messageArea, text, kMessageTextSize);
-    g_messageArea[kMessageTextSize] = 1;
 }
 
 void CAtBase::RegisterClassVersion()

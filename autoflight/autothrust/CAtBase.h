@@ -2,6 +2,7 @@
 // The base of the five autothrust parts: the model's data block, the shared record, the part's
 // revision strings and the process-wide message area through which the engagement texts reach
 // the main dialog.
+#include "autoflight/ModelMessageArea.h"
 
 struct AtsDataBlock;
 struct GenericSimSharedMemory;
@@ -11,8 +12,7 @@ class CAtBase
 public:
     static constexpr int kRevisionSize = 250;
     // The main dialog's message area: this many characters of text, then the new-message flag.
-    static constexpr int kMessageTextSize = 500;
-    static constexpr int kMessageBufferSize = 1024;
+    static constexpr int kMessageTextSize = modelmessage::kTextSize;
 
     // Both constructors reset the process-wide message area to none.
     CAtBase();

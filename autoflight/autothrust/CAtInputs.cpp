@@ -1,11 +1,11 @@
 // The inputs of the autothrust interface: the data block's inputs from the buses and the record.
+#include "autoflight/AutoflightUnits.h"
 #include "autoflight/autothrust/AtsDataBlock.h"
 #include "autoflight/autothrust/CAtInterface.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
-constexpr double kMetresPerSecondPerKnot = 0.5144456333854638;
 constexpr double kRunningN1 = 18.0; // %
 
 } // namespace
@@ -33,7 +33,7 @@ void CAtInterface::ReadFcuInputs()
 {
     AtsDataBlock& d = *m_data;
     const AutoflightInterfaceArea& a = m_record->autoflight;
-    d.selectedSpeed = a.fcuSpeedTarget * kMetresPerSecondPerKnot;
+    d.selectedSpeed = a.fcuSpeedTarget * afunits::kKnot;
     d.selectedMach = a.fcuMachTarget;
     // A press counts only after the button has been released for four steps.
     const bool button = m_fcuBlock && m_fcuBlock->athrButton != 0;

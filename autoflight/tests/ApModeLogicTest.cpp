@@ -1,16 +1,6 @@
+#include "ApModeObjects.h"
 #include "autoflight/APDataBlock.h"
-#include "autoflight/CAltAcquire.h"
-#include "autoflight/CAltHold.h"
 #include "autoflight/CApMode.h"
-#include "autoflight/CFpa.h"
-#include "autoflight/CGlideSlope.h"
-#include "autoflight/CHeadingHold.h"
-#include "autoflight/CHeadingSelect.h"
-#include "autoflight/CLnav.h"
-#include "autoflight/CLoc.h"
-#include "autoflight/CLvlChange.h"
-#include "autoflight/CSrs.h"
-#include "autoflight/CVerticalSpeed.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
 #include "core/LogFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -34,58 +24,17 @@ constexpr double kFoot = 0.3048;
 // The mode logic of one channel with the mode objects it consults, set up and initialised as the channel
 // does, on a block filled as the interface fills it: in the air at 3000 m, level, valid air and inertial
 // data, the radio altitude out of range (invalid), FD 1 on.
-struct ModeLogicTest : ::testing::Test
+struct ModeLogicTest : ::testing::Test, aptest::ApModeObjects
 {
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
     std::unique_ptr<APDataBlock> block = std::make_unique<APDataBlock>();
-    CApMode mode;
-    CAltHold altHold;
-    CHeadingSelect headingSelect;
-    CHeadingHold headingHold;
-    CVerticalSpeed verticalSpeed;
-    CAltAcquire altAcquire;
-    CLvlChange levelChange;
-    CLnav nav;
-    CSrs srs;
-    CLoc loc;
-    CGlideSlope glideSlope;
-    CFpa fpa;
 
     APDataBlock& B() { return *block; }
     AutoflightInterfaceArea& Af() { return record->autoflight; }
 
     void SetUp() override
     {
-        APMemberTable& o = B().objects;
-        o.modeLogic = &mode;
-        o.altHold = &altHold;
-        o.headingSelect = &headingSelect;
-        o.headingHold = &headingHold;
-        o.verticalSpeed = &verticalSpeed;
-        o.altAcquire = &altAcquire;
-        o.levelChange = &levelChange;
-        o.nav = &nav;
-        o.srs = &srs;
-        o.loc = &loc;
-        o.glideSlope = &glideSlope;
-        o.fpa = &fpa;
-        CApBase* objects[] = {&mode, &altHold, &verticalSpeed, &headingSelect, &altAcquire,  &levelChange,
-                              &nav,  &srs,     &loc,           &glideSlope,    &headingHold, &fpa};
-        for (CApBase* object : objects) {
-            object->SetUp(block.get(), record.get(), 0);
-        }
-        mode.Reset();
-        altHold.Initialise();
-        altAcquire.Initialise();
-        headingSelect.Initialise();
-        levelChange.Initialise();
-        verticalSpeed.Initialise();
-        srs.Initialise();
-        glideSlope.Initialise();
-        loc.InitialiseLaw();
-        headingHold.Initialise();
-        nav.Initialise();
-        fpa.Initialise();
+        WireModeObjects(B(), record.get());
 
         B().deltaTime = kStep;
         InFlight();

@@ -1,19 +1,9 @@
 // The pilot's FCU selections through the FCU interface, the autopilot interface and the mode logic, in a
 // trainer where the FMC writes nothing: its record fields and its bus 2 slots read as zero and invalid.
 #include "ApInterfaceFixture.h"
+#include "ApModeObjects.h"
 
-#include "autoflight/CAltAcquire.h"
-#include "autoflight/CAltHold.h"
 #include "autoflight/CApMode.h"
-#include "autoflight/CFpa.h"
-#include "autoflight/CGlideSlope.h"
-#include "autoflight/CHeadingHold.h"
-#include "autoflight/CHeadingSelect.h"
-#include "autoflight/CLnav.h"
-#include "autoflight/CLoc.h"
-#include "autoflight/CLvlChange.h"
-#include "autoflight/CSrs.h"
-#include "autoflight/CVerticalSpeed.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
 
 namespace {
@@ -22,56 +12,15 @@ using aptest::kDt;
 using aptest::kKnot;
 using Mode = CApMode;
 
-struct ModesWithoutFmcTest : aptest::ApInterfaceTest
+struct ModesWithoutFmcTest : aptest::ApInterfaceTest, aptest::ApModeObjects
 {
     KWP0001_02_AfcsFgpInterface fcu{record.get()};
-    CApMode mode;
-    CAltHold altHold;
-    CHeadingSelect headingSelect;
-    CHeadingHold headingHold;
-    CVerticalSpeed verticalSpeed;
-    CAltAcquire altAcquire;
-    CLvlChange levelChange;
-    CLnav nav;
-    CSrs srs;
-    CLoc loc;
-    CGlideSlope glideSlope;
-    CFpa fpa;
 
     void SetUp() override
     {
         aptest::ApInterfaceTest::SetUp();
-        APMemberTable& o = block.objects;
-        o.apInterface = &apInterface;
-        o.modeLogic = &mode;
-        o.altHold = &altHold;
-        o.headingSelect = &headingSelect;
-        o.headingHold = &headingHold;
-        o.verticalSpeed = &verticalSpeed;
-        o.altAcquire = &altAcquire;
-        o.levelChange = &levelChange;
-        o.nav = &nav;
-        o.srs = &srs;
-        o.loc = &loc;
-        o.glideSlope = &glideSlope;
-        o.fpa = &fpa;
-        CApBase* objects[] = {&mode, &altHold, &verticalSpeed, &headingSelect, &altAcquire,  &levelChange,
-                              &nav,  &srs,     &loc,           &glideSlope,    &headingHold, &fpa};
-        for (CApBase* object : objects) {
-            object->SetUp(&block, record.get(), 0);
-        }
-        mode.Reset();
-        altHold.Initialise();
-        altAcquire.Initialise();
-        headingSelect.Initialise();
-        levelChange.Initialise();
-        verticalSpeed.Initialise();
-        srs.Initialise();
-        glideSlope.Initialise();
-        loc.InitialiseLaw();
-        headingHold.Initialise();
-        nav.Initialise();
-        fpa.Initialise();
+        block.objects.apInterface = &apInterface;
+        WireModeObjects(block, record.get());
 
         // After the Power action: the FCU on DC 1; in the air at FL100, 250 kt, heading 090, level.
         record->aircraftState.electricalBuses[2].powered = 1;
