@@ -434,9 +434,9 @@ double FlightControlSystem::GroundSpoilerDeploy() const
     const AutoflightInterfaceArea& af = record->autoflight;
     const bool idle = (af.leftThrustLeverDetent >= 0 && af.leftThrustLeverDetent <= 2) ||
                       (af.rightThrustLeverDetent >= 0 && af.rightThrustLeverDetent <= 2);
-    if ((takeOffPowerSeen && idle) || (airborneSeen && idle && OnGround()))
-        return 1.0;
-    return 0.0;
+    // Take-off power seen (a rejected take-off) or a flight behind (a landing): the idle levers
+    // extend them, but only with weight on the wheels, never in flight after a go-around.
+    return (takeOffPowerSeen || airborneSeen) && idle && OnGround() ? 1.0 : 0.0;
 }
 
 void FlightControlSystem::UpdateGroundSpoilerLatches()

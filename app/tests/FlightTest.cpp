@@ -1715,13 +1715,17 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     ASSERT_NO_FATAL_FAILURE(DisconnectAthrOnLevers());
     bool flapsUp = false;
     const double level = field + 1500.0;
+    double leverIntegral = 0.0;
     for (steps = 0; steps < 400 * 60; steps += kStepsPerFrame) {
         const double h = a.altitude;
         const double target = (h - field < 300.0 ? 165.0 : 250.0) * kKnot;
         const double onSpeed = std::clamp(1.0 * (cas() - target), 0.5, 10.0);
         flyClimb(std::min(onSpeed, std::clamp(0.05 * (level - h), -5.0, 10.0)));
         if (h > level - 100.0) {
-            SetLevers(std::clamp(60.0 + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+            const double error = 250.0 * kKnot - cas();
+            leverIntegral =
+                std::clamp(leverIntegral + 0.5 * error * ModelSeconds(kStepsPerFrame), -40.0, 40.0);
+            SetLevers(std::clamp(60.0 + leverIntegral + 5.0 * error, 0.0, 100.0));
         }
         if (!flapsUp && cas() > 200.0 * kKnot) {
             dlg->OnFlapsUp();
@@ -2149,8 +2153,6 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 19.0 * kNm, start));
     ASSERT_NO_FATAL_FAILURE(TrimmedReposition(9420.0, 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
-    // The test pilot flies manual thrust: the A/THR that the reposition engaged is disconnected.
-    ASSERT_NO_FATAL_FAILURE(DisconnectAthrOnLevers());
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
@@ -2171,7 +2173,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     // FMGS phase DESCENT, as the phase logic will set it.
     bool idle = false;
     double pitchIntegral = 0.0;
-    auto fly = [&](double height) {
+    auto steer = [&](double height) {
         const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
         const double bank = std::clamp(2.0 * Wrap180(wanted - track()), -25.0, 25.0);
         pilot.rollInput =
@@ -2182,6 +2184,9 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         pilot.pitchInput = std::clamp(2.0 * error + 0.5 * pitchIntegral, -30.0, 30.0);
         SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * kKnot - a.calibratedAirspeed), 0.0, 100.0));
         r->autoflight.fmgsFlightPhase = 5;
+    };
+    auto fly = [&](double height) {
+        steer(height);
         RunToStep(Step() + kStepsPerFrame);
     };
     auto interceptAhead = [&] { return block.DescentMonitorPoint.latitude > -90.0f; };
@@ -2241,9 +2246,24 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         fly(243.8);
     }
     EXPECT_NE(fms.speedMessageCode, 8); // not yet in the managed descent mode
+    // The flight directors on, NAV armed by the HDG knob pushed, the FCU altitude set to FL100
+    // and its knob pushed: NAV and DES, still flown by hand.
+    framePilot = [&] { steer(243.8); };
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    ASSERT_EQ(r->autoflight.fd1On, 1);
+    PullKnob(Fcu().GetHeadingKnob(), false);
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
+    PullKnob(Fcu().GetAltitudeKnob(false), false);
+    framePilot = nullptr;
+    for (int i = 0; i < 10 * 30 && r->autoflight.activePitchMode != CApMode::kPitchVnav; ++i) {
+        fly(243.8);
+    }
+    EXPECT_EQ(r->autoflight.activeRollMode, CApMode::kRollNav) << FmaDump();
+    ASSERT_EQ(r->autoflight.activePitchMode, CApMode::kPitchVnav) << FmaDump();
+    EXPECT_EQ(FmaText(FmaBlock::kVerticalColumn, 0), "DES") << FmaDump();
     idle = true;
     for (int i = 0; i < 10 * 30; ++i) {
-        r->autoflight.activePitchMode = 12;
         fly(243.8);
     }
     std::printf("[ descent ] 800 ft high: %.1f m above, 66152 %.1f, 66200 %d, E/WD throttles %.2f %.2f\n",

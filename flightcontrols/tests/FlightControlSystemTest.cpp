@@ -265,6 +265,26 @@ TEST_F(FlightControlSystemTest, ground_spoilers_deploy_on_a_rejected_take_off)
     EXPECT_DOUBLE_EQ(record->aircraftState.spoilerLeft, 0.0);
 }
 
+// Take-off or go-around power seen, then the levers at idle in flight: they stay retracted until
+// the wheels touch.
+TEST_F(FlightControlSystemTest, ground_spoilers_stay_retracted_at_idle_in_flight_after_take_off_power)
+{
+    PowerUp();
+    sensors.Flying(250.0, 0.0);
+    record->aircraftState.engine1Running = record->aircraftState.engine2Running = 1;
+    record->panels.speedBrakeLever = 0;
+    record->autoflight.leftThrustLeverDetent = record->autoflight.rightThrustLeverDetent = 5;
+    Run(1.0);
+    record->autoflight.leftThrustLeverDetent = record->autoflight.rightThrustLeverDetent = 1;
+    Run(1.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.spoilerLeft, 0.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.spoilerRight, 0.0);
+    record->aircraftState.weightOnWheels1 = 1;
+    Run(0.1);
+    EXPECT_DOUBLE_EQ(record->aircraftState.spoilerLeft, 45.0);
+    EXPECT_DOUBLE_EQ(record->aircraftState.spoilerRight, 45.0);
+}
+
 TEST_F(FlightControlSystemTest, stick_override_after_one_second_on_the_ground_and_ten_in_flight)
 {
     PowerUp();
