@@ -1,0 +1,661 @@
+// The trainer's flight fixture: the real main dialog, headless on the shipped data, with its
+// real systems executive, run frame by frame through its real-time loop on the fake clock, and
+// the test pilot's hands on its controls and panels.
+#pragma once
+
+#include "app/CZidozizDlg.h"
+#include "app/FrameStep.h"
+#include "app/RealTimeLoop.h"
+#include "app/SimManager.h"
+#include "app/tests/TrainerPlace.h"
+#include "app/tests/TrimFollowers.h"
+#include "autoflight/CApMode.h"
+#include "cockpit/ADIBall.h"
+#include "cockpit/BaseDisplay.h"
+#include "cockpit/CFcuPanel.h"
+#include "cockpit/CNavPanel.h"
+#include "cockpit/DisplayColours.h"
+#include "core/KWP0001_02_ArincBus.h"
+#include "core/LogFileClass.h"
+#include "core/NavFcns.h"
+#include "core/SettingsFileClass.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "core/record/NdOutputBlock.h"
+#include "displays/items/AltDigit.h"
+#include "displays/items/EngineDisplay.h"
+#include "engines/KWP0001_02_Engines.h"
+#include "flightcontrols/FlightControlSystem.h"
+#include "flightmodel/KWP0001_02_Eqm.h"
+#include "fmc/A330_PerformanceTables.h"
+#include "fmc/CDualFmc.h"
+#include "mcdu/CMcduPanel.h"
+#include "mcdu/tests/McduScreenDump.h"
+#include "navdata/CFltPlanAccess.h"
+#include "navdata/CRouteManager.h"
+#include "navdata/tests/PlaceRecord.h"
+#include "platform/FakeClock.h"
+#include "platform/MessageBoxRecorder.h"
+#include "platform/ProcessRecorder.h"
+#include "platform/gdi/Bitmap.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/ui/UiTypes.h"
+#include "systems/ElectricModel.h"
+#include "systems/KWP0001_02_FuelSystem.h"
+#include "systems/KWP0001_02_PackSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Fuel = KWP0001_02_FuelSystem;
+
+constexpr std::uint16_t kFmaWhiteBox = 0x0200; // FMA attribute: the white box
+constexpr int kStepsPerFrame = 2;              // at the shipped rate of 30 frames a second
+constexpr double kStep = FrameStep::kModelTimeStep;
+constexpr std::int64_t kFramePeriodNs = 1000000000 / 30 + 1;
+
+// LRIs on data bus 1 (record bus 0) and data bus 3 (record bus 2).
+constexpr int kAdcLri[3] = {1, 2, 3};
+constexpr int kIruLri[3] = {4, 5, 6};
+constexpr int kRadioAltimeterLri = 58;
+constexpr int kWbcLri = 63;
+constexpr int kEngineLri[2] = {54, 55};
+// Loads of the units that report power by their draw flags.
+constexpr int kAdcLoad[3] = {1, 2, 3};
+constexpr int kIruLoad[3] = {4, 5, 6};
+constexpr int kRadioAltimeterLoad = 58;
+constexpr std::uint8_t kPfdsAndNds = 0x0F;   // the units the trainer draws
+constexpr int kEcamEwdOn = 7, kEcamSdOn = 8; // the E/WD's and SD's switch bytes of the ECAM panel
+// Bus-3 signals.
+constexpr int kFuelOnBoardSignal = 91;
+constexpr int kGrossWeightSignal = 119;
+constexpr int kCentreOfGravitySignal = 120;
+constexpr int kFlightControlPage = 2; // the F/CTL debug page
+
+// The F-PLN read back as the pilot reads it: every plan line and leg label against the line
+// formats, and the colours those lines may take. `where` names the step in the failures.
+[[maybe_unused]] void ExpectFplnFormats(const std::vector<std::string>& lines,
+                                        const std::vector<std::string>& labels,
+                                        const std::vector<std::string>& colours, bool preflight,
+                                        const std::string& where)
+{
+    static const std::regex waypoint(
+        R"(^[A-Z0-9()/.\-]{1,7}( [LR])? *[ ;])"
+        R"((\d\d:\d\d|-----| SPD )[ *](\d{3}|\d{1,2} {1,2}|\.\d{2}|---| " |   )[ /][ +\-*])"
+        R"((FL\d{3}|[ \d]{4}0|-----|  " |HOLD\*|EXIT\*| {5}) *$)");
+    static const std::regex from(R"(^[A-Z0-9()/.\-]{1,7} *(\d\d:\d\d|-----) *$)");
+    static const std::regex leg(R"(^ [A-Z0-9 ]{7}(TRK\d{3}|CRS\d{3}|HOLD  | {6}) (\d+ *|---- *| *)$)");
+    static const std::regex planColours(R"(^[GWACMgwacm.]*$)");
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        const bool marker = line == "---F-PLN DISCONTINUITY--" || line == "---- END OF F-PLN ----  ";
+        const bool blank = line == std::string(24, ' ');
+        const bool fromLine = n == 0 && preflight && std::regex_match(line, from);
+        EXPECT_TRUE(marker || blank || fromLine || std::regex_match(line, waypoint))
+            << where << ", line " << n + 1 << ": \"" << line << "\"";
+        EXPECT_TRUE(std::regex_match(colours[n], planColours))
+            << where << ", line " << n + 1 << ": " << colours[n];
+        // The leg to the next waypoint stands on the label below, for lines 1 to 4.
+        if (n + 1 < labels.size() && n < 4) {
+            const std::string& label = labels[n + 1];
+            EXPECT_TRUE(label == std::string(24, ' ') || std::regex_match(label, leg))
+                << where << ", label " << n + 2 << ": \"" << label << "\"";
+        }
+    }
+}
+
+class TrainerFlight : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        place.WriteConfiguration();
+        // Each reading of the clock a frame later: every frame is due at once, nothing waits.
+        clock.SetStepPerReading(kFramePeriodNs);
+        dlg = std::make_unique<CZidozizDlg>();
+        ASSERT_TRUE(dlg->Create());
+        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
+        r = dlg->GetRecord();
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(r->frameControl.iterationRate, 30);
+        ASSERT_NE(dlg->GetRealTimeLoop(), nullptr);
+        dlg->GetRealTimeLoop()->Start();
+    }
+
+    void TearDown() override
+    {
+        if (dlg) {
+            // The loop ran frames outside its own run: stopped, the close deletes it.
+            if (dlg->GetRealTimeLoop() != nullptr) {
+                dlg->GetRealTimeLoop()->Stop();
+            }
+            dlg->OnClose();
+            dlg.reset();
+        }
+    }
+
+    std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
+
+    // One frame with the throttles following the trim.
+    void FollowedFrame()
+    {
+        followers.Follow(*r);
+        RunToStep(Step() + kStepsPerFrame);
+    }
+
+    // An in-air reposition on the spot at the altitude and true airspeed, its trim, and the Pause
+    // press that releases the position after it.
+    void TrimmedReposition(double altitude, double speed)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        TrimmedReposition(altitude, speed, a.latitudeDegrees, a.longitudeDegrees, a.headingDegrees);
+    }
+    // The same at a place and heading (degrees).
+    void TrimmedReposition(double altitude, double speed, double latitude, double longitude, double heading)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        AirReposition air;
+        air.latitude = latitude;
+        air.longitude = longitude;
+        air.heading = heading;
+        air.altitude = altitude;
+        air.speed = speed;
+        air.value6 = 3.0; // pitch, degrees
+        air.trim = 1.0;
+        ASSERT_TRUE(dlg->GetSimManager()->RepositionInAir(air)) << dlg->GetSimManager()->GetErrorText();
+        for (int i = 0; i < 300 * 30 && r->requests.repositionPending; ++i) {
+            FollowedFrame();
+        }
+        ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
+        ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
+        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+            FollowedFrame();
+        }
+        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        dlg->OnPause();
+        ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    }
+
+    // A reposition on the ground at the place, heading (degrees) and elevation (m), and the
+    // Pause press that releases the position after it.
+    void GroundRepositionAt(double latitude, double longitude, double heading, double elevation)
+    {
+        GroundReposition ground;
+        ground.latitude = latitude;
+        ground.longitude = longitude;
+        ground.heading = heading;
+        ground.altitude = elevation;
+        ASSERT_TRUE(dlg->GetSimManager()->RepositionOnGround(ground)) << dlg->GetSimManager()->GetErrorText();
+        for (int i = 0; i < 60 * 30 && r->requests.repositionPending; ++i) {
+            FollowedFrame();
+        }
+        ASSERT_EQ(r->requests.repositionPending, 0);
+        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+            FollowedFrame();
+        }
+        if (dlg->GetFrameStep().IsPositionHoldPending()) {
+            dlg->OnPause();
+        }
+    }
+
+    // Both throttle inputs, as the slider with Override ticked or the keyboard sets them.
+    void SetLevers(double percent)
+    {
+        r->pilotInputs.throttleLever1 = percent;
+        r->pilotInputs.throttleLever2 = percent;
+    }
+
+    // Runs frames until the model step counter reaches the step.
+    void RunToStep(std::uint32_t step)
+    {
+        ASSERT_GE(step, Step());
+        ASSERT_EQ((step - Step()) % kStepsPerFrame, 0u) << step;
+        const int frames = static_cast<int>((step - Step()) / kStepsPerFrame);
+        if (framePilot) {
+            for (int i = 0; i < frames; ++i) {
+                framePilot();
+                ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(1), 1);
+            }
+        } else {
+            ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(frames), frames);
+        }
+        ASSERT_EQ(Step(), step);
+    }
+
+    // Runs whole frames for the seconds of model time.
+    void RunSeconds(double seconds)
+    {
+        const int steps = static_cast<int>(std::lround(seconds / kStep));
+        RunToStep(Step() + static_cast<std::uint32_t>(steps));
+    }
+
+    // The ADIRS switches on, ADIRU Align until the IRSs report, then Engines On and 25 s.
+    void AlignIrsAndStartEngines()
+    {
+        for (int n = 0; n < 3; ++n) {
+            r->panels.adirsSwitches[n] = 1;
+        }
+        dlg->OnAdiruAlign();
+        for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
+            RunSeconds(1.0);
+        }
+        ASSERT_EQ(r->options.irsAligning, 0);
+        dlg->OnEnginesOn();
+        RunSeconds(25.0);
+    }
+
+    static double ModelSeconds(std::uint32_t steps) { return steps * kStep; }
+
+    const DataBusArea& Bus(int n) const { return r->buses[n - 1]; }
+    // An engine's signal on data bus 3: its slot is the side's, sent by the side's LRI.
+    bool ReadEngineSignal(int signal, int side, double& value) const
+    {
+        const BusSlot& slot = r->buses[2].signal[signal].slot[side];
+        value = slot.GetDouble();
+        return slot.valid && slot.sourceLri == kEngineLri[side] && Bus(3).lriHealth[kEngineLri[side]];
+    }
+    bool ReadSignal(int busNumber, int signal, double& value) const
+    {
+        KWP0001_02_ArincBus bus(busNumber, &r->buses[busNumber - 1]);
+        return bus.GetSignal(signal, &value, KWP0001_02_ArincBus::kTypeDouble);
+    }
+    const ElectricalLoadRecord& Load(int n) const { return r->aircraftState.electricalLoads[n]; }
+    bool Draws(int load) const { return Load(load).drawFromPrimary || Load(load).drawFromAlternate; }
+    std::uint8_t PfdPowerBits() const { return r->displayOutputs.pfd[0].powerBits; }
+    int ComputerState(int c) const { return r->aircraftState.flightComputers[c].state; }
+    bool Listed(const char* name) const
+    {
+        for (const auto& e : r->systemStatus.inoperativeSystems.entries) {
+            if (e.systemId > 0 && std::string(e.name) == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The F/CTL debug page's mode line, read at the next frame.
+    std::string FlightControlMode()
+    {
+        r->options.dataScreenPage = kFlightControlPage;
+        r->options.dataScreenSubPage = 0;
+        RunToStep(Step() + kStepsPerFrame);
+        return r->options.dataScreenLines[1];
+    }
+
+    // The captain's MCDU, worked with the mouse: a key held down over four key scans (a scan
+    // every fourth step), then released over two.
+    const CMcduPanel& Mcdu() const { return dlg->GetCockpitManager().GetMcduPanel(); }
+    void PressMcdu(const CButtonClass& key)
+    {
+        dlg->OnLButtonDown({key.GetX() + 6, key.GetY() + 6});
+        RunToStep(Step() + 16);
+        dlg->OnLButtonUp({key.GetX() + 6, key.GetY() + 6});
+        RunToStep(Step() + 8);
+    }
+    // The A/THR disconnect push button on the thrust levers, pressed briefly.
+    void DisconnectAthrOnLevers()
+    {
+        r->pilotInputs.joystickButton2 = 1;
+        RunSeconds(0.5);
+        r->pilotInputs.joystickButton2 = 0;
+        RunSeconds(0.5);
+        ASSERT_EQ(r->autoflight.athrEngaged, 0);
+    }
+    // A panel push button clicked as the pilot clicks it: held over a few steps, then released.
+    void ClickPanel(const CBaseCockpitControl& control)
+    {
+        const gdi::Rect size = control.GetSize();
+        const ui::Point p{control.GetX() + size.right / 2, control.GetY() + size.bottom / 2};
+        dlg->OnLButtonDown(p);
+        RunToStep(Step() + 8);
+        dlg->OnLButtonUp(p);
+        RunToStep(Step() + 8);
+    }
+    // An FCU knob turned a click at a time on its right (up) or left (down) half until the FCU
+    // block shows the value.
+    void TurnKnob(const RotaryKnobClass& knob, const std::function<int()>& value, int target)
+    {
+        const gdi::Rect size = knob.GetSize();
+        for (int n = 0; n < 500 && value() != target; ++n) {
+            const int x = value() < target ? size.right * 3 / 4 : size.right / 4;
+            const ui::Point p{knob.GetX() + x, knob.GetY() + size.bottom / 2};
+            dlg->OnLButtonDown(p);
+            RunToStep(Step() + 2 * kStepsPerFrame);
+            dlg->OnLButtonUp(p);
+            RunToStep(Step() + 2 * kStepsPerFrame);
+        }
+        ASSERT_EQ(value(), target);
+    }
+    // An FCU knob pulled (wheel towards the pilot) or pushed with the pointer over it.
+    void PullKnob(const RotaryKnobClass& knob, bool pull = true)
+    {
+        const gdi::Rect size = knob.GetSize();
+        const ui::Point p{knob.GetX() + size.right / 4, knob.GetY() + size.bottom / 2};
+        dlg->OnRButtonDown(p);
+        dlg->OnRButtonUp(p);
+        dlg->OnMouseWheel(pull ? -120 : 120, p);
+        RunToStep(Step() + 2 * kStepsPerFrame);
+        dlg->OnLButtonUp(p);
+        RunToStep(Step() + 2 * kStepsPerFrame);
+    }
+    const CFcuPanel& Fcu() const { return dlg->GetCockpitManager().GetFcuPanel(); }
+    const FcuInputBlock& FcuBlock() const { return r->panels.fcuInput; }
+    std::string FmaText(int column, int row, int side = 0) const
+    {
+        const FmaCell& c = r->displayOutputs.fma[side].cells[FmaBlock::Cell(column, row)];
+        return std::string(c.text, strnlen(c.text, sizeof c.text));
+    }
+    std::uint16_t FmaAttribute(int column, int row, int side = 0) const
+    {
+        return r->displayOutputs.fma[side].cells[FmaBlock::Cell(column, row)].attribute;
+    }
+    // The FMA's cells, for failure messages.
+    std::string FmaDump(int side = 0) const
+    {
+        std::string out;
+        for (int row = 0; row < FmaBlock::kRows; ++row) {
+            for (int column = 0; column < FmaBlock::kColumns; ++column) {
+                out += "[" + FmaText(column, row, side) + "]";
+            }
+            out += "\n";
+        }
+        return out;
+    }
+    // Runs frames until the condition holds or the seconds have passed; whether it holds.
+    bool RunUntil(const std::function<bool()>& condition, double seconds)
+    {
+        const int frames = static_cast<int>(seconds / (kStep * kStepsPerFrame));
+        for (int n = 0; n < frames && !condition(); ++n) {
+            RunToStep(Step() + kStepsPerFrame);
+        }
+        return condition();
+    }
+
+    // The line select keys 1L-6L (0-5) and 1R-6R (6-11).
+    const CButtonClass& McduLsk(int n) const { return Mcdu().GetLineSelectKey(n); }
+    // The text typed on the character keys, then the key that takes it from the scratchpad.
+    // A message in the scratchpad is cleared first, as the pilot does with CLR.
+    void EnterOnMcdu(const char* text, const CButtonClass& key)
+    {
+        for (int n = 0; n < 5 && Mcdu().IsMessageShown(); ++n) {
+            PressMcdu(Mcdu().GetClrKey());
+            RunSeconds(0.5);
+        }
+        ASSERT_FALSE(Mcdu().IsMessageShown()) << Mcdu().GetScratchpadText();
+        for (const char* c = text; *c != '\0'; ++c) {
+            const int n = *c >= 'A' && *c <= 'Z'   ? *c - 'A'
+                          : *c >= '1' && *c <= '9' ? 29 + (*c - '1')
+                          : *c == '-'              ? 26
+                          : *c == '+'              ? 27
+                          : *c == '.'              ? 38
+                          : *c == '0'              ? 39
+                          : *c == '/'              ? 40
+                                                   : -1;
+            ASSERT_GE(n, 0) << *c;
+            PressMcdu(Mcdu().GetCharacterKey(n));
+        }
+        PressMcdu(key);
+    }
+    // The screen's title and its data lines 1-6 and label lines 1-6, text and colours.
+    std::string McduTitle() const { return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].title); }
+    std::string McduLine(int n) const
+    {
+        return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].dataLines[n - 1]);
+    }
+    std::string McduLabel(int n) const
+    {
+        return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].labelLines[n - 1]);
+    }
+    std::string McduLineColours(int n) const
+    {
+        return mcdu_test::McduLineColours(r->mcduFms.mcduScreens[0].dataLines[n - 1]);
+    }
+
+    // The shipped company route EGLL-KJFK laid into the active plan as the INIT A page's
+    // company-route entry will, with the INIT A and B entries (FL350, CI 30, ZFW 170 t, BLOCK
+    // 60 t); saved into a scenario file, cleared, and restored from the file. The plan's idents,
+    // or none when a step failed.
+    std::vector<std::string> RestoreCompanyRoute()
+    {
+        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        CRouteManager& route = fmc.GetRouteManager(0);
+        FmcSharedData& block = fmc.GetActiveData();
+        CFltPlanAccess company;
+        const std::string routeFile = std::string(ZZ_DATA_DIR) + "/CoRoutes/EGLL_KJFK_001.Flp";
+        if (!company.ReadFlightPlanFile(routeFile.c_str(), nullptr) ||
+            std::strcmp(company.GetOrigin(), "EGLL") != 0 ||
+            std::strcmp(company.GetDestination(), "KJFK") != 0) {
+            ADD_FAILURE() << company.GetErrorText();
+            return {};
+        }
+        route.ClearFlightPlan();
+        route.AddOriginWayPoint("EGLL");
+        std::vector<std::string> planned{"EGLL"};
+        const int points = company.GetNumberOfEntries();
+        for (int i = 0; i < points; ++i) {
+            FltPlanEntry entry{};
+            company.GetFlightPlanWayPoint(i, &entry);
+            waypoint point = PositionPoint(entry.name, STANDARD_WAYPOINT, entry.latitude, entry.longitude);
+            BoundedCopy(point.airway, entry.airway, static_cast<int>(sizeof point.airway));
+            point.phase = POF_UNSET; // as for a point the pilot enters
+            if (route.InsertWayPointRecord(point, i + 1) < 0) {
+                ADD_FAILURE() << entry.name;
+                return {};
+            }
+            planned.emplace_back(entry.name);
+        }
+        route.AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
+        planned.emplace_back("KJFK");
+
+        BoundedCopy(block.ORIG, "EGLL", sizeof block.ORIG);
+        BoundedCopy(block.DEST, "KJFK", sizeof block.DEST);
+        BoundedCopy(block.FromTo.text, "EGLL/KJFK", sizeof block.FromTo.text);
+        BoundedCopy(block.CruiseFlightLevel.text, "FL350", sizeof block.CruiseFlightLevel.text);
+        block.CruiseAltitude = 35000.0 * 0.3048;
+        block.CostIndex.value = 30;
+        block.ZFW.value = 170.0;
+        block.BLOCK.value = 60.0;
+        block.FUEL_NOW = 60000.0;
+
+        const std::string scenario = (place.folder / "Logs" / "company.zuz").string();
+        {
+            SettingsFileClass file(scenario, SettingsFileClass::kWrite);
+            if (!fmc.SaveFmgsState(&file) || !file.Close()) {
+                ADD_FAILURE() << "scenario not saved";
+                return {};
+            }
+        }
+        route.ClearFlightPlan();
+        block.ZFW = {};
+        block.BLOCK = {};
+        block.CostIndex = {};
+        block.FromTo = {};
+        block.CruiseFlightLevel = {};
+        block.CruiseAltitude = 0.0;
+        if (route.GetWayPointIndex() != 0) {
+            ADD_FAILURE() << "plan not cleared";
+            return {};
+        }
+        SettingsFileClass file(scenario, SettingsFileClass::kRead);
+        if (!fmc.RestoreFmgsState(&file)) {
+            ADD_FAILURE() << "scenario not restored";
+            return {};
+        }
+        return planned;
+    }
+
+    // The company route restored on the ground at EGLL with 60 t of fuel, in PREFLIGHT, until its
+    // predictions are done and have settled.
+    void PredictCompanyRouteOnGround()
+    {
+        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        const FmcSharedData& block = fmc.GetActiveData();
+        RunToStep(40);
+        RunSeconds(5.0);
+        ASSERT_TRUE(fmc.IsPowered());
+        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
+        RunSeconds(20.0);
+        // At the EGLL reference point; the terrain below follows the aircraft there.
+        GroundRepositionAt(51.4712, -0.4610, 270.0, r->aircraftState.altitude);
+        RunSeconds(30.0);
+        ASSERT_NEAR(r->aircraftState.latitudeDegrees, 51.4712, 1e-3);
+        ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
+        ASSERT_EQ(r->requests.crashFlag, 0);
+        ASSERT_FALSE(RestoreCompanyRoute().empty());
+        for (int s = 0; s < 120 && block.Perf.PerformanceStatus != -1; ++s) {
+            RunSeconds(1.0);
+        }
+        ASSERT_EQ(block.Perf.PerformanceStatus, -1);
+        RunSeconds(30.0); // the waypoint predictions settle, one a call
+        ASSERT_EQ(block.FmsPhase, 1);
+    }
+
+    struct PfdPixels
+    {
+        int sky = 0, ground = 0, black = 0, total = 0;
+        int leftGrey = 0, rightGrey = 0; // the speed tape's third and the altitude tape's
+    };
+    // Paints and counts the captain's PFD colours in the window's picture.
+    PfdPixels PaintAndCountPfd()
+    {
+        dlg->OnPaint();
+        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const ui::PixelBuffer window = dlg->GetWindowPixels();
+        EXPECT_GE(window.width, e.right);
+        EXPECT_GE(window.height, e.bottom);
+        PfdPixels n;
+        const int third = (e.right - e.left) / 3;
+        for (int y = e.top; y < e.bottom; ++y) {
+            for (int x = e.left; x < e.right; ++x) {
+                const std::uint32_t p = window.Row(y)[x];
+                ++n.total;
+                n.sky += p == ui::PixelOf(ADIBall::kSky);
+                n.ground += p == ui::PixelOf(ADIBall::kGround);
+                n.black += p == ui::PixelOf(DisplayColour::Black);
+                if (p == ui::PixelOf(DisplayColour::Grey)) {
+                    n.leftGrey += x < e.left + third;
+                    n.rightGrey += x >= e.right - third;
+                }
+            }
+        }
+        return n;
+    }
+
+    TrainerPlace place{"zz-flight"};
+    FakeClock clock;
+    ScopedClock scopedClock{clock};
+    MessageBoxRecorder boxes;
+    ProcessRecorder processes;
+    std::unique_ptr<CZidozizDlg> dlg;
+    GenericSimSharedMemory* r = nullptr;
+    TrimFollowers followers;
+    // The test pilot's hands before each frame that RunToStep runs, when set.
+    std::function<void()> framePilot;
+    // The Power action at start-up until the captain's MCDU lights, then 60 t of fuel and the
+    // aircraft at EGCC's gate, on its wheels with the FMC powered.
+    void PowerUpAtEgcc()
+    {
+        const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
+        RunToStep(4);
+        dlg->OnLButtonDown({600, 650});
+        dlg->OnLButtonUp({600, 650});
+        for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
+            RunToStep(Step() + kStepsPerFrame);
+        }
+        ASSERT_EQ(screen.displayEnabled, 1);
+        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
+        RunSeconds(5.0);
+        ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(53.347141, -2.283954, 235.0, r->aircraftState.altitude));
+        RunSeconds(20.0);
+        ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
+        ASSERT_TRUE(dlg->GetSystemsExecutive().GetDualFmc()->IsPowered());
+    }
+
+    // The F-PLN line (1-5) that shows an ident, the plan moved up from its top until it does; 0
+    // when the plan has no such line.
+    int ShowOnFpln(const std::string& ident)
+    {
+        const CMcduPanel& panel = Mcdu();
+        PressMcdu(panel.GetPageKey(1));
+        PressMcdu(panel.GetPageKey(5));
+        for (int n = 0; n < 40; ++n) {
+            for (int row = 1; row <= 5; ++row) {
+                const std::string line = McduLine(row);
+                if (line.rfind(ident, 0) == 0 && (line.size() == ident.size() || line[ident.size()] == ' '))
+                    return row;
+            }
+            PressMcdu(panel.GetArrowKey(1));
+        }
+        return 0;
+    }
+    // CLR, then the line key of each F-PLN DISCONTINUITY, as the pilot clears them.
+    void ClearDiscontinuitiesOnFpln()
+    {
+        for (int row = ShowOnFpln("---F-PLN"), n = 0; row > 0 && n < 10; row = ShowOnFpln("---F-PLN"), ++n) {
+            PressMcdu(Mcdu().GetClrKey());
+            PressMcdu(McduLsk(row - 1));
+        }
+    }
+
+    // The screen as 13 dumped lines, for failure messages.
+    std::string McduDump() const { return mcdu_test::McduScreenDump(r->mcduFms.mcduScreens[0]); }
+    // The plan read off the F-PLN from its top, a slew at a time: each line's ident, "---" for a
+    // discontinuity and "END" for the end of the plan; every screen checked against the formats.
+    std::vector<std::string> ReadFpln(const std::string& where, bool preflight = true)
+    {
+        const CMcduPanel& panel = Mcdu();
+        PressMcdu(panel.GetPageKey(1)); // PROG, so that F-PLN opens at its top
+        PressMcdu(panel.GetPageKey(5));
+        std::vector<std::string> plan;
+        const auto name = [](const std::string& line) {
+            if (line == "---F-PLN DISCONTINUITY--")
+                return std::string("---");
+            if (line.rfind("---- END OF F-PLN ----", 0) == 0)
+                return std::string("END");
+            const std::string ident = line.substr(0, 7);
+            return ident.substr(0, ident.find_last_not_of(' ') + 1);
+        };
+        for (int n = 0; n < 80; ++n) {
+            std::vector<std::string> lines, labels, colours;
+            for (int row = 1; row <= 5; ++row) {
+                lines.push_back(McduLine(row));
+                labels.push_back(McduLabel(row));
+                colours.push_back(McduLineColours(row));
+            }
+            ExpectFplnFormats(lines, labels, colours, preflight && n == 0, where);
+            const auto end = std::find_if(lines.begin(), lines.end(),
+                                          [&](const std::string& l) { return name(l) == "END"; });
+            if (end != lines.end()) {
+                for (auto l = lines.begin(); l <= end; ++l)
+                    plan.push_back(name(*l));
+                break;
+            }
+            plan.push_back(name(lines[0]));
+            PressMcdu(panel.GetArrowKey(1)); // the up arrow: the plan moves up a line
+        }
+        PressMcdu(panel.GetPageKey(1));
+        PressMcdu(panel.GetPageKey(5));
+        return plan;
+    }
+    static std::string Joined(const std::vector<std::string>& idents)
+    {
+        std::string text;
+        for (const std::string& ident : idents)
+            text += ident + " ";
+        return text;
+    }
+};
+
+} // namespace
