@@ -261,7 +261,11 @@ void FrameStep::ShowModelMessage()
         char text[ModelMessageArea::kTextSize];
         CopyTextN(text, m_messages.text, ModelMessageArea::kTextSize - 1);
         m_host->SetControlText(kMessageText, text);
+        // Remembered cleared: a message posted again at the next step is new, even when a model
+        // posts at every step.
         m_messages.newMessage = 0;
+        m_newMessage.SetBool(false);
+        m_newMessage.Remember();
         m_host->ShowBitmap(kMessageLamp, kMessageLitBitmap);
         m_host->UpdateControls();
     }

@@ -570,7 +570,9 @@ int CAfcs::ComputeLandingCapability()
     if (!(a.engine1Running != 0 && a.engine2Running != 0)) {
         limit(kCat3);
     }
-    if (af.athrEngaged == 0 && approachActive && !onGroundAny) {
+    // TOGA arms the A/THR rather than engaging it: a go-around keeps its dual approach.
+    const bool goAround = af.approachState[0].goAroundActive != 0 || af.approachState[1].goAroundActive != 0;
+    if (af.athrEngaged == 0 && approachActive && !onGroundAny && !goAround) {
         limit(kCat2);
     }
     if (d.pfd[0].pitchStatus == 2 && d.pfd[1].pitchStatus == 2) {

@@ -255,6 +255,36 @@ TEST_F(FrameStepTest, a_model_message_lights_its_lamp_for_100_steps)
     EXPECT_EQ(host.texts[FrameStep::kMessageText], std::string(499, 'M')); // the text stays
 }
 
+TEST_F(FrameStepTest, a_message_posted_at_every_step_leaves_the_next_message_shown)
+{
+    // A model posting at every step, as the autopilot does while a reposition is pending.
+    ModelMessageArea& area = step.GetModelMessageArea();
+    StepTo(20);
+    for (int n = 0; n < 10; ++n) {
+        std::strcpy(area.text, "A/P disc. for Reposition/Reset sim function");
+        area.newMessage = 1;
+        Steps(1);
+        EXPECT_EQ(area.newMessage, 0) << n;
+    }
+    EXPECT_EQ(host.texts[FrameStep::kMessageText], "A/P disc. for Reposition/Reset sim function");
+    Steps(200);
+    EXPECT_EQ(host.bitmaps[FrameStep::kMessageLamp], FrameStep::kLampOffBitmap);
+    // The next message, posted two steps in a row, then once more after a gap: each shown.
+    for (const char* text : {"A/P disc. from FCU switch", "A/THR state changed to ENGAGED"}) {
+        std::strcpy(area.text, text);
+        area.newMessage = 1;
+        Steps(1);
+        EXPECT_EQ(host.texts[FrameStep::kMessageText], text);
+        EXPECT_EQ(host.bitmaps[FrameStep::kMessageLamp], FrameStep::kMessageLitBitmap);
+        EXPECT_EQ(step.GetMessageTimer(), 100);
+    }
+    Steps(5);
+    std::strcpy(area.text, "Welcome to Airbus Zidoziz");
+    area.newMessage = 1;
+    Steps(1);
+    EXPECT_EQ(host.texts[FrameStep::kMessageText], "Welcome to Airbus Zidoziz");
+}
+
 TEST_F(FrameStepTest, a_trim_after_a_reposition_sets_the_position_hold)
 {
     StepTo(20);

@@ -1,0 +1,351 @@
+// The take-off and the go-around flown end to end through the panels: the FD and SRS on the
+// runway, the FD bar and then AP 1 on the SRS target after lift-off; a dual-AP ILS approach
+// that ends without a go-around, and one that ends in a go-around.
+#include "app/tests/FmaPicture.h"
+#include "app/tests/TrainerFlightFixture.h"
+
+namespace {
+
+class AutoflightTakeOff : public TrainerFlight
+{
+protected:
+    static constexpr double kKnot = 1852.0 / 3600.0; // m/s
+    static constexpr double kFt = 0.3048;
+    static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
+                         kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
+
+    double Cas() const { return r->aircraftState.calibratedAirspeed; }
+    std::string MessageLine() const { return dlg->GetControlText(CZidozizDlg::IdMessageText); }
+
+    // The Power action, the IRSs aligned, 200 t, the engines started and flaps 1+F.
+    void PrepareForTakeOff()
+    {
+        AircraftStateArea& a = r->aircraftState;
+        RunToStep(40);
+        RunSeconds(5.0);
+        for (int n = 0; n < 3; ++n) {
+            r->panels.adirsSwitches[n] = 1;
+        }
+        dlg->OnAdiruAlign();
+        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel,
+                                                          a.fuelOnBoard + 200000.0 - a.grossWeight));
+        RunSeconds(45.0);
+        ASSERT_EQ(r->options.irsAligning, 0);
+        dlg->OnEnginesOn();
+        RunSeconds(25.0);
+        dlg->OnFlaps1();
+        RunSeconds(15.0);
+        // The FCU altitude at 10000 ft, as the pilot sets it before take-off.
+        ASSERT_NO_FATAL_FAILURE(TurnKnob(
+            Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
+    }
+
+    // PERF TAKE OFF: V1, VR and V2 typed in and taken at 1L, 2L and 3L.
+    void EnterTakeOffSpeeds(const char* v1, const char* vr, const char* v2)
+    {
+        PressMcdu(Mcdu().GetPageKey(2));
+        ASSERT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduTitle();
+        EnterOnMcdu(v1, McduLsk(0));
+        EnterOnMcdu(vr, McduLsk(1));
+        EnterOnMcdu(v2, McduLsk(2));
+        RunSeconds(1.0);
+    }
+
+    // From the brakes released at TOGA to 10 m above the field, the column pulled at VR; then the
+    // gear up. The test pilot rotates by hand: on the ground the FD bar asks for the rotation
+    // whatever the speed.
+    void TakeOffAtToga(double vr)
+    {
+        AircraftStateArea& a = r->aircraftState;
+        PilotInputArea& pilot = r->pilotInputs;
+        const double field = a.altitude;
+        for (int n = 0; n < 90 * 30 && Cas() < vr; ++n) {
+            RunToStep(Step() + kStepsPerFrame);
+            ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / kKnot;
+        }
+        ASSERT_GE(Cas(), vr);
+        for (int n = 0; n < 30 * 30 && a.altitude - field < 10.0; ++n) {
+            const double target = std::min(12.5, 3.0 * n / 30.0);
+            pilot.pitchInput = std::clamp(
+                4.0 * (target - a.eqmPitchDegrees) - 4.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
+            RunToStep(Step() + kStepsPerFrame);
+        }
+        ASSERT_GT(a.altitude - field, 10.0);
+        dlg->OnGear();
+    }
+
+    // The test pilot's column on the captain's FD pitch bar as the PFD shows it, damped by the
+    // pitch rate; the wheel holds the wings level. Runs the seconds; the worst speed error from
+    // the target over the last half.
+    double FlyFdBar(double seconds, double target)
+    {
+        AircraftStateArea& a = r->aircraftState;
+        PilotInputArea& pilot = r->pilotInputs;
+        const PfdOutputBlock& pfd = r->displayOutputs.pfd[0];
+        const int frames = static_cast<int>(seconds * 30.0);
+        double worst = 0.0;
+        for (int n = 0; n < frames; ++n) {
+            const double bar = pfd.fdPitchCommand;
+            EXPECT_LT(bar, 90.0) << "pitch bar removed at frame " << n;
+            pilot.pitchInput = std::clamp(3.0 * bar - 2.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
+            pilot.rollInput =
+                std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+            RunToStep(Step() + kStepsPerFrame);
+            if (n > frames / 2) {
+                worst = std::max(worst, std::fabs(Cas() - target));
+            }
+        }
+        pilot.pitchInput = 0.0;
+        pilot.rollInput = 0.0;
+        return worst;
+    }
+
+    // The take-off with the FD on: modes 0/0 on the runway, SRS at TOGA; airborne, the FD bar,
+    // AP 1 refused in the first 5 s in the air and engaged after them, each flying the speed.
+    // With `picture`, the FMA at TOGA is compared with its reference picture.
+    void FlySrsTakeOff(double srsTarget, bool picture = false)
+    {
+        const AutoflightInterfaceArea& af = r->autoflight;
+        const AircraftStateArea& a = r->aircraftState;
+        using M = CApMode;
+
+        // ---- FD on, on the runway: no modes --------------------------------------------------------
+        ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+        RunSeconds(1.0);
+        ASSERT_EQ(af.fd1On, 1);
+        EXPECT_EQ(af.activePitchMode, M::kPitchNone) << FmaDump();
+        EXPECT_EQ(af.activeRollMode, M::kRollNone) << FmaDump();
+        EXPECT_EQ(FmaText(kVertical, 0), "") << FmaDump();
+        EXPECT_EQ(FmaText(kLateral, 0), "") << FmaDump();
+        EXPECT_EQ(FmaText(kEngagement, 1), "1 FD 2") << FmaDump();
+
+        // ---- TOGA: SRS, its box, the rotation bar ----------------------------------------------------
+        dlg->SetParkingBrake(false);
+        SetLevers(100.0);
+        RunSeconds(1.0);
+        ASSERT_EQ(af.leftThrustLeverDetent, 5);
+        ASSERT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
+        EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
+        EXPECT_EQ(FmaAttribute(kVertical, 0), 0x11 | kFmaWhiteBox) << FmaDump();
+        EXPECT_GT(r->displayOutputs.pfd[0].fdPitchCommand, 1.0);
+        std::printf("[ take-off ] SRS at TOGA, FD pitch bar %.2f\n", r->displayOutputs.pfd[0].fdPitchCommand);
+        // MAN TOGA in one white box across rows 0 and 1 of the A/THR column, A/THR armed.
+        EXPECT_EQ(FmaText(kAthr, 0), "MAN") << FmaDump();
+        EXPECT_EQ(FmaText(kAthr, 1), "TOGA") << FmaDump();
+        EXPECT_NE(FmaAttribute(kAthr, 0) & Fma::kJoinedBox, 0) << FmaDump();
+        EXPECT_NE(FmaAttribute(kAthr, 0) & Fma::kWhiteBox, 0) << FmaDump();
+        EXPECT_EQ(FmaText(kEngagement, 2), "A/THR") << FmaDump();
+        if (picture) {
+            ExpectFmaMatchesReference(r->displayOutputs.fma[0], "fma_take_off_man_toga");
+        }
+
+        ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(145.0 * kKnot));
+        const std::uint32_t liftOff = Step();
+        std::printf("[ take-off ] airborne at %.1f kt\n", Cas() / kKnot);
+
+        // ---- AP 1 in the first 5 s in the air: refused --------------------------------------------
+        ClickPanel(Fcu().GetButton(0));
+        EXPECT_EQ(af.autopilot1Engaged, 0) << ModelSeconds(Step() - liftOff) << " s in the air";
+
+        // ---- The FD bar flown by hand for 60 s: the SRS speed --------------------------------------
+        const double worstByHand = FlyFdBar(60.0, srsTarget);
+        std::printf("[ take-off ] on the FD bar: %.1f kt (target %.1f), worst %.1f kt, %.0f ft up\n",
+                    Cas() / kKnot, srsTarget / kKnot, worstByHand / kKnot, a.altitude / kFt);
+        EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
+        EXPECT_LT(worstByHand, 7.0 * kKnot);
+        EXPECT_NEAR(Cas(), srsTarget, 4.0 * kKnot);
+
+        // ---- AP 1 after 5 s in the air: SRS kept, the speed held ----------------------------------
+        ClickPanel(Fcu().GetButton(0));
+        RunSeconds(1.0);
+        ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
+        EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
+        EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
+        const double altitudeAtEngagement = a.altitude;
+        double worst = 0.0;
+        RunSeconds(20.0);
+        for (int n = 0; n < 40 * 30; ++n) {
+            RunToStep(Step() + kStepsPerFrame);
+            worst = std::max(worst, std::fabs(Cas() - srsTarget));
+        }
+        std::printf("[ take-off ] on AP 1: %.1f kt, worst %.1f kt, %.0f ft climbed, bank %.1f\n",
+                    Cas() / kKnot, worst / kKnot, (a.altitude - altitudeAtEngagement) / kFt,
+                    a.eqmRollDegrees);
+        EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
+        EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
+        EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
+        EXPECT_LT(worst, 3.0 * kKnot);
+        EXPECT_GT(a.altitude - altitudeAtEngagement, 500.0 * kFt);
+        EXPECT_EQ(r->requests.crashFlag, 0);
+    }
+};
+
+// V2 150 kt on PERF TAKE OFF and the SPD knob pushed: managed speed, SRS on V2 + 10 kt.
+TEST_F(AutoflightTakeOff, flies_srs_at_v2_plus_10_on_the_fd_bar_and_then_ap_1_with_managed_speed)
+{
+    const AutoflightInterfaceArea& af = r->autoflight;
+    ASSERT_NO_FATAL_FAILURE(PrepareForTakeOff());
+    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds("140", "145", "150"));
+    ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
+    PullKnob(Fcu().GetSpeedKnob(), false);
+    RunSeconds(1.0);
+    ASSERT_EQ(af.managedSpeedSelected, 1);
+    FlySrsTakeOff(160.0 * kKnot, true);
+}
+
+// The same V2 with the speed knob left selected at 175 kt: SRS flies the selected speed.
+TEST_F(AutoflightTakeOff, flies_srs_on_the_selected_speed_without_managed_speed)
+{
+    const AutoflightInterfaceArea& af = r->autoflight;
+    ASSERT_NO_FATAL_FAILURE(PrepareForTakeOff());
+    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds("140", "145", "150"));
+    ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 175));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.managedSpeedSelected, 0);
+    FlySrsTakeOff(175.0 * kKnot);
+}
+
+// The ILS of EGLL 27L with AP 1 and AP 2: APPR pressed a second time ends the dual approach and
+// the right AP drops out; armed again with both APs, G/S and LOC captured, TOGA gives the
+// go-around on SRS and GA TRK at the go-around speed, with both APs.
+TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps_both_in_a_go_around_on_srs)
+{
+    constexpr double kThresholdLatitude = 51.464952, kThresholdLongitude = -0.434078;
+    constexpr double kRunwayHeading = 269.67;
+    constexpr double kElevation = 25.3;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    const AircraftStateArea& a = r->aircraftState;
+    using M = CApMode;
+    RunToStep(40);
+    RunSeconds(5.0);
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+
+    dlg->OnFlaps3();
+    RunSeconds(20.0);
+    // ---- On the centreline at 3000 ft, below the glide slope --------------------------------------
+    // The trim carries the aircraft some 16 NM on along its heading: asked for 33 NM out, it is
+    // released about 17 NM out.
+    GeoPoint start{};
+    ASSERT_TRUE(DestinationPoint({kThresholdLongitude, kThresholdLatitude}, kRunwayHeading - 180.0,
+                                 33.0 * 1852.0, start));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedReposition(3000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, kRunwayHeading));
+    const double out = GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},
+                                           {kThresholdLongitude, kThresholdLatitude}) /
+                       1852.0;
+    std::printf("[ go-around ] released %.1f NM out at %.0f ft, %.1f kt\n", out, a.altitude / kFt,
+                Cas() / kKnot);
+    ASSERT_GT(out, 14.0);
+    ASSERT_GT(a.longitudeDegrees, kThresholdLongitude);
+
+    // ---- The ILS tuned on RADIO NAV by its ident ------------------------------------------------
+    PressMcdu(Mcdu().GetPageKey(6));
+    EnterOnMcdu("ILL", McduLsk(2));
+    RunSeconds(2.0);
+    ASSERT_EQ(af.ilsReceiving, 1) << McduDump();
+
+    // ---- A/THR in SPEED at 150 kt, AP 1 in V/S and HDG on the ILS course -------------------------
+    SetLevers(70.0);
+    ClickPanel(Fcu().GetButton(2));
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, r->mcduFms.ilsCourse));
+    ClickPanel(Fcu().GetButton(0));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
+    ASSERT_EQ(af.athrEngaged, 1) << FmaDump();
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 150));
+    PullKnob(Fcu().GetVerticalSpeedKnob(), false);
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
+
+    // ---- A dog-leg north of the centreline, then heading 240 to intercept it ---------------------
+    const int course = r->mcduFms.ilsCourse;
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, course + 30));
+    RunSeconds(60.0);
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, course - 30));
+    RunSeconds(5.0);
+
+    // ---- APPR and AP 2: both engaged; APPR again ends the dual approach --------------------------
+    ClickPanel(Fcu().GetButton(4));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
+    ASSERT_EQ(af.armedRollMode, M::kRollLoc) << FmaDump();
+    ClickPanel(Fcu().GetButton(1));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.autopilot1Engaged, 1) << MessageLine();
+    ASSERT_EQ(af.autopilot2Engaged, 1) << MessageLine();
+    EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
+    ClickPanel(Fcu().GetButton(4));
+    RunSeconds(1.0);
+    EXPECT_EQ(af.armedPitchMode, M::kPitchNone) << FmaDump();
+    EXPECT_EQ(af.autopilot1Engaged, 1);
+    EXPECT_EQ(af.autopilot2Engaged, 0);
+    EXPECT_EQ(MessageLine(), "A/P disc. from end of Dual A/P mode");
+    EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
+    std::printf("[ go-around ] APPR off: the right AP dropped out\n");
+
+    // ---- Armed again, AP 2, LOC and G/S captured --------------------------------------------------
+    ClickPanel(Fcu().GetButton(4));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
+    ClickPanel(Fcu().GetButton(1));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.autopilot2Engaged, 1) << MessageLine();
+    ASSERT_TRUE(RunUntil(
+        [&] { return af.activePitchMode == M::kPitchGlideSlope && af.activeRollMode == M::kRollLoc; }, 240.0))
+        << FmaDump();
+    // The go-around altitude, 10000 ft, set once on the glide slope.
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
+    RunSeconds(10.0);
+    std::printf("[ go-around ] G/S and LOC at %.0f ft, %.1f kt\n", (a.altitude - kElevation) / kFt,
+                Cas() / kKnot);
+    ASSERT_EQ(af.autopilot1Engaged, 1);
+    ASSERT_EQ(af.autopilot2Engaged, 1);
+    ASSERT_GT(a.altitude - kElevation, 800.0 * kFt);
+
+    // ---- TOGA: GO AROUND on SRS and GA TRK at the go-around speed ---------------------------------
+    // The levers at TOGA take the A/THR from ENGAGED to ARMED: the go-around keeps both APs all
+    // the same.
+    const double vls = af.vlsDirect;
+    ASSERT_GT(vls, 0.0);
+    const double casAtToga = Cas();
+    SetLevers(100.0);
+    RunSeconds(1.0);
+    const double goAroundSpeed = std::clamp(casAtToga, vls, vls + 25.0 * kKnot);
+    ASSERT_EQ(af.activePitchMode, M::kPitchGoAround) << FmaDump();
+    EXPECT_EQ(af.activeRollMode, M::kRollGoAroundTrack) << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
+    EXPECT_EQ(FmaText(kLateral, 0), "GA TRK") << FmaDump();
+    EXPECT_EQ(FmaAttribute(kLateral, 0), 0x11 | kFmaWhiteBox) << FmaDump();
+    EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
+    EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
+    EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
+    const double altitudeAtToga = a.altitude, headingAtToga = a.headingDegrees;
+    double worst = 0.0, worstHeading = 0.0;
+    RunSeconds(15.0);
+    for (int n = 0; n < 30 * 30; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        worst = std::max(worst, std::fabs(Cas() - goAroundSpeed));
+        worstHeading = std::max(worstHeading, std::fabs(a.headingDegrees - headingAtToga));
+    }
+    std::printf("[ go-around ] %.1f kt (go-around speed %.1f, VLS %.1f), worst %.1f kt, %.0f ft climbed\n",
+                Cas() / kKnot, goAroundSpeed / kKnot, vls / kKnot, worst / kKnot,
+                (a.altitude - altitudeAtToga) / kFt);
+    EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
+    EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
+    EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
+    EXPECT_EQ(af.activePitchMode, M::kPitchGoAround) << FmaDump();
+    EXPECT_EQ(af.activeRollMode, M::kRollGoAroundTrack) << FmaDump();
+    EXPECT_LT(worst, 5.0 * kKnot);
+    EXPECT_LT(worstHeading, 3.0);
+    EXPECT_GT(a.altitude - altitudeAtToga, 1000.0 * kFt);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+}
+
+} // namespace
