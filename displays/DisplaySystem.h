@@ -80,6 +80,34 @@ public:
     DisplaySystemPfd* GetPfd(int side) const { return side == 0 || side == 1 ? pfd[side] : nullptr; }
     DisplaySystemHsi* GetNd(int side) const { return side == 0 || side == 1 ? nd[side] : nullptr; }
 
+    // SD page logic: each writes its page code and its page's data. The SD manager runs the one
+    // of the requested page every step; the tests call them directly.
+    void SdEnginePage();
+    void SdBleedPage();
+    void SdApuPage();
+    void SdElecAcPage();
+    void SdElecDcPage();
+    void SdHydPage();
+    void SdFuelPage();
+    void SdCabPressPage();
+    void SdCondPage();
+    void SdDoorPage();
+    void SdWheelPage();
+    void SdFctlPage();
+    void SdCbPage();
+    void SdCruisePage();
+    void SdStatusPage();
+    void SdEnginePageA320();
+    void SdBleedPageA320();
+    void SdElecPageA320();
+    void SdHydPageA320();
+    void SdFuelPageA320();
+    void SdCondPageA320();
+    void SdDoorPageA320();
+    void SdWheelPageA320();
+    void SdFctlPageA320();
+    void SdCruisePageA320();
+
 private:
     void UpdateSelectedHeading();
     void UpdateSources();

@@ -37,6 +37,9 @@ struct NdWaypointTransfer
     std::uint8_t displayBlock[64]; // +96 hold display block or the runway's two positions
 };
 
+// The map's name for one flight-plan object of the ND transfer.
+using MapObjectRecord = NdWaypointTransfer;
+
 // FIX INFO for the navigation display: the reference fix of one sub-page and the
 // ids of the points inserted from it.
 struct FixInfoNdArea

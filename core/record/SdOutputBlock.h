@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record/RecordLayout.h"
+#include "core/record/SdPageRecords.h"
 
 #pragma pack(push, 1)
 // The permanent data of the SD output block: the strip at the bottom of every SD page.
@@ -34,9 +35,12 @@ struct SdOutputBlock
     std::uint8_t sourceAvailable; // +12 non-zero: a display management computer supplies the display
     std::uint8_t powerBits;       // +13 bit n: power of display n (0, 1 PFDs; 2, 3 NDs)
     std::uint8_t reserved_14[2];
-    SdPermanentData permanent;            // +16
-    std::uint8_t pageData[kPageDataSize]; // +56 layout by page code
-    std::int32_t statusLevel[3];          // +464 level words of the inoperative-systems list
+    SdPermanentData permanent; // +16
+    // +56 the page data: while the page code is c, the record of page c.
+    union {
+        std::uint8_t pageData[kPageDataSize];
+    };
+    std::int32_t statusLevel[3]; // +464 level words of the inoperative-systems list
     std::uint8_t reserved_476[548];
 };
 #pragma pack(pop)
