@@ -57,6 +57,7 @@ void DisplaySystem::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplaySystem Class ", {kSourceRevision, kHeaderRevision});
     DisplaySystemPfd::RegisterVersion();
+    RegisterSdA320Versions();
 }
 
 DisplaySystem::DisplaySystem() = default;

@@ -4,11 +4,13 @@
 // sources and runs the E/WD, PFD, SD, ND and standby logic, which fill the display outputs of
 // the shared record for the display units.
 #include "core/KW_Remember.h"
+#include "core/record/SdPageRecords.h"
 #include "displays/KWP0001_02_ElectricalInterface.h"
 
 #include <cstdint>
 
 struct EwdOutputBlock;
+struct SdA320CruisePageData;
 struct GenericSimSharedMemory;
 struct UnitFailureSlot;
 class KWP0001_02_ArincBus;
@@ -137,6 +139,28 @@ private:
     // Standby instruments logic.
     void UpdateStandby();
 
+    // A330 page helpers that the A320 pages reuse: engine values, cabin pressure, wheels.
+    void SdEngineStart(bool enginesOn);
+    void SdEngineVib(int engine, SdEngineVibration& block);
+    void SdEngineFuelUsed(int engine, SdValueStatus& out);
+    void SdEngineAux(int engine, SdValueStatus& out);
+    void SdPressStatus(SdPressValues& out);
+    int SdGearCode(int gear);
+    // SD page logic of the A320 family: ELEC, FUEL, HYD, COND, DOOR/OXY, WHEEL, F/CTL, CRUISE,
+    // BLEED and ENGINE pages.
+    static void RegisterSdA320Versions();
+    void SdElecGeneratorA320(int generator);
+    void SdHydSystemA320(int system);
+    void SdWheelsA320();
+    void SdFltCtlDefaultsA320();
+    void SdCruisePressA320(SdA320CruisePageData& page);
+    void SdCruiseEnginesA320(SdA320CruisePageData& page);
+    void SdBleedValvesA320();
+    void SdBleedEngineA320(int engine);
+    void SdBleedExtraA320();
+    void SdEngineOilA320(int engine, SdEngineOil& block);
+    void SdEngineStarterA320(bool enginesOn, int engine);
+
     GenericSimSharedMemory* record = nullptr;
     bool onGround = false;
     std::uint8_t engineUsesN1 = 0;
@@ -176,4 +200,12 @@ private:
     bool standbyAligned = false;
     double lastSelectedHeading = 0.0;
     int headingDisplayEnd = 0;
+
+    // State of the A330 page helpers that the A320 pages reuse.
+    double sdFuelUsed[2] = {0.0, 0.0};
+    bool sdPressLatch[3] = {false, false, false};
+    std::uint8_t sdGearStateZero[3] = {0, 0, 0};
+    // State of the A320 pages (BLEED, ENGINE).
+    double sdBleedHotTime[2] = {0.0, 0.0};
+    double sdOilHotTime[2] = {0.0, 0.0};
 };

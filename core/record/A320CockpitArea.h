@@ -17,7 +17,9 @@ struct A320CockpitArea
     static constexpr std::size_t kSize = 5424;
 
     McduScreenBlock mcduScreens[2]; // +110712 side s at +110712 + 700 s
-    std::uint8_t reserved_112112[1166];
+    std::uint8_t reserved_112112[1140];
+    std::uint8_t a320ExternalPower[2]; // +113252 external power available, on
+    std::uint8_t reserved_113254[24];
     std::uint8_t alternateLampTable[12]; // +113278 bytes 7, 9, 11 flash the air-data lamps
     std::uint8_t reserved_113290[27];
     std::uint8_t a320ApuLamps[7]; // +113317 A320-family APU lamps, as at +66868
@@ -50,7 +52,9 @@ struct A320CockpitArea
     DataScreenKeys dataScreenKeys;        // +114406 data-screen keys of fits 10 to 13
     std::uint8_t reserved_114409[13];
     std::uint8_t flapLever[4]; // +114422 lever positions 1 to full
-    std::uint8_t reserved_114426[6];
+    std::uint8_t reserved_114426[4];
+    std::uint8_t a320EnginesOn; // +114430 engines-on flag of the A320 panel
+    std::uint8_t reserved_114431;
     std::int32_t attitudeHeadingSourceSelector; // +114432
     std::int32_t airDataSourceSelector;         // +114436
     std::int32_t eisDmcSelector; // +114440 0 normal, 7 DMC 3 for the captain, 1 DMC 3 for the first officer
@@ -96,3 +100,7 @@ ZZ_RECORD_FIELD(A320CockpitArea, airDataSourceSelector, 114436);
 ZZ_RECORD_FIELD(A320CockpitArea, eisDmcSelector, 114440);
 ZZ_RECORD_FIELD(A320CockpitArea, ecamControl, 114448);
 ZZ_RECORD_FIELD(A320CockpitArea, alternateLampTable, 113278);
+ZZ_RECORD_FIELD(A320CockpitArea, a320ExternalPower, 113252);
+ZZ_RECORD_FIELD(A320CockpitArea, fcuLamps.batterySwitches, 113960);
+ZZ_RECORD_FIELD(A320CockpitArea, fcuLamps.generatorContactors, 113967);
+ZZ_RECORD_FIELD(A320CockpitArea, a320EnginesOn, 114430);
