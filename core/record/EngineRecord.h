@@ -89,10 +89,10 @@ struct EngineStartFaults
 {
     static constexpr std::size_t kSize = 24;
 
-    std::uint8_t anyFault;     // +0 any of the three below
-    std::uint8_t startAborted; // +1
-    std::uint8_t startFault;   // +2
-    std::uint8_t retrying;     // +3
+    std::uint8_t anyFault;       // +0 any of the three below
+    std::uint8_t startAborted;   // +1
+    std::uint8_t startFault;     // +2
+    std::uint8_t retrying;       // +3
     std::uint8_t startValveOpen; // +4 A320 ENGINE page
     std::uint8_t reserved_5[2];
     std::uint8_t ignitionOn; // +7 A320 ENGINE page: the ignition code below is shown

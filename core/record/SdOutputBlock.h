@@ -48,15 +48,15 @@ struct SdOutputBlock
     // +56 the page data: while the page code is c, the record of page c.
     union {
         std::uint8_t pageData[kPageDataSize];
-        SdElecPageData elecPage;               // 21
-        SdA320FuelPageData a320FuelPage;       // 22
-        SdA320HydPageData a320HydPage;         // 23
-        SdA320CondPageData a320CondPage;       // 24
-        SdA320DoorPageData a320DoorPage;       // 25
-        SdA320WheelPageData a320WheelPage;     // 26
-        SdA320CruisePageData a320CruisePage;   // 28
-        SdA320BleedPageData a320BleedPage;     // 29
-        SdA320EnginePageData a320EnginePage;   // 30
+        SdElecPageData elecPage;             // 21
+        SdA320FuelPageData a320FuelPage;     // 22
+        SdA320HydPageData a320HydPage;       // 23
+        SdA320CondPageData a320CondPage;     // 24
+        SdA320DoorPageData a320DoorPage;     // 25
+        SdA320WheelPageData a320WheelPage;   // 26
+        SdA320CruisePageData a320CruisePage; // 28
+        SdA320BleedPageData a320BleedPage;   // 29
+        SdA320EnginePageData a320EnginePage; // 30
     };
     std::int32_t statusLevel[3]; // +464 level words of the inoperative-systems list
     std::uint8_t reserved_476[548];

@@ -87,7 +87,7 @@ struct SdElecIdg
 // The cabin pressure values with their statuses (CAB PRESS, CRUISE).
 struct SdPressValues
 {
-    float landingElevation; // m
+    float landingElevation;      // m
     SdValueStatus cabinAltitude; // m
     SdValueStatus cabinVs;       // m/s
     SdValueStatus deltaP;        // Pa

@@ -33,13 +33,13 @@ struct SystemDisplayDataArea
     A320TrRecord a320Trs[3];            // +105480 + 24 t: TR 1, TR 2, ESS TR
     A320IdgRecord a320Idgs[2];          // +105552 + 24 s
     std::uint8_t reserved_105600[3];
-    std::uint8_t a320GalleyShed;    // +105603
-    std::uint8_t a320LandRecovery;  // +105604
+    std::uint8_t a320GalleyShed;   // +105603
+    std::uint8_t a320LandRecovery; // +105604
     std::uint8_t reserved_105605[5];
-    std::uint8_t a320DcFlag;        // +105610 passed through to the ELEC page
+    std::uint8_t a320DcFlag; // +105610 passed through to the ELEC page
     std::uint8_t reserved_105611;
-    std::uint16_t a320DcConnectionBits; // +105612
-    std::uint16_t a320AcConnectionBits; // +105614
+    std::uint16_t a320DcConnectionBits;  // +105612
+    std::uint16_t a320AcConnectionBits;  // +105614
     std::uint8_t a320BatteryCharging[2]; // +105616
     std::uint8_t a320ElecFlags[2];       // +105618 passed through to the ELEC page
     std::uint8_t reserved_105620[4];
@@ -94,13 +94,13 @@ struct SystemDisplayDataArea
     std::uint8_t reserved_106225[183];
     std::uint8_t a320ApuBleedDemand; // +106408 A320-family APU bleed in use
     std::uint8_t reserved_106409[187];
-    std::uint8_t a320AntiIce[2];         // +106596
+    std::uint8_t a320AntiIce[2]; // +106596
     std::uint8_t reserved_106598[2];
-    std::uint8_t a320WheelDataA;         // +106600 wheel data from brake computer channel A
+    std::uint8_t a320WheelDataA; // +106600 wheel data from brake computer channel A
     std::uint8_t reserved_106601;
-    std::uint8_t a320GearControlFault;   // +106602
+    std::uint8_t a320GearControlFault; // +106602
     std::uint8_t reserved_106603[2];
-    std::uint8_t a320WheelDataB;         // +106605 wheel data from channel B
+    std::uint8_t a320WheelDataB; // +106605 wheel data from channel B
     std::uint8_t reserved_106606[165];
     std::uint8_t a320SurfaceDataValid[2]; // +106771 the flight-control computers' surface data
     std::uint8_t reserved_106773[303];
@@ -110,11 +110,11 @@ struct SystemDisplayDataArea
     std::uint8_t reserved_107096[72];
     double a320FlapConfigThresholds[4]; // +107168 degrees: configurations 2 (above), 3, 4, 5 (at least)
     std::uint8_t reserved_107200[28];
-    SdBleedPack a320Packs[2];          // +107228
-    std::int32_t a320PackValves[2];    // +107260
-    std::int32_t a320RamAirValve;      // +107268
+    SdBleedPack a320Packs[2];       // +107228
+    std::int32_t a320PackValves[2]; // +107260
+    std::int32_t a320RamAirValve;   // +107268
     std::uint8_t reserved_107272[4];
-    float a320PackOutletPressure;      // +107276
+    float a320PackOutletPressure; // +107276
     std::uint8_t reserved_107280[4];
     SdA320CondPageData a320Conditioning; // +107284 as the COND page shows it
     std::uint8_t reserved_107412[4];
@@ -220,7 +220,8 @@ static_assert(SystemDisplayDataArea::kA320FlightControlBlock.start >= SystemDisp
                       SystemDisplayDataArea::kA320FlightControlBlock.size <=
                   SystemDisplayDataArea::kStart + SystemDisplayDataArea::kSize);
 static_assert(SystemDisplayDataArea::kA320SpoilerBlock.start >= SystemDisplayDataArea::kStart &&
-              SystemDisplayDataArea::kA320SpoilerBlock.start + SystemDisplayDataArea::kA320SpoilerBlock.size <=
+              SystemDisplayDataArea::kA320SpoilerBlock.start +
+                      SystemDisplayDataArea::kA320SpoilerBlock.size <=
                   SystemDisplayDataArea::kStart + SystemDisplayDataArea::kSize);
 // The APU bleed demand is the bleed block's duct 14 flag.
 static_assert(SystemDisplayDataArea::kA320BleedBlock.start + 176 == 106408);
