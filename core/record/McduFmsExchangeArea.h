@@ -197,7 +197,9 @@ struct McduFmsExchangeArea
     double ilsFrequency;               // +66208 MHz
     std::uint8_t ilsTunedByFrequency;  // +66216
     std::uint8_t reserved_66217[47];
-    // Navigation-display transfer: the TO box ...
+    // Navigation-display transfer (+66256 .. +66767, copied whole by the ND): the TO box ...
+    static constexpr std::size_t kNdAreaStart = 66256;
+    static constexpr std::size_t kNdAreaSize = 512;
     std::uint16_t toWaypointId; // +66264 unique id
     std::uint8_t reserved_66266[2];
     char toWaypointIdent[10]; // +66268
@@ -521,6 +523,8 @@ static_assert(offsetof(McduFmsExchangeArea, ndRecordRouteVersion) -
                   offsetof(McduFmsExchangeArea, toWaypointId) ==
               ToWaypointRecord::kSize);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndRecordRouteVersion, 66424);
+static_assert(McduFmsExchangeArea::kStart + offsetof(McduFmsExchangeArea, standbyOutputs) ==
+              McduFmsExchangeArea::kNdAreaStart + McduFmsExchangeArea::kNdAreaSize);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint, 66432);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint.typeCode, 66524);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint.displayBlock, 66528);
