@@ -77,9 +77,11 @@ void LateralDeviation::Draw(const LateralDeviationInput& in)
 
     if (in.deviationValid != 0) {
         const double k = m_isVor != 0 ? m_outerDot / 10.0 : m_outerDot / 1.6;
-        const int lo = std::min(-m_outerDot, m_outerDot);
-        const int hi = std::max(-m_outerDot, m_outerDot);
-        const int d = std::clamp(Truncate(-in.deviation * k), lo, hi);
+        // Clamped before the truncation, so that a huge deviation still
+        // stops at the outer dot.
+        const double lo = std::min(-m_outerDot, m_outerDot);
+        const double hi = std::max(-m_outerDot, m_outerDot);
+        const int d = Truncate(std::clamp(-in.deviation * k, lo, hi));
         m_barCentre = Across(c, d, rho);
         const int l = m_barHalfLength;
         const gdi::Point front = CompassPoint(m_barCentre.x, m_barCentre.y, l, m_lineAngle);
