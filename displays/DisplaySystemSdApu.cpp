@@ -42,6 +42,9 @@ void DisplaySystem::RegisterSdApuVersion()
 
 void DisplaySystem::SdApuPage()
 {
+    if (record == nullptr) {
+        return;
+    }
     SdApuPageData& page = record->displayOutputs.sd.apuPage;
     const AircraftStateArea& state = record->aircraftState;
     record->displayOutputs.sd.pageCode = kPageCode;

@@ -100,6 +100,9 @@ int DisplaySystem::BleedValveState(int valve) const
 
 void DisplaySystem::SdBleedPage()
 {
+    if (record == nullptr) {
+        return;
+    }
     SdBleedPageData& page = record->displayOutputs.sd.bleedPage;
     const AircraftStateArea& state = record->aircraftState;
     const AutoflightInterfaceArea& air = record->autoflight;

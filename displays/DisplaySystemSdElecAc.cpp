@@ -48,6 +48,9 @@ bool DisplaySystem::SdEmergencyConfiguration() const
 
 void DisplaySystem::SdElecAcPage()
 {
+    if (record == nullptr) {
+        return;
+    }
     SdElecAcPageData& page = record->displayOutputs.sd.elecAcPage;
     const AircraftStateArea& state = record->aircraftState;
     record->displayOutputs.sd.pageCode = kPageCode;

@@ -30,6 +30,9 @@ void DisplaySystem::RegisterSdElecDcVersion()
 
 void DisplaySystem::SdElecDcPage()
 {
+    if (record == nullptr) {
+        return;
+    }
     SdElecDcPageData& page = record->displayOutputs.sd.elecDcPage;
     const AircraftStateArea& state = record->aircraftState;
     record->displayOutputs.sd.pageCode = kPageCode;

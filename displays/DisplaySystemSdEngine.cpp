@@ -70,6 +70,9 @@ void DisplaySystem::RegisterSdEngineVersion()
 
 void DisplaySystem::SdEnginePage()
 {
+    if (record == nullptr) {
+        return;
+    }
     SdEnginePageData& page = record->displayOutputs.sd.enginePage;
     const bool enginesOn = record->panels.engineStartSwitch3 != 0;
     record->displayOutputs.sd.pageCode = kPageCode;

@@ -41,6 +41,9 @@ void DisplaySystem::RegisterSdFuelVersion()
 
 void DisplaySystem::SdFuelPage()
 {
+    if (record == nullptr) {
+        return;
+    }
     SdFuelPageData& page = record->displayOutputs.sd.fuelPage;
     const AircraftStateArea& state = record->aircraftState;
     record->displayOutputs.sd.pageCode = kPageCode;

@@ -36,6 +36,9 @@ void DisplaySystem::RegisterSdHydVersion()
 
 void DisplaySystem::SdHydPage()
 {
+    if (record == nullptr) {
+        return;
+    }
     SdHydPageData& page = record->displayOutputs.sd.hydPage;
     const AircraftStateArea& state = record->aircraftState;
     record->displayOutputs.sd.pageCode = kPageCode;

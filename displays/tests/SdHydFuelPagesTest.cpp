@@ -250,4 +250,17 @@ TEST_F(FuelPage, discretes_switches_temperatures_and_jettison_words)
     EXPECT_EQ(page.trimValveClosed, 1);
 }
 
+TEST(SdSystemPagesWithoutRecord, the_pages_of_a_display_system_without_a_record_do_nothing)
+{
+    DisplaySystem displays;
+    displays.SdEnginePage();
+    displays.SdBleedPage();
+    displays.SdApuPage();
+    displays.SdElecAcPage();
+    displays.SdElecDcPage();
+    displays.SdHydPage();
+    displays.SdFuelPage();
+    EXPECT_FALSE(displays.IsA320());
+}
+
 } // namespace
