@@ -10,6 +10,9 @@
 
 struct EwdOutputBlock;
 struct GenericSimSharedMemory;
+struct SdEngineOil;
+struct SdEngineVibration;
+struct SdValueStatus;
 struct UnitFailureSlot;
 class KWP0001_02_ArincBus;
 class KWP0001_02_InitMessage;
@@ -136,6 +139,34 @@ private:
     void ResetStatusLevels();
     // Standby instruments logic.
     void UpdateStandby();
+    // SD ENGINE, BLEED, APU, ELEC AC, ELEC DC, HYD and FUEL page logic.
+    static void RegisterSdEngineVersion();
+    static void RegisterSdBleedVersion();
+    static void RegisterSdApuVersion();
+    static void RegisterSdElecAcVersion();
+    static void RegisterSdElecDcVersion();
+    static void RegisterSdHydVersion();
+    static void RegisterSdFuelVersion();
+    void SdEngineStart(bool enginesOn);
+    void SdEngineOil(int engine, ::SdEngineOil& block);
+    void SdEngineVib(int engine, SdEngineVibration& block);
+    void SdEngineN2(int engine, SdValueStatus& out);
+    void SdEngineAux(int engine, SdValueStatus& out);
+    void SdEngineIgnition(bool enginesOn, double speed, int engine);
+    void SdEngineFuelUsed(int engine, SdValueStatus& out);
+    int BleedValveState(int valve) const;
+    void SdApuA330();
+    void SdApuA320();
+    // DC ESS powered while AC 1, AC 2 and the emergency switch B are off, in flight.
+    bool SdEmergencyConfiguration() const;
+    void SdAcBusTies();
+    void SdEngineSide(int side);
+    void SdFuelPumpState(int k);
+    // A fuel management discrete of the fuel quantity computer.
+    bool ReadFuelDiscrete(int signal, int position);
+    float SdFuelUsedTotal();
+    void SdFuelValves();
+    void SdFuelWords();
 
     GenericSimSharedMemory* record = nullptr;
     bool onGround = false;
@@ -176,4 +207,10 @@ private:
     bool standbyAligned = false;
     double lastSelectedHeading = 0.0;
     int headingDisplayEnd = 0;
+    // SD ENGINE page: the start flags of the previous step, the igniter selected per engine and
+    // the last valid N2 and fuel used (also read by the FUEL page).
+    std::uint8_t sdEngineStartPrev[2] = {0, 0};
+    std::uint8_t sdIgniterB[2] = {0, 0};
+    double sdEngineN2[2] = {0.0, 0.0};
+    double sdFuelUsed[2] = {0.0, 0.0};
 };
