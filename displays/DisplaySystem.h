@@ -12,6 +12,9 @@
 struct EwdOutputBlock;
 struct SdA320CruisePageData;
 struct GenericSimSharedMemory;
+struct SdEngineOil;
+struct SdEngineVibration;
+struct SdValueStatus;
 struct UnitFailureSlot;
 class KWP0001_02_ArincBus;
 class KWP0001_02_InitMessage;
@@ -138,12 +141,36 @@ private:
     void ResetStatusLevels();
     // Standby instruments logic.
     void UpdateStandby();
-
-    // A330 page helpers that the A320 pages reuse: engine values, cabin pressure, wheels.
+    // SD ENGINE, BLEED, APU, ELEC AC, ELEC DC, HYD and FUEL page logic.
+    static void RegisterSdEngineVersion();
+    static void RegisterSdBleedVersion();
+    static void RegisterSdApuVersion();
+    static void RegisterSdElecAcVersion();
+    static void RegisterSdElecDcVersion();
+    static void RegisterSdHydVersion();
+    static void RegisterSdFuelVersion();
     void SdEngineStart(bool enginesOn);
+    void SdEngineOil(int engine, ::SdEngineOil& block);
     void SdEngineVib(int engine, SdEngineVibration& block);
-    void SdEngineFuelUsed(int engine, SdValueStatus& out);
+    void SdEngineN2(int engine, SdValueStatus& out);
     void SdEngineAux(int engine, SdValueStatus& out);
+    void SdEngineIgnition(bool enginesOn, double speed, int engine);
+    void SdEngineFuelUsed(int engine, SdValueStatus& out);
+    int BleedValveState(int valve) const;
+    void SdApuA330();
+    void SdApuA320();
+    // DC ESS powered while AC 1, AC 2 and the emergency switch B are off, in flight.
+    bool SdEmergencyConfiguration() const;
+    void SdAcBusTies();
+    void SdEngineSide(int side);
+    void SdFuelPumpState(int k);
+    // A fuel management discrete of the fuel quantity computer.
+    bool ReadFuelDiscrete(int signal, int position);
+    float SdFuelUsedTotal();
+    void SdFuelValves();
+    void SdFuelWords();
+
+    // A330 page helpers that the A320 pages reuse: cabin pressure, gear codes.
     void SdPressStatus(SdPressValues& out);
     int SdGearCode(int gear);
     // SD page logic of the A320 family: ELEC, FUEL, HYD, COND, DOOR/OXY, WHEEL, F/CTL, CRUISE,
@@ -158,7 +185,7 @@ private:
     void SdBleedValvesA320();
     void SdBleedEngineA320(int engine);
     void SdBleedExtraA320();
-    void SdEngineOilA320(int engine, SdEngineOil& block);
+    void SdEngineOilA320(int engine, ::SdEngineOil& block);
     void SdEngineStarterA320(bool enginesOn, int engine);
 
     GenericSimSharedMemory* record = nullptr;
@@ -200,9 +227,14 @@ private:
     bool standbyAligned = false;
     double lastSelectedHeading = 0.0;
     int headingDisplayEnd = 0;
+    // SD ENGINE page: the start flags of the previous step, the igniter selected per engine and
+    // the last valid N2 and fuel used (also read by the FUEL page).
+    std::uint8_t sdEngineStartPrev[2] = {0, 0};
+    std::uint8_t sdIgniterB[2] = {0, 0};
+    double sdEngineN2[2] = {0.0, 0.0};
+    double sdFuelUsed[2] = {0.0, 0.0};
 
     // State of the A330 page helpers that the A320 pages reuse.
-    double sdFuelUsed[2] = {0.0, 0.0};
     bool sdPressLatch[3] = {false, false, false};
     std::uint8_t sdGearStateZero[3] = {0, 0, 0};
     // State of the A320 pages (BLEED, ENGINE).

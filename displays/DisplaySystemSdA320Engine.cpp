@@ -68,7 +68,7 @@ void DisplaySystem::SdEnginePageA320()
     page.showN3Vibration = 0;
 }
 
-void DisplaySystem::SdEngineOilA320(int engine, SdEngineOil& block)
+void DisplaySystem::SdEngineOilA320(int engine, ::SdEngineOil& block)
 {
     const bool blink = record->blink.fast != 0;
     const int pulse = blink ? 4 : 0;

@@ -83,21 +83,20 @@ void DisplaySystem::SdHydSystemA320(int system)
     const std::uint8_t* panel = record->systemDisplay.a320HydraulicPanel;
     // The system's pump bytes: GREEN +1/+0, BLUE +5/+4, YELLOW +3/+2 of the panel block.
     const int pumpFirst[3] = {1, 5, 3};
-    SdHydSystemLine& line = record->displayOutputs.sd.a320HydPage.systems[system];
+    SdHydSystemData& line = record->displayOutputs.sd.a320HydPage.systems[system];
     line.pressurised = in.bytes[0];
-    std::uint8_t* f = line.flags; // f[n - 1] is byte n of the line
-    f[0] = system == kYellow ? in.bytes[1] : 0;
-    f[1] = system == kYellow ? in.bytes[2] : 0;
-    f[2] = panel[pumpFirst[system]];
-    f[3] = panel[pumpFirst[system] - 1];
-    f[4] = system == kBlue ? 1 : in.bytes[3];
-    f[5] = in.bytes[4];
-    f[6] = in.bytes[5];
-    f[7] = f[5] != 0 && f[6] == 0 && in.bytes[7] == 0;
-    f[8] = f[7] != 0 && panel[1 + 2 * system] != 0 && panel[2 * system] == 0;
-    f[9] = line.pressurised;
+    line.elecPumpRunning = system == kYellow ? in.bytes[1] : 0;
+    line.elecPumpPowered = system == kYellow ? in.bytes[2] : 0;
+    line.enginePumpRunning = panel[pumpFirst[system]];
+    line.enginePumpLowPressure = panel[pumpFirst[system] - 1];
+    line.fireValveOpen = system == kBlue ? 1 : in.bytes[3];
+    line.reservoirPressurised = in.bytes[4];
+    line.overheat = in.bytes[5];
+    line.reservoirOk = line.reservoirPressurised != 0 && line.overheat == 0 && in.bytes[7] == 0;
+    line.enginePumpNormal = line.reservoirOk != 0 && panel[1 + 2 * system] != 0 && panel[2 * system] == 0;
+    line.pressurisedCopy = line.pressurised;
     line.pressure = static_cast<float>(in.pressure);
     line.pressureStatus = in.pressure > kPressurised ? 0 : 2;
-    line.level = static_cast<float>(in.level);
-    line.levelStatus = 0;
+    line.reservoirLevel = static_cast<float>(in.level);
+    line.reservoirStatus = 0;
 }

@@ -1,18 +1,12 @@
-// Helpers of the A330 SD pages that the A320 pages reuse: the engine start values, vibration,
-// fuel used and nacelle values from the engine computers, the cabin pressure statuses with
+// Helpers of the A330 SD pages that the A320 pages reuse: the cabin pressure statuses with
 // their advisory latches, and the gear position codes.
 #include "displays/DisplaySystem.h"
 
 #include "core/record/GenericSimSharedMemory.h"
-#include "displays/DisplaySystemSdHelpers.h"
 
 #include <cmath>
 
-using namespace sdpages;
-
 namespace {
-
-constexpr int kStatusNotAvailable = 1;
 
 // Cabin altitude (m), differential pressure (Pa) and vertical speed (m/s) advisory limits.
 constexpr double kAltitudeLatchOn = 2682.24;
@@ -33,50 +27,6 @@ constexpr int kLatchVs = 2;
 constexpr int kDeltaPLatchPhase = 7;
 
 } // namespace
-
-void DisplaySystem::SdEngineStart(bool enginesOn)
-{
-    AircraftStateArea& state = record->aircraftState;
-    // The A330 and A320 ENGINE pages share these bytes.
-    SdA320EnginePageData& page = record->displayOutputs.sd.a320EnginePage;
-    page.startAirPressure[0] = {static_cast<float>(state.bleedLeftManifoldPressure), 0};
-    page.startAirPressure[1] = {static_cast<float>(state.bleedRightManifoldPressure), 0};
-    for (int e = 0; e < 2; ++e) {
-        const EngineRecord& engine = state.engines[e];
-        page.starting[e] = engine.engineStarting != 0 || (enginesOn && engine.engineRunning == 0);
-    }
-}
-
-void DisplaySystem::SdEngineVib(int engine, SdEngineVibration& block)
-{
-    const int signals[3] = {kSignalVibN1, kSignalVibN2, kSignalVibN3};
-    SdValueStatus* values[3] = {&block.n1, &block.n2, &block.n3};
-    for (int i = 0; i < 3; ++i) {
-        double value = 0.0;
-        if (ReadEngineValue(bus3, signals[i], engine, value)) {
-            *values[i] = {static_cast<float>(value), ColourAbove(0.9, 0.7, value)};
-        } else {
-            values[i]->status = kStatusNotAvailable;
-        }
-    }
-}
-
-void DisplaySystem::SdEngineFuelUsed(int engine, SdValueStatus& out)
-{
-    double value = 0.0;
-    if (!ReadEngineValue(bus3, kSignalFuelUsed, engine, value)) {
-        out.status = kStatusNotAvailable;
-        return;
-    }
-    const double rounded = std::trunc(value / 10.0) * 10.0;
-    sdFuelUsed[engine] = rounded;
-    out = {static_cast<float>(rounded), value < 10.0 ? kStatusNotAvailable : 0};
-}
-
-void DisplaySystem::SdEngineAux(int engine, SdValueStatus& out)
-{
-    out = {static_cast<float>(record->autoflight.airSystemFlags.nacelleTemperature[engine]), 0};
-}
 
 void DisplaySystem::SdPressStatus(SdPressValues& out)
 {

@@ -91,7 +91,8 @@ struct SystemDisplayDataArea
     std::uint8_t reserved_106196[4];
     std::uint8_t a320DoorForwardSymbol; // +106200
     std::uint8_t a320Doors[24];         // +106201 + 2 i door i open, +106202 + 2 i its slide
-    std::uint8_t reserved_106225[183];
+    std::uint8_t reserved_106225[179];
+    float a320ApuBleedPressure;      // +106404 Pa, A320-family APU bleed
     std::uint8_t a320ApuBleedDemand; // +106408 A320-family APU bleed in use
     std::uint8_t reserved_106409[187];
     std::uint8_t a320AntiIce[2]; // +106596
@@ -142,6 +143,9 @@ ZZ_RECORD_AREA(SystemDisplayDataArea);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, electricalBusesA320, 104584);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorLoad, 105360);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedDemand, 106408);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorVoltage, 105352);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorFrequency, 105376);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedPressure, 106404);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelQuantity, 105624);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelValid, 105668);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelFault, 106038);
@@ -159,9 +163,7 @@ ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicAvailable3, 106160);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ElecBusPowered, 105256);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Generators, 105272);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Generators[1].online, 105344);
-ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorVoltage, 105352);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorFourth, 105368);
-ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorFrequency, 105376);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorOn, 105384);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320EmerGenAvailable, 105424);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Batteries, 105432);

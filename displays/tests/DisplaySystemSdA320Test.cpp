@@ -293,17 +293,22 @@ TEST_F(SdA320Pages, hyd_system_lines_from_the_system_records)
         {1, 1, 1, 1, 1, 0, 1, 0, 0, 0, 1}, // YELLOW: bytes 1, 2 from the record; its byte 7 clears byte 8
     };
     for (int s = 0; s < 3; ++s) {
-        const SdHydSystemLine& line = page.systems[s];
-        EXPECT_EQ(line.pressurised, expected[s][0]) << s;
-        for (int b = 1; b <= 10; ++b) {
-            EXPECT_EQ(line.flags[b - 1], expected[s][b]) << "system " << s << " byte " << b;
+        const SdHydSystemData& line = page.systems[s];
+        const std::uint8_t bytes[11] = {line.pressurised,           line.elecPumpRunning,
+                                        line.elecPumpPowered,       line.enginePumpRunning,
+                                        line.enginePumpLowPressure, line.fireValveOpen,
+                                        line.reservoirPressurised,  line.overheat,
+                                        line.reservoirOk,           line.enginePumpNormal,
+                                        line.pressurisedCopy};
+        for (int b = 0; b <= 10; ++b) {
+            EXPECT_EQ(bytes[b], expected[s][b]) << "system " << s << " byte " << b;
         }
     }
     EXPECT_EQ(page.systems[0].pressureStatus, 2);
     EXPECT_EQ(page.systems[1].pressureStatus, 0);
     EXPECT_FLOAT_EQ(page.systems[1].pressure, 99.98f);
-    EXPECT_FLOAT_EQ(page.systems[0].level, 12.5f);
-    EXPECT_EQ(page.systems[0].levelStatus, 0);
+    EXPECT_FLOAT_EQ(page.systems[0].reservoirLevel, 12.5f);
+    EXPECT_EQ(page.systems[0].reservoirStatus, 0);
 }
 
 TEST_F(SdA320Pages, cond_and_fctl_copy_their_blocks)
