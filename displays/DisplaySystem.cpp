@@ -57,6 +57,14 @@ void DisplaySystem::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplaySystem Class ", {kSourceRevision, kHeaderRevision});
     DisplaySystemPfd::RegisterVersion();
+    RegisterSdCabPressVersion();
+    RegisterSdCondVersion();
+    RegisterSdDoorVersion();
+    RegisterSdWheelVersion();
+    RegisterSdFctlVersion();
+    RegisterSdCbVersion();
+    RegisterSdCruiseVersion();
+    RegisterSdStatusVersion();
 }
 
 DisplaySystem::DisplaySystem() = default;

@@ -10,6 +10,8 @@
 
 struct EwdOutputBlock;
 struct GenericSimSharedMemory;
+struct SdPressValues;
+struct SdWheelBlock;
 struct UnitFailureSlot;
 class KWP0001_02_ArincBus;
 class KWP0001_02_InitMessage;
@@ -136,6 +138,34 @@ private:
     void ResetStatusLevels();
     // Standby instruments logic.
     void UpdateStandby();
+    // CAB PRESS, COND, DOOR/OXY, WHEEL, F/CTL, C/B, CRUISE and STATUS pages.
+    static void RegisterSdCabPressVersion();
+    static void RegisterSdCondVersion();
+    static void RegisterSdDoorVersion();
+    static void RegisterSdWheelVersion();
+    static void RegisterSdFctlVersion();
+    static void RegisterSdCbVersion();
+    static void RegisterSdCruiseVersion();
+    static void RegisterSdStatusVersion();
+    // Cabin altitude, vertical speed and differential pressure with their advisory latches; the
+    // first value is left as the caller set it.
+    void SdPressStatus(SdPressValues& out);
+    void SdCondBleed();
+    // Brake temperature and tyre pressure of the first count wheels with the hottest-wheel mark.
+    void SdWheelBlocks(SdWheelBlock* blocks, int count);
+    // Gear g's position code from its state word.
+    int SdGearCode(int gear);
+    // The autobrake mode as its page code; modes without one leave the previous code.
+    int SdAutobrakeCode(int previous) const;
+    void SdSpoilers(bool wheelPage);
+    void SdFltCtlSurfaces();
+    bool SdAileronCondition();
+    void SdHydLetters();
+    // The deflection as a fraction of its full travel, positive or negative, within 0 .. 1.
+    static float SdNormalise(double value, double positive, double negative);
+    void SdCruisePress();
+    void SdCruiseEngines();
+    void SdStatusLevels();
 
     GenericSimSharedMemory* record = nullptr;
     bool onGround = false;
@@ -176,4 +206,7 @@ private:
     bool standbyAligned = false;
     double lastSelectedHeading = 0.0;
     int headingDisplayEnd = 0;
+    // CAB PRESS, COND, DOOR/OXY, WHEEL, F/CTL, C/B, CRUISE and STATUS pages.
+    bool sdPressLatch[3] = {false, false, false}; // altitude, differential pressure, vertical speed
+    bool sdGearStateZero[3] = {false, false, false};
 };

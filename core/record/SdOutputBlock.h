@@ -1,7 +1,15 @@
 #pragma once
 
 #include "core/record/RecordLayout.h"
+#include "core/record/SdCabPressPageData.h"
+#include "core/record/SdCbPageData.h"
+#include "core/record/SdCondPageData.h"
+#include "core/record/SdCruisePageData.h"
+#include "core/record/SdDoorPageData.h"
+#include "core/record/SdFctlPageData.h"
 #include "core/record/SdPageRecords.h"
+#include "core/record/SdStatusPageData.h"
+#include "core/record/SdWheelPageData.h"
 
 #pragma pack(push, 1)
 // The permanent data of the SD output block: the strip at the bottom of every SD page.
@@ -39,6 +47,14 @@ struct SdOutputBlock
     // +56 the page data: while the page code is c, the record of page c.
     union {
         std::uint8_t pageData[kPageDataSize];
+        SdCabPressPageData cabPressPage;
+        SdCbPageData cbPage;
+        SdCondPageData condPage;
+        SdDoorPageData doorPage;
+        SdWheelPageData wheelPage;
+        SdFctlPageData fctlPage;
+        SdStatusPageData statusPage;
+        SdCruisePageData cruisePage;
     };
     std::int32_t statusLevel[3]; // +464 level words of the inoperative-systems list
     std::uint8_t reserved_476[548];
@@ -55,3 +71,6 @@ ZZ_BLOCK_FIELD(SdOutputBlock, permanent.grossWeight, 32);
 ZZ_BLOCK_FIELD(SdOutputBlock, permanent.utcHours, 48);
 ZZ_BLOCK_FIELD(SdOutputBlock, pageData, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, statusLevel, 464);
+ZZ_BLOCK_FIELD(SdOutputBlock, cabPressPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, wheelPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, statusPage, 56);
