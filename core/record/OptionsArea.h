@@ -29,7 +29,8 @@ struct OptionsArea
     double leverPredictedEpr[2]; // +68416 + 8 lever
     double stallSpeed;           // +68432 m/s
     double radioAltitude;        // +68440 m
-    std::int32_t cockpitOxygen[2]; // +68448 cockpit oxygen words; no writer in this program
+    // +68448 the cockpit oxygen words of the DOOR/OXY pages; no writer in this program
+    std::int32_t cockpitOxygen[2];
     std::uint8_t reserved_68456[8];
     double athrLeverMax[2];   // +68464 + 8 lever, %: autothrust lever upper limit; no writer in this program
     double a320GreenDotSpeed; // +68480 m/s
