@@ -47,6 +47,9 @@ void DisplaySystem::RegisterSdWheelVersion()
 
 void DisplaySystem::SdWheelBlocks(SdWheelBlock* blocks, int count)
 {
+    if (count > SdWheelPageData::kWheelCount) {
+        count = SdWheelPageData::kWheelCount;
+    }
     int hottest = -1;
     double hottestTemperature = 0.0;
     for (int w = 0; w < count; ++w) {
