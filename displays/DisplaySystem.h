@@ -109,6 +109,9 @@ public:
     void SdWheelPageA320();
     void SdFctlPageA320();
     void SdCruisePageA320();
+    // The spoiler pairs of the WHEEL (or F/CTL) page from the A320 hydraulics and computers, for
+    // ten spoilers; no page calls it.
+    void SdSpoilersA320(bool wheelPage);
 
 private:
     void UpdateSelectedHeading();

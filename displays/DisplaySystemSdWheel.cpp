@@ -31,11 +31,44 @@ constexpr HydraulicSystem kSpoilerSystem[12] = {Yellow, Green, Yellow, Blue,   B
                                                 Green,  Blue,  Blue,   Yellow, Green, Yellow};
 constexpr int kSpoilerGroup[12] = {2, 0, 0, 0, 0, 2, 2, 1, 1, 1, 1, 2};
 constexpr int kSpoilerComputer[12] = {3, 0, 1, 4, 2, 2, 2, 2, 4, 1, 0, 3};
+// The A320's ten spoilers take the first ten hydraulic systems of the table.
+constexpr int kSpoilerCountA320 = 10;
+constexpr int kSpoilerGroupA320[kSpoilerCountA320] = {2, 0, 0, 0, 0, 2, 1, 1, 1, 1};
+constexpr int kSpoilerComputerA320[kSpoilerCountA320] = {3, 0, 1, 4, 2, 2, 2, 4, 1, 0};
 constexpr double kSystemPressurised = 100.0;
 constexpr double kCommandAll = 1.0;
 constexpr double kCommandGroup = 0.5;
 constexpr std::int32_t kInhibitAll = 1;
 constexpr std::int32_t kComputerHealthy = 4;
+
+struct SpoilerInputs
+{
+    double pressure[3]; // by HydraulicSystem
+    std::int32_t computerState[5];
+    double commandA;
+    double commandB;
+    std::int32_t inhibit;
+};
+
+// All spoilers extend on both commands unless inhibited, else the group of the command given.
+void WriteSpoilers(const SpoilerInputs& in, const int* groups, const int* computers, int count,
+                   SdSpoilerPair* pairs)
+{
+    const bool all = in.commandA > kCommandAll && in.commandB > kCommandAll && in.inhibit != kInhibitAll;
+    for (int k = 0; k < count; ++k) {
+        const bool available = !(in.pressure[kSpoilerSystem[k]] < kSystemPressurised);
+        bool extended = false;
+        if (all) {
+            extended = available;
+        } else if (in.commandA > kCommandGroup) {
+            extended = available && groups[k] == 0;
+        } else if (in.commandB > kCommandGroup) {
+            extended = available && groups[k] == 1;
+        }
+        pairs[k].extended = extended ? 1 : 0;
+        pairs[k].available = available && in.computerState[computers[k]] == kComputerHealthy ? 1 : 0;
+    }
+}
 
 } // namespace
 
@@ -110,31 +143,41 @@ int DisplaySystem::SdAutobrakeCode(int previous) const
 
 void DisplaySystem::SdSpoilers(bool wheelPage)
 {
-    SdOutputBlock& sd = record->displayOutputs.sd;
-    SdSpoilerPair* pairs = wheelPage ? sd.wheelPage.spoilers : sd.fctlPage.spoilerPanel;
     const AircraftStateArea& state = record->aircraftState;
-    bool pressurised[3];
+    SpoilerInputs in{};
     for (int s = 0; s < 3; ++s) {
-        pressurised[s] = !(state.hydSystemOutputs[s].pressure < kSystemPressurised);
+        in.pressure[s] = state.hydSystemOutputs[s].pressure;
     }
-    const double commandA = state.spoilerLeft;
-    const double commandB = state.spoilerRight;
-    const bool all =
-        commandA > kCommandAll && commandB > kCommandAll && record->panels.speedBrakeLever != kInhibitAll;
-    for (int k = 0; k < SdFctlPageData::kSpoilerCount; ++k) {
-        const bool available = pressurised[kSpoilerSystem[k]];
-        bool extended = false;
-        if (all) {
-            extended = available;
-        } else if (commandA > kCommandGroup) {
-            extended = available && kSpoilerGroup[k] == 0;
-        } else if (commandB > kCommandGroup) {
-            extended = available && kSpoilerGroup[k] == 1;
-        }
-        const bool healthy = state.flightComputers[kSpoilerComputer[k]].state == kComputerHealthy;
-        pairs[k].extended = extended ? 1 : 0;
-        pairs[k].available = available && healthy ? 1 : 0;
+    for (int c = 0; c < 5; ++c) {
+        in.computerState[c] = state.flightComputers[c].state;
     }
+    in.commandA = state.spoilerLeft;
+    in.commandB = state.spoilerRight;
+    in.inhibit = record->panels.speedBrakeLever;
+    SdOutputBlock& sd = record->displayOutputs.sd;
+    WriteSpoilers(in, kSpoilerGroup, kSpoilerComputer, SdFctlPageData::kSpoilerCount,
+                  wheelPage ? sd.wheelPage.spoilers : sd.fctlPage.spoilerPanel);
+}
+
+void DisplaySystem::SdSpoilersA320(bool wheelPage)
+{
+    const AircraftStateArea& state = record->aircraftState;
+    const SystemDisplayDataArea& systems = record->systemDisplay;
+    SpoilerInputs in{};
+    in.pressure[Green] = systems.a320GreenPressure;
+    in.pressure[Blue] = systems.a320BluePressure;
+    in.pressure[Yellow] = systems.a320YellowPressure;
+    // ELAC 1, ELAC 2, SEC 3, SEC 1, SEC 2 as computers 0 to 4.
+    const int computerRecord[5] = {0, 1, 4, 2, 3};
+    for (int c = 0; c < 5; ++c) {
+        in.computerState[c] = state.a320Computers[computerRecord[c]].state;
+    }
+    in.commandA = state.spoilerLeft;
+    in.commandB = state.spoilerRight;
+    in.inhibit = record->a320Cockpit.speedBrakeLever;
+    SdOutputBlock& sd = record->displayOutputs.sd;
+    WriteSpoilers(in, kSpoilerGroupA320, kSpoilerComputerA320, kSpoilerCountA320,
+                  wheelPage ? sd.wheelPage.spoilers : sd.fctlPage.spoilerPanel);
 }
 
 void DisplaySystem::SdWheelPage()

@@ -210,6 +210,43 @@ TEST_F(WheelFctlPages, spoilers_follow_the_commands_the_hydraulics_and_the_compu
     EXPECT_EQ(Available(fctl().spoilerPanel), "111001100111");
 }
 
+TEST_F(WheelFctlPages, a320_spoilers_use_the_a320_hydraulics_computers_and_speed_brake_lever)
+{
+    SystemDisplayDataArea& systems = rec().systemDisplay;
+    systems.a320GreenPressure = systems.a320BluePressure = systems.a320YellowPressure = 200.0;
+    for (FlightComputerStatus& computer : state().a320Computers)
+        computer.state = 4;
+    // The A330 inputs say otherwise, and must not count.
+    for (HydSystemOutput& system : state().hydSystemOutputs)
+        system.pressure = 0.0;
+    rec().panels.speedBrakeLever = 1;
+    std::memset(sd().pageData, 0x5A, sizeof(sd().pageData));
+
+    state().spoilerLeft = state().spoilerRight = 1.1;
+    displays->SdSpoilersA320(true);
+    EXPECT_EQ(Extended(wheel().spoilers).substr(0, 10), "1111111111");
+    EXPECT_EQ(Available(wheel().spoilers).substr(0, 10), "1111111111");
+    // Only ten pairs: the eleventh keeps what was there.
+    EXPECT_EQ(wheel().spoilers[10].extended, 0x5A);
+
+    // Group 1 is spoilers 6 to 9; the A320 lever inhibits the full extension.
+    rec().a320Cockpit.speedBrakeLever = 1;
+    displays->SdSpoilersA320(true);
+    EXPECT_EQ(Extended(wheel().spoilers).substr(0, 10), "0111100000");
+    state().spoilerLeft = 0.0;
+    displays->SdSpoilersA320(false);
+    EXPECT_EQ(Extended(fctl().spoilerPanel).substr(0, 10), "0000001111");
+
+    // Yellow (at +106088) takes 0, 2 and 9; the record's SEC 3 (computer 2) takes 4 to 6.
+    rec().a320Cockpit.speedBrakeLever = 0;
+    state().spoilerLeft = 1.1;
+    systems.a320YellowPressure = 50.0;
+    state().a320Computers[4].state = 3;
+    displays->SdSpoilersA320(false);
+    EXPECT_EQ(Extended(fctl().spoilerPanel).substr(0, 10), "0101111110");
+    EXPECT_EQ(Available(fctl().spoilerPanel).substr(0, 10), "0101000110");
+}
+
 TEST_F(WheelFctlPages, surfaces_are_fractions_of_their_travel_and_0_75_without_a_signal)
 {
     PutSurface(31, -12.5); // elevator, 25 degrees each way
