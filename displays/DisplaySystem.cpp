@@ -65,6 +65,14 @@ void DisplaySystem::RegisterVersion()
     RegisterSdHydVersion();
     RegisterSdFuelVersion();
     RegisterSdA320Versions();
+    RegisterSdCabPressVersion();
+    RegisterSdCondVersion();
+    RegisterSdDoorVersion();
+    RegisterSdWheelVersion();
+    RegisterSdFctlVersion();
+    RegisterSdCbVersion();
+    RegisterSdCruiseVersion();
+    RegisterSdStatusVersion();
 }
 
 DisplaySystem::DisplaySystem() = default;

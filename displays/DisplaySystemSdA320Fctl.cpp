@@ -5,15 +5,9 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystemSdA320.h"
 
-#include <cstring>
-
 namespace {
 
 const char* const kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7024 DisplaySystemSdA320Fctl $Revision: 1.2 $ ";
-
-// The surfaces whose status is set without surface data: left and right elevator, left and
-// right aileron, rudder (16-byte surface records of the page).
-constexpr int kUnavailableSurfaces[] = {0, 1, 2, 4, 7};
 
 } // namespace
 
@@ -35,11 +29,10 @@ void DisplaySystem::SdFctlPageA320()
 
 void DisplaySystem::SdFltCtlDefaultsA320()
 {
-    std::uint8_t* page = record->displayOutputs.sd.pageData;
-    for (int k : kUnavailableSurfaces) {
-        SdSurfaceData surface;
-        std::memcpy(&surface, page + k * sizeof(SdSurfaceData), sizeof surface);
-        surface.status = 1;
-        std::memcpy(page + k * sizeof(SdSurfaceData), &surface, sizeof surface);
-    }
+    SdFctlPageData& page = record->displayOutputs.sd.fctlPage;
+    page.leftElevator.status = 1;
+    page.rightElevator.status = 1;
+    page.leftAileron.status = 1;
+    page.rightAileron.status = 1;
+    page.rudder.status = 1;
 }

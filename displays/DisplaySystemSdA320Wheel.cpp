@@ -10,26 +10,7 @@ namespace {
 const char* const kRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7024 DisplaySystemSdA320Wheel $Revision: 1.2 $ ";
 
-constexpr double kBrakeRed = 400.0;
-constexpr double kBrakeAmber = 300.0;
-constexpr double kHottestShown = 100.0;
-constexpr double kTyreHigh = 2026500.0;
-constexpr double kTyreLow = 303975.0;
 constexpr int kAutoBrakeDecelMode = 4;
-
-int AutoBrakeCode(std::int32_t mode, std::int32_t current)
-{
-    switch (mode) {
-    case 0:
-    case 1:
-    case 2:
-        return mode;
-    case 3:
-        return 4;
-    default:
-        return current;
-    }
-}
 
 } // namespace
 
@@ -53,7 +34,7 @@ void DisplaySystem::SdWheelPageA320()
         page.gearWords[g] = code;
     }
     systems.CopySpan(SystemDisplayDataArea::kA320SpoilerBlock, page.spoilers);
-    page.autoBrakeMode = AutoBrakeCode(state.autoBrakeMode, page.autoBrakeMode);
+    page.autoBrakeMode = SdAutobrakeCode(page.autoBrakeMode);
     page.autoBrakeState = state.autoBrakeState;
     page.autoBrakeActive = state.autoBrakeActive;
     page.normBrakeGreen =
@@ -71,33 +52,16 @@ void DisplaySystem::SdWheelPageA320()
 void DisplaySystem::SdWheelsA320()
 {
     SdA320WheelPageData& page = record->displayOutputs.sd.a320WheelPage;
-    const bool valid = record->systemDisplay.a320WheelDataA != 0 || record->systemDisplay.a320WheelDataB != 0;
-    int hottest = -1;
-    double highest = 0.0;
-    for (int w = 0; w < SdA320WheelPageData::kWheelCount; ++w) {
-        const WheelOutputRecord wheel = record->aircraftState.wheelOutputs[w];
-        SdA320WheelPageData::Wheel& out = page.wheels[w];
-        out.hottest = 0;
-        out.releaseMark = wheel.brakesApplied;
-        if (!valid) {
-            out.brakeTemperature = 0.0f;
-            out.temperatureStatus = 1;
-            out.tyrePressure = 0.0f;
-            out.pressureStatus = 1;
-            continue;
-        }
-        const double temperature = wheel.brakeTemperature;
-        out.brakeTemperature = static_cast<float>(temperature);
-        out.temperatureStatus = temperature > kBrakeRed ? 3 : (temperature > kBrakeAmber ? 2 : 0);
-        const double pressure = wheel.tyrePressure;
-        out.tyrePressure = static_cast<float>(pressure);
-        out.pressureStatus = pressure > kTyreHigh || pressure < kTyreLow ? 2 : 0;
-        if (hottest < 0 || temperature > highest) {
-            hottest = w;
-            highest = temperature;
-        }
+    if (record->systemDisplay.a320WheelDataA != 0 || record->systemDisplay.a320WheelDataB != 0) {
+        SdWheelBlocks(page.wheels, SdA320WheelPageData::kWheelCount);
+        return;
     }
-    if (hottest >= 0 && highest > kHottestShown) {
-        page.wheels[hottest].hottest = 1;
+    // Without wheel data: no values, not available, no hottest wheel.
+    for (int w = 0; w < SdA320WheelPageData::kWheelCount; ++w) {
+        SdWheelBlock& out = page.wheels[w];
+        out.brakeTemperature = {0.0f, 1};
+        out.tyrePressure = {0.0f, 1};
+        out.hottest = 0;
+        out.brakesApplied = record->aircraftState.wheelOutputs[w].brakesApplied;
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The A320 CRUISE page (code 28).
 #include "core/record/RecordLayout.h"
+#include "core/record/SdCabPressPageData.h"
 #include "core/record/SdPageRecords.h"
 
 #pragma pack(push, 1)

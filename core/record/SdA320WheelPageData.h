@@ -1,6 +1,7 @@
 #pragma once
 // The A320 WHEEL page (code 26).
 #include "core/record/RecordLayout.h"
+#include "core/record/SdWheelPageData.h"
 
 #pragma pack(push, 1)
 struct SdA320WheelPageData
@@ -8,19 +9,9 @@ struct SdA320WheelPageData
     static constexpr std::size_t kSize = 200;
     static constexpr int kWheelCount = 6;
 
-    struct Wheel
-    {
-        float brakeTemperature;         // +0
-        std::int32_t temperatureStatus; // +4 3 above 400, 2 above 300, else 0
-        float tyrePressure;             // +8 Pa
-        std::int32_t pressureStatus;    // +12
-        std::uint8_t reserved_16;
-        std::uint8_t hottest;     // +17 the arc flag
-        std::uint8_t releaseMark; // +18
-        std::uint8_t reserved_19;
-    } wheels[kWheelCount];         // +0 four main wheels, two nose wheels
-    std::int32_t doorWords[3];     // +120 by gear
-    std::int32_t gearWords[3];     // +132 by gear
+    SdWheelBlock wheels[kWheelCount]; // +0 four main wheels, two nose wheels
+    std::int32_t doorWords[3];        // +120 by gear
+    std::int32_t gearWords[3];        // +132 by gear
     std::uint8_t spoilers[24];     // +144 ten spoiler pairs and four more bytes, as the computers give them
     std::int32_t autoBrakeMode;    // +168 0, 1, 2, 4
     std::int32_t autoBrakeState;   // +172
@@ -42,7 +33,6 @@ struct SdA320WheelPageData
 };
 #pragma pack(pop)
 
-static_assert(sizeof(SdA320WheelPageData::Wheel) == 20);
 ZZ_RECORD_BLOCK(SdA320WheelPageData);
 ZZ_BLOCK_FIELD(SdA320WheelPageData, doorWords, 120);
 ZZ_BLOCK_FIELD(SdA320WheelPageData, gearWords, 132);

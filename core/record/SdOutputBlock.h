@@ -11,13 +11,21 @@
 #include "core/record/SdA320WheelPageData.h"
 #include "core/record/SdApuPageData.h"
 #include "core/record/SdBleedPageData.h"
+#include "core/record/SdCabPressPageData.h"
+#include "core/record/SdCbPageData.h"
+#include "core/record/SdCondPageData.h"
+#include "core/record/SdCruisePageData.h"
+#include "core/record/SdDoorPageData.h"
 #include "core/record/SdElecAcPageData.h"
 #include "core/record/SdElecDcPageData.h"
 #include "core/record/SdElecPageData.h"
 #include "core/record/SdEnginePageData.h"
+#include "core/record/SdFctlPageData.h"
 #include "core/record/SdFuelPageData.h"
 #include "core/record/SdHydPageData.h"
 #include "core/record/SdPageRecords.h"
+#include "core/record/SdStatusPageData.h"
+#include "core/record/SdWheelPageData.h"
 
 #pragma pack(push, 1)
 // The permanent data of the SD output block: the strip at the bottom of every SD page.
@@ -57,11 +65,19 @@ struct SdOutputBlock
         std::uint8_t pageData[kPageDataSize];
         SdEnginePageData enginePage;         // 6
         SdBleedPageData bleedPage;           // 7
+        SdCabPressPageData cabPressPage;     // 8 and 31
         SdElecAcPageData elecAcPage;         // 9
         SdElecDcPageData elecDcPage;         // 10
         SdHydPageData hydPage;               // 11
+        SdCbPageData cbPage;                 // 12
         SdApuPageData apuPage;               // 13
+        SdCondPageData condPage;             // 14
+        SdDoorPageData doorPage;             // 15
+        SdWheelPageData wheelPage;           // 16
+        SdFctlPageData fctlPage;             // 17 and 27
         SdFuelPageData fuelPage;             // 18
+        SdStatusPageData statusPage;         // 19
+        SdCruisePageData cruisePage;         // 20
         SdElecPageData elecPage;             // 21
         SdA320FuelPageData a320FuelPage;     // 22
         SdA320HydPageData a320HydPage;       // 23
@@ -94,3 +110,6 @@ ZZ_BLOCK_FIELD(SdOutputBlock, elecDcPage, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, hydPage, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, apuPage, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, fuelPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, cabPressPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, wheelPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, statusPage, 56);

@@ -84,15 +84,6 @@ struct SdElecIdg
     std::uint8_t reserved_13[3];
 };
 
-// The cabin pressure values with their statuses (CAB PRESS, CRUISE).
-struct SdPressValues
-{
-    float landingElevation;      // m
-    SdValueStatus cabinAltitude; // m
-    SdValueStatus cabinVs;       // m/s
-    SdValueStatus deltaP;        // Pa
-};
-
 // A battery or a transformer-rectifier.
 struct SdElecBattery
 {
@@ -114,4 +105,3 @@ static_assert(offsetof(SdElecGenerator, normal) == 16);
 static_assert(sizeof(SdElecIdg) == 16);
 static_assert(offsetof(SdElecIdg, disconnected) == 12);
 static_assert(sizeof(SdElecBattery) == 16);
-static_assert(sizeof(SdPressValues) == 28);

@@ -401,12 +401,13 @@ TEST_F(SdA320Pages, wheel_temperatures_pressures_and_the_hottest_wheel)
     const SdA320WheelPageData& page = sd().a320WheelPage;
     EXPECT_EQ(sd().pageCode, 26);
     for (int w = 0; w < 6; ++w) {
-        EXPECT_FLOAT_EQ(page.wheels[w].brakeTemperature, static_cast<float>(temperatures[w]));
-        EXPECT_EQ(page.wheels[w].temperatureStatus, temperatureStatus[w]) << w;
-        EXPECT_EQ(page.wheels[w].pressureStatus, pressureStatus[w]) << w;
+        EXPECT_FLOAT_EQ(page.wheels[w].brakeTemperature.value, static_cast<float>(temperatures[w]));
+        EXPECT_EQ(page.wheels[w].brakeTemperature.status, temperatureStatus[w]) << w;
+        EXPECT_FLOAT_EQ(page.wheels[w].tyrePressure.value, static_cast<float>(pressures[w]));
+        EXPECT_EQ(page.wheels[w].tyrePressure.status, pressureStatus[w]) << w;
         // A tie goes to the lower index.
         EXPECT_EQ(page.wheels[w].hottest, w == 2) << w;
-        EXPECT_EQ(page.wheels[w].releaseMark, w == 1) << w;
+        EXPECT_EQ(page.wheels[w].brakesApplied, w == 1) << w;
     }
     // At exactly 100 no wheel is the hottest.
     for (int w = 0; w < 6; ++w) {
@@ -421,10 +422,10 @@ TEST_F(SdA320Pages, wheel_temperatures_pressures_and_the_hottest_wheel)
     area().a320WheelDataA = 0;
     displays->SdWheelPageA320();
     for (int w = 0; w < 6; ++w) {
-        EXPECT_FLOAT_EQ(page.wheels[w].brakeTemperature, 0.0f);
-        EXPECT_FLOAT_EQ(page.wheels[w].tyrePressure, 0.0f);
-        EXPECT_EQ(page.wheels[w].temperatureStatus, 1);
-        EXPECT_EQ(page.wheels[w].pressureStatus, 1);
+        EXPECT_FLOAT_EQ(page.wheels[w].brakeTemperature.value, 0.0f);
+        EXPECT_FLOAT_EQ(page.wheels[w].tyrePressure.value, 0.0f);
+        EXPECT_EQ(page.wheels[w].brakeTemperature.status, 1);
+        EXPECT_EQ(page.wheels[w].tyrePressure.status, 1);
         EXPECT_EQ(page.wheels[w].hottest, 0);
     }
     area().a320WheelDataB = 1;
