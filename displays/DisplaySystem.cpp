@@ -64,6 +64,14 @@ void DisplaySystem::RegisterVersion()
     RegisterSdElecDcVersion();
     RegisterSdHydVersion();
     RegisterSdFuelVersion();
+    RegisterSdCabPressVersion();
+    RegisterSdCondVersion();
+    RegisterSdDoorVersion();
+    RegisterSdWheelVersion();
+    RegisterSdFctlVersion();
+    RegisterSdCbVersion();
+    RegisterSdCruiseVersion();
+    RegisterSdStatusVersion();
 }
 
 DisplaySystem::DisplaySystem() = default;

@@ -13,6 +13,8 @@ struct GenericSimSharedMemory;
 struct SdEngineOil;
 struct SdEngineVibration;
 struct SdValueStatus;
+struct SdPressValues;
+struct SdWheelBlock;
 struct UnitFailureSlot;
 class KWP0001_02_ArincBus;
 class KWP0001_02_InitMessage;
@@ -110,6 +112,9 @@ public:
     void SdWheelPageA320();
     void SdFctlPageA320();
     void SdCruisePageA320();
+    // The spoiler pairs of the WHEEL (or F/CTL) page from the A320 hydraulics and computers, for
+    // ten spoilers; no page calls it.
+    void SdSpoilersA320(bool wheelPage);
 
 private:
     void UpdateSelectedHeading();
@@ -167,6 +172,34 @@ private:
     float SdFuelUsedTotal();
     void SdFuelValves();
     void SdFuelWords();
+    // CAB PRESS, COND, DOOR/OXY, WHEEL, F/CTL, C/B, CRUISE and STATUS pages.
+    static void RegisterSdCabPressVersion();
+    static void RegisterSdCondVersion();
+    static void RegisterSdDoorVersion();
+    static void RegisterSdWheelVersion();
+    static void RegisterSdFctlVersion();
+    static void RegisterSdCbVersion();
+    static void RegisterSdCruiseVersion();
+    static void RegisterSdStatusVersion();
+    // Cabin altitude, vertical speed and differential pressure with their advisory latches; the
+    // first value is left as the caller set it.
+    void SdPressStatus(SdPressValues& out);
+    void SdCondBleed();
+    // Brake temperature and tyre pressure of the first count wheels with the hottest-wheel mark.
+    void SdWheelBlocks(SdWheelBlock* blocks, int count);
+    // Gear g's position code from its state word.
+    int SdGearCode(int gear);
+    // The autobrake mode as its page code; modes without one leave the previous code.
+    int SdAutobrakeCode(int previous) const;
+    void SdSpoilers(bool wheelPage);
+    void SdFltCtlSurfaces();
+    bool SdAileronCondition();
+    void SdHydLetters();
+    // The deflection as a fraction of its full travel, positive or negative, within 0 .. 1.
+    static float SdNormalise(double value, double positive, double negative);
+    void SdCruisePress();
+    void SdCruiseEngines();
+    void SdStatusLevels();
 
     GenericSimSharedMemory* record = nullptr;
     bool onGround = false;
@@ -213,4 +246,7 @@ private:
     std::uint8_t sdIgniterB[2] = {0, 0};
     double sdEngineN2[2] = {0.0, 0.0};
     double sdFuelUsed[2] = {0.0, 0.0};
+    // CAB PRESS, COND, DOOR/OXY, WHEEL, F/CTL, C/B, CRUISE and STATUS pages.
+    bool sdPressLatch[3] = {false, false, false}; // altitude, differential pressure, vertical speed
+    bool sdGearStateZero[3] = {false, false, false};
 };

@@ -67,7 +67,9 @@ struct A320CockpitArea
     std::int32_t eisDmcSelector; // +114440 0 normal, 7 DMC 3 for the captain, 1 DMC 3 for the first officer
     std::uint8_t reserved_114444[4];
     std::uint8_t ecamControl[9]; // +114448
-    std::uint8_t reserved_114457[71];
+    std::uint8_t reserved_114457[3];
+    std::int32_t speedBrakeLever; // +114460 1 inhibits the full spoiler extension on the SD pages
+    std::uint8_t reserved_114464[64];
     McduKeyRecord mcduKeys[2]; // +114528 side s at +114528 + 88 s
     std::uint8_t reserved_114704[1432];
 };
@@ -108,4 +110,5 @@ ZZ_RECORD_FIELD(A320CockpitArea, attitudeHeadingSourceSelector, 114432);
 ZZ_RECORD_FIELD(A320CockpitArea, airDataSourceSelector, 114436);
 ZZ_RECORD_FIELD(A320CockpitArea, eisDmcSelector, 114440);
 ZZ_RECORD_FIELD(A320CockpitArea, ecamControl, 114448);
+ZZ_RECORD_FIELD(A320CockpitArea, speedBrakeLever, 114460);
 ZZ_RECORD_FIELD(A320CockpitArea, alternateLampTable, 113278);

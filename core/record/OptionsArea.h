@@ -29,10 +29,14 @@ struct OptionsArea
     double leverPredictedEpr[2]; // +68416 + 8 lever
     double stallSpeed;           // +68432 m/s
     double radioAltitude;        // +68440 m
-    std::uint8_t reserved_68448[16];
+    // +68448 the cockpit oxygen words of the DOOR/OXY pages; no writer in this program
+    std::int32_t cockpitOxygen[2];
+    std::uint8_t reserved_68456[8];
     double athrLeverMax[2];   // +68464 + 8 lever, %: autothrust lever upper limit; no writer in this program
     double a320GreenDotSpeed; // +68480 m/s
-    std::uint8_t reserved_68488[74];
+    std::uint8_t reserved_68488[72];
+    std::uint8_t cockpitOxygenNormal; // +68560 no writer in this program
+    std::uint8_t reserved_68561[1];
     std::uint8_t adc1SpeedAbove100Kt;    // +68562 computer 1 calibrated airspeed above 100 kt
     std::uint8_t irsUnitPowered[3];      // +68563 unit bus power bytes
     std::uint8_t irsAltSupplyPowered[3]; // +68566 alternate supplies of the units
@@ -163,6 +167,8 @@ ZZ_RECORD_AREA(OptionsArea);
 ZZ_RECORD_FIELD(OptionsArea, seaLevelPressure, 68320);
 ZZ_RECORD_FIELD(OptionsArea, seaLevelTemperature, 68328);
 ZZ_RECORD_FIELD(OptionsArea, weatherVariation, 68360);
+ZZ_RECORD_FIELD(OptionsArea, cockpitOxygen, 68448);
+ZZ_RECORD_FIELD(OptionsArea, cockpitOxygenNormal, 68560);
 ZZ_RECORD_FIELD(OptionsArea, aircraftType, 68696);
 ZZ_RECORD_FIELD(OptionsArea, pilotInCommand, 68700);
 ZZ_RECORD_FIELD(OptionsArea, engineType, 68704);

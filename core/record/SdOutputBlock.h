@@ -3,12 +3,20 @@
 #include "core/record/RecordLayout.h"
 #include "core/record/SdApuPageData.h"
 #include "core/record/SdBleedPageData.h"
+#include "core/record/SdCabPressPageData.h"
+#include "core/record/SdCbPageData.h"
+#include "core/record/SdCondPageData.h"
+#include "core/record/SdCruisePageData.h"
+#include "core/record/SdDoorPageData.h"
 #include "core/record/SdElecAcPageData.h"
 #include "core/record/SdElecDcPageData.h"
 #include "core/record/SdEnginePageData.h"
+#include "core/record/SdFctlPageData.h"
 #include "core/record/SdFuelPageData.h"
 #include "core/record/SdHydPageData.h"
 #include "core/record/SdPageRecords.h"
+#include "core/record/SdStatusPageData.h"
+#include "core/record/SdWheelPageData.h"
 
 #pragma pack(push, 1)
 // The permanent data of the SD output block: the strip at the bottom of every SD page.
@@ -53,6 +61,14 @@ struct SdOutputBlock
         SdHydPageData hydPage;       // 11
         SdApuPageData apuPage;       // 13
         SdFuelPageData fuelPage;     // 18
+        SdCabPressPageData cabPressPage;
+        SdCbPageData cbPage;
+        SdCondPageData condPage;
+        SdDoorPageData doorPage;
+        SdWheelPageData wheelPage;
+        SdFctlPageData fctlPage;
+        SdStatusPageData statusPage;
+        SdCruisePageData cruisePage;
     };
     std::int32_t statusLevel[3]; // +464 level words of the inoperative-systems list
     std::uint8_t reserved_476[548];
@@ -76,3 +92,6 @@ ZZ_BLOCK_FIELD(SdOutputBlock, elecDcPage, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, hydPage, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, apuPage, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, fuelPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, cabPressPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, wheelPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, statusPage, 56);
