@@ -155,9 +155,9 @@ public:
     // Frame values.
     const MapQueryWindow& GetQueryWindow() const { return m_query; }
     double GetRangeMetres() const { return m_rangeMetres; }
-    double GetHeading() const { return m_heading; }
-    int GetCentreX() const { return m_centreX; }
-    int GetCentreY() const { return m_centreY; }
+    double GetMapHeading() const { return m_heading; }
+    int GetMapCentreX() const { return m_centreX; }
+    int GetMapCentreY() const { return m_centreY; }
     int GetRadius() const { return m_radius; }
     std::uint16_t GetRange() const { return m_range; }
     BaseDisplay* GetMapSurface() const { return m_mapSurface; }
