@@ -57,6 +57,9 @@ void DisplaySystem::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplaySystem Class ", {kSourceRevision, kHeaderRevision});
     DisplaySystemPfd::RegisterVersion();
+    RegisterSdVersion();
+    RegisterSdAutoVersion();
+    RegisterStandbyVersion();
 }
 
 DisplaySystem::DisplaySystem() = default;
@@ -122,6 +125,7 @@ void DisplaySystem::Initialise()
     standbyPitch = -25.0;
     standbyRoll = 35.0;
     standbyAligned = false;
+    standbyTimer = -1.0;
     driftRate = 0.0;
     captainSwitching = &record->panels.captainDisplaySwitching;
     foSwitching = &record->panels.firstOfficerDisplaySwitching;

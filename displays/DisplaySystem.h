@@ -108,6 +108,9 @@ public:
     void SdFctlPageA320();
     void SdCruisePageA320();
 
+    // SD page management: while set, the automatic page choice never overrides the request.
+    void SetSdManualLatch(bool flag) { sdManualLatch = flag; }
+
 private:
     void UpdateSelectedHeading();
     void UpdateSources();
@@ -136,6 +139,41 @@ private:
     void ResetStatusLevels();
     // Standby instruments logic.
     void UpdateStandby();
+
+    // SD page management (A330 and A320 managers), automatic SD page choice, standby.
+    static void RegisterSdVersion();
+    static void RegisterSdAutoVersion();
+    static void RegisterStandbyVersion();
+    void ManageSdA330();
+    void ManageSdA320();
+    bool ReadSdRequest(int& request, int current);
+    bool ReadSdRequestA320(int& request, int current);
+    void EchoSdPanelKey();
+    void EchoSdPanelKeyA320();
+    int PhaseDefaultPage() const;
+    static int NextSdPage(int current);
+    int NextSdPageA320(int current) const;
+    void RunSdPage(int request);
+    void RunSdPageA320(int pageCode);
+    void WriteSdLamp(int request);
+    void WriteSdLampA320(int pageCode);
+    int SdCodeA320(int request) const;
+    static int A320IdToAuto(int id);
+    static int AutoIdToA320(int id);
+    void UpdatePermanentData();
+    void UpdateGrossWeightA320();
+    void UpdateUtc();
+    int SelectAutoPage(int current);
+    bool AutoDoorPage(int pageCode);
+    bool AutoApuPage();
+    bool AutoWheelPage();
+    bool AutoEnginePage();
+    bool AutoFltCtlPage();
+    bool AutoCruisePage();
+    bool AutoStatusPage();
+    bool AutoA320ElecPage();
+    bool DoorsOpenedA330();
+    bool DoorsOpenedA320();
 
     GenericSimSharedMemory* record = nullptr;
     bool onGround = false;
@@ -176,4 +214,24 @@ private:
     bool standbyAligned = false;
     double lastSelectedHeading = 0.0;
     int headingDisplayEnd = 0;
+
+    // SD page management and automatic SD page choice.
+    bool sdPowered = false;
+    double sdApuRunTime = 0.0;
+    int sdAutoPageIds[8] = {11, 9, 12, 2, 13, 128, 17, 17};
+    bool sdAutoA320 = false;
+    const std::uint8_t* sdApuStartFlag = nullptr;
+    const std::uint8_t* sdEnginesOnFlag = nullptr;
+    bool sdA320Panels = false;
+    double sdFltCtlTimer = 0.0;
+    bool sdForcedPage = false;
+    int sdLampPage = 128;
+    bool sdStatusArmed = false;
+    double sdEngPageTime = 0.0;
+    bool sdManualLatch = false;
+    // Page state that ResetSd clears (ENGINE, WHEEL and A320 BLEED pages).
+    std::uint8_t sdEngineStartPrev[2] = {0, 0};
+    std::uint8_t sdIgniterB[2] = {0, 0};
+    std::uint8_t sdGearStateZero[3] = {0, 0, 0};
+    double sdBleedHotTime[2] = {0.0, 0.0};
 };
