@@ -1,6 +1,7 @@
 // The SD page management on a zeroed record: panel keys and their lamps, the ALL sequence, the
 // forced page, the automatic page events, the permanent data, and the aircraft types that run
 // no manager.
+#include "cockpit/tests/AllocationCounter.h"
 #include "core/InopSystem.h"
 #include "displays/DisplaySystem.h"
 #include "displays/tests/BusScript.h"
@@ -630,6 +631,32 @@ TEST_F(SdManager, a320_gross_weight_status_follows_the_weight_computer_and_the_f
         Step();
         EXPECT_EQ(Permanent().grossWeightStatus, c.status) << c.healthy << int(c.fuelValid) << c.fuelStatus;
         EXPECT_FLOAT_EQ(Permanent().grossWeight, c.healthy ? 64320.0f : 0.0f);
+    }
+}
+
+// Manager steps with keys, events and the forced page allocate nothing.
+TEST_F(SdManager, manager_steps_allocate_nothing)
+{
+    SetOnGround(true);
+    Step(3);
+    for (int type : {8, 10}) {
+        a320 = type == 10;
+        if (a320)
+            UseA320();
+        AllocationCounter::Start();
+        for (int key : {2, 0, 15, 0, 9, 9}) {
+            SetKey(key);
+            Step();
+        }
+        s.record->autoflight.doorFlags[1][0] = 1;
+        s.record->aircraftState.stickOverride = 1;
+        Step();
+        s.record->autoflight.forcedSdPage = 127;
+        s.record->autoflight.forcedSdPageActive = 1;
+        Step();
+        s.record->autoflight.forcedSdPageActive = 0;
+        Step();
+        EXPECT_EQ(AllocationCounter::Stop(), 0) << type;
     }
 }
 
