@@ -440,6 +440,33 @@ TEST_F(SdManager, both_engines_above_19_percent_on_ground_give_the_wheel_page_on
     EXPECT_EQ(PageCode(), 7);
 }
 
+TEST_F(SdManager, a_gear_discrete_rising_in_the_air_gives_the_wheel_page)
+{
+    auto putGear = [&](int position, std::uint8_t value) {
+        s.bus3.SetLriStatus(1, kGearInterface);
+        s.bus3.SetSource(56, 0, kGearInterface);
+        s.bus3.PutDiscrete(56, position, value, kGearInterface, 0);
+    };
+    // Position 1 is not one of the three.
+    putGear(1, 1);
+    Step();
+    EXPECT_EQ(PageCode(), 20);
+    putGear(2, 1);
+    Step();
+    EXPECT_EQ(PageCode(), 16);
+    Press(3);
+    Step(3);
+    EXPECT_EQ(PageCode(), 7);
+    // On ground the edge gives nothing.
+    putGear(2, 0);
+    Step();
+    SetOnGround(true);
+    SetEngines(30.0, 0.0);
+    putGear(3, 1);
+    Step();
+    EXPECT_EQ(PageCode(), 7);
+}
+
 TEST_F(SdManager, the_flight_control_check_gives_fctl_then_wheel_20_s_later)
 {
     SetOnGround(true);
