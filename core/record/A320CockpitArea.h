@@ -46,7 +46,7 @@ struct A320CockpitArea
     std::uint8_t reserved_114016[16];
     std::uint8_t a320ApuPanel[4]; // +114032 A320-family APU panel, as at +67554
     std::uint8_t reserved_114036[37];
-    std::uint8_t a320ElecAutoFlag; // +114073 electrical flag of the SD automatic page; no writer in this program
+    std::uint8_t a320ElecAutoFlag; // +114073 read by the automatic SD page choice; no writer here
     std::uint8_t reserved_114074[22];
     std::uint8_t a320ApuFirePushButton; // +114096
     std::uint8_t reserved_114097[25];
