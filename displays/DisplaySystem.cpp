@@ -57,6 +57,13 @@ void DisplaySystem::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplaySystem Class ", {kSourceRevision, kHeaderRevision});
     DisplaySystemPfd::RegisterVersion();
+    RegisterSdEngineVersion();
+    RegisterSdBleedVersion();
+    RegisterSdApuVersion();
+    RegisterSdElecAcVersion();
+    RegisterSdElecDcVersion();
+    RegisterSdHydVersion();
+    RegisterSdFuelVersion();
     RegisterSdVersion();
     RegisterSdAutoVersion();
     RegisterStandbyVersion();

@@ -10,6 +10,9 @@
 
 struct EwdOutputBlock;
 struct GenericSimSharedMemory;
+struct SdEngineOil;
+struct SdEngineVibration;
+struct SdValueStatus;
 struct UnitFailureSlot;
 class KWP0001_02_ArincBus;
 class KWP0001_02_InitMessage;
@@ -139,6 +142,34 @@ private:
     void ResetStatusLevels();
     // Standby instruments logic.
     void UpdateStandby();
+    // SD ENGINE, BLEED, APU, ELEC AC, ELEC DC, HYD and FUEL page logic.
+    static void RegisterSdEngineVersion();
+    static void RegisterSdBleedVersion();
+    static void RegisterSdApuVersion();
+    static void RegisterSdElecAcVersion();
+    static void RegisterSdElecDcVersion();
+    static void RegisterSdHydVersion();
+    static void RegisterSdFuelVersion();
+    void SdEngineStart(bool enginesOn);
+    void SdEngineOil(int engine, ::SdEngineOil& block);
+    void SdEngineVib(int engine, SdEngineVibration& block);
+    void SdEngineN2(int engine, SdValueStatus& out);
+    void SdEngineAux(int engine, SdValueStatus& out);
+    void SdEngineIgnition(bool enginesOn, double speed, int engine);
+    void SdEngineFuelUsed(int engine, SdValueStatus& out);
+    int BleedValveState(int valve) const;
+    void SdApuA330();
+    void SdApuA320();
+    // DC ESS powered while AC 1, AC 2 and the emergency switch B are off, in flight.
+    bool SdEmergencyConfiguration() const;
+    void SdAcBusTies();
+    void SdEngineSide(int side);
+    void SdFuelPumpState(int k);
+    // A fuel management discrete of the fuel quantity computer.
+    bool ReadFuelDiscrete(int signal, int position);
+    float SdFuelUsedTotal();
+    void SdFuelValves();
+    void SdFuelWords();
 
     // SD page management (A330 and A320 managers), automatic SD page choice, standby.
     static void RegisterSdVersion();
@@ -214,6 +245,12 @@ private:
     bool standbyAligned = false;
     double lastSelectedHeading = 0.0;
     int headingDisplayEnd = 0;
+    // SD ENGINE page: the start flags of the previous step, the igniter selected per engine and
+    // the last valid N2 and fuel used (also read by the FUEL page).
+    std::uint8_t sdEngineStartPrev[2] = {0, 0};
+    std::uint8_t sdIgniterB[2] = {0, 0};
+    double sdEngineN2[2] = {0.0, 0.0};
+    double sdFuelUsed[2] = {0.0, 0.0};
 
     // SD page management and automatic SD page choice.
     bool sdPowered = false;
@@ -229,9 +266,7 @@ private:
     bool sdStatusArmed = false;
     double sdEngPageTime = 0.0;
     bool sdManualLatch = false;
-    // Page state that ResetSd clears (ENGINE, WHEEL and A320 BLEED pages).
-    std::uint8_t sdEngineStartPrev[2] = {0, 0};
-    std::uint8_t sdIgniterB[2] = {0, 0};
+    // Page state that ResetSd clears (WHEEL and A320 BLEED pages).
     std::uint8_t sdGearStateZero[3] = {0, 0, 0};
     double sdBleedHotTime[2] = {0.0, 0.0};
 };

@@ -255,7 +255,7 @@ bool DisplaySystem::AutoA320ElecPage()
     }
     const A320CockpitArea& cockpit = record->a320Cockpit;
     const bool externalCondition = cockpit.a320ElecAutoFlag != 0 && onGround;
-    const bool idgsOff = cockpit.a320ElecPanel.idgFlags[0] == 0 && cockpit.a320ElecPanel.idgFlags[1] == 0;
+    const bool idgsOff = cockpit.a320Panel.idgFlags[0] == 0 && cockpit.a320Panel.idgFlags[1] == 0;
     sdMemory[13].SetBool(externalCondition || idgsOff);
     return sdMemory[13].CheckRisingEdge();
 }

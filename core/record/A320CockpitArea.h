@@ -33,15 +33,19 @@ struct A320CockpitArea
     char a320ClockUtcText[7];       // +113847 as at +67419
     char a320ClockChronoText[5];    // +113854 as at +67426
     std::uint8_t reserved_113859[5];
-    // The FCU lamp block's tail holds A320-family electrical panel bytes.
+    // The FCU lamp block's tail holds A320-family panel bytes, as on the A330 fits.
     union {
         FcuLampBlock fcuLamps; // +113864
         struct
         {
             std::uint8_t reserved_113864[96];
             std::uint8_t idgFlags[2]; // +113960 IDG 1, 2 flags; no writer in this program
-            std::uint8_t reserved_113962[54];
-        } a320ElecPanel;
+            std::uint8_t reserved_113962[7];
+            std::uint8_t apuBleedAvailable; // +113969 A320-family APU bleed available
+            std::uint8_t reserved_113970[3];
+            std::uint8_t apuBleedPressureValid; // +113973 A320-family APU bleed pressure valid
+            std::uint8_t reserved_113974[42];
+        } a320Panel;
     };
     std::uint8_t reserved_114016[16];
     std::uint8_t a320ApuPanel[4]; // +114032 A320-family APU panel, as at +67554
@@ -88,6 +92,8 @@ ZZ_RECORD_FIELD(A320CockpitArea, a320ApuLamps, 113317);
 ZZ_RECORD_FIELD(A320CockpitArea, a320TrueReference, 113846);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ClockChronoText, 113854);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuPanel, 114032);
+ZZ_RECORD_FIELD(A320CockpitArea, a320Panel.apuBleedAvailable, 113969);
+ZZ_RECORD_FIELD(A320CockpitArea, a320Panel.apuBleedPressureValid, 113973);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ApuFirePushButton, 114096);
 ZZ_RECORD_FIELD(A320CockpitArea, a320N1ModeSwitch, 114122);
 ZZ_RECORD_FIELD(A320CockpitArea, mcduScreens[1], 111412);
@@ -117,7 +123,7 @@ ZZ_RECORD_FIELD(A320CockpitArea, eisDmcSelector, 114440);
 ZZ_RECORD_FIELD(A320CockpitArea, ecamControl, 114448);
 ZZ_RECORD_FIELD(A320CockpitArea, alternateLampTable, 113278);
 ZZ_RECORD_FIELD(A320CockpitArea, a320SdKeyLamps, 113616);
-ZZ_RECORD_FIELD(A320CockpitArea, a320ElecPanel.idgFlags, 113960);
+ZZ_RECORD_FIELD(A320CockpitArea, a320Panel.idgFlags, 113960);
 ZZ_RECORD_FIELD(A320CockpitArea, a320ElecAutoFlag, 114073);
 ZZ_RECORD_FIELD(A320CockpitArea, a320StandbyHorizonReset, 114385);
 ZZ_RECORD_FIELD(A320CockpitArea, a320StandbyBaroSetting, 114388);

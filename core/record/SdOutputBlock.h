@@ -1,6 +1,13 @@
 #pragma once
 
 #include "core/record/RecordLayout.h"
+#include "core/record/SdApuPageData.h"
+#include "core/record/SdBleedPageData.h"
+#include "core/record/SdElecAcPageData.h"
+#include "core/record/SdElecDcPageData.h"
+#include "core/record/SdEnginePageData.h"
+#include "core/record/SdFuelPageData.h"
+#include "core/record/SdHydPageData.h"
 #include "core/record/SdPageRecords.h"
 
 #pragma pack(push, 1)
@@ -39,6 +46,13 @@ struct SdOutputBlock
     // +56 the page data: while the page code is c, the record of page c.
     union {
         std::uint8_t pageData[kPageDataSize];
+        SdEnginePageData enginePage; // 6
+        SdBleedPageData bleedPage;   // 7
+        SdElecAcPageData elecAcPage; // 9
+        SdElecDcPageData elecDcPage; // 10
+        SdHydPageData hydPage;       // 11
+        SdApuPageData apuPage;       // 13
+        SdFuelPageData fuelPage;     // 18
     };
     std::int32_t statusLevel[3]; // +464 level words of the inoperative-systems list
     std::uint8_t reserved_476[548];
@@ -55,3 +69,10 @@ ZZ_BLOCK_FIELD(SdOutputBlock, permanent.grossWeight, 32);
 ZZ_BLOCK_FIELD(SdOutputBlock, permanent.utcHours, 48);
 ZZ_BLOCK_FIELD(SdOutputBlock, pageData, 56);
 ZZ_BLOCK_FIELD(SdOutputBlock, statusLevel, 464);
+ZZ_BLOCK_FIELD(SdOutputBlock, enginePage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, bleedPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, elecAcPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, elecDcPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, hydPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, apuPage, 56);
+ZZ_BLOCK_FIELD(SdOutputBlock, fuelPage, 56);

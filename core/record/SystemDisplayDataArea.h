@@ -12,9 +12,12 @@ struct SystemDisplayDataArea
 
     std::uint8_t reserved_104576[8];
     ElectricalBusRecord electricalBusesA320[12]; // +104584 A320-family bus table, bus i at +104584 + 56 i
-    std::uint8_t reserved_105256[104];
-    double a320ApuGeneratorLoad; // +105360 % of the A320-family APU generator
-    std::uint8_t reserved_105368[256];
+    std::uint8_t reserved_105256[96];
+    double a320ApuGeneratorVoltage; // +105352 V of the A320-family APU generator
+    double a320ApuGeneratorLoad;    // +105360 % of the A320-family APU generator
+    std::uint8_t reserved_105368[8];
+    double a320ApuGeneratorFrequency; // +105376 Hz of the A320-family APU generator
+    std::uint8_t reserved_105384[240];
     double a320FuelQuantity; // +105624 kg
     std::uint8_t reserved_105632[36];
     std::uint8_t a320FuelValid; // +105668 A320-family fuel block read by the weight-and-balance computer
@@ -40,7 +43,8 @@ struct SystemDisplayDataArea
     std::uint8_t reserved_106161[39];
     // +106200 A320-family door block: door i's open flag at 1 + 2 i, its second flag at 2 + 2 i.
     std::uint8_t a320Doors[26];
-    std::uint8_t reserved_106226[182];
+    std::uint8_t reserved_106226[178];
+    float a320ApuBleedPressure;      // +106404 Pa, A320-family APU bleed
     std::uint8_t a320ApuBleedDemand; // +106408 A320-family APU bleed in use
     std::uint8_t reserved_106409[667];
     std::uint8_t a320HydraulicFlagsA[8]; // +107076 flags at the even bytes; no writer in this program
@@ -57,6 +61,9 @@ ZZ_RECORD_FIELD(SystemDisplayDataArea, electricalBusesA320, 104584);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorLoad, 105360);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedDemand, 106408);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Doors, 106200);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorVoltage, 105352);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorFrequency, 105376);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedPressure, 106404);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelQuantity, 105624);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelValid, 105668);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320FuelFault, 106038);

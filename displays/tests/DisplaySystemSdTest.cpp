@@ -38,8 +38,8 @@ protected:
         s.record->options.aircraftType = 10;
         displays->SetAircraftType(10);
         // Both IDGs on: the automatic ELEC page stays quiet.
-        s.record->a320Cockpit.a320ElecPanel.idgFlags[0] = 1;
-        s.record->a320Cockpit.a320ElecPanel.idgFlags[1] = 1;
+        s.record->a320Cockpit.a320Panel.idgFlags[0] = 1;
+        s.record->a320Cockpit.a320Panel.idgFlags[1] = 1;
     }
 
     void SetKey(std::int32_t key)
@@ -626,8 +626,8 @@ TEST_F(SdManager, a320_automatic_pages_forced_lamp_and_elec_event)
     Step();
     EXPECT_EQ(PageCode(), 25);
     // Both IDGs off: the ELEC page.
-    s.record->a320Cockpit.a320ElecPanel.idgFlags[0] = 0;
-    s.record->a320Cockpit.a320ElecPanel.idgFlags[1] = 0;
+    s.record->a320Cockpit.a320Panel.idgFlags[0] = 0;
+    s.record->a320Cockpit.a320Panel.idgFlags[1] = 0;
     Step();
     EXPECT_EQ(PageCode(), 21);
     // Forced: the A320 forced lamp.

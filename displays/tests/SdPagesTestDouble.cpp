@@ -1,4 +1,4 @@
-// Test double of the SD page logic: each page operation writes only its page code, so the page
+// Test double of the SD page logic not built yet: each page operation writes only its page code, so the page
 // management can be tested on its own.
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystem.h"
@@ -10,34 +10,6 @@ void WritePageCode(GenericSimSharedMemory* record, int code)
 }
 } // namespace
 
-void DisplaySystem::SdEnginePage()
-{
-    WritePageCode(record, 6);
-}
-void DisplaySystem::SdBleedPage()
-{
-    WritePageCode(record, 7);
-}
-void DisplaySystem::SdApuPage()
-{
-    WritePageCode(record, 13);
-}
-void DisplaySystem::SdElecAcPage()
-{
-    WritePageCode(record, 9);
-}
-void DisplaySystem::SdElecDcPage()
-{
-    WritePageCode(record, 10);
-}
-void DisplaySystem::SdHydPage()
-{
-    WritePageCode(record, 11);
-}
-void DisplaySystem::SdFuelPage()
-{
-    WritePageCode(record, 18);
-}
 void DisplaySystem::SdCabPressPage()
 {
     WritePageCode(record, a320 ? 31 : 8);
