@@ -87,8 +87,8 @@ void DisplaySystem::ResetSd()
         sdIgniterB[e] = 0;
         sdBleedHotTime[e] = 0.0;
     }
-    for (std::uint8_t& zero : sdGearStateZero) {
-        zero = 0;
+    for (int g = 0; g < 3; ++g) {
+        sdGearStateZero[g] = false;
     }
     sdLampPage = kCruiseRequest;
 }
