@@ -40,7 +40,10 @@ struct SystemDisplayDataArea
     std::uint8_t a320HydraulicAvailable2; // +106136
     std::uint8_t reserved_106137[23];
     std::uint8_t a320HydraulicAvailable3; // +106160
-    std::uint8_t reserved_106161[243];
+    std::uint8_t reserved_106161[39];
+    // +106200 A320-family door block: door i's open flag at 1 + 2 i, its second flag at 2 + 2 i.
+    std::uint8_t a320Doors[26];
+    std::uint8_t reserved_106226[178];
     float a320ApuBleedPressure;      // +106404 Pa, A320-family APU bleed
     std::uint8_t a320ApuBleedDemand; // +106408 A320-family APU bleed in use
     std::uint8_t reserved_106409[667];
@@ -57,6 +60,7 @@ ZZ_RECORD_AREA(SystemDisplayDataArea);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, electricalBusesA320, 104584);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorLoad, 105360);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedDemand, 106408);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Doors, 106200);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorVoltage, 105352);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorFrequency, 105376);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedPressure, 106404);
