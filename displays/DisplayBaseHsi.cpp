@@ -146,7 +146,7 @@ void DisplayBaseHsi::Update(GenericSimSharedMemory* record)
     const McduFmsExchangeArea& fmc = record->mcduFms;
 
     m_rawHeading = block.heading;
-    std::memcpy(&m_toWaypoint, &fmc.toWaypointId, sizeof m_toWaypoint);
+    m_toWaypoint = fmc.toWaypoint;
 
     if (fmc.routeChangeCounter != m_listVersion) {
         m_listVersion = fmc.routeChangeCounter;

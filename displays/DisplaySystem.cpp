@@ -73,6 +73,9 @@ void DisplaySystem::RegisterVersion()
     RegisterSdCbVersion();
     RegisterSdCruiseVersion();
     RegisterSdStatusVersion();
+    RegisterSdVersion();
+    RegisterSdAutoVersion();
+    RegisterStandbyVersion();
 }
 
 DisplaySystem::DisplaySystem() = default;
@@ -138,6 +141,7 @@ void DisplaySystem::Initialise()
     standbyPitch = -25.0;
     standbyRoll = 35.0;
     standbyAligned = false;
+    standbyTimer = -1.0;
     driftRate = 0.0;
     captainSwitching = &record->panels.captainDisplaySwitching;
     foSwitching = &record->panels.firstOfficerDisplaySwitching;

@@ -118,6 +118,9 @@ public:
     // ten spoilers; no page calls it.
     void SdSpoilersA320(bool wheelPage);
 
+    // SD page management: while set, the automatic page choice never overrides the request.
+    void SetSdManualLatch(bool flag) { sdManualLatch = flag; }
+
 private:
     void UpdateSelectedHeading();
     void UpdateSources();
@@ -174,7 +177,6 @@ private:
     float SdFuelUsedTotal();
     void SdFuelValves();
     void SdFuelWords();
-
     // CAB PRESS, COND, DOOR/OXY, WHEEL, F/CTL, C/B, CRUISE and STATUS pages.
     static void RegisterSdCabPressVersion();
     static void RegisterSdCondVersion();
@@ -217,6 +219,41 @@ private:
     void SdBleedExtraA320();
     void SdEngineOilA320(int engine, ::SdEngineOil& block);
     void SdEngineStarterA320(bool enginesOn, int engine);
+
+    // SD page management (A330 and A320 managers), automatic SD page choice, standby.
+    static void RegisterSdVersion();
+    static void RegisterSdAutoVersion();
+    static void RegisterStandbyVersion();
+    void ManageSdA330();
+    void ManageSdA320();
+    bool ReadSdRequest(int& request, int current);
+    bool ReadSdRequestA320(int& request, int current);
+    void EchoSdPanelKey();
+    void EchoSdPanelKeyA320();
+    int PhaseDefaultPage() const;
+    static int NextSdPage(int current);
+    int NextSdPageA320(int current) const;
+    void RunSdPage(int request);
+    void RunSdPageA320(int pageCode);
+    void WriteSdLamp(int request);
+    void WriteSdLampA320(int pageCode);
+    int SdCodeA320(int request) const;
+    static int A320IdToAuto(int id);
+    static int AutoIdToA320(int id);
+    void UpdatePermanentData();
+    void UpdateGrossWeightA320();
+    void UpdateUtc();
+    int SelectAutoPage(int current);
+    bool AutoDoorPage(int pageCode);
+    bool AutoApuPage();
+    bool AutoWheelPage();
+    bool AutoEnginePage();
+    bool AutoFltCtlPage();
+    bool AutoCruisePage();
+    bool AutoStatusPage();
+    bool AutoA320ElecPage();
+    bool DoorsOpenedA330();
+    bool DoorsOpenedA320();
 
     GenericSimSharedMemory* record = nullptr;
     bool onGround = false;
@@ -263,11 +300,26 @@ private:
     std::uint8_t sdIgniterB[2] = {0, 0};
     double sdEngineN2[2] = {0.0, 0.0};
     double sdFuelUsed[2] = {0.0, 0.0};
-
     // CAB PRESS, COND, DOOR/OXY, WHEEL, F/CTL, C/B, CRUISE and STATUS pages.
     bool sdPressLatch[3] = {false, false, false}; // altitude, differential pressure, vertical speed
     bool sdGearStateZero[3] = {false, false, false};
-    // State of the A320 pages (BLEED, ENGINE).
+
+    // SD page management and automatic SD page choice.
+    bool sdPowered = false;
+    double sdApuRunTime = 0.0;
+    int sdAutoPageIds[8] = {11, 9, 12, 2, 13, 128, 17, 17};
+    bool sdAutoA320 = false;
+    const std::uint8_t* sdApuStartFlag = nullptr;
+    const std::uint8_t* sdEnginesOnFlag = nullptr;
+    bool sdA320Panels = false;
+    double sdFltCtlTimer = 0.0;
+    bool sdForcedPage = false;
+    int sdLampPage = 128;
+    bool sdStatusArmed = false;
+    double sdEngPageTime = 0.0;
+    bool sdManualLatch = false;
+    // Page state that ResetSd clears (A320 BLEED page).
     double sdBleedHotTime[2] = {0.0, 0.0};
+    // A320 ENGINE page: seconds each engine's oil has been above 155 degrees.
     double sdOilHotTime[2] = {0.0, 0.0};
 };

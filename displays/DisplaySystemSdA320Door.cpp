@@ -27,11 +27,11 @@ void DisplaySystem::SdDoorPageA320()
     page.aircraftType = record->options.aircraftType;
     const std::uint8_t* doors = record->systemDisplay.a320Doors;
     for (int i = 0; i < SdA320DoorPageData::kDoorCount; ++i) {
-        page.doorOpen[i] = doors[2 * i];
-        page.doorSlide[i] = doors[2 * i + 1];
+        page.doorOpen[i] = doors[1 + 2 * i];
+        page.doorSlide[i] = doors[2 + 2 * i];
     }
     page.onGround = onGround;
-    page.forwardSymbol = record->systemDisplay.a320DoorForwardSymbol;
+    page.forwardSymbol = doors[0];
     SdPressValues press{};
     SdPressStatus(press);
     page.cabinVs = press.cabinVs.value;

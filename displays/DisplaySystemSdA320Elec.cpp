@@ -79,7 +79,7 @@ void DisplaySystem::SdElecPageA320()
     for (int b = 0; b < 2; ++b) {
         const double volts = elec.a320Batteries[b].volts;
         const double amps = elec.a320Batteries[b].amps;
-        const bool switchedOn = record->a320Cockpit.fcuLamps.batterySwitches[b] != 0;
+        const bool switchedOn = record->a320Cockpit.a320Panel.idgFlags[b] != 0;
         page.batteries[b].volts = {switchedOn ? static_cast<float>(volts) : -1.0f,
                                    volts > kBatteryVoltsLow && volts < kBatteryVoltsHigh ? 0 : 2};
         page.batteries[b].amps = {static_cast<float>(amps), amps >= kBatteryAmpsHigh ? 2 : 0};
@@ -106,7 +106,7 @@ void DisplaySystem::SdElecGeneratorA320(int generator)
         out.load = static_cast<float>(gen.load);
         out.frequency = static_cast<float>(gen.frequency);
         out.fourth = static_cast<float>(gen.fourth);
-        out.normal = gen.online != 0 && record->a320Cockpit.fcuLamps.generatorContactors[generator] != 0;
+        out.normal = gen.online != 0 && record->a320Cockpit.a320Panel.generatorContactors[generator] != 0;
         return;
     }
     // The APU generator's on-line byte is written by the page.

@@ -469,8 +469,8 @@ void CDualFmc::UpdateSecondaryActivation()
     bool allowed = true;
     if (m_record->autoflight.activeRollMode == kNavRollMode) {
         waypoint next{};
-        char toIdent[sizeof m_record->mcduFms.toWaypointIdent + 1];
-        BoundedCopy(toIdent, m_record->mcduFms.toWaypointIdent, static_cast<int>(sizeof toIdent));
+        char toIdent[sizeof m_record->mcduFms.toWaypoint.ident + 1];
+        BoundedCopy(toIdent, m_record->mcduFms.toWaypoint.ident, static_cast<int>(sizeof toIdent));
         allowed = m_secondaryRoute.GetWayPointData(1, &next) && MatchIgnoringSpaces(next.ident, toIdent);
     }
     m_secondaryData.SecActivationAllowed = allowed;

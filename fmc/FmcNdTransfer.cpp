@@ -188,17 +188,17 @@ void CDualFmc::SendToBox()
     const double magVar = fromObject != nullptr ? fromObject->GetMagVar() : 0.0;
     const bool trueReference = m_activeData.FmsInputs.trueReference != 0;
 
-    CopyText(out.toWaypointIdent, to.ident);
+    CopyText(out.toWaypoint.ident, to.ident);
     char time[sizeof to.predictedTimeText + 1];
     BoundedCopy(time, to.predictedTimeText, sizeof time);
-    CopyText(out.toTimeText, time);
-    out.toTrueReference = m_activeData.FmsInputs.trueReference;
+    CopyText(out.toWaypoint.timeText, time);
+    out.toWaypoint.trueReference = m_activeData.FmsInputs.trueReference;
     const double course = trueReference ? from.courseToNext : Wrap360(from.courseToNext - magVar);
-    out.fromLegCourse = Whole16(course);
-    out.toWaypointId = to.uniqueId;
-    out.toWaypointDistance = Whole16(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * kNmPerMetre);
-    FormatAltitudeText(out.toAltitudeText, sizeof out.toAltitudeText, ' ', to.targetAltitude);
-    FormatSpeedText(out.toSpeedText, sizeof out.toSpeedText, to.targetSpeed);
+    out.toWaypoint.fromLegCourse = Whole16(course);
+    out.toWaypoint.uniqueId = to.uniqueId;
+    out.toWaypoint.distance = Whole16(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * kNmPerMetre);
+    FormatAltitudeText(out.toWaypoint.altitudeText, sizeof out.toWaypoint.altitudeText, ' ', to.targetAltitude);
+    FormatSpeedText(out.toWaypoint.speedText, sizeof out.toWaypoint.speedText, to.targetSpeed);
 }
 
 void CDualFmc::SendNdWaypointRecord(int index, int activeCount, int secondaryCount)

@@ -120,8 +120,8 @@ void CDualFmc::UpdateSpeedMessages()
         flags[0] = true;
         out.speedMessageCode = 8;
     }
-    char toIdent[sizeof out.toWaypointIdent + 1];
-    BoundedCopy(toIdent, out.toWaypointIdent, sizeof toIdent);
+    char toIdent[sizeof out.toWaypoint.ident + 1];
+    BoundedCopy(toIdent, out.toWaypoint.ident, sizeof toIdent);
     waypoint last{};
     const bool hasLast = CRouteManager::GetLastSequencedRecord(m_activeData, &last);
     if (hasLast && last.type == DECCEL_WAYPOINT && !m_activeData.NextIsDiscontinuity &&

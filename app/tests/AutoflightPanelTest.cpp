@@ -209,8 +209,8 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     double course = 0.0, deviation = 0.0;
     ASSERT_TRUE(ReadSignal(2, 80, course) && ReadSignal(2, 81, deviation));
     std::printf("[ fcu panel ] TO %.5s, course %.1f, deviation %.2f, cross-track %.0f m\n",
-                fms.toWaypointIdent, course, deviation, crossTrack());
-    const std::string to(fms.toWaypointIdent, strnlen(fms.toWaypointIdent, sizeof fms.toWaypointIdent));
+                fms.toWaypoint.ident, course, deviation, crossTrack());
+    const std::string to(fms.toWaypoint.ident, strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident));
     ASSERT_FALSE(to.empty());
 
     // ---- HDG 300 pulled, then the HDG knob pushed: NAV armed, HDG flown -------------------------
@@ -268,7 +268,7 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     // The cross-track term is off until the course error is under 45 degrees: from an intercept
     // of 80 degrees the aircraft crosses the leg and comes back onto it from the other side.
     auto toNow = [&] {
-        return std::string(fms.toWaypointIdent, strnlen(fms.toWaypointIdent, sizeof fms.toWaypointIdent));
+        return std::string(fms.toWaypoint.ident, strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident));
     };
     const std::uint32_t engaged = Step();
     ASSERT_GT(crossTrack(), 500.0);

@@ -1304,7 +1304,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     for (; frames < 600 * 30 && (sequence.empty() || sequence.back() != "DIKAS"); ++frames) {
         fly();
         RunToStep(Step() + kStepsPerFrame);
-        const std::string to(fms.toWaypointIdent, strnlen(fms.toWaypointIdent, sizeof fms.toWaypointIdent));
+        const std::string to(fms.toWaypoint.ident, strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident));
         if (!to.empty() && (sequence.empty() || sequence.back() != to)) {
             sequence.push_back(to);
             std::printf("[ fmc ] TO %s at %.0f s: course %.1f, track %.1f, %.0f m, %.1f kt\n", to.c_str(),
@@ -1316,7 +1316,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         double busCourse = 0.0, busDeviation = 0.0;
         const bool onBus = ReadSignal(2, 80, busCourse) && ReadSignal(2, 81, busDeviation);
         if (toPoint == nullptr || fms.fmsCourseValid != 1 || !onBus ||
-            fms.toWaypointId != static_cast<std::uint16_t>(toPoint->GetUniqueId()) ||
+            fms.toWaypoint.uniqueId != static_cast<std::uint16_t>(toPoint->GetUniqueId()) ||
             std::fabs(fms.courseReferenceLatitude - const_cast<CWayPoint*>(toPoint)->GetLatitude()) > 1e-9 ||
             std::fabs(fms.courseReferenceLongitude - const_cast<CWayPoint*>(toPoint)->GetLongitude()) >
                 1e-9 ||
@@ -1350,7 +1350,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "5220N");
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "5130N");
     RunToStep(Step() + kStepsPerFrame);
-    EXPECT_STREQ(fms.toWaypointIdent, "5130N");
+    EXPECT_STREQ(fms.toWaypoint.ident, "5130N");
     // The jump to the T/D: the waypoint before the (T/D) becomes the FROM.
     ASSERT_TRUE(fmc.JumpToTod());
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");

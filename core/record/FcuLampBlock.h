@@ -49,12 +49,9 @@ struct FcuLampBlock
     std::uint8_t athrLamp;           // +70
     std::uint8_t selectSpeedRequest; // +71 leave Mach
     std::uint8_t selectMachRequest;  // +72
-    std::uint8_t reserved_73[23];
-    std::uint8_t batterySwitches[2]; // +96 A320 block: BAT 1, BAT 2 on (read by the SD ELEC page)
-    std::uint8_t reserved_98[2];
+    std::uint8_t reserved_73[27];
     std::uint8_t presetSwitchesA[3]; // +100 set to 1 by a panel preset of the run-state manager
-    std::uint8_t generatorContactors[2]; // +103 A320 block: GEN 1, GEN 2 line contactors closed
-    std::uint8_t reserved_105[2];
+    std::uint8_t reserved_103[4];
     std::uint8_t presetSwitchesB[4]; // +107 set to 1 by the same preset
     std::uint8_t reserved_111[41];
 };
@@ -91,7 +88,5 @@ ZZ_BLOCK_FIELD(FcuLampBlock, ap2Lamp, 69);
 ZZ_BLOCK_FIELD(FcuLampBlock, athrLamp, 70);
 ZZ_BLOCK_FIELD(FcuLampBlock, selectSpeedRequest, 71);
 ZZ_BLOCK_FIELD(FcuLampBlock, selectMachRequest, 72);
-ZZ_BLOCK_FIELD(FcuLampBlock, batterySwitches, 96);
 ZZ_BLOCK_FIELD(FcuLampBlock, presetSwitchesA, 100);
-ZZ_BLOCK_FIELD(FcuLampBlock, generatorContactors, 103);
 ZZ_BLOCK_FIELD(FcuLampBlock, presetSwitchesB, 107);

@@ -5,6 +5,7 @@
 #include "core/record/FmsOutputArea.h"
 #include "core/record/McduScreenBlock.h"
 #include "core/record/RecordLayout.h"
+#include "core/record/SdKeyLampBlock.h"
 #include "core/record/StandbyOutputBlock.h"
 
 #pragma pack(push, 1)
@@ -200,17 +201,7 @@ struct McduFmsExchangeArea
     // Navigation-display transfer (+66256 .. +66767, copied whole by the ND): the TO box ...
     static constexpr std::size_t kNdAreaStart = 66256;
     static constexpr std::size_t kNdAreaSize = 512;
-    std::uint16_t toWaypointId; // +66264 unique id
-    std::uint8_t reserved_66266[2];
-    char toWaypointIdent[10]; // +66268
-    std::uint8_t reserved_66278[22];
-    std::uint16_t fromLegCourse;      // +66300 whole degrees, true or magnetic
-    std::uint16_t toWaypointDistance; // +66302 tenths of NM
-    std::uint8_t toTrueReference;     // +66304
-    char toTimeText[7];               // +66305
-    char toAltitudeText[7];           // +66312
-    char toSpeedText[5];              // +66319
-    std::uint8_t reserved_66324[100];
+    ToWaypointRecord toWaypoint; // +66264 the TO box
     // ... and one waypoint record of the active or the secondary plan.
     std::int32_t ndRecordRouteVersion; // +66424 the route change counter of this record
     std::uint8_t reserved_66428[4];
@@ -325,7 +316,9 @@ struct McduFmsExchangeArea
     std::uint8_t engineFaultLamps[2];     // +67182 engine-panel FAULT lamps
     std::uint8_t reserved_67184[1];
     std::uint8_t startRequestLamps[2]; // +67185 start-request lamps; only the second is ever lit
-    std::uint8_t reserved_67187[9];
+    std::uint8_t reserved_67187[1];
+    SdKeyLampBlock sdKeyLamps; // +67188 SD key echo, lamp and lamp-test words
+    std::uint8_t reserved_67194[2];
     float stabiliserPositionCopy; // +67196 degrees; no reader in this program
     std::uint8_t reserved_67200[4];
     char rudderTrimText[6];          // +67204 rudder trim indication, e.g. "L2.5"
@@ -499,29 +492,12 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, takeOffFlaps, 66196);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, speedMessageCode, 66200);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsFrequency, 66208);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ilsTunedByFrequency, 66216);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypointId, 66264);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypointIdent, 66268);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, fromLegCourse, 66300);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypointDistance, 66302);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, toTrueReference, 66304);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, toTimeText, 66305);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, toAltitudeText, 66312);
-ZZ_RECORD_FIELD(McduFmsExchangeArea, toSpeedText, 66319);
-// The TO box read as one ToWaypointRecord: every field where the record has it.
-#define ZZ_TO_BOX_FIELD(field, recordField)                                                                  \
-    static_assert(offsetof(McduFmsExchangeArea, field) - offsetof(McduFmsExchangeArea, toWaypointId) ==      \
-                  offsetof(ToWaypointRecord, recordField))
-ZZ_TO_BOX_FIELD(toWaypointIdent, ident);
-ZZ_TO_BOX_FIELD(fromLegCourse, fromLegCourse);
-ZZ_TO_BOX_FIELD(toWaypointDistance, distance);
-ZZ_TO_BOX_FIELD(toTrueReference, trueReference);
-ZZ_TO_BOX_FIELD(toTimeText, timeText);
-ZZ_TO_BOX_FIELD(toAltitudeText, altitudeText);
-ZZ_TO_BOX_FIELD(toSpeedText, speedText);
-#undef ZZ_TO_BOX_FIELD
-static_assert(offsetof(McduFmsExchangeArea, ndRecordRouteVersion) -
-                  offsetof(McduFmsExchangeArea, toWaypointId) ==
-              ToWaypointRecord::kSize);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypoint, 66264);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypoint.ident, 66268);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypoint.fromLegCourse, 66300);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypoint.distance, 66302);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypoint.timeText, 66305);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, toWaypoint.speedText, 66319);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndRecordRouteVersion, 66424);
 static_assert(McduFmsExchangeArea::kStart + offsetof(McduFmsExchangeArea, standbyOutputs) ==
               McduFmsExchangeArea::kNdAreaStart + McduFmsExchangeArea::kNdAreaSize);
@@ -545,3 +521,4 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, routeChangeCounter, 66720);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, secPageShown, 66726);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, holdState, 66728);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, holdEntryPoints, 66732);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, sdKeyLamps, 67188);

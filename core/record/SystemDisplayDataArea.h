@@ -89,9 +89,9 @@ struct SystemDisplayDataArea
     // +106184 pump bytes (two per system), PTU flags +106190 to +106192, RAT flags +106193 to +106195.
     std::uint8_t a320HydraulicPanel[12];
     std::uint8_t reserved_106196[4];
-    std::uint8_t a320DoorForwardSymbol; // +106200
-    std::uint8_t a320Doors[24];         // +106201 + 2 i door i open, +106202 + 2 i its slide
-    std::uint8_t reserved_106225[179];
+    // +106200 A320-family door block: door i's open flag at 1 + 2 i, its second flag at 2 + 2 i.
+    std::uint8_t a320Doors[26];
+    std::uint8_t reserved_106226[178];
     float a320ApuBleedPressure;      // +106404 Pa, A320-family APU bleed
     std::uint8_t a320ApuBleedDemand; // +106408 A320-family APU bleed in use
     std::uint8_t reserved_106409[187];
@@ -143,6 +143,7 @@ ZZ_RECORD_AREA(SystemDisplayDataArea);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, electricalBusesA320, 104584);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorLoad, 105360);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedDemand, 106408);
+ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Doors, 106200);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorVoltage, 105352);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuGeneratorFrequency, 105376);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320ApuBleedPressure, 106404);
@@ -199,8 +200,6 @@ ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Hydraulic2Pressure, 106152);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Hydraulic3Flags, 106161);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Hydraulic3Pressure, 106176);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320HydraulicPanel, 106184);
-ZZ_RECORD_FIELD(SystemDisplayDataArea, a320DoorForwardSymbol, 106200);
-ZZ_RECORD_FIELD(SystemDisplayDataArea, a320Doors, 106201);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320AntiIce, 106596);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320WheelDataA, 106600);
 ZZ_RECORD_FIELD(SystemDisplayDataArea, a320GearControlFault, 106602);

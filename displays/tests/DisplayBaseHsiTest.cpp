@@ -291,11 +291,11 @@ TEST_F(BaseHsiTest, fix_info_references_by_sub_page)
 
 TEST_F(BaseHsiTest, to_box_while_the_list_holds_objects_with_its_texts_bounded)
 {
-    std::memcpy(fmc().toWaypointIdent, "ABCDEFGHIJ", sizeof fmc().toWaypointIdent);
-    std::memcpy(fmc().toTimeText, "1234567", sizeof fmc().toTimeText);
-    fmc().fromLegCourse = 275;
-    fmc().toWaypointDistance = 95;
-    fmc().toTrueReference = 1;
+    std::memcpy(fmc().toWaypoint.ident, "ABCDEFGHIJ", sizeof fmc().toWaypoint.ident);
+    std::memcpy(fmc().toWaypoint.timeText, "1234567", sizeof fmc().toWaypoint.timeText);
+    fmc().toWaypoint.fromLegCourse = 275;
+    fmc().toWaypoint.distance = 95;
+    fmc().toWaypoint.trueReference = 1;
     hsi.Update(record.get());
     ToWaypointRecord to{};
     to.fromLegCourse = 1;
@@ -492,7 +492,7 @@ TEST_F(BaseHsiDrawTest, to_distance_with_tenths_below_ten_miles)
     } const cases[] = {{95, "9", ".5"}, {100, "10", nullptr}, {0, "0", ".0"}, {12345, "1234", nullptr}};
     for (const Case& c : cases) {
         Clear();
-        record->mcduFms.toWaypointDistance = c.raw;
+        record->mcduFms.toWaypoint.distance = c.raw;
         hsi.Update(record.get());
         hsi.DrawToDistance(&surface);
         expectedSurface.DrawTextAt(303, 16, c.whole, colour::Black, colour::Green, 213);

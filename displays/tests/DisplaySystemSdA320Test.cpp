@@ -60,7 +60,7 @@ TEST_F(SdA320Pages, elec_battery_and_tr_statuses)
     };
     // The voltage band is open at both ends.
     const Case cases[] = {{25.0, 4.99, 2, 0}, {25.01, 5.0, 0, 2}, {30.9, 0.0, 0, 0}, {31.0, -3.0, 2, 0}};
-    rec().a320Cockpit.fcuLamps.batterySwitches[0] = 1;
+    rec().a320Cockpit.a320Panel.idgFlags[0] = 1;
     for (const Case& c : cases) {
         area().a320Batteries[0].volts = c.volts;
         area().a320Batteries[0].amps = c.amps;
@@ -103,7 +103,7 @@ TEST_F(SdA320Pages, elec_generators_external_power_and_buses)
     gen.online = 1;
     area().a320Generators[0] = gen;
     area().a320Generators[1] = gen;
-    rec().a320Cockpit.fcuLamps.generatorContactors[0] = 1; // GEN 2's contactor stays open
+    rec().a320Cockpit.a320Panel.generatorContactors[0] = 1; // GEN 2's contactor stays open
     area().a320ApuGeneratorVoltage = 115.0;
     area().a320ApuGeneratorLoad = 10.0;
     area().a320ApuGeneratorFrequency = 100.0; // not above 100: not on line
@@ -344,10 +344,11 @@ TEST_F(SdA320Pages, cond_and_fctl_copy_their_blocks)
 
 TEST_F(SdA320Pages, door_page_copies_the_doors_and_the_a320_vertical_speed_status)
 {
+    // Byte 0 the forward symbol, then door i's open flag and slide.
     for (int i = 0; i < 24; ++i) {
-        area().a320Doors[i] = static_cast<std::uint8_t>(i % 3 == 0);
+        area().a320Doors[1 + i] = static_cast<std::uint8_t>(i % 3 == 0);
     }
-    area().a320DoorForwardSymbol = 1;
+    area().a320Doors[0] = 1;
     rec().options.aircraftType = 13;
     rec().options.cockpitOxygen[1] = 1850;
     SetOnGround(true);

@@ -164,8 +164,8 @@ TEST_P(DualFmcSecActivation, follows_nav_and_the_secondary_plans_next_waypoint)
     PlaceRecord(secondary, 0, Point("EGLL", FIRST_WAYPOINT, 51.47, -0.46));
     PlaceRecord(secondary, 1, Point("BIG", STANDARD_WAYPOINT, 51.33, 0.03));
     record->autoflight.activeRollMode = c.rollMode;
-    std::memset(record->mcduFms.toWaypointIdent, 0, sizeof record->mcduFms.toWaypointIdent);
-    std::memcpy(record->mcduFms.toWaypointIdent, c.ndToIdent, std::strlen(c.ndToIdent));
+    std::memset(record->mcduFms.toWaypoint.ident, 0, sizeof record->mcduFms.toWaypoint.ident);
+    std::memcpy(record->mcduFms.toWaypoint.ident, c.ndToIdent, std::strlen(c.ndToIdent));
     fmc->GetSecondaryData().SecActivationAllowed = !c.allowed;
     Step(1);
     EXPECT_EQ(fmc->GetSecondaryData().SecActivationAllowed, c.allowed);

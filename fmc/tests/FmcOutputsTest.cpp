@@ -303,7 +303,7 @@ TEST_F(FmcOutputsTest, nd_record_of_a_constraint_that_cannot_be_met_shows_its_ki
         fmc->FmsToHsi(5);
     ASSERT_EQ(Out().ndWaypoint.transferIndex, 2);
     EXPECT_EQ(Text(Out().ndWaypoint.altitudeText, sizeof Out().ndWaypoint.altitudeText), ";FL164");
-    EXPECT_EQ(Text(Out().toWaypointIdent, sizeof Out().toWaypointIdent), "TOWPT");
+    EXPECT_EQ(Text(Out().toWaypoint.ident, sizeof Out().toWaypoint.ident), "TOWPT");
 }
 
 TEST_F(FmcOutputsTest, nd_records_run_through_both_plans_two_calls_each)
