@@ -724,3 +724,27 @@ TEST_F(SdA320Pages, engine_oil_hot_for_900_s_stays_amber)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SdA320Pages, the_a320_manager_runs_a_keyed_page_and_the_cruise_page_with_their_data)
+{
+    rec().options.aircraftType = 10;
+    area().a320Conditioning.airframeValues[2] = 24.5f;
+    area().a320WheelDataA = 1;
+    rec().aircraftState.wheelOutputs[5].brakeTemperature = 180.0;
+    Step();
+    auto press = [this](std::int32_t key) {
+        std::memcpy(rec().a320Cockpit.ecamControl, &key, sizeof key);
+        Step();
+    };
+    press(11); // WHEEL
+    EXPECT_EQ(sd().pageCode, 26);
+    EXPECT_EQ(sd().a320WheelPage.wheels[5].hottest, 1);
+    EXPECT_FLOAT_EQ(sd().a320WheelPage.wheels[5].brakeTemperature.value, 180.0f);
+    press(20); // any other key: CRUISE
+    EXPECT_EQ(sd().pageCode, 28);
+    EXPECT_FLOAT_EQ(sd().a320CruisePage.zoneTemperature[3], 24.5f);
+}
+
+} // namespace
