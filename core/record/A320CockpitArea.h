@@ -44,7 +44,7 @@ struct A320CockpitArea
             std::uint8_t idgFlags[2]; // +113960 IDG 1, 2 flags; no writer in this program
             std::uint8_t reserved_113962[5];
             std::uint8_t generatorContactors[2]; // +113967 GEN 1, GEN 2 line contactors closed
-            std::uint8_t apuBleedAvailable; // +113969 A320-family APU bleed available
+            std::uint8_t apuBleedAvailable;      // +113969 A320-family APU bleed available
             std::uint8_t reserved_113970[3];
             std::uint8_t apuBleedPressureValid; // +113973 A320-family APU bleed pressure valid
             std::uint8_t reserved_113974[42];

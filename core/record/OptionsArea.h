@@ -244,8 +244,6 @@ ZZ_RECORD_FIELD(OptionsArea, athrLeverMax, 68464);
 ZZ_RECORD_FIELD(OptionsArea, athrLeverMax[1], 68472);
 ZZ_RECORD_FIELD(OptionsArea, a320GreenDotSpeed, 68480);
 ZZ_RECORD_FIELD(OptionsArea, radioAltitude, 68440);
-ZZ_RECORD_FIELD(OptionsArea, cockpitOxygen, 68448);
-ZZ_RECORD_FIELD(OptionsArea, cockpitOxygenNormal, 68560);
 ZZ_RECORD_FIELD(OptionsArea, adc1SpeedAbove100Kt, 68562);
 ZZ_RECORD_FIELD(OptionsArea, irsUnitPowered, 68563);
 ZZ_RECORD_FIELD(OptionsArea, irsAltSupplyPowered, 68566);
