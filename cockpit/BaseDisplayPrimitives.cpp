@@ -219,6 +219,8 @@ void BaseDisplay::DrawDashedArc(const gdi::Rect& rect, gdi::Point start, gdi::Po
     if (!m_dc) {
         return;
     }
+    // The gaps between the dashes are black, as on a dashed line.
+    m_dc->SetBkColor(DisplayColour::Black);
     switch (colour) {
     case DisplayColour::Red:
         m_dc->SelectObject(&m_dashedPens[DashedRed]);

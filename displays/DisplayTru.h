@@ -1,11 +1,20 @@
 #pragma once
-// Stand-in for the TRU annunciation item of the display management, not built
-// yet: placed by the PFD; its draw slot is the item base's.
+// The boxed cyan "TRU" legend shown while the true reference is selected,
+// drawn at the top-left corner of its rectangle; on the compass rose and on
+// the PFD.
 #include "cockpit/BaseDisplayItem.h"
 
 class DisplayTru : public BaseDisplayItem
 {
 public:
-    DisplayTru() : BaseDisplayItem("--", "--") {}
-    void Draw() override {}
+    DisplayTru();
+    ~DisplayTru() override;
+
+    void Draw() override;
+    void OnPlaced() override;
+
+    gdi::Point GetAnchor() const { return m_anchor; }
+
+private:
+    gdi::Point m_anchor; // top centre; not used for drawing
 };

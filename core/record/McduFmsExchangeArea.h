@@ -40,6 +40,29 @@ struct NdWaypointTransfer
 // The map's name for one flight-plan object of the ND transfer.
 using MapObjectRecord = NdWaypointTransfer;
 
+// The TO-waypoint box of the ND transfer as one record: the layout of +66264 .. +66423, which
+// the ND copies whole.
+struct ToWaypointRecord
+{
+    static constexpr std::size_t kSize = 160;
+    static constexpr std::size_t kIdentSize = 10;
+    static constexpr std::size_t kTimeTextSize = 7;
+    static constexpr std::size_t kAltitudeTextSize = 7;
+    static constexpr std::size_t kSpeedTextSize = 5;
+
+    std::uint16_t uniqueId; // +0
+    std::uint8_t reserved_2[2];
+    char ident[kIdentSize]; // +4
+    std::uint8_t reserved_14[22];
+    std::uint16_t fromLegCourse;          // +36 whole degrees, true or magnetic
+    std::uint16_t distance;               // +38 tenths of NM
+    std::uint8_t trueReference;           // +40
+    char timeText[kTimeTextSize];         // +41
+    char altitudeText[kAltitudeTextSize]; // +48
+    char speedText[kSpeedTextSize];       // +55
+    std::uint8_t reserved_60[100];
+};
+
 // FIX INFO for the navigation display: the reference fix of one sub-page and the
 // ids of the points inserted from it.
 struct FixInfoNdArea
@@ -71,6 +94,14 @@ ZZ_BLOCK_FIELD(NdWaypointTransfer, turnPoints, 64);
 ZZ_BLOCK_FIELD(NdWaypointTransfer, turnSide, 88);
 ZZ_BLOCK_FIELD(NdWaypointTransfer, typeCode, 92);
 ZZ_BLOCK_FIELD(NdWaypointTransfer, displayBlock, 96);
+ZZ_RECORD_BLOCK(ToWaypointRecord);
+ZZ_BLOCK_FIELD(ToWaypointRecord, ident, 4);
+ZZ_BLOCK_FIELD(ToWaypointRecord, fromLegCourse, 36);
+ZZ_BLOCK_FIELD(ToWaypointRecord, distance, 38);
+ZZ_BLOCK_FIELD(ToWaypointRecord, trueReference, 40);
+ZZ_BLOCK_FIELD(ToWaypointRecord, timeText, 41);
+ZZ_BLOCK_FIELD(ToWaypointRecord, altitudeText, 48);
+ZZ_BLOCK_FIELD(ToWaypointRecord, speedText, 55);
 
 #pragma pack(push, 1)
 // MCDU screen blocks, FMS outputs, targets and phase flags, PLAN reference values and EFIS lamp blocks.
@@ -166,7 +197,9 @@ struct McduFmsExchangeArea
     double ilsFrequency;               // +66208 MHz
     std::uint8_t ilsTunedByFrequency;  // +66216
     std::uint8_t reserved_66217[47];
-    // Navigation-display transfer: the TO box ...
+    // Navigation-display transfer (+66256 .. +66767, copied whole by the ND): the TO box ...
+    static constexpr std::size_t kNdAreaStart = 66256;
+    static constexpr std::size_t kNdAreaSize = 512;
     std::uint16_t toWaypointId; // +66264 unique id
     std::uint8_t reserved_66266[2];
     char toWaypointIdent[10]; // +66268
@@ -474,7 +507,24 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, toTrueReference, 66304);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, toTimeText, 66305);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, toAltitudeText, 66312);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, toSpeedText, 66319);
+// The TO box read as one ToWaypointRecord: every field where the record has it.
+#define ZZ_TO_BOX_FIELD(field, recordField)                                                                  \
+    static_assert(offsetof(McduFmsExchangeArea, field) - offsetof(McduFmsExchangeArea, toWaypointId) ==      \
+                  offsetof(ToWaypointRecord, recordField))
+ZZ_TO_BOX_FIELD(toWaypointIdent, ident);
+ZZ_TO_BOX_FIELD(fromLegCourse, fromLegCourse);
+ZZ_TO_BOX_FIELD(toWaypointDistance, distance);
+ZZ_TO_BOX_FIELD(toTrueReference, trueReference);
+ZZ_TO_BOX_FIELD(toTimeText, timeText);
+ZZ_TO_BOX_FIELD(toAltitudeText, altitudeText);
+ZZ_TO_BOX_FIELD(toSpeedText, speedText);
+#undef ZZ_TO_BOX_FIELD
+static_assert(offsetof(McduFmsExchangeArea, ndRecordRouteVersion) -
+                  offsetof(McduFmsExchangeArea, toWaypointId) ==
+              ToWaypointRecord::kSize);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndRecordRouteVersion, 66424);
+static_assert(McduFmsExchangeArea::kStart + offsetof(McduFmsExchangeArea, standbyOutputs) ==
+              McduFmsExchangeArea::kNdAreaStart + McduFmsExchangeArea::kNdAreaSize);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint, 66432);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint.typeCode, 66524);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, ndWaypoint.displayBlock, 66528);

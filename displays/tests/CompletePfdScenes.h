@@ -73,13 +73,18 @@ inline Scene ClimbingTurn()
     return s;
 }
 
-// Final approach on the ILS of course 270, heading 268: SPEED | G/S | LOC,
-// CAT 3 DUAL, both autopilots.
+// Final approach on the ILS of course 270 (ILL, 109.50 MHz, 4.1 NM), heading
+// 268: SPEED | G/S | LOC, CAT 3 DUAL, both autopilots.
 inline Scene IlsApproach()
 {
     Scene s{pfdscene::IlsApproach(), EmptyFma()};
     s.pfd.showSelectedHeading = 1;
     s.pfd.ils.course = 270;
+    s.pfd.ils.ident[0] = 'I';
+    s.pfd.ils.ident[1] = 'L';
+    s.pfd.ils.ident[2] = 'L';
+    s.pfd.ils.frequency = 109.50f;
+    s.pfd.ils.distance = 410;
     SetCell(s.fma, 0, 0, "SPEED", kGreenMode);
     SetCell(s.fma, 1, 0, "G/S", kGreenMode);
     SetCell(s.fma, 2, 0, "LOC", kGreenMode);

@@ -1,0 +1,74 @@
+#pragma once
+// The moving map of the navigation display. Each ND page holds one: the ARC,
+// ROSE NAV and PLAN pages draw it every frame, the ROSE VOR and ROSE ILS pages
+// use its base for their bearing-source items. Its base copies the FMC's ND
+// area out of the shared record each frame and keeps the map-object list; its
+// drawing layer projects and draws the rings, layers and objects.
+//
+// Construction, set-up and the frame in MapDisplay.cpp, the objects of the
+// FMC's ND area in DrawExtras.cpp, the flight plan in Route.cpp.
+#include "displays/DisplayBaseHsi.h"
+#include "displays/DisplayToWaypoint.h"
+#include "displays/MapCanvas.h"
+
+#include <cstdint>
+
+class BaseDisplay;
+struct DisplayHeadInit;
+
+// What a page hands the map each frame.
+struct MapInput
+{
+    std::uint8_t showAirports = 0;
+    std::uint8_t showWaypoints = 0;
+    std::uint8_t showVorDme = 0;
+    std::uint8_t showNdb = 0;
+    std::uint8_t showConstraints = 0;
+    int centreX = 0; // pixels
+    int centreY = 0;
+    int radius = 0;
+    double latitude = 0.0; // degrees: the aircraft, or the PLAN page's centre
+    double longitude = 0.0;
+    double heading = 0.0; // degrees; -401 invalid, 0 on PLAN
+    std::uint8_t mapAvailable = 0;
+    std::uint16_t range = 0; // NM
+    BaseDisplay* surface = nullptr;
+};
+
+class DisplayMap : public DisplayBaseHsi, public MapCanvas
+{
+public:
+    static constexpr int kLegLimit = 1000;
+
+    DisplayMap();
+    ~DisplayMap() override;
+
+    void RegisterRevisions() override;
+    void Initialise(const DisplayHeadInit& init);
+    void Draw(const MapInput& input);
+    void DrawCrossTrack();
+
+    // The hold with the hold-entry state and geometry of the FMC's ND area.
+    using MapCanvas::DrawHold;
+    void DrawHold(const MapObjectRecord& hold);
+
+    bool GetShowSecondary() const { return m_showSecondary; }
+    int GetLegLimit() const { return m_legLimit; }
+
+protected:
+    bool NoteLayerCount(int count) override;
+
+private:
+    using DisplayBaseHsi::Draw;
+
+    void DrawConstraintsLayer();
+    void DrawFixInfo();
+    void DrawToWaypoint();
+    int GetApproachType() const;
+    // The flight plan: legs, turns, symbols and holds of the map-object list.
+    void DrawRoute();
+
+    DisplayToWaypoint m_toWaypoint;
+    bool m_showSecondary = false;
+    int m_legLimit = kLegLimit;
+};

@@ -1,0 +1,38 @@
+#include "displays/DisplayTru.h"
+
+#include "cockpit/BaseDisplay.h"
+#include "cockpit/DisplayColours.h"
+#include "cockpit/TextRecord.h"
+
+namespace {
+
+const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1175 DisplayTru.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1175 DisplayTru.h $Revision: 1.1 $";
+
+} // namespace
+
+DisplayTru::DisplayTru() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
+
+DisplayTru::~DisplayTru() = default;
+
+void DisplayTru::OnPlaced()
+{
+    ToPixel(50.0, 0.0, m_anchor);
+    ComputeRect();
+}
+
+void DisplayTru::Draw()
+{
+    if (m_surface == nullptr) {
+        return;
+    }
+    TextRecord text;
+    text.x = m_left + 1;
+    text.y = m_top + 1;
+    text.text = "TRU";
+    text.background = DisplayColour::Black;
+    text.textColour = DisplayColour::Cyan;
+    text.flags = TextRecord::kBox | TextRecord::kSize213;
+    text.lineColour = DisplayColour::Cyan;
+    m_surface->DrawTextRecord(text);
+}
