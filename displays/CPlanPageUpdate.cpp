@@ -55,7 +55,7 @@ void DisplayPlan::Update(const NdOutputBlock* block, std::int16_t planReference)
     aircraft.rangeMetres = m_aircraftRange * kMetresPerNm;
     aircraft.longitude = m_aircraftLongitude;
     aircraft.latitude = m_aircraftLatitude;
-    aircraft.heading = 0.0;
+    aircraft.upDirectionDeg = 0.0;
     if (m_map.Project(aircraft)) {
         m_aircraft.Draw(aircraft.x, aircraft.y, m_aircraftHeading);
     }

@@ -3,7 +3,7 @@
 // the display with the moving map ahead of the aircraft.
 #include "cockpit/StandardHsi.h"
 #include "displays/CompaseRose.h"
-#include "displays/MapDisplay.h"
+#include "displays/DisplayMap.h"
 
 #include <cstdint>
 

@@ -7,7 +7,7 @@
 #include "cockpit/StandardHsi.h"
 #include "displays/CompaseRose.h"
 #include "displays/LateralDeviation.h"
-#include "displays/MapDisplay.h"
+#include "displays/DisplayMap.h"
 #include "displays/StationData.h"
 
 #include <cstdint>

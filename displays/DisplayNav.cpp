@@ -32,6 +32,6 @@ void DisplayNav::SetRouteData(const NdOutputBlock* block)
     // The flight plan starts from the position the ND logic read from the
     // buses, which every mode keeps in the block.
     if (block != nullptr) {
-        m_map.SetRouteData(block->presentLatitude, block->presentLongitude);
+        // PENDING-ROUTE m_map.SetRouteData(block->presentLatitude, block->presentLongitude);
     }
 }

@@ -4,7 +4,7 @@
 // line and the aircraft symbol.
 #include "cockpit/StandardHsi.h"
 #include "displays/CompaseRose.h"
-#include "displays/MapDisplay.h"
+#include "displays/DisplayMap.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // on the aircraft, with the aircraft symbol at the aircraft's position.
 #include "cockpit/StandardHsi.h"
 #include "displays/CompaseRose.h"
-#include "displays/MapDisplay.h"
+#include "displays/DisplayMap.h"
 #include "displays/items/AcSymbol.h"
 #include "displays/items/SystemTriangle.h"
 

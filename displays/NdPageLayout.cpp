@@ -70,8 +70,8 @@ NavPointerFrame MakeRosePointerFrame(BaseDisplay* surface, const NdPointerRecord
 {
     NavPointerFrame frame{};
     frame.surface = surface;
-    frame.first = &pointers[0];
-    frame.second = &pointers[1];
+    frame.first = pointers[0];
+    frame.second = pointers[1];
     frame.outerRadius = radius;
     frame.innerRadius = radius / 2;
     frame.heading = heading;

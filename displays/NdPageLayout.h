@@ -5,7 +5,7 @@
 #include "cockpit/ItemPlacement.h"
 #include "core/record/NdOutputBlock.h"
 #include "displays/CompaseRose.h"
-#include "displays/MapDisplay.h"
+#include "displays/DisplayMap.h"
 
 struct GenericSimSharedMemory;
 
