@@ -6,8 +6,8 @@
 #include "cockpit/PfdDev.h"
 #include "cockpit/StandardHsi.h"
 #include "displays/CompaseRose.h"
-#include "displays/LateralDeviation.h"
 #include "displays/DisplayMap.h"
+#include "displays/LateralDeviation.h"
 #include "displays/StationData.h"
 
 #include <cstdint>

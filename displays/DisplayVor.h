@@ -5,8 +5,8 @@
 // blocks of its base; the map itself is not drawn.
 #include "cockpit/StandardHsi.h"
 #include "displays/CompaseRose.h"
-#include "displays/LateralDeviation.h"
 #include "displays/DisplayMap.h"
+#include "displays/LateralDeviation.h"
 #include "displays/StationData.h"
 
 #include <cstdint>

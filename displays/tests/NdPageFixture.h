@@ -135,7 +135,8 @@ protected:
         }
         NewList(count, map);
     }
-    static MapObjectRecord Waypoint(int id, const char* ident, double latitude, double longitude, int type = 0)
+    static MapObjectRecord Waypoint(int id, const char* ident, double latitude, double longitude,
+                                    int type = 0)
     {
         MapObjectRecord r{};
         r.uniqueId = static_cast<std::uint16_t>(id);
@@ -161,7 +162,10 @@ protected:
     }
     // A copy of the picture, to compare two frames.
     void Keep(ExpectedPicture& copy) const { copy.dc.BitBlt(0, 0, kSize, kSize, &dc, 0, 0); }
-    int DifferencesFrom(const ExpectedPicture& copy) const { return CountDifferences(dc, copy.dc, kSize, kSize); }
+    int DifferencesFrom(const ExpectedPicture& copy) const
+    {
+        return CountDifferences(dc, copy.dc, kSize, kSize);
+    }
     int DifferencesIn(const ExpectedPicture& copy, const gdi::Rect& area) const
     {
         int n = 0;
@@ -172,11 +176,18 @@ protected:
         }
         return n;
     }
-    void Save(const char* name) const { bitmap.SaveFile((std::string("/tmp/ndpage_") + name + ".png").c_str()); }
-    int CountIn(gdi::ColorRef colour, const gdi::Rect& area) const { return FindColour(dc, colour, area).count; }
+    void Save(const char* name) const
+    {
+        bitmap.SaveFile((std::string("/tmp/ndpage_") + name + ".png").c_str());
+    }
+    int CountIn(gdi::ColorRef colour, const gdi::Rect& area) const
+    {
+        return FindColour(dc, colour, area).count;
+    }
     void CompareWithReference(const char* name) const
     {
-        ExpectMatchesReferenceFile(bitmap, dc, std::string(ZZ_SOURCE_DIR "/displays/tests/reference/") + name + ".png",
+        ExpectMatchesReferenceFile(bitmap, dc,
+                                   std::string(ZZ_SOURCE_DIR "/displays/tests/reference/") + name + ".png",
                                    ZZ_BINARY_DIR "/test-output/displays");
     }
 

@@ -125,11 +125,11 @@ TEST_F(NdPages, layout_of_the_rose_arc_and_plan_from_the_display_square)
         nav.Initialise(at);
         arc.Initialise(at);
         plan.Initialise(at);
-        for (auto [name, x, y, r] : {std::tuple{"VOR", vor.GetCentreX(), vor.GetCentreY(), vor.GetRoseRadius()},
-                                     std::tuple{"ILS", ils.GetCentreX(), ils.GetCentreY(), ils.GetRoseRadius()},
-                                     std::tuple{"NAV", nav.GetCentreX(), nav.GetCentreY(), nav.GetRoseRadius()},
-                                     std::tuple{"PLAN", plan.GetCentreX(), plan.GetCentreY(),
-                                                plan.GetCircleRadius()}}) {
+        for (auto [name, x, y, r] :
+             {std::tuple{"VOR", vor.GetCentreX(), vor.GetCentreY(), vor.GetRoseRadius()},
+              std::tuple{"ILS", ils.GetCentreX(), ils.GetCentreY(), ils.GetRoseRadius()},
+              std::tuple{"NAV", nav.GetCentreX(), nav.GetCentreY(), nav.GetRoseRadius()},
+              std::tuple{"PLAN", plan.GetCentreX(), plan.GetCentreY(), plan.GetCircleRadius()}}) {
             EXPECT_EQ(x, c.cx) << name << " scale " << c.scale;
             EXPECT_EQ(y, c.cy) << name << " scale " << c.scale;
             EXPECT_EQ(r, c.rose) << name << " scale " << c.scale;
@@ -205,7 +205,10 @@ TEST_F(NdPages, deviations_beyond_the_scale_are_drawn_at_its_end)
     {
         const char* name;
         double beyond, end, inside;
-    } const cases[] = {{"VOR", 15.0, 10.0, 5.0}, {"VOR", -40.0, -10.0, -5.0}, {"ILS", -2.3, -1.6, -0.8}, {"ILS", 7.0, 1.6, 0.8}};
+    } const cases[] = {{"VOR", 15.0, 10.0, 5.0},
+                       {"VOR", -40.0, -10.0, -5.0},
+                       {"ILS", -2.3, -1.6, -0.8},
+                       {"ILS", 7.0, 1.6, 0.8}};
     for (const Case& c : cases) {
         const bool vor = c.name[0] == 'V';
         DisplayVor vorPage;
@@ -403,7 +406,8 @@ protected:
         int differing = 0;
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
-                differing += (alone.dc.GetPixel(x, y) == colour::Yellow) != (dc.GetPixel(x, y) == colour::Yellow);
+                differing +=
+                    (alone.dc.GetPixel(x, y) == colour::Yellow) != (dc.GetPixel(x, y) == colour::Yellow);
             }
         }
         EXPECT_EQ(differing, 0) << "heading " << heading;
