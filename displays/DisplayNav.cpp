@@ -31,7 +31,5 @@ void DisplayNav::SetRouteData(const NdOutputBlock* block)
 {
     // The flight plan starts from the position the ND logic read from the
     // buses, which every mode keeps in the block.
-    if (block != nullptr) {
-        // PENDING-ROUTE m_map.SetRouteData(block->presentLatitude, block->presentLongitude);
-    }
+    m_map.SetRouteData(block);
 }

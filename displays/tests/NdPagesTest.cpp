@@ -229,6 +229,32 @@ TEST_F(NdPages, deviations_beyond_the_scale_are_drawn_at_its_end)
     }
 }
 
+TEST_F(NdPages, station_idents_filling_their_field_are_cut_at_it)
+{
+    DisplayVor vor;
+    DisplayIls ils;
+    Initialise(vor);
+    Initialise(ils);
+    for (StandardHsi* page : {static_cast<StandardHsi*>(&vor), static_cast<StandardHsi*>(&ils)}) {
+        const bool isVor = page == &vor;
+        isVor ? RoseVorBlock() : RoseIlsBlock();
+        char* ident = isVor ? Block().roseVor.vorIdent : Block().roseIls.ilsIdent;
+        std::uint8_t* after = isVor ? Block().roseVor.reserved_109 : Block().roseIls.reserved_121;
+        std::memcpy(ident, "ABCDE", NdPointerRecord::kIdentSize);
+        Frames(*page);
+        ExpectedPicture cut;
+        Keep(cut);
+        // The bytes after the field are not read as more of the ident.
+        std::memset(after, 'X', 3);
+        Frames(*page);
+        EXPECT_EQ(DifferencesFrom(cut), 0) << (isVor ? "VOR" : "ILS");
+        // A shorter ident draws differently, so the text is drawn at all.
+        std::memcpy(ident, "AB", 3);
+        Frames(*page);
+        EXPECT_GT(DifferencesFrom(cut), 0) << (isVor ? "VOR" : "ILS");
+    }
+}
+
 TEST_F(NdPages, glide_slope_index_only_while_the_ils_is_valid_and_its_scale_always)
 {
     DisplayIls page;
@@ -467,6 +493,15 @@ TEST_F(PlanCentre, a_listed_waypoint_centres_the_plan_and_the_aircraft_moves_and
     EXPECT_NEAR(symbol.x, moved.x, 1);
     EXPECT_NEAR(symbol.y, moved.y, 1);
     ExpectAircraftSymbol(moved, 0.0);
+}
+
+TEST_F(PlanCentre, at_range_0_the_aircraft_symbol_is_left_out)
+{
+    Block().range = 0;
+    Frames(plan, 2, 7);
+    EXPECT_EQ(CountIn(colour::Yellow, kWholePicture), 0);
+    // The circle and its markers are drawn all the same.
+    EXPECT_GT(CountIn(colour::White, {160, 40, 176, 56}), 0);
 }
 
 TEST_F(PlanCentre, drawing_the_plan_leaves_the_record_as_it_was)
