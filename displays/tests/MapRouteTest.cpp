@@ -6,6 +6,7 @@
 #include "displays/DisplayMap.h"
 
 #include "cockpit/DisplayHeadInit.h"
+#include "cockpit/tests/AllocationCounter.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/TextFunctions.h"
@@ -648,7 +649,8 @@ std::vector<MapObjectRecord> ScriptedPlan()
         PutRunway(r, a.latitude, a.longitude, b.latitude, b.longitude);
         return r;
     };
-    MapObjectRecord from = runway(Grid(1, "RW01", 8, 0, -4.5), Grid(0, "", 0, 0, -6), Grid(0, "", 0, 0, -4.5));
+    MapObjectRecord from =
+        runway(Grid(1, "RW01", 8, 0, -4.5), Grid(0, "", 0, 0, -6), Grid(0, "", 0, 0, -4.5));
     MapObjectRecord to = Grid(2, "D280", 0, 0, 2);
     const MapObjectRecord start = Grid(0, "", 0, 0, 0.5);
     const MapObjectRecord centre = Grid(0, "", 0, 1.5, 0.5);
@@ -661,16 +663,17 @@ std::vector<MapObjectRecord> ScriptedPlan()
     to.turnRadius = 1.5f * 1852.0f;
     to.turnSide = 1;
     MapObjectRecord hold = Grid(6, "DEF", 1, 10, 6);
-    const MapObjectRecord holdPoints[6] = {Grid(0, "", 0, 10, 6), Grid(0, "", 0, 10, 5), Grid(0, "", 0, 10, 4),
-                                           Grid(0, "", 0, 7, 4),  Grid(0, "", 0, 7, 5),  Grid(0, "", 0, 7, 6)};
+    const MapObjectRecord holdPoints[6] = {Grid(0, "", 0, 10, 6), Grid(0, "", 0, 10, 5),
+                                           Grid(0, "", 0, 10, 4), Grid(0, "", 0, 7, 4),
+                                           Grid(0, "", 0, 7, 5),  Grid(0, "", 0, 7, 6)};
     for (int k = 0; k < 6; ++k) {
         PutFloat(hold, 96 + 8 * k, holdPoints[k].latitude);
         PutFloat(hold, 100 + 8 * k, holdPoints[k].longitude);
     }
     PutFloat(hold, 148, 1852.0f);
     hold.displayBlock[152 - 96] = 'R';
-    const MapObjectRecord destination = runway(Grid(10, "RW28", 10, 6, 14), Grid(0, "", 0, 6, 14),
-                                               Grid(0, "", 0, 3.5, 14));
+    const MapObjectRecord destination =
+        runway(Grid(10, "RW28", 10, 6, 14), Grid(0, "", 0, 6, 14), Grid(0, "", 0, 3.5, 14));
     return {from,
             to,
             Grid(3, "(T/C)", 14, 4, 2),
@@ -739,10 +742,18 @@ TEST_F(MapRoute, a_plan_offered_as_the_fmc_offers_it_is_drawn_once_its_first_cyc
     // (the quarter next to D280: SECPT's label covers the rest)
     const gdi::Point d280 = At(fmcTransfer.plan[1]);
     const gdi::Point secpt = At(fmcTransfer.plan[15]);
-    const Coverage secondary = Along(d280, {(3 * d280.x + secpt.x) / 4, (3 * d280.y + secpt.y) / 4}, colour::White);
+    const Coverage secondary =
+        Along(d280, {(3 * d280.x + secpt.x) / 4, (3 * d280.y + secpt.y) / 4}, colour::White);
     EXPECT_EQ(StyleOf(secondary.Fraction()), Style::Solid) << secondary.hits << " of " << secondary.length;
     ExpectMatchesReferenceFile(bitmap, dc, ZZ_SOURCE_DIR "/displays/tests/reference/route_scripted_plan.png",
                                ZZ_BINARY_DIR "/test-output/displays");
+
+    // A frame of the whole plan, DIR TO and PLAN texts included, allocates nothing.
+    fmc().dirToUpdate = 1;
+    map->SetPlanLayout();
+    AllocationCounter::Start();
+    Frame();
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
 } // namespace
