@@ -30,6 +30,20 @@ static_assert(kCueDataAt + DisplayBaseHsi::kCueDataSize <= DisplayBaseHsi::kFmcA
 static_assert(McduFmsExchangeArea::kNdAreaSize == DisplayBaseHsi::kFmcAreaSize);
 static_assert(sizeof(McduFmsExchangeArea::holdEntryPoints) == DisplayBaseHsi::kCueDataSize);
 
+// A peer program may leave a text without its terminator: each is cut at its field.
+template <std::size_t N> void Terminate(char (&text)[N])
+{
+    text[N - 1] = '\0';
+}
+
+void TerminateTexts(MapObjectRecord& object)
+{
+    Terminate(object.ident);
+    Terminate(object.timeText);
+    Terminate(object.altitudeText);
+    Terminate(object.speedText);
+}
+
 const std::uint8_t* NdAreaOf(const GenericSimSharedMemory& record)
 {
     return reinterpret_cast<const std::uint8_t*>(&record.mcduFms) +
@@ -140,6 +154,7 @@ void DisplayBaseHsi::Update(GenericSimSharedMemory* record)
     }
     std::memcpy(&m_incoming, &fmc.ndWaypoint, sizeof m_incoming);
     if (m_incoming.transferIndex < kListSize) {
+        TerminateTexts(m_incoming);
         s_stagingList[m_incoming.transferIndex] = m_incoming;
     }
     // A count outside the lists, whatever a peer program writes, is held to them.
@@ -164,10 +179,10 @@ void DisplayBaseHsi::Update(GenericSimSharedMemory* record)
 
     s_crossTrackError = fmc.crossTrackError * kNmPerMetre;
 
-    if (fmc.fixInfoSubPage == 1) {
-        m_fixInfo[0] = fmc.fixInfoNd;
-    } else if (fmc.fixInfoSubPage == 2) {
-        m_fixInfo[1] = fmc.fixInfoNd;
+    if (fmc.fixInfoSubPage == 1 || fmc.fixInfoSubPage == 2) {
+        FixInfoNdArea& reference = m_fixInfo[fmc.fixInfoSubPage - 1];
+        reference = fmc.fixInfoNd;
+        reference.ident[sizeof reference.ident - 1] = '\0';
     }
 
     m_levelOffLongitude = fmc.descentEndLongitude;

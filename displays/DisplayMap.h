@@ -45,7 +45,9 @@ public:
 
     void RegisterRevisions() override;
     void Initialise(const DisplayHeadInit& init);
+    // The frame; the base's Draw(surface) draws the bearing-source blocks alone.
     void Draw(const MapInput& input);
+    using DisplayBaseHsi::Draw;
     void DrawCrossTrack();
 
     // The hold with the hold-entry state and geometry of the FMC's ND area.
@@ -72,8 +74,6 @@ protected:
     bool NoteLayerCount(int count) override;
 
 private:
-    using DisplayBaseHsi::Draw;
-
     void DrawConstraintsLayer();
     void DrawFixInfo();
     void DrawToWaypoint();

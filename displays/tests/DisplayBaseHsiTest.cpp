@@ -164,6 +164,29 @@ TEST_F(BaseHsiTest, look_ups_by_index_id_and_type)
     EXPECT_STREQ(object.ident, "A");
 }
 
+TEST_F(BaseHsiTest, listed_texts_without_terminators_are_cut_at_their_fields)
+{
+    MapObjectRecord& offered = fmc().ndWaypoint;
+    std::memset(&offered, 'X', sizeof offered);
+    offered.transferIndex = 0;
+    offered.uniqueId = 42;
+    hsi.Update(record.get());
+    NewList(1);
+    MapObjectRecord object{};
+    ASSERT_EQ(DisplayBaseHsi::FindObjectById(42, object), 1);
+    EXPECT_EQ(std::string(object.ident), "XXXXXXXXX");
+    EXPECT_EQ(std::string(object.timeText), "XXXXXX");
+    EXPECT_EQ(std::string(object.altitudeText), "XXXXXX");
+    EXPECT_EQ(std::string(object.speedText), "XXXX");
+
+    fmc().fixInfoSubPage = 2;
+    std::memset(fmc().fixInfoNd.ident, 'Y', sizeof fmc().fixInfoNd.ident);
+    fmc().fixInfoNd.longitude = 1.25f;
+    hsi.Update(record.get());
+    EXPECT_EQ(std::string(hsi.GetFixInfo(1)->ident), "YYYYYYYYY");
+    EXPECT_EQ(hsi.GetFixInfo(1)->longitude, 1.25f);
+}
+
 TEST_F(BaseHsiTest, frame_values_from_the_block_and_the_fmc_area)
 {
     NdOutputBlock& nd = block();

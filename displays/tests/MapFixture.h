@@ -10,7 +10,6 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
 
 class MapFixture : public SurfaceFixture
 {
@@ -48,11 +47,6 @@ protected:
     }
 
     int Differences() const { return CountDifferences(dc, expected.dc, kSize, kSize); }
-    void Save(const char* name) const
-    {
-        bitmap.SaveFile((std::string("/tmp/map_") + name + ".png").c_str());
-        expected.bitmap.SaveFile((std::string("/tmp/map_") + name + "_expected.png").c_str());
-    }
     gdi::ColorRef Pixel(int x, int y) const { return dc.GetPixel(x, y); }
 
     // (trunc(r sin a), trunc(r cos a)) about the map centre, a in degrees.
