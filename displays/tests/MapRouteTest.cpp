@@ -178,10 +178,6 @@ protected:
     {
         return FindColour(dc, c, {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1}).count;
     }
-    void Save(const char* name) const
-    {
-        bitmap.SaveFile((std::string("/tmp/route_") + name + ".png").c_str());
-    }
 
     std::unique_ptr<GenericSimSharedMemory> record;
     std::unique_ptr<DisplayMap> map;
@@ -227,7 +223,6 @@ TEST_F(MapRoute, leg_styles_and_colours_by_type_and_lateral_nav)
         fmc().secPageShown[0] = c.showSecondary;
         Frame();
         const Coverage cover = Along(At(plan[1]), At(plan[2]), c.colour);
-        Save(("legs_" + std::to_string(c.type) + "_" + std::to_string(c.lateralNav)).c_str());
         EXPECT_EQ(StyleOf(cover.Fraction()), c.style)
             << "type " << c.type << " lateral nav " << int(c.lateralNav) << ": " << cover.hits << " of "
             << cover.length;
@@ -404,7 +399,6 @@ TEST_F(MapRoute, dir_to_draws_the_leg_just_flown_from_the_present_position_also_
     Frame();
     const gdi::Point aircraft = At(kLatitude, aircraftLongitude);
     EXPECT_EQ(StyleOf(Along(aircraft, At(bravo), colour::Green).Fraction()), Style::Solid);
-    Save("dir_to");
 
     // The flag held: the leg still starts at the aircraft, which has moved on.
     block().presentLatitude = kLatitude + 0.01;
@@ -560,7 +554,6 @@ TEST_F(MapRoute, ils_link_and_alternate_route)
     Offer({North(1, "FROM", 6, -2, -0.06), North(2, "TOWPT", 6, -1, -0.06), intercept, runway,
            Point(5, "", 7, 0.0, 0.0), origin, alternate});
     Frame();
-    Save("ils_alternate");
     EXPECT_EQ(StyleOf(Along(At(intercept), At(runway), colour::Green).Fraction()), Style::Solid);
     // The alternate: a cyan dashed leg and a cyan diamond over the green one.
     EXPECT_EQ(StyleOf(Along(At(origin), At(alternate), colour::Cyan).Fraction()), Style::Dashed);
