@@ -6,6 +6,8 @@
 #include "displays/DisplayMap.h"
 
 #include "cockpit/DisplayHeadInit.h"
+#include "cockpit/tests/AllocationCounter.h"
+#include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -68,8 +70,8 @@ protected:
         SurfaceFixture::SetUp();
         record = std::make_unique<GenericSimSharedMemory>();
         std::memset(record.get(), 0, sizeof(GenericSimSharedMemory));
-        DisplayBaseHsi::SetRecord(record.get());
         map = std::make_unique<DisplayMap>();
+        DisplayBaseHsi::SetRecord(record.get()); // after the map, which clears it
         DisplayHeadInit init;
         init.scale = kScale;
         init.right = kSize;
@@ -176,10 +178,6 @@ protected:
     {
         return FindColour(dc, c, {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1}).count;
     }
-    void Save(const char* name) const
-    {
-        bitmap.SaveFile((std::string("/tmp/route_") + name + ".png").c_str());
-    }
 
     std::unique_ptr<GenericSimSharedMemory> record;
     std::unique_ptr<DisplayMap> map;
@@ -225,7 +223,6 @@ TEST_F(MapRoute, leg_styles_and_colours_by_type_and_lateral_nav)
         fmc().secPageShown[0] = c.showSecondary;
         Frame();
         const Coverage cover = Along(At(plan[1]), At(plan[2]), c.colour);
-        Save(("legs_" + std::to_string(c.type) + "_" + std::to_string(c.lateralNav)).c_str());
         EXPECT_EQ(StyleOf(cover.Fraction()), c.style)
             << "type " << c.type << " lateral nav " << int(c.lateralNav) << ": " << cover.hits << " of "
             << cover.length;
@@ -402,7 +399,6 @@ TEST_F(MapRoute, dir_to_draws_the_leg_just_flown_from_the_present_position_also_
     Frame();
     const gdi::Point aircraft = At(kLatitude, aircraftLongitude);
     EXPECT_EQ(StyleOf(Along(aircraft, At(bravo), colour::Green).Fraction()), Style::Solid);
-    Save("dir_to");
 
     // The flag held: the leg still starts at the aircraft, which has moved on.
     block().presentLatitude = kLatitude + 0.01;
@@ -558,7 +554,6 @@ TEST_F(MapRoute, ils_link_and_alternate_route)
     Offer({North(1, "FROM", 6, -2, -0.06), North(2, "TOWPT", 6, -1, -0.06), intercept, runway,
            Point(5, "", 7, 0.0, 0.0), origin, alternate});
     Frame();
-    Save("ils_alternate");
     EXPECT_EQ(StyleOf(Along(At(intercept), At(runway), colour::Green).Fraction()), Style::Solid);
     // The alternate: a cyan dashed leg and a cyan diamond over the green one.
     EXPECT_EQ(StyleOf(Along(At(origin), At(alternate), colour::Cyan).Fraction()), Style::Dashed);
@@ -589,6 +584,169 @@ TEST_F(MapRoute, texts_without_terminators_and_a_plan_that_cannot_be_drawn)
     map->SetPlanLayout();
     input.range = 10;
     Frame();
+}
+
+// The FMC's side of the ND transfer: each record held for two calls with its
+// slot as the transfer index, the slot past the end transferring nothing,
+// the count at every call, the change counter raised as each cycle starts.
+struct ScriptedTransfer
+{
+    void Call(McduFmsExchangeArea& fmc)
+    {
+        const int total = static_cast<int>(plan.size());
+        bool entered = calls++ == 0;
+        if (hold < 1) {
+            ++hold;
+        } else {
+            hold = 0;
+            entered = true;
+            if (++index > total) {
+                index = 0;
+            }
+        }
+        if (index == 0 && entered) {
+            ++fmc.routeChangeCounter;
+        }
+        fmc.ndWaypointCount = static_cast<std::uint16_t>(total);
+        if (index < total) {
+            fmc.ndWaypoint = plan[static_cast<std::size_t>(index)];
+            fmc.ndWaypoint.transferIndex = static_cast<std::uint16_t>(index);
+        }
+    }
+
+    std::vector<MapObjectRecord> plan;
+    int index = 0;
+    int hold = 0;
+    int calls = 0;
+};
+
+// A point x NM east and y NM north of the centre.
+MapObjectRecord Grid(int id, const char* ident, int type, double x, double y)
+{
+    const double lat = kLatitude + y / 60.0;
+    return Point(id, ident, type, lat, kLongitude + x / (60.0 * std::cos(kLatitude * 0.017453292519943295)));
+}
+
+void PutFloat(MapObjectRecord& r, int offset, float v)
+{
+    std::memcpy(r.displayBlock + (offset - 96), &v, sizeof v);
+}
+
+// A departure from runway 10 turning east onto a SID with its top of
+// climb, a DISC, a hold, the descent with its deceleration point, the ILS
+// intercept and the destination runway, the alternate LFBD, and a secondary
+// plan of three points to LFBG, the first equal to the TO waypoint.
+std::vector<MapObjectRecord> ScriptedPlan()
+{
+    auto runway = [](MapObjectRecord r, const MapObjectRecord& a, const MapObjectRecord& b) {
+        PutRunway(r, a.latitude, a.longitude, b.latitude, b.longitude);
+        return r;
+    };
+    MapObjectRecord from =
+        runway(Grid(1, "RW01", 8, 0, -4.5), Grid(0, "", 0, 0, -6), Grid(0, "", 0, 0, -4.5));
+    MapObjectRecord to = Grid(2, "D280", 0, 0, 2);
+    const MapObjectRecord start = Grid(0, "", 0, 0, 0.5);
+    const MapObjectRecord centre = Grid(0, "", 0, 1.5, 0.5);
+    const MapObjectRecord end = Grid(0, "", 0, 1.5, 2);
+    const MapObjectRecord* turn[3] = {&start, &centre, &end};
+    for (int k = 0; k < 3; ++k) {
+        to.turnPoints[2 * k] = turn[k]->longitude;
+        to.turnPoints[2 * k + 1] = turn[k]->latitude;
+    }
+    to.turnRadius = 1.5f * 1852.0f;
+    to.turnSide = 1;
+    MapObjectRecord hold = Grid(6, "DEF", 1, 10, 6);
+    const MapObjectRecord holdPoints[6] = {Grid(0, "", 0, 10, 6), Grid(0, "", 0, 10, 5),
+                                           Grid(0, "", 0, 10, 4), Grid(0, "", 0, 7, 4),
+                                           Grid(0, "", 0, 7, 5),  Grid(0, "", 0, 7, 6)};
+    for (int k = 0; k < 6; ++k) {
+        PutFloat(hold, 96 + 8 * k, holdPoints[k].latitude);
+        PutFloat(hold, 100 + 8 * k, holdPoints[k].longitude);
+    }
+    PutFloat(hold, 148, 1852.0f);
+    hold.displayBlock[152 - 96] = 'R';
+    const MapObjectRecord destination =
+        runway(Grid(10, "RW28", 10, 6, 14), Grid(0, "", 0, 6, 14), Grid(0, "", 0, 3.5, 14));
+    return {from,
+            to,
+            Grid(3, "(T/C)", 14, 4, 2),
+            Grid(4, "ABC", 0, 7, 2),
+            Point(5, "", 4, 0.0, 0.0),
+            Grid(6, "DEF", 6, 10, 6),
+            hold,
+            Grid(8, "(T/D)", 13, 11, 9),
+            Grid(9, "(DECEL)", 21, 12, 11),
+            Grid(10, "CI28", 15, 12, 14),
+            destination,
+            Point(12, "", 7, 0.0, 0.0),
+            Grid(13, "LFBU", 27, 5, 15),
+            Grid(14, "LFBD", 26, -10, 14),
+            Grid(15, "D280", 35, 0, 2),
+            Grid(16, "SECPT", 36, -6, 4),
+            Grid(17, "LFBG", 37, -10, -2)};
+}
+
+TEST_F(MapRoute, a_plan_offered_as_the_fmc_offers_it_is_drawn_once_its_first_cycle_is_published)
+{
+    ScriptedTransfer fmcTransfer;
+    fmcTransfer.plan = ScriptedPlan();
+    const int total = static_cast<int>(fmcTransfer.plan.size());
+    fmc().ilsApproach = 1;
+    fmc().secPageShown[0] = 1;
+    BoundedCopy(fmc().toWaypointIdent, "D280", sizeof fmc().toWaypointIdent);
+    fmc().toWaypointDistance = 65;
+    BoundedCopy(fmc().toTimeText, "1204", sizeof fmc().toTimeText);
+    input.range = 20;
+    // One FMC call every second model step, a frame at every step.
+    auto frames = [&](int n) {
+        for (int f = 0; f < n; ++f) {
+            fmcTransfer.Call(fmc());
+            Frame();
+            Frame();
+        }
+    };
+    // The first cycle collects the records; nothing is shown before it ends.
+    frames(2 * total + 1);
+    EXPECT_EQ(Find(colour::Grey).count, 0);
+    EXPECT_EQ(Find(colour::Magenta).count, 0);
+    frames(1);
+    ASSERT_EQ(DisplayBaseHsi::GetObjectCount(), total);
+    MapObjectRecord last{};
+    ASSERT_TRUE(DisplayBaseHsi::GetObjectAt(total - 1, last));
+    EXPECT_EQ(std::string(last.ident), "LFBG");
+
+    // The turn at D280 from its start west of its centre to its end north of
+    // it, 20 degrees round (its middle lies under D280's label).
+    const double a = 20.0 * 0.017453292519943295;
+    const MapObjectRecord onArc = Grid(0, "", 0, 1.5 - 1.5 * std::cos(a), 0.5 + 1.5 * std::sin(a));
+    EXPECT_GT(CountAround(At(onArc), 1, colour::Green), 0);
+    // The top of climb's arrow and the top of descent's, magenta.
+    const gdi::Point toc = At(fmcTransfer.plan[2]);
+    EXPECT_EQ(dc.GetPixel(toc.x + map->ScaleLength(30) + map->ScaleLength(10), toc.y - map->ScaleLength(25)),
+              colour::Magenta);
+    const gdi::Point tod = At(fmcTransfer.plan[7]);
+    EXPECT_EQ(dc.GetPixel(tod.x + 10, tod.y), colour::Magenta);
+    // The runways at 80 / 20 = 4: the thick grey pen.
+    const gdi::Point rw = At(Grid(0, "", 0, 4.75, 14));
+    EXPECT_EQ(FindColour(dc, colour::Grey, {rw.x, rw.y - 8, rw.x + 1, rw.y + 8}).count, 6);
+    // The ILS link from CI28 to the runway, the secondary leg to SECPT.
+    EXPECT_EQ(StyleOf(Along(At(fmcTransfer.plan[9]), At(fmcTransfer.plan[10]), colour::Green).Fraction()),
+              Style::Solid);
+    // (the quarter next to D280: SECPT's label covers the rest)
+    const gdi::Point d280 = At(fmcTransfer.plan[1]);
+    const gdi::Point secpt = At(fmcTransfer.plan[15]);
+    const Coverage secondary =
+        Along(d280, {(3 * d280.x + secpt.x) / 4, (3 * d280.y + secpt.y) / 4}, colour::White);
+    EXPECT_EQ(StyleOf(secondary.Fraction()), Style::Solid) << secondary.hits << " of " << secondary.length;
+    ExpectMatchesReferenceFile(bitmap, dc, ZZ_SOURCE_DIR "/displays/tests/reference/route_scripted_plan.png",
+                               ZZ_BINARY_DIR "/test-output/displays");
+
+    // A frame of the whole plan, DIR TO and PLAN texts included, allocates nothing.
+    fmc().dirToUpdate = 1;
+    map->SetPlanLayout();
+    AllocationCounter::Start();
+    Frame();
+    EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
 } // namespace
