@@ -176,10 +176,6 @@ protected:
         }
         return n;
     }
-    void Save(const char* name) const
-    {
-        bitmap.SaveFile((std::string("/tmp/ndpage_") + name + ".png").c_str());
-    }
     int CountIn(gdi::ColorRef colour, const gdi::Rect& area) const
     {
         return FindColour(dc, colour, area).count;
