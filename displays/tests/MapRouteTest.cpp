@@ -370,6 +370,32 @@ TEST_F(MapRoute, plan_shows_the_distance_and_the_second_text_under_the_ident_and
         5);
 }
 
+TEST_F(MapRoute, offset_points_are_joined_symbol_to_symbol_by_a_dashed_green_line)
+{
+    // The symbols of an offset path stand 0.05 degrees east of the points.
+    auto offset = [](MapObjectRecord r, std::uint8_t flag) {
+        r.baseLongitude += 0.05f;
+        r.offsetFlag = flag;
+        return r;
+    };
+    struct Case
+    {
+        std::uint8_t flags[2]; // of the two points after the TO waypoint
+        int lastType;
+        bool joined;
+    } const cases[] = {{{1, 1}, 6, true}, {{0, 0}, 6, false}, {{1, 1}, 7, false}};
+    for (const Case& c : cases) {
+        const MapObjectRecord a = offset(North(3, "OFS1", 6, 0), c.flags[0]);
+        const MapObjectRecord b = offset(North(4, "OFS2", c.lastType, 2), c.flags[1]);
+        Offer({North(1, "FROM", 6, -3), North(2, "TOWPT", 6, -2), a, b, Point(9, "", 7, 0.0, 0.0)});
+        Frame();
+        const Coverage link =
+            Along(At(a.baseLatitude, a.baseLongitude), At(b.baseLatitude, b.baseLongitude), colour::Green);
+        EXPECT_EQ(StyleOf(link.Fraction()), c.joined ? Style::Dashed : Style::None)
+            << int(c.flags[0]) << " " << c.lastType << ": " << link.hits << " of " << link.length;
+    }
+}
+
 TEST_F(MapRoute, the_runway_pen_is_80_over_the_range)
 {
     struct Width
