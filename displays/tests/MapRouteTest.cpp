@@ -655,13 +655,22 @@ TEST_F(MapRoute, ils_link_and_alternate_route)
 
 TEST_F(MapRoute, texts_without_terminators_and_a_plan_that_cannot_be_drawn)
 {
-    // Idents filling their fields, the count at its limit, positions that do
-    // not project at range 0: drawn or passed over, never read beyond.
+    // Idents filling their fields, the count at its limit, positions that are
+    // no numbers or lie beyond any map, and positions that do not project at
+    // range 0: drawn or passed over, never read beyond.
     std::vector<MapObjectRecord> plan;
     for (int i = 0; i < DisplayBaseHsi::kListSize; ++i) {
         MapObjectRecord r = North(100 + i, "", i % 41, (i % 7) - 3, 0.01 * (i % 5));
         std::memset(r.ident, 'W', sizeof r.ident);
         std::memset(r.timeText, '#', sizeof r.timeText);
+        if (i % 11 == 5) {
+            // What a peer program may leave: no numbers, or numbers beyond any map.
+            const float bad = i % 2 ? std::nanf("") : 1.0e30f;
+            r.latitude = r.baseLatitude = bad;
+            r.turnPoints[i % 6] = bad;
+            r.turnRadius = bad;
+            PutRunway(r, bad, bad, -bad, bad);
+        }
         plan.push_back(r);
     }
     Offer(plan);
