@@ -6,7 +6,8 @@
 // drawing layer projects and draws the rings, layers and objects.
 //
 // Construction, set-up and the frame in MapDisplay.cpp, the objects of the
-// FMC's ND area in DrawExtras.cpp, the flight plan in Route.cpp.
+// FMC's ND area in DrawExtras.cpp, the flight plan in Route.cpp and its
+// symbols in RouteSymbols.cpp.
 #include "displays/DisplayBaseHsi.h"
 #include "displays/DisplayToWaypoint.h"
 #include "displays/MapCanvas.h"

@@ -306,6 +306,96 @@ TEST_F(MapRoute, no_symbol_for_the_from_waypoint_a_white_one_for_the_to_waypoint
     }
 }
 
+TEST_F(MapRoute, plan_shows_the_distance_and_the_second_text_under_the_ident_and_the_etp_is_a_circle)
+{
+    ExpectedPicture expected;
+    BaseDisplay expectedSurface;
+    expectedSurface.SetTarget(&expected.dc, nullptr);
+    expectedSurface.SetScale(kScale);
+    const int s = map->GetDiamondSize();
+    const int step = surface.GetTextHeight(160, "XXX") + 1;
+    struct Case
+    {
+        int type;
+        std::uint16_t metres;
+        const char* second;
+        const char* lines[2]; // null: no such line
+    } const cases[] = {
+        {6, 37033, "#12:04", {"20", "12:04"}},
+        {6, 37032, "12:04", {"19", "12:04"}},
+        {23, 1851, "#", {"0", ""}},
+        {23, 65535, "#ABCDEFG", {"35", "ABCDE"}}, // the list keeps 6 of the 7 characters
+        {0, 37033, "#12:04", {nullptr, nullptr}},
+    };
+    map->SetPlanLayout();
+    for (const Case& c : cases) {
+        MapObjectRecord point = North(3, "NEXT", c.type, 1, 0.1);
+        point.cumulativeDistance = c.metres;
+        std::memcpy(point.timeText, c.second, std::min(sizeof point.timeText, std::strlen(c.second)));
+        Offer({North(1, "FROM", 6, -2), North(2, "TOWPT", 6, -1), point, North(4, "LAST", 6, 3)});
+        Frame();
+        const gdi::Point p = At(point);
+        for (int line = 0; line < 2; ++line) {
+            const gdi::Point at{p.x + s, p.y + s + (line + 1) * step};
+            const gdi::Rect cell{at.x, at.y, at.x + 40, at.y + step - 1};
+            if (c.lines[line] == nullptr) {
+                EXPECT_EQ(FindColour(dc, colour::Magenta, cell).count, 0) << c.type;
+                continue;
+            }
+            expectedSurface.FillRect({0, 0, kSize, kSize}, colour::Black);
+            expectedSurface.DrawText(at, c.lines[line], colour::Black, colour::Magenta, 160);
+            EXPECT_EQ(FindColour(dc, colour::Magenta, cell).count,
+                      FindColour(expected.dc, colour::Magenta, cell).count)
+                << c.type << " " << c.metres << " line " << line;
+            int differing = 0;
+            for (int y = cell.top; y < cell.bottom; ++y) {
+                for (int x = cell.left; x < cell.right; ++x) {
+                    differing += (dc.GetPixel(x, y) == colour::Magenta) !=
+                                 (expected.dc.GetPixel(x, y) == colour::Magenta);
+                }
+            }
+            EXPECT_EQ(differing, 0) << c.type << " " << c.metres << " line " << line;
+        }
+    }
+
+    // The equi-time point: a circle of twice the diamond's size, no diamond.
+    const MapObjectRecord etp = North(3, "(ETP)", 29, 1, 0.1);
+    Offer({North(1, "FROM", 6, -2), North(2, "TOWPT", 6, -1), etp, North(4, "LAST", 6, 3)});
+    Frame();
+    const gdi::Point p = At(etp);
+    EXPECT_GT(CountAround({p.x, p.y - 2 * s}, 1, colour::Green), 0);
+    EXPECT_EQ(dc.GetPixel(p.x - s, p.y), colour::Black);
+    EXPECT_GT(
+        FindColour(dc, colour::Green, {p.x + 2 * s, p.y + 2 * s, p.x + 2 * s + 30, p.y + 2 * s + 12}).count,
+        5);
+}
+
+TEST_F(MapRoute, offset_points_are_joined_symbol_to_symbol_by_a_dashed_green_line)
+{
+    // The symbols of an offset path stand 0.05 degrees east of the points.
+    auto offset = [](MapObjectRecord r, std::uint8_t flag) {
+        r.baseLongitude += 0.05f;
+        r.offsetFlag = flag;
+        return r;
+    };
+    struct Case
+    {
+        std::uint8_t flags[2]; // of the two points after the TO waypoint
+        int lastType;
+        bool joined;
+    } const cases[] = {{{1, 1}, 6, true}, {{0, 0}, 6, false}, {{1, 1}, 7, false}};
+    for (const Case& c : cases) {
+        const MapObjectRecord a = offset(North(3, "OFS1", 6, 0), c.flags[0]);
+        const MapObjectRecord b = offset(North(4, "OFS2", c.lastType, 2), c.flags[1]);
+        Offer({North(1, "FROM", 6, -3), North(2, "TOWPT", 6, -2), a, b, Point(9, "", 7, 0.0, 0.0)});
+        Frame();
+        const Coverage link =
+            Along(At(a.baseLatitude, a.baseLongitude), At(b.baseLatitude, b.baseLongitude), colour::Green);
+        EXPECT_EQ(StyleOf(link.Fraction()), c.joined ? Style::Dashed : Style::None)
+            << int(c.flags[0]) << " " << c.lastType << ": " << link.hits << " of " << link.length;
+    }
+}
+
 TEST_F(MapRoute, the_runway_pen_is_80_over_the_range)
 {
     struct Width
@@ -565,13 +655,22 @@ TEST_F(MapRoute, ils_link_and_alternate_route)
 
 TEST_F(MapRoute, texts_without_terminators_and_a_plan_that_cannot_be_drawn)
 {
-    // Idents filling their fields, the count at its limit, positions that do
-    // not project at range 0: drawn or passed over, never read beyond.
+    // Idents filling their fields, the count at its limit, positions that are
+    // no numbers or lie beyond any map, and positions that do not project at
+    // range 0: drawn or passed over, never read beyond.
     std::vector<MapObjectRecord> plan;
     for (int i = 0; i < DisplayBaseHsi::kListSize; ++i) {
         MapObjectRecord r = North(100 + i, "", i % 41, (i % 7) - 3, 0.01 * (i % 5));
         std::memset(r.ident, 'W', sizeof r.ident);
         std::memset(r.timeText, '#', sizeof r.timeText);
+        if (i % 11 == 5) {
+            // What a peer program may leave: no numbers, or numbers beyond any map.
+            const float bad = i % 2 ? std::nanf("") : 1.0e30f;
+            r.latitude = r.baseLatitude = bad;
+            r.turnPoints[i % 6] = bad;
+            r.turnRadius = bad;
+            PutRunway(r, bad, bad, -bad, bad);
+        }
         plan.push_back(r);
     }
     Offer(plan);
