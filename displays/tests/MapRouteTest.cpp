@@ -792,9 +792,9 @@ TEST_F(MapRoute, a_plan_offered_as_the_fmc_offers_it_is_drawn_once_its_first_cyc
     const int total = static_cast<int>(fmcTransfer.plan.size());
     fmc().ilsApproach = 1;
     fmc().secPageShown[0] = 1;
-    BoundedCopy(fmc().toWaypointIdent, "D280", sizeof fmc().toWaypointIdent);
-    fmc().toWaypointDistance = 65;
-    BoundedCopy(fmc().toTimeText, "1204", sizeof fmc().toTimeText);
+    BoundedCopy(fmc().toWaypoint.ident, "D280", sizeof fmc().toWaypoint.ident);
+    fmc().toWaypoint.distance = 65;
+    BoundedCopy(fmc().toWaypoint.timeText, "1204", sizeof fmc().toWaypoint.timeText);
     input.range = 20;
     // One FMC call every second model step, a frame at every step.
     auto frames = [&](int n) {

@@ -166,11 +166,11 @@ protected:
         f.descentMonitorPoint[1] = 91.0f;
         f.ilsApproach = 1;
         f.secPageShown[0] = 1;
-        f.toWaypointId = 2;
-        BoundedCopy(f.toWaypointIdent, "AN302", sizeof f.toWaypointIdent);
-        f.fromLegCourse = 90;
-        f.toWaypointDistance = 30;
-        BoundedCopy(f.toTimeText, "1012", sizeof f.toTimeText);
+        f.toWaypoint.uniqueId = 2;
+        BoundedCopy(f.toWaypoint.ident, "AN302", sizeof f.toWaypoint.ident);
+        f.toWaypoint.fromLegCourse = 90;
+        f.toWaypoint.distance = 30;
+        BoundedCopy(f.toWaypoint.timeText, "1012", sizeof f.toWaypoint.timeText);
         NdOutputBlock& b = Block();
         b.range = 20;
         b.lateralNav = 1;
@@ -230,8 +230,8 @@ TEST_F(NdPlanPictures, arc_flying_to_the_hold_with_its_entry)
     }
     points[8] = static_cast<float>(0.8 * 1851.60413505);
     std::memcpy(Fmc().holdEntryPoints, points, sizeof points);
-    Fmc().toWaypointId = 8;
-    BoundedCopy(Fmc().toWaypointIdent, "CGC", sizeof Fmc().toWaypointIdent);
+    Fmc().toWaypoint.uniqueId = 8;
+    BoundedCopy(Fmc().toWaypoint.ident, "CGC", sizeof Fmc().toWaypoint.ident);
     std::vector<MapObjectRecord> plan = {At(5, "BRIVE", 6, {0.0, -2.0}), Hold(8, kCgc)};
     AppendApproach(plan);
     OfferPlan(plan, page.GetMap());
