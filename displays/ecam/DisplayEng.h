@@ -46,7 +46,6 @@ public:
     gdi::Point GetTopLabelPoint() const { return m_topLabel; }
     const DisplayValve& GetStartValve(int engine) const { return m_startValve[engine]; }
     const TwinDial& GetNacelleDials() const { return m_nacelle; }
-    const CenterDash& GetN3Label() const { return m_n3VibrationLabel; }
 
 private:
     void PlaceValueRow(const DisplayInit& init, DisplaySdValue* values, CenterDash& label, double y,

@@ -8,6 +8,7 @@
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/SystemDisplay.h"
+#include "cockpit/TextRecord.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -75,7 +76,6 @@ protected:
         Frame();
         Frame();
     }
-    template <typename Data> Data& Page() { return *reinterpret_cast<Data*>(block->pageData); }
 
     // True when every pixel of the text, drawn alone on black as the surface
     // draws it, is in the picture in the text's colour.
@@ -84,14 +84,39 @@ protected:
     {
         ExpectedPicture expected;
         BaseDisplay reference;
-        reference.SetTarget(&expected.dc, nullptr);
-        reference.SetScale(kScale);
-        reference.FillRect({0, 0, kSize, kSize}, colour::Black);
+        Prepare(reference, expected);
         if (centred) {
             reference.DrawTextCentred(point, text, colour::Black, textColour, size);
         } else {
             reference.DrawText(point, text, colour::Black, textColour, size);
         }
+        return Contains(expected, textColour);
+    }
+    // The same for a text drawn as a text record with its flags.
+    bool ShowsTextRecord(gdi::Point point, const char* text, gdi::ColorRef textColour, std::uint16_t flags)
+    {
+        ExpectedPicture expected;
+        BaseDisplay reference;
+        Prepare(reference, expected);
+        TextRecord record;
+        record.x = point.x;
+        record.y = point.y;
+        record.text = text;
+        record.background = colour::Black;
+        record.textColour = textColour;
+        record.flags = flags;
+        reference.DrawTextRecord(record);
+        return Contains(expected, textColour);
+    }
+    void Prepare(BaseDisplay& reference, ExpectedPicture& expected) const
+    {
+        reference.SetTarget(&expected.dc, nullptr);
+        reference.SetScale(kScale);
+        reference.FillRect({0, 0, kSize, kSize}, colour::Black);
+    }
+    // Every pixel of the colour in the expected picture has it in the picture.
+    bool Contains(const ExpectedPicture& expected, gdi::ColorRef textColour) const
+    {
         int pixels = 0;
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
@@ -105,6 +130,39 @@ protected:
             }
         }
         return pixels > 0;
+    }
+    // True when the area of the picture is exactly what `draw` draws on a
+    // black reference surface; the area must hold something drawn.
+    template <typename Draw> bool AreaMatches(const gdi::Rect& area, Draw draw)
+    {
+        ExpectedPicture expected;
+        BaseDisplay reference;
+        Prepare(reference, expected);
+        DisplayInit at = init;
+        at.surface = &reference;
+        draw(at);
+        int lit = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                if (dc.GetPixel(x, y) != expected.dc.GetPixel(x, y)) {
+                    return false;
+                }
+                lit += expected.dc.GetPixel(x, y) != colour::Black;
+            }
+        }
+        return lit > 0;
+    }
+    // True when every pixel that `draw` draws in the colour on a black
+    // reference surface is in the picture in that colour.
+    template <typename Draw> bool DrawsInPicture(gdi::ColorRef c, Draw draw)
+    {
+        ExpectedPicture expected;
+        BaseDisplay reference;
+        Prepare(reference, expected);
+        DisplayInit at = init;
+        at.surface = &reference;
+        draw(at);
+        return Contains(expected, c);
     }
     int Count(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area).count; }
 
