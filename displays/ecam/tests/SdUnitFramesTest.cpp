@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -77,6 +78,20 @@ TEST_F(SdUnitFrames, a_scripted_run_over_page_changes_power_and_data)
         Frame();
         EXPECT_EQ(PageArea(), 0) << code; // the strip alone
         EXPECT_GT(CountNotBlack(), 0) << code;
+    }
+}
+
+TEST_F(SdUnitFrames, the_pages_write_nothing_into_the_record)
+{
+    block->statusLevel[1] = 1;
+    block->enginePage.startView[1] = 1;
+    auto before = std::make_unique<GenericSimSharedMemory>();
+    for (int code : kPageCodes) {
+        block->pageCode = code;
+        std::memcpy(before.get(), record.get(), sizeof(GenericSimSharedMemory));
+        Frame();
+        Frame();
+        EXPECT_EQ(std::memcmp(before.get(), record.get(), sizeof(GenericSimSharedMemory)), 0) << code;
     }
 }
 
