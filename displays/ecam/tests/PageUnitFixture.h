@@ -106,6 +106,10 @@ protected:
 
     int Count(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area).count; }
     bool Has(gdi::ColorRef c, const gdi::Rect& area) const { return Count(c, area) > 0; }
+    int CountNotBlackIn(const gdi::Rect& area) const
+    {
+        return (area.right - area.left) * (area.bottom - area.top) - Count(colour::Black, area);
+    }
     bool HasAt(gdi::ColorRef c, gdi::Point p, int half = 2) const { return Has(c, Around(p, half)); }
     // Pixels of a colour along a line's ends (inclusive), a pixel to each side.
     int OnLine(gdi::ColorRef c, const SystemLine& line) const
