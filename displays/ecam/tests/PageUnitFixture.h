@@ -5,6 +5,7 @@
 // the picture: colours inside small areas and whole reference pictures.
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/SystemDisplay.h"
+#include "cockpit/TextRecord.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -153,6 +154,36 @@ protected:
         }
         return n;
     }
+    // Whether the area shows exactly the text the surface draws with these flags at the point.
+    bool ShowsText(gdi::Point p, const char* text, gdi::ColorRef c, std::uint16_t flags,
+                   const gdi::Rect& area)
+    {
+        std::vector<gdi::ColorRef> drawn;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                drawn.push_back(dc.GetPixel(x, y));
+            }
+        }
+        surface.FillRect(area, colour::Black);
+        TextRecord record;
+        record.x = p.x;
+        record.y = p.y;
+        record.text = text;
+        record.background = colour::Black;
+        record.textColour = c;
+        record.flags = flags;
+        record.lineColour = colour::White;
+        surface.DrawTextRecord(record);
+        std::size_t i = 0;
+        bool same = true;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                same = same && dc.GetPixel(x, y) == drawn[i++];
+            }
+        }
+        return same;
+    }
+
     // The reference picture, and a second draw of the same data gives the same picture.
     void ExpectReferenceTwice(const char* name)
     {
