@@ -92,14 +92,15 @@ void DisplayFuel::DrawTankQuantities(const SdFuelPageData& data)
 {
     for (int i = 0; i < kTankCount; ++i) {
         const SdValueStatus& tank = data.tankQuantity[i];
-        double value = tank.value;
+        // The sum in single precision: beyond the float range it is infinite, never undefined.
+        float value = tank.value;
         if (i == 1 || i == 4) {
-            value += static_cast<double>(data.tankQuantity[i + 1].value);
+            value += data.tankQuantity[i + 1].value;
         }
         NumberRecord record;
         record.x = m_tankPoints[i].x;
         record.y = m_tankPoints[i].y;
-        record.value = static_cast<float>(value);
+        record.value = value;
         record.status = tank.status;
         record.background = colour::Black;
         record.flags =

@@ -2,6 +2,7 @@
 // page registers.
 #include "PageUnitFixture.h"
 
+#include "cockpit/tests/AllocationCounter.h"
 #include "core/RevisionRegistry.h"
 
 #include <cmath>
@@ -155,6 +156,21 @@ TEST(SystemPageRevisions, the_page_revisions_carry_their_parts_numbers)
     EXPECT_NE(line(bleed, "DisplayBleedInit.cpp").find("1.2"), std::string::npos) << bleed;
     EXPECT_NE(line(hyd, "DisplayHydraulicsUpdate.cpp").find("1.2"), std::string::npos) << hyd;
     EXPECT_NE(line(hyd, "DisplayHydraulicsInit.cpp").find("1.1"), std::string::npos) << hyd;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SystemPagesData, a_frame_of_each_page_allocates_nothing)
+{
+    for (int code : kCodes) {
+        std::memset(block().pageData, 1, SdOutputBlock::kPageDataSize);
+        Show(code);
+        AllocationCounter::Start();
+        Frame();
+        EXPECT_EQ(AllocationCounter::Stop(), 0) << "code " << code;
+    }
 }
 
 } // namespace
