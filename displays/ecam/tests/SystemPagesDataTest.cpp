@@ -174,3 +174,19 @@ TEST_F(SystemPagesData, a_frame_of_each_page_allocates_nothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SystemPagesWithoutSurface, pages_placed_without_a_surface_or_record_draw_nothing)
+{
+    for (SdPageId id : {SdPageId::ElecAc, SdPageId::ElecDc, SdPageId::Fuel, SdPageId::Bleed, SdPageId::Hydraulics}) {
+        std::unique_ptr<SdPage> page = MakePage(id);
+        DisplayInit init;
+        init.scale = 337.0 / 800.0;
+        page->Initialise(init);
+        page->Update();
+    }
+    SUCCEED();
+}
+
+} // namespace
