@@ -4,24 +4,11 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 #include <cmath>
 
 namespace {
-
-ItemPlacement PlacementOf(const DisplayInit& init, double x, double y, double width, double height)
-{
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    return p;
-}
 
 gdi::Point Top(BaseDisplayItem& item)
 {
@@ -128,10 +115,10 @@ void DisplayBleed::Initialise(const DisplayInit& init)
     m_antiIcePoints[1] = {m_antiIcePoints[0].x, m_antiIcePoints[0].y + step};
     m_antiIcePoints[2] = DesignPoint(710, 300);
     m_antiIcePoints[3] = {m_antiIcePoints[2].x, m_antiIcePoints[2].y + step};
-    m_antiIceTriangles[Side1Upper].SetPlacement(PlacementOf(init, 5.0, 46.0, 4.0, 2.0));
-    m_antiIceTriangles[Side1Lower].SetPlacement(PlacementOf(init, 3.0, 48.0, 4.0, 2.0));
-    m_antiIceTriangles[Side2Upper].SetPlacement(PlacementOf(init, 92.0, 46.0, 4.0, 2.0));
-    m_antiIceTriangles[Side2Lower].SetPlacement(PlacementOf(init, 94.0, 48.0, 4.0, 2.0));
+    m_antiIceTriangles[Side1Upper].SetPlacement(SdPageSetup::Place(init, 4.0, 2.0, 5.0, 46.0));
+    m_antiIceTriangles[Side1Lower].SetPlacement(SdPageSetup::Place(init, 4.0, 2.0, 3.0, 48.0));
+    m_antiIceTriangles[Side2Upper].SetPlacement(SdPageSetup::Place(init, 4.0, 2.0, 92.0, 46.0));
+    m_antiIceTriangles[Side2Lower].SetPlacement(SdPageSetup::Place(init, 4.0, 2.0, 94.0, 48.0));
     m_antiIceTriangles[Side1Upper].SetDirection(SystemTriangle::kOutlineLeft);
     m_antiIceTriangles[Side1Lower].SetDirection(SystemTriangle::kOutlineLeft);
     m_antiIceTriangles[Side2Upper].SetDirection(SystemTriangle::kOutlineRight);
@@ -140,21 +127,21 @@ void DisplayBleed::Initialise(const DisplayInit& init)
 
 void DisplayBleed::PlaceTitle(const DisplayInit& init)
 {
-    m_title.SetPlacement(PlacementOf(init, 0.0, 0.0, 100.0, 10.0));
+    m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 0.0, 0.0));
 }
 
 void DisplayBleed::PlaceEngineValves(const DisplayInit& init)
 {
-    m_engineValves[BleedValve1].SetPlacement(PlacementOf(init, 17.0, 65.0, 6.0, 6.0));
-    m_engineValves[HpValve1].SetPlacement(PlacementOf(init, 25.0, 75.0, 6.0, 6.0));
-    m_engineValves[BleedValve2].SetPlacement(PlacementOf(init, 77.0, 65.0, 6.0, 6.0));
-    m_engineValves[HpValve2].SetPlacement(PlacementOf(init, 69.0, 75.0, 6.0, 6.0));
+    m_engineValves[BleedValve1].SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 17.0, 65.0));
+    m_engineValves[HpValve1].SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 25.0, 75.0));
+    m_engineValves[BleedValve2].SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 77.0, 65.0));
+    m_engineValves[HpValve2].SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 69.0, 75.0));
 }
 
 void DisplayBleed::PlaceEngineBoxes(const DisplayInit& init)
 {
-    m_engineBoxes[0].SetPlacement(PlacementOf(init, 15.0, 50.0, 10.0, 10.0));
-    m_engineBoxes[1].SetPlacement(PlacementOf(init, 75.0, 50.0, 10.0, 10.0));
+    m_engineBoxes[0].SetPlacement(SdPageSetup::Place(init, 10.0, 10.0, 15.0, 50.0));
+    m_engineBoxes[1].SetPlacement(SdPageSetup::Place(init, 10.0, 10.0, 75.0, 50.0));
     SystemBoxLayout layout;
     layout.fontSize = 213;
     layout.valueColumn = 50.0;
@@ -175,7 +162,7 @@ void DisplayBleed::PlaceEngineBoxes(const DisplayInit& init)
 
 void DisplayBleed::PlaceCrossbleed(const DisplayInit& init)
 {
-    m_crossbleedValve.SetPlacement(PlacementOf(init, 60.0, 43.0, 6.0, 6.0));
+    m_crossbleedValve.SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 60.0, 43.0));
     const gdi::Point l = Left(m_crossbleedValve);
     const gdi::Point r = Right(m_crossbleedValve);
     const int ten = m_title.ScaleLength(10);
@@ -187,8 +174,8 @@ void DisplayBleed::PlaceCrossbleed(const DisplayInit& init)
 
 void DisplayBleed::PlacePackValves(const DisplayInit& init)
 {
-    m_packValves[0].SetPlacement(PlacementOf(init, 17.0, 32.0, 6.0, 6.0));
-    m_packValves[1].SetPlacement(PlacementOf(init, 77.0, 32.0, 6.0, 6.0));
+    m_packValves[0].SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 17.0, 32.0));
+    m_packValves[1].SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 77.0, 32.0));
 }
 
 void DisplayBleed::PlaceEngineDucts(const DisplayInit& init)
@@ -219,7 +206,7 @@ void DisplayBleed::PlaceEnginePackSupply(const DisplayInit& init)
 
 void DisplayBleed::PlaceApuValve(const DisplayInit& init)
 {
-    m_apuValve.SetPlacement(PlacementOf(init, 47.0, 60.0, 6.0, 6.0));
+    m_apuValve.SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 47.0, 60.0));
 }
 
 void DisplayBleed::PlaceApuDuct(const DisplayInit& init)
@@ -229,8 +216,8 @@ void DisplayBleed::PlaceApuDuct(const DisplayInit& init)
 
 void DisplayBleed::PlacePacks(const DisplayInit& init)
 {
-    m_packs[0].SetPlacement(PlacementOf(init, 12.0, 12.0, 16.0, 20.0));
-    m_packs[1].SetPlacement(PlacementOf(init, 72.0, 12.0, 16.0, 20.0));
+    m_packs[0].SetPlacement(SdPageSetup::Place(init, 16.0, 20.0, 12.0, 12.0));
+    m_packs[1].SetPlacement(SdPageSetup::Place(init, 16.0, 20.0, 72.0, 12.0));
 }
 
 void DisplayBleed::PlacePackOutlets(const DisplayInit& init)
@@ -246,14 +233,14 @@ void DisplayBleed::PlaceOutletTriangles(const DisplayInit& init)
 {
     constexpr double kX[4] = {26.0, 41.0, 56.0, 71.0};
     for (int k = 0; k < 4; ++k) {
-        m_outletTriangles[k].SetPlacement(PlacementOf(init, kX[k], 3.0, 3.0, 3.0));
+        m_outletTriangles[k].SetPlacement(SdPageSetup::Place(init, 3.0, 3.0, kX[k], 3.0));
         m_outletTriangles[k].SetDirection(SystemTriangle::kOutlineUp);
     }
 }
 
 void DisplayBleed::PlaceGroundConnection(const DisplayInit& init)
 {
-    m_groundTriangle.SetPlacement(PlacementOf(init, 40.0, 46.0, 3.0, 3.0));
+    m_groundTriangle.SetPlacement(SdPageSetup::Place(init, 3.0, 3.0, 40.0, 46.0));
     m_groundLabelPoint = Offset(Bottom(m_groundTriangle), m_title, 0, 10);
 }
 
@@ -266,7 +253,7 @@ void DisplayBleed::PlacePackSupply(const DisplayInit& init)
 
 void DisplayBleed::PlaceRamAir(const DisplayInit& init)
 {
-    m_ramAirValve.SetPlacement(PlacementOf(init, 47.0, 14.0, 6.0, 6.0));
+    m_ramAirValve.SetPlacement(SdPageSetup::Place(init, 6.0, 6.0, 47.0, 14.0));
     Vertical(m_ramAirDuct, init, Top(m_ramAirValve), Bottom(m_outletTriangles[0]).y);
     m_ramAirLabelPoint = Offset(Bottom(m_ramAirValve), m_title, 0, 10);
 }

@@ -2,24 +2,11 @@
 #include "displays/ecam/DisplayFuel.h"
 
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 #include <cmath>
 
 namespace {
-
-ItemPlacement PlacementOf(const DisplayInit& init, double x, double y, double width, double height)
-{
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    return p;
-}
 
 gdi::Point Top(BaseDisplayItem& item)
 {
@@ -114,19 +101,19 @@ void DisplayFuel::Initialise(const DisplayInit& init)
 
 void DisplayFuel::PlaceTitle(const DisplayInit& init)
 {
-    m_title.SetPlacement(PlacementOf(init, 2.0, 0.0, 100.0, 10.0));
+    m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 2.0, 0.0));
 }
 
 void DisplayFuel::PlaceOutline(const DisplayInit& init)
 {
-    m_outline.SetPlacement(PlacementOf(init, 0.0, 0.0, 100.0, 100.0));
+    m_outline.SetPlacement(SdPageSetup::Place(init, 100.0, 100.0, 0.0, 0.0));
 }
 
 void DisplayFuel::PlaceCentreArrows(const DisplayInit& init)
 {
-    m_arrows[CentreLeft].SetPlacement(PlacementOf(init, 39.0, 47.3, 2.5, 2.5));
+    m_arrows[CentreLeft].SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, 39.0, 47.3));
     m_arrows[CentreLeft].SetDirection(SystemTriangle::kOutlineLeft);
-    m_arrows[CentreRight].SetPlacement(PlacementOf(init, 59.0, 47.3, 2.5, 2.5));
+    m_arrows[CentreRight].SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, 59.0, 47.3));
     m_arrows[CentreRight].SetDirection(SystemTriangle::kOutlineRight);
 }
 
@@ -135,16 +122,16 @@ void DisplayFuel::PlacePumps(const DisplayInit& init)
     constexpr double kPumpPlaces[kPumpCount][2] = {{22, 39}, {29, 36}, {34, 36}, {74, 39},
                                                    {67, 36}, {62, 36}, {44, 41}, {52, 41}};
     for (int i = 0; i < kPumpCount; ++i) {
-        m_pumps[i]->SetPlacement(PlacementOf(init, kPumpPlaces[i][0], kPumpPlaces[i][1], 4.0, 4.0));
+        m_pumps[i]->SetPlacement(SdPageSetup::Place(init, 4.0, 4.0, kPumpPlaces[i][0], kPumpPlaces[i][1]));
     }
 }
 
 void DisplayFuel::PlaceValves(const DisplayInit& init)
 {
-    m_valves[LpValve1].symbol->SetPlacement(PlacementOf(init, 28.5, 10.0, 5.0, 5.0));
-    m_valves[LpValve2].symbol->SetPlacement(PlacementOf(init, 66.5, 10.0, 5.0, 5.0));
-    m_valves[CrossFeedValve].symbol->SetPlacement(PlacementOf(init, 47.5, 20.0, 5.0, 5.0));
-    m_valves[TrimValve].symbol->SetPlacement(PlacementOf(init, 47.5, 72.0, 5.0, 5.0));
+    m_valves[LpValve1].symbol->SetPlacement(SdPageSetup::Place(init, 5.0, 5.0, 28.5, 10.0));
+    m_valves[LpValve2].symbol->SetPlacement(SdPageSetup::Place(init, 5.0, 5.0, 66.5, 10.0));
+    m_valves[CrossFeedValve].symbol->SetPlacement(SdPageSetup::Place(init, 5.0, 5.0, 47.5, 20.0));
+    m_valves[TrimValve].symbol->SetPlacement(SdPageSetup::Place(init, 5.0, 5.0, 47.5, 72.0));
 }
 
 void DisplayFuel::PlaceFeedLines(const DisplayInit& init)
@@ -192,9 +179,9 @@ void DisplayFuel::PlaceFeedLines(const DisplayInit& init)
 void DisplayFuel::PlaceFuelUsed(const DisplayInit& init)
 {
     const DisplaySdValue::Style style = {1, 0, 1, 1};
-    m_fuelUsed[0].SetPlacement(PlacementOf(init, 26.0, 5.0, 10.0, 10.0));
-    m_fuelUsed[1].SetPlacement(PlacementOf(init, 64.0, 5.0, 10.0, 10.0));
-    m_fuelUsed[2].SetPlacement(PlacementOf(init, 45.0, 13.0, 10.0, 10.0));
+    m_fuelUsed[0].SetPlacement(SdPageSetup::Place(init, 10.0, 10.0, 26.0, 5.0));
+    m_fuelUsed[1].SetPlacement(SdPageSetup::Place(init, 10.0, 10.0, 64.0, 5.0));
+    m_fuelUsed[2].SetPlacement(SdPageSetup::Place(init, 10.0, 10.0, 45.0, 13.0));
     for (DisplaySdValue& value : m_fuelUsed) {
         value.SetStyle(style);
     }
@@ -206,7 +193,7 @@ void DisplayFuel::PlaceTrim(const DisplayInit& init)
     const int gallery = galleyFrom.y;
     Horizontal(m_trimGallery, init, galleyFrom, DesignPoint(init, 600, 550).x);
 
-    m_trimBox.SetPlacement(PlacementOf(init, 44.0, 80.0, 12.0, 6.0));
+    m_trimBox.SetPlacement(SdPageSetup::Place(init, 12.0, 6.0, 44.0, 80.0));
     SystemBoxLayout none;
     none.fontSize = 0;
     m_trimBox.Setup(none);
@@ -217,16 +204,16 @@ void DisplayFuel::PlaceTrim(const DisplayInit& init)
     for (int side = 0; side < 2; ++side) {
         SystemTriangle& upper = m_arrows[side == 0 ? TrimUpperLeft : TrimUpperRight];
         SystemTriangle& lower = m_arrows[side == 0 ? TrimLowerLeft : TrimLowerRight];
-        upper.SetPlacement(PlacementOf(init, m_trimArrowColumns[side], 61.0 - 5.0, 2.5, 2.5));
+        upper.SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, m_trimArrowColumns[side], 61.0 - 5.0));
         upper.SetDirection(SystemTriangle::kOutlineUp);
-        lower.SetPlacement(PlacementOf(init, m_trimArrowColumns[side], 71.0 - 5.0, 2.5, 2.5));
+        lower.SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, m_trimArrowColumns[side], 71.0 - 5.0));
         lower.SetDirection(SystemTriangle::kOutlineDown);
     }
     m_trimArrowBoxes[0] = m_arrows[TrimUpperLeft].ComputeRect();
     m_trimArrowBoxes[1] = m_arrows[TrimUpperRight].ComputeRect();
     m_trimArrowBoxes[2] = m_arrows[TrimLowerLeft].ComputeRect();
     m_trimArrowBoxes[3] = m_arrows[TrimLowerRight].ComputeRect();
-    m_arrows[TrimCentre].SetPlacement(PlacementOf(init, 48.75, 56.0, 2.5, 2.5));
+    m_arrows[TrimCentre].SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, 48.75, 56.0));
     m_arrows[TrimCentre].SetDirection(SystemTriangle::kOutlineDown);
 
     Vertical(m_lines[17], init, Top(*m_valves[TrimValve].symbol), gallery);
@@ -239,7 +226,7 @@ void DisplayFuel::PlaceFob(const DisplayInit& init)
 {
     m_fobLabelPoints[0] = DesignPoint(init, 20, 655);
     m_fobLabelPoints[1] = DesignPoint(init, 220, 655);
-    m_fob.SetPlacement(PlacementOf(init, 14.0, 82.0, 10.0, 10.0));
+    m_fob.SetPlacement(SdPageSetup::Place(init, 10.0, 10.0, 14.0, 82.0));
     const DisplaySdValue::Style style = {1, 0, 1, 1};
     m_fob.SetStyle(style);
 }
@@ -254,15 +241,15 @@ void DisplayFuel::SetPumpMap()
 
 void DisplayFuel::PlaceOuterArrows(const DisplayInit& init)
 {
-    m_arrows[OuterLeft].SetPlacement(PlacementOf(init, 18.0, 47.0, 2.5, 2.5));
+    m_arrows[OuterLeft].SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, 18.0, 47.0));
     m_arrows[OuterLeft].SetDirection(SystemTriangle::kOutlineRight);
-    m_arrows[OuterRight].SetPlacement(PlacementOf(init, 80.0, 47.0, 2.5, 2.5));
+    m_arrows[OuterRight].SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, 80.0, 47.0));
     m_arrows[OuterRight].SetDirection(SystemTriangle::kOutlineLeft);
 }
 
 void DisplayFuel::PlaceApu(const DisplayInit& init)
 {
-    m_arrows[ApuArrow].SetPlacement(PlacementOf(init, 30.0, 71.0, 3.0, 3.0));
+    m_arrows[ApuArrow].SetPlacement(SdPageSetup::Place(init, 3.0, 3.0, 30.0, 71.0));
     m_arrows[ApuArrow].SetDirection(SystemTriangle::kOutlineDown);
     const gdi::Point left = Left(m_arrows[ApuArrow]);
     m_apuLabelPoint = {left.x - m_title.ScaleLength(70), left.y - m_title.ScaleLength(10)};
@@ -282,7 +269,7 @@ void DisplayFuel::PlaceJettison(const DisplayInit& init)
     const int trimCentreTop = Top(m_arrows[TrimCentre]).y;
     for (int side = 0; side < 2; ++side) {
         SystemTriangle& arrow = m_jettisonArrows[side];
-        arrow.SetPlacement(PlacementOf(init, side == 0 ? 32.0 : 66.0, 61.0, 2.5, 2.5));
+        arrow.SetPlacement(SdPageSetup::Place(init, 2.5, 2.5, side == 0 ? 32.0 : 66.0, 61.0));
         arrow.SetDirection(SystemTriangle::kOutlineDown);
         Vertical(m_jettisonLines[side], init, Top(arrow), trimCentreTop);
     }

@@ -2,24 +2,11 @@
 #include "displays/ecam/DisplayHydraulics.h"
 
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 #include <cmath>
 
 namespace {
-
-ItemPlacement PlacementOf(const DisplayInit& init, double x, double y, double width, double height)
-{
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    return p;
-}
 
 } // namespace
 
@@ -30,7 +17,7 @@ void DisplayHydraulics::Initialise(const DisplayInit& init)
     m_data = m_record != nullptr ? &m_record->displayOutputs.sd.hydPage : nullptr;
     m_scale = init.scale;
 
-    m_title.SetPlacement(PlacementOf(init, 45.0, 0.0, 100.0, 10.0));
+    m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 45.0, 0.0));
 
     m_lines[0].ShowRightConnections();
     m_lines[0].ShowElecPump();
@@ -41,14 +28,14 @@ void DisplayHydraulics::Initialise(const DisplayInit& init)
     m_lines[3].ShowRat();
     constexpr double kLineX[kLineCount] = {5.0, 30.0, 55.0, 80.0};
     for (int i = 0; i < kLineCount; ++i) {
-        m_lines[i].SetPlacement(PlacementOf(init, kLineX[i], 20.0, 15.0, 65.0));
+        m_lines[i].SetPlacement(SdPageSetup::Place(init, 15.0, 65.0, kLineX[i], 20.0));
     }
 
     constexpr double kValueX[kSystemCount] = {7.5, 32.0, 57.0};
     constexpr double kValueY[kSystemCount] = {18.0, 15.0, 15.0};
     const DisplaySdValue::Style valueStyle = {0, 0, 1, 1};
     for (int i = 0; i < kSystemCount; ++i) {
-        m_pressures[i].SetPlacement(PlacementOf(init, kValueX[i], kValueY[i], 10.0, 10.0));
+        m_pressures[i].SetPlacement(SdPageSetup::Place(init, 10.0, 10.0, kValueX[i], kValueY[i]));
         m_pressures[i].SetStyle(valueStyle);
     }
 
@@ -59,20 +46,20 @@ void DisplayHydraulics::Initialise(const DisplayInit& init)
         m_labelPoints[i] = {top.x, top.y - static_cast<int>(std::trunc(d))};
     }
 
-    m_units.SetPlacement(PlacementOf(init, 50.0, 12.0, 2.0, 2.0));
+    m_units.SetPlacement(SdPageSetup::Place(init, 2.0, 2.0, 50.0, 12.0));
     const SdText::Style unitsStyle = {0, 1, 0, 0};
     m_units.SetText("PSI", unitsStyle);
 
     constexpr double kTriangleX[kSystemCount] = {10.0, 35.0, 60.0};
     constexpr double kTriangleY[kSystemCount] = {8.0, 6.0, 6.0};
     for (int i = 0; i < kSystemCount; ++i) {
-        m_triangles[i].SetPlacement(PlacementOf(init, kTriangleX[i], kTriangleY[i], 2.0, 2.0));
+        m_triangles[i].SetPlacement(SdPageSetup::Place(init, 2.0, 2.0, kTriangleX[i], kTriangleY[i]));
         m_triangles[i].SetDirection(SystemTriangle::kOutlineUp);
     }
 
     const SdText::Style engineStyle = {1, 1, 0, 0};
-    m_engineLabels[0].SetPlacement(PlacementOf(init, 25.0, 55.0, 2.0, 2.0));
+    m_engineLabels[0].SetPlacement(SdPageSetup::Place(init, 2.0, 2.0, 25.0, 55.0));
     m_engineLabels[0].SetText("1", engineStyle);
-    m_engineLabels[1].SetPlacement(PlacementOf(init, 75.0, 55.0, 2.0, 2.0));
+    m_engineLabels[1].SetPlacement(SdPageSetup::Place(init, 2.0, 2.0, 75.0, 55.0));
     m_engineLabels[1].SetText("2", engineStyle);
 }

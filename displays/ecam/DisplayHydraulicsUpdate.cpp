@@ -5,7 +5,7 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/SdHydPageData.h"
-#include "displays/ecam/HeldConversion.h"
+#include "displays/ecam/SdPageSetup.h"
 
 #include <cstring>
 
@@ -16,7 +16,7 @@ static_assert(sizeof(HydSysLine::HydSystemStatus) == sizeof(SdHydSystemData));
 double DisplayHydraulics::ShownPressure(float bar)
 {
     const float psi = bar * kPsiPerBar;
-    return HeldTrunc(psi / 10.0 + 0.5) * 10.0;
+    return SdPageSetup::HeldInt(psi / 10.0 + 0.5) * 10.0;
 }
 
 void DisplayHydraulics::DrawName(int line, const char* name, bool pressurised)

@@ -5,22 +5,9 @@
 #include "cockpit/DisplayColours.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 namespace {
-
-ItemPlacement PlacementOf(const DisplayInit& init, double x, double y, double width, double height)
-{
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    return p;
-}
 
 struct LineEnds
 {
@@ -81,7 +68,7 @@ void SetUpPowerBox(SystemBox& box, const char* title)
 
 void PlaceArrow(SystemTriangle& arrow, const DisplayInit& init, double x, double y, int direction)
 {
-    arrow.SetPlacement(PlacementOf(init, x, y, 3.0, 3.0));
+    arrow.SetPlacement(SdPageSetup::Place(init, 3.0, 3.0, x, y));
     arrow.SetDirection(direction);
 }
 
@@ -93,18 +80,18 @@ void ElexAc::Initialise(const DisplayInit& init)
     m_record = init.record;
     m_data = m_record != nullptr ? &m_record->displayOutputs.sd.elecAcPage : nullptr;
 
-    m_title.SetPlacement(PlacementOf(init, 0.0, 0.0, 100.0, 10.0));
+    m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 0.0, 0.0));
 
     PlaceBus(m_buses[Ac1], init, "     AC 1     ", 20.0, 35.0);
     PlaceBus(m_buses[Ac2], init, "     AC 2     ", 80.0, 35.0);
     PlaceBus(m_buses[AcEss], init, "     AC ESS     ", 50.0, 18.0);
 
-    m_generators[Gen1].SetPlacement(PlacementOf(init, 12.0, 50.0, 16.0, 20.0));
+    m_generators[Gen1].SetPlacement(SdPageSetup::Place(init, 16.0, 20.0, 12.0, 50.0));
     m_generators[Gen1].Initialise("GEN 1");
     m_apuGenY = 40.0;
-    m_generators[ApuGen].SetPlacement(PlacementOf(init, 42.0, m_apuGenY, 16.0, 20.0));
+    m_generators[ApuGen].SetPlacement(SdPageSetup::Place(init, 16.0, 20.0, 42.0, m_apuGenY));
     m_generators[ApuGen].InitialiseWithFont("APU GEN", 160);
-    m_generators[Gen2].SetPlacement(PlacementOf(init, 72.0, 50.0, 16.0, 20.0));
+    m_generators[Gen2].SetPlacement(SdPageSetup::Place(init, 16.0, 20.0, 72.0, 50.0));
     m_generators[Gen2].Initialise("GEN 2");
 
     for (int i = 0; i < kLineCount - 1; ++i) {
@@ -124,9 +111,9 @@ void ElexAc::Initialise(const DisplayInit& init)
     m_emerGenArrow.GetLeftCentre(left);
     m_emerGenPoint = {left.x - m_title.ScaleLength(120), left.y - m_title.ScaleLength(10)};
 
-    m_externalBoxes[ExtB].SetPlacement(PlacementOf(init, 32.0, 65.0, 12.0, 12.0));
+    m_externalBoxes[ExtB].SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 32.0, 65.0));
     SetUpPowerBox(m_externalBoxes[ExtB], "EXT B");
-    m_externalBoxes[ExtA].SetPlacement(PlacementOf(init, 56.0, 65.0, 12.0, 12.0));
+    m_externalBoxes[ExtA].SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 56.0, 65.0));
     SetUpPowerBox(m_externalBoxes[ExtA], "EXT A");
     PlaceArrow(m_extAArrow, init, 60.5, 62.0, SystemTriangle::kOutlineUp);
     PlaceArrow(m_extBArrow, init, 35.5, 62.0, SystemTriangle::kOutlineUp);
@@ -152,7 +139,7 @@ void ElexAc::Initialise(const DisplayInit& init)
         p[6] = {x0, y4};
     }
 
-    m_statInvBox.SetPlacement(PlacementOf(init, 63.0, 7.0, 12.0, 12.0));
+    m_statInvBox.SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 63.0, 7.0));
     SetUpPowerBox(m_statInvBox, "STAT INV");
     PlaceArrow(m_statInvArrow, init, 60.0, 9.0, SystemTriangle::kOutlineLeft);
     PlaceLine(m_statInvLine, init, kLines[kLineCount - 1]);

@@ -6,7 +6,7 @@
 #include "cockpit/TextRecord.h"
 #include "core/TextFunctions.h"
 #include "core/record/SdElecAcPageData.h"
-#include "displays/ecam/HeldConversion.h"
+#include "displays/ecam/SdPageSetup.h"
 
 namespace colour = DisplayColour;
 
@@ -136,9 +136,9 @@ void ElexAc::DrawIdg(int index, const SdElecIdg& idg)
     const gdi::Point* p = m_idgPoints[index];
     DrawText(p[0], "IDG", idg.normal != 0 ? colour::White : colour::Amber, kCentred213);
     char number[5];
-    BoundedFormat(number, sizeof number, "%d", HeldTrunc(idg.temperature));
+    BoundedFormat(number, sizeof number, "%d", SdPageSetup::HeldInt(idg.temperature));
     DrawText(p[2], number, idg.temperature < 185.0f ? colour::Green : colour::Amber, kCentred213);
-    BoundedFormat(number, sizeof number, "%d", HeldTrunc(idg.temperatureRise));
+    BoundedFormat(number, sizeof number, "%d", SdPageSetup::HeldInt(idg.temperatureRise));
     DrawText(p[4], number, idg.temperatureRise < 20.0f ? colour::Green : colour::Amber, kCentred213);
     DrawText(p[1], index == 0 ? "1" : "2", idg.engineRunning != 0 ? colour::White : colour::Amber, kLeft213);
     DrawText(p[3], "C", colour::Cyan, kLeft213);

@@ -4,22 +4,9 @@
 #include "cockpit/BaseDisplay.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 namespace {
-
-ItemPlacement PlacementOf(const DisplayInit& init, double x, double y, double width, double height)
-{
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    return p;
-}
 
 void PlaceBus(ElexBus& bus, const DisplayInit& init, const char* text, double x, double y)
 {
@@ -37,7 +24,7 @@ void PlaceBus(ElexBus& bus, const DisplayInit& init, const char* text, double x,
 
 void PlaceBox(SdBattery& box, const DisplayInit& init, double x, double y, const char* title)
 {
-    box.SetPlacement(PlacementOf(init, x, y, 13.7, 13.7));
+    box.SetPlacement(SdPageSetup::Place(init, 13.7, 13.7, x, y));
     box.SetTitle(title);
 }
 
@@ -78,7 +65,7 @@ void ElexDc::Initialise(const DisplayInit& init)
     m_record = init.record;
     m_data = m_record != nullptr ? &m_record->displayOutputs.sd.elecDcPage : nullptr;
 
-    m_title.SetPlacement(PlacementOf(init, 0.0, 0.0, 100.0, 10.0));
+    m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 0.0, 0.0));
 
     PlaceBox(m_batteries[Bat1], init, 17.0, 24.0, "BAT 1");
     PlaceBox(m_batteries[Bat2], init, 42.0, 24.0, "BAT 2");
@@ -99,7 +86,7 @@ void ElexDc::Initialise(const DisplayInit& init)
     constexpr double kArrowX[kTrCount] = {8.5, 60.5, 34.5, 86.5}; // TR 1, TR 2, ESS TR, APU TR
     constexpr const char* kArrowLabel[kTrCount] = {"AC 1", "AC 2", "AC 1", "AC 2"};
     for (int i = 0; i < kTrCount; ++i) {
-        m_acArrows[i].SetPlacement(PlacementOf(init, kArrowX[i], 78.5, 3.0, 3.0));
+        m_acArrows[i].SetPlacement(SdPageSetup::Place(init, 3.0, 3.0, kArrowX[i], 78.5));
         m_acArrows[i].SetDirection(SystemTriangle::kOutlineUp);
         m_acArrows[i].SetLabel(kArrowLabel[i]);
     }
@@ -129,7 +116,7 @@ void ElexDc::Initialise(const DisplayInit& init)
     PlacePixelLine(m_lines[12], init, b, {b.x, batRight.y}, true);
     PlacePixelLine(m_lines[13], init, batRight, {b.x, batRight.y}, false);
 
-    m_statInvArrow.SetPlacement(PlacementOf(init, 46.0, 55.0, 4.0, 3.0));
+    m_statInvArrow.SetPlacement(SdPageSetup::Place(init, 4.0, 3.0, 46.0, 55.0));
     m_statInvArrow.SetLabels("STAT", "INV");
     m_statInvArrow.SetDirection(SystemTriangle::kOutlineDown);
 

@@ -3,6 +3,7 @@
 // display manager places it, with the ELEC AC, ELEC DC, FUEL, BLEED and HYD pages and the
 // permanent-data strip registered. A test writes a page's data, shows its page code and looks at
 // the picture: colours inside small areas and whole reference pictures.
+#include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/SystemDisplay.h"
 #include "cockpit/TextRecord.h"
@@ -89,6 +90,7 @@ protected:
     void TearDown() override
     {
         sd.reset();
+        BaseDisplayHead::SetRecord(nullptr);
         DisplayItems::Clear();
     }
 
