@@ -179,7 +179,8 @@ namespace {
 
 TEST(SystemPagesWithoutSurface, pages_placed_without_a_surface_or_record_draw_nothing)
 {
-    for (SdPageId id : {SdPageId::ElecAc, SdPageId::ElecDc, SdPageId::Fuel, SdPageId::Bleed, SdPageId::Hydraulics}) {
+    for (SdPageId id :
+         {SdPageId::ElecAc, SdPageId::ElecDc, SdPageId::Fuel, SdPageId::Bleed, SdPageId::Hydraulics}) {
         std::unique_ptr<SdPage> page = MakePage(id);
         DisplayInit init;
         init.scale = 337.0 / 800.0;
