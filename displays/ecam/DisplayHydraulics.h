@@ -1,18 +1,59 @@
 #pragma once
-// Stand-in for the HYD system-display page until the ECAM system-display pages are built: it
-// takes its set-up and counts its draws, and draws nothing.
+// The HYD page of the system display: the GREEN, BLUE and YELLOW system lines and the second
+// GREEN line with the RAT, the system pressures in PSI, the system names, the pump-output
+// triangles and the engine numbers, from the HYD page data.
 #include "cockpit/DisplayItemRegistry.h"
+#include "cockpit/SdTitle.h"
+#include "displays/items/DisplaySdValue.h"
+#include "displays/items/HydSysLine.h"
+#include "displays/items/SdText.h"
+#include "displays/items/SystemTriangle.h"
+#include "platform/gdi/GdiTypes.h"
+
+class BaseDisplay;
+struct GenericSimSharedMemory;
+struct SdHydPageData;
 
 class DisplayHydraulics : public SdPage
 {
 public:
-    void RegisterRevisions() override {}
-    void Initialise(const DisplayInit& init) override { m_init = init; }
-    void Update() override { ++m_updates; }
-    int GetUpdateCount() const { return m_updates; }
-    const DisplayInit& GetInit() const { return m_init; }
+    static constexpr int kLineCount = 4;
+    static constexpr int kSystemCount = 3;
+    // bar to PSI, single precision.
+    static constexpr float kPsiPerBar = 14.503995895385742f;
+
+    DisplayHydraulics();
+    ~DisplayHydraulics() override = default;
+    DisplayHydraulics(const DisplayHydraulics&) = delete;
+    DisplayHydraulics& operator=(const DisplayHydraulics&) = delete;
+
+    void RegisterRevisions() override;
+    void Initialise(const DisplayInit& init) override;
+    void Update() override;
+
+    // The pressure shown for a pressure in bar: PSI rounded to the nearest 10.
+    static double ShownPressure(float bar);
+
+    // Geometry of the placement, for the tests.
+    gdi::Point GetLabelPoint(int line) const { return m_labelPoints[line]; }
+    DisplaySdValue& GetPressure(int system) { return m_pressures[system]; }
+    SystemTriangle& GetTriangle(int system) { return m_triangles[system]; }
+    SdText& GetEngineLabel(int engine) { return m_engineLabels[engine]; }
+    SdText& GetUnitsLabel() { return m_units; }
 
 private:
-    DisplayInit m_init;
-    int m_updates = 0;
+    void DrawName(int line, const char* name, bool pressurised);
+
+    BaseDisplay* m_surface = nullptr;
+    GenericSimSharedMemory* m_record = nullptr;
+    const SdHydPageData* m_data = nullptr;
+    double m_scale = 0.0;
+    gdi::Point m_labelPoints[kLineCount];
+
+    SdTitle m_title;
+    HydSysLine m_lines[kLineCount];
+    DisplaySdValue m_pressures[kSystemCount];
+    SdText m_units;
+    SystemTriangle m_triangles[kSystemCount];
+    SdText m_engineLabels[2];
 };
