@@ -22,10 +22,12 @@ using Id = SdPageId;
 // after the first nine.
 constexpr Id kFirstRevisions[] = {Id::ElecAc, Id::ElecDc, Id::Wheels, Id::Hydraulics, Id::Apu,
                                   Id::Fuel,   Id::Engine, Id::Bleed,  Id::Cb};
-constexpr Id kLaterRevisions[] = {Id::Cond,      Id::Status,    Id::FlightControls, Id::A320Elec,
-                                  Id::A320Fuel,  Id::A320Hyd,   Id::A320Doors,      Id::A320Engine,
-                                  Id::A320Bleed, Id::A320Wheel, Id::A320Cruise,     Id::A320Cond,
-                                  Id::A320Press};
+constexpr Id kLaterRevisions[] = {Id::Cond,        Id::Status,     Id::FlightControls, Id::Doors,
+                                  Id::CabPressure, Id::Cruise,     Id::A320Elec,       Id::A320Fuel,
+                                  Id::A320Hyd,     Id::A320Doors,  Id::A320Engine,     Id::A320Bleed,
+                                  Id::A320Wheel,   Id::A320Cruise, Id::A320Cond,       Id::A320Press};
+static_assert(std::size(kFirstRevisions) + std::size(kLaterRevisions) == kSdPageCount,
+              "every page registers its revisions");
 // The order of their initialisation.
 constexpr Id kInitialiseOrder[] = {
     Id::ElecDc,    Id::ElecAc,         Id::Hydraulics, Id::Wheels,    Id::Apu,        Id::Fuel,
@@ -33,6 +35,7 @@ constexpr Id kInitialiseOrder[] = {
     Id::Status,    Id::FlightControls, Id::Cruise,     Id::A320Elec,  Id::A320Fuel,   Id::A320Hyd,
     Id::A320Doors, Id::A320Engine,     Id::A320Bleed,  Id::A320Wheel, Id::A320Cruise, Id::A320Cond,
     Id::A320Press};
+static_assert(std::size(kInitialiseOrder) == kSdPageCount, "every page is initialised");
 
 // The page of each page code from 6; code 27 is the F/CTL page's A320 form.
 constexpr int kFirstPageCode = 6;
@@ -46,9 +49,15 @@ constexpr int kA320FlightControlsCode = 27;
 
 } // namespace
 
-SystemDisplay::SystemDisplay() : m_strip(DisplayItems::MakeDataStrip())
+// The A330-family pages are built before the strip, the A320 pages after it.
+SystemDisplay::SystemDisplay()
 {
-    for (int i = 0; i < kSdPageCount; ++i) {
+    const int firstA320 = static_cast<int>(Id::A320Elec);
+    for (int i = 0; i < firstA320; ++i) {
+        m_pages[i] = DisplayItems::MakeSdPage(static_cast<SdPageId>(i));
+    }
+    m_strip = DisplayItems::MakeDataStrip();
+    for (int i = firstA320; i < kSdPageCount; ++i) {
         m_pages[i] = DisplayItems::MakeSdPage(static_cast<SdPageId>(i));
     }
 }

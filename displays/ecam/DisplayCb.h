@@ -1,18 +1,43 @@
 #pragma once
-// Stand-in for the C/B system-display page until the ECAM system-display pages are built: it
-// takes its set-up and counts its draws, and draws nothing.
+// The C/B page of the system display (page code 12): up to ten tripped
+// circuit breakers, each an ECAM text line on the left and a second text in
+// cyan right of a vertical separator. Shown entries are packed upwards.
+#include "cockpit/DisplayEcamLine.h"
 #include "cockpit/DisplayItemRegistry.h"
+#include "cockpit/SdTitle.h"
+#include "displays/items/SystemLine.h"
+#include "platform/gdi/GdiTypes.h"
+
+class BaseDisplay;
+struct GenericSimSharedMemory;
 
 class DisplayCb : public SdPage
 {
 public:
-    void RegisterRevisions() override {}
-    void Initialise(const DisplayInit& init) override { m_init = init; }
-    void Update() override { ++m_updates; }
-    int GetUpdateCount() const { return m_updates; }
-    const DisplayInit& GetInit() const { return m_init; }
+    static constexpr int kLines = 10;
+
+    static const char* const kClassRevision;
+    static const char* const kInitRevision;
+    static const char* const kUpdateRevision;
+
+    DisplayCb() = default;
+    ~DisplayCb() override = default;
+
+    void RegisterRevisions() override;
+    void Initialise(const DisplayInit& init) override;
+    void Update() override;
+
+    int GetSeparatorX() const { return m_separatorX; }
+    gdi::Point GetSecondPoint(int line) const { return m_secondPoint[line]; }
+    const DisplayEcamLine& GetLine(int line) const { return m_lines[line]; }
 
 private:
-    DisplayInit m_init;
-    int m_updates = 0;
+    BaseDisplay* m_surface = nullptr;
+    GenericSimSharedMemory* m_record = nullptr;
+    int m_separatorX = 0;
+    gdi::Point m_secondPoint[kLines];
+
+    DisplayEcamLine m_lines[kLines];
+    SdTitle m_title;
+    SystemLine m_separator;
 };

@@ -1,2 +1,2 @@
-// The allocation counter of the cockpit tests, for the frame checks.
+// The cockpit tests' counting operator new, for the frame allocation checks.
 #include "cockpit/tests/AllocationCounter.cpp"

@@ -1,9 +1,9 @@
 #pragma once
 // The real system-display unit over a zeroed record at 337 x 337 pixels,
-// initialised as the display manager initialises it, with the pages of this
-// library and the permanent-data strip registered. A test writes the page
-// data, shows a page code (one "PLEASE WAIT" draw, then the page) and looks
-// at what is drawn.
+// initialised as the display manager initialises it, with the pages and the
+// strip the test environment registers. A test writes the page data, shows a
+// page code (one "PLEASE WAIT" draw, then the page) and looks at what is
+// drawn.
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/DisplayItemRegistry.h"
@@ -18,7 +18,6 @@
 #include "displays/ecam/DisplayDoors.h"
 #include "displays/ecam/DisplayFltCtls.h"
 #include "displays/ecam/DisplayWheels.h"
-#include "displays/items/StandardSd.h"
 
 #include <gtest/gtest.h>
 
@@ -26,27 +25,6 @@
 #include <memory>
 #include <string>
 
-namespace scripted {
-
-inline std::unique_ptr<SdPage> MakePage(SdPageId page)
-{
-    switch (page) {
-    case SdPageId::FlightControls:
-        return std::make_unique<DisplayFltCtls>();
-    case SdPageId::CabPressure:
-        return std::make_unique<DisplayCabPressure>();
-    case SdPageId::Cond:
-        return std::make_unique<DisplayCond>();
-    case SdPageId::Wheels:
-        return std::make_unique<DisplayWheels>();
-    case SdPageId::Doors:
-        return std::make_unique<DisplayDoors>();
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace scripted
 
 class ScriptedSystemDisplay : public SurfaceFixture
 {
@@ -60,12 +38,6 @@ protected:
     void SetUp() override
     {
         SurfaceFixture::SetUp();
-        saved = DisplayItems::Registered();
-        DisplayItemMakers makers = saved;
-        makers.sdPage = scripted::MakePage;
-        makers.dataStrip = DisplayItems::MakerOf<DataStripItem, StandardSd>;
-        DisplayItems::Register(makers);
-
         record = std::make_unique<GenericSimSharedMemory>();
         std::memset(record.get(), 0, sizeof(GenericSimSharedMemory));
         expectedSurface.SetTarget(&expected.dc, nullptr);
@@ -91,11 +63,7 @@ protected:
         p.utcMinutes = 35;
     }
 
-    void TearDown() override
-    {
-        sd.reset();
-        DisplayItems::Register(saved);
-    }
+    void TearDown() override { sd.reset(); }
 
     SdOutputBlock& block() { return record->displayOutputs.sd; }
 
@@ -202,5 +170,4 @@ protected:
     std::unique_ptr<SystemDisplay> sd;
     ExpectedPicture expected;
     BaseDisplay expectedSurface;
-    DisplayItemMakers saved;
 };
