@@ -1,6 +1,7 @@
-#include "cockpit/ItemPlacement.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "displays/ecam/DisplayCabPressure.h"
+
+#include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 namespace {
 
@@ -12,16 +13,7 @@ constexpr DisplaySdValue::Style kValueStyle = {1, 0, 1, 0}; // no tenths, size 2
 void DisplayCabPressure::Place(BaseDisplayItem& item, const DisplayInit& init, double x, double y,
                                double width, double height)
 {
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    item.SetPlacement(p);
+    item.SetPlacement(SdPageSetup::Place(init, width, height, x, y));
 }
 
 void DisplayCabPressure::Initialise(const DisplayInit& init)

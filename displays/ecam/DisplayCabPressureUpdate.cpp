@@ -1,7 +1,8 @@
+#include "displays/ecam/DisplayCabPressure.h"
+
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "displays/ecam/DisplayCabPressure.h"
 
 #include <cstring>
 

@@ -1,6 +1,7 @@
-#include "cockpit/ItemPlacement.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "displays/ecam/DisplayCond.h"
+
+#include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 namespace {
 
@@ -35,16 +36,7 @@ gdi::Point Right(BaseDisplayItem& item)
 
 void DisplayCond::Place(BaseDisplayItem& item, double x, double y, double width, double height) const
 {
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = m_init.scale;
-    p.originX = m_init.left;
-    p.originY = m_init.top;
-    p.surface = m_init.surface;
-    item.SetPlacement(p);
+    item.SetPlacement(SdPageSetup::Place(m_init, width, height, x, y));
 }
 
 void DisplayCond::SetLine(SystemLine& line, gdi::Point a, gdi::Point b, bool vertical) const
@@ -198,7 +190,7 @@ void DisplayCond::PlaceManifolds()
 
 void DisplayCond::PlaceJunctions()
 {
-    const int d = static_cast<int>(m_init.scale * 10.0);
+    const int d = SdPageSetup::Units(m_init, 10);
     const int zones[3] = {1, 4, 6};
     for (int i = 0; i < 3; ++i) {
         const gdi::Point p = Bottom(m_zones[zones[i]]);

@@ -1,7 +1,8 @@
+#include "displays/ecam/DisplayCond.h"
+
 #include "cockpit/DisplayColours.h"
 #include "cockpit/NumberRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "displays/ecam/DisplayCond.h"
 
 namespace {
 

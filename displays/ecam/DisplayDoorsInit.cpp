@@ -1,6 +1,7 @@
-#include "cockpit/ItemPlacement.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "displays/ecam/DisplayDoors.h"
+
+#include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 namespace {
 
@@ -10,16 +11,7 @@ constexpr DisplaySdValue::Style kValueStyle = {1, 0, 1, 0}; // no tenths, size 2
 
 void DisplayDoors::Place(BaseDisplayItem& item, double x, double y, double width, double height) const
 {
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = m_init.scale;
-    p.originX = m_init.left;
-    p.originY = m_init.top;
-    p.surface = m_init.surface;
-    item.SetPlacement(p);
+    item.SetPlacement(SdPageSetup::Place(m_init, width, height, x, y));
 }
 
 void DisplayDoors::Initialise(const DisplayInit& init)
@@ -43,8 +35,8 @@ void DisplayDoors::Initialise(const DisplayInit& init)
     m_vsValue.SetStyle(kValueStyle);
 
     // Design units become pixels from the unit's corner.
-    auto unitX = [&init](int x) { return init.left + static_cast<int>(x * init.scale); };
-    auto unitY = [&init](int y) { return init.top + static_cast<int>(y * init.scale); };
+    auto unitX = [&init](int x) { return init.left + SdPageSetup::Units(init, x); };
+    auto unitY = [&init](int y) { return init.top + SdPageSetup::Units(init, y); };
     gdi::Point nl, nr, tl;
     m_parts[0].GetLeftCentre(nl);
     m_parts[1].GetRightCentre(nr);

@@ -1,7 +1,8 @@
+#include "displays/ecam/DisplayDoors.h"
+
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/SdDoorPageData.h"
-#include "displays/ecam/DisplayDoors.h"
 
 #include <cstring>
 #include <limits>

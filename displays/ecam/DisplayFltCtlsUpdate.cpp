@@ -1,7 +1,8 @@
+#include "displays/ecam/DisplayFltCtls.h"
+
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/SdFctlPageData.h"
-#include "displays/ecam/DisplayFltCtls.h"
 
 #include <cmath>
 

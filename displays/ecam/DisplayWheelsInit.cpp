@@ -1,6 +1,7 @@
-#include "cockpit/ItemPlacement.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "displays/ecam/DisplayWheels.h"
+
+#include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageSetup.h"
 
 namespace {
 
@@ -18,16 +19,7 @@ constexpr double kLeafHeight = 2.0;
 
 void DisplayWheels::Place(BaseDisplayItem& item, double x, double y, double width, double height) const
 {
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = m_init.scale;
-    p.originX = m_init.left;
-    p.originY = m_init.top;
-    p.surface = m_init.surface;
-    item.SetPlacement(p);
+    item.SetPlacement(SdPageSetup::Place(m_init, width, height, x, y));
 }
 
 void DisplayWheels::Initialise(const DisplayInit& init)

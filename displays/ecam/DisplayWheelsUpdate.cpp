@@ -1,6 +1,7 @@
+#include "displays/ecam/DisplayWheels.h"
+
 #include "cockpit/DisplayColours.h"
 #include "core/record/SdWheelPageData.h"
-#include "displays/ecam/DisplayWheels.h"
 
 namespace {
 

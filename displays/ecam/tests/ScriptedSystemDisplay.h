@@ -25,7 +25,6 @@
 #include <memory>
 #include <string>
 
-
 class ScriptedSystemDisplay : public SurfaceFixture
 {
 public:
