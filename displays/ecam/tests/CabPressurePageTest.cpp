@@ -172,4 +172,22 @@ TEST_F(CabPressurePageTest, a_frame_allocates_nothing)
     EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
+TEST_F(CabPressurePageTest, bad_page_data_draws_without_fault)
+{
+    for (std::uint8_t byte : kBadBytes) {
+        std::memset(block().pageData, byte, sizeof block().pageData);
+        Show(8);
+        Redraw();
+        EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);
+    }
+}
+
+TEST(CabPressurePageRevisions, the_page_files_then_the_title)
+{
+    const std::string listing = RevisionListingOf<DisplayCabPressure>("cab_press");
+    EXPECT_TRUE(InOrder(listing, {"KW-P-0001-03-1532", "DisplayCabPressure.cpp", "1.1", "KW-P-0001-03-1532",
+                                  "DisplayCabPressureInit.cpp", "1.1", "KW-P-0001-03-1532",
+                                  "DisplayCabPressureUpdate.cpp", "1.1", "SdTitle.cpp"}));
+}
+
 } // namespace

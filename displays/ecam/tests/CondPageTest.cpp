@@ -256,4 +256,22 @@ TEST_F(CondPageTest, a_frame_allocates_nothing)
     EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
+TEST_F(CondPageTest, bad_page_data_draws_without_fault)
+{
+    for (std::uint8_t byte : kBadBytes) {
+        std::memset(block().pageData, byte, sizeof block().pageData);
+        Show(14);
+        Redraw();
+        EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);
+    }
+}
+
+TEST(CondPageRevisions, the_page_files_then_the_title)
+{
+    const std::string listing = RevisionListingOf<DisplayCond>("cond");
+    EXPECT_TRUE(InOrder(listing, {"KW-P-0001-03-1528", "DisplayCond.cpp", "1.1", "KW-P-0001-03-1528",
+                                  "DisplayCondInit.cpp", "1.1", "KW-P-0001-03-1528", "DisplayCondUpdate.cpp",
+                                  "1.1", "SdTitle.cpp"}));
+}
+
 } // namespace

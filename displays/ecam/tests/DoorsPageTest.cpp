@@ -202,4 +202,22 @@ TEST_F(DoorsPageTest, a_frame_allocates_nothing)
     EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
+TEST_F(DoorsPageTest, bad_page_data_draws_without_fault)
+{
+    for (std::uint8_t byte : kBadBytes) {
+        std::memset(block().pageData, byte, sizeof block().pageData);
+        Show(15);
+        Redraw();
+        EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);
+    }
+}
+
+TEST(DoorsPageRevisions, the_page_files_then_the_title)
+{
+    const std::string listing = RevisionListingOf<DisplayDoors>("doors");
+    EXPECT_TRUE(InOrder(listing, {"KW-P-0001-02", "KW-P-0001-03-1531", "DisplayDoors.cpp", "1.1",
+                                  "KW-P-0001-03-1531", "DisplayDoorsInit.cpp", "1.1", "KW-P-0001-03-1531",
+                                  "DisplayDoorsUpdate.cpp", "1.1", "SdTitle.cpp"}));
+}
+
 } // namespace

@@ -296,4 +296,27 @@ TEST_F(FltCtlsPageTest, a_frame_allocates_nothing)
     EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
+TEST_F(FltCtlsPageTest, bad_page_data_draws_both_layouts_without_fault)
+{
+    for (std::uint8_t byte : kBadBytes) {
+        std::memset(block().pageData, byte, sizeof block().pageData);
+        for (int code : {17, 27}) {
+            Show(code);
+            Redraw();
+            EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte) << " " << code;
+        }
+    }
+}
+
+TEST(FltCtlsPageRevisions, the_page_files_then_one_item_of_each_class)
+{
+    const std::string listing = RevisionListingOf<DisplayFltCtls>("fctl");
+    EXPECT_TRUE(InOrder(listing, {"KW-P-0001-03-1534", "DisplayFltCtls.cpp", "1.1", "KW-P-0001-03-1534",
+                                  "DisplayFltCtlsInit.cpp", "1.1", "KW-P-0001-03-1534",
+                                  "DisplayFltCtlsUpdate.cpp", "1.1", "SdTitle.cpp", "Spoilers.cpp",
+                                  "SdSurfaceLine.cpp", "FltCtlsSysId.cpp", "SdText.cpp", "SdFccBox.cpp",
+                                  "DisplaySdValue.cpp", "TailOutLine.cpp", "FltCtlsRudder.cpp"}));
+    EXPECT_EQ(listing.find("DisplayFltCtls.h"), std::string::npos);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "cockpit/tests/AllocationCounter.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
+#include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/ecam/DisplayCabPressure.h"
 #include "displays/ecam/DisplayCond.h"
@@ -22,8 +23,44 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
+
+// The configuration-control listing that one registration of a page writes.
+template <typename Page> std::string RevisionListingOf(const char* name)
+{
+    const std::string path = ::testing::TempDir() + name + "_revisions.txt";
+    OpenConfigurationReport(path.c_str());
+    Page page;
+    page.RegisterRevisions();
+    CloseConfigurationReport();
+    std::ifstream in(path);
+    std::stringstream listing;
+    listing << in.rdbuf();
+    return listing.str();
+}
+
+// Whether each text appears in the listing, after the one before it.
+inline ::testing::AssertionResult InOrder(const std::string& listing, const std::vector<std::string>& texts)
+{
+    std::size_t at = 0;
+    for (const std::string& text : texts) {
+        const std::size_t found = listing.find(text, at);
+        if (found == std::string::npos) {
+            return ::testing::AssertionFailure() << "\"" << text << "\" missing or out of order in\n"
+                                                 << listing;
+        }
+        at = found + text.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Page data filled with one byte throughout: 0xFF gives NaN floats and -1 codes,
+// 0x7F huge floats and codes, 0x80 tiny negative floats and the lowest codes.
+constexpr std::uint8_t kBadBytes[] = {0xFF, 0x7F, 0x80, 0x01};
 
 class ScriptedSystemDisplay : public SurfaceFixture
 {

@@ -207,4 +207,23 @@ TEST_F(WheelsPageTest, a_frame_allocates_nothing)
     EXPECT_EQ(AllocationCounter::Stop(), 0);
 }
 
+TEST_F(WheelsPageTest, bad_page_data_draws_without_fault)
+{
+    for (std::uint8_t byte : kBadBytes) {
+        std::memset(block().pageData, byte, sizeof block().pageData);
+        Show(16);
+        Redraw();
+        EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);
+    }
+}
+
+TEST(WheelsPageRevisions, the_page_files_then_one_item_of_each_class)
+{
+    const std::string listing = RevisionListingOf<DisplayWheels>("wheel");
+    EXPECT_TRUE(InOrder(listing, {"KW-P-0001-03-1002", "DisplayWheels.cpp", "1.1", "KW-P-0001-03-1002",
+                                  "DisplayWheelsInit.cpp", "1.1", "KW-P-0001-03-1002",
+                                  "DisplayWheelsUpdate.cpp", "1.1", "SdTitle.cpp", "Wheel.cpp",
+                                  "WheelUnits.cpp", "UDoor.cpp", "TextBox.cpp", "UDoor.cpp"}));
+}
+
 } // namespace
