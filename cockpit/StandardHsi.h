@@ -29,7 +29,8 @@ public:
     StandardHsi& operator=(const StandardHsi&) = delete;
 
     virtual void RegisterRevisions() {}
-    void Initialise(const DisplayHeadInit& init);
+    // A page that lays out items of its own overrides this and calls it first.
+    virtual void Initialise(const DisplayHeadInit& init);
     // One frame of the page; the PLAN page centres on the flight-plan object of
     // the plan reference, the other pages ignore it.
     virtual void Update(const NdOutputBlock* block, std::int16_t planReference) = 0;

@@ -1,31 +1,34 @@
 #pragma once
-// Stand-in for the ARC page until the navigation display is built: it
-// runs the page base's wind and message steps and counts its draws; the
-// page's own rose, map and symbols are not drawn.
+// The ARC page of the navigation display: the 90-degree heading arc low on
+// the display with the moving map ahead of the aircraft.
 #include "cockpit/StandardHsi.h"
+#include "displays/CompaseRose.h"
+#include "displays/DisplayMap.h"
 
 #include <cstdint>
 
 class DisplayArch : public StandardHsi
 {
 public:
-    void RegisterRevisions() override {}
-    void Update(const NdOutputBlock* block, std::int16_t) override { DrawCommon(block); }
-    void SetMapSide(int side) override { m_mapSide = side; }
-    int GetMapSide() const { return m_mapSide; }
-    int GetUpdateCount() const { return m_updates; }
+    DisplayArch();
+    ~DisplayArch() override;
+
+    void RegisterRevisions() override;
+    void Initialise(const DisplayHeadInit& init) override;
+    void Update(const NdOutputBlock* block, std::int16_t planReference) override;
+    void SetMapSide(int side) override;
+
+    int GetArcRadius() const { return m_arcRadius; }
+    int GetCentreX() const { return m_centreX; }
+    int GetCentreY() const { return m_centreY; }
+    const RoseInput& GetRoseInput() const { return m_roseInput; }
+    DisplayMap& GetMap() { return m_map; }
 
 private:
-    // The base's share of a page draw; the page's own drawing comes with
-    // the navigation display.
-    void DrawCommon(const NdOutputBlock* block)
-    {
-        ++m_updates;
-        ReadWind(block);
-        DrawMessage(block);
-        DrawWind();
-    }
-
-    int m_updates = 0;
-    int m_mapSide = 0;
+    RoseInput m_roseInput{};
+    int m_arcRadius = 0;
+    int m_centreX = 0;
+    int m_centreY = 0;
+    CompaseRose m_rose;
+    DisplayMap m_map;
 };

@@ -1,28 +1,40 @@
 #pragma once
-// Stand-in for the ROSE ILS page until the navigation display is built: it
-// runs the page base's wind and message steps and counts its draws; the
-// page's own rose, map and symbols are not drawn.
+// The ROSE ILS page of the navigation display: the heading rose with the ILS
+// course pointer and its deviation bar, the station column, the glide-slope
+// scale, the bearing pointers and their text blocks. Its map is kept for the pointers and text
+// blocks of its base; the map itself is not drawn.
+#include "cockpit/PfdDev.h"
 #include "cockpit/StandardHsi.h"
+#include "displays/CompaseRose.h"
+#include "displays/DisplayMap.h"
+#include "displays/LateralDeviation.h"
+#include "displays/StationData.h"
 
 #include <cstdint>
 
 class DisplayIls : public StandardHsi
 {
 public:
-    void RegisterRevisions() override {}
-    void Update(const NdOutputBlock* block, std::int16_t) override { DrawCommon(block); }
-    int GetUpdateCount() const { return m_updates; }
+    DisplayIls();
+    ~DisplayIls() override;
+
+    void RegisterRevisions() override;
+    void Initialise(const DisplayHeadInit& init) override;
+    void Update(const NdOutputBlock* block, std::int16_t planReference) override;
+
+    int GetRoseRadius() const { return m_roseRadius; }
+    int GetCentreX() const { return m_centreX; }
+    int GetCentreY() const { return m_centreY; }
+    const CompaseRose& GetRose() const { return m_rose; }
+    const PfdDev& GetGlideSlope() const { return m_glideSlope; }
 
 private:
-    // The base's share of a page draw; the page's own drawing comes with
-    // the navigation display.
-    void DrawCommon(const NdOutputBlock* block)
-    {
-        ++m_updates;
-        ReadWind(block);
-        DrawMessage(block);
-        DrawWind();
-    }
-
-    int m_updates = 0;
+    int m_roseRadius = 0;
+    int m_centreX = 0;
+    int m_centreY = 0;
+    LateralDeviation m_deviation;
+    CompaseRose m_rose;
+    StationData m_station;
+    DisplayMap m_map;
+    PfdDev m_glideSlope;
 };

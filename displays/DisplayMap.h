@@ -6,7 +6,8 @@
 // drawing layer projects and draws the rings, layers and objects.
 //
 // Construction, set-up and the frame in MapDisplay.cpp, the objects of the
-// FMC's ND area in DrawExtras.cpp, the flight plan in Route.cpp.
+// FMC's ND area in DrawExtras.cpp, the flight plan in Route.cpp and its
+// symbols in RouteSymbols.cpp.
 #include "displays/DisplayBaseHsi.h"
 #include "displays/DisplayToWaypoint.h"
 #include "displays/MapCanvas.h"
@@ -57,6 +58,19 @@ public:
     bool GetShowSecondary() const { return m_showSecondary; }
     int GetLegLimit() const { return m_legLimit; }
 
+    // The flight plan's present position, every frame before the maps draw:
+    // keeps the FROM waypoint and, while the DIR TO flag is up, starts the
+    // leg just flown at the position. The block form reads the position
+    // that the ND logic writes in every mode (+216, +224); null does nothing.
+    void SetRouteData(double latitude, double longitude);
+    void SetRouteData(const NdOutputBlock* block);
+    // The FROM waypoint kept by the last SetRouteData, and the one before
+    // the last change of FROM waypoint; shared by every map.
+    static const MapObjectRecord& GetCurrentFrom() { return s_currentFrom; }
+    static const MapObjectRecord& GetPreviousFrom() { return s_previousFrom; }
+    // The runway's pen: 80 / range, at least 1.
+    static int RunwayPenWidth(std::uint16_t range);
+
 protected:
     bool NoteLayerCount(int count) override;
 
@@ -66,9 +80,33 @@ private:
     void DrawToWaypoint();
     int GetApproachType() const;
     // The flight plan: legs, turns, symbols and holds of the map-object list.
+    void ResetRouteState();
     void DrawRoute();
+    int FindEndIndex(int count) const;
+    void DrawLegJustFlown();
+    void DrawLegs(int count);
+    void DrawTurns(int count);
+    void DrawSymbols(int count);
+    void DrawIlsLink();
+    void DrawAlternate(int endIndex, int count);
+    void DrawWaypointSymbol(int index, const MapObjectRecord& object);
+    void DrawDiamondLabel(gdi::Point p, const MapObjectRecord& object, gdi::ColorRef colour);
+    void DrawPlanTexts(gdi::Point p, const MapObjectRecord& object);
+    void DrawRunway(int index, const MapObjectRecord& object);
+    void DrawDescentArrow(gdi::Point p, bool flag, gdi::ColorRef colour);
+    void DrawClimbArrow(gdi::Point p, bool flag, gdi::ColorRef colour);
+    void DrawDecelerationMark();
+    // The point when it projects; otherwise p keeps its value and false.
+    bool ProjectKeep(double latitude, double longitude, gdi::Point& p) const;
+    static bool IsDuplicate(int count, const MapObjectRecord& object);
 
     DisplayToWaypoint m_toWaypoint;
     bool m_showSecondary = false;
     int m_legLimit = kLegLimit;
+    bool m_previousNoPosition = false;
+    gdi::Point m_previousSymbolPoint{0, 0}; // (0, 0): none
+    double m_lastFixPoint[2] = {0.0, 0.0};  // latitude, longitude
+
+    static MapObjectRecord s_currentFrom;
+    static MapObjectRecord s_previousFrom;
 };

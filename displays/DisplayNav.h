@@ -1,34 +1,36 @@
 #pragma once
-// Stand-in for the ROSE NAV page until the navigation display is built: it
-// runs the page base's wind and message steps and counts its draws; the
-// page's own rose, map and symbols are not drawn.
+// The ROSE NAV page of the navigation display: the heading rose over the
+// moving map with the flight plan, the cross-track error in NAV, the lubber
+// line and the aircraft symbol.
 #include "cockpit/StandardHsi.h"
+#include "displays/CompaseRose.h"
+#include "displays/DisplayMap.h"
 
 #include <cstdint>
 
 class DisplayNav : public StandardHsi
 {
 public:
-    void RegisterRevisions() override {}
-    void Update(const NdOutputBlock* block, std::int16_t) override { DrawCommon(block); }
-    void SetMapSide(int side) override { m_mapSide = side; }
-    int GetMapSide() const { return m_mapSide; }
-    void SetRouteData(const NdOutputBlock* block) override { m_routeBlock = block; }
-    const NdOutputBlock* GetRouteData() const { return m_routeBlock; }
-    int GetUpdateCount() const { return m_updates; }
+    DisplayNav();
+    ~DisplayNav() override;
+
+    void RegisterRevisions() override;
+    void Initialise(const DisplayHeadInit& init) override;
+    void Update(const NdOutputBlock* block, std::int16_t planReference) override;
+    void SetMapSide(int side) override;
+    void SetRouteData(const NdOutputBlock* block) override;
+
+    int GetRoseRadius() const { return m_roseRadius; }
+    int GetCentreX() const { return m_centreX; }
+    int GetCentreY() const { return m_centreY; }
+    const RoseInput& GetRoseInput() const { return m_roseInput; }
+    DisplayMap& GetMap() { return m_map; }
 
 private:
-    // The base's share of a page draw; the page's own drawing comes with
-    // the navigation display.
-    void DrawCommon(const NdOutputBlock* block)
-    {
-        ++m_updates;
-        ReadWind(block);
-        DrawMessage(block);
-        DrawWind();
-    }
-
-    int m_updates = 0;
-    int m_mapSide = 0;
-    const NdOutputBlock* m_routeBlock = nullptr;
+    RoseInput m_roseInput{};
+    int m_roseRadius = 0;
+    int m_centreX = 0;
+    int m_centreY = 0;
+    CompaseRose m_rose;
+    DisplayMap m_map;
 };

@@ -64,6 +64,7 @@ void DisplaySystem::RegisterVersion()
     RegisterSdElecDcVersion();
     RegisterSdHydVersion();
     RegisterSdFuelVersion();
+    RegisterSdA320Versions();
     RegisterSdCabPressVersion();
     RegisterSdCondVersion();
     RegisterSdDoorVersion();
@@ -72,6 +73,9 @@ void DisplaySystem::RegisterVersion()
     RegisterSdCbVersion();
     RegisterSdCruiseVersion();
     RegisterSdStatusVersion();
+    RegisterSdVersion();
+    RegisterSdAutoVersion();
+    RegisterStandbyVersion();
 }
 
 DisplaySystem::DisplaySystem() = default;
@@ -137,6 +141,7 @@ void DisplaySystem::Initialise()
     standbyPitch = -25.0;
     standbyRoll = 35.0;
     standbyAligned = false;
+    standbyTimer = -1.0;
     driftRate = 0.0;
     captainSwitching = &record->panels.captainDisplaySwitching;
     foSwitching = &record->panels.firstOfficerDisplaySwitching;

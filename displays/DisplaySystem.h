@@ -4,11 +4,13 @@
 // sources and runs the E/WD, PFD, SD, ND and standby logic, which fill the display outputs of
 // the shared record for the display units.
 #include "core/KW_Remember.h"
+#include "core/record/SdPageRecords.h"
 #include "displays/KWP0001_02_ElectricalInterface.h"
 
 #include <cstdint>
 
 struct EwdOutputBlock;
+struct SdA320CruisePageData;
 struct GenericSimSharedMemory;
 struct SdEngineOil;
 struct SdEngineVibration;
@@ -116,6 +118,9 @@ public:
     // ten spoilers; no page calls it.
     void SdSpoilersA320(bool wheelPage);
 
+    // SD page management: while set, the automatic page choice never overrides the request.
+    void SetSdManualLatch(bool flag) { sdManualLatch = flag; }
+
 private:
     void UpdateSelectedHeading();
     void UpdateSources();
@@ -200,6 +205,55 @@ private:
     void SdCruisePress();
     void SdCruiseEngines();
     void SdStatusLevels();
+    // SD page logic of the A320 family: ELEC, FUEL, HYD, COND, DOOR/OXY, WHEEL, F/CTL, CRUISE,
+    // BLEED and ENGINE pages.
+    static void RegisterSdA320Versions();
+    void SdElecGeneratorA320(int generator);
+    void SdHydSystemA320(int system);
+    void SdWheelsA320();
+    void SdFltCtlDefaultsA320();
+    void SdCruisePressA320(SdA320CruisePageData& page);
+    void SdCruiseEnginesA320(SdA320CruisePageData& page);
+    void SdBleedValvesA320();
+    void SdBleedEngineA320(int engine);
+    void SdBleedExtraA320();
+    void SdEngineOilA320(int engine, ::SdEngineOil& block);
+    void SdEngineStarterA320(bool enginesOn, int engine);
+
+    // SD page management (A330 and A320 managers), automatic SD page choice, standby.
+    static void RegisterSdVersion();
+    static void RegisterSdAutoVersion();
+    static void RegisterStandbyVersion();
+    void ManageSdA330();
+    void ManageSdA320();
+    bool ReadSdRequest(int& request, int current);
+    bool ReadSdRequestA320(int& request, int current);
+    void EchoSdPanelKey();
+    void EchoSdPanelKeyA320();
+    int PhaseDefaultPage() const;
+    static int NextSdPage(int current);
+    int NextSdPageA320(int current) const;
+    void RunSdPage(int request);
+    void RunSdPageA320(int pageCode);
+    void WriteSdLamp(int request);
+    void WriteSdLampA320(int pageCode);
+    int SdCodeA320(int request) const;
+    static int A320IdToAuto(int id);
+    static int AutoIdToA320(int id);
+    void UpdatePermanentData();
+    void UpdateGrossWeightA320();
+    void UpdateUtc();
+    int SelectAutoPage(int current);
+    bool AutoDoorPage(int pageCode);
+    bool AutoApuPage();
+    bool AutoWheelPage();
+    bool AutoEnginePage();
+    bool AutoFltCtlPage();
+    bool AutoCruisePage();
+    bool AutoStatusPage();
+    bool AutoA320ElecPage();
+    bool DoorsOpenedA330();
+    bool DoorsOpenedA320();
 
     GenericSimSharedMemory* record = nullptr;
     bool onGround = false;
@@ -249,4 +303,23 @@ private:
     // CAB PRESS, COND, DOOR/OXY, WHEEL, F/CTL, C/B, CRUISE and STATUS pages.
     bool sdPressLatch[3] = {false, false, false}; // altitude, differential pressure, vertical speed
     bool sdGearStateZero[3] = {false, false, false};
+
+    // SD page management and automatic SD page choice.
+    bool sdPowered = false;
+    double sdApuRunTime = 0.0;
+    int sdAutoPageIds[8] = {11, 9, 12, 2, 13, 128, 17, 17};
+    bool sdAutoA320 = false;
+    const std::uint8_t* sdApuStartFlag = nullptr;
+    const std::uint8_t* sdEnginesOnFlag = nullptr;
+    bool sdA320Panels = false;
+    double sdFltCtlTimer = 0.0;
+    bool sdForcedPage = false;
+    int sdLampPage = 128;
+    bool sdStatusArmed = false;
+    double sdEngPageTime = 0.0;
+    bool sdManualLatch = false;
+    // Page state that ResetSd clears (A320 BLEED page).
+    double sdBleedHotTime[2] = {0.0, 0.0};
+    // A320 ENGINE page: seconds each engine's oil has been above 155 degrees.
+    double sdOilHotTime[2] = {0.0, 0.0};
 };

@@ -170,6 +170,8 @@ public:
     const MapLabel& GetLabel(int i) const { return m_labels[i]; }
     gdi::Point GetHoldPoint(int i) const { return m_holdPoints[i]; }
     int GetSymbolPen() const { return m_symbolPen; }
+    int GetDiamondSize() const { return m_diamond; }
+    int GetTextHeight160() const { return m_textHeight160; }
     int Scaled(int n) const { return static_cast<int>(n * m_scale); }
 
 protected:

@@ -20,11 +20,15 @@ const char* const kCanvasRevisions[] = {
     "%Z% KW-P-0001-03 KW-P-0001-03-1130 Curve.cpp $Revision: 1.1 $",
     "%Z% KW-P-0001-03 KW-P-0001-03-1130 DisplayHold.cpp $Revision: 1.1 $",
     "%Z% KW-P-0001-03 KW-P-0001-03-1130 Route.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-03 KW-P-0001-03-1130 RouteSymbols.cpp $Revision: 1.1 $",
 };
 
 } // namespace
 
-DisplayMap::DisplayMap() = default;
+DisplayMap::DisplayMap()
+{
+    ResetRouteState();
+}
 
 DisplayMap::~DisplayMap() = default;
 

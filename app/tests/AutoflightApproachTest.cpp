@@ -1,35 +1,18 @@
 // The ILS approach flown end to end through the real main dialog and systems executive on the
 // fake clock: the ILS tuned on the RAD NAV page from the shipped runway data, LOC and G/S armed
-// with APPR, both autopilots in a CAT 3 DUAL approach, down to the flare, the touchdown and the
-// roll-out on the runway.
+// with APPR, both autopilots in a CAT 3 DUAL approach with both flight directors on, down to the
+// flare, the touchdown and the roll-out on the runway.
 #include "app/tests/FmaPicture.h"
 #include "app/tests/TrainerFlightFixture.h"
 
 #include "autoflight/CAfcs.h"
 #include "autoflight/CApMain.h"
-#include "core/RunwayRecord.h"
-#include "navdata/CRunwayManager.h"
 
 namespace {
 
 class AutoflightApproach : public TrainerFlight
 {
 protected:
-    static constexpr double kFt = 0.3048;
-    static constexpr double kKnot = 1852.0 / 3600.0;
-    static constexpr double kNm = 1852.0;
-
-    // The runway end as the shipped runway file gives it.
-    static RunwayRecord ShippedRunway(const char* name)
-    {
-        CRunwayManager runways;
-        const std::string file = std::string(ZZ_DATA_DIR) + "/NavData/pssrwy.dat";
-        EXPECT_TRUE(runways.ReadDataBase(file.c_str()));
-        RunwayRecord runway{};
-        EXPECT_TRUE(runways.GetRunway(runways.FindRunway(name), &runway)) << name;
-        return runway;
-    }
-
     // The aircraft's place from the threshold: metres along the runway course (positive past the
     // threshold, towards the far end) and across it (positive right of the centreline).
     void FromThreshold(const RunwayRecord& runway, double& along, double& across) const
@@ -69,9 +52,10 @@ protected:
 };
 
 // From 15 NM east of EGLL, 2 NM north of the extended centreline of 27L, at 3000 ft heading 240
-// with flaps 3 and the gear down: the ILS tuned by its ident on the RAD NAV page, APPR with
-// AP 1 then AP 2, LOC and G/S captured and tracked in CAT 3 DUAL with the mean of both channels
-// commanding, LAND, FLARE and THR IDLE at their heights, the touchdown and ROLL OUT on 27L.
+// with flaps 3 and the gear down: both FDs on at the EFIS panel once AP 1 flies V/S and HDG, the
+// ILS tuned by its ident on the RAD NAV page, APPR with AP 1 then AP 2, LOC and G/S captured and
+// tracked in CAT 3 DUAL with the mean of both channels commanding, LAND, FLARE and THR IDLE at
+// their heights, the touchdown and ROLL OUT on 27L.
 TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_dual)
 {
     using M = CApMode;
@@ -160,6 +144,20 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
 
+    // ---- Both FDs on at the EFIS panel: "1 FD 2" boxed, AP 1 keeps its modes -----------------
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+    RunSeconds(1.0);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(r->panels.efisControls[side].optionButtons[EfisControlBlock::kFd], 1) << side;
+        EXPECT_EQ(r->mcduFms.efisLamps[side].fdLamp, 1) << side;
+    }
+    ASSERT_EQ(af.fd1On, 1);
+    ASSERT_EQ(af.fd2On, 1);
+    EXPECT_EQ(FmaText(kEngagement, 1), "1 FD 2") << FmaDump();
+    EXPECT_NE(FmaAttribute(kEngagement, 1) & kFmaWhiteBox, 0) << FmaDump();
+    EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed) << FmaDump();
+    EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
+
     // ---- The ILS of 27L tuned by its ident on the RAD NAV page: 09R's IBB shares 109.50 -------
     PressMcdu(Mcdu().GetPageKey(6));
     ASSERT_NE(McduTitle().find("RADIO NAV"), std::string::npos) << McduTitle();
@@ -189,6 +187,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(lamps.ap2Lamp, 1);
     EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
     EXPECT_EQ(FmaText(kEngagement, 0, 1), "1 AP 2") << FmaDump(1);
+    EXPECT_EQ(FmaText(kEngagement, 1, 1), "1 FD 2") << FmaDump(1);
     EXPECT_EQ(FmaText(kCapability, 0), "CAT 3") << FmaDump();
     EXPECT_EQ(FmaText(kCapability, 1), "DUAL") << FmaDump();
     EXPECT_EQ(FmaText(kCapability, 2), " DH@ 200") << FmaDump();
@@ -270,7 +269,19 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_LT(std::fabs(af.ilsGlideDeviation), 0.2);
     EXPECT_NEAR(a.calibratedAirspeed / kKnot, 150.0, 5.0);
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
-    // SPEED, G/S, LOC, CAT 3 DUAL with DH 200, 1 AP 2 and A/THR.
+    // Both PFDs show the FD bars, near their centres while the APs fly the beams.
+    for (int side = 0; side < 2; ++side) {
+        const PfdOutputBlock& pfd = r->displayOutputs.pfd[side];
+        std::printf("[ approach ] PFD %d: FD bars pitch %.2f, roll %.2f, display mode %d\n", side + 1,
+                    pfd.fdPitchCommand, pfd.fdRollCommand, int(pfd.fdDisplayMode));
+        EXPECT_NE(pfd.fdDisplayMode, 5) << side;
+        EXPECT_LT(std::fabs(pfd.fdPitchCommand), 0.5) << side;
+        EXPECT_LT(std::fabs(pfd.fdRollCommand), 0.5) << side;
+    }
+    // The FD box long gone; SPEED, G/S, LOC, CAT 3 DUAL with DH 200, 1 AP 2, 1 FD 2 and A/THR.
+    EXPECT_EQ(FmaText(kEngagement, 1), "1 FD 2") << FmaDump();
+    EXPECT_EQ(FmaAttribute(kEngagement, 1) & kFmaWhiteBox, 0) << FmaDump();
+    EXPECT_EQ(FmaText(kEngagement, 2), "A/THR") << FmaDump();
     ExpectFmaMatchesReference(r->displayOutputs.fma[0], "fma_ils_approach_cat_3_dual");
 
     // ---- LAND below 400 ft, FLARE below 50 ft, THR IDLE below 20 ft --------------------------

@@ -13,10 +13,8 @@ class AutoflightAutothrust : public TrainerFlight
 protected:
     using D = AtsDataBlock;
     using M = CApMode;
-    static constexpr double kFt = 0.3048;
-    static constexpr double kKnot = 1852.0 / 3600.0; // m/s
-    static constexpr double kFl100 = 3048.0;         // m
-    static constexpr double kTas250 = 148.43;        // m/s, 250 kt CAS at FL100
+    static constexpr double kFl100 = 3048.0;  // m
+    static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     static constexpr int kAp1Button = 0, kAthrButton = 2, kSpdMachButton = 6;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kEngagement = FmaBlock::kEngagementColumn;
@@ -25,16 +23,13 @@ protected:
     int AthrMode() const { return dlg->GetSystemsExecutive().GetAts()->GetMode(); }
     double CasKnots() const { return r->aircraftState.calibratedAirspeed / kKnot; }
     double LeverAngle() const { return r->aircraftState.throttleBoxOut[0].leverAngle; }
-    std::string MessageLine() const { return dlg->GetControlText(CZidozizDlg::IdMessageText); }
 
     // The Power action, the IRSs aligned and the engines started; trimmed in the air at the
     // altitude and true airspeed on heading 090, gear up.
     void TrimmedInTheAir(double altitude, double tas)
     {
         const AircraftStateArea& a = r->aircraftState;
-        RunToStep(40);
-        RunSeconds(5.0);
-        ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+        ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
         ASSERT_NO_FATAL_FAILURE(
             TrimmedReposition(altitude, tas, a.latitudeDegrees, a.longitudeDegrees, 90.0));
         dlg->OnGear();

@@ -10,15 +10,10 @@ class AutoflightPanel : public TrainerFlight
 protected:
     static constexpr double kFl100 = 3048.0;  // m
     static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
-    static constexpr double kFt = 0.3048;
-    static constexpr double kKnot = 1852.0 / 3600.0;
     // FCU pushbuttons in the panel's order.
     static constexpr int kAp1Button = 0, kAthrButton = 2, kTrkFpaButton = 7;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
-
-    // The main dialog's message line.
-    std::string MessageLine() const { return dlg->GetControlText(CZidozizDlg::IdMessageText); }
 
     // The aircraft's true track, degrees.
     double Track() const
@@ -60,9 +55,7 @@ TEST_F(AutoflightPanel,
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     const FcuLampBlock& lamps = r->panels.fcuLamps;
-    RunToStep(40); // the start-up's Power action
-    RunSeconds(5.0);
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250, a.latitudeDegrees, a.longitudeDegrees, 90.0));
     dlg->OnGear();
     RunSeconds(15.0);
@@ -132,9 +125,7 @@ TEST_F(AutoflightPanel, flies_track_and_flight_path_angle_with_the_trk_fpa_refer
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     using M = CApMode;
-    RunToStep(40);
-    RunSeconds(5.0);
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_NO_FATAL_FAILURE(FlyAtFl100OnAp1(a.latitudeDegrees, a.longitudeDegrees, 90.0));
 
     // ---- TRK/FPA pressed: V/S and HDG become FPA and TRACK --------------------------------------
@@ -188,9 +179,7 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     const AutoflightInterfaceArea& af = r->autoflight;
     const McduFmsExchangeArea& fms = r->mcduFms;
     using M = CApMode;
-    RunToStep(40);
-    RunSeconds(5.0);
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_FALSE(RestoreCompanyRoute().empty());
 
     // ---- 3 km south of the leg from EGLL to CPT, heading away from CPT -------------------------

@@ -9,13 +9,10 @@ namespace {
 class AutoflightTakeOff : public TrainerFlight
 {
 protected:
-    static constexpr double kKnot = 1852.0 / 3600.0; // m/s
-    static constexpr double kFt = 0.3048;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
 
     double Cas() const { return r->aircraftState.calibratedAirspeed; }
-    std::string MessageLine() const { return dlg->GetControlText(CZidozizDlg::IdMessageText); }
 
     // The Power action, the IRSs aligned, 200 t, the engines started and flaps 1+F.
     void PrepareForTakeOff()
@@ -212,15 +209,11 @@ TEST_F(AutoflightTakeOff, flies_srs_on_the_selected_speed_without_managed_speed)
 // go-around on SRS and GA TRK at the go-around speed, with both APs.
 TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps_both_in_a_go_around_on_srs)
 {
-    constexpr double kThresholdLatitude = 51.464952, kThresholdLongitude = -0.434078;
-    constexpr double kRunwayHeading = 269.67;
-    constexpr double kElevation = 25.3;
+    const RunwayRecord runway = ShippedRunway("EGLL27L");
     const AutoflightInterfaceArea& af = r->autoflight;
     const AircraftStateArea& a = r->aircraftState;
     using M = CApMode;
-    RunToStep(40);
-    RunSeconds(5.0);
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
 
     dlg->OnFlaps3();
     RunSeconds(20.0);
@@ -228,17 +221,17 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     // The trim carries the aircraft some 16 NM on along its heading: asked for 33 NM out, it is
     // released about 17 NM out.
     GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint({kThresholdLongitude, kThresholdLatitude}, kRunwayHeading - 180.0,
-                                 33.0 * 1852.0, start));
+    ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
+                                 runway.heading - 180.0, 33.0 * kNm, start));
     ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(3000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, kRunwayHeading));
+        TrimmedReposition(3000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, runway.heading));
     const double out = GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},
-                                           {kThresholdLongitude, kThresholdLatitude}) /
-                       1852.0;
+                                           {runway.thresholdLongitude, runway.thresholdLatitude}) /
+                       kNm;
     std::printf("[ go-around ] released %.1f NM out at %.0f ft, %.1f kt\n", out, a.altitude / kFt,
                 Cas() / kKnot);
     ASSERT_GT(out, 14.0);
-    ASSERT_GT(a.longitudeDegrees, kThresholdLongitude);
+    ASSERT_GT(a.longitudeDegrees, runway.thresholdLongitude);
 
     // ---- The ILS tuned on RADIO NAV by its ident ------------------------------------------------
     PressMcdu(Mcdu().GetPageKey(6));
@@ -303,11 +296,11 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
     RunSeconds(10.0);
-    std::printf("[ go-around ] G/S and LOC at %.0f ft, %.1f kt\n", (a.altitude - kElevation) / kFt,
-                Cas() / kKnot);
+    std::printf("[ go-around ] G/S and LOC at %.0f ft, %.1f kt\n",
+                (a.altitude - runway.thresholdElevation) / kFt, Cas() / kKnot);
     ASSERT_EQ(af.autopilot1Engaged, 1);
     ASSERT_EQ(af.autopilot2Engaged, 1);
-    ASSERT_GT(a.altitude - kElevation, 800.0 * kFt);
+    ASSERT_GT(a.altitude - runway.thresholdElevation, 800.0 * kFt);
 
     // ---- TOGA: GO AROUND on SRS and GA TRK at the go-around speed ---------------------------------
     // The levers at TOGA take the A/THR from ENGAGED to ARMED: the go-around keeps both APs all

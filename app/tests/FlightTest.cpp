@@ -451,9 +451,7 @@ TEST_F(TrainerDisplays, shows_the_pfd_blocks_on_the_ground_and_at_fl100_and_the_
     constexpr double kTas250 = 148.43;       // m/s, 250 kt CAS at FL100
     constexpr double kFieldElevation = 98.0; // m
     const PfdOutputBlock& block = r->displayOutputs.pfd[0];
-    RunToStep(40);
-    RunSeconds(5.0);
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_EQ(PfdPowerBits(), kPfdsAndNds);
 
     // ---- On the ground at the start position ------------------------------------------------
@@ -997,7 +995,6 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     PilotInputArea& pilot = r->pilotInputs;
-    constexpr double kKnot = 1852.0 / 3600.0;
     constexpr double kVr = 150.0 * kKnot; // m/s CAS, the test's rotation speed
     auto cas = [&] { return a.calibratedAirspeed; };
     auto pitch = [&] { return a.eqmPitchDegrees; };
@@ -1200,7 +1197,6 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
-    constexpr double kKnot = 1852.0 / 3600.0;
     constexpr double kFl100 = 10000.0 * 0.3048;
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
@@ -1364,8 +1360,6 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
 // at 230 t does.
 TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 {
-    constexpr double kKnot = 1852.0 / 3600.0;
-    constexpr double kNm = 1852.0;
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
@@ -1451,8 +1445,6 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 // re-prediction from the deviation.
 TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
 {
-    constexpr double kNm = 1852.0;
-    constexpr double kKnot = kNm / 3600.0;
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
@@ -2279,15 +2271,12 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
 {
     constexpr double kFl100 = 3048.0;  // m
     constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
-    constexpr double kFt = 0.3048;
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     using M = CApMode;
     constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                   kEngagement = FmaBlock::kEngagementColumn;
-    RunToStep(40);
-    RunSeconds(5.0);
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
 
     // ---- The FD button: both flight directors, "1 FD 2" boxed for 10 s ----------------------
     ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));

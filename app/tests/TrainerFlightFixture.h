@@ -18,6 +18,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/LogFileClass.h"
 #include "core/NavFcns.h"
+#include "core/RunwayRecord.h"
 #include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/NdOutputBlock.h"
@@ -32,6 +33,7 @@
 #include "mcdu/tests/McduScreenDump.h"
 #include "navdata/CFltPlanAccess.h"
 #include "navdata/CRouteManager.h"
+#include "navdata/CRunwayManager.h"
 #include "navdata/tests/PlaceRecord.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
@@ -120,6 +122,10 @@ constexpr int kFlightControlPage = 2; // the F/CTL debug page
 class TrainerFlight : public ::testing::Test
 {
 protected:
+    static constexpr double kFt = 0.3048;            // m
+    static constexpr double kKnot = 1852.0 / 3600.0; // m/s
+    static constexpr double kNm = 1852.0;            // m
+
     void SetUp() override
     {
         place.WriteConfiguration();
@@ -257,7 +263,30 @@ protected:
         RunSeconds(25.0);
     }
 
+    // The start-up's Power action and 5 s on ground power, then the IRSs aligned and the engines
+    // started.
+    void StartUpOnGroundPower()
+    {
+        RunToStep(40);
+        RunSeconds(5.0);
+        ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    }
+
     static double ModelSeconds(std::uint32_t steps) { return steps * kStep; }
+
+    // The runway end as the shipped runway file gives it, by its airport and designator
+    // ("EGLL27L").
+    static RunwayRecord ShippedRunway(const char* name)
+    {
+        CRunwayManager runways;
+        const std::string file = std::string(ZZ_DATA_DIR) + "/NavData/pssrwy.dat";
+        EXPECT_TRUE(runways.ReadDataBase(file.c_str()));
+        RunwayRecord runway{};
+        EXPECT_TRUE(runways.GetRunway(runways.FindRunway(name), &runway)) << name;
+        return runway;
+    }
+    // The message line of the main dialog.
+    std::string MessageLine() const { return dlg->GetControlText(CZidozizDlg::IdMessageText); }
 
     const DataBusArea& Bus(int n) const { return r->buses[n - 1]; }
     // An engine's signal on data bus 3: its slot is the side's, sent by the side's LRI.

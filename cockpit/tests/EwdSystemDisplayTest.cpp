@@ -172,6 +172,25 @@ protected:
         // The title: 35 % across, 45 % down, green.
         return FindColour(dc, colour::Green, {117, 151, kSize, 175}).count > 0;
     }
+    // The colour of a page's square when the whole square has it, else black.
+    gdi::ColorRef MarkOf(SdPageId page) const
+    {
+        const gdi::Rect r = recording::SdPage::MarkOf(page);
+        const gdi::ColorRef c = dc.GetPixel(r.left, r.top);
+        return FindColour(dc, c, r).count == recording::SdPage::kMarkSize * recording::SdPage::kMarkSize
+                   ? c
+                   : colour::Black;
+    }
+    // The pages whose squares are lit.
+    int PagesDrawn() const
+    {
+        int n = 0;
+        for (int i = 0; i < kSdPageCount; ++i) {
+            n += MarkOf(static_cast<SdPageId>(i)) != colour::Black;
+        }
+        return n;
+    }
+    bool ShowsStrip() const { return FindColour(dc, colour::Magenta, recording::DataStrip::kMark).count > 0; }
     SystemDisplay sd;
 };
 
@@ -179,14 +198,15 @@ TEST_F(SystemDisplayTest, one_draw_of_please_wait_after_every_page_change)
 {
     Frame();
     EXPECT_TRUE(ShowsPleaseWait());
-    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 0);
-    EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, 0);
+    EXPECT_EQ(PagesDrawn(), 0);
+    EXPECT_FALSE(ShowsStrip());
     Frame();
     EXPECT_FALSE(ShowsPleaseWait());
-    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 1);
-    EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, 1);
+    EXPECT_EQ(MarkOf(SdPageId::Hydraulics), colour::White);
+    EXPECT_EQ(PagesDrawn(), 1);
+    EXPECT_TRUE(ShowsStrip());
     Frame();
-    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 2);
+    EXPECT_EQ(MarkOf(SdPageId::Hydraulics), colour::White);
 }
 
 TEST_F(SystemDisplayTest, a_page_code_that_changes_every_draw_keeps_please_wait)
@@ -195,52 +215,48 @@ TEST_F(SystemDisplayTest, a_page_code_that_changes_every_draw_keeps_please_wait)
         record->displayOutputs.sd.pageCode = 6 + i % 2;
         Frame();
         ASSERT_TRUE(ShowsPleaseWait()) << i;
+        EXPECT_EQ(PagesDrawn(), 0) << i;
+        EXPECT_FALSE(ShowsStrip()) << i;
     }
-    EXPECT_EQ(Page(sd, SdPageId::Engine).updates, 0);
-    EXPECT_EQ(Page(sd, SdPageId::Bleed).updates, 0);
-    EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, 0);
 }
 
-TEST_F(SystemDisplayTest, the_flight_controls_page_draws_both_layouts)
+TEST_F(SystemDisplayTest, codes_17_and_27_draw_the_two_forms_of_one_flight_controls_page)
 {
     record->displayOutputs.sd.pageCode = 17;
     Frame();
     Frame();
+    EXPECT_EQ(MarkOf(SdPageId::FlightControls), colour::White);
     record->displayOutputs.sd.pageCode = 27;
     Frame();
+    EXPECT_EQ(PagesDrawn(), 0);
     Frame();
-    Frame();
-    EXPECT_EQ(Page(sd, SdPageId::FlightControls).updates, 1);
-    EXPECT_EQ(Page(sd, SdPageId::FlightControls).a320Updates, 2);
+    EXPECT_EQ(MarkOf(SdPageId::FlightControls), colour::Amber);
+    EXPECT_EQ(PagesDrawn(), 1);
 }
 
 TEST_F(SystemDisplayTest, every_code_from_6_to_31_draws_its_page_and_others_only_the_strip)
 {
-    int strips = 0;
+    using Id = SdPageId;
+    const Id pages[] = {
+        Id::Engine,     Id::Bleed,          Id::CabPressure, Id::ElecAc,
+        Id::ElecDc,     Id::Hydraulics,     Id::Cb,          Id::Apu,
+        Id::Cond,       Id::Doors,          Id::Wheels,      Id::FlightControls,
+        Id::Fuel,       Id::Status,         Id::Cruise,      Id::A320Elec,
+        Id::A320Fuel,   Id::A320Hyd,        Id::A320Cond,    Id::A320Doors,
+        Id::A320Wheel,  Id::FlightControls, Id::A320Cruise,  Id::A320Bleed,
+        Id::A320Engine, Id::A320Press,
+    };
     for (int code = 4; code <= 33; ++code) {
         record->displayOutputs.sd.pageCode = code;
         Frame();
         Frame();
-        ++strips;
-        EXPECT_EQ(recording::As<recording::DataStrip>(sd.GetStrip()).draws, strips) << code;
-    }
-    const int counts[] = {
-        Page(sd, SdPageId::Engine).updates,      Page(sd, SdPageId::Bleed).updates,
-        Page(sd, SdPageId::CabPressure).updates, Page(sd, SdPageId::ElecAc).updates,
-        Page(sd, SdPageId::ElecDc).updates,      Page(sd, SdPageId::Hydraulics).updates,
-        Page(sd, SdPageId::Cb).updates,          Page(sd, SdPageId::Apu).updates,
-        Page(sd, SdPageId::Cond).updates,        Page(sd, SdPageId::Doors).updates,
-        Page(sd, SdPageId::Wheels).updates,      Page(sd, SdPageId::FlightControls).updates,
-        Page(sd, SdPageId::Fuel).updates,        Page(sd, SdPageId::Status).updates,
-        Page(sd, SdPageId::Cruise).updates,      Page(sd, SdPageId::A320Elec).updates,
-        Page(sd, SdPageId::A320Fuel).updates,    Page(sd, SdPageId::A320Hyd).updates,
-        Page(sd, SdPageId::A320Cond).updates,    Page(sd, SdPageId::A320Doors).updates,
-        Page(sd, SdPageId::A320Wheel).updates,   Page(sd, SdPageId::FlightControls).a320Updates,
-        Page(sd, SdPageId::A320Cruise).updates,  Page(sd, SdPageId::A320Bleed).updates,
-        Page(sd, SdPageId::A320Engine).updates,  Page(sd, SdPageId::A320Press).updates,
-    };
-    for (int i = 0; i < 26; ++i) {
-        EXPECT_EQ(counts[i], 1) << "code " << 6 + i;
+        EXPECT_TRUE(ShowsStrip()) << code;
+        if (code < 6 || code > 31) {
+            EXPECT_EQ(PagesDrawn(), 0) << code;
+            continue;
+        }
+        EXPECT_EQ(PagesDrawn(), 1) << code;
+        EXPECT_EQ(MarkOf(pages[code - 6]), code == 27 ? colour::Amber : colour::White) << code;
     }
 }
 
@@ -258,7 +274,7 @@ TEST_F(SystemDisplayTest, unpowered_black_without_data_the_diagonal)
     record->displayOutputs.sd.sourceAvailable = 1;
     Frame();
     EXPECT_TRUE(ShowsPleaseWait());
-    EXPECT_EQ(Page(sd, SdPageId::Hydraulics).updates, 0);
+    EXPECT_EQ(PagesDrawn(), 0);
 }
 
 TEST_F(SystemDisplayTest, places_and_initialises_the_pages)
@@ -266,14 +282,18 @@ TEST_F(SystemDisplayTest, places_and_initialises_the_pages)
     EXPECT_EQ(sd.GetStrip().GetRect().top, 296); // 88 % of 337
     EXPECT_EQ(sd.GetStrip().GetRect().bottom - sd.GetStrip().GetRect().top, 40);
     EXPECT_EQ(sd.GetTitle().GetColour(), colour::Green);
-    EXPECT_EQ(Page(sd, SdPageId::ElecDc).init.surface, &surface);
-    EXPECT_EQ(Page(sd, SdPageId::A320Press).init.right, kSize);
+    for (int i = 0; i < kSdPageCount; ++i) {
+        const recording::SdPage& page = Page(sd, static_cast<SdPageId>(i));
+        EXPECT_EQ(page.init.surface, &surface) << i;
+        EXPECT_EQ(page.init.right, kSize) << i;
+    }
     EXPECT_FALSE(Page(sd, SdPageId::Apu).a320);
 
     SystemDisplay a320;
     a320.SetAircraftType(10);
     a320.Initialise(init);
     EXPECT_TRUE(Page(a320, SdPageId::Apu).a320);
+    EXPECT_FALSE(Page(a320, SdPageId::FlightControls).a320);
 }
 
 TEST_F(SystemDisplayTest, picture_of_please_wait)

@@ -2,6 +2,8 @@
 // Test doubles for what the display library registers: pages and items that
 // record what the cockpit units hand them and draw nothing. The cockpit's
 // test program registers them once, so every unit it builds gets them.
+#include "cockpit/BaseDisplay.h"
+#include "cockpit/DisplayColours.h"
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/StandardHsi.h"
 #include "core/record/SdOutputBlock.h"
@@ -138,25 +140,56 @@ public:
     A320FlapRecord last;
 };
 
+// An SD page that shows what the unit runs: Update fills the page's own
+// square white, UpdateA320 amber, so that a picture tells which page object
+// drew in which form.
 class SdPage : public ::SdPage
 {
 public:
+    static constexpr int kMarkSize = 8;
+    static constexpr int kMarksPerRow = 13;
+
+    explicit SdPage(SdPageId id) : id(id) {}
     void Initialise(const DisplayInit& init) override { this->init = init; }
-    void Update() override { ++updates; }
-    void UpdateA320() override { ++a320Updates; }
+    void Update() override { DrawMark(DisplayColour::White); }
+    void UpdateA320() override { DrawMark(DisplayColour::Amber); }
     void SetA320() override { a320 = true; }
+
+    // The square of a page, left of the unit title and above the strip.
+    static gdi::Rect MarkOf(SdPageId page)
+    {
+        const int i = static_cast<int>(page);
+        const int x = 4 + (i % kMarksPerRow) * (kMarkSize + 4);
+        const int y = 40 + (i / kMarksPerRow) * (kMarkSize + 4);
+        return {x, y, x + kMarkSize, y + kMarkSize};
+    }
+
+    SdPageId id;
     DisplayInit init;
-    int updates = 0;
-    int a320Updates = 0;
     bool a320 = false;
+
+private:
+    void DrawMark(gdi::ColorRef colour)
+    {
+        if (init.surface != nullptr) {
+            init.surface->FillRect(MarkOf(id), colour);
+        }
+    }
 };
 
+// The permanent-data strip as a magenta square at the bottom left.
 class DataStrip : public DataStripItem
 {
 public:
+    static constexpr gdi::Rect kMark{4, 320, 12, 328};
+
     DataStrip() : DataStripItem("--", "--") {}
-    void Draw(const SdPermanentData&) override { ++draws; }
-    int draws = 0;
+    void Draw(const SdPermanentData&) override
+    {
+        if (m_surface != nullptr) {
+            m_surface->FillRect(kMark, DisplayColour::Magenta);
+        }
+    }
 };
 
 template <typename Interface, typename Item> std::unique_ptr<Interface> Make()
@@ -184,7 +217,7 @@ inline void Register()
     makers.a320Fob = DisplayItems::MakerOf<A320FobItem, A320Fob>;
     makers.a320EngineLimit = DisplayItems::MakerOf<A320EngineLimitItem, A320EngineLimit>;
     makers.a320Flap = DisplayItems::MakerOf<A320FlapItem, A320Flap>;
-    makers.sdPage = [](SdPageId) -> std::unique_ptr<::SdPage> { return std::make_unique<SdPage>(); };
+    makers.sdPage = [](SdPageId id) -> std::unique_ptr<::SdPage> { return std::make_unique<SdPage>(id); };
     makers.dataStrip = DisplayItems::MakerOf<DataStripItem, DataStrip>;
     DisplayItems::Register(makers);
 }

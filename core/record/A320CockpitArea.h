@@ -8,6 +8,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "core/record/RecordLayout.h"
+#include "core/record/SdKeyLampBlock.h"
 
 #pragma pack(push, 1)
 // Cockpit blocks of the A320 fits.
@@ -17,11 +18,15 @@ struct A320CockpitArea
     static constexpr std::size_t kSize = 5424;
 
     McduScreenBlock mcduScreens[2]; // +110712 side s at +110712 + 700 s
-    std::uint8_t reserved_112112[1166];
+    std::uint8_t reserved_112112[1140];
+    std::uint8_t a320ExternalPower[2]; // +113252 external power available, on
+    std::uint8_t reserved_113254[24];
     std::uint8_t alternateLampTable[12]; // +113278 bytes 7, 9, 11 flash the air-data lamps
     std::uint8_t reserved_113290[27];
     std::uint8_t a320ApuLamps[7]; // +113317 A320-family APU lamps, as at +66868
-    std::uint8_t reserved_113324[456];
+    std::uint8_t reserved_113324[292];
+    SdKeyLampBlock a320SdKeyLamps; // +113616 as at +67188
+    std::uint8_t reserved_113622[158];
     std::uint8_t a320GearDownCommandFlag; // +113780
     std::uint8_t a320GearUpCommandFlag;   // +113781
     EfisLampBlock efisLamps[2];           // +113782 side s at +113782 + 17 s
@@ -35,8 +40,11 @@ struct A320CockpitArea
         FcuLampBlock fcuLamps; // +113864
         struct
         {
-            std::uint8_t reserved_113864[105];
-            std::uint8_t apuBleedAvailable; // +113969 A320-family APU bleed available
+            std::uint8_t reserved_113864[96];
+            std::uint8_t idgFlags[2]; // +113960 IDG 1, 2 flags; no writer in this program
+            std::uint8_t reserved_113962[5];
+            std::uint8_t generatorContactors[2]; // +113967 GEN 1, GEN 2 line contactors closed
+            std::uint8_t apuBleedAvailable;      // +113969 A320-family APU bleed available
             std::uint8_t reserved_113970[3];
             std::uint8_t apuBleedPressureValid; // +113973 A320-family APU bleed pressure valid
             std::uint8_t reserved_113974[42];
@@ -44,14 +52,20 @@ struct A320CockpitArea
     };
     std::uint8_t reserved_114016[16];
     std::uint8_t a320ApuPanel[4]; // +114032 A320-family APU panel, as at +67554
-    std::uint8_t reserved_114036[60];
+    std::uint8_t reserved_114036[37];
+    std::uint8_t a320ElecAutoFlag; // +114073 read by the automatic SD page choice; no writer here
+    std::uint8_t reserved_114074[22];
     std::uint8_t a320ApuFirePushButton; // +114096
     std::uint8_t reserved_114097[25];
     std::uint8_t a320N1ModeSwitch[2]; // +114122 N1 MODE pushbuttons of engines 1, 2
     std::uint8_t reserved_114124[120];
     FcuInputBlock fcuInput;           // +114244
     EfisControlBlock efisControls[2]; // +114308 side s at +114308 + 32 s
-    std::uint8_t reserved_114372[24];
+    std::uint8_t reserved_114372[13];
+    std::uint8_t a320StandbyHorizonReset; // +114385 standby panel block at +114384, as at +67952
+    std::uint8_t reserved_114386[2];
+    std::int32_t a320StandbyBaroSetting; // +114388
+    std::uint8_t reserved_114392[4];
     std::uint8_t captainDisplaySwitching; // +114396 5-byte block as at +67964
     std::uint8_t reserved_114397[3];
     std::uint8_t captainDmcSelector;           // +114400
@@ -61,7 +75,9 @@ struct A320CockpitArea
     DataScreenKeys dataScreenKeys;        // +114406 data-screen keys of fits 10 to 13
     std::uint8_t reserved_114409[13];
     std::uint8_t flapLever[4]; // +114422 lever positions 1 to full
-    std::uint8_t reserved_114426[6];
+    std::uint8_t reserved_114426[4];
+    std::uint8_t a320EnginesOn; // +114430 engines-on flag, as at +68016
+    std::uint8_t reserved_114431[1];
     std::int32_t attitudeHeadingSourceSelector; // +114432
     std::int32_t airDataSourceSelector;         // +114436
     std::int32_t eisDmcSelector; // +114440 0 normal, 7 DMC 3 for the captain, 1 DMC 3 for the first officer
@@ -112,3 +128,11 @@ ZZ_RECORD_FIELD(A320CockpitArea, eisDmcSelector, 114440);
 ZZ_RECORD_FIELD(A320CockpitArea, ecamControl, 114448);
 ZZ_RECORD_FIELD(A320CockpitArea, speedBrakeLever, 114460);
 ZZ_RECORD_FIELD(A320CockpitArea, alternateLampTable, 113278);
+ZZ_RECORD_FIELD(A320CockpitArea, a320ExternalPower, 113252);
+ZZ_RECORD_FIELD(A320CockpitArea, a320Panel.generatorContactors, 113967);
+ZZ_RECORD_FIELD(A320CockpitArea, a320SdKeyLamps, 113616);
+ZZ_RECORD_FIELD(A320CockpitArea, a320Panel.idgFlags, 113960);
+ZZ_RECORD_FIELD(A320CockpitArea, a320ElecAutoFlag, 114073);
+ZZ_RECORD_FIELD(A320CockpitArea, a320StandbyHorizonReset, 114385);
+ZZ_RECORD_FIELD(A320CockpitArea, a320StandbyBaroSetting, 114388);
+ZZ_RECORD_FIELD(A320CockpitArea, a320EnginesOn, 114430);

@@ -189,7 +189,10 @@ struct AutoflightInterfaceArea
     std::uint8_t engineFire1;       // +36190 fire flags (fire model)
     std::uint8_t engineFire2;       // +36191
     std::uint8_t apuFire;           // +36192
-    std::uint8_t reserved_36193[111];
+    std::uint8_t reserved_36193[7];
+    std::int32_t forcedSdPage;       // +36200 SD request id forced by the warning side; 127 the phase default
+    std::uint8_t forcedSdPageActive; // +36204 the forced SD page is in use
+    std::uint8_t reserved_36205[99];
 };
 #pragma pack(pop)
 
@@ -197,6 +200,8 @@ ZZ_RECORD_AREA(AutoflightInterfaceArea);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFireHandle1, 36188);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, engineFire1, 36190);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, apuFire, 36192);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, forcedSdPage, 36200);
+ZZ_RECORD_FIELD(AutoflightInterfaceArea, forcedSdPageActive, 36204);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, fcuSpeedMachAltitude, 35336);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate, 35344);
 ZZ_RECORD_FIELD(AutoflightInterfaceArea, athrLeverRate[1], 35352);

@@ -106,7 +106,8 @@ struct CockpitPanelArea
     std::uint8_t clockButtons[2][5];  // +67940 left, right clock button groups; byte 3 the chronometer button
     std::uint8_t reserved_67950[2];
     std::uint8_t headingRefTrueSwitch; // +67952 heading reference TRUE
-    std::uint8_t reserved_67953[3];
+    std::uint8_t standbyHorizonReset; // +67953 standby horizon reset, set while pressed
+    std::uint8_t reserved_67954[2];
     std::int32_t standbyBaroSetting; // +67956 hPa
     std::uint8_t ecamDmcSelector;    // +67960 0 normal, 1 DMC 2, 3 DMC 3, 7 DMC 1
     std::uint8_t reserved_67961[3];
@@ -161,6 +162,7 @@ ZZ_RECORD_FIELD(CockpitPanelArea, elecPanel.switches[18], 67554); // the APU pan
 ZZ_RECORD_FIELD(CockpitPanelArea, airPanelButtons, 67624);
 ZZ_RECORD_FIELD(CockpitPanelArea, ditchingButton, 67637);
 ZZ_RECORD_FIELD(CockpitPanelArea, cockpitTempSelector, 67648);
+ZZ_RECORD_FIELD(CockpitPanelArea, standbyHorizonReset, 67953);
 ZZ_RECORD_FIELD(CockpitPanelArea, cabinTempSelector, 67652);
 ZZ_RECORD_FIELD(CockpitPanelArea, airCondButton, 67733);
 ZZ_RECORD_FIELD(CockpitPanelArea, zoneButtons, 67736);

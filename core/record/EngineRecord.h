@@ -89,11 +89,16 @@ struct EngineStartFaults
 {
     static constexpr std::size_t kSize = 24;
 
-    std::uint8_t anyFault;     // +0 any of the three below
-    std::uint8_t startAborted; // +1
-    std::uint8_t startFault;   // +2
-    std::uint8_t retrying;     // +3
-    std::uint8_t reserved_4[20];
+    std::uint8_t anyFault;       // +0 any of the three below
+    std::uint8_t startAborted;   // +1
+    std::uint8_t startFault;     // +2
+    std::uint8_t retrying;       // +3
+    std::uint8_t startValveOpen; // +4 A320 ENGINE page
+    std::uint8_t reserved_5[2];
+    std::uint8_t ignitionOn; // +7 A320 ENGINE page: the ignition code below is shown
+    std::uint8_t reserved_8[12];
+    std::uint8_t ignitionCode; // +20 0 none, 1 A, 2 B, 4 A and B
+    std::uint8_t reserved_21[3];
 };
 #pragma pack(pop)
 
@@ -106,3 +111,6 @@ ZZ_BLOCK_FIELD(EngineStartFaults, anyFault, 0);
 ZZ_BLOCK_FIELD(EngineStartFaults, startAborted, 1);
 ZZ_BLOCK_FIELD(EngineStartFaults, startFault, 2);
 ZZ_BLOCK_FIELD(EngineStartFaults, retrying, 3);
+ZZ_BLOCK_FIELD(EngineStartFaults, startValveOpen, 4);
+ZZ_BLOCK_FIELD(EngineStartFaults, ignitionOn, 7);
+ZZ_BLOCK_FIELD(EngineStartFaults, ignitionCode, 20);

@@ -5,6 +5,7 @@
 #include "core/record/FmsOutputArea.h"
 #include "core/record/McduScreenBlock.h"
 #include "core/record/RecordLayout.h"
+#include "core/record/SdKeyLampBlock.h"
 #include "core/record/StandbyOutputBlock.h"
 
 #pragma pack(push, 1)
@@ -315,7 +316,9 @@ struct McduFmsExchangeArea
     std::uint8_t engineFaultLamps[2];     // +67182 engine-panel FAULT lamps
     std::uint8_t reserved_67184[1];
     std::uint8_t startRequestLamps[2]; // +67185 start-request lamps; only the second is ever lit
-    std::uint8_t reserved_67187[9];
+    std::uint8_t reserved_67187[1];
+    SdKeyLampBlock sdKeyLamps; // +67188 SD key echo, lamp and lamp-test words
+    std::uint8_t reserved_67194[2];
     float stabiliserPositionCopy; // +67196 degrees; no reader in this program
     std::uint8_t reserved_67200[4];
     char rudderTrimText[6];          // +67204 rudder trim indication, e.g. "L2.5"
@@ -518,3 +521,4 @@ ZZ_RECORD_FIELD(McduFmsExchangeArea, routeChangeCounter, 66720);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, secPageShown, 66726);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, holdState, 66728);
 ZZ_RECORD_FIELD(McduFmsExchangeArea, holdEntryPoints, 66732);
+ZZ_RECORD_FIELD(McduFmsExchangeArea, sdKeyLamps, 67188);

@@ -1,6 +1,14 @@
 #pragma once
 
 #include "core/record/RecordLayout.h"
+#include "core/record/SdA320BleedPageData.h"
+#include "core/record/SdA320CondPageData.h"
+#include "core/record/SdA320CruisePageData.h"
+#include "core/record/SdA320DoorPageData.h"
+#include "core/record/SdA320EnginePageData.h"
+#include "core/record/SdA320FuelPageData.h"
+#include "core/record/SdA320HydPageData.h"
+#include "core/record/SdA320WheelPageData.h"
 #include "core/record/SdApuPageData.h"
 #include "core/record/SdBleedPageData.h"
 #include "core/record/SdCabPressPageData.h"
@@ -10,6 +18,7 @@
 #include "core/record/SdDoorPageData.h"
 #include "core/record/SdElecAcPageData.h"
 #include "core/record/SdElecDcPageData.h"
+#include "core/record/SdElecPageData.h"
 #include "core/record/SdEnginePageData.h"
 #include "core/record/SdFctlPageData.h"
 #include "core/record/SdFuelPageData.h"
@@ -54,21 +63,30 @@ struct SdOutputBlock
     // +56 the page data: while the page code is c, the record of page c.
     union {
         std::uint8_t pageData[kPageDataSize];
-        SdEnginePageData enginePage; // 6
-        SdBleedPageData bleedPage;   // 7
-        SdElecAcPageData elecAcPage; // 9
-        SdElecDcPageData elecDcPage; // 10
-        SdHydPageData hydPage;       // 11
-        SdApuPageData apuPage;       // 13
-        SdFuelPageData fuelPage;     // 18
-        SdCabPressPageData cabPressPage;
-        SdCbPageData cbPage;
-        SdCondPageData condPage;
-        SdDoorPageData doorPage;
-        SdWheelPageData wheelPage;
-        SdFctlPageData fctlPage;
-        SdStatusPageData statusPage;
-        SdCruisePageData cruisePage;
+        SdEnginePageData enginePage;         // 6
+        SdBleedPageData bleedPage;           // 7
+        SdCabPressPageData cabPressPage;     // 8 and 31
+        SdElecAcPageData elecAcPage;         // 9
+        SdElecDcPageData elecDcPage;         // 10
+        SdHydPageData hydPage;               // 11
+        SdCbPageData cbPage;                 // 12
+        SdApuPageData apuPage;               // 13
+        SdCondPageData condPage;             // 14
+        SdDoorPageData doorPage;             // 15
+        SdWheelPageData wheelPage;           // 16
+        SdFctlPageData fctlPage;             // 17 and 27
+        SdFuelPageData fuelPage;             // 18
+        SdStatusPageData statusPage;         // 19
+        SdCruisePageData cruisePage;         // 20
+        SdElecPageData elecPage;             // 21
+        SdA320FuelPageData a320FuelPage;     // 22
+        SdA320HydPageData a320HydPage;       // 23
+        SdA320CondPageData a320CondPage;     // 24
+        SdA320DoorPageData a320DoorPage;     // 25
+        SdA320WheelPageData a320WheelPage;   // 26
+        SdA320CruisePageData a320CruisePage; // 28
+        SdA320BleedPageData a320BleedPage;   // 29
+        SdA320EnginePageData a320EnginePage; // 30
     };
     std::int32_t statusLevel[3]; // +464 level words of the inoperative-systems list
     std::uint8_t reserved_476[548];

@@ -145,8 +145,8 @@ TEST_F(MapItem, a_cut_layer_marks_the_map_partially_displayed_for_that_frame_onl
 
 TEST_F(MapItem, the_to_box_is_drawn_once_the_list_holds_objects)
 {
-    BoundedCopy(fmc().toWaypointIdent, "FISTO", sizeof fmc().toWaypointIdent);
-    fmc().toWaypointDistance = 123;
+    BoundedCopy(fmc().toWaypoint.ident, "FISTO", sizeof fmc().toWaypoint.ident);
+    fmc().toWaypoint.distance = 123;
     const gdi::Rect box{239, 0, kSize, 37}; // 71 % and 11 % of 337
     Draw();
     EXPECT_EQ(CountIn(colour::White, box), 0);

@@ -1,22 +1,9 @@
-// The page tests draw with the trainer's fonts, through a system display whose
-// pages and permanent-data strip are the real ones.
-#include "EcamPageMakers.h"
-
+// The page tests draw with the trainer's fonts; each fixture registers the
+// pages its system display is built with.
 #include "cockpit/tests/DrawingTestEnvironment.h"
 
 namespace {
 
-class EcamTestEnvironment : public DrawingTestEnvironment
-{
-public:
-    void SetUp() override
-    {
-        DrawingTestEnvironment::SetUp();
-        ecamtest::RegisterPages();
-    }
-    void TearDown() override { DisplayItems::Clear(); }
-};
-
-::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new EcamTestEnvironment);
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new DrawingTestEnvironment);
 
 } // namespace

@@ -5,6 +5,8 @@
 // the page (the first draw after a code change is "PLEASE WAIT") and checks
 // what is drawn: texts at their points in their colours, and pictures
 // compared with the references beside the tests.
+#include "EcamPageMakers.h"
+
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/SystemDisplay.h"
@@ -55,6 +57,8 @@ protected:
         block->permanent.utcHours = 12;
         block->permanent.utcMinutes = 34;
         record->frameControl.modelStepCounter = 1000;
+        // The unit takes its pages from the registry when it is built.
+        RegisterPages();
         sd = std::make_unique<SystemDisplay>();
         BeforeInitialise(*sd);
         sd->Initialise(init);
@@ -63,6 +67,7 @@ protected:
     {
         sd.reset();
         BaseDisplayHead::SetRecord(nullptr);
+        DisplayItems::Clear();
     }
     // For the A320 types: called between the unit's construction and its
     // initialisation.
