@@ -1,10 +1,13 @@
 #pragma once
 // The real system-display unit over a zeroed record at 337 x 337 pixels,
-// initialised as the display manager initialises it, with the pages and the
-// strip the test environment registers. A test writes the page data, shows a
+// initialised as the display manager initialises it, with the real pages and
+// strip registered while the fixture lives. A test writes the page data, shows a
 // page code (one "PLEASE WAIT" draw, then the page) and looks at what is
 // drawn.
+#include "EcamPageMakers.h"
+
 #include "cockpit/BaseDisplay.h"
+#include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/SystemDisplay.h"
@@ -79,6 +82,9 @@ protected:
         expectedSurface.SetTarget(&expected.dc, nullptr);
         expectedSurface.SetScale(kScale);
 
+        record->frameControl.modelStepCounter = 1000;
+        // The unit takes its pages from the registry when it is built.
+        ecamtest::RegisterPages();
         sd = std::make_unique<SystemDisplay>();
         DisplayInit init;
         init.scale = kScale;
@@ -99,7 +105,12 @@ protected:
         p.utcMinutes = 35;
     }
 
-    void TearDown() override { sd.reset(); }
+    void TearDown() override
+    {
+        sd.reset();
+        BaseDisplayHead::SetRecord(nullptr);
+        DisplayItems::Clear();
+    }
 
     SdOutputBlock& block() { return record->displayOutputs.sd; }
 
