@@ -24,14 +24,15 @@ void DisplayCabPressure::Update()
     }
     m_drawData = &m_record->displayOutputs.sd.cabPressPage;
     m_title.DrawTitle("CAB PRESS", true);
+    // The A330 page runs its own parts; the A320 page has an Update of its own.
     const SdCabPressPageData& d = *m_drawData;
-    DrawDeltaP(d);
-    DrawCabinVs(d);
-    DrawCabinAltitude(d);
-    DrawOutline(d);
-    DrawOutflowValves(d);
-    DrawLandingElevation(d);
-    DrawPacks(d);
+    DisplayCabPressure::DrawDeltaP(d);
+    DisplayCabPressure::DrawCabinVs(d);
+    DisplayCabPressure::DrawCabinAltitude(d);
+    DisplayCabPressure::DrawOutline(d);
+    DisplayCabPressure::DrawOutflowValves(d);
+    DisplayCabPressure::DrawLandingElevation(d);
+    DisplayCabPressure::DrawPacks(d);
 }
 
 void DisplayCabPressure::DrawDeltaP(const SdCabPressPageData& data)
