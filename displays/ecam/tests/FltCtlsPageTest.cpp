@@ -5,6 +5,7 @@
 
 #include "core/record/SdFctlPageData.h"
 #include "displays/items/DisplaySdValue.h"
+#include "displays/items/FltCtlsRudder.h"
 #include "displays/items/SdFccBox.h"
 #include "displays/items/SdSurfaceLine.h"
 
@@ -222,6 +223,30 @@ TEST_F(FltCtlsPageTest, the_a320_layout_shows_lost_positions_and_supplies)
     data().leftElevator.letterOk[1] = 1;
     Redraw();
     EXPECT_EQ(Count(colour::Amber, letters), 0);
+}
+
+TEST_F(FltCtlsPageTest, the_rudder_is_green_while_powered_else_amber_in_both_layouts)
+{
+    Normal();
+    data().rudder.position = -0.3f;
+    data().rudderTravelLimit = 0.7f;
+    data().rudderTrim = 0.1f;
+    Show(17);
+    for (auto [code, ok] : {std::pair{17, 1}, {17, 0}, {27, 0}, {27, 1}}) {
+        if (block().pageCode != code) {
+            block().pageCode = code;
+            Frame();
+        }
+        data().rudderOk = static_cast<std::uint8_t>(ok);
+        Redraw();
+        FltCtlsRudder rudder;
+        PlaceExpected(rudder, 35.0, 71.0, 30.0, 13.0);
+        Expect();
+        const gdi::ColorRef c = ok != 0 ? colour::Green : colour::Amber;
+        rudder.Draw(c, -0.3, 0.7, 0.1);
+        EXPECT_TRUE(ShowsExpected(c)) << code << " " << ok;
+        EXPECT_TRUE(ShowsExpected(colour::Cyan)) << code; // the trim
+    }
 }
 
 TEST_F(FltCtlsPageTest, only_two_pitch_trim_letters)
