@@ -4,6 +4,7 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,7 +46,14 @@ void SdSurfaceLine::OnPlaced()
 
 int SdSurfaceLine::PositionY(double v) const
 {
-    return m_centreY - static_cast<int>(std::trunc(m_halfHeight * v));
+    // Far past the scale's ends the pointer is off the surface anyway: the offset
+    // is held where the pixel arithmetic stays defined, and NaN is the neutral.
+    constexpr double kFarOff = 1 << 20;
+    const double offset = std::trunc(m_halfHeight * v);
+    if (!(offset == offset)) {
+        return m_centreY;
+    }
+    return m_centreY - static_cast<int>(std::clamp(offset, -kFarOff, kFarOff));
 }
 
 void SdSurfaceLine::DrawPlainScale(gdi::ColorRef colour)

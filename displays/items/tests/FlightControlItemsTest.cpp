@@ -10,6 +10,7 @@
 #include "displays/items/SdSurfaceLine.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -75,6 +76,20 @@ protected:
         expectedSurface.DrawTextRecord(t);
     }
 };
+
+TEST_F(SurfaceLineTest, positions_far_past_the_ends_or_not_a_number_stay_defined)
+{
+    SdSurfaceLine line;
+    Place(line, true);
+    // Beyond the scale the pointer goes on past its ends, held a million pixels out.
+    EXPECT_EQ(line.PositionY(3.0), kCentreY - 3 * kHalf);
+    EXPECT_EQ(line.PositionY(1e30), kCentreY - (1 << 20));
+    EXPECT_EQ(line.PositionY(-1e30), kCentreY + (1 << 20));
+    EXPECT_EQ(line.PositionY(std::numeric_limits<double>::infinity()), kCentreY - (1 << 20));
+    EXPECT_EQ(line.PositionY(std::numeric_limits<double>::quiet_NaN()), kCentreY);
+    line.DrawPair(3e38f, -3e38f);
+    line.DrawWithMarks(std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.0f, 0, true);
+}
 
 TEST_F(SurfaceLineTest, pointers_stand_at_the_position_along_the_half_scale)
 {
