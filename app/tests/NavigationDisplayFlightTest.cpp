@@ -1,0 +1,214 @@
+// The navigation display in the running trainer, on the real FMC's company route: the ND logic's
+// block from the IRS and air data, the EFIS knobs and option pushbuttons clicked on the panel,
+// the flight plan on the ARC page moving down the display as the aircraft flies toward its TO
+// waypoint, and a DIR TO flown in ROSE VOR whose leg just flown starts at the aircraft.
+#include "app/tests/TrainerFlightFixture.h"
+
+#include "displays/DisplayArch.h"
+#include "displays/DisplayBaseHsi.h"
+#include "displays/DisplayMap.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+class NavigationDisplayFlight : public TrainerFlight
+{
+protected:
+    static constexpr double kFl100 = 3048.0;  // m
+    static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
+    // Mode knob positions.
+    static constexpr int kNavPosition = 0, kArcPosition = 1, kVorPosition = 7;
+    // Range knob position of 40 NM in ARC (20 NM in the ROSE modes).
+    static constexpr int kArc40Position = 0;
+
+    const CNavPanel& Efis() const { return dlg->GetCockpitManager().GetEfisPanel(); }
+    const NdOutputBlock& Block() const { return r->displayOutputs.nd[0]; }
+    NavDisplay& Nd() { return const_cast<NavDisplay&>(dlg->GetDisplayManager().GetNd(0)); }
+    DisplayMap& ArcMap()
+    {
+        auto* arc = dynamic_cast<DisplayArch*>(Nd().PageOfMode(NdOutputBlock::kArc));
+        EXPECT_NE(arc, nullptr);
+        return arc->GetMap();
+    }
+
+    // A click in the zone of a knob position, held for a few frames.
+    void ClickKnob(const KnobClass& knob, int position)
+    {
+        const gdi::Rect zone = knob.GetZone(position);
+        const ui::Point p{knob.GetX() + (zone.left + zone.right) / 2,
+                          knob.GetY() + (zone.top + zone.bottom) / 2};
+        dlg->OnLButtonDown(p);
+        RunToStep(Step() + 8);
+        dlg->OnLButtonUp(p);
+        RunToStep(Step() + 4);
+    }
+
+    // Frames with the window painted after each, as the real-time loop does.
+    void PaintFrames(int frames)
+    {
+        for (int n = 0; n < frames; ++n) {
+            followers.Follow(*r);
+            RunToStep(Step() + kStepsPerFrame);
+            dlg->OnPaint();
+        }
+    }
+
+    static std::string Ident(const MapObjectRecord& object)
+    {
+        return std::string(object.ident, strnlen(object.ident, sizeof object.ident));
+    }
+
+    // The list index of the first object from start on that is a flight-plan waypoint with a
+    // position (no pseudo waypoint, no discontinuity); 0 when there is none.
+    static int NextWaypoint(int start, MapObjectRecord& object)
+    {
+        for (int i = start; i < DisplayBaseHsi::GetObjectCount(); ++i) {
+            if (DisplayBaseHsi::GetObjectAt(i, object) && object.ident[0] != '(' && object.ident[0] != '\0' &&
+                std::fabs(object.latitude) > 1e-3 && object.typeCode < 35) {
+                return i;
+            }
+        }
+        return 0;
+    }
+
+    // The map object of the list index on the ARC page's map of the last paint.
+    bool ObjectPixel(int index, MapObjectRecord& object, gdi::Point& p)
+    {
+        return DisplayBaseHsi::GetObjectAt(index, object) != 0 &&
+               ArcMap().ProjectPoint(object.latitude, object.longitude, p);
+    }
+};
+
+TEST_F(NavigationDisplayFlight, arc_page_draws_the_company_route_ahead_and_a_dir_to_from_the_aircraft)
+{
+    ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    const AircraftStateArea& a = r->aircraftState;
+
+    // On the leg from EGLL to the first waypoint of the plan that is not a pseudo waypoint, 12 NM
+    // before it, at FL100 and 250 kt toward it.
+    ClickKnob(Efis().GetModeKnob(), kArcPosition);
+    PaintFrames(NavDisplay::kModeChangeFrames + 5);
+    MapObjectRecord fromObject{}, toObject{};
+    const int toIndex = NextWaypoint(1, toObject);
+    ASSERT_GT(toIndex, 0);
+    ASSERT_TRUE(DisplayBaseHsi::GetObjectAt(0, fromObject));
+    const GeoPoint from{fromObject.longitude, fromObject.latitude};
+    const GeoPoint to{toObject.longitude, toObject.latitude};
+    const double course = InitialCourse(from, to) * 180.0 / M_PI;
+    GeoPoint start{};
+    ASSERT_TRUE(DestinationPoint(to, ReciprocalCourse(course), 12.0 * kNm, start));
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250, start.latitude, start.longitude, course));
+    dlg->OnGear();
+    RunSeconds(10.0);
+    std::printf("[ nd ] toward %s at %.0f m, heading %.1f\n", Ident(toObject).c_str(), a.altitude,
+                a.headingDegrees);
+
+    // The ND logic's block: the IRS position, heading, ground speed, true airspeed and a calm
+    // wind in still air.
+    EXPECT_NEAR(Block().latitude, a.latitudeDegrees, 0.01);
+    EXPECT_NEAR(Block().longitude, a.longitudeDegrees, 0.01);
+    EXPECT_NEAR(Block().presentLatitude, a.latitudeDegrees, 0.01);
+    EXPECT_NEAR(Block().presentLongitude, a.longitudeDegrees, 0.01);
+    EXPECT_EQ(Block().headingInvalid, 0);
+    // The ND's heading is magnetic: within the variation near London of the true heading.
+    EXPECT_NEAR(std::remainder(Block().heading - a.headingDegrees, 360.0), 0.0, 3.0);
+    EXPECT_NEAR(Block().trueAirspeed, a.trueAirspeed, 2.0);
+    EXPECT_NEAR(Block().groundSpeed, a.trueAirspeed, 3.0);
+    EXPECT_LT(Block().windSpeed, 5.0f);
+
+    // ARC at 40 NM. The option pushbuttons show one layer at a time: ARPT lights its lamp, WPT
+    // then takes its place.
+    ClickKnob(Efis().GetRangeKnob(), kArc40Position);
+    ClickPanel(Efis().GetButton(EfisControlBlock::kArpt));
+    PaintFrames(5);
+    ASSERT_EQ(Block().mode, NdOutputBlock::kArc);
+    EXPECT_EQ(Block().range, 40);
+    EXPECT_EQ(Block().showAirports, 1);
+    EXPECT_EQ(r->mcduFms.efisLamps[0].arptLamp, 1);
+    ClickPanel(Efis().GetButton(EfisControlBlock::kWpt));
+    PaintFrames(5);
+    EXPECT_EQ(Block().showAirports, 0);
+    EXPECT_EQ(Block().showWaypoints, 1);
+    EXPECT_EQ(r->mcduFms.efisLamps[0].arptLamp, 0);
+    EXPECT_EQ(r->mcduFms.efisLamps[0].wptLamp, 1);
+    EXPECT_EQ(Block().positionValid, 1);
+    // The FMC offers a new list one object every two of its calls.
+    PaintFrames(8 * 30);
+
+    // The FMC's plan reached the map: FROM, TO and the points after it.
+    ASSERT_GE(DisplayBaseHsi::GetObjectCount(), 6);
+    MapObjectRecord object{};
+    gdi::Point before;
+    const int shownTo = NextWaypoint(1, object);
+    ASSERT_GT(shownTo, 0);
+    const std::string toIdent = Ident(object);
+    ASSERT_TRUE(ObjectPixel(shownTo, object, before));
+
+    // Ahead of the aircraft symbol on the arc, and moving down toward it over half a minute.
+    auto* arc = dynamic_cast<DisplayArch*>(Nd().PageOfMode(NdOutputBlock::kArc));
+    ASSERT_NE(arc, nullptr);
+    EXPECT_LT(before.y, arc->GetCentreY());
+    PaintFrames(30 * 30);
+    gdi::Point after;
+    ASSERT_TRUE(ObjectPixel(shownTo, object, after));
+    std::printf("[ nd ] %s at (%d, %d), then (%d, %d); aircraft at (%d, %d)\n", toIdent.c_str(), before.x,
+                before.y, after.x, after.y, arc->GetCentreX(), arc->GetCentreY());
+    EXPECT_GT(after.y - before.y, 6);
+    EXPECT_LT(after.y, arc->GetCentreY());
+    EXPECT_NEAR(after.x, before.x, 6);
+
+    // ROSE VOR, then a DIR TO on the MCDU.
+    ClickKnob(Efis().GetModeKnob(), kVorPosition);
+    PaintFrames(NavDisplay::kModeChangeFrames + 5);
+    ASSERT_EQ(Block().mode, NdOutputBlock::kRoseVor);
+    double dirLatitude = 0.0, dirLongitude = 0.0;
+    framePilot = [&] {
+        if (r->mcduFms.dirToUpdate == 1 && dirLatitude == 0.0) {
+            dirLatitude = a.latitudeDegrees;
+            dirLongitude = a.longitudeDegrees;
+        }
+    };
+    const CButtonClass& dirKey = Mcdu().GetPageKey(0);
+    PressMcdu(dirKey);
+    ASSERT_EQ(McduTitle(), "        DIRECT TO       ") << McduDump();
+    // The first waypoint of the page's list that is not a pseudo waypoint.
+    int row = 0;
+    std::string target;
+    for (int line = 2; line <= 6 && row == 0; ++line) {
+        const std::string text = McduLine(line);
+        const std::string word = text.substr(0, text.find(' '));
+        if (!word.empty() && word[0] != '(' && word.find('/') == std::string::npos) {
+            row = line;
+            target = word;
+        }
+    }
+    ASSERT_GT(row, 0) << McduDump();
+    std::printf("[ nd ] DIR TO %s\n", target.c_str());
+    PressMcdu(McduLsk(row - 1));
+    PressMcdu(McduLsk(0)); // DIR TO
+    PaintFrames(30);
+    framePilot = nullptr;
+    ASSERT_NE(dirLatitude, 0.0) << "the DIR TO raised the ND's update flag";
+
+    // Back on ARC, once the FMC has offered the new list: the leg just flown starts where the
+    // aircraft was at the DIR TO, with no turn at the point flown from, and the new TO waypoint is
+    // the one chosen.
+    ClickKnob(Efis().GetModeKnob(), kArcPosition);
+    PaintFrames(8 * 30);
+    ASSERT_EQ(Block().mode, NdOutputBlock::kArc);
+    const MapObjectRecord& flown = DisplayMap::GetPreviousFrom();
+    EXPECT_NEAR(flown.turnPoints[5], dirLatitude, 0.01);
+    EXPECT_NEAR(flown.turnPoints[4], dirLongitude, 0.01);
+    EXPECT_EQ(flown.turnRadius, 0.0f);
+    ASSERT_GT(NextWaypoint(1, object), 0);
+    EXPECT_EQ(Ident(object), target);
+    gdi::Point legStart;
+    ASSERT_TRUE(ArcMap().ProjectPoint(flown.turnPoints[5], flown.turnPoints[4], legStart));
+    EXPECT_NEAR(legStart.x, arc->GetCentreX(), 15);
+    EXPECT_NEAR(legStart.y, arc->GetCentreY(), 25);
+}
+
+} // namespace
