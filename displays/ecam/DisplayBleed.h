@@ -79,6 +79,8 @@ public:
     void PlaceGroundConnection(const DisplayInit& init);
     void PlacePackSupply(const DisplayInit& init);
     void PlaceRamAir(const DisplayInit& init);
+    // The APU label point and the anti-ice labels and triangles, after the steps above.
+    void PlaceLabelsAndAntiIce(const DisplayInit& init);
 
     // Drawing steps; side 0 is engine 1.
     void DrawEngineValves(int side, std::uint8_t engine, int bleedCode, int hpCode);

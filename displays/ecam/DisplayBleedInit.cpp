@@ -108,6 +108,11 @@ void DisplayBleed::Initialise(const DisplayInit& init)
     PlacePackSupply(init);
     PlaceRamAir(init);
 
+    PlaceLabelsAndAntiIce(init);
+}
+
+void DisplayBleed::PlaceLabelsAndAntiIce(const DisplayInit& init)
+{
     m_apuLabelPoint = Offset(Bottom(m_apuValve), m_title, 0, 10);
 
     const int step = m_surface != nullptr ? m_surface->GetTextHeight(213, "WING") : 0;

@@ -16,7 +16,6 @@
 #include "displays/ecam/DisplayHydraulics.h"
 #include "displays/ecam/DisplayStatus.h"
 #include "displays/ecam/DisplayWheels.h"
-#include "displays/ecam/Elex.h"
 #include "displays/ecam/ElexAc.h"
 #include "displays/ecam/ElexDc.h"
 #include "displays/items/StandardSd.h"
@@ -58,8 +57,6 @@ inline std::unique_ptr<SdPage> MakePage(SdPageId page)
         return std::make_unique<DisplayFltCtls>();
     case SdPageId::CabPressure:
         return std::make_unique<DisplayCabPressure>();
-    case SdPageId::A320Elec:
-        return std::make_unique<Elex>();
     default:
         return nullptr;
     }
