@@ -1,5 +1,4 @@
-// The page tests draw with the trainer's fonts; each fixture registers the
-// pages its system display is built with.
+// The A320 item tests draw with the trainer's fonts.
 #include "cockpit/tests/DrawingTestEnvironment.h"
 
 namespace {
