@@ -1,0 +1,8 @@
+// The A320 item tests draw with the trainer's fonts.
+#include "cockpit/tests/DrawingTestEnvironment.h"
+
+namespace {
+
+::testing::Environment* const environment = ::testing::AddGlobalTestEnvironment(new DrawingTestEnvironment);
+
+} // namespace
