@@ -29,7 +29,9 @@ int TruncToInt(double value)
 // The tenths digit of a value whose whole part is n.
 int TenthsDigit(double value, int n)
 {
-    return std::abs(TruncToInt((value - n) * 10.0));
+    // Held at the int range, whose lower end has no positive counterpart.
+    const int tenths = TruncToInt((value - n) * 10.0);
+    return tenths == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : std::abs(tenths);
 }
 
 // Size code and line width from the size bits, tested in the order 266, 213,

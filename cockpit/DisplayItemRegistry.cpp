@@ -37,7 +37,7 @@ class NoVerticalSpeed final : public VerticalSpeedItem
 {
 public:
     NoVerticalSpeed() : VerticalSpeedItem("--", "--") {}
-    void Update(const PfdOutputBlock*) override {}
+    void Draw(const PfdOutputBlock*) override {}
 };
 
 class NoAltitudeDigit final : public AltitudeDigit

@@ -56,7 +56,11 @@ class VerticalSpeedItem : public BaseDisplayItem
 {
 public:
     using BaseDisplayItem::BaseDisplayItem;
-    virtual void Update(const PfdOutputBlock* block) = 0;
+    // The side's PFD block; null draws nothing.
+    virtual void Draw(const PfdOutputBlock* block) = 0;
+
+private:
+    using BaseDisplayItem::Draw;
 };
 
 // The drum parameters the altitude tape chooses by scale; the surface's drum
@@ -183,14 +187,16 @@ public:
 // What the E/WD unit hands to the A320 flap item every draw.
 struct A320FlapRecord
 {
-    int configuration = 0;      // flap configuration code, read unsigned
-    std::uint8_t flags = 0;     // flap and slat status flags
-    std::uint8_t slowFlash = 0; // slow blink phase
-    std::uint8_t surfacesStopped = 0;
-    float flapSelected = 0.0f;
-    float slatSelected = 0.0f;
-    float flapPosition = 0.0f;
+    int configuration = 0;       // configuration code, the block's byte read unsigned (0..255)
+    std::uint8_t labelWhite = 0; // "FLAP" white rather than cyan
+    float flapPosition = 0.0f;   // degrees
     float slatPosition = 0.0f;
+    float flapTarget = 0.0f;
+    float slatTarget = 0.0f;
+    // 0x01 flap label, 0x02 slat label, 0x04 flap relief, 0x08 slat lock,
+    // 0x10 flap lock, 0x20 alpha/speed lock.
+    std::uint8_t faults = 0;
+    std::uint8_t slowFlash = 0; // the record's slow flash byte
 };
 
 class A320EngineSectionItem

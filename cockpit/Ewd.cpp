@@ -95,13 +95,13 @@ void Ewd::Draw(const EwdOutputBlock* block, const MemoBlock* firstMemo, const Me
                     m_engineLimit->Draw(block);
                     A320FlapRecord flap;
                     flap.configuration = static_cast<std::uint8_t>(block->flapLever);
-                    flap.flags = block->flapSlatFlags;
-                    flap.slowFlash = GetSlowFlash();
-                    flap.surfacesStopped = block->surfacesStopped;
-                    flap.flapSelected = block->flapSelected;
-                    flap.slatSelected = block->slatSelected;
+                    flap.labelWhite = block->surfacesStopped;
                     flap.flapPosition = block->flapPosition;
                     flap.slatPosition = block->slatPosition;
+                    flap.flapTarget = block->flapSelected;
+                    flap.slatTarget = block->slatSelected;
+                    flap.faults = block->flapSlatFlags;
+                    flap.slowFlash = GetSlowFlash();
                     m_flap->Draw(flap);
                 } else {
                     m_engine->Update(block, dc);

@@ -151,7 +151,7 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
     }
     if (!m_itemDisabled[ItemVerticalSpeed]) {
         if (m_a320VerticalSpeed) {
-            m_a320VerticalSpeedItem->Update(&pfd);
+            m_a320VerticalSpeedItem->Draw(&pfd);
         } else {
             m_verticalSpeed.Update(&pfd);
         }

@@ -52,6 +52,7 @@ public:
     const HeadingTapeItem& GetHeadingTape() const { return *m_headingTape; }
     const Adi& GetAttitude() const { return m_attitude; }
     const VsInd& GetVerticalSpeed() const { return m_verticalSpeed; }
+    const VerticalSpeedItem& GetA320VerticalSpeed() const { return *m_a320VerticalSpeedItem; }
     const PfdDev& GetLocaliser() const { return m_localiser; }
     const PfdDev& GetGlideSlope() const { return m_glideSlope; }
     const TextBox& GetMetricTarget() const { return m_metricTarget; }

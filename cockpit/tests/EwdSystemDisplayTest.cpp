@@ -123,10 +123,12 @@ TEST_F(EwdTest, the_a320_types_draw_the_a320_items_from_the_block)
     EXPECT_EQ(recording::As<recording::A320EngineLimit>(ewd.GetEngineLimit()).draws, 1);
     const A320FlapRecord& flap = recording::As<recording::A320Flap>(ewd.GetFlap()).last;
     EXPECT_EQ(flap.configuration, 253); // the byte read unsigned
-    EXPECT_EQ(flap.flags, 0x12);
+    EXPECT_EQ(flap.faults, 0x12);
     EXPECT_EQ(flap.slowFlash, 1);
-    EXPECT_EQ(flap.surfacesStopped, 1);
-    EXPECT_FLOAT_EQ(flap.slatSelected, 18.0f);
+    EXPECT_EQ(flap.labelWhite, 1);
+    EXPECT_FLOAT_EQ(flap.flapTarget, 10.0f);
+    EXPECT_FLOAT_EQ(flap.slatTarget, 18.0f);
+    EXPECT_FLOAT_EQ(flap.flapPosition, 9.5f);
     EXPECT_FLOAT_EQ(flap.slatPosition, 17.0f);
     EXPECT_EQ(recording::As<recording::MemoArea>(ewd.GetMemoArea()).lastColumn, 1);
 }

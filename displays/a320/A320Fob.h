@@ -1,6 +1,6 @@
 #pragma once
-// Stand-in for the A320 fuel-on-board item until the A320 ECAM displays are
-// built: placed like the item, it keeps what it was given and draws nothing.
+// The fuel-on-board line of the A320 E/WD: "FOB :", the quantity and its unit,
+// with an amber mark beside the quantity while it is not fully available.
 #include "cockpit/DisplayItemRegistry.h"
 
 #include <cstdint>
@@ -8,17 +8,21 @@
 class A320Fob : public A320FobItem
 {
 public:
-    A320Fob() : A320FobItem("--", "--") {}
-    void Draw(float value, std::int32_t status, std::uint8_t pounds) override
-    {
-        m_value = value;
-        m_status = status;
-        m_pounds = pounds;
-    }
-    float GetValue() const { return m_value; }
+    A320Fob();
+    ~A320Fob() override;
+
+    void RegisterRevisions() override;
+    void OnPlaced() override;
+    // Status 1 adds the amber mark, status 4 draws the number white, any
+    // other status green; "LBS" for a non-zero pound flag, else "KG".
+    void Draw(float value, std::int32_t status, std::uint8_t pounds) override;
+
+    gdi::Point GetLabelPoint() const { return m_label; }
+    gdi::Point GetValuePoint() const { return m_value; }
+    gdi::Point GetUnitPoint() const { return m_unit; }
 
 private:
-    float m_value = 0.0f;
-    std::int32_t m_status = 0;
-    std::uint8_t m_pounds = 0;
+    gdi::Point m_label;
+    gdi::Point m_value;
+    gdi::Point m_unit;
 };

@@ -1,6 +1,5 @@
 #pragma once
-// Stand-in for the A320 fuel-flow item until the A320 ECAM displays are built:
-// placed like the item, it keeps what it was given and draws nothing.
+// The two fuel-flow values of the A320 E/WD with their "F.F." label and unit.
 #include "cockpit/DisplayItemRegistry.h"
 
 #include <cstdint>
@@ -8,19 +7,21 @@
 class A320FuelFlow : public A320FuelFlowItem
 {
 public:
-    A320FuelFlow() : A320FuelFlowItem("--", "--") {}
-    void Draw(int engine, float value, std::int32_t status, std::uint8_t pounds) override
-    {
-        if (engine == 0 || engine == 1) {
-            m_value[engine] = value;
-            m_status[engine] = status;
-        }
-        m_pounds = pounds;
-    }
-    float GetValue(int engine) const { return m_value[engine & 1]; }
+    A320FuelFlow();
+    ~A320FuelFlow() override;
+
+    void RegisterRevisions() override;
+    void OnPlaced() override;
+    // One engine's value (0 or 1; any other engine draws nothing), with the
+    // label and the unit ("LBS/HR" for a non-zero pound flag, else "KG/HR").
+    void Draw(int engine, float value, std::int32_t status, std::uint8_t pounds) override;
+
+    gdi::Point GetValuePoint(int engine) const { return m_value[engine == 1 ? 1 : 0]; }
+    gdi::Point GetLabelPoint() const { return m_label; }
+    gdi::Point GetUnitPoint() const { return m_unit; }
 
 private:
-    float m_value[2] = {};
-    std::int32_t m_status[2] = {};
-    std::uint8_t m_pounds = 0;
+    gdi::Point m_value[2];
+    gdi::Point m_label;
+    gdi::Point m_unit;
 };
