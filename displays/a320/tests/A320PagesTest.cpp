@@ -6,6 +6,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/record/SdA320BleedPageData.h"
 #include "core/record/SdA320EnginePageData.h"
+#include "core/record/SdA320FuelPageData.h"
 #include "core/record/SdA320HydPageData.h"
 #include "core/record/SdElecPageData.h"
 
@@ -66,6 +67,11 @@ TEST(A320PageRevisions, EachPageListsItsFilesInItsOrder)
                               "KW-P-0023-1000", "Init.cpp", "1.1", "KW-P-0023-1000", "Update.cpp", "1.1"}));
     EXPECT_EQ(LinesWith(hyd, "KW-P-0023"), 4);
 
+    const std::string fuel = RevisionListingOf<Fuel>("fuel");
+    EXPECT_TRUE(InOrder(fuel, {"KW-P-0023-01-1002", "Fuel.h", "1.1", "KW-P-0023-1000", "Fuel.cpp", "1.1",
+                               "KW-P-0023-1000", "Init.cpp", "1.1", "KW-P-0023-1000", "Update.cpp", "1.1"}));
+    EXPECT_EQ(LinesWith(fuel, "KW-P-0023"), 4);
+
     const std::string bleed = RevisionListingOf<A320_SdBleed>("bleed");
     EXPECT_TRUE(InOrder(bleed, {"KW-P-0023-01-1002", "A320_SdBleed.h", "1.1"}));
     EXPECT_EQ(LinesWith(bleed, "KW-P-0023"), 1);
@@ -89,9 +95,10 @@ class A320Pages : public A320PageFixture
 {
 };
 
-constexpr int kCodes[] = {21, 23, 29, 30};
-constexpr std::size_t kSizes[] = {sizeof(SdElecPageData), sizeof(SdA320HydPageData),
-                                  sizeof(SdA320BleedPageData), sizeof(SdA320EnginePageData)};
+constexpr int kCodes[] = {21, 22, 23, 29, 30};
+constexpr std::size_t kSizes[] = {sizeof(SdElecPageData), sizeof(SdA320FuelPageData),
+                                  sizeof(SdA320HydPageData), sizeof(SdA320BleedPageData),
+                                  sizeof(SdA320EnginePageData)};
 
 TEST_F(A320Pages, BadDataDrawsWithoutFault)
 {
