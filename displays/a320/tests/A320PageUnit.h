@@ -177,6 +177,7 @@ protected:
     }
 
     int Count(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area).count; }
+    PixelBox FindIn(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area); }
 
     // Starts a drawing on the black expected surface.
     BaseDisplay& Expect()
