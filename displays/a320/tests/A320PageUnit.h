@@ -16,6 +16,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/a320/A320_Cond.h"
+#include "displays/a320/A320_Crz.h"
 #include "displays/a320/A320_Doors.h"
 #include "displays/a320/A320_Press.h"
 #include "displays/a320/A320_SdWheel.h"
@@ -45,6 +46,8 @@ inline std::unique_ptr<SdPage> MakePage(SdPageId page)
         return std::make_unique<A320_Doors>();
     case SdPageId::A320Wheel:
         return std::make_unique<A320_SdWheel>();
+    case SdPageId::A320Cruise:
+        return std::make_unique<A320_Crz>();
     default:
         return nullptr;
     }
