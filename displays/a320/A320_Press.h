@@ -1,18 +1,28 @@
 #pragma once
-// Stand-in for the A320 CAB PRESS system-display page until the A320 ECAM displays are built: it
-// takes its set-up and counts its draws, and draws nothing.
-#include "cockpit/DisplayItemRegistry.h"
+// The A320 CAB PRESS system-display page: the A330 page with the outline in
+// its A320 form, the forward outflow valve alone (no name, no "MAN", its
+// pointer amber while the valve is not normal) and the landing elevation only
+// while the outflow valve is in automatic mode.
+#include "displays/ecam/DisplayCabPressure.h"
 
-class A320_Press : public SdPage
+class A320_Press : public DisplayCabPressure
 {
 public:
-    void RegisterRevisions() override {}
-    void Initialise(const DisplayInit& init) override { m_init = init; }
-    void Update() override { ++m_updates; }
-    int GetUpdateCount() const { return m_updates; }
-    const DisplayInit& GetInit() const { return m_init; }
+    A320_Press();
+    ~A320_Press() override;
+
+    void RegisterRevisions() override;
+    void Initialise(const DisplayInit& init) override;
+    void Update() override;
+
+    void DrawOutflowValves(const SdCabPressPageData& data) override;
+    void DrawLandingElevation(const SdCabPressPageData& data) override;
+
+protected:
+    void PlaceOutline(const DisplayInit& init);
+    void PlaceOutflowValve(const DisplayInit& init);
 
 private:
-    DisplayInit m_init;
-    int m_updates = 0;
+    BaseDisplay* m_a320Surface = nullptr;
+    GenericSimSharedMemory* m_a320Record = nullptr;
 };

@@ -64,6 +64,10 @@ protected:
     void PlaceJunctions();
 
     void DrawCargo(const SdCondPageData& data);
+    // The zones of the A320 page: the A320 outline from its three values, the
+    // clearing rectangles of zone items 0, 2 and 4, then DrawZone of zones 0
+    // to 2.
+    void DrawA320Zones(const float airframe[3]);
     void DrawNumber(gdi::Point at, float value, std::uint16_t flags);
 
     BaseDisplay* m_surface = nullptr;

@@ -46,6 +46,17 @@ void DisplayCond::DrawZone(int zone)
     m_zones[zone].Draw(z.temperature, z.trimValve, static_cast<int>(colour::Green));
 }
 
+void DisplayCond::DrawA320Zones(const float airframe[3])
+{
+    m_airframe.DrawA320(airframe[0], airframe[1], airframe[2]);
+    for (int i : {0, 2, 4}) {
+        m_surface->FillRect(m_zoneClear[i], colour::Black);
+    }
+    for (int zone = 0; zone < 3; ++zone) {
+        DrawZone(zone);
+    }
+}
+
 void DisplayCond::DrawNumber(gdi::Point at, float value, std::uint16_t flags)
 {
     NumberRecord record;
