@@ -35,7 +35,7 @@ namespace a320test {
 
 namespace colour = DisplayColour;
 
-inline std::unique_ptr<SdPage> MakePage(SdPageId page)
+inline std::unique_ptr<SdPage> MakeCabinPage(SdPageId page)
 {
     switch (page) {
     case SdPageId::A320Press:
@@ -112,7 +112,7 @@ protected:
 
         record->frameControl.modelStepCounter = 1000;
         DisplayItemMakers makers;
-        makers.sdPage = MakePage;
+        makers.sdPage = MakeCabinPage;
         makers.dataStrip = DisplayItems::MakerOf<DataStripItem, StandardSd>;
         DisplayItems::Register(makers);
         sd = std::make_unique<SystemDisplay>();
