@@ -191,4 +191,28 @@ TEST(A320CruisePageRevisions, the_class_file_string_twice)
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(A320CruisePageTest, picture_cruise_with_the_vs_gauge)
+{
+    Cruise();
+    for (SdEngineVibration& v : data().vibration) {
+        v.n1 = {0.8f, 0};
+        v.n2 = {1.2f, 0};
+    }
+    data().pressureShown = 1;
+    data().cabinRateArrowMode = 0;
+    Show(28);
+    ExpectPictureTwice("a320_cruise_gauge");
+}
+
+TEST_F(A320CruisePageTest, picture_cabin_altitude_dark_phase_in_arrow_mode)
+{
+    Cruise();
+    data().pressureShown = 1;
+    data().press.cabinAltitude = {2000.0f, 4};
+    data().press.cabinVs = {2.5f, 0};
+    data().cabinRateArrowMode = 1;
+    Show(28);
+    ExpectPictureTwice("a320_cruise_arrow_altitude_dark");
+}
+
 } // namespace
