@@ -7,30 +7,10 @@ namespace {
 
 constexpr SdText::Style kCentredStyle = {1, 1, 0, 0}; // size 213, centred
 
-gdi::Point Top(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetTopCentre(p);
-    return p;
-}
-gdi::Point Bottom(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetBottomCentre(p);
-    return p;
-}
-gdi::Point Left(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetLeftCentre(p);
-    return p;
-}
-gdi::Point Right(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetRightCentre(p);
-    return p;
-}
+using SdPageSetup::Bottom;
+using SdPageSetup::Left;
+using SdPageSetup::Right;
+using SdPageSetup::Top;
 
 } // namespace
 

@@ -52,4 +52,55 @@ int Units(const DisplayInit& init, double n)
     return HeldInt(n * init.scale);
 }
 
+gdi::Point Top(BaseDisplayItem& item)
+{
+    gdi::Point p;
+    item.GetTopCentre(p);
+    return p;
+}
+gdi::Point Bottom(BaseDisplayItem& item)
+{
+    gdi::Point p;
+    item.GetBottomCentre(p);
+    return p;
+}
+gdi::Point Left(BaseDisplayItem& item)
+{
+    gdi::Point p;
+    item.GetLeftCentre(p);
+    return p;
+}
+gdi::Point Right(BaseDisplayItem& item)
+{
+    gdi::Point p;
+    item.GetRightCentre(p);
+    return p;
+}
+
+// A vertical line from a point to a y, or a horizontal one from a point to an x.
+void Vertical(SystemLine& line, const DisplayInit& init, gdi::Point from, int y)
+{
+    LineGeometry g;
+    g.scale = init.scale;
+    g.x1 = from.x;
+    g.y1 = from.y;
+    g.x2 = from.x;
+    g.y2 = y;
+    g.vertical = true;
+    g.surface = init.surface;
+    line.SetGeometry(g);
+}
+void Horizontal(SystemLine& line, const DisplayInit& init, gdi::Point from, int x)
+{
+    LineGeometry g;
+    g.scale = init.scale;
+    g.x1 = from.x;
+    g.y1 = from.y;
+    g.x2 = x;
+    g.y2 = from.y;
+    g.vertical = false;
+    g.surface = init.surface;
+    line.SetGeometry(g);
+}
+
 } // namespace SdPageSetup

@@ -4,6 +4,7 @@
 // scale, the unit's left and top as origin, its surface), places its lines by
 // end points in percent, and turns the floats of its page data into ints
 // through one held conversion.
+#include "cockpit/BaseDisplayItem.h"
 #include "cockpit/DisplayHeadInit.h"
 #include "cockpit/ItemPlacement.h"
 #include "displays/items/SystemLine.h"
@@ -22,5 +23,15 @@ int HeldInt(double value);
 
 // The pixel length of n design units at the record's scale, truncated.
 int Units(const DisplayInit& init, double n);
+
+// The centre points of an item's four edges.
+gdi::Point Top(BaseDisplayItem& item);
+gdi::Point Bottom(BaseDisplayItem& item);
+gdi::Point Left(BaseDisplayItem& item);
+gdi::Point Right(BaseDisplayItem& item);
+
+// A vertical line from a point to a y, or a horizontal one from a point to an x, in pixels.
+void Vertical(SystemLine& line, const DisplayInit& init, gdi::Point from, int y);
+void Horizontal(SystemLine& line, const DisplayInit& init, gdi::Point from, int x);
 
 } // namespace SdPageSetup

@@ -1,56 +1,19 @@
 // Cost of one system-display frame of each page of this library, drawn by
 // the real unit at 337 x 337 from a page-data block of a cruise.
-#include "../tests/EcamPageMakers.h"
-
-#include "cockpit/BaseDisplay.h"
-#include "cockpit/BaseDisplayHead.h"
-#include "cockpit/SystemDisplay.h"
-#include "core/record/GenericSimSharedMemory.h"
-#include "platform/gdi/Bitmap.h"
-#include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/DrawingBackEnd.h"
+#include "SdBenchUnit.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstring>
-#include <memory>
 
 namespace {
 
-constexpr int kSize = 337;
-
-struct SdBench
+struct SdBench : ecambench::SdBenchUnit
 {
-    SdBench()
-    {
-        ecamtest::RegisterPages();
-        bitmap.CreateBitmap(kSize, kSize);
-        dc.SelectObject(&bitmap);
-        surface.SetTarget(&dc, nullptr);
-        surface.SetScale(kSize / 800.0);
-        record = std::make_unique<GenericSimSharedMemory>();
-        std::memset(record.get(), 0, sizeof(GenericSimSharedMemory));
-        DisplayInit init;
-        init.scale = kSize / 800.0;
-        init.right = kSize;
-        init.bottom = kSize;
-        init.surface = &surface;
-        init.record = record.get();
-        unit = std::make_unique<SystemDisplay>();
-        unit->Initialise(init);
-        SdOutputBlock& sd = record->displayOutputs.sd;
-        sd.powerBits = 0x01;
-        sd.sourceAvailable = 1;
-    }
-    ~SdBench()
-    {
-        unit.reset();
-        BaseDisplayHead::SetRecord(nullptr);
-    }
     // The page of the code with values in every field a page reads.
     void Show(int code)
     {
-        SdOutputBlock& sd = record->displayOutputs.sd;
+        SdOutputBlock& sd = Sd();
         sd.pageCode = code;
         for (std::size_t i = 0; i + 8 <= sizeof sd.pageData; i += 8) {
             const float value = 50.0f + static_cast<float>(i % 40);
@@ -64,14 +27,8 @@ struct SdBench
         sd.statusLevel[0] = 19;
         sd.statusLevel[1] = 13;
         sd.statusLevel[2] = 6;
-        unit->Draw(&sd);
-        unit->Draw(&sd);
+        DrawTwice();
     }
-    gdi::Bitmap bitmap;
-    gdi::DeviceContext dc;
-    BaseDisplay surface;
-    std::unique_ptr<GenericSimSharedMemory> record;
-    std::unique_ptr<SystemDisplay> unit;
 };
 
 void BM_SdPageFrame(benchmark::State& state)
