@@ -5,37 +5,17 @@
 
 namespace {
 
+using SdPageSetup::Bottom;
+using SdPageSetup::Left;
+using SdPageSetup::Right;
+using SdPageSetup::Top;
+
 constexpr SdText::Style kLargeCentred = {1, 1, 0, 0};
 constexpr SdText::Style kSmallCentred = {0, 1, 0, 0};
 constexpr SdText::Style kLargeLeft = {1, 0, 0, 0};
 
 constexpr double kCargoX = 23.0;
 constexpr double kCargoY = 65.0;
-
-gdi::Point Top(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetTopCentre(p);
-    return p;
-}
-gdi::Point Bottom(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetBottomCentre(p);
-    return p;
-}
-gdi::Point Left(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetLeftCentre(p);
-    return p;
-}
-gdi::Point Right(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetRightCentre(p);
-    return p;
-}
 
 } // namespace
 

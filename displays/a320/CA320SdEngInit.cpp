@@ -9,33 +9,10 @@
 
 namespace {
 
-gdi::Point Top(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetTopCentre(p);
-    return p;
-}
-
-gdi::Point Bottom(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetBottomCentre(p);
-    return p;
-}
-
-gdi::Point Left(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetLeftCentre(p);
-    return p;
-}
-
-gdi::Point Right(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetRightCentre(p);
-    return p;
-}
+using SdPageSetup::Bottom;
+using SdPageSetup::Left;
+using SdPageSetup::Right;
+using SdPageSetup::Top;
 
 void Place(BaseDisplayItem& item, const DisplayInit& init, double x, double y, double width, double height)
 {

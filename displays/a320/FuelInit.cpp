@@ -6,33 +6,10 @@
 
 namespace {
 
-gdi::Point Top(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetTopCentre(p);
-    return p;
-}
-
-gdi::Point Bottom(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetBottomCentre(p);
-    return p;
-}
-
-gdi::Point Left(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetLeftCentre(p);
-    return p;
-}
-
-gdi::Point Right(BaseDisplayItem& item)
-{
-    gdi::Point p;
-    item.GetRightCentre(p);
-    return p;
-}
+using SdPageSetup::Bottom;
+using SdPageSetup::Left;
+using SdPageSetup::Right;
+using SdPageSetup::Top;
 
 void Place(BaseDisplayItem& item, const DisplayInit& init, double x, double y, double width, double height)
 {
@@ -42,15 +19,10 @@ void Place(BaseDisplayItem& item, const DisplayInit& init, double x, double y, d
 // Straight from the first point: vertical through its x to the y, or horizontal at its y to the x.
 void PlaceLine(SystemLine& line, const DisplayInit& init, gdi::Point from, int to, bool vertical)
 {
-    LineGeometry g;
-    g.scale = init.scale;
-    g.x1 = from.x;
-    g.y1 = from.y;
-    g.x2 = vertical ? from.x : to;
-    g.y2 = vertical ? to : from.y;
-    g.vertical = vertical;
-    g.surface = init.surface;
-    line.SetGeometry(g);
+    if (vertical)
+        SdPageSetup::Vertical(line, init, from, to);
+    else
+        SdPageSetup::Horizontal(line, init, from, to);
 }
 
 constexpr bool V = true;

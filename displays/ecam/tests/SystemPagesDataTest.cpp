@@ -140,7 +140,7 @@ TEST(SystemPageRevisions, each_page_registers_its_files_in_order_and_not_its_hea
                  "%Z% KW-P-0001-03 KW-P-0001-03-1002 ElexDc.cpp $Revision: 1.1 $");
 }
 
-TEST(SystemPageRevisions, the_page_revisions_carry_their_parts_numbers)
+TEST(SystemPageRevisions, each_page_file_carries_its_own_revision)
 {
     const std::string fuel = ListingOf(*MakePage(SdPageId::Fuel));
     const std::string bleed = ListingOf(*MakePage(SdPageId::Bleed));
