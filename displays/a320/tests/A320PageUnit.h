@@ -57,8 +57,10 @@ inline std::unique_ptr<SdPage> MakeCabinPage(SdPageId page)
 template <typename Page> std::string RevisionListingOf(const char* name)
 {
     const std::string path = ::testing::TempDir() + name + "_revisions.txt";
-    OpenConfigurationReport(path.c_str());
+    // Made before the report opens: what its members register when they are
+    // made (the error report, once in a run) is not the page's registration.
     Page page;
+    OpenConfigurationReport(path.c_str());
     page.RegisterRevisions();
     CloseConfigurationReport();
     std::ifstream in(path);
