@@ -151,6 +151,8 @@ public:
     // Set-up and tool dialogs.
     void OnJoyStick();
     void OnAirport();
+    // Four value requests: latitude, longitude, altitude 4 m above the elevation, ground elevation.
+    void PlaceAtAirport(double latitude, double longitude, double elevation);
     void OnWeights();
     void OnRepositions();
     void OnVerticalPlan();

@@ -1,6 +1,8 @@
 // The main dialog's buttons, check boxes, radio buttons and throttle slider:
 // the actions, the aircraft controls and their lever setters, the tools that
 // start other programs, and the enabling of the buttons as the run goes on.
+#include "app/CAirportInit.h"
+#include "app/CFuelDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
 #include "core/KW_ShellOpenFile.h"
@@ -16,14 +18,62 @@ constexpr const char* kCompanyRouteViewer = "Rivizoza.exe";
 } // namespace
 
 // ---- Set-up and tool dialogs ----------------------------------------------
-// The joystick, airport, weights, repositions, map and vertical-profile
-// dialogs are not built yet: their buttons do nothing until they are.
+// The joystick, repositions, map and vertical-profile dialogs are not built
+// yet: their buttons do nothing until they are.
 
 void CZidozizDlg::OnJoyStick() {}
 
-void CZidozizDlg::OnAirport() {}
+void CZidozizDlg::OnAirport()
+{
+    AirportChoice choice;
+    choice.chosen = 0;
+    CAirportInit dialog(this);
+    dialog.SetResultRecord(&choice);
+    dialog.DoModal();
+    if (choice.chosen != 0) {
+        PlaceAtAirport(choice.latitude, choice.longitude, choice.elevation);
+    }
+}
 
-void CZidozizDlg::OnWeights() {}
+void CZidozizDlg::PlaceAtAirport(double latitude, double longitude, double elevation)
+{
+    if (m_simManager == nullptr) {
+        return;
+    }
+    m_simManager->SetRequestValue(SimManager::kLatitude, latitude);
+    m_simManager->SetRequestValue(SimManager::kLongitude, longitude);
+    m_simManager->SetRequestValue(SimManager::kAltitude, elevation + 4.0);
+    m_simManager->SetRequestValue(SimManager::kGroundElevation, elevation);
+}
+
+void CZidozizDlg::OnWeights()
+{
+    WeightsDialogData data;
+    data.currentZeroFuelWeight = m_executive.GetZeroFuelWeight();
+    data.currentFuelOnBoard = m_record != nullptr ? m_record->aircraftState.fuelOnBoard : 0.0;
+    data.routeDistance = m_executive.GetRouteDistance();
+    data.rangeFactor = CFuelDlg::kRangeFactor;
+    data.maximumFuel = CFuelDlg::kMaximumFuel;
+    data.maximumRampWeight = CFuelDlg::kMaximumRampWeight;
+    data.minimumZeroFuelWeight = CFuelDlg::kMinimumZeroFuelWeight;
+    data.maximumZeroFuelWeight = CFuelDlg::kMaximumZeroFuelWeight;
+    data.record = m_record;
+    data.fuelFreeze = m_simManager != nullptr && m_simManager->GetFreezeFlag(SimManager::kFuel) ? 1 : 0;
+    data.kilogramUnits = m_record != nullptr ? m_record->options.weightsInKilograms : 0;
+    CFuelDlg dialog(this);
+    dialog.SetData(&data);
+    // Only an accepted dialog holds results: a window that could not be built sends nothing.
+    if (dialog.DoModal() != ui::IdOk) {
+        return;
+    }
+    if (m_simManager != nullptr) {
+        m_simManager->SetRequestValue(SimManager::kFuel, data.fuelResult);
+        m_simManager->SetRequestValue(SimManager::kZeroFuelWeight, data.zeroFuelWeightResult);
+        m_simManager->SetFreezeFlag(SimManager::kFuel, data.fuelFreeze);
+    }
+    SetControlText(IdFreezeText, data.fuelFreeze != 0 ? "FRZ" : "  ");
+    UpdateControls();
+}
 
 void CZidozizDlg::OnRepositions() {}
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -422,6 +423,28 @@ void ShowPicture(QLabel* label, const Bitmap* bitmap)
     }
 }
 
+// A bitmap push button shows its picture in place of its caption; the caption
+// stays the button's text for the program and its tool tip for the user.
+void ShowButtonPicture(QPushButton* button, const Bitmap* bitmap)
+{
+    if (button->property("zzCaption").isNull()) {
+        button->setProperty("zzCaption", button->text());
+    }
+    const QString caption = button->property("zzCaption").toString();
+    if (!bitmap || bitmap->IsNull()) {
+        button->setIcon(QIcon());
+        button->setText(caption);
+        button->setToolTip(QString());
+        button->setProperty("zzCaption", QVariant());
+        return;
+    }
+    const QImage image = ImageOf(*bitmap);
+    button->setIcon(QIcon(QPixmap::fromImage(image)));
+    button->setIconSize(image.size());
+    button->setText(QString());
+    button->setToolTip(caption);
+}
+
 } // namespace
 
 bool Dialog::Create()
@@ -712,7 +735,12 @@ void Dialog::SetControlText(int id, const char* text)
             l->setText(Text(text));
         }
     } else if (auto* b = dynamic_cast<QAbstractButton*>(c->widget)) {
-        b->setText(Text(text));
+        if (b->property("zzCaption").isNull()) {
+            b->setText(Text(text));
+        } else {
+            b->setProperty("zzCaption", Text(text));
+            b->setToolTip(Text(text));
+        }
     } else if (auto* g = dynamic_cast<QGroupBox*>(c->widget)) {
         g->setTitle(Text(text));
     } else if (auto* e = dynamic_cast<QLineEdit*>(c->widget)) {
@@ -732,7 +760,8 @@ std::string Dialog::GetControlText(int id) const
         return Latin1(l->text());
     }
     if (auto* b = dynamic_cast<QAbstractButton*>(c->widget)) {
-        return Latin1(b->text());
+        const QVariant caption = b->property("zzCaption");
+        return Latin1(caption.isNull() ? b->text() : caption.toString());
     }
     if (auto* g = dynamic_cast<QGroupBox*>(c->widget)) {
         return Latin1(g->title());
@@ -992,12 +1021,16 @@ void Dialog::ListSetSelected(int id, int row)
 std::unique_ptr<Bitmap> Dialog::SetControlBitmap(int id, std::unique_ptr<Bitmap> bitmap)
 {
     Impl::Control* c = m_impl->Find(id);
-    if (!c || c->tmpl->kind != ControlKind::Picture) {
+    if (!c || (c->tmpl->kind != ControlKind::Picture && c->tmpl->kind != ControlKind::PushButton)) {
         return bitmap; // not taken
     }
     std::unique_ptr<Bitmap> previous = std::move(c->bitmap);
     c->bitmap = std::move(bitmap);
-    ShowPicture(static_cast<QLabel*>(c->widget), c->bitmap.get());
+    if (c->tmpl->kind == ControlKind::Picture) {
+        ShowPicture(static_cast<QLabel*>(c->widget), c->bitmap.get());
+    } else {
+        ShowButtonPicture(static_cast<QPushButton*>(c->widget), c->bitmap.get());
+    }
     return previous;
 }
 

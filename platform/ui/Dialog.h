@@ -152,7 +152,9 @@ public:
     int ListGetItemCount(int id) const;
     int ListGetSelected(int id) const;
     void ListSetSelected(int id, int row);
-    // Gives a picture control its picture; returns the picture it showed before.
+    // Gives a picture control or a push button its picture; returns the picture
+    // it showed before. A push button with a picture shows it in place of its
+    // caption, which stays its text; a null picture brings the caption back.
     std::unique_ptr<Bitmap> SetControlBitmap(int id, std::unique_ptr<Bitmap> bitmap);
     const Bitmap* GetControlBitmap(int id) const;
     // The control's rectangle in client pixels (empty for an unknown id).

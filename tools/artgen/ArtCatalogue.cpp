@@ -68,6 +68,7 @@ ArtCatalogue BuildCatalogue()
     AddBannerArt(catalogue);
     AddPfdArt(catalogue);
     AddRivizozaArt(catalogue);
+    AddToolDialogArt(catalogue);
     AddFcuControls(catalogue);
     AddEfisControls(catalogue);
     AddMcduControls(catalogue);

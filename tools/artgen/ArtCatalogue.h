@@ -51,6 +51,8 @@ void AddDialogResources(ArtCatalogue& catalogue);
 void AddBannerArt(ArtCatalogue& catalogue);
 void AddPfdArt(ArtCatalogue& catalogue);
 void AddRivizozaArt(ArtCatalogue& catalogue);
+// The tool dialogs' region buttons and title strip.
+void AddToolDialogArt(ArtCatalogue& catalogue);
 // The cockpit panels' control images and the digital windows' glyphs.
 void AddFcuControls(ArtCatalogue& catalogue);
 void AddEfisControls(ArtCatalogue& catalogue);

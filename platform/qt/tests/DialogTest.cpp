@@ -393,6 +393,32 @@ TEST_F(DialogTest, picture_control_hands_back_the_picture_it_replaces)
     EXPECT_EQ(d.GetControlBitmap(1034)->GetPixel(3, 3), 0x0000FFu);
 }
 
+TEST_F(DialogTest, a_push_button_with_a_picture_shows_it_and_keeps_its_caption_and_command)
+{
+    TestDialog d;
+    d.Create();
+    EXPECT_EQ(d.SetControlBitmap(1001, std::make_unique<Bitmap>(20, 12, 0x0000FF)), nullptr);
+    const Rect button = d.GetControlRect(1001);
+    EXPECT_EQ(d.GrabWindow().GetPixel(button.left + button.Width() / 2, button.top + button.Height() / 2),
+              0x0000FFu);
+    EXPECT_EQ(d.GetControlText(1001), "Pause");
+    d.SetControlText(1001, "Halt");
+    EXPECT_EQ(d.GetControlText(1001), "Halt");
+    EXPECT_TRUE(d.ClickControl(1001));
+    EXPECT_EQ(d.pauses, 1);
+
+    // Without a picture the caption shows again.
+    std::unique_ptr<Bitmap> previous = d.SetControlBitmap(1001, nullptr);
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(previous->GetPixel(0, 0), 0x0000FFu);
+    EXPECT_NE(d.GrabWindow().GetPixel(button.left + button.Width() / 2, button.top + button.Height() / 2),
+              0x0000FFu);
+    EXPECT_EQ(d.GetControlText(1001), "Halt");
+    // Other kinds hand the picture back untaken.
+    auto text = std::make_unique<Bitmap>(4, 4, 0);
+    EXPECT_NE(d.SetControlBitmap(1033, std::move(text)), nullptr);
+}
+
 TEST(KeyStateTest, a_press_shows_in_the_low_bit_once_and_the_high_bit_while_held)
 {
     KeyState::ReleaseAll();

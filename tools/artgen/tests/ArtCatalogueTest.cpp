@@ -36,7 +36,9 @@ TEST(ArtCatalogueTest, the_programs_find_their_named_bitmaps)
     for (const char* path :
          {"resources/Zidoziz/130.bmp", "resources/Zidoziz/131.bmp", "resources/Zidoziz/132.bmp",
           "resources/Zidoziz/133.bmp", "resources/Zidoziz/134.bmp", "resources/Zidoziz/135.bmp",
-          "resources/Zidoziz/146.bmp", "resources/Zirizuv/129.bmp"}) {
+          "resources/Zidoziz/139.bmp", "resources/Zidoziz/140.bmp", "resources/Zidoziz/141.bmp",
+          "resources/Zidoziz/142.bmp", "resources/Zidoziz/143.bmp", "resources/Zidoziz/144.bmp",
+          "resources/Zidoziz/145.bmp", "resources/Zidoziz/146.bmp", "resources/Zirizuv/129.bmp"}) {
         EXPECT_NE(catalogue.Find(path), nullptr) << path;
     }
     const art::ArtPiece* banner = catalogue.Find("resources/Zirizuv/129.bmp");
