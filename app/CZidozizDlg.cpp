@@ -353,7 +353,7 @@ bool CZidozizDlg::ShutDown()
     DisableControls();
     ShowStoppedText();
     SetStatusClosing();
-    m_noJoystick = true;
+    ReleaseJoystick();
     m_shutDown = true;
     ReleaseResources();
     // Before the process ends: the process handler is gone by the time the static dialog is.

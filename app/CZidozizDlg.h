@@ -18,6 +18,7 @@
 #include "app/FmcTakeOffData.h"
 #include "app/FrameStep.h"
 #include "app/FrameStepHost.h"
+#include "app/JoystickInputs.h"
 #include "app/KeyboardMcduReader.h"
 #include "app/UiMessagePump.h"
 #include "cockpit/BaseDisplay.h"
@@ -220,7 +221,8 @@ public:
     bool IsThrottleOverride() override { return m_throttleOverride; }
     void ReadKeyboardControls() override;
     void ReadKeyboardMcdu() override;
-    void ReadJoystick() override {}
+    // Scales the joystick's raw values into the record's pilot inputs.
+    void ReadJoystick() override;
     void RunAutoSequence() override {}
     // The Power action: the aircraft on ground power, its hydraulics pressurised and its fuel pumps on.
     void ApplyGroundPower() override;
@@ -277,6 +279,20 @@ public:
     // For tests that script the joystick state.
     void SetNoJoystick(bool none) { m_noJoystick = none; }
 
+    // ---- The joystick (CZidozizDlgJoystick.cpp) -------------------------
+    bool CreateJoystick();
+    void AcquireJoystick();
+    bool PollJoystick();
+    const char* GetJoystickName() const;
+    void GetRawAxes(int axes[4]) const;
+    double ScaleTiller(int rz) const;
+    void SetWheelNullOut(double value) { m_joystick.wheelNullOut = value; }
+    void SetColumnNullOut(double value) { m_joystick.columnNullOut = value; }
+    void SetThrottleNullOut(double value) { m_joystick.throttleNullOut = value; }
+    void SetTillerNullOut(double value) { m_joystick.tillerNullOut = value; }
+    void ReleaseJoystick();
+    const JoystickInputs& GetJoystickInputs() const { return m_joystick; }
+
     // The frame rate from the record's IterationRate: 20, 30, 50 or 60, else 30.
     static double FrameRateOf(int iterationRate);
 
@@ -321,6 +337,8 @@ private:
     // A scenario refused on loading: the reader's message in the message text and the log.
     void ReportScenarioRefused(const char* readerMessage);
     bool ApplyScenario(SettingsFileClass* file);
+    // Configures the first joystick's device; whether the enumeration goes on (false once it is ready).
+    bool OnJoystickFound();
 
     // Flags.
     bool m_throttleOverride = false;
@@ -383,6 +401,7 @@ private:
     SimManager* m_simManager = nullptr;
     CockpitMouse m_mouse;
     bool m_noJoystick = true;
+    JoystickInputs m_joystick;
     ui::Bitmap m_lampBitmaps[2];
 
     CAirportManager m_airports;

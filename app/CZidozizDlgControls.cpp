@@ -18,10 +18,9 @@ constexpr const char* kCompanyRouteViewer = "Rivizoza.exe";
 } // namespace
 
 // ---- Set-up and tool dialogs ----------------------------------------------
-// The joystick, repositions, map and vertical-profile dialogs are not built
-// yet: their buttons do nothing until they are.
-
-void CZidozizDlg::OnJoyStick() {}
+// The repositions, map and vertical-profile dialogs are not built yet: their
+// buttons do nothing until they are. The joystick's button is in
+// CZidozizDlgJoystick.cpp.
 
 void CZidozizDlg::OnAirport()
 {

@@ -371,6 +371,7 @@ QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& g
     }
     case ControlKind::Progress: {
         auto* p = new QProgressBar(parent);
+        p->setOrientation((t.style & Vertical) ? Qt::Vertical : Qt::Horizontal);
         p->setRange(0, 100);
         p->setValue(0);
         p->setTextVisible(false);

@@ -32,7 +32,7 @@ enum ControlStyle : unsigned
     Disabled = 1u << 1,
     GroupStart = 1u << 2, // first radio button of a group
     Border = 1u << 3,
-    Vertical = 1u << 4, // slider
+    Vertical = 1u << 4, // slider, progress bar
     Sunken = 1u << 5,
     ReadOnly = 1u << 6, // edit field
     Sort = 1u << 7,     // combo box

@@ -1,0 +1,41 @@
+#pragma once
+// The main dialog's joystick block: the joystick system and its device, the
+// device's name, the last raw axes and buttons read, the scales that turn them
+// into the pilot inputs and the null-out values taken in the set-up dialog.
+#include "platform/Joystick.h"
+
+#include <memory>
+
+struct JoystickInputs
+{
+    static constexpr double kColumnScale = 0.03;
+    static constexpr double kWheelScale = 0.045;
+    static constexpr double kThrottleScale = 1.0;
+    static constexpr double kTillerScale = 0.0007629510948348211; // 1 / 1310.7
+    static constexpr double kTillerCentre = 32767.5;
+
+    std::unique_ptr<JoystickSystem> system;
+    std::unique_ptr<JoystickDevice> device;
+    JoystickInfo deviceInstance;
+    void* ownerWindow = nullptr;
+    bool deviceReady = false;
+
+    int rawX = 0;
+    int rawY = 0;
+    int rawZ = 0;
+    int rawRz = 0;
+    bool button0 = false;
+    bool button1 = false;
+    bool button2 = false;
+
+    double columnScale = kColumnScale;
+    double wheelScale = kWheelScale;
+    double throttleScale = kThrottleScale;
+    double tillerScale = kTillerScale;
+    double tillerCentre = kTillerCentre;
+
+    double wheelNullOut = 0.0;
+    double columnNullOut = 0.0;
+    double throttleNullOut = 0.0;
+    double tillerNullOut = 0.0;
+};
