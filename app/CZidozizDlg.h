@@ -39,6 +39,7 @@ class RealTimeLoop;
 class SettingsFileClass;
 class SimManager;
 struct GenericSimSharedMemory;
+struct RepositionTarget;
 
 class CZidozizDlg : public ui::Dialog, public FrameStepHost
 {
@@ -153,6 +154,12 @@ public:
     void OnAirport();
     void OnWeights();
     void OnRepositions();
+    // After a confirmed T/C or T/D reposition: the flight plan sequenced to it, the FCU preset
+    // and the phases set for the cruise.
+    void DoReposToc(const RepositionTarget& target);
+    void DoReposTod();
+    // The FCU's speed, heading and altitude from a target's speed, course and altitude.
+    void PresetFcu(const RepositionTarget& target);
     void OnVerticalPlan();
     void OnMap();
     void OnHelp();
@@ -227,7 +234,7 @@ public:
     void SetMouseState(int state) override { m_mouse.state = state; }
     void StepRunStateManager() override;
     void ShowStatusTexts() override;
-    void ClearRepositionFlag() override {}
+    void ClearRepositionFlag() override;
     void SetControlText(int controlId, const char* text) override;
     void ShowBitmap(int controlId, int resourceId) override;
     void SetThrottleSlider(int position) override;
@@ -319,6 +326,8 @@ private:
     // A scenario refused on loading: the reader's message in the message text and the log.
     void ReportScenarioRefused(const char* readerMessage);
     bool ApplyScenario(SettingsFileClass* file);
+    // The steps after a T/C (tod false) or T/D reposition; the FCU preset from the target when given.
+    void SequencePlanAfterReposition(bool tod, const RepositionTarget* preset);
 
     // Flags.
     bool m_throttleOverride = false;

@@ -25,8 +25,6 @@ void CZidozizDlg::OnAirport() {}
 
 void CZidozizDlg::OnWeights() {}
 
-void CZidozizDlg::OnRepositions() {}
-
 void CZidozizDlg::OnVerticalPlan() {}
 
 void CZidozizDlg::OnMap() {}
