@@ -161,6 +161,19 @@ protected:
         return {bytes, bytes + sizeof(GenericSimSharedMemory)};
     }
     const SimRequestArea& Requests() const { return record->requests; }
+    // Samples of the aircraft's track, as the model step takes them in flight.
+    int TrackSampled()
+    {
+        AircraftStateArea& a = record->aircraftState;
+        a.trueAirspeed = 120.0;
+        a.heightAboveTerrain = 1000.0;
+        FrameStep& step = dlg->GetFrameStep();
+        for (int n = 0; n < 3; ++n) {
+            step.SetSimulationTime(step.GetSimulationTime() + 1000.0);
+            step.RecordTrack();
+        }
+        return step.GetTrackIndex().GetCount();
+    }
 
     // A plan from EGCC east at FL350: climb, T/C, three cruise waypoints, T/D, descent, EGLL.
     // Each waypoint's phase, targets and leg as the predictions would leave them.
@@ -345,6 +358,7 @@ TEST_F(RepositionsDialogTest, fcu_preset_in_knots_degrees_and_whole_thousands_of
 
 TEST_F(RepositionsDialogTest, in_air_requests_5000_ft_and_235_kt_on_the_present_heading)
 {
+    ASSERT_GT(TrackSampled(), 0);
     const Seen seen = OpenAndChoose([](R& d) { EXPECT_TRUE(d.ClickControl(R::IdInAir)); });
     EXPECT_TRUE(seen.confirmEnabled);
     EXPECT_EQ(seen.mode, R::kModeAir);
@@ -376,6 +390,7 @@ TEST_F(RepositionsDialogTest, in_air_requests_5000_ft_and_235_kt_on_the_present_
     EXPECT_EQ(q.value11StabTrim.newValue, 1);
     EXPECT_DOUBLE_EQ(seen.air.fuel, 40000.0);
     EXPECT_EQ(record->autoflight.fmgsFlightPhase, 3);
+    EXPECT_EQ(dlg->GetFrameStep().GetTrackIndex().GetCount(), 0);
     // Held in position until the pilot releases it; no FMC sequencing.
     EXPECT_EQ(q.holdPosition.flag, 1);
     EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
@@ -695,6 +710,8 @@ TEST_F(RepositionsDialogTest, cancel_after_any_choice_changes_nothing)
     record->autoflight.fmgsFlightPhase = 1;
     const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
     const int fcuSpeed = fcu.GetSpeedKnob().GetValue(), fcuHeading = fcu.GetHeadingKnob().GetValue();
+    const int track = TrackSampled();
+    ASSERT_GT(track, 0);
     const std::vector<unsigned char> snapshot = Snapshot();
     for (int choice : {R::IdTakeOffReset, R::IdTocReposition, R::IdTodReposition, R::IdInAir, R::IdOnGround,
                        R::IdCruiseList}) {
@@ -719,6 +736,7 @@ TEST_F(RepositionsDialogTest, cancel_after_any_choice_changes_nothing)
     EXPECT_FALSE(fmc->GetActiveData().Perf.Suspend);
     EXPECT_EQ(dlg->GetAutoMode(), 1);
     EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_EQ(dlg->GetFrameStep().GetTrackIndex().GetCount(), track);
     EXPECT_TRUE(boxes.Empty());
 }
 
