@@ -22,7 +22,7 @@ namespace {
 constexpr int kAutoModeCruise = 5;
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
-// Added to the terrain elevation for the height of the aircraft's reference point on its wheels (m).
+// A reposition on the ground stands this far above the terrain elevation (m).
 constexpr double kGroundAltitudeOffset = 4.0;
 constexpr const char* kDashes = "------------------------------------";
 constexpr int kLogIndent = 38;
@@ -93,7 +93,8 @@ void CZidozizDlg::PresetFcu(const RepositionTarget& target)
     // round, so that FL350 held as 10668 m selects 35000 ft and not 34000 ft.
     const int speed = TruncateToInt(std::round(target.speed * kKnotsPerMetrePerSecond));
     const int heading = TruncateToInt(target.course);
-    const int altitude = TruncateToInt(std::round(target.altitude * kFeetPerMetre) / 1000.0) * 1000;
+    const int altitude =
+        TruncateToInt(std::trunc(std::round(target.altitude * kFeetPerMetre) / 1000.0) * 1000.0);
     m_cockpitManager.SetFcuSelections(speed, heading, altitude, 0);
 }
 

@@ -338,7 +338,8 @@ TEST_F(RepositionsDialogTest, fcu_preset_in_knots_degrees_and_whole_thousands_of
         {10668.0, 128.611, 98.7, 35000, 250, 98}, // FL350 and 250 kt as the FMC holds them
         {10500.0, 140.0, 359.9, 34000, 272, 359}, // 34449 ft: the thousands truncated
         {3048.0, 61.7, 0.2, 10000, 120, 0},
-        {300.0, 51.5, 45.0, 1000, 100, 45}, // 984 ft: the knob's least
+        {300.0, 51.5, 45.0, 1000, 100, 45},          // 984 ft: the knob's least
+        {1e12, std::nan(""), 1e12, 49000, 100, 359}, // no number or far out of range: the knobs' bounds
     };
     const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
     for (const Case& c : cases) {
