@@ -28,7 +28,7 @@ constexpr double kGroundAltitudeTolerance = 10.0;
 
 // Each choice a row: its button on the left, what it does beside it.
 constexpr int kButtonX = 8, kButtonW = 72, kButtonH = 14;
-constexpr int kTextX = 88, kTextW = 220, kTextH = 26;
+constexpr int kTextX = 88, kTextW = 250, kTextH = 26;
 constexpr int kRowH = 32;
 constexpr int kRow0 = 6;
 constexpr int RowY(int row)
@@ -36,7 +36,7 @@ constexpr int RowY(int row)
     return kRow0 + row * kRowH;
 }
 constexpr int kCruiseY = RowY(5) + 2;
-constexpr int kReadoutY = kCruiseY + 48;
+constexpr int kReadoutY = kCruiseY + 52;
 constexpr int kReadoutW = 60;
 constexpr int kButtonsY = kReadoutY + 26;
 
@@ -62,11 +62,11 @@ const ControlTemplate kControls[] = {
     {CRepoDlg::IdApproachText, ControlKind::Text, "", kTextX, RowY(2), kTextW, kTextH, ui::Hidden},
 
     {-1, ControlKind::GroupBox, "Reposition To Cruise Waypoint", kButtonX - 4, kCruiseY, kTextX + kTextW - 2,
-     42},
-    {CRepoDlg::IdCruiseList, ControlKind::ComboBox, "", kButtonX, kCruiseY + 14, kButtonW, 80, ui::Disabled},
+     46},
+    {CRepoDlg::IdCruiseList, ControlKind::ComboBox, "", kButtonX, kCruiseY + 18, kButtonW, 14, ui::Disabled},
     {-1, ControlKind::Text,
      "Please perform a DIRECT TO \nto continue with the flight plan\nafter the reposition.", kTextX,
-     kCruiseY + 10, kTextW - 4, kTextH},
+     kCruiseY + 14, kTextW - 4, kTextH},
 
     {-1, ControlKind::Text, "Altitude", kButtonX, kReadoutY, kReadoutW, 9},
     {-1, ControlKind::Text, "Speed", kButtonX + kReadoutW, kReadoutY, kReadoutW, 9},
@@ -281,14 +281,15 @@ void CRepoDlg::ShowTarget(bool air)
 
 void CRepoDlg::OnTakeOffReset()
 {
-    ClearTargetFlags();
-    m_tocChosen = false;
-    m_todChosen = false;
+    // A failed press leaves the earlier choice as it was, with its T/C or T/D sequencing.
     DepartureRunway runway;
     if (m_data.executive == nullptr || !m_data.executive->GetDepartureRunway(runway, 0)) {
         SetControlText(IdTakeOffText, "Reposition data Failed, Sorry");
         return;
     }
+    ClearTargetFlags();
+    m_tocChosen = false;
+    m_todChosen = false;
     m_ground.latitude = runway.latitude;
     m_ground.longitude = runway.longitude;
     m_ground.heading = runway.heading;

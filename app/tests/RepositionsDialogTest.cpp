@@ -459,14 +459,17 @@ TEST_F(RepositionsDialogTest, take_off_position_gone_at_the_press_says_so_and_ch
     record->autoflight.fmgsFlightPhase = 1;
     Seen before, after;
     const std::vector<unsigned char> snapshot = Snapshot();
+    bool tocChosen = false;
     Open([&](R& d) {
-        EXPECT_TRUE(d.ClickControl(R::IdInAir));
+        EXPECT_TRUE(d.ClickControl(R::IdTocReposition));
         Look(d, before);
         fmc->GetRouteManager(0).ClearFlightPlan();
         EXPECT_TRUE(d.ClickControl(R::IdTakeOffReset));
         Look(d, after);
+        tocChosen = d.IsTocChosen();
         return ui::IdCancel;
     });
+    EXPECT_TRUE(tocChosen);
     EXPECT_EQ(after.texts[0], "Reposition data Failed, Sorry");
     // The earlier choice stands, Confirm as it was.
     EXPECT_EQ(after.mode, R::kModeAir);
