@@ -40,6 +40,7 @@ class RealTimeLoop;
 class SettingsFileClass;
 class SimManager;
 struct GenericSimSharedMemory;
+struct RepositionTarget;
 
 class CZidozizDlg : public ui::Dialog, public FrameStepHost
 {
@@ -156,6 +157,12 @@ public:
     void PlaceAtAirport(double latitude, double longitude, double elevation);
     void OnWeights();
     void OnRepositions();
+    // After a confirmed T/C or T/D reposition: the flight plan sequenced to it, the FCU preset
+    // and the phases set for the cruise.
+    void DoReposToc(const RepositionTarget& target);
+    void DoReposTod();
+    // The FCU's speed, heading and altitude from a target's speed, course and altitude.
+    void PresetFcu(const RepositionTarget& target);
     void OnVerticalPlan();
     void OnMap();
     void OnHelp();
@@ -231,7 +238,7 @@ public:
     void SetMouseState(int state) override { m_mouse.state = state; }
     void StepRunStateManager() override;
     void ShowStatusTexts() override;
-    void ClearRepositionFlag() override {}
+    void ClearRepositionFlag() override;
     void SetControlText(int controlId, const char* text) override;
     void ShowBitmap(int controlId, int resourceId) override;
     void SetThrottleSlider(int position) override;
@@ -339,6 +346,8 @@ private:
     bool ApplyScenario(SettingsFileClass* file);
     // Configures the first joystick's device; whether the enumeration goes on (false once it is ready).
     bool OnJoystickFound();
+    // The steps after a T/C (tod false) or T/D reposition; the FCU preset from the target when given.
+    void SequencePlanAfterReposition(bool tod, const RepositionTarget* preset);
 
     // Flags.
     bool m_throttleOverride = false;

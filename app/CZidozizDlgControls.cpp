@@ -74,8 +74,6 @@ void CZidozizDlg::OnWeights()
     UpdateControls();
 }
 
-void CZidozizDlg::OnRepositions() {}
-
 void CZidozizDlg::OnVerticalPlan() {}
 
 void CZidozizDlg::OnMap() {}

@@ -107,3 +107,17 @@ void CockpitManager::TypeMcduCharacter(char character)
 {
     m_mcdu.TypeKey(character);
 }
+
+void CockpitManager::SetFcuSelections(int speed, int heading, int altitude, int verticalSpeed)
+{
+    FcuSelections selections;
+    selections.speed = speed;
+    selections.heading = heading;
+    selections.altitude = altitude;
+    selections.altitude100Ft = altitude;
+    selections.verticalSpeed = verticalSpeed;
+    selections.mach = 0;
+    selections.trkFpa = 0;
+    selections.step100Ft = 0;
+    m_fcu.SetSelections(selections);
+}

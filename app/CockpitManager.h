@@ -34,6 +34,9 @@ public:
     void Update(const CockpitMouse& mouse);
     void Draw(gdi::DeviceContext* dc);
     void TypeMcduCharacter(char character);
+    // The FCU knobs after a reposition: speed (kt), heading (degrees), altitude (ft) and
+    // vertical speed (ft/min), in 1000-ft steps, neither Mach nor TRK-FPA.
+    void SetFcuSelections(int speed, int heading, int altitude, int verticalSpeed);
     // Called when the record's panel-4 request byte changes; nothing to do.
     void Notify() {}
 

@@ -1,0 +1,181 @@
+// The main dialog's repositions: the Repositions button runs the dialog that
+// prepares and confirms a reposition; after a T/C or T/D reposition the
+// flight plan is sequenced to it in the dual FMC, the FCU preset, the
+// phases set for the cruise and the aircraft held in position until the
+// pilot releases it. The model step clears the FMC's reposition flag later.
+#include "app/CPhaseOfFlight.h"
+#include "app/CRepoDlg.h"
+#include "app/CZidozizDlg.h"
+#include "app/DepartureRunway.h"
+#include "app/SimManager.h"
+#include "core/CAtmosphere.h"
+#include "core/LogFileClass.h"
+#include "core/record/GenericSimSharedMemory.h"
+#include "fmc/CDualFmc.h"
+#include "platform/MessageBox.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kAutoModeCruise = 5;
+constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kKnotsPerMetrePerSecond = 1.94384;
+// A reposition on the ground stands this far above the terrain elevation (m).
+constexpr double kGroundAltitudeOffset = 4.0;
+constexpr const char* kDashes = "------------------------------------";
+constexpr int kLogIndent = 38;
+
+// Truncation toward zero; a value that is no number or beyond the int range gives its bound or 0.
+int TruncateToInt(double value)
+{
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    const double whole = std::trunc(value);
+    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (whole <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(whole);
+}
+
+} // namespace
+
+void CZidozizDlg::OnRepositions()
+{
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    if (fmc == nullptr || m_record == nullptr || m_simManager == nullptr) {
+        return;
+    }
+    const AircraftStateArea& state = m_record->aircraftState;
+    RepositionDialogData data;
+    data.executive = &m_executive;
+    data.simManager = m_simManager;
+    data.record = m_record;
+    DepartureRunway runway;
+    const std::int32_t fmgsPhase = m_record->autoflight.fmgsFlightPhase;
+    data.takeOffResetAvailable =
+        m_executive.GetDepartureRunway(runway, 0) && (fmgsPhase == 0 || fmgsPhase == 1) ? 1 : 0;
+    data.tocAvailable = fmc->GetTocSlot() != 0 ? 1 : 0;
+    data.todAvailable = fmc->GetTodSlot() != 0 ? 1 : 0;
+    data.approachResetAvailable = 0;
+    data.longitude = state.longitudeDegrees;
+    data.latitude = state.latitudeDegrees;
+    data.heading = state.headingDegrees;
+    data.groundAltitude = state.groundElevation + kGroundAltitudeOffset;
+    data.mass = state.grossWeight;
+    data.dualFmc = fmc;
+    data.waypointCount = fmc->GetActiveWaypointCount();
+
+    CRepoDlg dialog(this);
+    dialog.SetData(data);
+    if (dialog.DoModal() != ui::IdOk) {
+        return;
+    }
+    const RepositionTarget target = dialog.GetData().target;
+    m_frameStep.ClearTrack();
+    if (target.doTod) {
+        DoReposTod();
+    }
+    if (target.doToc) {
+        DoReposToc(target);
+    }
+    SetPositionHold();
+}
+
+void CZidozizDlg::PresetFcu(const RepositionTarget& target)
+{
+    // The targets' speeds are indicated airspeeds in m/s; the FCU selects knots. The conversions
+    // round, so that FL350 held as 10668 m selects 35000 ft and not 34000 ft.
+    const int speed = TruncateToInt(std::round(target.speed * kKnotsPerMetrePerSecond));
+    const int heading = TruncateToInt(target.course);
+    const int altitude =
+        TruncateToInt(std::trunc(std::round(target.altitude * kFeetPerMetre) / 1000.0) * 1000.0);
+    m_cockpitManager.SetFcuSelections(speed, heading, altitude, 0);
+}
+
+void CZidozizDlg::DoReposToc(const RepositionTarget& target)
+{
+    SequencePlanAfterReposition(false, &target);
+}
+
+void CZidozizDlg::DoReposTod()
+{
+    // The FCU keeps its selections when the plan no longer has a T/D to take them from.
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    CDualFmc::TodRepositionData tod{};
+    if (fmc == nullptr || !fmc->GetTodRepositionData(&tod)) {
+        SequencePlanAfterReposition(true, nullptr);
+        return;
+    }
+    // The FCU selects an indicated airspeed: the T/D's true airspeed at its altitude.
+    const CAtmosphere atmosphere;
+    RepositionTarget preset;
+    preset.altitude = tod.altitude;
+    preset.speed = atmosphere.CasFromTas(tod.vtas, tod.altitude);
+    preset.course = tod.course;
+    SequencePlanAfterReposition(true, &preset);
+}
+
+void CZidozizDlg::SequencePlanAfterReposition(bool tod, const RepositionTarget* preset)
+{
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    if (fmc == nullptr) {
+        return;
+    }
+    fmc->SetRepositionFlag(1);
+    if (preset != nullptr) {
+        PresetFcu(*preset);
+    }
+    SetAutoMode(kAutoModeCruise);
+    CPhaseOfFlight* monitor = m_executive.GetPhaseOfFlight();
+    if (monitor == nullptr && m_simManager != nullptr) {
+        monitor = &m_simManager->GetPhaseMonitor();
+    }
+    if (monitor != nullptr) {
+        monitor->SetFlightPhaseWord(CPhaseOfFlight::kCruise);
+        monitor->SetPhaseOfFlightForFmgs(CPhaseOfFlight::kFmgsCruise);
+    }
+    fmc->SetPhaseOfFlight(CPhaseOfFlight::kFmgsCruise);
+    if (m_log != nullptr) {
+        // The T/C lines stand indented, the T/D lines at the margin.
+        const int indent = tod ? 0 : kLogIndent;
+        m_log->WriteFormatted("%*s%s", indent, "", kDashes);
+        m_log->WriteFormatted("%*s%s", indent, "",
+                              tod ? "CONTROL::Reposition to T/D pressed"
+                                  : "CONTROL::Reposition to T/C pressed");
+        m_log->WriteFormatted("%*s%s", indent, "", kDashes);
+    }
+    const bool jumped = tod ? fmc->JumpToTod() : fmc->JumpTo(preset != nullptr ? preset->ident : nullptr);
+    if (!jumped) {
+        ShowMessageBox(tod ? "Sorry\nFailed to Initialise MCDU to T/D\nPlease use DIR TO instead"
+                           : "Sorry\nFailed to Initialise MCDU to T/C\nPlease use DIR TO instead",
+                       tod ? "CZidozizDlg::DoReposTod" : "CZidozizDlg::DoReposToc", MessageBoxIcon::None,
+                       MessageBoxButtons::Ok, GetNativeWindow());
+    }
+    if (m_simManager != nullptr) {
+        m_simManager->SetRequestValue(SimManager::kFuel, fmc->GetFuelOnBoard());
+        m_simManager->SetRequestValue(SimManager::kZeroFuelWeight, fmc->GetZeroFuelWeight());
+    }
+    SetPositionHold();
+    if (m_record != nullptr) {
+        m_record->mcduFms.dirToUpdate = 1;
+    }
+    if (m_log != nullptr) {
+        m_log->WriteLine("---------- Complete Repositioning -----------");
+    }
+}
+
+void CZidozizDlg::ClearRepositionFlag()
+{
+    if (CDualFmc* fmc = m_executive.GetDualFmc()) {
+        fmc->SetRepositionFlag(0);
+    }
+    if (m_record != nullptr) {
+        m_record->mcduFms.dirToUpdate = 0;
+    }
+}

@@ -1,0 +1,170 @@
+// The repositions dialog in the running trainer on the company route EGLL-KJFK: the pilot opens
+// it from the main dialog's button, repositions to the T/C and later to the T/D, and the real
+// executive trims the aircraft there; the plan is sequenced, the position held until Pause, and
+// the reposition flag cleared by the model step afterwards.
+#include "app/CRepoDlg.h"
+#include "app/tests/TrainerFlightFixture.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class RepositionsFlight : public TrainerFlight
+{
+protected:
+    // Presses Repositions; the script works the dialog. False when no dialog ran.
+    void OpenRepositions(const std::function<int(CRepoDlg&)>& script)
+    {
+        ui::ModalScript::ClearRuns();
+        ui::ModalScript::Set([&](ui::Dialog& d) {
+            auto* repo = dynamic_cast<CRepoDlg*>(&d);
+            EXPECT_NE(repo, nullptr);
+            return repo != nullptr ? script(*repo) : ui::IdCancel;
+        });
+        EXPECT_TRUE(dlg->ClickControl(CZidozizDlg::IdRepositions));
+        ui::ModalScript::Clear();
+        ASSERT_EQ(ui::ModalScript::Runs().size(), 1u);
+    }
+    // Presses a choice and Confirm; the air record it confirmed.
+    AirReposition Reposition(int choice)
+    {
+        AirReposition air;
+        OpenRepositions([&](CRepoDlg& d) {
+            EXPECT_TRUE(d.ClickControl(choice));
+            air = d.GetAirRecord();
+            EXPECT_TRUE(d.ClickControl(CRepoDlg::IdConfirm));
+            EXPECT_TRUE(d.IsEnded());
+            return ui::IdCancel;
+        });
+        EXPECT_EQ(ui::ModalScript::Runs()[0].result, ui::IdOk);
+        return air;
+    }
+    // Frames with the throttles following until the trim is done and the hold waits for Pause.
+    void TrimThere()
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        // At FL350 the thrust stage takes some 300 s to bring the levers up from idle.
+        for (int i = 0; i < 600 * 30 && r->requests.repositionPending; ++i) {
+            FollowedFrame();
+        }
+        ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
+        ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
+        for (int i = 0; i < 30 * 30 && a.trimState != KWP0001_02_Eqm::TRIM_STATE_FLYING; ++i) {
+            FollowedFrame();
+        }
+        ASSERT_EQ(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FLYING);
+    }
+    void ExpectAt(const AirReposition& air, const char* where)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        const double distance =
+            GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees}, {air.longitude, air.latitude});
+        std::printf("[ repo ] %s: %.0f m from the point, %.0f m (target %.0f), %.1f m/s TAS (target %.1f), "
+                    "heading %.1f (course %.1f)\n",
+                    where, distance, a.altitude, air.altitude, a.trueAirspeed, air.speed, a.headingDegrees,
+                    air.heading);
+        EXPECT_LT(distance, 2000.0) << where;
+        EXPECT_NEAR(a.altitude, air.altitude, 60.0) << where;
+        EXPECT_NEAR(a.trueAirspeed, air.speed, 3.0) << where;
+        EXPECT_NEAR(std::remainder(a.headingDegrees - air.heading, 360.0), 0.0, 5.0) << where;
+    }
+};
+
+TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
+{
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = fmc.GetRouteManager(0);
+    const FmcSharedData& block = fmc.GetActiveData();
+    ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_TRUE(dlg->IsControlEnabled(CZidozizDlg::IdRepositions));
+
+    // The first cruise waypoint after the T/C, as the predictions left it.
+    const int toc = route.GetTocSlot();
+    ASSERT_GT(toc, 0);
+    int first = -1;
+    for (int i = 0; i < route.GetWayPointIndex() && first < 0; ++i) {
+        if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE) {
+            first = i;
+        }
+    }
+    ASSERT_GT(first, 0);
+    CWayPoint* cruise = route.GetWayPoint(first);
+    const std::string ident = cruise->GetName();
+    const double cruiseAltitude = cruise->GetTgtAlt();
+    EXPECT_DOUBLE_EQ(cruiseAltitude, 10668.0);
+
+    // Cancel after the T/C choice: nothing moves, the plan stays as it was.
+    const int count = route.GetWayPointIndex();
+    const std::string from = route.GetWayPoint(0)->GetName();
+    OpenRepositions([&](CRepoDlg& d) {
+        EXPECT_TRUE(d.IsControlEnabled(CRepoDlg::IdTakeOffReset));
+        EXPECT_TRUE(d.IsControlEnabled(CRepoDlg::IdTocReposition));
+        EXPECT_TRUE(d.IsControlEnabled(CRepoDlg::IdTodReposition));
+        EXPECT_GT(d.ComboGetCount(CRepoDlg::IdCruiseList), 3);
+        EXPECT_EQ(d.ComboGetString(CRepoDlg::IdCruiseList, 0), ident);
+        EXPECT_TRUE(d.ClickControl(CRepoDlg::IdTocReposition));
+        EXPECT_TRUE(d.ClickControl(ui::IdCancel));
+        return ui::IdCancel;
+    });
+    RunSeconds(1.0);
+    EXPECT_EQ(route.GetWayPointIndex(), count);
+    EXPECT_EQ(route.GetWayPoint(0)->GetName(), from);
+    EXPECT_EQ(r->requests.repositionPending, 0);
+    EXPECT_EQ(r->aircraftState.weightOnWheels1, 1);
+    EXPECT_EQ(dlg->GetAutoMode(), 1);
+
+    // ---- T/C: over the first cruise waypoint at FL350, the plan sequenced to it ------------------
+    const AirReposition top = Reposition(CRepoDlg::IdTocReposition);
+    EXPECT_DOUBLE_EQ(top.latitude, cruise->GetLatitude());
+    EXPECT_DOUBLE_EQ(top.longitude, cruise->GetLongitude());
+    EXPECT_DOUBLE_EQ(top.altitude, 10668.0);
+    EXPECT_DOUBLE_EQ(top.speed, cruise->GetTgtVtasOrDefault());
+    EXPECT_DOUBLE_EQ(top.trim, CRepoDlg::InitialTrim(top.speed, r->aircraftState.grossWeight));
+    EXPECT_STREQ(route.GetWayPoint(1)->GetName(), ident.c_str());
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+    EXPECT_EQ(block.FmsPhase, 4);
+    EXPECT_EQ(dlg->GetAutoMode(), 5);
+    EXPECT_EQ(Fcu().GetAltitudeKnob(false).GetValue(), 35000);
+    EXPECT_EQ(r->requests.holdPosition.flag, 1);
+    EXPECT_TRUE(block.Perf.Suspend);
+    ASSERT_NO_FATAL_FAILURE(TrimThere());
+    ExpectAt(top, "T/C");
+    EXPECT_EQ(r->autoflight.fmgsFlightPhase, 4);
+    EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
+    ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    dlg->OnPause();
+    EXPECT_EQ(r->requests.holdPosition.flag, 0);
+
+    // The model step clears the FMC's reposition flag within 1001 steps of the trim's end.
+    for (int s = 0; s < 40 && block.Perf.Suspend; ++s) {
+        followers.Follow(*r);
+        RunSeconds(1.0);
+    }
+    EXPECT_FALSE(block.Perf.Suspend);
+    EXPECT_EQ(r->mcduFms.dirToUpdate, 0);
+
+    // ---- T/D: half way along the leg before the T/D, at its altitude and speed -------------------
+    CDualFmc::TodRepositionData tod{};
+    ASSERT_TRUE(fmc.GetTodRepositionData(&tod));
+    const std::string beforeTod = route.GetWayPoint(route.GetTodSlot() - 1)->GetName();
+    const AirReposition descent = Reposition(CRepoDlg::IdTodReposition);
+    EXPECT_TRUE(block.Perf.Suspend);
+    EXPECT_DOUBLE_EQ(descent.latitude, tod.latitude);
+    EXPECT_DOUBLE_EQ(descent.longitude, tod.longitude);
+    EXPECT_DOUBLE_EQ(descent.altitude, tod.altitude);
+    EXPECT_DOUBLE_EQ(descent.speed, tod.vtas);
+    EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
+    EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+    ASSERT_NO_FATAL_FAILURE(TrimThere());
+    ExpectAt(descent, "T/D");
+    EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
+    dlg->OnPause();
+    EXPECT_EQ(r->requests.holdPosition.flag, 0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+}
+
+} // namespace
