@@ -1,11 +1,14 @@
 // The main dialog's buttons, check boxes, radio buttons and throttle slider:
 // the actions, the aircraft controls and their lever setters, the tools that
 // start other programs, and the enabling of the buttons as the run goes on.
+#include "app/CMapsDlg.h"
+#include "app/CVerticalViewDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
 #include "core/KW_ShellOpenFile.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "fmc/CDualFmc.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -16,8 +19,8 @@ constexpr const char* kCompanyRouteViewer = "Rivizoza.exe";
 } // namespace
 
 // ---- Set-up and tool dialogs ----------------------------------------------
-// The joystick, airport, weights, repositions, map and vertical-profile
-// dialogs are not built yet: their buttons do nothing until they are.
+// The joystick, airport, weights and repositions dialogs are not built yet:
+// their buttons do nothing until they are.
 
 void CZidozizDlg::OnJoyStick() {}
 
@@ -27,9 +30,35 @@ void CZidozizDlg::OnWeights() {}
 
 void CZidozizDlg::OnRepositions() {}
 
-void CZidozizDlg::OnVerticalPlan() {}
+void CZidozizDlg::OnVerticalPlan()
+{
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    if (fmc == nullptr) {
+        return;
+    }
+    CVerticalViewDlg dialog(this);
+    dialog.SetData({fmc, fmc->GetActiveWaypointCount()});
+    dialog.DoModal();
+}
 
-void CZidozizDlg::OnMap() {}
+void CZidozizDlg::OnMap()
+{
+    static_assert(FrameStep::kTrackCapacity == CMapsDlg::kTrackPoints);
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    if (fmc == nullptr) {
+        return;
+    }
+    MapDialogData data;
+    data.dualFmc = fmc;
+    data.waypointCount = fmc->GetActiveWaypointCount();
+    data.record = m_record;
+    data.trackIndex = &m_frameStep.GetTrackIndex();
+    data.trackPoints = m_frameStep.GetTrack();
+    data.scriptAddress = CMapsDlg::ReadScriptAddress(kConfigurationFile);
+    CMapsDlg dialog(this);
+    dialog.SetData(data);
+    dialog.DoModal();
+}
 
 void CZidozizDlg::OpenShell(const char* path)
 {
