@@ -93,7 +93,9 @@ void CVerticalViewDlg::OnHScroll(ui::ScrollCode code, int position)
     default:
         break;
     }
+    // The bar keeps a position within its range.
     SetScrollPos(m_scrollPos);
+    m_scrollPos = GetScrollPos();
     m_offset = m_scrollPos * kPixelsPerScrollStep;
     Invalidate();
     UpdateWindow();

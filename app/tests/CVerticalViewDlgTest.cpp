@@ -220,6 +220,8 @@ TEST_F(VerticalViewTest, scrolling_moves_the_profile_by_100_pixels_a_step_within
         ASSERT_TRUE(view.ScrollBarAction(ui::ScrollCode::LineRight));
         EXPECT_EQ(view.GetScrollPos(), 100);
         EXPECT_EQ(view.GetOffset(), 10000);
+        ASSERT_TRUE(view.ScrollBarAction(ui::ScrollCode::ThumbTrack, 250));
+        EXPECT_EQ(view.GetOffset(), 10000);
         ASSERT_TRUE(view.ScrollBarAction(ui::ScrollCode::ThumbPosition, 0));
         EXPECT_EQ(view.GetOffset(), 0);
         EXPECT_EQ(Pixels(view), before);
