@@ -3,11 +3,14 @@
 // start other programs, and the enabling of the buttons as the run goes on.
 #include "app/CAirportInit.h"
 #include "app/CFuelDlg.h"
+#include "app/CMapsDlg.h"
+#include "app/CVerticalViewDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
 #include "core/KW_ShellOpenFile.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "fmc/CDualFmc.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -18,9 +21,8 @@ constexpr const char* kCompanyRouteViewer = "Rivizoza.exe";
 } // namespace
 
 // ---- Set-up and tool dialogs ----------------------------------------------
-// The repositions, map and vertical-profile dialogs are not built yet: their
-// buttons do nothing until they are. The joystick's button is in
-// CZidozizDlgJoystick.cpp.
+// The tool dialogs behind the main dialog's buttons. The joystick's button is
+// in CZidozizDlgJoystick.cpp, the repositions' in CZidozizDlgRepositions.cpp.
 
 void CZidozizDlg::OnAirport()
 {
@@ -74,9 +76,35 @@ void CZidozizDlg::OnWeights()
     UpdateControls();
 }
 
-void CZidozizDlg::OnVerticalPlan() {}
+void CZidozizDlg::OnVerticalPlan()
+{
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    if (fmc == nullptr) {
+        return;
+    }
+    CVerticalViewDlg dialog(this);
+    dialog.SetData({fmc, fmc->GetActiveWaypointCount()});
+    dialog.DoModal();
+}
 
-void CZidozizDlg::OnMap() {}
+void CZidozizDlg::OnMap()
+{
+    static_assert(FrameStep::kTrackCapacity == CMapsDlg::kTrackPoints);
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    if (fmc == nullptr) {
+        return;
+    }
+    MapDialogData data;
+    data.dualFmc = fmc;
+    data.waypointCount = fmc->GetActiveWaypointCount();
+    data.record = m_record;
+    data.trackIndex = &m_frameStep.GetTrackIndex();
+    data.trackPoints = m_frameStep.GetTrack();
+    data.scriptAddress = CMapsDlg::ReadScriptAddress(kConfigurationFile);
+    CMapsDlg dialog(this);
+    dialog.SetData(data);
+    dialog.DoModal();
+}
 
 void CZidozizDlg::OpenShell(const char* path)
 {

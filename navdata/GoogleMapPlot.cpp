@@ -97,6 +97,8 @@ void GoogleMapPlot::WritePageHead(double latitude, double longitude, int zoom)
     for (char c : m_scriptAddress) {
         if (c == '"')
             address += "&quot;";
+        else if (c == '&')
+            address += "&amp;";
         else if (c == '<')
             address += "&lt;";
         else if (c == '>')

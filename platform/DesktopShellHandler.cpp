@@ -91,6 +91,10 @@ ShellResult DesktopShellHandler::Open(const ShellRequest& request)
     }
 
     std::string file = ResolveDocument(request);
+    // A file whose name begins with '-' would reach xdg-open or lp as an option.
+    if (!file.empty() && file[0] == '-') {
+        file = "./" + file;
+    }
     struct stat info;
     if (stat(file.c_str(), &info) != 0) {
         result.error = errno;

@@ -115,12 +115,13 @@ TEST_F(GoogleMapPlotTest, writes_nothing_without_an_output_file)
 TEST_F(GoogleMapPlotTest, marker_titles_and_the_script_address_cannot_break_out_of_the_page)
 {
     const std::string page = Page([](GoogleMapPlot& p) {
-        p.SetScriptAddress("file:///tmp/stub.js?a=\"><b>");
+        p.SetScriptAddress("file:///tmp/stub.js?a=\"><b>&copy=1");
         p.WritePageHead(10.0, 10.0, 3);
         p.AddMarker(Marker("A\"});alert(1)//", 1, 1));
         p.AddMarker(Marker("</script><b>", 1, 1));
     });
-    EXPECT_NE(page.find("src=\"file:///tmp/stub.js?a=&quot;&gt;&lt;b&gt;\""), std::string::npos) << page;
+    EXPECT_NE(page.find("src=\"file:///tmp/stub.js?a=&quot;&gt;&lt;b&gt;&amp;copy=1\""), std::string::npos)
+        << page;
     EXPECT_NE(page.find("title:\"A\\x22});alert(1)//\"}"), std::string::npos) << page;
     EXPECT_NE(page.find("title:\"\\x3C/script\\x3E\\x3Cb\\x3E\"}"), std::string::npos) << page;
     EXPECT_EQ(page.find('\n'), std::string::npos);

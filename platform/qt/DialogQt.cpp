@@ -22,7 +22,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSlider>
+#include <QStyle>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWheelEvent>
@@ -50,6 +52,11 @@ struct Dialog::Impl
     bool modal = false;
     bool destroyed = false;
     bool paintsChangesOnly = false;
+    // The dialog's own horizontal scroll bar; a child of the window.
+    QScrollBar* scrollBar = nullptr;
+    int scrollMin = 0;
+    int scrollMax = 100;
+    int scrollPos = 0;
 
     Control* Find(int id)
     {
@@ -303,6 +310,7 @@ Dialog::~Dialog()
     }
     m_impl->timers.clear();
     m_impl->controls.clear();
+    m_impl->scrollBar = nullptr;
     delete m_impl->window;
     m_impl->window = nullptr;
 }
@@ -478,8 +486,46 @@ bool Dialog::Create()
 
     const int width = DialogUnitsToPixelsX(m_template.width);
     const int height = DialogUnitsToPixelsY(m_template.height);
-    window->setFixedSize(width, height);
+    const int barHeight =
+        (m_template.style & HorizontalScroll) ? window->style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
+    window->setFixedSize(width, height + barHeight);
     window->ResizeSurface(width, height);
+    if (barHeight > 0) {
+        auto* bar = new QScrollBar(Qt::Horizontal, window);
+        bar->setGeometry(0, height, width, barHeight);
+        bar->setRange(m_impl->scrollMin, m_impl->scrollMax);
+        bar->setValue(m_impl->scrollPos);
+        m_impl->scrollBar = bar;
+        // The bar reports the action; the dialog decides where the thumb goes.
+        QObject::connect(bar, &QAbstractSlider::actionTriggered, window, [this, bar](int action) {
+            ScrollCode code = ScrollCode::EndScroll;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepSub:
+                code = ScrollCode::LineLeft;
+                break;
+            case QAbstractSlider::SliderSingleStepAdd:
+                code = ScrollCode::LineRight;
+                break;
+            case QAbstractSlider::SliderPageStepSub:
+                code = ScrollCode::PageLeft;
+                break;
+            case QAbstractSlider::SliderPageStepAdd:
+                code = ScrollCode::PageRight;
+                break;
+            case QAbstractSlider::SliderMove:
+                code = ScrollCode::ThumbTrack;
+                break;
+            default:
+                break;
+            }
+            OnHScroll(code, bar->sliderPosition());
+            if (m_impl->scrollBar == bar) {
+                bar->setSliderPosition(m_impl->scrollPos);
+            }
+        });
+        QObject::connect(bar, &QAbstractSlider::sliderReleased, window,
+                         [this, bar] { ScrollBarAction(ScrollCode::ThumbPosition, bar->sliderPosition()); });
+    }
     if (m_template.style & Centred) {
         const QScreen* screen = parentWindow ? parentWindow->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, width, height);
@@ -596,6 +642,7 @@ void Dialog::DestroyWindow()
     m_destroying = false;
     if (m_impl->modal) {
         m_impl->controls.clear();
+        m_impl->scrollBar = nullptr;
         delete m_impl->window;
         m_impl->window = nullptr;
         m_impl->destroyed = false;
@@ -1077,7 +1124,77 @@ Rect Dialog::GetClientRect() const
     if (!m_impl->window) {
         return {};
     }
-    return {0, 0, m_impl->window->width(), m_impl->window->height()};
+    const int bar = m_impl->scrollBar ? m_impl->scrollBar->height() : 0;
+    return {0, 0, m_impl->window->width(), m_impl->window->height() - bar};
+}
+
+void Dialog::SetScrollRange(int minimum, int maximum)
+{
+    m_impl->scrollMin = minimum;
+    m_impl->scrollMax = std::max(minimum, maximum);
+    m_impl->scrollPos = std::clamp(m_impl->scrollPos, m_impl->scrollMin, m_impl->scrollMax);
+    if (m_impl->scrollBar) {
+        m_impl->scrollBar->setRange(m_impl->scrollMin, m_impl->scrollMax);
+        m_impl->scrollBar->setValue(m_impl->scrollPos);
+    }
+}
+
+int Dialog::GetScrollMin() const
+{
+    return m_impl->scrollMin;
+}
+
+int Dialog::GetScrollMax() const
+{
+    return m_impl->scrollMax;
+}
+
+void Dialog::SetScrollPos(int position)
+{
+    m_impl->scrollPos = std::clamp(position, m_impl->scrollMin, m_impl->scrollMax);
+    if (m_impl->scrollBar) {
+        m_impl->scrollBar->setValue(m_impl->scrollPos);
+    }
+}
+
+int Dialog::GetScrollPos() const
+{
+    return m_impl->scrollPos;
+}
+
+bool Dialog::ScrollBarAction(ScrollCode code, int thumbPosition)
+{
+    QScrollBar* bar = IsCreated() ? m_impl->scrollBar : nullptr;
+    if (!bar) {
+        return false;
+    }
+    switch (code) {
+    case ScrollCode::LineLeft:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        break;
+    case ScrollCode::LineRight:
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        break;
+    case ScrollCode::PageLeft:
+        bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+        break;
+    case ScrollCode::PageRight:
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        break;
+    default:
+        OnHScroll(code, thumbPosition);
+        if (m_impl->scrollBar == bar) {
+            bar->setValue(m_impl->scrollPos);
+        }
+        break;
+    }
+    return true;
+}
+
+Colour Dialog::GetFaceColour() const
+{
+    const QPalette palette = m_impl->window ? m_impl->window->palette() : QApplication::palette();
+    return ColourOf(palette.color(QPalette::Window).rgb());
 }
 
 void* Dialog::GetNativeWindow() const

@@ -2,6 +2,7 @@
 #include "platform/qt/GdiObjectsQt.h"
 #include "platform/qt/GlyphAtlas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -23,6 +24,7 @@ const char* FamilyFor(const char* faceName)
     static constexpr FaceMapping kFaces[] = {
         {"Arial", "Liberation Sans"},
         {"Courier New", "Liberation Mono"},
+        {"Courier", "Liberation Mono"},
         {"Times New Roman", "Liberation Serif"},
     };
     if (faceName[0] == '\0') {
@@ -35,6 +37,8 @@ const char* FamilyFor(const char* faceName)
     }
     return faceName;
 }
+
+constexpr int kCourierSmallestCell = 13; // pixels
 
 // a * b / c rounded to the nearest, halves away from zero.
 int MulDiv(int a, int b, int c)
@@ -82,6 +86,12 @@ bool Font::CreateFontIndirect(const LogFont& description)
         pixels = -stored.height;
     } else if (stored.height > 0) {
         pixels = GlyphAtlas::PixelSizeForCellHeight(family, stored.height, weight, stored.italic);
+    }
+    // "Courier" is a bitmap face on the desktop: a smaller request gets its
+    // smallest size, a 13-pixel cell.
+    if (strcasecmp(stored.faceName, "Courier") == 0) {
+        pixels = std::max(
+            pixels, GlyphAtlas::PixelSizeForCellHeight(family, kCourierSmallestCell, weight, stored.italic));
     }
     const GlyphAtlas* atlas = GlyphAtlas::Get(family, pixels, weight, stored.italic);
     if (!atlas) {

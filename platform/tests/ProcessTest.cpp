@@ -137,6 +137,24 @@ TEST(Shell, documents_and_pages_go_to_xdg_open_as_one_argument)
     std::filesystem::remove(page);
 }
 
+TEST(Shell, a_document_named_like_an_option_goes_to_xdg_open_as_a_file)
+{
+    ProcessRecorder processes;
+    DesktopShellHandler shell;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    const std::string name = "-zz-page-" + std::to_string(getpid()) + ".html";
+    std::ofstream(name) << "<html></html>";
+    ShellRequest request;
+    request.path = name;
+    EXPECT_TRUE(shell.Open(request).ok);
+    ASSERT_EQ(processes.Count(), 1);
+    EXPECT_EQ(processes.Last().program, "xdg-open");
+    EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{"./" + name});
+    std::filesystem::remove(name);
+    std::filesystem::current_path(previous);
+}
+
 TEST(Shell, a_program_is_started_itself_and_its_process_kept)
 {
     ProcessRecorder processes;

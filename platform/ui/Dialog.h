@@ -34,6 +34,18 @@ enum class Notify
     EditChange,      // edit field text changed by the user
 };
 
+// What a user did on the dialog's own horizontal scroll bar.
+enum class ScrollCode
+{
+    LineLeft,
+    LineRight,
+    PageLeft,
+    PageRight,
+    ThumbPosition, // the thumb released at a position
+    ThumbTrack,    // the thumb dragged to a position
+    EndScroll,
+};
+
 class Dialog;
 
 // One row of a dialog class's command table.
@@ -92,6 +104,10 @@ public:
     virtual void OnMouseMove(Point) {}
     // delta: +120 per notch turned away from the user, -120 toward.
     virtual void OnMouseWheel(int delta, Point) { (void)delta; }
+    // The dialog's own horizontal scroll bar (style HorizontalScroll): the
+    // user's action and, for the thumb codes, the thumb's position. The bar's
+    // thumb stays where SetScrollPos puts it.
+    virtual void OnHScroll(ScrollCode, int position) { (void)position; }
 
     // Variables to controls (false) or controls to variables (true).
     bool UpdateData(bool saveAndValidate = true);
@@ -192,6 +208,18 @@ public:
     PixelBuffer GetWindowPixels();
     // What the screen shows of the window: the picture with the controls over it.
     Bitmap GrabWindow() const;
+    // The dialog's own horizontal scroll bar, under the client area (style
+    // HorizontalScroll): its range and the thumb's position, kept in the range.
+    void SetScrollRange(int minimum, int maximum);
+    int GetScrollMin() const;
+    int GetScrollMax() const;
+    void SetScrollPos(int position);
+    int GetScrollPos() const;
+    // A user's action on the bar, as the bar reports it: OnHScroll runs with
+    // the code and, for the thumb codes, the position; false without a bar.
+    bool ScrollBarAction(ScrollCode code, int thumbPosition = 0);
+    // The colour the dialog's face is filled with before anything is painted.
+    Colour GetFaceColour() const;
     // Window timers: OnTimer(id) every periodMs; false when it cannot be started.
     bool SetTimer(unsigned id, int periodMs);
     bool KillTimer(unsigned id);

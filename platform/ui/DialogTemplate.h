@@ -54,6 +54,7 @@ enum DialogStyle : unsigned
     Centred = 1u << 0,
     MinimiseBox = 1u << 1,
     NoCloseBox = 1u << 2,
+    HorizontalScroll = 1u << 3, // the dialog's own scroll bar under the client area
 };
 
 struct DialogTemplate

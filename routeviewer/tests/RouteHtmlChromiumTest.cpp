@@ -3,6 +3,7 @@
 // page created: the map, the path line and the markers. The browser must be
 // there (it is a package of the build); a missing or failing browser fails.
 
+#include "navdata/tests/MapPageInChromium.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ShellRecorder.h"
@@ -11,102 +12,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using D = CRivizozaDlg;
 
-// The stand-in: the page's calls leave one element each in the page.
-const char kStandIn[] = R"JS(
-var google = { maps: {} };
-(function () {
-  function note(kind, attributes) {
-    var e = document.createElement("div");
-    e.className = "zz-" + kind;
-    for (var k in attributes) e.setAttribute("data-" + k, String(attributes[k]));
-    (document.body || document.documentElement).appendChild(e);
-    return e;
-  }
-  var maps = 0;
-  google.maps.MapTypeId = { HYBRID: "hybrid", ROADMAP: "roadmap" };
-  google.maps.LatLng = function (lat, lng) { this.lat = lat; this.lng = lng; };
-  google.maps.LatLng.prototype.text = function () { return this.lat.toFixed(6) + "," + this.lng.toFixed(6); };
-  google.maps.Map = function (canvas, options) {
-    this.id = ++maps;
-    note("map", { id: this.id, canvas: canvas ? canvas.id : "none", zoom: options.zoom,
-                  center: options.center.text(), type: options.mapTypeId });
-  };
-  google.maps.Polyline = function (options) {
-    this.element = note("polyline", { points: options.path.map(function (p) { return p.text(); }).join(";"),
-                                      color: options.strokeColor, opacity: options.strokeOpacity,
-                                      weight: options.strokeWeight, map: "none" });
-  };
-  google.maps.Polyline.prototype.setMap = function (map) { this.element.setAttribute("data-map", map.id); };
-  google.maps.Marker = function (options) {
-    note("marker", { title: options.title, position: options.position.text(), map: options.map.id });
-  };
-})();
-)JS";
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::string FindChromium()
-{
-    for (const char* name : {"/usr/bin/chromium", "/usr/bin/chromium-browser"})
-        if (access(name, X_OK) == 0)
-            return name;
-    return "";
-}
-
-// Runs the browser with an argument vector, its output into a file, bounded by `timeout`.
-int RunBrowser(const std::vector<std::string>& arguments, const std::string& output)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : arguments)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, (output + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-}
-
-// Each element of the stand-in's kind, as the text of its start tag.
-std::vector<std::string> Elements(const std::string& dom, const std::string& kind)
-{
-    std::vector<std::string> found;
-    const std::string start = "class=\"zz-" + kind + "\"";
-    for (size_t at = dom.find(start); at != std::string::npos; at = dom.find(start, at + 1))
-        found.push_back(dom.substr(at, dom.find('>', at) - at));
-    return found;
-}
+using namespace map_page_test;
 
 TEST(RouteHtmlInChromium, the_page_creates_the_map_the_red_path_and_a_marker_per_waypoint)
 {
@@ -116,14 +32,12 @@ TEST(RouteHtmlInChromium, the_page_creates_the_map_the_red_path_and_a_marker_per
     const fs::path folder = fs::path(::testing::TempDir()) / ("viewer_chromium_" + std::to_string(getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder / "logs");
-    fs::create_directories(folder / "profile");
-    const std::string standIn = (folder / "maps-stand-in.js").string();
-    std::ofstream(standIn) << kStandIn;
+    const std::string standIn = WriteStandIn(folder);
     const std::string configuration = (folder / "Rivizoza.ini").string();
     std::ofstream(configuration) << "[DIRECTORY_PATHS]\nCompanyRoutes = " << ZZ_DATA_DIR
                                  << "/CoRoutes\nLogFilePath = " << (folder / "logs").string()
                                  << "\nNavData = " << ZZ_DATA_DIR
-                                 << "/NavData\n[OPTIONS]\nMapScript = file://" << standIn << "\n";
+                                 << "/NavData\n[OPTIONS]\nMapScript = " << standIn << "\n";
     D::SetConfigurationCandidates({configuration});
 
     MessageBoxRecorder boxes;
@@ -147,27 +61,9 @@ TEST(RouteHtmlInChromium, the_page_creates_the_map_the_red_path_and_a_marker_per
     ASSERT_EQ(shell.Count(), 1);
     const std::string page = (folder / "logs" / "Route.html").string();
 
-    std::vector<std::string> arguments = {"timeout",
-                                          "-k",
-                                          "10",
-                                          "120",
-                                          chromium,
-                                          "--headless",
-                                          "--disable-gpu",
-                                          "--no-first-run",
-                                          "--disable-background-networking",
-                                          "--disable-component-update",
-                                          "--disable-sync",
-                                          "--disable-dev-shm-usage",
-                                          "--user-data-dir=" + (folder / "profile").string()};
-    if (geteuid() == 0)
-        arguments.push_back("--no-sandbox");
-    arguments.push_back("--dump-dom");
-    arguments.push_back("file://" + page);
-    const std::string output = (folder / "dom.html").string();
-    const int status = RunBrowser(arguments, output);
-    const std::string dom = ReadAll(output);
-    ASSERT_EQ(status, 0) << "chromium failed (" << status << "):\n" << ReadAll(output + ".err");
+    const BrowserRun run = RunPageInChromium(chromium, folder, page);
+    const std::string& dom = run.dom;
+    ASSERT_EQ(run.status, 0) << "chromium failed (" << run.status << "):\n" << run.error;
 
     const auto maps = Elements(dom, "map");
     ASSERT_EQ(maps.size(), 1u) << dom;

@@ -315,6 +315,31 @@ TEST_F(DeviceContextTest, faces_map_to_the_metric_compatible_fonts)
     EXPECT_NEAR(sansWidths[1], 25, 1);
 }
 
+// "Courier" is the desktop's bitmap face: a request smaller than its smallest
+// size gets that size (a cell of about 13 pixels); larger ones are drawn as asked.
+TEST_F(DeviceContextTest, courier_is_never_smaller_than_its_smallest_bitmap_size)
+{
+    gdi::Font tiny, six, large, courierNew;
+    ASSERT_TRUE(tiny.CreatePointFont(40, "Courier"));
+    ASSERT_TRUE(six.CreatePointFont(60, "Courier"));
+    ASSERT_TRUE(large.CreatePointFont(200, "Courier"));
+    ASSERT_TRUE(courierNew.CreatePointFont(40, "Courier New"));
+    auto cell = [this](gdi::Font& font) {
+        dc.SelectObject(&font);
+        return dc.GetTextExtent("X").cy;
+    };
+    EXPECT_GE(cell(tiny), 12);
+    EXPECT_LE(cell(tiny), 13);
+    EXPECT_EQ(cell(six), cell(tiny));
+    EXPECT_GT(cell(large), 20);
+    EXPECT_LT(cell(courierNew), 8);
+    int widths[2];
+    dc.SelectObject(&tiny);
+    dc.GetCharWidth('i', 'i', &widths[0]);
+    dc.GetCharWidth('W', 'W', &widths[1]);
+    EXPECT_EQ(widths[0], widths[1]) << "a fixed-pitch face";
+}
+
 TEST_F(DeviceContextTest, text_is_placed_by_its_cell_top_left_and_fills_the_cell_when_opaque)
 {
     gdi::Font font;
@@ -507,7 +532,10 @@ TEST_F(DeviceContextTest, a_copy_of_the_changes_finds_every_kind_of_drawing)
         std::function<void(gdi::DeviceContext&)> draw;
     };
     const Drawing drawings[] = {
-        {"fill", [&](gdi::DeviceContext& d) { d.FillRect({70, 60, 75, 65}, &white); }},
+        {"fill",
+         [&](gdi::DeviceContext& d) {
+             d.FillRect({70, 60, 75, 65}, &white);
+         }},
         {"text",
          [&](gdi::DeviceContext& d) {
              d.SetTextColor(kWhite);
