@@ -5,6 +5,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/FmcCallObserver.h"
+#include "fmc/MessageList.h"
 
 #include <cstring>
 
@@ -87,6 +88,10 @@ bool CDualFmc::ReadDataBases(CRouteManager& route)
 
 bool CDualFmc::Initialise(GenericSimSharedMemory* record)
 {
+    // The message table is the program's own: a new FMC pair starts from its
+    // program-start state, not from what an earlier pair in this process
+    // suppressed or left showing.
+    RestoreMessageList();
     for (int side = 0; side < kSideCount; ++side) {
         m_messageClearMemory[side].SetBool(false);
         m_clrMemory[side].SetBool(false);
@@ -268,7 +273,8 @@ void CDualFmc::Update(double dt)
     WriteDebugPages();
     // The A320 screen area mirrors both A330 MCDU screen blocks.
     std::memcpy(static_cast<void*>(m_record->a320Cockpit.mcduScreens),
-                static_cast<const void*>(m_record->mcduFms.mcduScreens), sizeof m_record->mcduFms.mcduScreens);
+                static_cast<const void*>(m_record->mcduFms.mcduScreens),
+                sizeof m_record->mcduFms.mcduScreens);
 }
 
 void CDualFmc::CopyFmsInputs()

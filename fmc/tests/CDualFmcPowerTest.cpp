@@ -1,7 +1,8 @@
 // Power, freeze, light test, CLR handshake, end of flight and aircraft fit of
 // the dual FMC, on a scripted record.
-#include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
+#include "fmc/MessageList.h"
+#include "navdata/tests/PlaceRecord.h"
 
 #include <cstring>
 
@@ -101,7 +102,8 @@ TEST_F(DualFmcPower, power_loss_resets_once_and_keeps_the_help_text)
 
 TEST_F(DualFmcPower, an_fmc_never_powered_keeps_its_plan_through_unpowered_calls)
 {
-    ASSERT_EQ(PlaceRecord(fmc->GetRouteManager(0), 0, PositionPoint("EGLL", FIRST_WAYPOINT, 51.47, -0.46)), 0);
+    ASSERT_EQ(PlaceRecord(fmc->GetRouteManager(0), 0, PositionPoint("EGLL", FIRST_WAYPOINT, 51.47, -0.46)),
+              0);
     Step(Calls(2.0));
     EXPECT_EQ(fmc->GetActiveWaypointCount(), 1);
     EXPECT_EQ(Mcdu(0).GetCalls().Count("ResetSecPages"), 0);
@@ -289,3 +291,15 @@ TEST_F(DualFmcPower, the_accessors_answer_zero_and_dashes_without_a_plan)
 }
 
 } // namespace
+
+TEST_F(DualFmcPower, a_new_fmc_pair_starts_from_the_program_start_message_table)
+{
+    // What an earlier pair left: ALIGN IRS cleared and suppressed, a type 1 message showing.
+    MessageList[MSG_ALIGN_IRS].suppressed = true;
+    MessageList[MSG_ALIGN_IRS].delay = 0;
+    Type1Showing = true;
+    const auto second = MakeDualFmc(record.get());
+    EXPECT_FALSE(MessageList[MSG_ALIGN_IRS].suppressed);
+    EXPECT_EQ(MessageList[MSG_ALIGN_IRS].delay, 10);
+    EXPECT_FALSE(Type1Showing);
+}
