@@ -1,5 +1,7 @@
 #include "displays/a320/A320_SdWheel.h"
 
+#include "displays/ecam/DisplayWheels.h"
+
 #include "cockpit/DisplayColours.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -84,22 +86,7 @@ void A320_SdWheel::DrawMessages(const SdA320WheelPageData& d)
         m_messages[GearControl].Draw(colour::Amber);
     }
 
-    switch (d.autoBrakeMode) {
-    case 0:
-        m_messages[AutoBrakeMode].DrawText("LO", colour::Green);
-        break;
-    case 1:
-        m_messages[AutoBrakeMode].DrawText("MED", colour::Green);
-        break;
-    case 2:
-        m_messages[AutoBrakeMode].DrawText("MAX", colour::Green);
-        break;
-    case 3:
-        m_messages[AutoBrake].Draw(colour::Amber);
-        break;
-    default:
-        break;
-    }
+    DisplayWheels::DrawAutoBrakeMode(m_messages[AutoBrakeMode], m_messages[AutoBrake], d.autoBrakeMode);
 
     if (d.steeringFlags[0] == 0 || d.steeringFlags[1] == 0) {
         m_steeringLetter.DrawStored(d.steeringFlags[1] != 0);

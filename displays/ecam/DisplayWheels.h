@@ -45,6 +45,9 @@ public:
     void Initialise(const DisplayInit& init) override;
     void Update() override;
 
+    // "LO", "MED" or "MAX" in green for codes 0 to 2, the autobrake message
+    // in amber for 3, nothing else.
+    static void DrawAutoBrakeMode(TextBox& mode, TextBox& autoBrake, int code);
     const TextBox& GetMessage(Message m) const { return m_messages[m]; }
 
 private:

@@ -72,22 +72,7 @@ void DisplayWheels::Update()
     if (d.autoBrakeGreen != 0) {
         m_messages[AutoBrake].Draw(colour::Green);
     }
-    switch (d.autobrakeMode) {
-    case 0:
-        m_messages[AutoBrakeMode].DrawText("LO", colour::Green);
-        break;
-    case 1:
-        m_messages[AutoBrakeMode].DrawText("MED", colour::Green);
-        break;
-    case 2:
-        m_messages[AutoBrakeMode].DrawText("MAX", colour::Green);
-        break;
-    case 3:
-        m_messages[AutoBrake].Draw(colour::Amber);
-        break;
-    default:
-        break;
-    }
+    DrawAutoBrakeMode(m_messages[AutoBrakeMode], m_messages[AutoBrake], d.autobrakeMode);
     if (d.lgCtlAmber != 0) {
         m_messages[LgCtl].Draw(colour::Amber);
     }
@@ -101,5 +86,25 @@ void DisplayWheels::Update()
     }
     if (d.antiSkidAmber != 0) {
         m_messages[AntiSkid].Draw(colour::Amber);
+    }
+}
+
+void DisplayWheels::DrawAutoBrakeMode(TextBox& mode, TextBox& autoBrake, int code)
+{
+    switch (code) {
+    case 0:
+        mode.DrawText("LO", colour::Green);
+        break;
+    case 1:
+        mode.DrawText("MED", colour::Green);
+        break;
+    case 2:
+        mode.DrawText("MAX", colour::Green);
+        break;
+    case 3:
+        autoBrake.Draw(colour::Amber);
+        break;
+    default:
+        break;
     }
 }
