@@ -1,18 +1,16 @@
 #pragma once
-// The real system-display unit over a zeroed record at 337 x 337 pixels,
-// initialised as the display manager initialises it, with the A320 CAB PRESS,
-// COND, CRUISE, DOOR/OXY and WHEEL pages and the permanent-data strip
-// registered while the fixture lives. A test writes the page data, shows a page
-// code (one "PLEASE WAIT" draw, then the page) and looks at what is drawn.
+// The A320 page fixture for the cabin pages (CAB PRESS, COND, CRUISE,
+// DOOR/OXY and WHEEL), with their own permanent data, the unit powered only
+// when a page is shown, and an expected surface to draw what a page should
+// draw. A test writes the page data, shows a page code (one "PLEASE WAIT"
+// draw, then the page) and looks at what is drawn.
+#include "displays/a320/tests/A320PageFixture.h"
+
 #include "cockpit/BaseDisplay.h"
-#include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayColours.h"
-#include "cockpit/DisplayItemRegistry.h"
-#include "cockpit/SystemDisplay.h"
 #include "cockpit/TextRecord.h"
 #include "cockpit/tests/AllocationCounter.h"
 #include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/a320/A320_Cond.h"
@@ -20,7 +18,6 @@
 #include "displays/a320/A320_Doors.h"
 #include "displays/a320/A320_Press.h"
 #include "displays/a320/A320_SdWheel.h"
-#include "displays/items/StandardSd.h"
 
 #include <gtest/gtest.h>
 
@@ -34,24 +31,6 @@
 namespace a320test {
 
 namespace colour = DisplayColour;
-
-inline std::unique_ptr<SdPage> MakeCabinPage(SdPageId page)
-{
-    switch (page) {
-    case SdPageId::A320Press:
-        return std::make_unique<A320_Press>();
-    case SdPageId::A320Cond:
-        return std::make_unique<A320_Cond>();
-    case SdPageId::A320Doors:
-        return std::make_unique<A320_Doors>();
-    case SdPageId::A320Wheel:
-        return std::make_unique<A320_SdWheel>();
-    case SdPageId::A320Cruise:
-        return std::make_unique<A320_Crz>();
-    default:
-        return nullptr;
-    }
-}
 
 // The configuration-control listing that one registration of a page writes.
 template <typename Page> std::string RevisionListingOf(const char* name)
@@ -91,43 +70,23 @@ inline std::vector<std::string> RevisionLines(const std::string& listing)
     return rows;
 }
 
-// Page data filled with one byte throughout: 0xFF gives NaN floats and -1 codes,
-// 0x7F huge floats and codes, 0x80 tiny negative floats and the lowest codes.
-constexpr std::uint8_t kBadBytes[] = {0xFF, 0x7F, 0x80, 0x01};
-
-class A320PageUnit : public SurfaceFixture
+class A320PageUnit : public A320PageFixture
 {
 public:
-    static constexpr double kScale = 337.0 / 800.0;
-    static constexpr std::uint8_t kSdPowerBit = 0x01; // the unit keeps display index 0
+    static constexpr std::uint8_t kSdPowerBit = kPowerBit; // the unit keeps display index 0
 
 protected:
-    double Scale() const override { return kScale; }
-
     void SetUp() override
     {
-        SurfaceFixture::SetUp();
-        record = std::make_unique<GenericSimSharedMemory>();
-        std::memset(static_cast<void*>(record.get()), 0, sizeof(GenericSimSharedMemory));
+        A320PageFixture::SetUp();
+        // Powered and with data only once a page is shown.
+        block->powerBits = 0;
+        block->sourceAvailable = 0;
         expectedSurface.SetTarget(&expected.dc, nullptr);
         expectedSurface.SetScale(kScale);
-
-        record->frameControl.modelStepCounter = 1000;
-        DisplayItemMakers makers;
-        makers.sdPage = MakeCabinPage;
-        makers.dataStrip = DisplayItems::MakerOf<DataStripItem, StandardSd>;
-        DisplayItems::Register(makers);
-        sd = std::make_unique<SystemDisplay>();
-        init.scale = kScale;
-        init.left = 0;
-        init.top = 0;
-        init.right = kSize;
-        init.bottom = kSize;
-        init.surface = &surface;
-        init.record = record.get();
-        sd->Initialise(init);
-
-        SdPermanentData& p = block().permanent;
+    }
+    void FillPermanentData(SdPermanentData& p) override
+    {
         p.totalAirTemperature = 15.0f;
         p.outsideAirTemperature = -45.0f;
         p.grossWeight = 64000.0f;
@@ -136,24 +95,14 @@ protected:
         p.utcMinutes = 35;
     }
 
-    void TearDown() override
-    {
-        sd.reset();
-        BaseDisplayHead::SetRecord(nullptr);
-        DisplayItems::Clear();
-    }
-
-    SdOutputBlock& block() { return record->displayOutputs.sd; }
-    template <typename Data> Data& PageData() { return *reinterpret_cast<Data*>(block().pageData); }
-
-    void Frame() { sd->Draw(&block()); }
+    template <typename Data> Data& PageData() { return *reinterpret_cast<Data*>(block->pageData); }
 
     // Powered, with data, the page code set; one draw of "PLEASE WAIT", then the page.
     void Show(int code)
     {
-        block().powerBits = kSdPowerBit;
-        block().sourceAvailable = 1;
-        block().pageCode = code;
+        block->powerBits = kSdPowerBit;
+        block->sourceAvailable = 1;
+        block->pageCode = code;
         Frame();
         Frame();
     }
@@ -165,12 +114,6 @@ protected:
         Frame();
     }
 
-    void ExpectPicture(const char* name)
-    {
-        ExpectMatchesReferenceFile(
-            bitmap, dc, std::string(ZZ_SOURCE_DIR "/displays/a320/tests/reference/") + name + ".png",
-            ZZ_BINARY_DIR "/test-output/display_a320");
-    }
     // The picture, and a second draw of the same data gives the same picture.
     void ExpectPictureTwice(const char* name)
     {
@@ -181,7 +124,6 @@ protected:
         EXPECT_EQ(CountDifferences(dc, first.dc, kSize, kSize), 0) << name;
     }
 
-    int Count(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area).count; }
     PixelBox FindIn(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area); }
 
     // Starts a drawing on the black expected surface.
@@ -212,21 +154,7 @@ protected:
 
     // Whether every pixel of a colour in the expected drawing has that colour in
     // the picture; nothing of the colour expected is no match.
-    bool ContainsExpected(gdi::ColorRef c)
-    {
-        int pixels = 0;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                if (expected.dc.GetPixel(x, y) == c) {
-                    ++pixels;
-                    if (dc.GetPixel(x, y) != c) {
-                        return false;
-                    }
-                }
-            }
-        }
-        return pixels > 0;
-    }
+    bool ContainsExpected(gdi::ColorRef c) { return Contains(expected, c); }
 
     // Whether a text record drawn alone matches the picture over the text's box.
     bool ShowsText(int x, int y, const char* text, gdi::ColorRef c, std::uint16_t flags)
@@ -247,8 +175,6 @@ protected:
         return ShowsText(p.x, p.y, text, c, flags);
     }
 
-    // A percentage of the design square in pixels.
-    static int Percent(double p) { return static_cast<int>(p / 100.0 * 800.0 * kScale); }
     // n design units at the scale, truncated.
     static int Units(double n) { return static_cast<int>(n * kScale); }
 
@@ -265,9 +191,6 @@ protected:
         item.SetPlacement(p);
     }
 
-    std::unique_ptr<GenericSimSharedMemory> record;
-    std::unique_ptr<SystemDisplay> sd;
-    DisplayInit init;
     ExpectedPicture expected;
     BaseDisplay expectedSurface;
 };

@@ -49,13 +49,7 @@ protected:
         block = &record->displayOutputs.sd;
         block->powerBits = kPowerBit;
         block->sourceAvailable = 1;
-        // Fixed permanent data for the strip.
-        block->permanent.totalAirTemperature = 15.0f;
-        block->permanent.outsideAirTemperature = -45.0f;
-        block->permanent.grossWeight = 182340.0f;
-        block->permanent.centreOfGravity = 28.5f;
-        block->permanent.utcHours = 12;
-        block->permanent.utcMinutes = 34;
+        FillPermanentData(block->permanent);
         record->frameControl.modelStepCounter = 1000;
         // The unit takes its pages from the registry when it is built.
         RegisterPages();
@@ -72,6 +66,20 @@ protected:
     // For the A320 types: called between the unit's construction and its
     // initialisation.
     virtual void BeforeInitialise(SystemDisplay&) {}
+    // The makers the unit takes its pages and strip from.
+    virtual void RegisterPages() { ecamtest::RegisterPages(); }
+    // Fixed permanent data for the strip.
+    virtual void FillPermanentData(SdPermanentData& p)
+    {
+        p.totalAirTemperature = 15.0f;
+        p.outsideAirTemperature = -45.0f;
+        p.grossWeight = 182340.0f;
+        p.centreOfGravity = 28.5f;
+        p.utcHours = 12;
+        p.utcMinutes = 34;
+    }
+    // The library whose tests' reference pictures are compared.
+    virtual const char* Library() const { return "ecam"; }
 
     void Frame() { sd->Draw(block); }
     // The page of the code, past its "PLEASE WAIT".
@@ -173,9 +181,10 @@ protected:
 
     void ExpectPicture(const char* name)
     {
-        ExpectMatchesReferenceFile(
-            bitmap, dc, std::string(ZZ_SOURCE_DIR "/displays/ecam/tests/reference/") + name + ".png",
-            ZZ_BINARY_DIR "/test-output/display_ecam");
+        ExpectMatchesReferenceFile(bitmap, dc,
+                                   std::string(ZZ_SOURCE_DIR "/displays/") + Library() + "/tests/reference/" +
+                                       name + ".png",
+                                   std::string(ZZ_BINARY_DIR "/test-output/display_") + Library());
     }
     // Draws the page once more and compares the picture with the first.
     void ExpectSameOnRedraw()
