@@ -5,6 +5,8 @@
 // draw. A test writes the page data, shows a page code (one "PLEASE WAIT"
 // draw, then the page) and looks at what is drawn.
 #include "displays/a320/tests/A320PageFixture.h"
+#include "displays/ecam/tests/ExpectedPixels.h"
+#include "displays/ecam/tests/RevisionListing.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
@@ -31,44 +33,6 @@
 namespace a320test {
 
 namespace colour = DisplayColour;
-
-// The configuration-control listing that one registration of a page writes.
-template <typename Page> std::string RevisionListingOf(const char* name)
-{
-    const std::string path = ::testing::TempDir() + name + "_revisions.txt";
-    // Made before the report opens: what its members register when they are
-    // made (the error report, once in a run) is not the page's registration.
-    Page page;
-    OpenConfigurationReport(path.c_str());
-    page.RegisterRevisions();
-    CloseConfigurationReport();
-    std::ifstream in(path);
-    std::stringstream listing;
-    listing << in.rdbuf();
-    return listing.str();
-}
-
-// The revision rows of a listing, in order, each as its fields joined by one
-// blank: product, part number, file, version.
-inline std::vector<std::string> RevisionLines(const std::string& listing)
-{
-    std::vector<std::string> rows;
-    std::istringstream in(listing);
-    for (std::string line; std::getline(in, line);) {
-        if (line.find("KW-P-") == std::string::npos) {
-            continue;
-        }
-        std::string row;
-        std::istringstream fields(line);
-        for (std::string field; fields >> field;) {
-            if (field != "|") {
-                row += (row.empty() ? "" : " ") + field;
-            }
-        }
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 class A320PageUnit : public A320PageFixture
 {
@@ -136,21 +100,7 @@ protected:
     // Whether the picture holds the expected drawing's pixels of a colour
     // exactly, over the box of those pixels: no pixel of the colour missing or
     // extra. Nothing of the colour expected is no match.
-    bool ShowsExpected(gdi::ColorRef c)
-    {
-        const PixelBox box = FindColour(expected.dc, c, {0, 0, kSize, kSize});
-        if (box.count == 0) {
-            return false;
-        }
-        for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) {
-                if ((expected.dc.GetPixel(x, y) == c) != (dc.GetPixel(x, y) == c)) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
+    bool ShowsExpected(gdi::ColorRef c) { return ShowsExpectedPixels(expected.dc, dc, c, kSize); }
 
     // Whether every pixel of a colour in the expected drawing has that colour in
     // the picture; nothing of the colour expected is no match.

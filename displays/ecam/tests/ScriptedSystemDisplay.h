@@ -5,6 +5,8 @@
 // page code (one "PLEASE WAIT" draw, then the page) and looks at what is
 // drawn.
 #include "EcamPageMakers.h"
+#include "ExpectedPixels.h"
+#include "RevisionListing.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/BaseDisplayHead.h"
@@ -31,35 +33,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-// The configuration-control listing that one registration of a page writes.
-template <typename Page> std::string RevisionListingOf(const char* name)
-{
-    const std::string path = ::testing::TempDir() + name + "_revisions.txt";
-    OpenConfigurationReport(path.c_str());
-    Page page;
-    page.RegisterRevisions();
-    CloseConfigurationReport();
-    std::ifstream in(path);
-    std::stringstream listing;
-    listing << in.rdbuf();
-    return listing.str();
-}
-
-// Whether each text appears in the listing, after the one before it.
-inline ::testing::AssertionResult InOrder(const std::string& listing, const std::vector<std::string>& texts)
-{
-    std::size_t at = 0;
-    for (const std::string& text : texts) {
-        const std::size_t found = listing.find(text, at);
-        if (found == std::string::npos) {
-            return ::testing::AssertionFailure() << "\"" << text << "\" missing or out of order in\n"
-                                                 << listing;
-        }
-        at = found + text.size();
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // Page data filled with one byte throughout: 0xFF gives NaN floats and -1 codes,
 // 0x7F huge floats and codes, 0x80 tiny negative floats and the lowest codes.
@@ -159,21 +132,7 @@ protected:
 
     // Whether the picture holds the expected drawing's pixels of a colour exactly,
     // over the box of those pixels: no pixel of the colour missing or extra.
-    bool ShowsExpected(gdi::ColorRef colour)
-    {
-        const PixelBox box = FindColour(expected.dc, colour, {0, 0, kSize, kSize});
-        if (box.count == 0) {
-            return false;
-        }
-        for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) {
-                if ((expected.dc.GetPixel(x, y) == colour) != (dc.GetPixel(x, y) == colour)) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
+    bool ShowsExpected(gdi::ColorRef colour) { return ShowsExpectedPixels(expected.dc, dc, colour, kSize); }
 
     // Whether a text record drawn alone matches the picture over the text's box.
     bool ShowsText(const TextRecord& record)
