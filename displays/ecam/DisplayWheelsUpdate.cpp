@@ -7,19 +7,6 @@ namespace {
 
 namespace colour = DisplayColour;
 
-WheelStatus StatusOf(const SdWheelBlock& w)
-{
-    WheelStatus s;
-    s.temperature = w.brakeTemperature.value;
-    s.temperatureStatus = w.brakeTemperature.status;
-    s.pressure = w.tyrePressure.value;
-    s.pressureStatus = w.tyrePressure.status;
-    // Bytes 1 and 2 of the flags word: the arc and the release marks.
-    s.flags[1] = w.hottest;
-    s.flags[2] = w.brakesApplied;
-    return s;
-}
-
 // 2 not available, 0 up, 1 retracted.
 int SpoilerCode(const SdSpoilerPair& panel)
 {
@@ -107,4 +94,17 @@ void DisplayWheels::DrawAutoBrakeMode(TextBox& mode, TextBox& autoBrake, int cod
     default:
         break;
     }
+}
+
+WheelStatus DisplayWheels::StatusOf(const SdWheelBlock& w)
+{
+    WheelStatus s;
+    s.temperature = w.brakeTemperature.value;
+    s.temperatureStatus = w.brakeTemperature.status;
+    s.pressure = w.tyrePressure.value;
+    s.pressureStatus = w.tyrePressure.status;
+    // Bytes 1 and 2 of the flags word: the arc and the release marks.
+    s.flags[1] = w.hottest;
+    s.flags[2] = w.brakesApplied;
+    return s;
 }
