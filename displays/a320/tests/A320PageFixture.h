@@ -110,29 +110,6 @@ protected:
         draw(reference);
         return Contains(expected, c);
     }
-    int CountNotBlackIn(const gdi::Rect& area) const
-    {
-        return (area.right - area.left) * (area.bottom - area.top) - Count(colour::Black, area);
-    }
-    static gdi::Rect Around(gdi::Point p, int half)
-    {
-        return {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
-    }
-    // Pixels of a colour along a line's ends (inclusive), a pixel to each side.
-    int OnLine(gdi::ColorRef c, const SystemLine& line) const
-    {
-        int x1, y1, x2, y2;
-        line.GetEnds(x1, y1, x2, y2);
-        return Count(
-            c, {std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 2, std::max(y1, y2) + 2});
-    }
-    // The middle of a line, away from the items at its ends.
-    static gdi::Point Middle(const SystemLine& line)
-    {
-        int x1, y1, x2, y2;
-        line.GetEnds(x1, y1, x2, y2);
-        return {(x1 + x2) / 2, (y1 + y2) / 2};
-    }
 
     // The reference picture, and a second draw of the same data gives the same picture.
     void ExpectPictureTwice(const char* name)

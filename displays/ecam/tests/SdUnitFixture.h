@@ -14,9 +14,11 @@
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/items/SystemLine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -178,6 +180,30 @@ protected:
         return Contains(expected, c);
     }
     int Count(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area).count; }
+    int CountNotBlackIn(const gdi::Rect& area) const
+    {
+        return (area.right - area.left) * (area.bottom - area.top) - Count(colour::Black, area);
+    }
+    // A box of pixels around a point.
+    static gdi::Rect Around(gdi::Point p, int half)
+    {
+        return {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
+    }
+    // Pixels of a colour along a line's ends (inclusive), a pixel to each side.
+    int OnLine(gdi::ColorRef c, const SystemLine& line) const
+    {
+        int x1, y1, x2, y2;
+        line.GetEnds(x1, y1, x2, y2);
+        return Count(
+            c, {std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 2, std::max(y1, y2) + 2});
+    }
+    // The middle of a line, away from the items at its ends.
+    static gdi::Point Middle(const SystemLine& line)
+    {
+        int x1, y1, x2, y2;
+        line.GetEnds(x1, y1, x2, y2);
+        return {(x1 + x2) / 2, (y1 + y2) / 2};
+    }
 
     void ExpectPicture(const char* name)
     {
