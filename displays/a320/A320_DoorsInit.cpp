@@ -1,13 +1,12 @@
 #include "displays/a320/A320_Doors.h"
 
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdDoorsCommon.h"
 #include "displays/ecam/SdPageSetup.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr DisplaySdValue::Style kValueStyle = {1, 0, 1, 0}; // no tenths, size 213, not centred
 
 // The rectangle of two corners, whichever way round they are given.
 gdi::Rect Corners(int x1, int y1, int x2, int y2)
@@ -38,26 +37,13 @@ void A320_Doors::Initialise(const DisplayInit& init)
     m_narrowSlideWidth = m_surface != nullptr ? m_surface->GetTextWidth(160, "SLIDE") : 0;
 
     Place(m_title, 35.0, 0.0, 100.0, 10.0);
-    Place(m_parts[0], 40.0, 8.0, 15.0, 30.0);
-    Place(m_parts[1], 40.0, 8.0, 15.0, 30.0);
-    Place(m_parts[2], 40.0, 55.0, 15.0, 30.0);
-    Place(m_parts[3], 40.0, 55.0, 15.0, 30.0);
-    Place(m_vsLabel, 5.0, 82.0, 10.0, 10.0);
-    Place(m_vsValue, 10.0, 82.0, 10.0, 10.0);
-    Place(m_vsUnits, 30.0, 82.0, 10.0, 10.0);
-    m_vsLabel.SetText("VS", 160);
-    m_vsUnits.SetText("FT/MIN", 160);
-    m_vsValue.SetStyle(kValueStyle);
+    SdDoors::PlaceParts(init, m_parts);
+    SdDoors::PlaceCabinVs(init, m_vsLabel, m_vsValue, m_vsUnits);
 
     PlaceLines();
     PlaceDoors();
 
-    Place(m_oxyLabel, 80.0, 5.0, 10.0, 10.0);
-    Place(m_oxyValue, 70.0, 8.5, 10.0, 10.0);
-    Place(m_oxyUnits, 90.0, 8.5, 10.0, 10.0);
-    m_oxyLabel.SetText("CKPT OXY", 160);
-    m_oxyUnits.SetText("PSI", 160);
-    m_oxyValue.SetStyle(kValueStyle);
+    SdDoors::PlaceOxygen(init, m_oxyLabel, m_oxyValue, m_oxyUnits);
 
     PlaceExits();
     PlaceForwardSymbol();
@@ -65,58 +51,20 @@ void A320_Doors::Initialise(const DisplayInit& init)
 
 void A320_Doors::PlaceLines()
 {
-    const int top = m_init.top;
-    gdi::Point nl, nr, tl;
-    m_parts[0].GetLeftCentre(nl);
-    m_parts[1].GetRightCentre(nr);
-    m_parts[2].GetLeftCentre(tl);
-    LineGeometry side;
-    side.scale = m_init.scale;
-    side.vertical = true;
-    side.surface = m_init.surface;
-    side.x1 = nl.x;
-    side.y1 = nl.y;
-    side.x2 = nl.x;
-    side.y2 = tl.y;
-    m_sideLines[0].SetGeometry(side);
-    side.x1 = nr.x;
-    side.y1 = nr.y;
-    side.x2 = nr.x;
-    m_sideLines[1].SetGeometry(side);
-    // The wings keep their slant: the set-up gives them their pens, the ends are set as they are.
-    LineGeometry wing = side;
-    wing.vertical = false;
-    m_wingLines[0].SetGeometry(wing);
-    m_wingLines[0].SetEnds(nl.x, top + T(320), m_init.left + T(100), top + T(400));
-    m_wingLines[1].SetGeometry(wing);
-    m_wingLines[1].SetEnds(nr.x, top + T(320), m_init.left + T(700), top + T(400));
-    m_wingRoot = {nl.x, top + T(320), nr.x, top + T(320)};
-    m_body = {nl.x, nl.y, nr.x, tl.y};
+    SdDoors::PlaceFuselage(m_init, m_parts, m_sideLines, m_wingLines, 400, m_body);
+    const int root = m_init.top + T(320);
+    m_wingRoot = {m_body.left, root, m_body.right, root};
 }
 
 void A320_Doors::PlaceDoors()
 {
-    SystemBoxLayout layout;
-    layout.fontSize = -1;
-    layout.title = "";
-    layout.lineCode = 0;
-    layout.unitColour = 0x00FF00;
     int hidden = 0;
     for (int i = 0; i < kDoors; ++i) {
         const DoorPlace& door = kDoorPlaces[i];
-        SystemBox& box = m_doorBoxes[i];
-        Place(box, door.x, door.y, door.width, 4.0);
-        box.Setup(layout);
-        box.SetTag(door.type);
-        m_doorRects[i] = box.ComputeRect();
-        const gdi::Rect& r = m_doorRects[i];
-        if (IsLeft(door.type)) {
-            m_slideLabels[i] = {r.left - m_slideTextWidth, r.top};
-            m_doorLabels[i] = {r.left - m_cargoTextWidth, r.top};
-        } else {
-            m_slideLabels[i] = {r.right + m_slideTextWidth / 5, r.top};
-            m_doorLabels[i] = {r.right + m_cargoTextWidth / 5, r.top};
-        }
+        m_doorBoxes[i].SetTag(door.type);
+        SdDoors::PlaceDoor(m_init, m_doorBoxes[i], door.x, door.y, door.width, IsLeft(door.type),
+                           m_slideTextWidth, m_cargoTextWidth, m_doorRects[i], m_slideLabels[i],
+                           m_doorLabels[i]);
         if (door.type == 11) {
             m_nosePosition = i;
         } else if ((door.type == 4 || door.type == 5) && hidden < 2) {

@@ -19,7 +19,7 @@ public:
     void Initialise(const DisplayInit& init) override;
     void Update() override;
 
-    void PlaceOutletTriangles(const DisplayInit& init);
+    void PlaceOutletTriangles(const DisplayInit& init) override;
 
     void DrawEngineBox(int side, float temperature, float pressure, std::uint8_t temperatureNormal,
                        std::uint8_t pressureNormal);

@@ -5,17 +5,15 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/SdA320BleedPageData.h"
+#include "displays/ecam/SdPageDraw.h"
 
 namespace colour = DisplayColour;
 
 namespace {
 
-constexpr std::uint16_t kCentred160 = TextRecord::kCentre | TextRecord::kSize160;
+using SdPageDraw::GreenIf;
 
-gdi::ColorRef GreenIf(bool normal)
-{
-    return normal ? colour::Green : colour::Amber;
-}
+constexpr std::uint16_t kCentred160 = TextRecord::kCentre | TextRecord::kSize160;
 
 } // namespace
 

@@ -2,25 +2,13 @@
 
 #include "cockpit/DisplayColours.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/DisplayWheels.h"
 
 namespace {
 
 namespace colour = DisplayColour;
 
 constexpr float kAmberArcAbove = 300.0f;
-
-WheelStatus StatusOf(const SdWheelBlock& w)
-{
-    WheelStatus s;
-    s.temperature = w.brakeTemperature.value;
-    s.temperatureStatus = w.brakeTemperature.status;
-    s.pressure = w.tyrePressure.value;
-    s.pressureStatus = w.tyrePressure.status;
-    // Bytes 1 and 2 of the flags word: the arc and the release marks.
-    s.flags[1] = w.hottest;
-    s.flags[2] = w.brakesApplied;
-    return s;
-}
 
 // 2 not available, 0 extended, 1 retracted.
 int SpoilerCode(std::uint8_t extended, std::uint8_t available)
@@ -66,7 +54,7 @@ void A320_SdWheel::Update()
         m_gearIndicators[g][1].DrawHatched(gearWord[g], d.gearIndicatorB != 0);
     }
     for (int i = 0; i < kMainWheels; ++i) {
-        const WheelStatus s = StatusOf(d.wheels[i]);
+        const WheelStatus s = DisplayWheels::StatusOf(d.wheels[i]);
         m_mainWheels[i].DrawA320(s);
         if (s.flags[1] != 0) {
             m_arcOverlays[i].DrawArc(s.temperature > kAmberArcAbove ? colour::Amber : colour::Green, true);
@@ -84,22 +72,7 @@ void A320_SdWheel::DrawMessages(const SdA320WheelPageData& d)
         m_messages[GearControl].Draw(colour::Amber);
     }
 
-    switch (d.autoBrakeMode) {
-    case 0:
-        m_messages[AutoBrakeMode].DrawText("LO", colour::Green);
-        break;
-    case 1:
-        m_messages[AutoBrakeMode].DrawText("MED", colour::Green);
-        break;
-    case 2:
-        m_messages[AutoBrakeMode].DrawText("MAX", colour::Green);
-        break;
-    case 3:
-        m_messages[AutoBrake].Draw(colour::Amber);
-        break;
-    default:
-        break;
-    }
+    DisplayWheels::DrawAutoBrakeMode(m_messages[AutoBrakeMode], m_messages[AutoBrake], d.autoBrakeMode);
 
     if (d.steeringFlags[0] == 0 || d.steeringFlags[1] == 0) {
         m_steeringLetter.DrawStored(d.steeringFlags[1] != 0);

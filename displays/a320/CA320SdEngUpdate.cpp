@@ -6,6 +6,7 @@
 #include "cockpit/TextRecord.h"
 #include "core/TextFunctions.h"
 #include "core/record/SdA320EnginePageData.h"
+#include "displays/ecam/SdPageDraw.h"
 #include "displays/ecam/SdPageSetup.h"
 
 namespace colour = DisplayColour;
@@ -21,15 +22,7 @@ constexpr double kPsiPerPascal = 1.4504e-4;
 
 void CA320SdEng::DrawText(gdi::Point point, const char* text, gdi::ColorRef textColour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = point.x;
-    record.y = point.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = flags;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    SdPageDraw::DrawText(*m_surface, point, text, textColour, flags, colour::White);
 }
 
 void CA320SdEng::DrawBracket(int bracket)

@@ -2,9 +2,8 @@
 #include "displays/a320/Elex.h"
 
 #include "cockpit/BaseDisplay.h"
-#include "cockpit/DisplayColours.h"
-#include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/ElexSetup.h"
 #include "displays/ecam/SdPageSetup.h"
 
 namespace {
@@ -14,26 +13,6 @@ using SdPageSetup::Left;
 using SdPageSetup::Right;
 using SdPageSetup::Top;
 
-void PlaceBus(ElexBus& bus, const DisplayInit& init, const char* text, double x, double y)
-{
-    BusPlacementPercent p;
-    BoundedCopy(p.name, text, static_cast<int>(sizeof p.name));
-    p.x = x;
-    p.y = y;
-    p.centre = true;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    bus.SetPlacementPercent(p);
-}
-
-void PlaceBox(SdBattery& box, const DisplayInit& init, double x, double y, const char* title)
-{
-    box.SetPlacement(SdPageSetup::Place(init, 13.7, 13.7, x, y));
-    box.SetTitle(title);
-}
-
 void PlaceArrow(SystemTriangle& arrow, const DisplayInit& init, double x, double y, double size,
                 int direction)
 {
@@ -41,33 +20,14 @@ void PlaceArrow(SystemTriangle& arrow, const DisplayInit& init, double x, double
     arrow.SetDirection(direction);
 }
 
-// Two value lines, "V" and "Hz" in cyan, values at 25 % and units at 65 % of the box width.
-void SetUpPowerBox(SystemBox& box, const char* title)
-{
-    SystemBoxLayout layout;
-    layout.fontSize = 213;
-    layout.valueColumn = 25.0;
-    layout.unitColumn = 65.0;
-    layout.title = title;
-    layout.lineCode = 1;
-    layout.unitColour = DisplayColour::Cyan;
-    layout.unit1 = "V";
-    layout.unit2 = "Hz";
-    box.Setup(layout);
-}
-
 // A line from the point to the other end's x (horizontal) or y (vertical).
 void PlaceLine(SystemLine& line, const DisplayInit& init, gdi::Point from, int to, bool vertical)
 {
-    LineGeometry g;
-    g.scale = init.scale;
-    g.x1 = from.x;
-    g.y1 = from.y;
-    g.x2 = vertical ? from.x : to;
-    g.y2 = vertical ? to : from.y;
-    g.vertical = vertical;
-    g.surface = init.surface;
-    line.SetGeometry(g);
+    if (vertical) {
+        SdPageSetup::Vertical(line, init, from, to);
+    } else {
+        SdPageSetup::Horizontal(line, init, from, to);
+    }
 }
 
 } // namespace
@@ -81,21 +41,19 @@ void Elex::Initialise(const DisplayInit& init)
 
     m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 0.0, 0.0));
 
-    m_batteries[0].SetPlacement(SdPageSetup::Place(init, 13.7, 13.7, 20.0, 1.0));
-    m_batteries[0].SetTitle("BAT 1");
-    m_batteries[1].SetPlacement(SdPageSetup::Place(init, 13.7, 13.7, 66.0, 1.0));
-    m_batteries[1].SetTitle("BAT 2");
+    ElexSetup::PlaceBox(m_batteries[0], init, 20.0, 1.0, "BAT 1");
+    ElexSetup::PlaceBox(m_batteries[1], init, 66.0, 1.0, "BAT 2");
 
-    PlaceBus(m_buses[DcBat], init, "  DC BAT   ", 50.0, 7.0);
-    PlaceBus(m_buses[DcEss], init, "  DC ESS   ", 50.0, 24.0);
-    PlaceBus(m_buses[Dc1], init, "    DC 1    ", 12.0, 17.0);
-    PlaceBus(m_buses[Dc2], init, "    DC 2    ", 88.0, 17.0);
-    PlaceBus(m_buses[AcEss], init, " AC ESS  ", 50.0, 50.0);
-    PlaceBus(m_buses[Ac1], init, "    AC 1   ", 12.0, 50.0);
-    PlaceBus(m_buses[Ac2], init, "    AC 2   ", 88.0, 50.0);
+    ElexSetup::PlaceBus(m_buses[DcBat], init, "  DC BAT   ", 50.0, 7.0, true);
+    ElexSetup::PlaceBus(m_buses[DcEss], init, "  DC ESS   ", 50.0, 24.0, true);
+    ElexSetup::PlaceBus(m_buses[Dc1], init, "    DC 1    ", 12.0, 17.0, true);
+    ElexSetup::PlaceBus(m_buses[Dc2], init, "    DC 2    ", 88.0, 17.0, true);
+    ElexSetup::PlaceBus(m_buses[AcEss], init, " AC ESS  ", 50.0, 50.0, true);
+    ElexSetup::PlaceBus(m_buses[Ac1], init, "    AC 1   ", 12.0, 50.0, true);
+    ElexSetup::PlaceBus(m_buses[Ac2], init, "    AC 2   ", 88.0, 50.0, true);
 
-    PlaceBox(m_trs[Tr1], init, 5.15, 30.0, "TR 1");
-    PlaceBox(m_trs[Tr2], init, 81.15, 30.0, "TR 2");
+    ElexSetup::PlaceBox(m_trs[Tr1], init, 5.15, 30.0, "TR 1");
+    ElexSetup::PlaceBox(m_trs[Tr2], init, 81.15, 30.0, "TR 2");
 
     m_statInvArrow.SetPlacement(SdPageSetup::Place(init, 4.0, 3.0, 46.0, 55.0));
     m_statInvArrow.SetLabels("STAT", "INV");
@@ -111,7 +69,7 @@ void Elex::Initialise(const DisplayInit& init)
 
     PlaceArrow(m_apuGenArrow, init, 48.25, 60.5, 3.5, SystemTriangle::kOutlineUp);
 
-    PlaceBox(m_essTrBox, init, 29.0, 33.5, "ESS TR");
+    ElexSetup::PlaceBox(m_essTrBox, init, 29.0, 33.5, "ESS TR");
     PlaceArrow(m_essTrArrow, init, 44.0, 28.5, 3.5, SystemTriangle::kOutlineUp);
     m_essTrTab.left = Right(m_essTrBox).x - S(2);
     m_essTrTab.top = Top(m_essTrBox).y;
@@ -145,13 +103,13 @@ void Elex::Initialise(const DisplayInit& init)
     }
 
     m_extBox.SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 63.0, 65.0));
-    SetUpPowerBox(m_extBox, "EXT");
+    ElexSetup::SetUpPowerBox(m_extBox, "EXT", 213);
     m_statInvBox.SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 63.0, 65.0));
-    SetUpPowerBox(m_statInvBox, "STAT INV");
+    ElexSetup::SetUpPowerBox(m_statInvBox, "STAT INV", 213);
 
     m_emerGenBox.SetPlacement(SdPageSetup::Place(init, 22.0, 12.0, 53.0, 33.5));
     m_emerGenBox.SetTextShift(1, S(30));
-    SetUpPowerBox(m_emerGenBox, "EMER GEN");
+    ElexSetup::SetUpPowerBox(m_emerGenBox, "EMER GEN", 213);
     m_emerGenNotch.left = Left(m_emerGenBox).x - S(2);
     m_emerGenNotch.bottom = Bottom(m_emerGenBox).y + S(2);
     m_emerGenNotch.top = m_emerGenNotch.bottom - S(60);

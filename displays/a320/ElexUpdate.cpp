@@ -7,11 +7,14 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/SdElecPageData.h"
+#include "displays/ecam/SdPageDraw.h"
 #include "displays/ecam/SdPageSetup.h"
 
 namespace colour = DisplayColour;
 
 namespace {
+
+using SdPageDraw::GreenIf;
 
 constexpr std::uint16_t kCentred213 = TextRecord::kCentre | TextRecord::kSize213;
 constexpr std::uint16_t kLeft213 = TextRecord::kSize213;
@@ -26,24 +29,11 @@ constexpr int kBusAcEss = 4;
 constexpr int kBusDcEss = 6;
 constexpr int kBusDcBat = 8;
 
-gdi::ColorRef GreenIf(bool normal)
-{
-    return normal ? colour::Green : colour::Amber;
-}
-
 } // namespace
 
 void Elex::DrawText(gdi::Point point, const char* text, gdi::ColorRef textColour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = point.x;
-    record.y = point.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = flags;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    SdPageDraw::DrawText(*m_surface, point, text, textColour, flags, colour::White);
 }
 
 void Elex::DrawBatteries(const SdElecPageData& data)

@@ -6,34 +6,24 @@
 #include "cockpit/NumberRecord.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/SdA320FuelPageData.h"
+#include "displays/ecam/SdPageDraw.h"
 
 namespace colour = DisplayColour;
 
 namespace {
+
+using SdPageDraw::GreenIf;
 
 constexpr std::uint16_t kLeft213 = TextRecord::kSize213;
 constexpr std::uint16_t kLeft160 = TextRecord::kSize160;
 // The cyan collector lines take the value that selects the cyan pen.
 constexpr gdi::ColorRef kCollectorCyan = 0xFF0000;
 
-gdi::ColorRef GreenIf(bool normal)
-{
-    return normal ? colour::Green : colour::Amber;
-}
-
 } // namespace
 
 void Fuel::DrawText(gdi::Point point, const char* text, gdi::ColorRef textColour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = point.x;
-    record.y = point.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = flags;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    SdPageDraw::DrawText(*m_surface, point, text, textColour, flags, colour::White);
 }
 
 void Fuel::DrawTankQuantities(const SdA320FuelPageData& data)

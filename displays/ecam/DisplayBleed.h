@@ -75,7 +75,7 @@ public:
     void PlaceApuDuct(const DisplayInit& init);
     void PlacePacks(const DisplayInit& init);
     void PlacePackOutlets(const DisplayInit& init);
-    void PlaceOutletTriangles(const DisplayInit& init);
+    virtual void PlaceOutletTriangles(const DisplayInit& init);
     void PlaceGroundConnection(const DisplayInit& init);
     void PlacePackSupply(const DisplayInit& init);
     void PlaceRamAir(const DisplayInit& init);
@@ -134,6 +134,9 @@ public:
     bool IsApuValveOpen() const { return m_apuValveOpen != 0; }
 
 protected:
+    // The unit's surface, record and scale, the label points and the
+    // placement steps in their order; the page data is the caller's.
+    void SetUp(const DisplayInit& init);
     void DrawText(gdi::Point point, const char* text, gdi::ColorRef colour, std::uint16_t flags);
     gdi::Point DesignPoint(int x, int y) const;
 

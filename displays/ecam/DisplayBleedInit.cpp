@@ -33,9 +33,14 @@ gdi::Point DisplayBleed::DesignPoint(int x, int y) const
 
 void DisplayBleed::Initialise(const DisplayInit& init)
 {
+    m_data = init.record != nullptr ? &init.record->displayOutputs.sd.bleedPage : nullptr;
+    SetUp(init);
+}
+
+void DisplayBleed::SetUp(const DisplayInit& init)
+{
     m_surface = init.surface;
     m_record = init.record;
-    m_data = m_record != nullptr ? &m_record->displayOutputs.sd.bleedPage : nullptr;
     m_scale = init.scale;
     m_left = init.left;
     m_top = init.top;

@@ -5,32 +5,22 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/SdBleedPageData.h"
+#include "displays/ecam/SdPageDraw.h"
 
 namespace colour = DisplayColour;
 
 namespace {
 
+using SdPageDraw::GreenIf;
+
 constexpr std::uint16_t kCentred213 = TextRecord::kCentre | TextRecord::kSize213;
 constexpr std::uint16_t kCentred160 = TextRecord::kCentre | TextRecord::kSize160;
-
-gdi::ColorRef GreenIf(bool normal)
-{
-    return normal ? colour::Green : colour::Amber;
-}
 
 } // namespace
 
 void DisplayBleed::DrawText(gdi::Point point, const char* text, gdi::ColorRef textColour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = point.x;
-    record.y = point.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = flags;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    SdPageDraw::DrawText(*m_surface, point, text, textColour, flags, colour::White);
 }
 
 void DisplayBleed::Update()

@@ -62,7 +62,6 @@ private:
     void DrawCabinVs(const SdDoorPageData& data);
     void DrawOxygen(const SdDoorPageData& data);
     void DrawDoor(const SdDoorPageData& data, int i);
-    void DrawLabel(gdi::Point at, const char* text, gdi::ColorRef colour);
 
     BaseDisplay* m_surface = nullptr;
     GenericSimSharedMemory* m_record = nullptr;

@@ -1,29 +1,15 @@
 #include "displays/ecam/DisplayDoors.h"
 
 #include "cockpit/DisplayColours.h"
-#include "cockpit/TextRecord.h"
 #include "core/record/SdDoorPageData.h"
-
-#include <cstring>
-#include <limits>
+#include "displays/ecam/SdDoorsCommon.h"
+#include "displays/ecam/SdPageDraw.h"
 
 namespace {
 
 namespace colour = DisplayColour;
 
-// A double held within the float range (NaN passes), so that no value of the
-// page data reaches an undefined conversion.
-float HeldFloat(double v)
-{
-    constexpr double kMax = std::numeric_limits<float>::max();
-    if (v > kMax) {
-        return std::numeric_limits<float>::max();
-    }
-    if (v < -kMax) {
-        return -std::numeric_limits<float>::max();
-    }
-    return static_cast<float>(v);
-}
+using SdPageDraw::HeldFloat;
 
 } // namespace
 
@@ -34,15 +20,7 @@ void DisplayDoors::Update()
     }
     const SdDoorPageData& d = *m_data;
     m_title.DrawTitle("DOORS", true);
-    m_parts[0].Draw(0, colour::White);
-    m_parts[1].Draw(1, colour::White);
-    m_parts[2].Draw(0, colour::White);
-    m_parts[3].Draw(1, colour::White);
-    m_surface->FillRect(m_body, colour::Black);
-    for (int side = 0; side < 2; ++side) {
-        m_sideLines[side].DrawIfWide(colour::White, true, true);
-        m_wingLines[side].DrawIfWide(colour::White, true, true);
-    }
+    SdDoors::DrawFuselage(*m_surface, m_parts, m_body, m_sideLines, m_wingLines);
     if (d.onGround == 0) {
         DrawCabinVs(d);
     }
@@ -62,42 +40,13 @@ void DisplayDoors::DrawCabinVs(const SdDoorPageData& data)
 
 void DisplayDoors::DrawOxygen(const SdDoorPageData& data)
 {
-    // The two oxygen words hold the pressure in pascals as one double.
-    double pascals = 0.0;
-    static_assert(sizeof pascals == sizeof data.cockpitOxygen);
-    std::memcpy(&pascals, data.cockpitOxygen, sizeof pascals);
-    const float p = HeldFloat(pascals * kPsiPerPascal);
-    const int status = p > 1400.0f && data.oxyNormal != 0 ? 0 : 2;
-    m_oxyLabel.Draw(colour::White);
-    m_oxyValue.Draw(p, status);
-    m_oxyUnits.Draw(colour::Cyan);
-}
-
-void DisplayDoors::DrawLabel(gdi::Point at, const char* text, gdi::ColorRef textColour)
-{
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = TextRecord::kSize160;
-    record.lineColour = 0;
-    m_surface->DrawTextRecord(record);
+    SdDoors::DrawOxygen(m_oxyLabel, m_oxyValue, m_oxyUnits, data.cockpitOxygen, data.oxyNormal != 0,
+                        kPsiPerPascal);
 }
 
 void DisplayDoors::DrawDoor(const SdDoorPageData& data, int i)
 {
     const DoorPlace& door = kDoorPlaces[i];
-    if (data.doorOpen[i] != 0) {
-        m_surface->FillRect(m_doorRects[i], colour::Amber);
-        const char* text = door.cargo ? (door.left ? "CARGO - - - -" : "- - - -  CARGO")
-                                      : (door.left ? "CABIN - - - -" : "- - - -  CABIN");
-        DrawLabel(m_doorLabels[i], text, colour::Amber);
-        return;
-    }
-    m_doorBoxes[i].DrawFrame(colour::Green);
-    if (data.doorSlide[i] != 0) {
-        DrawLabel(m_slideLabels[i], door.cargo ? " " : "SLIDE", colour::White);
-    }
+    SdDoors::DrawDoor(*m_surface, m_doorBoxes[i], m_doorRects[i], m_slideLabels[i], m_doorLabels[i],
+                      data.doorOpen[i] != 0, data.doorSlide[i] != 0, door.left, door.cargo, door.cargo);
 }

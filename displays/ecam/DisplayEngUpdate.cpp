@@ -5,6 +5,7 @@
 #include "cockpit/TextRecord.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/SdPageDraw.h"
 #include "displays/ecam/SdPageSetup.h"
 
 const char* const DisplayEng::kUpdateRevision =
@@ -28,15 +29,7 @@ TwinDialReadings Readings(const SdValueStatus& first, const SdValueStatus& secon
 
 void DisplayEng::DrawText(gdi::Point point, const char* text, std::uint16_t flags, gdi::ColorRef textColour)
 {
-    TextRecord record;
-    record.x = point.x;
-    record.y = point.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = flags;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    SdPageDraw::DrawText(*m_surface, point, text, textColour, flags, colour::White);
 }
 
 void DisplayEng::Update()

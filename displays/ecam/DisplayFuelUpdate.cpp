@@ -7,6 +7,7 @@
 #include "cockpit/TextRecord.h"
 #include "core/TextFunctions.h"
 #include "core/record/SdFuelPageData.h"
+#include "displays/ecam/SdPageDraw.h"
 
 namespace colour = DisplayColour;
 
@@ -18,15 +19,7 @@ constexpr std::uint16_t kCentred213 = TextRecord::kCentre | TextRecord::kSize213
 
 void DisplayFuel::DrawText(gdi::Point point, const char* text, gdi::ColorRef textColour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = point.x;
-    record.y = point.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = flags;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    SdPageDraw::DrawText(*m_surface, point, text, textColour, flags, colour::White);
 }
 
 void DisplayFuel::Update()

@@ -13,6 +13,7 @@
 #include "displays/items/WheelUnits.h"
 
 struct GenericSimSharedMemory;
+struct SdWheelBlock;
 struct SdWheelPageData;
 
 class DisplayWheels : public SdPage
@@ -45,6 +46,11 @@ public:
     void Initialise(const DisplayInit& init) override;
     void Update() override;
 
+    // "LO", "MED" or "MAX" in green for codes 0 to 2, the autobrake message
+    // in amber for 3, nothing else.
+    static void DrawAutoBrakeMode(TextBox& mode, TextBox& autoBrake, int code);
+    // A wheel's values and its arc and release-mark flags, as the wheel item takes them.
+    static WheelStatus StatusOf(const SdWheelBlock& wheel);
     const TextBox& GetMessage(Message m) const { return m_messages[m]; }
 
 private:

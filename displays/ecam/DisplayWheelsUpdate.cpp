@@ -7,19 +7,6 @@ namespace {
 
 namespace colour = DisplayColour;
 
-WheelStatus StatusOf(const SdWheelBlock& w)
-{
-    WheelStatus s;
-    s.temperature = w.brakeTemperature.value;
-    s.temperatureStatus = w.brakeTemperature.status;
-    s.pressure = w.tyrePressure.value;
-    s.pressureStatus = w.tyrePressure.status;
-    // Bytes 1 and 2 of the flags word: the arc and the release marks.
-    s.flags[1] = w.hottest;
-    s.flags[2] = w.brakesApplied;
-    return s;
-}
-
 // 2 not available, 0 up, 1 retracted.
 int SpoilerCode(const SdSpoilerPair& panel)
 {
@@ -72,22 +59,7 @@ void DisplayWheels::Update()
     if (d.autoBrakeGreen != 0) {
         m_messages[AutoBrake].Draw(colour::Green);
     }
-    switch (d.autobrakeMode) {
-    case 0:
-        m_messages[AutoBrakeMode].DrawText("LO", colour::Green);
-        break;
-    case 1:
-        m_messages[AutoBrakeMode].DrawText("MED", colour::Green);
-        break;
-    case 2:
-        m_messages[AutoBrakeMode].DrawText("MAX", colour::Green);
-        break;
-    case 3:
-        m_messages[AutoBrake].Draw(colour::Amber);
-        break;
-    default:
-        break;
-    }
+    DrawAutoBrakeMode(m_messages[AutoBrakeMode], m_messages[AutoBrake], d.autobrakeMode);
     if (d.lgCtlAmber != 0) {
         m_messages[LgCtl].Draw(colour::Amber);
     }
@@ -102,4 +74,37 @@ void DisplayWheels::Update()
     if (d.antiSkidAmber != 0) {
         m_messages[AntiSkid].Draw(colour::Amber);
     }
+}
+
+void DisplayWheels::DrawAutoBrakeMode(TextBox& mode, TextBox& autoBrake, int code)
+{
+    switch (code) {
+    case 0:
+        mode.DrawText("LO", colour::Green);
+        break;
+    case 1:
+        mode.DrawText("MED", colour::Green);
+        break;
+    case 2:
+        mode.DrawText("MAX", colour::Green);
+        break;
+    case 3:
+        autoBrake.Draw(colour::Amber);
+        break;
+    default:
+        break;
+    }
+}
+
+WheelStatus DisplayWheels::StatusOf(const SdWheelBlock& w)
+{
+    WheelStatus s;
+    s.temperature = w.brakeTemperature.value;
+    s.temperatureStatus = w.brakeTemperature.status;
+    s.pressure = w.tyrePressure.value;
+    s.pressureStatus = w.tyrePressure.status;
+    // Bytes 1 and 2 of the flags word: the arc and the release marks.
+    s.flags[1] = w.hottest;
+    s.flags[2] = w.brakesApplied;
+    return s;
 }

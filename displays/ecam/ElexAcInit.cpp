@@ -2,9 +2,8 @@
 #include "displays/ecam/ElexAc.h"
 
 #include "cockpit/BaseDisplay.h"
-#include "cockpit/DisplayColours.h"
-#include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/ElexSetup.h"
 #include "displays/ecam/SdPageSetup.h"
 
 namespace {
@@ -37,35 +36,6 @@ void PlaceLine(SystemLine& line, const DisplayInit& init, const LineEnds& ends)
     line.SetGeometryPercent(g);
 }
 
-void PlaceBus(ElexBus& bus, const DisplayInit& init, const char* text, double x, double y)
-{
-    BusPlacementPercent p;
-    BoundedCopy(p.name, text, static_cast<int>(sizeof p.name));
-    p.x = x;
-    p.y = y;
-    p.centre = true;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    bus.SetPlacementPercent(p);
-}
-
-// A box of two value lines, 115 "V" and 400 "Hz" when shown.
-void SetUpPowerBox(SystemBox& box, const char* title)
-{
-    SystemBoxLayout layout;
-    layout.fontSize = 160;
-    layout.valueColumn = 25.0;
-    layout.unitColumn = 65.0;
-    layout.title = title;
-    layout.lineCode = 1;
-    layout.unitColour = DisplayColour::Cyan;
-    layout.unit1 = "V";
-    layout.unit2 = "Hz";
-    box.Setup(layout);
-}
-
 void PlaceArrow(SystemTriangle& arrow, const DisplayInit& init, double x, double y, int direction)
 {
     arrow.SetPlacement(SdPageSetup::Place(init, 3.0, 3.0, x, y));
@@ -82,9 +52,9 @@ void ElexAc::Initialise(const DisplayInit& init)
 
     m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 0.0, 0.0));
 
-    PlaceBus(m_buses[Ac1], init, "     AC 1     ", 20.0, 35.0);
-    PlaceBus(m_buses[Ac2], init, "     AC 2     ", 80.0, 35.0);
-    PlaceBus(m_buses[AcEss], init, "     AC ESS     ", 50.0, 18.0);
+    ElexSetup::PlaceBus(m_buses[Ac1], init, "     AC 1     ", 20.0, 35.0, true);
+    ElexSetup::PlaceBus(m_buses[Ac2], init, "     AC 2     ", 80.0, 35.0, true);
+    ElexSetup::PlaceBus(m_buses[AcEss], init, "     AC ESS     ", 50.0, 18.0, true);
 
     m_generators[Gen1].SetPlacement(SdPageSetup::Place(init, 16.0, 20.0, 12.0, 50.0));
     m_generators[Gen1].Initialise("GEN 1");
@@ -112,9 +82,9 @@ void ElexAc::Initialise(const DisplayInit& init)
     m_emerGenPoint = {left.x - m_title.ScaleLength(120), left.y - m_title.ScaleLength(10)};
 
     m_externalBoxes[ExtB].SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 32.0, 65.0));
-    SetUpPowerBox(m_externalBoxes[ExtB], "EXT B");
+    ElexSetup::SetUpPowerBox(m_externalBoxes[ExtB], "EXT B", 160);
     m_externalBoxes[ExtA].SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 56.0, 65.0));
-    SetUpPowerBox(m_externalBoxes[ExtA], "EXT A");
+    ElexSetup::SetUpPowerBox(m_externalBoxes[ExtA], "EXT A", 160);
     PlaceArrow(m_extAArrow, init, 60.5, 62.0, SystemTriangle::kOutlineUp);
     PlaceArrow(m_extBArrow, init, 35.5, 62.0, SystemTriangle::kOutlineUp);
 
@@ -140,7 +110,7 @@ void ElexAc::Initialise(const DisplayInit& init)
     }
 
     m_statInvBox.SetPlacement(SdPageSetup::Place(init, 12.0, 12.0, 63.0, 7.0));
-    SetUpPowerBox(m_statInvBox, "STAT INV");
+    ElexSetup::SetUpPowerBox(m_statInvBox, "STAT INV", 160);
     PlaceArrow(m_statInvArrow, init, 60.0, 9.0, SystemTriangle::kOutlineLeft);
     PlaceLine(m_statInvLine, init, kLines[kLineCount - 1]);
 

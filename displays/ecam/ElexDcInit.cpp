@@ -2,31 +2,11 @@
 #include "displays/ecam/ElexDc.h"
 
 #include "cockpit/BaseDisplay.h"
-#include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/ecam/ElexSetup.h"
 #include "displays/ecam/SdPageSetup.h"
 
 namespace {
-
-void PlaceBus(ElexBus& bus, const DisplayInit& init, const char* text, double x, double y)
-{
-    BusPlacementPercent p;
-    BoundedCopy(p.name, text, static_cast<int>(sizeof p.name));
-    p.x = x;
-    p.y = y;
-    p.centre = false;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    bus.SetPlacementPercent(p);
-}
-
-void PlaceBox(SdBattery& box, const DisplayInit& init, double x, double y, const char* title)
-{
-    box.SetPlacement(SdPageSetup::Place(init, 13.7, 13.7, x, y));
-    box.SetTitle(title);
-}
 
 // A vertical line in percent of the design square.
 void PlacePercentLine(SystemLine& line, const DisplayInit& init, double x, double y1, double y2)
@@ -67,21 +47,21 @@ void ElexDc::Initialise(const DisplayInit& init)
 
     m_title.SetPlacement(SdPageSetup::Place(init, 100.0, 10.0, 0.0, 0.0));
 
-    PlaceBox(m_batteries[Bat1], init, 17.0, 24.0, "BAT 1");
-    PlaceBox(m_batteries[Bat2], init, 42.0, 24.0, "BAT 2");
-    PlaceBox(m_batteries[ApuBat], init, 69.0, 24.0, "APU");
+    ElexSetup::PlaceBox(m_batteries[Bat1], init, 17.0, 24.0, "BAT 1");
+    ElexSetup::PlaceBox(m_batteries[Bat2], init, 42.0, 24.0, "BAT 2");
+    ElexSetup::PlaceBox(m_batteries[ApuBat], init, 69.0, 24.0, "APU");
 
-    PlaceBus(m_buses[Dc1], init, "   DC 1   ", 3.5, 50.0);
-    PlaceBus(m_buses[Dc2], init, "   DC 2   ", 57.0, 50.0);
-    PlaceBus(m_buses[DcEss], init, "         DC ESS         ", 23.0, 50.0);
-    PlaceBus(m_buses[DcShed], init, "DC SHED", 0.0, 0.0);
-    PlaceBus(m_buses[DcBat], init, "        DC BAT        ", 24.0, 14.0);
-    PlaceBus(m_buses[DcApu], init, "     DC APU     ", 70.0, 14.0);
+    ElexSetup::PlaceBus(m_buses[Dc1], init, "   DC 1   ", 3.5, 50.0, false);
+    ElexSetup::PlaceBus(m_buses[Dc2], init, "   DC 2   ", 57.0, 50.0, false);
+    ElexSetup::PlaceBus(m_buses[DcEss], init, "         DC ESS         ", 23.0, 50.0, false);
+    ElexSetup::PlaceBus(m_buses[DcShed], init, "DC SHED", 0.0, 0.0, false);
+    ElexSetup::PlaceBus(m_buses[DcBat], init, "        DC BAT        ", 24.0, 14.0, false);
+    ElexSetup::PlaceBus(m_buses[DcApu], init, "     DC APU     ", 70.0, 14.0, false);
 
-    PlaceBox(m_trs[Tr1], init, 3.5, 65.0, "TR 1");
-    PlaceBox(m_trs[EssTr], init, 29.5, 65.0, "ESS TR");
-    PlaceBox(m_trs[Tr2], init, 55.5, 65.0, "TR 2");
-    PlaceBox(m_trs[ApuTr], init, 81.5, 65.0, "APU TR");
+    ElexSetup::PlaceBox(m_trs[Tr1], init, 3.5, 65.0, "TR 1");
+    ElexSetup::PlaceBox(m_trs[EssTr], init, 29.5, 65.0, "ESS TR");
+    ElexSetup::PlaceBox(m_trs[Tr2], init, 55.5, 65.0, "TR 2");
+    ElexSetup::PlaceBox(m_trs[ApuTr], init, 81.5, 65.0, "APU TR");
 
     constexpr double kArrowX[kTrCount] = {8.5, 60.5, 34.5, 86.5}; // TR 1, TR 2, ESS TR, APU TR
     constexpr const char* kArrowLabel[kTrCount] = {"AC 1", "AC 2", "AC 1", "AC 2"};

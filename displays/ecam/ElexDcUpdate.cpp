@@ -5,6 +5,7 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/record/SdElecDcPageData.h"
+#include "displays/ecam/SdPageDraw.h"
 
 namespace colour = DisplayColour;
 
@@ -23,15 +24,7 @@ constexpr int kBusDcApu = 9;
 
 void ElexDc::DrawText(gdi::Point point, const char* text, gdi::ColorRef textColour)
 {
-    TextRecord record;
-    record.x = point.x;
-    record.y = point.y;
-    record.text = text;
-    record.background = colour::Black;
-    record.textColour = textColour;
-    record.flags = TextRecord::kSize160;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    SdPageDraw::DrawText(*m_surface, point, text, textColour, TextRecord::kSize160, colour::White);
 }
 
 void ElexDc::DrawNetwork(const SdElecDcPageData& data)

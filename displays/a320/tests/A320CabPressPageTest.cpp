@@ -16,7 +16,7 @@ using namespace a320test;
 class A320CabPressPageTest : public A320PageUnit
 {
 protected:
-    SdCabPressPageData& data() { return block().cabPressPage; }
+    SdCabPressPageData& data() { return block->cabPressPage; }
 
     void Automatic()
     {

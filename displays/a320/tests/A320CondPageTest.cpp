@@ -15,7 +15,7 @@ using namespace a320test;
 class A320CondPageTest : public A320PageUnit
 {
 protected:
-    SdA320CondPageData& data() { return block().a320CondPage; }
+    SdA320CondPageData& data() { return block->a320CondPage; }
     A320_Cond& page() { return static_cast<A320_Cond&>(sd->GetPage(SdPageId::A320Cond)); }
 
     void Normal()
@@ -162,7 +162,7 @@ TEST_F(A320CondPageTest, the_cargo_duct_value_turns_amber_when_hot)
         value.status = 0;
         Expect().DrawNumberRecord(value);
         EXPECT_TRUE(ShowsExpected(colour::Green)) << "the cargo temperature stays green";
-        block().pageCode = 0;
+        block->pageCode = 0;
         Frame();
     }
 }
@@ -195,7 +195,7 @@ TEST_F(A320CondPageTest, the_temperature_unit_follows_the_unit_flag)
         const gdi::Point t = page().GetTempAnchor();
         EXPECT_TRUE(ShowsText(t, "TEMP : ", colour::White, TextRecord::kSize213));
         EXPECT_TRUE(ShowsText(t.x + Units(110), t.y, marker, colour::Cyan, TextRecord::kSize213)) << marker;
-        block().pageCode = 0;
+        block->pageCode = 0;
         Frame();
     }
 }

@@ -15,7 +15,7 @@ using namespace a320test;
 class A320CruisePageTest : public A320PageUnit
 {
 protected:
-    SdA320CruisePageData& data() { return block().a320CruisePage; }
+    SdA320CruisePageData& data() { return block->a320CruisePage; }
     A320_Crz& page() { return static_cast<A320_Crz&>(sd->GetPage(SdPageId::A320Cruise)); }
 
     void Cruise()

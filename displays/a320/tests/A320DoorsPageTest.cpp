@@ -16,7 +16,7 @@ constexpr double kPascalsPerPsi = 1.0 / 0.0001450399562340815;
 class A320DoorsPageTest : public A320PageUnit
 {
 protected:
-    SdA320DoorPageData& data() { return block().a320DoorPage; }
+    SdA320DoorPageData& data() { return block->a320DoorPage; }
     const A320_Doors& page() { return static_cast<const A320_Doors&>(sd->GetPage(SdPageId::A320Doors)); }
 
     void SetOxygen(double psi)
@@ -72,7 +72,7 @@ TEST_F(A320DoorsPageTest, the_door_set_and_exit_rows_follow_the_aircraft_type)
             EXPECT_TRUE(
                 ShowsText(page().GetExitLabelPoint(side), "SLIDE", colour::White, TextRecord::kSize160));
         }
-        block().pageCode = 0;
+        block->pageCode = 0;
         Frame();
     }
 }

@@ -1,20 +1,17 @@
 #pragma once
 // The real system display over a zeroed record, as the display manager sets it up: 337 by 337
-// pixels at the origin, scale 337 / 800, display index 0 (power bit 0x01), with this library's
-// A320 pages and the other library's A330 pages registered. A test writes a page's record into
+// pixels at the origin, scale 337 / 800, display index 0 (power bit 0x01), with the trainer's
+// registration of every page and item. A test writes a page's record into
 // the page data, shows its page code (the first draw after a change is "PLEASE WAIT") and checks
 // what is drawn: texts at their points in their colours, and pictures compared with the
 // references beside the tests.
-#include "displays/ecam/tests/EcamPageMakers.h"
+#include "displays/ecam/tests/SdUnitFixture.h"
 
-#include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/NumberRecord.h"
-#include "cockpit/SystemDisplay.h"
 #include "cockpit/TextRecord.h"
 #include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
-#include "core/record/GenericSimSharedMemory.h"
+#include "displays/DisplayItemsRegistration.h"
 #include "displays/a320/A320_SdBleed.h"
 #include "displays/a320/CA320SdEng.h"
 #include "displays/a320/Elex.h"
@@ -31,75 +28,21 @@ namespace a320test {
 
 namespace colour = DisplayColour;
 
-inline std::unique_ptr<SdPage> MakePage(SdPageId page)
-{
-    switch (page) {
-    case SdPageId::A320Elec:
-        return std::make_unique<Elex>();
-    case SdPageId::A320Fuel:
-        return std::make_unique<Fuel>();
-    case SdPageId::A320Hyd:
-        return std::make_unique<Hyd>();
-    case SdPageId::A320Bleed:
-        return std::make_unique<A320_SdBleed>();
-    case SdPageId::A320Engine:
-        return std::make_unique<CA320SdEng>();
-    default:
-        return ecamtest::MakePage(page);
-    }
-}
-
 // Page data filled with one byte throughout: 0xFF gives NaN floats and -1 codes, 0x7F huge
 // floats and codes, 0x80 tiny negative floats and the lowest codes.
 constexpr std::uint8_t kBadBytes[] = {0xFF, 0x7F, 0x80, 0x01};
 
-class A320PageFixture : public SurfaceFixture
+class A320PageFixture : public ecamtest::SdUnitFixture
 {
-public:
-    static constexpr double kScale = 337.0 / 800.0;
-    static constexpr std::uint8_t kPowerBit = 0x01;
-
 protected:
-    double Scale() const override { return kScale; }
-
-    void SetUp() override
+    void RegisterPages() override { RegisterDisplayItems(); }
+    void FillPermanentData(SdPermanentData& p) override
     {
-        SurfaceFixture::SetUp();
-        record = std::make_unique<GenericSimSharedMemory>();
-        std::memset(static_cast<void*>(record.get()), 0, sizeof(GenericSimSharedMemory));
-        init.scale = kScale;
-        init.left = 0;
-        init.top = 0;
-        init.right = kSize;
-        init.bottom = kSize;
-        init.surface = &surface;
-        init.record = record.get();
-        block = &record->displayOutputs.sd;
-        block->powerBits = kPowerBit;
-        block->sourceAvailable = 1;
-        // Fixed permanent data for the strip.
-        block->permanent.totalAirTemperature = 15.0f;
-        block->permanent.outsideAirTemperature = -45.0f;
-        block->permanent.grossWeight = 62340.0f;
-        block->permanent.centreOfGravity = 28.5f;
-        block->permanent.utcHours = 12;
-        block->permanent.utcMinutes = 34;
-        record->frameControl.modelStepCounter = 1000;
-        DisplayItemMakers makers;
-        makers.sdPage = MakePage;
-        makers.dataStrip = DisplayItems::MakerOf<DataStripItem, StandardSd>;
-        DisplayItems::Register(makers);
-        sd = std::make_unique<SystemDisplay>();
-        sd->Initialise(init);
+        SdUnitFixture::FillPermanentData(p);
+        p.grossWeight = 62340.0f;
     }
-    void TearDown() override
-    {
-        sd.reset();
-        BaseDisplayHead::SetRecord(nullptr);
-        DisplayItems::Clear();
-    }
+    const char* Library() const override { return "a320"; }
 
-    void Frame() { sd->Draw(block); }
     // The page of the code, past its "PLEASE WAIT".
     void Show(int code)
     {
@@ -112,29 +55,6 @@ protected:
     template <typename Page> Page& PageOf(SdPageId id) { return static_cast<Page&>(sd->GetPage(id)); }
     std::uint8_t* PageBytes() { return reinterpret_cast<std::uint8_t*>(&block->pageData); }
 
-    void Prepare(BaseDisplay& reference, ExpectedPicture& expected) const
-    {
-        reference.SetTarget(&expected.dc, nullptr);
-        reference.SetScale(kScale);
-        reference.FillRect({0, 0, kSize, kSize}, colour::Black);
-    }
-    // Every pixel of the colour in the expected picture has it in the picture.
-    bool Contains(const ExpectedPicture& expected, gdi::ColorRef c) const
-    {
-        int pixels = 0;
-        for (int y = 0; y < kSize; ++y) {
-            for (int x = 0; x < kSize; ++x) {
-                if (expected.dc.GetPixel(x, y) != c) {
-                    continue;
-                }
-                ++pixels;
-                if (dc.GetPixel(x, y) != c) {
-                    return false;
-                }
-            }
-        }
-        return pixels > 0;
-    }
     // True when every pixel of the text, drawn alone on black as a text record with its flags,
     // is in the picture in the text's colour.
     bool ShowsText(gdi::Point point, const char* text, gdi::ColorRef textColour, std::uint16_t flags,
@@ -163,8 +83,6 @@ protected:
         reference.DrawTextCentred(point, text, background, textColour, 213);
         return Contains(expected, textColour);
     }
-    // Percent of the design square in pixels, truncated.
-    static int Percent(double p) { return static_cast<int>(p / 100.0 * 800.0 * kScale); }
     // The same for a number record with its flags, in the colour of its status.
     bool ShowsNumber(gdi::Point point, float value, gdi::ColorRef c, std::uint16_t flags)
     {
@@ -192,51 +110,13 @@ protected:
         draw(reference);
         return Contains(expected, c);
     }
-    int Count(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area).count; }
-    int CountNotBlackIn(const gdi::Rect& area) const
-    {
-        return (area.right - area.left) * (area.bottom - area.top) - Count(colour::Black, area);
-    }
-    static gdi::Rect Around(gdi::Point p, int half)
-    {
-        return {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
-    }
-    // Pixels of a colour along a line's ends (inclusive), a pixel to each side.
-    int OnLine(gdi::ColorRef c, const SystemLine& line) const
-    {
-        int x1, y1, x2, y2;
-        line.GetEnds(x1, y1, x2, y2);
-        return Count(
-            c, {std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 2, std::max(y1, y2) + 2});
-    }
-    // The middle of a line, away from the items at its ends.
-    static gdi::Point Middle(const SystemLine& line)
-    {
-        int x1, y1, x2, y2;
-        line.GetEnds(x1, y1, x2, y2);
-        return {(x1 + x2) / 2, (y1 + y2) / 2};
-    }
 
-    void ExpectPicture(const char* name)
-    {
-        ExpectMatchesReferenceFile(
-            bitmap, dc, std::string(ZZ_SOURCE_DIR "/displays/a320/tests/reference/") + name + ".png",
-            ZZ_BINARY_DIR "/test-output/display_a320");
-    }
     // The reference picture, and a second draw of the same data gives the same picture.
     void ExpectPictureTwice(const char* name)
     {
         ExpectPicture(name);
-        ExpectedPicture first;
-        ASSERT_TRUE(first.dc.BitBlt(0, 0, kSize, kSize, &dc, 0, 0));
-        Frame();
-        EXPECT_EQ(CountDifferences(dc, first.dc, kSize, kSize), 0) << name;
+        ExpectSameOnRedraw();
     }
-
-    std::unique_ptr<GenericSimSharedMemory> record;
-    DisplayInit init;
-    SdOutputBlock* block = nullptr;
-    std::unique_ptr<SystemDisplay> sd;
 };
 
 } // namespace a320test

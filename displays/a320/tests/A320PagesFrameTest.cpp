@@ -19,11 +19,11 @@ TEST_F(A320PagesFrameTest, bad_page_data_draws_without_fault)
     const gdi::Rect titleRow = {0, 0, kSize, Percent(6.0)};
     for (int code : kCodes) {
         for (std::uint8_t byte : kBadBytes) {
-            std::memset(block().pageData, byte, sizeof block().pageData);
+            std::memset(block->pageData, byte, sizeof block->pageData);
             Show(code);
             Redraw();
             EXPECT_GT(Count(colour::White, titleRow), 0) << code << " " << int(byte);
-            block().pageCode = 0;
+            block->pageCode = 0;
             Frame();
         }
     }
@@ -32,7 +32,7 @@ TEST_F(A320PagesFrameTest, bad_page_data_draws_without_fault)
 TEST_F(A320PagesFrameTest, a_frame_allocates_nothing)
 {
     for (int code : kCodes) {
-        std::memset(block().pageData, 0, sizeof block().pageData);
+        std::memset(block->pageData, 0, sizeof block->pageData);
         Show(code);
         AllocationCounter::Start();
         Frame();

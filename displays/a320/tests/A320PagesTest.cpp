@@ -9,6 +9,7 @@
 #include "core/record/SdA320FuelPageData.h"
 #include "core/record/SdA320HydPageData.h"
 #include "core/record/SdElecPageData.h"
+#include "displays/ecam/tests/RevisionListing.h"
 
 #include <fstream>
 #include <iterator>
@@ -18,35 +19,6 @@
 
 namespace a320test {
 namespace {
-
-// The configuration-control listing that one registration of a page writes.
-template <typename Page> std::string RevisionListingOf(const char* name)
-{
-    const std::string path = ::testing::TempDir() + name + "_revisions.txt";
-    OpenConfigurationReport(path.c_str());
-    Page page;
-    page.RegisterRevisions();
-    CloseConfigurationReport();
-    std::ifstream in(path);
-    std::stringstream listing;
-    listing << in.rdbuf();
-    return listing.str();
-}
-
-// Whether each text appears in the listing, after the one before it.
-::testing::AssertionResult InOrder(const std::string& listing, const std::vector<std::string>& texts)
-{
-    std::size_t at = 0;
-    for (const std::string& text : texts) {
-        const std::size_t found = listing.find(text, at);
-        if (found == std::string::npos) {
-            return ::testing::AssertionFailure() << "\"" << text << "\" missing or out of order in\n"
-                                                 << listing;
-        }
-        at = found + text.size();
-    }
-    return ::testing::AssertionSuccess();
-}
 
 // The number of lines that hold the text.
 int LinesWith(const std::string& listing, const char* text)

@@ -31,7 +31,7 @@ constexpr TextPlace kGearControl = {50.0, 32.0, 6.0, 3.0};
 class A320WheelPageTest : public A320PageUnit
 {
 protected:
-    SdA320WheelPageData& data() { return block().a320WheelPage; }
+    SdA320WheelPageData& data() { return block->a320WheelPage; }
 
     void AfterLanding()
     {

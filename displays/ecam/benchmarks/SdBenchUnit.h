@@ -1,6 +1,7 @@
 #pragma once
 // The real system-display unit over a zeroed record at 337 x 337, with every page of this
-// library registered, powered and supplied: what the page benchmarks draw through.
+// library registered (or what a given registration registers), powered and supplied: what the
+// page benchmarks draw through.
 #include "../tests/EcamPageMakers.h"
 
 #include "cockpit/BaseDisplay.h"
@@ -20,9 +21,9 @@ constexpr int kSize = 337;
 
 struct SdBenchUnit
 {
-    SdBenchUnit()
+    explicit SdBenchUnit(void (*registerItems)() = ecamtest::RegisterPages)
     {
-        ecamtest::RegisterPages();
+        registerItems();
         bitmap.CreateBitmap(kSize, kSize);
         dc.SelectObject(&bitmap);
         surface.SetTarget(&dc, nullptr);

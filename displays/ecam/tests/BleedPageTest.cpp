@@ -14,7 +14,7 @@ constexpr int kCode = 7;
 class BleedPage : public PageUnit
 {
 protected:
-    SdBleedPageData& data() { return block().bleedPage; }
+    SdBleedPageData& data() { return block->bleedPage; }
     DisplayBleed& page() { return PageOf<DisplayBleed>(SdPageId::Bleed); }
 
     // Both engines bleeding through their HP valves, crossbleed shut, packs flowing.

@@ -16,7 +16,7 @@ namespace colour = DisplayColour;
 class CabPressurePageTest : public ScriptedSystemDisplay
 {
 protected:
-    SdCabPressPageData& data() { return block().cabPressPage; }
+    SdCabPressPageData& data() { return block->cabPressPage; }
 
     void Cruise()
     {
@@ -175,7 +175,7 @@ TEST_F(CabPressurePageTest, a_frame_allocates_nothing)
 TEST_F(CabPressurePageTest, bad_page_data_draws_without_fault)
 {
     for (std::uint8_t byte : kBadBytes) {
-        std::memset(block().pageData, byte, sizeof block().pageData);
+        std::memset(block->pageData, byte, sizeof block->pageData);
         Show(8);
         Redraw();
         EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);

@@ -16,7 +16,7 @@ namespace colour = DisplayColour;
 class CondPageTest : public ScriptedSystemDisplay
 {
 protected:
-    SdCondPageData& data() { return block().condPage; }
+    SdCondPageData& data() { return block->condPage; }
     DisplayCond& page() { return static_cast<DisplayCond&>(sd->GetPage(SdPageId::Cond)); }
 
     void Cruise()
@@ -259,7 +259,7 @@ TEST_F(CondPageTest, a_frame_allocates_nothing)
 TEST_F(CondPageTest, bad_page_data_draws_without_fault)
 {
     for (std::uint8_t byte : kBadBytes) {
-        std::memset(block().pageData, byte, sizeof block().pageData);
+        std::memset(block->pageData, byte, sizeof block->pageData);
         Show(14);
         Redraw();
         EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);

@@ -18,7 +18,7 @@ namespace colour = DisplayColour;
 class DoorsPageTest : public ScriptedSystemDisplay
 {
 protected:
-    SdDoorPageData& data() { return block().doorPage; }
+    SdDoorPageData& data() { return block->doorPage; }
     DisplayDoors& page() { return static_cast<DisplayDoors&>(sd->GetPage(SdPageId::Doors)); }
 
     void SetOxygenPsi(double psi)
@@ -205,7 +205,7 @@ TEST_F(DoorsPageTest, a_frame_allocates_nothing)
 TEST_F(DoorsPageTest, bad_page_data_draws_without_fault)
 {
     for (std::uint8_t byte : kBadBytes) {
-        std::memset(block().pageData, byte, sizeof block().pageData);
+        std::memset(block->pageData, byte, sizeof block->pageData);
         Show(15);
         Redraw();
         EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);

@@ -17,7 +17,7 @@ constexpr int kCode = 9;
 class ElecAcPage : public PageUnit
 {
 protected:
-    SdElecAcPageData& data() { return block().elecAcPage; }
+    SdElecAcPageData& data() { return block->elecAcPage; }
     ElexAc& page() { return PageOf<ElexAc>(SdPageId::ElecAc); }
 
     // Flight on GEN 1 and GEN 2, AC 1 feeding AC ESS, the APU generator off line.

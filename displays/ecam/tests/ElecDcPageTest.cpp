@@ -14,7 +14,7 @@ constexpr int kCode = 10;
 class ElecDcPage : public PageUnit
 {
 protected:
-    SdElecDcPageData& data() { return block().elecDcPage; }
+    SdElecDcPageData& data() { return block->elecDcPage; }
     ElexDc& page() { return PageOf<ElexDc>(SdPageId::ElecDc); }
 
     void NormalFlight()

@@ -24,7 +24,7 @@ void SetSystems(SdSurfaceData& s, const char* letters)
 class FltCtlsPageTest : public ScriptedSystemDisplay
 {
 protected:
-    SdFctlPageData& data() { return block().fctlPage; }
+    SdFctlPageData& data() { return block->fctlPage; }
     DisplayFltCtls& page() { return static_cast<DisplayFltCtls&>(sd->GetPage(SdPageId::FlightControls)); }
 
     // Everything normal: surfaces at neutral, all systems pressurised.
@@ -93,7 +93,7 @@ TEST_F(FltCtlsPageTest, the_pitch_trim_shows_its_size_and_direction)
     }
     // The page's code 27 draws the same trim.
     data().pitchTrim.position = -2.5f;
-    block().pageCode = 27;
+    block->pageCode = 27;
     Frame();
     Redraw();
     ExpectTrim(2.5f, "UP");
@@ -175,8 +175,8 @@ TEST_F(FltCtlsPageTest, the_computer_boxes_of_each_layout)
     Normal();
     Show(17);
     for (const Case& c : cases) {
-        if (block().pageCode != c.code) {
-            block().pageCode = c.code;
+        if (block->pageCode != c.code) {
+            block->pageCode = c.code;
             Frame();
         }
         data().computerOk[c.okIndex] = 0;
@@ -233,8 +233,8 @@ TEST_F(FltCtlsPageTest, the_rudder_is_green_while_powered_else_amber_in_both_lay
     data().rudderTrim = 0.1f;
     Show(17);
     for (auto [code, ok] : {std::pair{17, 1}, {17, 0}, {27, 0}, {27, 1}}) {
-        if (block().pageCode != code) {
-            block().pageCode = code;
+        if (block->pageCode != code) {
+            block->pageCode = code;
             Frame();
         }
         data().rudderOk = static_cast<std::uint8_t>(ok);
@@ -315,7 +315,7 @@ TEST_F(FltCtlsPageTest, a_frame_allocates_nothing)
     Show(17);
     AllocationCounter::Start();
     Frame();
-    block().pageCode = 27;
+    block->pageCode = 27;
     Frame();
     Frame();
     EXPECT_EQ(AllocationCounter::Stop(), 0);
@@ -324,7 +324,7 @@ TEST_F(FltCtlsPageTest, a_frame_allocates_nothing)
 TEST_F(FltCtlsPageTest, bad_page_data_draws_both_layouts_without_fault)
 {
     for (std::uint8_t byte : kBadBytes) {
-        std::memset(block().pageData, byte, sizeof block().pageData);
+        std::memset(block->pageData, byte, sizeof block->pageData);
         for (int code : {17, 27}) {
             Show(code);
             Redraw();

@@ -15,7 +15,7 @@ constexpr std::uint16_t kTemperatureFlags = TextRecord::kSize160;
 class FuelPage : public PageUnit
 {
 protected:
-    SdFuelPageData& data() { return block().fuelPage; }
+    SdFuelPageData& data() { return block->fuelPage; }
     DisplayFuel& page() { return PageOf<DisplayFuel>(SdPageId::Fuel); }
 
     // Every pump at a state, every other value zero.
@@ -146,7 +146,7 @@ TEST_F(FuelPage, the_cross_feed_valve_keeps_its_code_for_an_unlisted_position)
     EXPECT_EQ(page().GetValveCode(DisplayFuel::CrossFeedValve), 0) << "before the first listed position";
     const Step steps[] = {{6, 0}, {3, 1},  {6, 1}, {4, 0},  {6, 0}, {8, 5},
                           {0, 5}, {10, 5}, {9, 5}, {-1, 5}, {3, 1}};
-    block().pageCode = kCode;
+    block->pageCode = kCode;
     for (const Step& s : steps) {
         data().crossFeedPosition = s.position;
         Frame();

@@ -15,7 +15,7 @@ constexpr int kCode = 11;
 class HydPage : public PageUnit
 {
 protected:
-    SdHydPageData& data() { return block().hydPage; }
+    SdHydPageData& data() { return block->hydPage; }
     DisplayHydraulics& page() { return PageOf<DisplayHydraulics>(SdPageId::Hydraulics); }
 
     void AllPressurised()

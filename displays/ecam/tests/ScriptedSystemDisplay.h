@@ -1,10 +1,12 @@
 #pragma once
-// The real system-display unit over a zeroed record at 337 x 337 pixels,
-// initialised as the display manager initialises it, with the real pages and
-// strip registered while the fixture lives. A test writes the page data, shows a
-// page code (one "PLEASE WAIT" draw, then the page) and looks at what is
-// drawn.
+// The SD unit fixture, powered and with data only once a page is shown, with
+// an expected surface to draw what a page should draw. A test writes the page
+// data, shows a page code (one "PLEASE WAIT" draw, then the page) and looks at
+// what is drawn.
 #include "EcamPageMakers.h"
+#include "ExpectedPixels.h"
+#include "RevisionListing.h"
+#include "SdUnitFixture.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/BaseDisplayHead.h"
@@ -32,96 +34,39 @@
 #include <string>
 #include <vector>
 
-// The configuration-control listing that one registration of a page writes.
-template <typename Page> std::string RevisionListingOf(const char* name)
-{
-    const std::string path = ::testing::TempDir() + name + "_revisions.txt";
-    OpenConfigurationReport(path.c_str());
-    Page page;
-    page.RegisterRevisions();
-    CloseConfigurationReport();
-    std::ifstream in(path);
-    std::stringstream listing;
-    listing << in.rdbuf();
-    return listing.str();
-}
-
-// Whether each text appears in the listing, after the one before it.
-inline ::testing::AssertionResult InOrder(const std::string& listing, const std::vector<std::string>& texts)
-{
-    std::size_t at = 0;
-    for (const std::string& text : texts) {
-        const std::size_t found = listing.find(text, at);
-        if (found == std::string::npos) {
-            return ::testing::AssertionFailure() << "\"" << text << "\" missing or out of order in\n"
-                                                 << listing;
-        }
-        at = found + text.size();
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // Page data filled with one byte throughout: 0xFF gives NaN floats and -1 codes,
 // 0x7F huge floats and codes, 0x80 tiny negative floats and the lowest codes.
 constexpr std::uint8_t kBadBytes[] = {0xFF, 0x7F, 0x80, 0x01};
 
-class ScriptedSystemDisplay : public SurfaceFixture
+class ScriptedSystemDisplay : public ecamtest::SdUnitFixture
 {
 public:
-    static constexpr double kScale = 337.0 / 800.0;
-    static constexpr std::uint8_t kSdPowerBit = 0x01; // the unit keeps display index 0
+    static constexpr std::uint8_t kSdPowerBit = kPowerBit; // the unit keeps display index 0
 
 protected:
-    double Scale() const override { return kScale; }
-
     void SetUp() override
     {
-        SurfaceFixture::SetUp();
-        record = std::make_unique<GenericSimSharedMemory>();
-        std::memset(record.get(), 0, sizeof(GenericSimSharedMemory));
+        SdUnitFixture::SetUp();
+        // Powered and with data only once a page is shown.
+        block->powerBits = 0;
+        block->sourceAvailable = 0;
         expectedSurface.SetTarget(&expected.dc, nullptr);
         expectedSurface.SetScale(kScale);
-
-        record->frameControl.modelStepCounter = 1000;
-        // The unit takes its pages from the registry when it is built.
-        ecamtest::RegisterPages();
-        sd = std::make_unique<SystemDisplay>();
-        DisplayInit init;
-        init.scale = kScale;
-        init.left = 0;
-        init.top = 0;
-        init.right = kSize;
-        init.bottom = kSize;
-        init.surface = &surface;
-        init.record = record.get();
-        sd->Initialise(init);
-
-        SdPermanentData& p = block().permanent;
-        p.totalAirTemperature = 15.0f;
-        p.outsideAirTemperature = -45.0f;
+    }
+    void FillPermanentData(SdPermanentData& p) override
+    {
+        SdUnitFixture::FillPermanentData(p);
         p.grossWeight = 182000.0f;
-        p.centreOfGravity = 28.5f;
         p.utcHours = 14;
         p.utcMinutes = 35;
     }
 
-    void TearDown() override
-    {
-        sd.reset();
-        BaseDisplayHead::SetRecord(nullptr);
-        DisplayItems::Clear();
-    }
-
-    SdOutputBlock& block() { return record->displayOutputs.sd; }
-
-    void Frame() { sd->Draw(&block()); }
-
     // Powered, with data, the page code set; one draw of "PLEASE WAIT", then the page.
     void Show(int code)
     {
-        block().powerBits = kSdPowerBit;
-        block().sourceAvailable = 1;
-        block().pageCode = code;
+        block->powerBits = kSdPowerBit;
+        block->sourceAvailable = 1;
+        block->pageCode = code;
         Frame();
         Frame();
     }
@@ -133,18 +78,6 @@ protected:
         Frame();
     }
 
-    void ExpectPicture(const char* name)
-    {
-        ExpectMatchesReferenceFile(
-            bitmap, dc, std::string(ZZ_SOURCE_DIR "/displays/ecam/tests/reference/") + name + ".png",
-            ZZ_BINARY_DIR "/test-output/display_ecam");
-    }
-
-    // Pixels of a colour in an area.
-    int Count(gdi::ColorRef colour, const gdi::Rect& area) const
-    {
-        return FindColour(dc, colour, area).count;
-    }
     PixelBox FindIn(gdi::ColorRef colour, const gdi::Rect& area) const
     {
         return FindColour(dc, colour, area);
@@ -159,21 +92,7 @@ protected:
 
     // Whether the picture holds the expected drawing's pixels of a colour exactly,
     // over the box of those pixels: no pixel of the colour missing or extra.
-    bool ShowsExpected(gdi::ColorRef colour)
-    {
-        const PixelBox box = FindColour(expected.dc, colour, {0, 0, kSize, kSize});
-        if (box.count == 0) {
-            return false;
-        }
-        for (int y = box.top; y <= box.bottom; ++y) {
-            for (int x = box.left; x <= box.right; ++x) {
-                if ((expected.dc.GetPixel(x, y) == colour) != (dc.GetPixel(x, y) == colour)) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    }
+    bool ShowsExpected(gdi::ColorRef colour) { return ShowsExpectedPixels(expected.dc, dc, colour, kSize); }
 
     // Whether a text record drawn alone matches the picture over the text's box.
     bool ShowsText(const TextRecord& record)
@@ -197,8 +116,6 @@ protected:
 
     // n design units at the scale, as the items turn them into pixels.
     static int Units(int n) { return static_cast<int>(n * kScale + 0.5); }
-    // A percentage of the design square in pixels.
-    static int Percent(double p) { return static_cast<int>(p / 100.0 * 800.0 * kScale); }
 
     // An item placed as a page places it, drawing on the expected surface.
     void PlaceExpected(BaseDisplayItem& item, double x, double y, double width, double height)
@@ -213,8 +130,6 @@ protected:
         item.SetPlacement(p);
     }
 
-    std::unique_ptr<GenericSimSharedMemory> record;
-    std::unique_ptr<SystemDisplay> sd;
     ExpectedPicture expected;
     BaseDisplay expectedSurface;
 };

@@ -14,9 +14,11 @@
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/items/SystemLine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -49,13 +51,7 @@ protected:
         block = &record->displayOutputs.sd;
         block->powerBits = kPowerBit;
         block->sourceAvailable = 1;
-        // Fixed permanent data for the strip.
-        block->permanent.totalAirTemperature = 15.0f;
-        block->permanent.outsideAirTemperature = -45.0f;
-        block->permanent.grossWeight = 182340.0f;
-        block->permanent.centreOfGravity = 28.5f;
-        block->permanent.utcHours = 12;
-        block->permanent.utcMinutes = 34;
+        FillPermanentData(block->permanent);
         record->frameControl.modelStepCounter = 1000;
         // The unit takes its pages from the registry when it is built.
         RegisterPages();
@@ -72,6 +68,20 @@ protected:
     // For the A320 types: called between the unit's construction and its
     // initialisation.
     virtual void BeforeInitialise(SystemDisplay&) {}
+    // The makers the unit takes its pages and strip from.
+    virtual void RegisterPages() { ecamtest::RegisterPages(); }
+    // Fixed permanent data for the strip.
+    virtual void FillPermanentData(SdPermanentData& p)
+    {
+        p.totalAirTemperature = 15.0f;
+        p.outsideAirTemperature = -45.0f;
+        p.grossWeight = 182340.0f;
+        p.centreOfGravity = 28.5f;
+        p.utcHours = 12;
+        p.utcMinutes = 34;
+    }
+    // The library whose tests' reference pictures are compared.
+    virtual const char* Library() const { return "ecam"; }
 
     void Frame() { sd->Draw(block); }
     // The page of the code, past its "PLEASE WAIT".
@@ -170,12 +180,37 @@ protected:
         return Contains(expected, c);
     }
     int Count(gdi::ColorRef c, const gdi::Rect& area) const { return FindColour(dc, c, area).count; }
+    int CountNotBlackIn(const gdi::Rect& area) const
+    {
+        return (area.right - area.left) * (area.bottom - area.top) - Count(colour::Black, area);
+    }
+    // A box of pixels around a point.
+    static gdi::Rect Around(gdi::Point p, int half)
+    {
+        return {p.x - half, p.y - half, p.x + half + 1, p.y + half + 1};
+    }
+    // Pixels of a colour along a line's ends (inclusive), a pixel to each side.
+    int OnLine(gdi::ColorRef c, const SystemLine& line) const
+    {
+        int x1, y1, x2, y2;
+        line.GetEnds(x1, y1, x2, y2);
+        return Count(
+            c, {std::min(x1, x2) - 1, std::min(y1, y2) - 1, std::max(x1, x2) + 2, std::max(y1, y2) + 2});
+    }
+    // The middle of a line, away from the items at its ends.
+    static gdi::Point Middle(const SystemLine& line)
+    {
+        int x1, y1, x2, y2;
+        line.GetEnds(x1, y1, x2, y2);
+        return {(x1 + x2) / 2, (y1 + y2) / 2};
+    }
 
     void ExpectPicture(const char* name)
     {
-        ExpectMatchesReferenceFile(
-            bitmap, dc, std::string(ZZ_SOURCE_DIR "/displays/ecam/tests/reference/") + name + ".png",
-            ZZ_BINARY_DIR "/test-output/display_ecam");
+        ExpectMatchesReferenceFile(bitmap, dc,
+                                   std::string(ZZ_SOURCE_DIR "/displays/") + Library() + "/tests/reference/" +
+                                       name + ".png",
+                                   std::string(ZZ_BINARY_DIR "/test-output/display_") + Library());
     }
     // Draws the page once more and compares the picture with the first.
     void ExpectSameOnRedraw()

@@ -22,7 +22,7 @@ protected:
     // Every 32-bit word of the page data set to one float's bytes.
     void FillFloats(float value)
     {
-        std::uint8_t* bytes = block().pageData;
+        std::uint8_t* bytes = block->pageData;
         for (std::size_t i = 0; i + 4 <= SdOutputBlock::kPageDataSize; i += 4) {
             std::memcpy(bytes + i, &value, 4);
         }
@@ -52,7 +52,7 @@ TEST_F(SystemPagesData, every_page_draws_bad_data_by_its_rules_twice_alike)
     for (int code : kCodes) {
         for (const Fill& f : fills) {
             if (f.byte >= 0) {
-                std::memset(block().pageData, f.byte, SdOutputBlock::kPageDataSize);
+                std::memset(block->pageData, f.byte, SdOutputBlock::kPageDataSize);
             } else {
                 FillFloats(f.value);
             }
@@ -70,7 +70,7 @@ TEST_F(SystemPagesData, a_pseudo_random_block_draws_without_a_fault)
     std::uint32_t state = 12345u;
     for (int code : kCodes) {
         for (int round = 0; round < 20; ++round) {
-            for (std::uint8_t& b : block().pageData) {
+            for (std::uint8_t& b : block->pageData) {
                 state = state * 1664525u + 1013904223u;
                 b = static_cast<std::uint8_t>(state >> 24);
             }
@@ -165,7 +165,7 @@ namespace {
 TEST_F(SystemPagesData, a_frame_of_each_page_allocates_nothing)
 {
     for (int code : kCodes) {
-        std::memset(block().pageData, 1, SdOutputBlock::kPageDataSize);
+        std::memset(block->pageData, 1, SdOutputBlock::kPageDataSize);
         Show(code);
         AllocationCounter::Start();
         Frame();

@@ -14,7 +14,7 @@ using Message = DisplayWheels::Message;
 class WheelsPageTest : public ScriptedSystemDisplay
 {
 protected:
-    SdWheelPageData& data() { return block().wheelPage; }
+    SdWheelPageData& data() { return block->wheelPage; }
     DisplayWheels& page() { return static_cast<DisplayWheels&>(sd->GetPage(SdPageId::Wheels)); }
 
     void Normal()
@@ -210,7 +210,7 @@ TEST_F(WheelsPageTest, a_frame_allocates_nothing)
 TEST_F(WheelsPageTest, bad_page_data_draws_without_fault)
 {
     for (std::uint8_t byte : kBadBytes) {
-        std::memset(block().pageData, byte, sizeof block().pageData);
+        std::memset(block->pageData, byte, sizeof block->pageData);
         Show(16);
         Redraw();
         EXPECT_GT(Count(colour::White, {0, 0, kSize, Percent(6.0)}), 0) << int(byte);
