@@ -7,7 +7,11 @@
 
 namespace {
 
-TEST_F(TrainerFlight, takes_off_and_climbs_on_the_automatic_sequence_from_the_departure_runway)
+class AutoTakeOffFlight : public TrainerFlight
+{
+};
+
+TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_the_departure_runway)
 {
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
@@ -34,6 +38,11 @@ TEST_F(TrainerFlight, takes_off_and_climbs_on_the_automatic_sequence_from_the_de
     RunSeconds(1.0);
     ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
     ASSERT_TRUE(dlg->IsControlEnabled(CZidozizDlg::IdAutoTakeOff));
+    // The FD on, as for every take-off: its SRS mode keeps the FMGS in its take-off phase, in
+    // which the FMC publishes VR, until the climb.
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.fd1On, 1);
 
     // ---- Auto T/O: set up on the runway, then released from the position hold -------------------
     DepartureRunway runway;
@@ -67,19 +76,20 @@ TEST_F(TrainerFlight, takes_off_and_climbs_on_the_automatic_sequence_from_the_de
 
     // ---- The take-off run at TOGA, the rotation after VR, lift-off near V2 ----------------------
     const double field = a.altitude;
-    double liftOffSpeed = 0.0, pitchAtVr = -1.0;
+    double liftOffSpeed = 0.0, columnBeforeVr = 0.0;
     for (int n = 0; n < 120 * 30 && a.weightOnWheels1; ++n) {
         RunToStep(Step() + kStepsPerFrame);
         noteMode();
-        if (pitchAtVr < 0.0 && a.trueAirspeed > af.vr)
-            pitchAtVr = a.pitchDegrees;
+        if (a.trueAirspeed <= af.vr)
+            columnBeforeVr = std::max(columnBeforeVr, std::fabs(r->pilotInputs.pitchInput));
         liftOffSpeed = r->aircraftState.calibratedAirspeed;
     }
     ASSERT_EQ(a.weightOnWheels1, 0) << a.trueAirspeed / kKnot;
     std::printf("[ auto t/o ] lift-off at %.1f kt (V2 150), pitch %.1f\n", liftOffSpeed / kKnot,
                 a.pitchDegrees);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 100.0);
-    EXPECT_LT(pitchAtVr, 3.0);
+    EXPECT_EQ(columnBeforeVr, 0.0);
+    EXPECT_GT(a.pitchDegrees, 5.0);
     EXPECT_NEAR(liftOffSpeed, 150.0 * kKnot, 15.0 * kKnot);
 
     // ---- The initial climb: gear up, then the climb mode above the thrust reduction ------------
@@ -100,12 +110,31 @@ TEST_F(TrainerFlight, takes_off_and_climbs_on_the_automatic_sequence_from_the_de
     RunSeconds(30.0);
     noteMode();
     EXPECT_GT(a.altitude, reduction + 300.0 * kFt);
-    EXPECT_NEAR(r->pilotInputs.throttleLever1, 78.0, 1e-9);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 78.0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+
+    // ---- 250 kt selected on the FCU: the flaps up with the speed, then AP 1 takes the controls,
+    // which gives the cruise mode -----------------------------------------------------------------
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 250));
+    for (int n = 0; n < 180 * 30 && dlg->GetFlapLever() != 0; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        noteMode();
+    }
+    std::printf("[ auto t/o ] flaps up at %.1f kt true, %.0f ft\n", a.trueAirspeed / kKnot, a.altitude / kFt);
+    ASSERT_EQ(dlg->GetFlapLever(), 0);
+    EXPECT_GT(a.trueAirspeed, 210.0 * kKnot);
+    EXPECT_EQ(r->panels.flapLeverUp, 1);
+    ClickPanel(Fcu().GetButton(0));
+    RunSeconds(1.0);
+    noteMode();
+    EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
+    EXPECT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoCruise);
     EXPECT_EQ(r->requests.crashFlag, 0);
     std::string sequence;
     for (int mode : modes)
         sequence += std::to_string(mode) + " ";
-    EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4})) << sequence;
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4, 5})) << sequence;
 }
 
 } // namespace
