@@ -214,7 +214,9 @@ void CZidozizDlg::AutoInitialClimb()
         SetThrottleCommand(kClimbThrottle);
         m_autoMode = kAutoClimb;
     }
-    EnableControl(IdAutoTakeOff, false);
+    if (IsControlEnabled(IdAutoTakeOff)) {
+        EnableControl(IdAutoTakeOff, false);
+    }
 }
 
 void CZidozizDlg::AutoClimb()
