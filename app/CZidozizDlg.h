@@ -11,6 +11,7 @@
 // shows, only the parts of it that changed.
 // Closing stops the loop and releases everything; the models are deleted
 // before the record is detached.
+#include "app/AutoSequenceControls.h"
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
 #include "app/CockpitManager.h"
@@ -201,6 +202,24 @@ public:
     void SetSpeedBrake(bool out);
     void SetAutoMode(int mode) { m_autoMode = mode; }
 
+    // The automatic sequencer's modes.
+    enum AutoMode
+    {
+        kAutoReset = 1,
+        kAutoTakeOff = 2,
+        kAutoInitialClimb = 3,
+        kAutoClimb = 4,
+        kAutoCruise = 5,
+        kAutoDescent = 6,
+        kAutoApproach = 7,
+        kAutoLanded = 8,
+    };
+    // The control holds of the automatic sequence (on the attached record).
+    void HoldPitch(double targetPitch);
+    void HoldBank(double targetBank);
+    void CentreControls();
+    void SetThrottleCommand(double percent);
+
     // Button enabling.
     void EnableControls() { EnableControlButtons(true); }
     void DisableControls() { EnableControlButtons(false); }
@@ -230,7 +249,7 @@ public:
     void ReadKeyboardMcdu() override;
     // Scales the joystick's raw values into the record's pilot inputs.
     void ReadJoystick() override;
-    void RunAutoSequence() override {}
+    void RunAutoSequence() override;
     // The Power action: the aircraft on ground power, its hydraulics pressurised and its fuel pumps on.
     void ApplyGroundPower() override;
     void UpdateCockpit() override;
@@ -269,6 +288,7 @@ public:
     const CSystemsExecutive& GetSystemsExecutive() const { return m_executive; }
     const CEnvironment& GetEnvironment() const { return m_environment; }
     int GetAutoMode() const { return m_autoMode; }
+    const AutoSequenceControls& GetAutoControls() const { return m_autoControls; }
     int GetFlapLever() const { return m_flapLever; }
     bool IsSpeedBrakeOut() const { return m_speedBrakeOut; }
     bool IsPfdNdLayout() const { return m_pfdNdLayout; }
@@ -348,6 +368,17 @@ private:
     bool OnJoystickFound();
     // The steps after a T/C (tod false) or T/D reposition; the FCU preset from the target when given.
     void SequencePlanAfterReposition(bool tod, const RepositionTarget* preset);
+    // The automatic sequence's modes and its start.
+    void ResetAutoSequence();
+    void AutoReset();
+    void AircraftAtTakeoff();
+    void AutoInitialClimb();
+    void AutoClimb();
+    void AutoCruise();
+    void AutoDescent();
+    void AutoApproach();
+    void AutoLanded();
+    void RetractGear();
 
     // Flags.
     bool m_throttleOverride = false;
@@ -424,6 +455,8 @@ private:
 
     // Automatic sequence and aircraft controls.
     int m_autoMode = 1;
+    KW_Remember m_autoModeMemory;
+    AutoSequenceControls m_autoControls;
     int m_flapLever = 0;
     bool m_speedBrakeOut = false;
     int m_lastFmsPhase = 0;

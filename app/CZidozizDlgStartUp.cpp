@@ -90,7 +90,7 @@ void CZidozizDlg::ResetVariables()
     m_errorText[0] = '\0';
     m_startUpFailure[0] = '\0';
     m_recordRefused = false;
-    m_autoMode = 1;
+    ResetAutoSequence();
     m_flapLever = 0;
     m_speedBrakeOut = false;
     m_useKeyboard = false;

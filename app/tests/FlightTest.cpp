@@ -93,11 +93,11 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_NEAR(value, 35.013, 0.01);
 
     // ---- ADIRU Align: the PFD lights ------------------------------------------------------
-    // The air-data computers are powered but their ADR push buttons are off until the automatic
-    // reset presses them: the flight presses them as the overhead panel would.
+    // The automatic sequencer's reset at the first running step has pressed the ADR push buttons
+    // of the overhead panel: the air-data computers report.
     for (int n = 0; n < 3; ++n) {
-        EXPECT_EQ(Bus(1).lriHealth[kAdcLri[n]], 0) << n;
-        r->panels.adirsSwitches[n] = 1;
+        EXPECT_EQ(r->panels.adirsSwitches[n], 1) << n;
+        EXPECT_EQ(Bus(1).lriHealth[kAdcLri[n]], 1) << n;
     }
     dlg->OnAdiruAlign();
     for (int s = 0; s < 60 && (r->options.irsAligning || Bus(1).lriHealth[kIruLri[0]] == 0); ++s) {
@@ -728,6 +728,11 @@ TEST_F(TrainerFlight, cycles_its_gear_in_the_air_lands_on_it_and_stops)
     constexpr int kGearNotDown = 2;
     RunToStep(40);
     RunSeconds(5.0);
+    // The parking brake, set by the automatic sequencer's reset at the first running step, off
+    // until the aircraft has landed.
+    ASSERT_GT(a.brakeCommand2, 0.5);
+    dlg->OnBrakes();
+    ASSERT_EQ(a.brakeCommand2, 0.0);
     dlg->OnEnginesOn();
     RunSeconds(25.0); // the engines out of their start hold
     ASSERT_GT(a.hydSystemOutputs[0].pressure, 100.0);

@@ -1,0 +1,140 @@
+// Auto T/O in the running trainer on the fake clock: the plan EGCC-EGLL and the take-off speeds
+// on the MCDU, the engines running, then the automatic sequencer puts the aircraft on the
+// departure runway, runs it up to take-off thrust, rotates it after VR and climbs it until the
+// FMC's climb byte hands over to the climb mode.
+#include "app/DepartureRunway.h"
+#include "app/tests/TrainerFlightFixture.h"
+
+namespace {
+
+class AutoTakeOffFlight : public TrainerFlight
+{
+};
+
+TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_the_departure_runway)
+{
+    const AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoReset);
+
+    // ---- INIT A: the company route EGCC_EGLL_001; the IRSs aligned and the engines started ----
+    PressMcdu(Mcdu().GetPageKey(3));
+    EnterOnMcdu("001", McduLsk(0));
+    RunSeconds(1.0);
+    ASSERT_EQ(McduLine(1), "001            EGCC/EGLL");
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    // ---- INIT B and PERF TAKE OFF: ZFW, block fuel and the speeds --------------------------------
+    PressMcdu(Mcdu().GetArrowKey(2));
+    EnterOnMcdu("25.0/170.0", McduLsk(6));
+    EnterOnMcdu("20.0", McduLsk(7));
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
+    PressMcdu(Mcdu().GetPageKey(2));
+    ASSERT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduTitle();
+    EnterOnMcdu("140", McduLsk(0));
+    EnterOnMcdu("145", McduLsk(1));
+    EnterOnMcdu("150", McduLsk(2));
+    RunSeconds(1.0);
+    ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
+    ASSERT_TRUE(dlg->IsControlEnabled(CZidozizDlg::IdAutoTakeOff));
+    // The FD on, as for every take-off: its SRS mode keeps the FMGS in its take-off phase, in
+    // which the FMC publishes VR, until the climb.
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.fd1On, 1);
+
+    // ---- Auto T/O: set up on the runway, then released from the position hold -------------------
+    DepartureRunway runway;
+    ASSERT_TRUE(dlg->GetSystemsExecutive().GetDepartureRunway(runway, 0));
+    std::vector<int> modes{dlg->GetAutoMode()};
+    const auto noteMode = [&] {
+        if (dlg->GetAutoMode() != modes.back())
+            modes.push_back(dlg->GetAutoMode());
+    };
+    dlg->OnAutoTakeOff();
+    noteMode();
+    RunToStep(Step() + kStepsPerFrame);
+    noteMode();
+    ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
+    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
+    EXPECT_EQ(dlg->GetFlapLever(), a.grossWeight > 210000.0 ? 2 : 1);
+    for (int i = 0; i < 60 * 30 && (r->requests.repositionPending || r->requests.onGroundReposition); ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    if (dlg->GetFrameStep().IsPositionHoldPending()) {
+        dlg->OnPause();
+    }
+    EXPECT_NEAR(a.latitudeDegrees, runway.latitude, 1e-3);
+    EXPECT_NEAR(a.longitudeDegrees, runway.longitude, 1e-3);
+    ASSERT_EQ(a.weightOnWheels1, 1);
+    EXPECT_DOUBLE_EQ(a.brakeCommand2, 0.0);
+    EXPECT_FALSE(dlg->IsControlEnabled(CZidozizDlg::IdAutoTakeOff));
+
+    // ---- The take-off run at TOGA, the rotation after VR, lift-off near V2 ----------------------
+    const double field = a.altitude;
+    double liftOffSpeed = 0.0, columnBeforeVr = 0.0;
+    for (int n = 0; n < 120 * 30 && a.weightOnWheels1; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        noteMode();
+        if (a.trueAirspeed <= af.vr)
+            columnBeforeVr = std::max(columnBeforeVr, std::fabs(r->pilotInputs.pitchInput));
+        liftOffSpeed = r->aircraftState.calibratedAirspeed;
+    }
+    ASSERT_EQ(a.weightOnWheels1, 0) << a.trueAirspeed / kKnot;
+    std::printf("[ auto t/o ] lift-off at %.1f kt (V2 150), pitch %.1f\n", liftOffSpeed / kKnot,
+                a.pitchDegrees);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 100.0);
+    EXPECT_EQ(columnBeforeVr, 0.0);
+    EXPECT_GT(a.pitchDegrees, 5.0);
+    EXPECT_NEAR(liftOffSpeed, 150.0 * kKnot, 15.0 * kKnot);
+
+    // ---- The initial climb: gear up, then the climb mode above the thrust reduction ------------
+    for (int n = 0; n < 180 * 30 && dlg->GetAutoMode() == CZidozizDlg::kAutoInitialClimb; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        noteMode();
+        ASSERT_EQ(r->requests.crashFlag, 0);
+        if (a.altitude - field > 30.0) {
+            ASSERT_EQ(a.weightOnWheels1, 0);
+        }
+    }
+    std::printf("[ auto t/o ] climb mode at %.0f ft above the field, %.1f kt, pitch %.1f\n",
+                (a.altitude - field) / kFt, a.calibratedAirspeed / kKnot, a.pitchDegrees);
+    EXPECT_EQ(r->panels.gearLeverUp, 1);
+    EXPECT_EQ(r->mcduFms.fmcClimb, 1);
+    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoClimb);
+    const double reduction = a.altitude;
+    RunSeconds(30.0);
+    noteMode();
+    EXPECT_GT(a.altitude, reduction + 300.0 * kFt);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 78.0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+
+    // ---- 250 kt selected on the FCU: the flaps up with the speed, then AP 1 takes the controls,
+    // which gives the cruise mode -----------------------------------------------------------------
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 250));
+    for (int n = 0; n < 180 * 30 && dlg->GetFlapLever() != 0; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        noteMode();
+    }
+    std::printf("[ auto t/o ] flaps up at %.1f kt true, %.0f ft\n", a.trueAirspeed / kKnot, a.altitude / kFt);
+    ASSERT_EQ(dlg->GetFlapLever(), 0);
+    EXPECT_GT(a.trueAirspeed, 210.0 * kKnot);
+    EXPECT_EQ(r->panels.flapLeverUp, 1);
+    ClickPanel(Fcu().GetButton(0));
+    RunSeconds(1.0);
+    noteMode();
+    EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
+    EXPECT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoCruise);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    std::string sequence;
+    for (int mode : modes)
+        sequence += std::to_string(mode) + " ";
+    EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4, 5})) << sequence;
+}
+
+} // namespace
