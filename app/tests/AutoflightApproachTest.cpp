@@ -13,19 +13,6 @@ namespace {
 class AutoflightApproach : public TrainerFlight
 {
 protected:
-    // The aircraft's place from the threshold: metres along the runway course (positive past the
-    // threshold, towards the far end) and across it (positive right of the centreline).
-    void FromThreshold(const RunwayRecord& runway, double& along, double& across) const
-    {
-        const GeoPoint threshold{runway.thresholdLongitude, runway.thresholdLatitude};
-        const GeoPoint here{r->aircraftState.longitudeDegrees, r->aircraftState.latitudeDegrees};
-        const double distance = GreatCircleDistance(threshold, here);
-        const double bearing = InitialCourse(threshold, here) * 180.0 / M_PI;
-        const double angle = Wrap180(bearing - runway.heading) * M_PI / 180.0;
-        along = distance * std::cos(angle);
-        across = distance * std::sin(angle);
-    }
-
     // The trim flies the aircraft on along its heading until it has converged: the reposition is
     // aimed short of the place by the last miss, until the trimmed aircraft ends within 0.2 NM.
     void TrimmedRepositionAt(double altitude, double speed, const GeoPoint& place, double heading)
@@ -41,13 +28,6 @@ protected:
             aim.longitude -= a.longitudeDegrees - place.longitude;
         }
         FAIL() << "trimmed " << r->aircraftState.latitudeDegrees << " " << r->aircraftState.longitudeDegrees;
-    }
-
-    // The common cell across the vertical and lateral columns.
-    std::string CommonCell() const
-    {
-        const FmaWideCell& c = r->displayOutputs.fma[0].wide[FmaBlock::kCommonCell];
-        return std::string(c.text, strnlen(c.text, sizeof c.text));
     }
 };
 

@@ -12,8 +12,6 @@ protected:
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
 
-    double Cas() const { return r->aircraftState.calibratedAirspeed; }
-
     // The Power action, the IRSs aligned, 200 t, the engines started and flaps 1+F.
     void PrepareForTakeOff()
     {
@@ -46,55 +44,6 @@ protected:
         EnterOnMcdu(vr, McduLsk(1));
         EnterOnMcdu(v2, McduLsk(2));
         RunSeconds(1.0);
-    }
-
-    // From the brakes released at TOGA to 10 m above the field, the column pulled at VR; then the
-    // gear up. The test pilot rotates by hand: on the ground the FD bar asks for the rotation
-    // whatever the speed.
-    void TakeOffAtToga(double vr)
-    {
-        AircraftStateArea& a = r->aircraftState;
-        PilotInputArea& pilot = r->pilotInputs;
-        const double field = a.altitude;
-        for (int n = 0; n < 90 * 30 && Cas() < vr; ++n) {
-            RunToStep(Step() + kStepsPerFrame);
-            ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / kKnot;
-        }
-        ASSERT_GE(Cas(), vr);
-        for (int n = 0; n < 30 * 30 && a.altitude - field < 10.0; ++n) {
-            const double target = std::min(12.5, 3.0 * n / 30.0);
-            pilot.pitchInput = std::clamp(
-                4.0 * (target - a.eqmPitchDegrees) - 4.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
-            RunToStep(Step() + kStepsPerFrame);
-        }
-        ASSERT_GT(a.altitude - field, 10.0);
-        dlg->OnGear();
-    }
-
-    // The test pilot's column on the captain's FD pitch bar as the PFD shows it, damped by the
-    // pitch rate; the wheel holds the wings level. Runs the seconds; the worst speed error from
-    // the target over the last half.
-    double FlyFdBar(double seconds, double target)
-    {
-        AircraftStateArea& a = r->aircraftState;
-        PilotInputArea& pilot = r->pilotInputs;
-        const PfdOutputBlock& pfd = r->displayOutputs.pfd[0];
-        const int frames = static_cast<int>(seconds * 30.0);
-        double worst = 0.0;
-        for (int n = 0; n < frames; ++n) {
-            const double bar = pfd.fdPitchCommand;
-            EXPECT_LT(bar, 90.0) << "pitch bar removed at frame " << n;
-            pilot.pitchInput = std::clamp(3.0 * bar - 2.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
-            pilot.rollInput =
-                std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-            RunToStep(Step() + kStepsPerFrame);
-            if (n > frames / 2) {
-                worst = std::max(worst, std::fabs(Cas() - target));
-            }
-        }
-        pilot.pitchInput = 0.0;
-        pilot.rollInput = 0.0;
-        return worst;
     }
 
     // The take-off with the FD on: modes 0/0 on the runway, SRS at TOGA; airborne, the FD bar,

@@ -678,6 +678,77 @@ protected:
         PressMcdu(panel.GetPageKey(5));
         return plan;
     }
+    double Cas() const { return r->aircraftState.calibratedAirspeed; }
+
+    // From the brakes released at take-off thrust to 10 m above the field, the column pulled at
+    // VR; then the gear up. The test pilot rotates by hand: on the ground the FD bar asks for the
+    // rotation whatever the speed.
+    void TakeOffAtToga(double vr)
+    {
+        AircraftStateArea& a = r->aircraftState;
+        PilotInputArea& pilot = r->pilotInputs;
+        const double field = a.altitude;
+        for (int n = 0; n < 90 * 30 && Cas() < vr; ++n) {
+            RunToStep(Step() + kStepsPerFrame);
+            ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / kKnot;
+        }
+        ASSERT_GE(Cas(), vr);
+        for (int n = 0; n < 30 * 30 && a.altitude - field < 10.0; ++n) {
+            const double target = std::min(12.5, 3.0 * n / 30.0);
+            pilot.pitchInput = std::clamp(
+                4.0 * (target - a.eqmPitchDegrees) - 4.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
+            RunToStep(Step() + kStepsPerFrame);
+        }
+        ASSERT_GT(a.altitude - field, 10.0);
+        dlg->OnGear();
+    }
+
+    // The test pilot's column on the captain's FD pitch bar as the PFD shows it, damped by the
+    // pitch rate; the wheel holds the wings level. Runs the seconds; the worst speed error from
+    // the target over the last half.
+    double FlyFdBar(double seconds, double target)
+    {
+        AircraftStateArea& a = r->aircraftState;
+        PilotInputArea& pilot = r->pilotInputs;
+        const PfdOutputBlock& pfd = r->displayOutputs.pfd[0];
+        const int frames = static_cast<int>(seconds * 30.0);
+        double worst = 0.0;
+        for (int n = 0; n < frames; ++n) {
+            const double bar = pfd.fdPitchCommand;
+            EXPECT_LT(bar, 90.0) << "pitch bar removed at frame " << n;
+            pilot.pitchInput = std::clamp(3.0 * bar - 2.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
+            pilot.rollInput =
+                std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+            RunToStep(Step() + kStepsPerFrame);
+            if (n > frames / 2) {
+                worst = std::max(worst, std::fabs(Cas() - target));
+            }
+        }
+        pilot.pitchInput = 0.0;
+        pilot.rollInput = 0.0;
+        return worst;
+    }
+
+    // The aircraft's place from the threshold: metres along the runway course (positive past the
+    // threshold, towards the far end) and across it (positive right of the centreline).
+    void FromThreshold(const RunwayRecord& runway, double& along, double& across) const
+    {
+        const GeoPoint threshold{runway.thresholdLongitude, runway.thresholdLatitude};
+        const GeoPoint here{r->aircraftState.longitudeDegrees, r->aircraftState.latitudeDegrees};
+        const double distance = GreatCircleDistance(threshold, here);
+        const double bearing = InitialCourse(threshold, here) * 180.0 / M_PI;
+        const double angle = Wrap180(bearing - runway.heading) * M_PI / 180.0;
+        along = distance * std::cos(angle);
+        across = distance * std::sin(angle);
+    }
+
+    // The FMA's common cell across the vertical and lateral columns.
+    std::string CommonCell() const
+    {
+        const FmaWideCell& c = r->displayOutputs.fma[0].wide[FmaBlock::kCommonCell];
+        return std::string(c.text, strnlen(c.text, sizeof c.text));
+    }
+
     static std::string Joined(const std::vector<std::string>& idents)
     {
         std::string text;

@@ -1,0 +1,293 @@
+// The trainer's flight gate to gate, through the real main dialog and systems executive on the
+// fake clock: the shipped company route EGCC-EGLL initialised on the captain's MCDU with a
+// departure from 05L and the ILS 27L arrival, taxi from the gate, a FLX take-off on the FDs, AP 1
+// in NAV and the managed climb to the cruise level, and the cruise along the plan to the T/D.
+#include "app/CPhaseOfFlight.h"
+#include "app/tests/TrainerFlightFixture.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GateToGateFlight : public TrainerFlight
+{
+protected:
+    static constexpr int kAp1Button = 0;
+    static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
+                         kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
+
+    std::string ToWaypoint() const
+    {
+        const ToWaypointRecord& to = r->mcduFms.toWaypoint;
+        return std::string(to.ident, strnlen(to.ident, sizeof to.ident));
+    }
+
+    // The test pilot's tiller, levers and toe brakes on the ground: the nose toward the heading
+    // at the taxi speed (m/s).
+    void Taxi(double heading, double speed)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        PilotInputArea& pilot = r->pilotInputs;
+        const double error = Wrap180(heading - a.headingDegrees);
+        pilot.tillerInput = std::clamp(1.5 * error, -30.0, 30.0);
+        const double wanted = std::fabs(error) > 20.0 ? std::min(speed, 4.0) : speed;
+        SetLevers(std::clamp(12.0 + 10.0 * (wanted - a.eqmGroundSpeed), 0.0, 25.0));
+        const double brake = std::clamp(0.3 * (a.eqmGroundSpeed - wanted - 1.0), 0.0, 1.0);
+        pilot.leftToeBrake = brake;
+        pilot.rightToeBrake = brake;
+    }
+
+    // The levers at idle and the toe brakes on until the aircraft stands.
+    void StopWithToeBrakes(double seconds)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        SetLevers(0.0);
+        r->pilotInputs.tillerInput = 0.0;
+        r->pilotInputs.leftToeBrake = 1.0;
+        r->pilotInputs.rightToeBrake = 1.0;
+        ASSERT_TRUE(RunUntil([&] { return a.eqmGroundSpeed < 0.05; }, seconds)) << a.eqmGroundSpeed;
+    }
+
+    // The TO waypoints met so far, each once in the order met.
+    void NoteToWaypoint(std::vector<std::string>& met) const
+    {
+        const std::string to = ToWaypoint();
+        if (!to.empty() && (met.empty() || met.back() != to))
+            met.push_back(to);
+    }
+};
+
+TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_its_top_of_descent)
+{
+    using M = CApMode;
+    const AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    const CMcduPanel& panel = Mcdu();
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    const FmcSharedData& block = fmc.GetActiveData();
+    const RunwayRecord departure = ShippedRunway("EGCC05L");
+    std::vector<std::string> met;
+    const auto noteTo = [&] { NoteToWaypoint(met); };
+
+    // ---- At EGCC's gate: start-up on ground power, 60 t of fuel -------------------------------
+    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+    ASSERT_EQ(af.generalFlightPhase, CPhaseOfFlight::kParked);
+
+    // ---- INIT A: the company route 001, EGCC/EGLL, at FL200 ----------------------------------
+    PressMcdu(panel.GetPageKey(3));
+    EnterOnMcdu("001", McduLsk(0));
+    RunSeconds(1.0);
+    ASSERT_EQ(McduLine(1), "001            EGCC/EGLL") << McduDump();
+    EnterOnMcdu("FL200", McduLsk(5));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(6).substr(0, 5), "FL200") << McduDump();
+    EXPECT_EQ(Mcdu().GetScratchpadText(), std::string("NEW CRZ ALT FL200")) << McduDump();
+    PressMcdu(Mcdu().GetClrKey());
+
+    // ---- ADIRU Align on the INIT position ------------------------------------------------------
+    for (int n = 0; n < 3; ++n) {
+        r->panels.adirsSwitches[n] = 1;
+    }
+    RunSeconds(5.0);
+    PressMcdu(McduLsk(8)); // ALIGN IRS
+    dlg->OnAdiruAlign();
+    ASSERT_TRUE(RunUntil([&] { return r->options.irsAligning == 0; }, 60.0));
+
+    // ---- The departure 05L LISTO1A and the arrival ILS27L BNN1D on F-PLN ----------------------
+    PressMcdu(panel.GetPageKey(1));
+    PressMcdu(panel.GetPageKey(5));
+    PressMcdu(McduLsk(0)); // LAT REV at EGCC
+    ASSERT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
+    PressMcdu(McduLsk(0)); // DEPARTURE
+    ASSERT_EQ(McduTitle(), "  DEPARTURES FROM EGCC  ") << McduDump();
+    ASSERT_EQ(McduLine(2).substr(0, 7), "{ILS05L") << McduDump();
+    PressMcdu(McduLsk(1));
+    ASSERT_EQ(McduLine(2).substr(0, 8), "{LISTO1A") << McduDump();
+    PressMcdu(McduLsk(1));
+    PressMcdu(McduLsk(11)); // INSERT
+    PressMcdu(panel.GetPageKey(1));
+    PressMcdu(panel.GetPageKey(5));
+    PressMcdu(McduLsk(5)); // the destination's LAT REV
+    PressMcdu(McduLsk(6)); // ARRIVAL
+    ASSERT_NE(McduTitle().find("ARRIVAL"), std::string::npos) << McduDump();
+    PressMcdu(panel.GetArrowKey(1));
+    ASSERT_EQ(McduLine(5), "{ILS27L      3667M      ") << McduDump();
+    PressMcdu(McduLsk(4));
+    ASSERT_EQ(McduLine(3).substr(0, 6), "{BNN1D") << McduDump();
+    PressMcdu(McduLsk(2));
+    PressMcdu(McduLsk(11)); // INSERT
+    ClearDiscontinuitiesOnFpln();
+    const std::vector<std::string> plan = ReadFpln("the flight's plan");
+    std::printf("[ gate to gate ] plan: %s\n", Joined(plan).c_str());
+    for (const char* ident : {"EGCC05L", "WFD", "LISTO", "HON", "BNN", "NHT45", "EGLL27L"}) {
+        EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
+    }
+    EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
+
+    // ---- INIT B: ZFWCG/ZFW and BLOCK ---------------------------------------------------------
+    PressMcdu(panel.GetPageKey(3));
+    PressMcdu(panel.GetArrowKey(2));
+    EnterOnMcdu("25.0/170.0", McduLsk(6));
+    EnterOnMcdu("60.0", McduLsk(7));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(1).substr(14, 10), "25.0/170.0") << McduDump();
+
+    // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50; the FCU at FL200 ---------------------
+    PressMcdu(panel.GetPageKey(2));
+    ASSERT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduDump();
+    EnterOnMcdu("145", McduLsk(0));
+    EnterOnMcdu("150", McduLsk(1));
+    EnterOnMcdu("155", McduLsk(2));
+    EnterOnMcdu("1", McduLsk(8));
+    EnterOnMcdu("50", McduLsk(9));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(3).substr(0, 3), "155") << McduDump();
+    EXPECT_NEAR(af.v2, 155.0 * kKnot, 0.01);
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
+    PullKnob(Fcu().GetSpeedKnob(), false); // managed speed
+    RunSeconds(1.0);
+    EXPECT_EQ(af.managedSpeedSelected, 1);
+
+    // ---- Engines On, flaps 1, both FDs; NAV and the managed climb armed -----------------------
+    dlg->OnEnginesOn();
+    RunSeconds(25.0);
+    ASSERT_EQ(a.engines[0].engineRunning, 1);
+    ASSERT_EQ(a.engines[1].engineRunning, 1);
+    dlg->OnFlaps1();
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.fd1On, 1);
+    PullKnob(Fcu().GetHeadingKnob(), false);
+    PullKnob(Fcu().GetAltitudeKnob(false), false);
+    RunSeconds(1.0);
+    std::printf("[ gate to gate ] armed on the ground: pitch %d roll %d\n%s", af.armedPitchMode,
+                af.armedRollMode, FmaDump().c_str());
+    EXPECT_EQ(block.FmsPhase, 1);
+    const double fuelAtGate = a.fuelOnBoard;
+
+    // ---- Taxi from the gate to 05L, lined up past its threshold -------------------------------
+    // The shipped data has no taxiways: the test pilot taxis across the apron to the extended
+    // centreline 150 m before the threshold, then along the centreline onto the runway.
+    dlg->SetParkingBrake(false);
+    GeoPoint holding{};
+    ASSERT_TRUE(DestinationPoint({departure.thresholdLongitude, departure.thresholdLatitude},
+                                 ReciprocalCourse(departure.heading), 150.0, holding));
+    const std::uint32_t taxiStart = Step();
+    bool reached = false;
+    for (int n = 0; n < 240 * 30 && !reached; ++n) {
+        const GeoPoint here{a.longitudeDegrees, a.latitudeDegrees};
+        reached = GreatCircleDistance(here, holding) < 30.0;
+        Taxi(InitialCourse(here, holding) * 180.0 / M_PI, 7.0);
+        RunToStep(Step() + kStepsPerFrame);
+        ASSERT_EQ(a.onGround, 1);
+    }
+    ASSERT_TRUE(reached) << a.latitudeDegrees << " " << a.longitudeDegrees;
+    EXPECT_EQ(af.generalFlightPhase, CPhaseOfFlight::kTaxi);
+    double along = 0.0, across = 0.0;
+    for (int n = 0; n < 240 * 30 && along < 40.0; ++n) {
+        FromThreshold(departure, along, across);
+        Taxi(departure.heading - std::clamp(1.0 * across, -60.0, 60.0), 5.0);
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    ASSERT_NO_FATAL_FAILURE(StopWithToeBrakes(30.0));
+    FromThreshold(departure, along, across);
+    std::printf(
+        "[ gate to gate ] lined up on 05L after %.0f s: %.0f m past the threshold, %.1f m off, heading "
+        "%.1f\n",
+        ModelSeconds(Step() - taxiStart), along, across, a.headingDegrees);
+    EXPECT_LT(std::fabs(across), 5.0);
+    EXPECT_LT(std::fabs(Wrap180(a.headingDegrees - departure.heading)), 3.0);
+    EXPECT_LT(a.fuelOnBoard, fuelAtGate);
+
+    // ---- FLX take-off: SRS, rotation at VR, the gear up --------------------------------------
+    r->pilotInputs.leftToeBrake = 0.0;
+    r->pilotInputs.rightToeBrake = 0.0;
+    SetLevers(90.0); // the FLX/MCT detent
+    RunSeconds(1.0);
+    ASSERT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
+    EXPECT_EQ(FmaText(kAthr, 0), "MAN") << FmaDump();
+    std::printf("[ gate to gate ] take-off: %s", FmaDump().c_str());
+    const double field = a.altitude;
+    ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(150.0 * kKnot));
+    const std::uint32_t liftOff = Step();
+    std::printf("[ gate to gate ] airborne at %.1f kt, fuel %.0f kg\n", Cas() / kKnot, a.fuelOnBoard);
+    EXPECT_GE(af.generalFlightPhase, CPhaseOfFlight::kTakeOff);
+
+    // ---- On the FD bar above 100 ft, then AP 1 -------------------------------------------------
+    FlyFdBar(8.0, 165.0 * kKnot);
+    ASSERT_GT(a.altitude - field, 100.0 * kFt);
+    ClickPanel(Fcu().GetButton(kAp1Button));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump() << MessageLine();
+    EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
+    std::printf("[ gate to gate ] AP 1 at %.0f ft, %.0f s after lift-off\n%s", (a.altitude - field) / kFt,
+                ModelSeconds(Step() - liftOff), FmaDump().c_str());
+    if (af.armedRollMode != M::kRollNav && af.activeRollMode != M::kRollNav)
+        PullKnob(Fcu().GetHeadingKnob(), false);
+    ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollNav; }, 60.0)) << FmaDump();
+    EXPECT_EQ(FmaText(kLateral, 0), "NAV") << FmaDump();
+
+    // ---- THR RED: the levers to the climb range, A/THR active; flaps up ---------------------
+    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 1600.0 * kFt; }, 120.0));
+    SetLevers(70.0);
+    RunSeconds(2.0);
+    EXPECT_EQ(af.athrEngaged, 1) << FmaDump();
+    std::printf("[ gate to gate ] THR RED: %s", FmaDump().c_str());
+    if (af.armedPitchMode != M::kPitchVnav && af.activePitchMode != M::kPitchVnav)
+        PullKnob(Fcu().GetAltitudeKnob(false), false);
+    ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchVnav; }, 60.0)) << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "CLB") << FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return Cas() > 200.0 * kKnot; }, 120.0)) << Cas() / kKnot;
+    dlg->OnFlapsUp();
+
+    // ---- The managed climb to FL200 along the plan --------------------------------------------
+    const double fuelAtTakeOff = a.fuelOnBoard;
+    framePilot = noteTo;
+    ASSERT_TRUE(RunUntil([&] { return a.altitude > 19900.0 * kFt && block.FmsPhase == 4; }, 1200.0))
+        << a.altitude / kFt << " ft, phase " << block.FmsPhase << "\n"
+        << FmaDump();
+    std::printf("[ gate to gate ] cruise at %.0f ft, %.0f kt, TO %s, %.0f s after lift-off, fuel %.0f kg\n%s",
+                a.altitude / kFt, Cas() / kKnot, ToWaypoint().c_str(), ModelSeconds(Step() - liftOff),
+                a.fuelOnBoard, FmaDump().c_str());
+    EXPECT_EQ(af.fmgsFlightPhase, CPhaseOfFlight::kFmgsCruise);
+    EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
+    EXPECT_LT(a.fuelOnBoard, fuelAtTakeOff);
+    EXPECT_EQ(r->panels.gearLeverUp, 1);
+    EXPECT_LT(a.flapLeft, 0.5);
+    framePilot = nullptr;
+
+    // ---- Cruise: the ILS of 27L tuned on RAD NAV; the T/D ---------------------------------------
+    PressMcdu(panel.GetPageKey(6));
+    EnterOnMcdu("ILL", McduLsk(2));
+    RunSeconds(1.0);
+    EXPECT_EQ(McduLine(3).substr(0, 11), "ILL /109.50") << McduDump();
+    framePilot = noteTo;
+    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsDescent; }, 1200.0))
+        << "TO " << ToWaypoint() << ", phase " << block.FmsPhase << "\n"
+        << FmaDump();
+    framePilot = nullptr;
+    std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg\n", a.altitude / kFt,
+                ToWaypoint().c_str(), a.fuelOnBoard);
+
+    EXPECT_LT(a.fuelOnBoard, fuelAtTakeOff);
+    std::printf("[ gate to gate ] TO waypoints: %s\n", Joined(met).c_str());
+    for (const char* ident : {"054D5", "WFD", "LISTO", "HON", "(T/D)"}) {
+        EXPECT_NE(std::find(met.begin(), met.end(), ident), met.end()) << ident << ": " << Joined(met);
+    }
+
+    // The flight stops at the T/D. With the FCU at 3000 ft and its knob pushed there, the
+    // autopilot stays in its managed mode at the cruise level ("ALT", "DES" armed): the FCU/FMGS
+    // interface keeps the cruise altitude as the altitude target (its kind 2) in the DESCENT
+    // phase, so the managed descent, the approach, the autoland, the stop and the engines off are
+    // not flown yet.
+
+    EXPECT_EQ(r->requests.crashFlag, 0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+} // namespace
