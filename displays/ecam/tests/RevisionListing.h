@@ -6,15 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 // The configuration-control listing that one registration of a page writes.
 template <typename Page> std::string RevisionListingOf(const char* name)
 {
-    const std::string path = ::testing::TempDir() + name + "_revisions.txt";
+    // One file per process: test runs in parallel each write their own.
+    const std::string path =
+        ::testing::TempDir() + name + "_" + std::to_string(::getpid()) + "_revisions.txt";
     // Made before the report opens: what its members register when they are
     // made (the error report, once in a run) is not the page's registration.
     Page page;
@@ -24,6 +29,8 @@ template <typename Page> std::string RevisionListingOf(const char* name)
     std::ifstream in(path);
     std::stringstream listing;
     listing << in.rdbuf();
+    in.close();
+    std::remove(path.c_str());
     return listing.str();
 }
 

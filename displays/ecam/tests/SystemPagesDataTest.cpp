@@ -6,9 +6,13 @@
 #include "core/RevisionRegistry.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -82,13 +86,17 @@ TEST_F(SystemPagesData, a_pseudo_random_block_draws_without_a_fault)
 
 std::string ListingOf(SdPage& page)
 {
-    const std::string path = ::testing::TempDir() + "ecam_page_revisions.txt";
+    // One file per process: test runs in parallel each write their own.
+    const std::string path =
+        ::testing::TempDir() + "ecam_page_revisions_" + std::to_string(::getpid()) + ".txt";
     OpenConfigurationReport(path.c_str());
     page.RegisterRevisions();
     CloseConfigurationReport();
     std::ifstream in(path);
     std::stringstream listing;
     listing << in.rdbuf();
+    in.close();
+    std::remove(path.c_str());
     return listing.str();
 }
 
