@@ -4,6 +4,7 @@
 // (a full region table, key order, runway lines, airports without runways).
 #include "app/CAirportInit.h"
 #include "app/CZidozizDlg.h"
+#include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/FakeClock.h"
@@ -44,28 +45,18 @@ void SelectListEntry(ui::Dialog& d, int position)
     d.SendCommand(A::IdAirportList, ui::Notify::SelChange);
 }
 
-class AirportDialogTest : public ::testing::Test
+class AirportDialogTest : public MainDialogFixture
 {
 protected:
+    AirportDialogTest() : MainDialogFixture("zz-airport-dlg") {}
+
     void SetUp() override
     {
-        place.WriteConfiguration();
-        dlg = std::make_unique<CZidozizDlg>();
-        ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        record = dlg->GetRecord();
-        ASSERT_NE(record, nullptr);
-        dlg->EnableControls(); // as once the run has started
-        ui::ModalScript::ClearRuns();
-    }
-
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        if (dlg) {
-            dlg->OnClose();
-            dlg.reset();
+        MainDialogFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
         }
+        dlg->EnableControls(); // as once the run has started
     }
 
     // Clicks the main dialog's Airport button with the script in place of the user.
@@ -79,20 +70,6 @@ protected:
         EXPECT_EQ(ui::ModalScript::Runs()[0].templateId, A::kTemplateId);
         EXPECT_EQ(ui::ModalScript::Runs()[0].caption, "Dialog");
     }
-
-    std::vector<unsigned char> Snapshot() const
-    {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(record);
-        return {bytes, bytes + sizeof(GenericSimSharedMemory)};
-    }
-
-    TrainerPlace place{"zz-airport-dlg"};
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    MessageBoxRecorder boxes;
-    ProcessRecorder processes;
-    std::unique_ptr<CZidozizDlg> dlg;
-    GenericSimSharedMemory* record = nullptr;
 };
 
 TEST_F(AirportDialogTest, europe_lists_heathrow_and_initialise_places_the_aircraft_there)

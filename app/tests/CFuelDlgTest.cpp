@@ -5,6 +5,7 @@
 #include "app/CFuelDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
+#include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/FakeClock.h"
@@ -40,29 +41,19 @@ std::map<int, std::string> ReadOuts(const ui::Dialog& d)
     return texts;
 }
 
-class WeightsDialogTest : public ::testing::Test
+class WeightsDialogTest : public MainDialogFixture
 {
 protected:
+    WeightsDialogTest() : MainDialogFixture("zz-weights-dlg") {}
+
     void SetUp() override
     {
-        place.WriteConfiguration();
-        dlg = std::make_unique<CZidozizDlg>();
-        ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        record = dlg->GetRecord();
-        ASSERT_NE(record, nullptr);
+        MainDialogFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         dlg->EnableControls(); // as once the run has started
         ASSERT_NE(dlg->GetSimManager(), nullptr);
-        ui::ModalScript::ClearRuns();
-    }
-
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        if (dlg) {
-            dlg->OnClose();
-            dlg.reset();
-        }
     }
 
     void RunWeightsDialog(std::function<int(ui::Dialog&)> script)
@@ -75,20 +66,6 @@ protected:
         EXPECT_EQ(ui::ModalScript::Runs()[0].templateId, F::kTemplateId);
         EXPECT_EQ(ui::ModalScript::Runs()[0].caption, "Initial Weights");
     }
-
-    std::vector<unsigned char> Snapshot() const
-    {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(record);
-        return {bytes, bytes + sizeof(GenericSimSharedMemory)};
-    }
-
-    TrainerPlace place{"zz-weights-dlg"};
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    MessageBoxRecorder boxes;
-    ProcessRecorder processes;
-    std::unique_ptr<CZidozizDlg> dlg;
-    GenericSimSharedMemory* record = nullptr;
 };
 
 TEST_F(WeightsDialogTest, full_sliders_and_freeze_send_the_weights_and_show_frz)

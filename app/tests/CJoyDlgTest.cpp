@@ -6,6 +6,7 @@
 #include "app/CJoyDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/tests/FakeJoystick.h"
+#include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/FakeClock.h"
@@ -25,29 +26,18 @@ using J = CJoyDlg;
 
 namespace {
 
-class JoystickTest : public ::testing::Test
+class JoystickTest : public MainDialogFixture
 {
 protected:
+    JoystickTest() : MainDialogFixture("zz-mainapp-joystick") {}
+
     void SetUp() override
     {
-        place.WriteConfiguration();
-        dlg = std::make_unique<CZidozizDlg>();
-        ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        record = dlg->GetRecord();
-        ASSERT_NE(record, nullptr);
-        dlg->EnableControls(); // as the Start does
-        boxes.Clear();
-        ui::ModalScript::ClearRuns();
-    }
-
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        if (dlg) {
-            dlg->OnClose();
-            dlg.reset();
+        MainDialogFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
         }
+        dlg->EnableControls(); // as the Start does
     }
 
     // Presses Joy Stick; the set-up dialog runs the script, then ends with its result.
@@ -74,15 +64,7 @@ protected:
 
     static void Tick(CJoyDlg& joy) { joy.OnTimer(CJoyDlg::kTimerId); }
 
-    TrainerPlace place{"zz-mainapp-joystick"};
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    MessageBoxRecorder boxes;
-    ProcessRecorder processes;
-    ShellRecorder shell;
     FakeJoystick joystick;
-    std::unique_ptr<CZidozizDlg> dlg;
-    GenericSimSharedMemory* record = nullptr;
 };
 
 // ---- Creation -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "app/CZidozizDlg.h"
 #include "app/TrackRingIndex.h"
 #include "app/TrackSample.h"
+#include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -64,29 +65,19 @@ int Count(const std::string& text, const std::string& part)
     return n;
 }
 
-class MapDialogTest : public ::testing::Test
+class MapDialogTest : public MainDialogFixture
 {
 protected:
+    MapDialogTest() : MainDialogFixture("zz-mainapp-map") {}
+
     void SetUp() override
     {
-        place.WriteConfiguration();
-        dlg = std::make_unique<CZidozizDlg>();
-        ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        record = dlg->GetRecord();
+        MainDialogFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         fmc = dlg->GetSystemsExecutive().GetDualFmc();
         ASSERT_NE(fmc, nullptr);
-        boxes.Clear();
-        ui::ModalScript::ClearRuns();
-    }
-
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        if (dlg) {
-            dlg->OnClose();
-            dlg.reset();
-        }
     }
 
     // Presses MAP and runs the script on the map dialog; the dialog's result.
@@ -110,13 +101,6 @@ protected:
             ASSERT_EQ(PlaceRecord(active, i, points[i]), i);
     }
 
-    TrainerPlace place{"zz-mainapp-map"};
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    MessageBoxRecorder boxes;
-    ShellRecorder shell;
-    std::unique_ptr<CZidozizDlg> dlg;
-    GenericSimSharedMemory* record = nullptr;
     CDualFmc* fmc = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // edge cases of empty plans, unset targets and long plans.
 #include "app/CVerticalViewDlg.h"
 #include "app/CZidozizDlg.h"
+#include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -63,27 +64,19 @@ const PlanPoint kFlight[] = {
     {"EIDW", END_RWY_WAYPOINT, POF_APPROACH, 0, 0, NO_CSTR, 0, 0, 56700, 0, 0, false},
 };
 
-class VerticalViewTest : public ::testing::Test
+class VerticalViewTest : public MainDialogFixture
 {
 protected:
+    VerticalViewTest() : MainDialogFixture("zz-mainapp-vertical") {}
+
     void SetUp() override
     {
-        place.WriteConfiguration();
-        dlg = std::make_unique<CZidozizDlg>();
-        ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
+        MainDialogFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         fmc = dlg->GetSystemsExecutive().GetDualFmc();
         ASSERT_NE(fmc, nullptr);
-        ui::ModalScript::ClearRuns();
-    }
-
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        if (dlg) {
-            dlg->OnClose();
-            dlg.reset();
-        }
     }
 
     // Lays the points into the active plan with the predictions set on each waypoint.
@@ -140,11 +133,6 @@ protected:
         return all;
     }
 
-    TrainerPlace place{"zz-mainapp-vertical"};
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    MessageBoxRecorder boxes;
-    std::unique_ptr<CZidozizDlg> dlg;
     CDualFmc* fmc = nullptr;
 };
 
