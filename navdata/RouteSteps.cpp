@@ -11,9 +11,9 @@
 namespace {
 
 constexpr double kFeetToMetres = 0.3048;
-constexpr double kStepTolerance = 20.0;                  // m
-constexpr double kSpeedLimitMargin = 100.0;              // m
-constexpr double kMinSpeedLimitDistance = 500.0;         // m from the upper waypoint
+constexpr double kStepTolerance = 20.0;          // m
+constexpr double kSpeedLimitMargin = 100.0;      // m
+constexpr double kMinSpeedLimitDistance = 500.0; // m from the upper waypoint
 constexpr int kPreflight = 1;
 constexpr double kMinClimbLimitTas = 113.17803934480203; // m/s, 220 kt
 constexpr double kMaxClimbLimitTas = 154.33369001563915; // m/s, 300 kt
@@ -232,7 +232,9 @@ void CRouteManager::InsertDescentSpdLim()
         return;
     }
     const int lowerId = lower->GetUniqueId();
-    const double upperTarget = upper->GetTgtAlt();
+    // The point aims at the target of the waypoint after it, as the climb point does: the upper
+    // waypoint may be the T/D, still at the cruise level.
+    const double lowerTarget = lower->GetTgtAlt();
     const GeoPoint position = m_computedPosition;
     DeleteDesDecelWayPoint();
     // The deletion may have moved the lower waypoint up by a slot.
@@ -243,7 +245,7 @@ void CRouteManager::InsertDescentSpdLim()
     if (m_descentSpeedLimitId < 0 || !s)
         return;
     s->SetType(DES_DECCEL_WAYPOINT);
-    s->SetTgtAlt(upperTarget);
+    s->SetTgtAlt(lowerTarget);
     s->SetDecelEstimatedAlt(limit);
     s->SetTgtVtas(m_atmosphere.TasFromCas(m_block->DescentSpeedLimit.Speed, limit));
     s->SetAirway("(SPD)");
@@ -286,7 +288,8 @@ void CRouteManager::InsertClbSpdLim()
     if (lowerSlot == 0 && m_block->FmsPhase == kPreflight)
         length = GreatCircleDistance({lower->GetLongitude(), lower->GetLatitude()},
                                      {upper->GetLongitude(), upper->GetLatitude()});
-    const double t = ComputeSpeedLimitDistance(upper->GetEstimatedAlt(), lower->GetEstimatedAlt(), length, limit);
+    const double t =
+        ComputeSpeedLimitDistance(upper->GetEstimatedAlt(), lower->GetEstimatedAlt(), length, limit);
     // The leg window is measured as the leg into slot 1 is.
     const double shift = lowerSlot == 0 ? lower->GetDistanceToNext() - length : 0.0;
     const double u = lower->ClampToLegWindow(length - t + shift) - shift;

@@ -268,3 +268,29 @@ TEST_F(PerformanceDescent, a_missed_at_or_above_constraint_in_descent_is_unable)
         EXPECT_EQ(At(slot)->GetConstraint() == CSTR_UNABLE, c.unable);
     }
 }
+
+// Cruising just above the descent speed-limit altitude, the descent reaches the limit before the
+// first waypoint after the T/D: the limit point follows the T/D and must not keep its level, which
+// the FMC would publish as the TO waypoint's target once the T/D is passed.
+TEST_F(PerformanceDescent, a_descent_limit_point_right_after_the_tod_aims_below_the_cruise_level)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
+    const double level = 4000.0;
+    block.LastStepAltitude = level;
+    for (int slot = 1; slot < route->GetEndSlot(); ++slot)
+        At(slot)->SetTgtAlt(level); // as the climb and cruise predictions leave the plan
+    manager.DoDescentPredictions();
+    const int tod = route->GetTodSlot();
+    ASSERT_GT(tod, 1);
+    block.FmsPhase = 4;
+    block.FmsInputs.altitude = static_cast<float>(level);
+    manager.RefreshDescentSpeedLimitPoint();
+    ASSERT_EQ(Count(DES_DECCEL_WAYPOINT), 1);
+    CWayPoint* limit = At(tod + 1);
+    ASSERT_EQ(limit->GetType(), DES_DECCEL_WAYPOINT);
+    EXPECT_DOUBLE_EQ(At(tod)->GetTgtAlt(), level);
+    EXPECT_DOUBLE_EQ(limit->GetEstimatedAlt(), 10000.0 * CPerformanceManager::kFoot);
+    // The destination altitude, as every unconstrained waypoint of the descent after it.
+    EXPECT_DOUBLE_EQ(At(tod + 2)->GetTgtAlt(), 100.0);
+    EXPECT_DOUBLE_EQ(limit->GetTgtAlt(), 100.0);
+}

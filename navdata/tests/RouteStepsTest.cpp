@@ -230,7 +230,7 @@ TEST_F(SpeedLimitTest, the_descent_limit_point_lies_where_the_profile_reaches_th
         EXPECT_EQ(s->GetType(), DES_DECCEL_WAYPOINT);
         EXPECT_EQ(s->GetPhase(), POF_DESCENT);
         EXPECT_DOUBLE_EQ(s->GetEstimatedAlt(), 3048.0);
-        EXPECT_DOUBLE_EQ(s->GetTgtAlt(), 9000.0);
+        EXPECT_DOUBLE_EQ(s->GetTgtAlt(), 5000.0); // W4's, the waypoint after it
         CAtmosphere atmosphere;
         EXPECT_NEAR(s->GetTgtVtas(), atmosphere.TasFromCas(128.6114, 3048.0), 1e-9);
         EXPECT_FALSE(route->IsRouteChangeSet());
