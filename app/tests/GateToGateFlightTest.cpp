@@ -1,7 +1,7 @@
 // The trainer's flight gate to gate, through the real main dialog and systems executive on the
 // fake clock: the shipped company route EGCC-EGLL initialised on the captain's MCDU with a
-// departure from 05L and the ILS 27L arrival, taxi from the gate, a FLX take-off on the FDs, AP 1
-// in NAV and the managed climb to the cruise level, and the cruise along the plan to the T/D.
+// departure from 05L and the ILS 27L arrival, taxi, a FLX take-off on the FDs, AP 1 in NAV and
+// the managed climb to the cruise level, the cruise to the T/D and the managed descent from it.
 #include "app/CPhaseOfFlight.h"
 #include "app/tests/TrainerFlightFixture.h"
 
@@ -60,7 +60,7 @@ protected:
     }
 };
 
-TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_its_top_of_descent)
+TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_into_its_managed_descent)
 {
     using M = CApMode;
     const AircraftStateArea& a = r->aircraftState;
@@ -274,17 +274,31 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_its_
     std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg\n", a.altitude / kFt,
                 ToWaypoint().c_str(), a.fuelOnBoard);
 
-    EXPECT_LT(a.fuelOnBoard, fuelAtTakeOff);
+    // ---- The managed descent: the FCU at 3000 ft, its knob pushed: DES ------------------------
+    const double fuelAtTod = a.fuelOnBoard;
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
+    PullKnob(Fcu().GetAltitudeKnob(false), false);
+    ASSERT_TRUE(
+        RunUntil([&] { return af.activePitchMode == M::kPitchVnav && FmaText(kVertical, 0) == "DES"; }, 30.0))
+        << FmaDump();
+    const double altitudeAtTod = a.altitude;
+    RunSeconds(60.0);
+    std::printf("[ gate to gate ] descending: %.0f ft, %.0f kt, %.0f ft/min\n%s", a.altitude / kFt,
+                Cas() / kKnot, -a.verticalVelocityDown * 196.85, FmaDump().c_str());
+    EXPECT_LT(a.altitude, altitudeAtTod - 1000.0 * kFt);
+    EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
+    // Past the T/D the FMC's altitude target is the descent's, below the cruise level.
+    EXPECT_LT(r->mcduFms.fmsTargetFlightLevel, r->mcduFms.cruiseFlightLevel);
+    EXPECT_LT(a.fuelOnBoard, fuelAtTod);
     std::printf("[ gate to gate ] TO waypoints: %s\n", Joined(met).c_str());
     for (const char* ident : {"054D5", "WFD", "LISTO", "HON", "(T/D)"}) {
         EXPECT_NE(std::find(met.begin(), met.end(), ident), met.end()) << ident << ": " << Joined(met);
     }
 
-    // The flight stops at the T/D. With the FCU at 3000 ft and its knob pushed there, the
-    // autopilot stays in its managed mode at the cruise level ("ALT", "DES" armed): the FCU/FMGS
-    // interface keeps the cruise altitude as the altitude target (its kind 2) in the DESCENT
-    // phase, so the managed descent, the approach, the autoland, the stop and the engines off are
-    // not flown yet.
+    // The flight stops in the managed descent. Flown on from here, the aircraft climbs back
+    // above its cruise level before the approach phase, and the G/S is not captured: the
+    // approach, the autoland, the stop and the engines off are not flown yet.
 
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
