@@ -1,12 +1,11 @@
 #include "app/FrameStep.h"
 
 #include "RecordingFrameHost.h"
-#include "app/tests/ShippedNavData.h"
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
 #include "app/RealTimeLoop.h"
+#include "app/tests/ShippedNavData.h"
 #include "core/LogFileClass.h"
-#include "core/PlaceholderModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "platform/FakeClock.h"

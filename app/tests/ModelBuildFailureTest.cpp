@@ -3,7 +3,7 @@
 // be told to fail one allocation.
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
-#include "core/PlaceholderModel.h"
+#include "app/tests/PlaceholderModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
