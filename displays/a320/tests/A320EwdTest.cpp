@@ -2,6 +2,7 @@
 // section for the engine types, the thrust limit, fuel flow, fuel on board and
 // the flap and slat indication, drawn from a scripted E/WD block; the IDLE
 // and lock sequences over frames; pictures of three scenes.
+#include "A320EwdTakeOff.h"
 #include "A320Pictures.h"
 
 #include "cockpit/Ewd.h"
@@ -78,29 +79,7 @@ protected:
     bool Idle() { return ShowsText(dc, engine().GetIdlePoint(), "IDLE", colour::Green, kCentred160); }
 
     // Both engines running, thrust limit valid.
-    void Engines(int type)
-    {
-        EwdOutputBlock& b = block();
-        b.engineType = type;
-        for (int e = 0; e < 2; ++e) {
-            b.epr[e] = {1.45f, 0};
-            b.n1[e] = {85.0f, 0};
-            b.n2[e] = {95.0f, 0};
-            b.egt[e] = {620.0f, 0};
-            b.fuelFlow[e] = {1200.0f, 0};
-            b.command[e] = {1.45f, 0};
-            b.egtAmberLimit[e] = 635.0f;
-            b.egtRedLimit[e] = 650.0f;
-            b.throttle[e] = 35.0f;
-        }
-        std::memcpy(b.thrustLimitText, "FLX", 4);
-        b.thrustLimitStatus = 0;
-        b.thrustLimit = 1.48f;
-        b.thrustLimitSecond = 1.482f;
-        b.n1LimitLine = 98.0f;
-        b.fuelOnBoard = 8450.0f;
-        b.fuelOnBoardStatus = 0;
-    }
+    void Engines(int type) { FillEngines(block(), type); }
     // At idle: both N1 low, both flows above 10, both levers back.
     void AtIdle(int type)
     {
@@ -119,14 +98,7 @@ protected:
 
 TEST_F(A320EwdTest, take_off_on_the_v2500_with_flex_and_flaps_travelling)
 {
-    Engines(4);
-    block().thrustLimitFlag = 1;
-    block().flexTemperature = 55.7f;
-    block().flapLever = 16;
-    block().flapPosition = 4.0f;
-    block().flapSelected = 10.0f;
-    block().slatPosition = 12.0f;
-    block().slatSelected = 18.0f;
+    FillTakeOff(block(), 4);
     Frame();
     ExpectPicture(bitmap, dc, "ewd_v2500_take_off");
     EXPECT_TRUE(ShowsText(dc, limit().GetModePoint(), "FLX", colour::Cyan, kCentred213));

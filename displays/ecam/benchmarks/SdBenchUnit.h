@@ -1,7 +1,7 @@
 #pragma once
-// The real system-display unit over a zeroed record at 337 x 337, with every page of this
-// library registered (or what a given registration registers), powered and supplied: what the
-// page benchmarks draw through.
+// A real display unit over a zeroed record at 337 x 337, after a registration of the items it
+// draws; and the system-display unit with every page of this library registered (or what a
+// given registration registers), powered and supplied: what the page benchmarks draw through.
 #include "../tests/EcamPageMakers.h"
 
 #include "cockpit/BaseDisplay.h"
@@ -19,9 +19,9 @@ namespace ecambench {
 
 constexpr int kSize = 337;
 
-struct SdBenchUnit
+template <class Unit> struct BenchUnit
 {
-    explicit SdBenchUnit(void (*registerItems)() = ecamtest::RegisterPages)
+    explicit BenchUnit(void (*registerItems)())
     {
         registerItems();
         bitmap.CreateBitmap(kSize, kSize);
@@ -36,16 +36,29 @@ struct SdBenchUnit
         init.bottom = kSize;
         init.surface = &surface;
         init.record = record.get();
-        unit = std::make_unique<SystemDisplay>();
+        unit = std::make_unique<Unit>();
         unit->Initialise(init);
-        SdOutputBlock& sd = Sd();
-        sd.powerBits = 0x01;
-        sd.sourceAvailable = 1;
     }
-    ~SdBenchUnit()
+    ~BenchUnit()
     {
         unit.reset();
         BaseDisplayHead::SetRecord(nullptr);
+    }
+
+    gdi::Bitmap bitmap;
+    gdi::DeviceContext dc;
+    BaseDisplay surface;
+    std::unique_ptr<GenericSimSharedMemory> record;
+    std::unique_ptr<Unit> unit;
+};
+
+struct SdBenchUnit : BenchUnit<SystemDisplay>
+{
+    explicit SdBenchUnit(void (*registerItems)() = ecamtest::RegisterPages) : BenchUnit(registerItems)
+    {
+        SdOutputBlock& sd = Sd();
+        sd.powerBits = 0x01;
+        sd.sourceAvailable = 1;
     }
     SdOutputBlock& Sd() { return record->displayOutputs.sd; }
     // The page code's "PLEASE WAIT" frame and its first page frame.
@@ -54,12 +67,6 @@ struct SdBenchUnit
         unit->Draw(&Sd());
         unit->Draw(&Sd());
     }
-
-    gdi::Bitmap bitmap;
-    gdi::DeviceContext dc;
-    BaseDisplay surface;
-    std::unique_ptr<GenericSimSharedMemory> record;
-    std::unique_ptr<SystemDisplay> unit;
 };
 
 } // namespace ecambench
