@@ -70,16 +70,6 @@ class MapDialogTest : public MainDialogFixture
 protected:
     MapDialogTest() : MainDialogFixture("zz-mainapp-map") {}
 
-    void SetUp() override
-    {
-        MainDialogFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        fmc = dlg->GetSystemsExecutive().GetDualFmc();
-        ASSERT_NE(fmc, nullptr);
-    }
-
     // Presses MAP and runs the script on the map dialog; the dialog's result.
     int RunMap(const std::function<void(ui::Dialog&)>& script)
     {
@@ -100,8 +90,6 @@ protected:
         for (int i = 0; i < static_cast<int>(points.size()); ++i)
             ASSERT_EQ(PlaceRecord(active, i, points[i]), i);
     }
-
-    CDualFmc* fmc = nullptr;
 };
 
 TEST_F(MapDialogTest, map_button_opens_the_dialog_with_its_captions_and_cancel_writes_nothing)

@@ -69,16 +69,6 @@ class VerticalViewTest : public MainDialogFixture
 protected:
     VerticalViewTest() : MainDialogFixture("zz-mainapp-vertical") {}
 
-    void SetUp() override
-    {
-        MainDialogFixture::SetUp();
-        if (HasFatalFailure()) {
-            return;
-        }
-        fmc = dlg->GetSystemsExecutive().GetDualFmc();
-        ASSERT_NE(fmc, nullptr);
-    }
-
     // Lays the points into the active plan with the predictions set on each waypoint.
     void PlacePlan(const PlanPoint* points, int count)
     {
@@ -132,8 +122,6 @@ protected:
             all.insert(all.end(), p.Row(y), p.Row(y) + p.width);
         return all;
     }
-
-    CDualFmc* fmc = nullptr;
 };
 
 TEST_F(VerticalViewTest, the_profile_of_a_flight_plan_matches_its_reference_picture)

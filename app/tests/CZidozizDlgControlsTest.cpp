@@ -5,6 +5,7 @@
 // through the file-dialog and message-box recorders.
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
+#include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
@@ -44,27 +45,20 @@ using D = CZidozizDlg;
 
 namespace {
 
-class MainDialogControlsTest : public ::testing::Test
+class MainDialogControlsTest : public MainDialogFixture
 {
 protected:
+    MainDialogControlsTest() : MainDialogFixture("zz-mainapp-controls") {}
+
     void SetUp() override
     {
         ui::KeyState::ReleaseAll();
-        place.WriteConfiguration();
-        dlg = std::make_unique<CZidozizDlg>();
-        ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        record = dlg->GetRecord();
-        ASSERT_NE(record, nullptr);
-        boxes.Clear();
+        MainDialogFixture::SetUp();
     }
 
     void TearDown() override
     {
-        if (dlg) {
-            dlg->OnClose();
-            dlg.reset();
-        }
+        MainDialogFixture::TearDown();
         ui::KeyState::ReleaseAll();
     }
 
@@ -79,22 +73,8 @@ protected:
         return lines;
     }
 
-    std::vector<unsigned char> Snapshot() const
-    {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(record);
-        return {bytes, bytes + sizeof(GenericSimSharedMemory)};
-    }
-
-    TrainerPlace place{"zz-mainapp-controls"};
     const fs::path& folder = place.folder;
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    MessageBoxRecorder boxes;
-    ProcessRecorder processes;
-    ShellRecorder shell;
     FileDialogRecorder files;
-    std::unique_ptr<CZidozizDlg> dlg;
-    GenericSimSharedMemory* record = nullptr;
 };
 
 // ---- Keyboard -----------------------------------------------------------------
@@ -649,8 +629,6 @@ TEST_F(MainDialogControlsTest, a_scenario_saved_on_the_ground_loads_back_with_au
 // Both flight plans go into the scenario with Save and come back with Load.
 TEST_F(MainDialogControlsTest, a_loaded_scenario_gives_both_flight_plans_back)
 {
-    CDualFmc* fmc = dlg->GetSystemsExecutive().GetDualFmc();
-    ASSERT_NE(fmc, nullptr);
     auto idents = [](CRouteManager& route) {
         std::vector<std::string> names;
         for (int i = 0; i < route.GetWayPointIndex(); ++i) {

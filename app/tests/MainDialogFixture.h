@@ -1,11 +1,12 @@
 #pragma once
 // The main dialog created headless on the shipped configuration in a place of
 // its own, with the clock faked and the message boxes, started programs and
-// shell requests recorded; closed at the end. The tool-dialog tests open their
+// shell requests recorded, and its dual FMC at hand; closed at the end. The tool-dialog tests open their
 // dialogs from its buttons with a modal script in place of the user.
 #include "app/CZidozizDlg.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "fmc/CDualFmc.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
@@ -30,6 +31,8 @@ protected:
         ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
         record = dlg->GetRecord();
         ASSERT_NE(record, nullptr);
+        fmc = dlg->GetSystemsExecutive().GetDualFmc();
+        ASSERT_NE(fmc, nullptr);
         boxes.Clear();
         ui::ModalScript::ClearRuns();
     }
@@ -58,4 +61,5 @@ protected:
     ShellRecorder shell;
     std::unique_ptr<CZidozizDlg> dlg;
     GenericSimSharedMemory* record = nullptr;
+    CDualFmc* fmc = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "app/CRepoDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
+#include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "cockpit/CFcuPanel.h"
 #include "core/CAtmosphere.h"
@@ -92,20 +93,18 @@ const char* const kOnGroundText = "Reset from air to ground.\nResets the aircraf
                                   "present position\nEnsure Gear lever is "
                                   "down";
 
-class RepositionsDialogTest : public ::testing::Test
+class RepositionsDialogTest : public MainDialogFixture
 {
 protected:
+    RepositionsDialogTest() : MainDialogFixture("zz-repositions") {}
+
     void SetUp() override
     {
         ui::KeyState::ReleaseAll();
-        place.WriteConfiguration();
-        dlg = std::make_unique<CZidozizDlg>();
-        ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        record = dlg->GetRecord();
-        ASSERT_NE(record, nullptr);
-        fmc = dlg->GetSystemsExecutive().GetDualFmc();
-        ASSERT_NE(fmc, nullptr);
+        MainDialogFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         dlg->EnableAfterEngineStart();
         // The aircraft at FL200 near Manchester, heading 123, 200 t with 40 t of fuel.
         AircraftStateArea& a = record->aircraftState;
@@ -117,15 +116,6 @@ protected:
         a.grossWeight = 200000.0;
         a.fuelOnBoard = 40000.0;
         boxes.Clear();
-    }
-
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        if (dlg) {
-            dlg->OnClose();
-            dlg.reset();
-        }
     }
 
     // Presses Repositions; the script works the dialog and ends it or gives the result.
@@ -155,11 +145,6 @@ protected:
         return seen;
     }
 
-    std::vector<unsigned char> Snapshot() const
-    {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(record);
-        return {bytes, bytes + sizeof(GenericSimSharedMemory)};
-    }
     const SimRequestArea& Requests() const { return record->requests; }
     // Samples of the aircraft's track, as the model step takes them in flight.
     int TrackSampled()
@@ -230,15 +215,6 @@ protected:
             {"EGLL", END_WAYPOINT, POF_APPROACH, 51.47, -0.46, 25.0, 0.0, 0.0, 0.0},
         };
     }
-
-    TrainerPlace place{"zz-repositions"};
-    FakeClock clock;
-    ScopedClock scopedClock{clock};
-    MessageBoxRecorder boxes;
-    ProcessRecorder processes;
-    std::unique_ptr<CZidozizDlg> dlg;
-    GenericSimSharedMemory* record = nullptr;
-    CDualFmc* fmc = nullptr;
 };
 
 // ---- Opening ---------------------------------------------------------------------------------
