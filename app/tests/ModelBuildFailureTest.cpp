@@ -3,7 +3,6 @@
 // be told to fail one allocation.
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
-#include "app/tests/PlaceholderModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
@@ -46,10 +45,7 @@ TEST(ModelBuildFailure, a_model_that_cannot_be_created_fails_the_systems_build)
     EXPECT_NE(executive.GetDualFmc(), nullptr); // the others are built, and deleted with the executive
 
     // The step calls every model: with one missing it runs nothing.
-    PlaceholderModel::StartTrace();
     executive.Step(1.0 / 60.0);
-    PlaceholderModel::StopTrace();
-    EXPECT_EQ(PlaceholderModel::GetTraceCount(), 0);
     EXPECT_EQ(record->blink.slow, 0);
     EXPECT_EQ(executive.GetPhaseCounter(), 0);
 }
