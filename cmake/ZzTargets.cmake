@@ -2,9 +2,9 @@
 # benchmarks in benchmarks/. Sources are picked up by name so that a new
 # class needs only its files.
 #
-#   zz_library(NAME DEPENDS lib ... [TEST_DEPENDS lib ...])
+#   zz_library(NAME DEPENDS lib ... [TEST_DEPENDS lib ...] [TEST_TIMEOUT seconds])
 function(zz_library name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;TEST_DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TEST_TIMEOUT" "DEPENDS;TEST_DEPENDS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   # A program's main.cpp stays out of the library; zz_program builds it.
   list(FILTER srcs EXCLUDE REGEX "/main\\.cpp$")
@@ -20,14 +20,15 @@ function(zz_library name)
   else()
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
   endif()
-  zz_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPENDS ${ARG_TEST_DEPENDS})
+  zz_tests(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests DEPENDS ${ARG_TEST_DEPENDS} TIMEOUT ${ARG_TEST_TIMEOUT})
   zz_benchmarks(${name} ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks DEPENDS ${ARG_TEST_DEPENDS})
 endfunction()
 
 # Test executable <lib>_tests from every *.cpp in a folder; helper programs
-# that tests start are named *_helper.cpp and built on their own.
+# that tests start are named *_helper.cpp and built on their own. TIMEOUT gives
+# each test of the executable its own limit in seconds, above ctest's default.
 function(zz_tests lib dir)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DEPENDS" ${ARGN})
   if(NOT ZZ_TESTS OR NOT EXISTS ${dir})
     return()
   endif()
@@ -58,8 +59,12 @@ function(zz_tests lib dir)
   if(TARGET shipped_data)
     add_dependencies(${lib}_tests shipped_data)
   endif()
+  set(timeout)
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
   gtest_discover_tests(${lib}_tests DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${timeout})
 endfunction()
 
 # Benchmarks may use the test helpers, so they link what the tests link.

@@ -1,7 +1,8 @@
 // The trainer's flight gate to gate, through the real main dialog and systems executive on the
 // fake clock: the shipped company route EGCC-EGLL initialised on the captain's MCDU with a
 // departure from 05L and the ILS 27L arrival, taxi, a FLX take-off on the FDs, AP 1 in NAV and
-// the managed climb to the cruise level, the cruise to the T/D and the managed descent from it.
+// the managed climb to the cruise level, the cruise, the managed descent from the T/D, the ILS
+// approach with both APs, the autoland, the stop on the runway and the engines shut down.
 #include "app/CPhaseOfFlight.h"
 #include "app/tests/TrainerFlightFixture.h"
 
@@ -15,7 +16,7 @@ namespace {
 class GateToGateFlight : public TrainerFlight
 {
 protected:
-    static constexpr int kAp1Button = 0;
+    static constexpr int kAp1Button = 0, kAp2Button = 1, kAthrButton = 2, kApprButton = 4;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
 
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_into_its_managed_descent)
+TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_stop_on_27l)
 {
     using M = CApMode;
     const AircraftStateArea& a = r->aircraftState;
@@ -69,12 +70,18 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_into_it
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     const FmcSharedData& block = fmc.GetActiveData();
     const RunwayRecord departure = ShippedRunway("EGCC05L");
+    const RunwayRecord arrival = ShippedRunway("EGLL27L");
     std::vector<std::string> met;
     const auto noteTo = [&] { NoteToWaypoint(met); };
 
     // ---- At EGCC's gate: start-up on ground power, 60 t of fuel -------------------------------
     ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
     ASSERT_EQ(af.generalFlightPhase, CPhaseOfFlight::kParked);
+    // Without a joystick the pilot flies the levers with Override ticked: the sequencer then
+    // leaves them alone when it follows the flight phases.
+    if (!dlg->IsThrottleOverride())
+        dlg->OnOverride();
+    ASSERT_TRUE(dlg->IsThrottleOverride());
 
     // ---- INIT A: the company route 001, EGCC/EGLL, at FL200 ----------------------------------
     PressMcdu(panel.GetPageKey(3));
@@ -283,22 +290,114 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_into_it
         RunUntil([&] { return af.activePitchMode == M::kPitchVnav && FmaText(kVertical, 0) == "DES"; }, 30.0))
         << FmaDump();
     const double altitudeAtTod = a.altitude;
-    RunSeconds(60.0);
+    // The FMC's speed target lapsed as the T/D was sequenced, so the FCU fell back to the
+    // selected speed: the pilot pushes the SPD knob for the managed descent speed.
+    if (!af.managedSpeedSelected)
+        PullKnob(Fcu().GetSpeedKnob(), false);
+    RunSeconds(1.0);
+    EXPECT_EQ(af.managedSpeedSelected, 1);
+    RunSeconds(59.0);
     std::printf("[ gate to gate ] descending: %.0f ft, %.0f kt, %.0f ft/min\n%s", a.altitude / kFt,
                 Cas() / kKnot, -a.verticalVelocityDown * 196.85, FmaDump().c_str());
     EXPECT_LT(a.altitude, altitudeAtTod - 1000.0 * kFt);
     EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
     // Past the T/D the FMC's altitude target is the descent's, below the cruise level.
     EXPECT_LT(r->mcduFms.fmsTargetFlightLevel, r->mcduFms.cruiseFlightLevel);
+    EXPECT_TRUE(FmaText(kAthr, 0) == "THR IDLE" || FmaText(kAthr, 0) == "SPEED") << FmaDump();
+
+    // ---- Down to the approach phase at the DECEL point ----------------------------------------
+    framePilot = noteTo;
+    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 1200.0))
+        << "TO " << ToWaypoint() << ", " << a.altitude / kFt << " ft\n"
+        << FmaDump();
+    framePilot = nullptr;
+    std::printf("[ gate to gate ] approach phase at %.0f ft, %.0f kt, TO %s\n", a.altitude / kFt,
+                Cas() / kKnot, ToWaypoint().c_str());
     EXPECT_LT(a.fuelOnBoard, fuelAtTod);
+    EXPECT_EQ(af.managedSpeedSelected, 1);
+
+    // ---- APPR and AP 2; flaps and gear as the speed comes back ---------------------------------
+    dlg->OnFlaps1();
+    ClickPanel(Fcu().GetButton(kApprButton));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.armedRollMode, M::kRollLoc) << FmaDump();
+    ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
+    ClickPanel(Fcu().GetButton(kAp2Button));
+    RunSeconds(1.0);
+    EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
+    bool flaps2 = false, flaps3 = false, flapsFull = false;
+    const auto configure = [&] {
+        if (!flaps2 && Cas() < 200.0 * kKnot) {
+            flaps2 = true;
+            dlg->OnFlaps2();
+        }
+        if (!flaps3 && (Cas() < 185.0 * kKnot || af.activePitchMode == M::kPitchGlideSlope)) {
+            flaps3 = true;
+            dlg->OnFlaps3();
+            if (r->panels.gearLeverUp)
+                dlg->OnGear();
+        }
+        if (!flapsFull && af.activePitchMode == M::kPitchGlideSlope && Cas() < 175.0 * kKnot) {
+            flapsFull = true;
+            dlg->OnFlapsFull();
+        }
+    };
+    framePilot = configure;
+    ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLoc; }, 600.0)) << FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchGlideSlope; }, 600.0)) << FmaDump();
+    std::printf("[ gate to gate ] LOC and G/S at %.0f ft, %.0f kt, gear lever up %d\n%s", a.altitude / kFt,
+                Cas() / kKnot, r->panels.gearLeverUp, FmaDump().c_str());
+
+    // ---- The autoland: LAND, FLARE, the touchdown on 27L and ROLL OUT -------------------------
+    const auto landing = [&] {
+        configure();
+        if (a.weightOnWheels1 || a.weightOnWheels2)
+            SetLevers(0.0);
+    };
+    framePilot = landing;
+    ASSERT_TRUE(RunUntil([&] { return CommonCell() == "LAND"; }, 300.0)) << FmaDump();
+    EXPECT_EQ(r->panels.gearLeverUp, 0);
+    for (const LandingGearRecord& leg : a.landingGear)
+        EXPECT_EQ(leg.state, 0);
+    ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchFlare; }, 60.0)) << FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0));
+    FromThreshold(arrival, along, across);
+    std::printf(
+        "[ gate to gate ] touchdown %.0f m past the threshold of 27L, %.1f m off, %.0f kt, %.0f ft/min\n",
+        along, across, Cas() / kKnot, -a.verticalVelocityDown * 196.85);
+    EXPECT_GT(along, 0.0);
+    EXPECT_LT(along, arrival.length / 2.0);
+    EXPECT_LT(std::fabs(across), 10.0);
+    // At the managed approach speed and a gentle sink.
+    EXPECT_LT(Cas(), 145.0 * kKnot);
+    EXPECT_LT(a.verticalVelocityDown * 196.85, 600.0);
+    ASSERT_TRUE(RunUntil([&] { return CommonCell() == "ROLL OUT"; }, 5.0)) << FmaDump();
+
+    // ---- The brakes to a stop on the runway, the APs off, the engines shut down ---------------
+    RunSeconds(5.0);
+    framePilot = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StopWithToeBrakes(120.0));
+    FromThreshold(arrival, along, across);
+    std::printf("[ gate to gate ] stopped %.0f m past the threshold, %.1f m off; fuel %.0f kg of %.0f\n",
+                along, across, a.fuelOnBoard, fuelAtGate);
+    EXPECT_LT(along, arrival.length);
+    EXPECT_LT(std::fabs(across), 15.0);
+    dlg->SetParkingBrake(true);
+    ClickPanel(Fcu().GetButton(kAp1Button));
+    ClickPanel(Fcu().GetButton(kAp2Button));
+    RunSeconds(1.0);
+    EXPECT_EQ(af.autopilot1Engaged, 0);
+    EXPECT_EQ(af.autopilot2Engaged, 0);
+    r->panels.engineStartSwitch1 = 0;
+    r->panels.engineStartSwitch2 = 0;
+    RunSeconds(60.0);
+    EXPECT_EQ(a.engines[0].engineRunning, 0);
+    EXPECT_EQ(a.engines[1].engineRunning, 0);
+    EXPECT_EQ(a.onGround, 1);
     std::printf("[ gate to gate ] TO waypoints: %s\n", Joined(met).c_str());
-    for (const char* ident : {"054D5", "WFD", "LISTO", "HON", "(T/D)"}) {
+    for (const char* ident : {"054D5", "WFD", "LISTO", "HON", "(T/D)", "BNN", "NHT45", "(DECEL)", "CF27L"}) {
         EXPECT_NE(std::find(met.begin(), met.end(), ident), met.end()) << ident << ": " << Joined(met);
     }
-
-    // The flight stops in the managed descent. Flown on from here, the aircraft climbs back
-    // above its cruise level before the approach phase, and the G/S is not captured: the
-    // approach, the autoland, the stop and the engines off are not flown yet.
 
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
