@@ -92,7 +92,8 @@ protected:
     int SlotOf(const char* ident, int type)
     {
         for (int i = 0; i < route->GetNumberOfWayPoints(); ++i)
-            if (CWayPoint* w = route->GetWayPoint(i); w && w->GetType() == type && std::strcmp(w->GetName(), ident) == 0)
+            if (CWayPoint* w = route->GetWayPoint(i);
+                w && w->GetType() == type && std::strcmp(w->GetName(), ident) == 0)
                 return i;
         return -1;
     }
@@ -137,11 +138,13 @@ TEST_F(PerformanceInFlight, before_take_off_away_from_the_origin_the_climb_start
     ASSERT_NE(t, nullptr);
     EXPECT_LT(t->GetLongitude(), route->GetWayPoint(stu)->GetLongitude());
     EXPECT_GT(t->GetLongitude(), route->GetWayPoint(toc + 1)->GetLongitude());
-    // The speed limit lies on the first leg, between EGLL and CPT.
-    ASSERT_EQ(limit, 1);
+    // FL100 is reached some 28 NM out of EGLL, just past CPT: the speed limit lies on the leg
+    // from CPT to KENET.
+    ASSERT_EQ(limit, cpt + 1);
+    ASSERT_EQ(SlotOf("KENET", STANDARD_WAYPOINT), limit + 1);
     CWayPoint* lim = route->GetWayPoint(limit);
-    EXPECT_LT(lim->GetLongitude(), kEgll.longitude);
-    EXPECT_GT(lim->GetLongitude(), kCpt.longitude);
+    EXPECT_LT(lim->GetLongitude(), kCpt.longitude);
+    EXPECT_GT(lim->GetLongitude(), route->GetWayPoint(limit + 1)->GetLongitude());
 }
 
 TEST_F(PerformanceInFlight, in_the_climb_at_fl100_on_the_first_leg_the_points_lie_ahead_on_the_route)

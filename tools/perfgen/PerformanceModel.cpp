@@ -32,6 +32,9 @@ constexpr double kFinalCmTolerance = 0.01;
 constexpr int kTrimPasses = 60;
 constexpr int kBisections = 60;
 constexpr double kHighestN1 = 110.0;
+// The N1 step adds 0.01 of its unit-gain dynamics to the demand: steady, the N1 (and the N1
+// target it settles on) is this many times the demand, and the thrust follows the demand.
+constexpr double kCleanN1PerDemand = 1.01;
 
 // The root of f between lo and hi by bisection; false when f does not change sign there.
 template <typename F> bool Bisect(F f, double lo, double hi, double& root)
@@ -178,33 +181,38 @@ double PerformanceModel::ClimbThrust(double altitudeM, double trueAirspeed)
     if (!Bisect(eprExcess, 0.0, kHighestN1, n1)) {
         return 0.0;
     }
-    return 2.0 * engine_->LookupThrust(n1, air.trueAirspeed, air.density);
+    // The EPR follows the N1, the thrust its demand.
+    return 2.0 * engine_->LookupThrust(n1 / kCleanN1PerDemand, air.trueAirspeed, air.density);
 }
 
 double PerformanceModel::IdleThrust(double altitudeM, double trueAirspeed)
 {
     const AirData& air = Air(altitudeM, trueAirspeed);
-    return 2.0 * engine_->LookupThrust(engine_->GetFlightIdleN1(), air.trueAirspeed, air.density);
+    const double demand = engine_->GetFlightIdleN1() / kCleanN1PerDemand;
+    return 2.0 * engine_->LookupThrust(demand, air.trueAirspeed, air.density);
 }
 
 double PerformanceModel::N1ForThrust(double thrust, double trueAirspeed, double density)
 {
-    auto excess = [&](double n1) { return engine_->LookupThrust(n1, trueAirspeed, density) - thrust; };
-    double n1 = -1.0;
-    if (!Bisect(excess, engine_->GetFlightIdleN1(), kHighestN1, n1)) {
+    auto excess = [&](double demand) {
+        return engine_->LookupThrust(demand, trueAirspeed, density) - thrust;
+    };
+    double demand = -1.0;
+    if (!Bisect(excess, engine_->GetFlightIdleN1() / kCleanN1PerDemand, kHighestN1, demand)) {
         return -1.0;
     }
-    return n1;
+    return demand;
 }
 
 double PerformanceModel::FuelFlowForThrust(double thrustPerEngine, double altitudeM, double trueAirspeed)
 {
     const AirData& air = Air(altitudeM, trueAirspeed);
-    const double n1 = N1ForThrust(thrustPerEngine, air.trueAirspeed, air.density);
-    if (n1 < 0.0) {
+    const double demand = N1ForThrust(thrustPerEngine, air.trueAirspeed, air.density);
+    if (demand < 0.0) {
         return -1.0;
     }
-    // The steady fuel flow is the one whose N1 target is that N1.
+    // The steady fuel flow is the one whose N1 target is the N1 that demand settles on.
+    const double n1 = kCleanN1PerDemand * demand;
     auto excess = [&](double kgPerHour) { return engine_->GetN1TargetAt(kgPerHour / 3600.0) - n1; };
     double fuelFlow = -1.0;
     if (!Bisect(excess, 0.0, 14400.0, fuelFlow)) {

@@ -52,6 +52,7 @@ private:
     void Evaluate(double alphaDeg, double stabiliserDeg);
     bool TrimStabiliser(double alphaDeg, double& stabiliserDeg);
     bool TrimLift(double weight, double stabiliserDeg, double& alphaDeg);
+    // The N1 demand giving the thrust (N, one engine); negative when none from flight idle does.
     double N1ForThrust(double thrust, double trueAirspeed, double density);
 
     std::unique_ptr<GenericSimSharedMemory> record_;
