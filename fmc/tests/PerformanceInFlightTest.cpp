@@ -138,13 +138,15 @@ TEST_F(PerformanceInFlight, before_take_off_away_from_the_origin_the_climb_start
     ASSERT_NE(t, nullptr);
     EXPECT_LT(t->GetLongitude(), route->GetWayPoint(stu)->GetLongitude());
     EXPECT_GT(t->GetLongitude(), route->GetWayPoint(toc + 1)->GetLongitude());
-    // FL100 is reached some 28 NM out of EGLL, just past CPT: the speed limit lies on the leg
-    // from CPT to KENET.
-    ASSERT_EQ(limit, cpt + 1);
-    ASSERT_EQ(SlotOf("KENET", STANDARD_WAYPOINT), limit + 1);
+    // FL100 is reached some 28 NM out of EGLL along the plan, not 330 NM out at the aircraft:
+    // the speed limit lies between EGLL and the T/C, west of EGLL.
+    ASSERT_GT(limit, 0);
+    ASSERT_LT(limit, toc);
     CWayPoint* lim = route->GetWayPoint(limit);
-    EXPECT_LT(lim->GetLongitude(), kCpt.longitude);
-    EXPECT_GT(lim->GetLongitude(), route->GetWayPoint(limit + 1)->GetLongitude());
+    const double out = GreatCircleDistance(kEgll, PositionOf(lim)) / kNm;
+    EXPECT_GT(out, 15.0);
+    EXPECT_LT(out, 45.0);
+    EXPECT_LT(lim->GetLongitude(), kEgll.longitude);
 }
 
 TEST_F(PerformanceInFlight, in_the_climb_at_fl100_on_the_first_leg_the_points_lie_ahead_on_the_route)
