@@ -290,8 +290,9 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         RunUntil([&] { return af.activePitchMode == M::kPitchVnav && FmaText(kVertical, 0) == "DES"; }, 30.0))
         << FmaDump();
     const double altitudeAtTod = a.altitude;
-    // The FMC's speed target lapsed as the T/D was sequenced, so the FCU fell back to the
-    // selected speed: the pilot pushes the SPD knob for the managed descent speed.
+    // The T/D was passed in ALT with the FCU still at the cruise level, so the FMC cancelled its
+    // speed target and the FCU fell back to the selected speed: the pilot pushes the SPD knob
+    // for the managed descent speed.
     if (!af.managedSpeedSelected)
         PullKnob(Fcu().GetSpeedKnob(), false);
     RunSeconds(1.0);
