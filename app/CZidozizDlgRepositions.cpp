@@ -132,6 +132,9 @@ void CZidozizDlg::SequencePlanAfterReposition(bool tod, const RepositionTarget* 
         PresetFcu(*preset);
     }
     SetAutoMode(kAutoModeCruise);
+    // In the air the gear comes up: down and locked, its limit speed is the flight controls'
+    // overspeed limit, and at the cruise speed their pull-up would break the aircraft.
+    SetGearLever(true);
     CPhaseOfFlight* monitor = m_executive.GetPhaseOfFlight();
     if (monitor == nullptr && m_simManager != nullptr) {
         monitor = &m_simManager->GetPhaseMonitor();

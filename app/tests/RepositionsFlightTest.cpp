@@ -128,6 +128,7 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_EQ(block.FmsPhase, 4);
     EXPECT_EQ(dlg->GetAutoMode(), 5);
     EXPECT_EQ(Fcu().GetAltitudeKnob(false).GetValue(), 35000);
+    EXPECT_EQ(r->panels.gearLeverUp, 1);
     EXPECT_EQ(r->requests.holdPosition.flag, 1);
     EXPECT_TRUE(block.Perf.Suspend);
     ASSERT_NO_FATAL_FAILURE(TrimThere());
@@ -145,6 +146,11 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     }
     EXPECT_FALSE(block.Perf.Suspend);
     EXPECT_EQ(r->mcduFms.dirToUpdate, 0);
+    // Flown on from the T/C the gear is up, and the aircraft flies level.
+    for (const LandingGearRecord& leg : r->aircraftState.landingGear)
+        EXPECT_DOUBLE_EQ(leg.position, 0.0);
+    EXPECT_NEAR(r->aircraftState.altitude, top.altitude, 150.0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
 
     // ---- T/D: half way along the leg before the T/D, at its altitude and speed -------------------
     CDualFmc::TodRepositionData tod{};
