@@ -127,6 +127,9 @@ public:
     static constexpr int kStateNameSize = 10;
     static constexpr int kFluctuationChannels = 10;
     static constexpr int kThrustConstants = 7;
+    // The share of a step's filtered dynamics added to its demand (N1, fuel flow): steady, the
+    // output is (1 + this) times the demand.
+    static constexpr double kDynamicsShare = 0.01;
 
     // The array record of a compiled-in breakpoint or value array.
     template <std::size_t N> static constexpr LfiArray TableArray(const double (&values)[N])

@@ -115,7 +115,7 @@ double EngineModel::StepN1(double x)
 {
     const double demand = UpdateN1Demand(x);
     const double f = StepDynamics(N1Dynamics, N1DynamicsOut, demand);
-    return demand + 0.01 * f;
+    return demand + kDynamicsShare * f;
 }
 
 void EngineModel::SetN1Demand(double v)
@@ -214,7 +214,7 @@ double EngineModel::StepFuelFlowTo(double target, bool dynamicsOutput)
     const double idle = UpdateIdleFuelFlow(idleN1);
     const double t = target * FuelFlowScale;
     const double f = StepDynamics(FuelFlowDynamics, FuelFlowDynamicsOut, t);
-    const double v = dynamicsOutput ? f : t + 0.01 * f;
+    const double v = dynamicsOutput ? f : t + kDynamicsShare * f;
     FuelFlowResult = LimitFuelFlow(Clamp(idle, v, MaxFuelFlow));
     FuelFlowKgPerSecond = FuelFlowResult / 3600.0;
     return FuelFlowResult;

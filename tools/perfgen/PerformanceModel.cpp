@@ -32,9 +32,9 @@ constexpr double kFinalCmTolerance = 0.01;
 constexpr int kTrimPasses = 60;
 constexpr int kBisections = 60;
 constexpr double kHighestN1 = 110.0;
-// The N1 step adds 0.01 of its unit-gain dynamics to the demand: steady, the N1 (and the N1
-// target it settles on) is this many times the demand, and the thrust follows the demand.
-constexpr double kCleanN1PerDemand = 1.01;
+// Steady, the N1 (and the N1 target it settles on) is this many times the demand, and the
+// thrust follows the demand.
+constexpr double kCleanN1PerDemand = 1.0 + EngineModel::kDynamicsShare;
 
 // The root of f between lo and hi by bisection; false when f does not change sign there.
 template <typename F> bool Bisect(F f, double lo, double hi, double& root)
