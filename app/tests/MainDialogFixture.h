@@ -1,8 +1,9 @@
 #pragma once
 // The main dialog created headless on the shipped configuration in a place of
 // its own, with the clock faked and the message boxes, started programs and
-// shell requests recorded, and its dual FMC at hand; closed at the end. The tool-dialog tests open their
-// dialogs from its buttons with a modal script in place of the user.
+// shell requests recorded, and its dual FMC at hand; closed at the end. The
+// tool-dialog tests open their dialogs from its buttons with a modal script in
+// place of the user.
 #include "app/CZidozizDlg.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
