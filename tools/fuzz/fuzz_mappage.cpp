@@ -66,9 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The script address appears whole, as an attribute value (a cut address loads another script).
     std::string expected;
-    const std::string set = address.c_str()[0] ? std::string(address.c_str()) : GoogleMapPlot::kDefaultScriptAddress;
+    const std::string set =
+        address.c_str()[0] ? std::string(address.c_str()) : GoogleMapPlot::kDefaultScriptAddress;
     for (char c : set)
-        expected += c == '"' ? std::string("&quot;") : c == '<' ? std::string("&lt;") : c == '>' ? std::string("&gt;") : std::string(1, c);
+        expected += c == '"'   ? std::string("&quot;")
+                    : c == '&' ? std::string("&amp;")
+                    : c == '<' ? std::string("&lt;")
+                    : c == '>' ? std::string("&gt;")
+                               : std::string(1, c);
     if (page.find("src=\"" + expected + "\"></script>") == std::string::npos)
         fuzz::Fail("map page script address", expected.substr(0, 80));
     return 0;

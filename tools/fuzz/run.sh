@@ -109,7 +109,7 @@ for d in "${drivers[@]}"; do
   runs=$( (grep -aoE '^#[0-9]+' "$log" || true) | tail -1 | tr -d '#')
   files=$(find "$out/findings/$d" -type f | sort)
   count=$(printf '%s' "$files" | grep -c . || true)
-  files=$(printf '%s' "$files" | head -50) # the first fifty are run again
+  files=$(printf '%s' "$files" | sed -n '1,50p') # the first fifty are run again (sed reads on: no SIGPIPE)
   printf '%-11s executions %-10s findings %s\n' "$d" "${runs:-0}" "$count" | tee -a "$summary"
   declare -A seen=() example=()
   for f in $files; do
