@@ -293,7 +293,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     double along = 0.0, across = 0.0;
     FromThreshold(runway, along, across);
     std::printf("[ approach ] touchdown %.0f m past the threshold, %.1f m off the centreline, %.0f ft/min\n",
-                along, across, -a.verticalVelocityDown * 196.85);
+                along, across, -a.verticalVelocityDown * kFpmPerMps);
     EXPECT_GT(along, 0.0);
     EXPECT_LT(along, runway.length / 2.0);
     EXPECT_LT(std::fabs(across), 10.0);

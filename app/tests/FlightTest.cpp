@@ -1305,7 +1305,8 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     for (; frames < 600 * 30 && (sequence.empty() || sequence.back() != "DIKAS"); ++frames) {
         fly();
         RunToStep(Step() + kStepsPerFrame);
-        const std::string to(fms.toWaypoint.ident, strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident));
+        const std::string to(fms.toWaypoint.ident,
+                             strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident));
         if (!to.empty() && (sequence.empty() || sequence.back() != to)) {
             sequence.push_back(to);
             std::printf("[ fmc ] TO %s at %.0f s: course %.1f, track %.1f, %.0f m, %.1f kt\n", to.c_str(),
@@ -2357,7 +2358,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     const double target = 12000.0 * kFt;
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltAcquire; }, 240.0)) << FmaDump();
     std::printf("[ autoflight ] ALT* at %.0f ft, %.0f ft/min\n", a.altitude / kFt,
-                -a.verticalVelocityDown * 196.85);
+                -a.verticalVelocityDown * kFpmPerMps);
     EXPECT_GT(target - a.altitude, 0.0);
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 120.0)) << FmaDump();
     EXPECT_NEAR(a.altitude, target, 20.0 * kFt);
@@ -2384,7 +2385,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed) << FmaDump();
     for (int n = 0; n < 60 * 30; ++n) {
         RunToStep(Step() + kStepsPerFrame);
-        ASSERT_NEAR(-a.verticalVelocityDown * 196.85, -1000.0, 100.0) << n;
+        ASSERT_NEAR(-a.verticalVelocityDown * kFpmPerMps, -1000.0, 100.0) << n;
     }
     EXPECT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 300.0)) << FmaDump();
     EXPECT_NEAR(a.altitude, 8000.0 * kFt, 20.0 * kFt);

@@ -16,7 +16,7 @@ namespace {
 class GateToGateFlight : public TrainerFlight
 {
 protected:
-    static constexpr int kAp1Button = 0, kAp2Button = 1, kAthrButton = 2, kApprButton = 4;
+    static constexpr int kAp1Button = 0, kAp2Button = 1, kApprButton = 4;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
 
@@ -299,7 +299,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_EQ(af.managedSpeedSelected, 1);
     RunSeconds(59.0);
     std::printf("[ gate to gate ] descending: %.0f ft, %.0f kt, %.0f ft/min\n%s", a.altitude / kFt,
-                Cas() / kKnot, -a.verticalVelocityDown * 196.85, FmaDump().c_str());
+                Cas() / kKnot, -a.verticalVelocityDown * kFpmPerMps, FmaDump().c_str());
     EXPECT_LT(a.altitude, altitudeAtTod - 1000.0 * kFt);
     EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
     // Past the T/D the FMC's altitude target is the descent's, below the cruise level.
@@ -365,13 +365,13 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     FromThreshold(arrival, along, across);
     std::printf(
         "[ gate to gate ] touchdown %.0f m past the threshold of 27L, %.1f m off, %.0f kt, %.0f ft/min\n",
-        along, across, Cas() / kKnot, -a.verticalVelocityDown * 196.85);
+        along, across, Cas() / kKnot, -a.verticalVelocityDown * kFpmPerMps);
     EXPECT_GT(along, 0.0);
     EXPECT_LT(along, arrival.length / 2.0);
     EXPECT_LT(std::fabs(across), 10.0);
     // At the managed approach speed and a gentle sink.
     EXPECT_LT(Cas(), 145.0 * kKnot);
-    EXPECT_LT(a.verticalVelocityDown * 196.85, 600.0);
+    EXPECT_LT(a.verticalVelocityDown * kFpmPerMps, 600.0);
     ASSERT_TRUE(RunUntil([&] { return CommonCell() == "ROLL OUT"; }, 5.0)) << FmaDump();
 
     // ---- The brakes to a stop on the runway, the APs off, the engines shut down ---------------

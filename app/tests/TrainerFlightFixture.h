@@ -125,6 +125,7 @@ protected:
     static constexpr double kFt = 0.3048;            // m
     static constexpr double kKnot = 1852.0 / 3600.0; // m/s
     static constexpr double kNm = 1852.0;            // m
+    static constexpr double kFpmPerMps = 196.85;     // ft/min per m/s
 
     void SetUp() override
     {

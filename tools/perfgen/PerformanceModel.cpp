@@ -192,7 +192,7 @@ double PerformanceModel::IdleThrust(double altitudeM, double trueAirspeed)
     return 2.0 * engine_->LookupThrust(demand, air.trueAirspeed, air.density);
 }
 
-double PerformanceModel::N1ForThrust(double thrust, double trueAirspeed, double density)
+double PerformanceModel::N1DemandForThrust(double thrust, double trueAirspeed, double density)
 {
     auto excess = [&](double demand) {
         return engine_->LookupThrust(demand, trueAirspeed, density) - thrust;
@@ -207,7 +207,7 @@ double PerformanceModel::N1ForThrust(double thrust, double trueAirspeed, double 
 double PerformanceModel::FuelFlowForThrust(double thrustPerEngine, double altitudeM, double trueAirspeed)
 {
     const AirData& air = Air(altitudeM, trueAirspeed);
-    const double demand = N1ForThrust(thrustPerEngine, air.trueAirspeed, air.density);
+    const double demand = N1DemandForThrust(thrustPerEngine, air.trueAirspeed, air.density);
     if (demand < 0.0) {
         return -1.0;
     }

@@ -53,7 +53,7 @@ private:
     bool TrimStabiliser(double alphaDeg, double& stabiliserDeg);
     bool TrimLift(double weight, double stabiliserDeg, double& alphaDeg);
     // The N1 demand giving the thrust (N, one engine); negative when none from flight idle does.
-    double N1ForThrust(double thrust, double trueAirspeed, double density);
+    double N1DemandForThrust(double thrust, double trueAirspeed, double density);
 
     std::unique_ptr<GenericSimSharedMemory> record_;
     std::unique_ptr<A330_Aero> aero_;
