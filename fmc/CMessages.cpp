@@ -137,6 +137,13 @@ void CMessages::DoMessages()
         m_log.WriteLine("CMessages::DoMessages-->Clearing Type1Showing as the scratchpad is now empty");
         Type1Showing = false;
     }
+    const bool entryTyped = m_data->ScratchpadText[0] != '\0';
+    if (entryTyped && m_lastWrittenId != -1) {
+        m_headDisplaced = true;
+    } else if (!entryTyped && m_headDisplaced) {
+        m_headDisplaced = false;
+        m_lastWrittenId = -1;
+    }
     DoConditions();
     ShowQueueHead();
 }
@@ -219,10 +226,14 @@ void CMessages::ShowQueueHead()
 {
     if (m_queueCount == 0) {
         m_lastWrittenId = -1;
+        m_headDisplaced = false;
         return;
     }
     const MessageQueueEntry& head = m_queue[0];
     if (head.id == m_lastWrittenId || !IsShowable(head.text) || !m_data)
+        return;
+    // A message waits while the pilot types an entry.
+    if (m_data->ScratchpadText[0] != '\0')
         return;
     WriteSlot(m_data->MessageSlot[m_side], head.text, head.colour);
     m_lastWrittenId = head.id;

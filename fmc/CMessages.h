@@ -92,6 +92,9 @@ private:
     std::int32_t m_side = 0;
     int m_step = 0;
     std::int32_t m_lastWrittenId = -1;
+    // The pilot has typed over the message last shown: it is shown again once the
+    // scratchpad is empty.
+    bool m_headDisplaced = false;
 
     FmcSharedData* m_data = nullptr;
     GenericSimSharedMemory* m_record = nullptr;

@@ -264,7 +264,8 @@ bool CMcduPanel::ScanLineSelectKeys(const CockpitMouse& mouse, int& code)
 
 void CMcduPanel::SetLineSelectKey(int ownCode)
 {
-    CopyTextToKeyRecord();
+    // A message is not an entry: the key goes to the page with an empty scratchpad.
+    BoundedCopy(m_keyRecord->scratchpad, m_messageText ? "" : m_text, McduKeyRecord::kScratchpadSize);
     int code = 0;
     if (ownCode >= 0 && ownCode <= 11) {
         code = ownCode + 1;
@@ -372,13 +373,21 @@ void CMcduPanel::ScanClr(const CockpitMouse& mouse)
     m_ready = true;
     m_clrState = kClrIdle;
     SetClrEntryRequest(0);
+    if (m_keyRecord->keyCode == 0) {
+        CopyEntryToKeyRecord();
+    }
 }
 
 void CMcduPanel::ClrHoldStep()
 {
     switch (m_clrState) {
     case kClrIdle:
-        RemoveLastCharacter();
+        if (m_replaceOnType) {
+            ClearPanelScratchpad();
+            m_removed = true;
+        } else {
+            RemoveLastCharacter();
+        }
         CopyTextToKeyRecord();
         m_clrCounter = 0;
         m_clrState = kClrCounting;
@@ -415,6 +424,7 @@ void CMcduPanel::ClearPanelScratchpad()
 {
     m_text[0] = '\0';
     m_showText = false;
+    m_replaceOnType = false;
 }
 
 void CMcduPanel::SetClrRequest()
@@ -437,8 +447,21 @@ void CMcduPanel::SetClrEntryRequest(int value)
 void CMcduPanel::AppendScratchpadChar(char character)
 {
     if (m_ready) {
+        StartEntryOverMessage();
         AppendCharacter(character);
     }
+}
+
+// A character typed over a message or "CLR" starts a new entry; a message still
+// queued in the FMC is shown again once the scratchpad is empty.
+void CMcduPanel::StartEntryOverMessage()
+{
+    if (!m_replaceOnType) {
+        return;
+    }
+    m_text[0] = '\0';
+    m_messageText = false;
+    m_replaceOnType = false;
 }
 
 void CMcduPanel::AppendCharacter(char character)
@@ -457,17 +480,32 @@ void CMcduPanel::CopyTextToKeyRecord()
     BoundedCopy(m_keyRecord->scratchpad, m_text, McduKeyRecord::kScratchpadSize);
 }
 
+// Between key presses the key record holds the pilot's own entry only, so the FMC
+// sees an empty scratchpad once an entry has been sent or cleared.
+void CMcduPanel::CopyEntryToKeyRecord()
+{
+    BoundedCopy(m_keyRecord->scratchpad, m_replaceOnType ? "" : m_text, McduKeyRecord::kScratchpadSize);
+}
+
 void CMcduPanel::TypeKey(char character)
 {
     if (m_keyRecord == nullptr) {
         return;
     }
     if (character == kBackspace) {
+        if (m_replaceOnType) {
+            // Backspace over a message clears it as CLR does.
+            ClearPanelScratchpad();
+            CopyTextToKeyRecord();
+            SetClrRequest();
+            return;
+        }
         // One character per press, however soon after the previous one.
         RemoveLastCharacter();
         CopyTextToKeyRecord();
         return;
     }
+    StartEntryOverMessage();
     AppendCharacter(character);
     m_showText = true;
     m_ready = false;

@@ -74,6 +74,7 @@ public:
     const char* GetScratchpadText() const { return m_text; }
     bool IsScratchpadShown() const { return m_showText; }
     bool IsMessageShown() const { return m_messageText; }
+    bool IsTextReplacedOnType() const { return m_replaceOnType; }
     int GetClrState() const { return m_clrState; }
     McduKeyRecord* GetKeyRecord() const { return m_keyRecord; }
     McduScreenBlock* GetScreenBlock() const { return m_screenBlock; }
@@ -111,7 +112,9 @@ private:
     bool IsClrPressed(const CockpitMouse& mouse);
     void AppendScratchpadChar(char character);
     void AppendCharacter(char character);
+    void StartEntryOverMessage();
     void CopyTextToKeyRecord();
+    void CopyEntryToKeyRecord();
     void ClrHoldStep();
     void RemoveLastCharacter();
     void ClearPanelScratchpad();
@@ -151,6 +154,9 @@ private:
     bool m_messageText = false;
     int m_messageColour = 0;
     bool m_ready = false;
+    // The text shown is a message or "CLR", not the pilot's entry: the next
+    // character typed replaces it, and CLR takes it away whole.
+    bool m_replaceOnType = false;
 
     // CLR handling.
     int m_clrState = kClrIdle;

@@ -177,14 +177,20 @@ void CMcduPanel::TakeMessage()
     if (mailbox[0] == '\0') {
         return;
     }
-    m_showText = true;
-    m_messageColour = m_copy.mailboxColour;
     if (std::strcmp(mailbox, "@") == 0) {
-        // "@" empties the scratchpad.
-        m_messageText = false;
-        m_text[0] = '\0';
+        // "@" takes a message away; an entry the pilot is typing stays.
+        if (m_replaceOnType || m_text[0] == '\0') {
+            m_showText = true;
+            m_messageColour = m_copy.mailboxColour;
+            m_messageText = false;
+            m_replaceOnType = false;
+            m_text[0] = '\0';
+        }
     } else {
+        m_showText = true;
+        m_messageColour = m_copy.mailboxColour;
         m_messageText = !MatchIgnoringSpaces(mailbox, "CLR");
+        m_replaceOnType = true;
         BoundedCopy(m_text, mailbox, kTextSize);
     }
     ClearMessageMailbox();
@@ -251,6 +257,7 @@ void CMcduPanel::DrawDisplay()
         m_log.WriteFormatted("----------------------- %d Clear Miss Write %s Cntr = %d", m_stepCounter, m_text,
                              m_clrCounter);
         m_messageText = false;
+        m_replaceOnType = false;
         m_clrHeld = true;
         AllLightsOff();
     }

@@ -60,6 +60,8 @@ protected:
     }
 
     const FmcMessageSlot& Slot(int side) const { return m_data->MessageSlot[side]; }
+    // The MCDU manager hands the slot to the panel.
+    void Slot0Taken() { m_data->MessageSlot[0].pending = false; }
 
     std::unique_ptr<GenericSimSharedMemory> m_record = std::make_unique<GenericSimSharedMemory>();
     std::unique_ptr<FmcSharedData> m_data = std::make_unique<FmcSharedData>();
@@ -205,6 +207,43 @@ TEST_F(MessagesTest, clr_over_a_type_one_message_leaves_the_queue)
     EXPECT_FALSE(Type1Showing);
     m_fmc.SendClrPressedNow();
     EXPECT_EQ(m_fmc.GetQueueCount(), 0);
+}
+
+TEST_F(MessagesTest, a_message_typed_over_is_shown_again_once_the_scratchpad_is_empty)
+{
+    m_data->FmsInputs.irs[0].align = true;
+    Evaluate(1, 1);
+    ASSERT_STREQ(Slot(0).text, "ALIGN IRS");
+    Slot0Taken();
+
+    // The pilot types over it: nothing new is written while the entry stands.
+    std::strcpy(m_data->ScratchpadText, "EGCC");
+    for (int i = 0; i < 20; ++i)
+        Call();
+    EXPECT_FALSE(Slot(0).pending);
+
+    // Sent or cleared: the message still queued is shown again.
+    m_data->ScratchpadText[0] = '\0';
+    Call();
+    EXPECT_TRUE(Slot(0).pending);
+    EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
+    Slot0Taken();
+    for (int i = 0; i < 20; ++i)
+        Call();
+    EXPECT_FALSE(Slot(0).pending);
+}
+
+TEST_F(MessagesTest, a_message_queued_while_the_pilot_types_waits_for_the_entry)
+{
+    std::strcpy(m_data->ScratchpadText, "EG");
+    m_data->FmsInputs.irs[0].align = true;
+    Evaluate(1, 1);
+    ASSERT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
+    EXPECT_FALSE(Slot(0).pending);
+    m_data->ScratchpadText[0] = '\0';
+    Call();
+    EXPECT_TRUE(Slot(0).pending);
+    EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
 }
 
 TEST_F(MessagesTest, format_error_from_a_side_one_page_is_queued_on_side_one)

@@ -42,7 +42,7 @@ TEST_F(McduPanelKeys, the_scratchpad_takes_at_most_the_24_characters_of_the_key_
     EXPECT_STREQ(panel.GetScratchpadText(), "ABCDEFGHIJKLMNOPQRSTUVWX");
     EXPECT_STREQ(Keys().scratchpad, "ABCDEFGHIJKLMNOPQRSTUVWX");
     // The text the pilot sees is the text a line-select key sends.
-    Click(LeftKey(1));
+    Scan(LeftKey(1), true);
     EXPECT_STREQ(Keys().scratchpad, "ABCDEFGHIJKLMNOPQRSTUVWX");
 }
 
@@ -341,6 +341,112 @@ TEST_F(McduPanelKeys, key_presses_are_logged)
     EXPECT_NE(text.find("ARROW_DN pressed"), std::string::npos) << text;
     EXPECT_NE(text.find("Clr Pressed This Frame"), std::string::npos) << text;
     EXPECT_NE(text.find("Request a CLR cmd to MCDU"), std::string::npos) << text;
+}
+
+// What the scratchpad shows when the pilot starts typing over a message or "CLR":
+// the character starts a new entry, by the drawn key and by the keyboard alike.
+struct OverMessageCase
+{
+    const char* shown;
+    std::int32_t colour;
+    bool keyboard;
+};
+
+class McduPanelTypingOverMessage : public McduPanelFixture,
+                                   public ::testing::WithParamInterface<OverMessageCase>
+{
+protected:
+    void Show(const char* text, std::int32_t colour)
+    {
+        PutMessage(text, colour);
+        panel.RefreshScreen();
+    }
+    void TypeOne(char c)
+    {
+        if (GetParam().keyboard) {
+            panel.TypeKey(c);
+        } else {
+            Click(Letter(c));
+        }
+    }
+};
+
+TEST_P(McduPanelTypingOverMessage, a_typed_character_replaces_the_text_shown)
+{
+    Show(GetParam().shown, GetParam().colour);
+    ASSERT_STREQ(panel.GetScratchpadText(), GetParam().shown);
+    TypeOne('E');
+    TypeOne('G');
+    EXPECT_STREQ(panel.GetScratchpadText(), "EG");
+    EXPECT_STREQ(Keys().scratchpad, "EG");
+    EXPECT_FALSE(panel.IsMessageShown());
+    // The entry goes to the page alone.
+    Scan(LeftKey(1), true);
+    EXPECT_STREQ(Keys().scratchpad, "EG");
+    EXPECT_STREQ(panel.GetScratchpadText(), "");
+}
+
+TEST_P(McduPanelTypingOverMessage, clr_takes_the_text_shown_away_whole)
+{
+    Show(GetParam().shown, GetParam().colour);
+    if (GetParam().keyboard) {
+        panel.TypeKey('&');
+    } else {
+        Scan(panel.GetClrKey(), true);
+    }
+    EXPECT_STREQ(panel.GetScratchpadText(), "");
+    EXPECT_STREQ(Keys().scratchpad, "");
+    // The FMC is asked to take its message away, as a CLR over a message does.
+    EXPECT_EQ(Keys().messageClearRequest, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MessagesAndClr, McduPanelTypingOverMessage,
+    ::testing::Values(OverMessageCase{"ALIGN IRS", McduScreenBlock::kMessageAmber, false},
+                      OverMessageCase{"ALIGN IRS", McduScreenBlock::kMessageAmber, true},
+                      OverMessageCase{"NEW CRZ ALT FL290", McduScreenBlock::kMessageWhite, false},
+                      OverMessageCase{"NEW CRZ ALT FL290", McduScreenBlock::kMessageWhite, true},
+                      OverMessageCase{"NOT IN DATA BASE", McduScreenBlock::kMessageRed, false},
+                      OverMessageCase{"NOT IN DATA BASE", McduScreenBlock::kMessageRed, true},
+                      OverMessageCase{"CLR", McduScreenBlock::kMessageWhite, false},
+                      OverMessageCase{"CLR", McduScreenBlock::kMessageWhite, true}));
+
+TEST_F(McduPanelKeys, a_line_select_key_under_a_message_sends_no_entry)
+{
+    PutMessage("ALIGN IRS", McduScreenBlock::kMessageAmber);
+    panel.RefreshScreen();
+    Scan(RightKey(3), true);
+    EXPECT_EQ(Keys().keyCode, 9);
+    EXPECT_STREQ(Keys().scratchpad, "");
+    EXPECT_STREQ(panel.GetScratchpadText(), "ALIGN IRS");
+}
+
+TEST_F(McduPanelKeys, between_presses_the_key_record_holds_only_the_pilots_entry)
+{
+    Type("EGLL");
+    Scan(LeftKey(1), true);
+    EXPECT_STREQ(Keys().scratchpad, "EGLL");
+    Scan(LeftKey(1), false);
+    // Sent and released: the FMC sees an empty scratchpad again.
+    EXPECT_STREQ(Keys().scratchpad, "");
+    // A message shown is not an entry.
+    PutMessage("ENTER DEST DATA", McduScreenBlock::kMessageAmber);
+    panel.RefreshScreen();
+    Click(panel.GetArrowKey(0), 0);
+    EXPECT_STREQ(Keys().scratchpad, "");
+}
+
+TEST_F(McduPanelKeys, a_message_taken_away_leaves_the_pilots_entry)
+{
+    Type("EGC");
+    PutMessage("@", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    EXPECT_STREQ(panel.GetScratchpadText(), "EGC");
+    PutMessage("ALIGN IRS", McduScreenBlock::kMessageAmber);
+    panel.RefreshScreen();
+    PutMessage("@", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    EXPECT_STREQ(panel.GetScratchpadText(), "");
 }
 
 } // namespace
