@@ -361,9 +361,12 @@ private:
     void CloseScenarioFile();
     // Ends a failed save: the reason in the message text and the log, the work file removed.
     void FailScenarioSave(const char* fileName, const char* step, const char* path, int errorNumber);
-    // A scenario refused on loading: the reader's message in the message text and the log.
-    void ReportScenarioRefused(const char* readerMessage);
-    bool ApplyScenario(SettingsFileClass* file);
+    // A scenario refused on loading: the reason in a message box, the message text and the log.
+    void ReportScenarioRefused(const char* fileName, const std::string& reason);
+    // Reads and checks every section of the open scenario before anything is applied; a file
+    // that is no scenario, or a section missing or damaged, applies nothing and gives false
+    // with the reason, naming the section, in `refusal`.
+    bool ApplyScenario(SettingsFileClass* file, std::string& refusal);
     // Configures the first joystick's device; whether the enumeration goes on (false once it is ready).
     bool OnJoystickFound();
     // The steps after a T/C (tod false) or T/D reposition; the FCU preset from the target when given.

@@ -5,6 +5,7 @@
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
 #include "autoflight/CAfcs.h"
+#include "core/Ini_File_Reader.h"
 #include "core/KWFile.h"
 #include "core/LogFileClass.h"
 #include "core/SettingsFileClass.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr int kNameSize = 512;
 constexpr int kAutoModeGround = 1;
 constexpr int kAutoModeClimb = 4;
+// The first line of every scenario.
+constexpr const char* kScenarioHeader = "Scenario Created :: ";
 // The file a scenario is written into before it takes its name.
 constexpr const char* kWorkFileSuffix = ".tmp";
 
@@ -61,7 +64,7 @@ bool CZidozizDlg::OpenScenarioForWrite(const char* fileName)
         FailScenarioSave(fileName, "opening", m_scenarioWorkPath, m_scenarioFile->GetErrorNumber());
         return false;
     }
-    if (!m_scenarioFile->WriteFormattedLine("Scenario Created :: %s", m_scenarioPath)) {
+    if (!m_scenarioFile->WriteFormattedLine("%s%s", kScenarioHeader, m_scenarioPath)) {
         FailScenarioSave(fileName, "writing the header of", m_scenarioWorkPath,
                          m_scenarioFile->GetErrorNumber());
         return false;
@@ -169,51 +172,70 @@ void CZidozizDlg::OnLoadScenario()
         CloseScenarioFile();
         return;
     }
-    const bool applied = ApplyScenario(m_scenarioFile);
+    std::string refusal;
+    const bool applied = ApplyScenario(m_scenarioFile, refusal);
+    // The file is closed before any message box: nothing is held while the box waits.
     CloseScenarioFile();
-    if (applied) {
-        SetPositionHold();
+    if (!applied) {
+        ReportScenarioRefused(name, refusal);
+        return;
     }
+    SetPositionHold();
 }
 
-void CZidozizDlg::ReportScenarioRefused(const char* readerMessage)
+void CZidozizDlg::ReportScenarioRefused(const char* fileName, const std::string& reason)
 {
     if (m_log != nullptr) {
-        m_log->WriteFailure("CZidozizDlg::OnLoadScenario : scenario refused, %s", readerMessage);
+        m_log->WriteFailure("CZidozizDlg::OnLoadScenario : scenario refused, %s : %s", fileName,
+                            reason.c_str());
     }
-    // The reader's message is where, what and the file on three lines: the text shows the what.
-    const char* what = std::strchr(readerMessage, '\n');
-    what = what != nullptr ? what + 1 : readerMessage;
-    const char* end = std::strchr(what, '\n');
-    const int length = end != nullptr ? static_cast<int>(end - what) : static_cast<int>(std::strlen(what));
     char message[ModelMessageArea::kTextSize];
-    BoundedFormat(message, sizeof message, "Scenario file not loaded : \n%.*s", length, what);
+    BoundedFormat(message, sizeof message, "Scenario file not loaded : \n%s", reason.c_str());
     SetControlText(IdMessageText, message);
     UpdateControls();
+    BoundedFormat(message, sizeof message, "Unable to read file\n%s", reason.c_str());
+    ShowPlainBox(message, GetNativeWindow());
 }
 
-bool CZidozizDlg::ApplyScenario(SettingsFileClass* file)
+bool CZidozizDlg::ApplyScenario(SettingsFileClass* file, std::string& refusal)
 {
     if (file == nullptr || m_simManager == nullptr || m_record == nullptr) {
+        refusal = "the trainer is not ready";
         return false;
     }
-    // A file without the aircraft section, or with a value no aircraft can have, is no
-    // scenario: nothing is moved or changed.
+    char first[SettingsFileClass::kTextSize] = {};
+    if (!file->ReadFromSettingsFile(first) ||
+        std::strncmp(first, kScenarioHeader, std::strlen(kScenarioHeader)) != 0) {
+        refusal = std::string("it does not begin with \"") + kScenarioHeader + "\"";
+        return false;
+    }
+    // Every section is read and checked, in the file's order, before anything is applied.
+    Ini_File_Reader reader;
+    if (!reader.OpenFile(file->GetFileName())) {
+        refusal = reader.GetErrorText();
+        return false;
+    }
+    CAfcs* afcs = m_executive.GetAfcs();
+    CDualFmc* fmc = m_executive.GetDualFmc();
+    FcuScenario fcu;
     AircraftScenario aircraft;
-    if (!m_simManager->ReadAircraftState(file->GetFileName(), aircraft)) {
-        ShowPlainBox("Unable to read file", GetNativeWindow());
-        ReportScenarioRefused(m_simManager->GetMessage().c_str());
+    if (afcs != nullptr && !CAfcs::ReadScenario(reader, fcu, refusal)) {
+        return false;
+    }
+    if (!m_simManager->ReadAircraftState(reader, aircraft, refusal)) {
+        return false;
+    }
+    if (fmc != nullptr && !fmc->CheckFmgsState(reader, refusal)) {
         return false;
     }
 
     m_simManager->ApplyAircraftState(aircraft);
-    if (CDualFmc* fmc = m_executive.GetDualFmc()) {
-        fmc->RestoreFmgsState(file);
+    if (fmc != nullptr) {
+        fmc->RestoreFmgsState(reader);
     }
-    if (CAfcs* afcs = m_executive.GetAfcs()) {
-        afcs->RestoreScenario(file);
+    if (afcs != nullptr) {
+        afcs->ApplyScenario(fcu);
     }
-
     PilotInputArea& inputs = m_record->pilotInputs;
     if (m_simManager->IsAirborne()) {
         OnAdiruAlign();

@@ -3,6 +3,7 @@
 #include "core/CLocaleScope.h"
 #include "core/Ini_File_Reader.h"
 #include "core/RevisionRegistry.h"
+#include "core/ScenarioSection.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "flightmodel/EqmEarthAxis.h"
@@ -56,39 +57,32 @@ struct ScenarioValue
     double AircraftScenario::*field;
 };
 
+constexpr double kAnyLatitude = 1e300; // a finite latitude or longitude is taken at the pole or the date line
 constexpr ScenarioValue kScenarioValues[] = {
     {"ALT", -500.0, 16000.0, false, &AircraftScenario::altitude},     // m
     {"SPD", 0.0, 350.0, false, &AircraftScenario::speed},             // m/s
     {"HDG", -360.0, 360.0, false, &AircraftScenario::heading},        // degrees
     {"LAT", -90.0, 90.0, true, &AircraftScenario::latitude},          // degrees
     {"LON", -180.0, 180.0, true, &AircraftScenario::longitude},       // degrees
-    {"FUEL", 0.0, 150000.0, false, &AircraftScenario::fuel},          // kg
-    {"STAB", -90.0, 90.0, false, &AircraftScenario::stabiliser},      // degrees
     {"ZFW", 0.0, 250000.0, false, &AircraftScenario::zeroFuelWeight}, // kg
+    {"FUEL", 0.0, 150000.0, false, &AircraftScenario::fuel},          // kg
+    {"HAT", -500.0, 16500.0, false, &AircraftScenario::height},       // m
+    {"STAB", -90.0, 90.0, false, &AircraftScenario::stabiliser},      // degrees
 };
-constexpr ScenarioValue kHeightValue = {"HAT", -500.0, 16500.0, false, &AircraftScenario::height}; // m
+// The general flight phases the phase monitor gives (0 before it has run).
+constexpr int kLastFlightPhase = 10;
 
-// Reads one number of the section when it is there (read as atof reads it); false with the
-// refusal text when it is not finite or out of its range.
-bool ReadScenarioValue(Ini_File_Reader& reader, const ScenarioValue& range, AircraftScenario& state,
-                       bool& found, char* refusal, int size)
+// Reads one number of the section; false, with the section's refusal, when it is missing,
+// not a finite number or out of its range.
+bool ReadScenarioValue(ScenarioSection& section, const ScenarioValue& range, AircraftScenario& state)
 {
-    char text[Ini_File_Reader::kTextSize];
-    found = reader.LookForText(kSection, range.key, text);
-    if (!found) {
-        return true;
-    }
-    const double read = CLocaleScope::Atof(text);
-    if (std::isfinite(read) && range.clamped) {
-        state.*range.field = std::clamp(read, range.low, range.high);
-        return true;
-    }
-    if (!std::isfinite(read) || read < range.low || read > range.high) {
-        BoundedFormat(refusal, size, "%s = %.40s is out of its range %g to %g", range.key, text, range.low,
-                      range.high);
+    const double low = range.clamped ? -kAnyLatitude : range.low;
+    const double high = range.clamped ? kAnyLatitude : range.high;
+    double read = 0.0;
+    if (!section.Double(range.key, low, high, read)) {
         return false;
     }
-    state.*range.field = read;
+    state.*range.field = std::clamp(read, range.low, range.high);
     return true;
 }
 
@@ -154,20 +148,6 @@ std::int32_t RepositionCodeForPhase(bool found, int phase)
     }
 }
 
-// The reposition phase code of the saved flight phase (read as atoi reads it); a number beyond
-// the int range is a value outside the phase table.
-std::int32_t ReadRepositionPhase(Ini_File_Reader& reader)
-{
-    char text[Ini_File_Reader::kTextSize];
-    if (!reader.LookForText(kSection, "POF", text)) {
-        return RepositionCodeForPhase(false, 0);
-    }
-    errno = 0;
-    const long phase = std::strtol(text, nullptr, 10);
-    const bool inRange = errno != ERANGE && phase >= std::numeric_limits<int>::min() &&
-                         phase <= std::numeric_limits<int>::max();
-    return RepositionCodeForPhase(true, inRange ? static_cast<int>(phase) : 0);
-}
 } // namespace
 
 void SimManager::RegisterVersion()
@@ -772,26 +752,29 @@ bool SimManager::ReadAircraftState(const char* fileName, AircraftScenario& state
                   reader.GetErrorText());
         return false;
     }
-    // Without its section the scenario holds no aircraft state: nothing is moved.
-    if (!reader.FindSection(kSection)) {
-        SetError3("SimManager::RestoreAircraftState", "No [AIRCAFT] section in the scenario file", fileName);
-        return false;
-    }
+    std::string reason;
+    return ReadAircraftState(reader, state, reason);
+}
+
+bool SimManager::ReadAircraftState(Ini_File_Reader& reader, AircraftScenario& state, std::string& reason)
+{
+    // Without its section, or with a key missing or refused, the scenario holds no aircraft
+    // state: nothing is moved.
+    ScenarioSection section(reader, kSection);
     AircraftScenario read;
-    char refusal[160];
     for (const ScenarioValue& v : kScenarioValues) {
-        bool found = false;
-        if (!ReadScenarioValue(reader, v, read, found, refusal, sizeof refusal)) {
-            SetError3("SimManager::RestoreAircraftState", refusal, fileName);
-            return false;
-        }
+        ReadScenarioValue(section, v, read);
     }
-    if (!ReadScenarioValue(reader, kHeightValue, read, read.heightGiven, refusal, sizeof refusal)) {
-        SetError3("SimManager::RestoreAircraftState", refusal, fileName);
+    read.heightGiven = section.Ok();
+    int phase = 0;
+    section.Int("POF", 0, kLastFlightPhase, phase);
+    section.Bool("GND", read.onGround);
+    if (!section.Ok()) {
+        reason = section.GetReason();
+        SetError3("SimManager::RestoreAircraftState", reason.c_str(), reader.GetFileNameText().c_str());
         return false;
     }
-    reader.LookForBool(kSection, "GND", read.onGround);
-    read.repositionPhase = ReadRepositionPhase(reader);
+    read.repositionPhase = RepositionCodeForPhase(true, phase);
     state = read;
     return true;
 }

@@ -11,11 +11,12 @@
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstdint>
+#include <string>
 
+class Ini_File_Reader;
 class SettingsFileClass;
 
 // The [AIRCAFT] section of a scenario as read and checked, before anything is requested.
-// Keys missing from the section keep these defaults.
 struct AircraftScenario
 {
     double altitude = 1000.0;         // m
@@ -126,10 +127,13 @@ public:
     bool SaveAircraftState(SettingsFileClass* file);
     bool RestoreAircraftState(SettingsFileClass* file);
     // Reads and checks the section of the named file without touching any record (it needs
-    // none): false, with the error text, when the file cannot be read, has no section, or a
-    // value is not finite or out of its range. A latitude or longitude beyond its range is
-    // taken as the pole or the date line; every other value out of range refuses the file.
+    // none): false, with the error text, when the file cannot be read, has no section, misses
+    // a key, or a value is not a finite number, not a flight phase or a truth value, or out of
+    // its range. A finite latitude or longitude beyond its range is taken as the pole or the
+    // date line; every other value out of range refuses the file. The error text's second
+    // line is the refusal, naming the section.
     bool ReadAircraftState(const char* fileName, AircraftScenario& state);
+    bool ReadAircraftState(Ini_File_Reader& reader, AircraftScenario& state, std::string& reason);
     // Requests the repositions and values of a section read by ReadAircraftState.
     void ApplyAircraftState(const AircraftScenario& state);
 

@@ -148,6 +148,21 @@ bool CAfcs::RestoreScenario(SettingsFileClass* file)
     return true;
 }
 
+bool CAfcs::ReadScenario(Ini_File_Reader& reader, FcuScenario& fcu, std::string& reason)
+{
+    return CApInterface::ReadFcuData(reader, fcu, reason);
+}
+
+bool CAfcs::ApplyScenario(const FcuScenario& fcu)
+{
+    if (!channels[0].ApplyFcuData(fcu)) {
+        return false;
+    }
+    channels[1].HoldWindowRequests();
+    MatchWindowRequestHold();
+    return true;
+}
+
 void CAfcs::MatchWindowRequestHold()
 {
     // Both channels count down the one window-request block, and either clears it when its own count

@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
+class Ini_File_Reader;
 class SettingsFileClass;
 struct EfisControlBlock;
 struct EfisLampBlock;
@@ -66,9 +68,13 @@ public:
     void SetAircraftType(int type);
     // The main dialog's model message area: a 500-character text, then the new-message byte.
     void SetMessageSink(char* area);
-    // The [FCU_DATA] section of a scenario file.
+    // The [FCU_DATA] section of a scenario file. Reading checks the section without
+    // requesting anything (false with the refusal in `reason`); applying requests the windows
+    // of a section read.
     bool SaveScenario(SettingsFileClass* file);
     bool RestoreScenario(SettingsFileClass* file);
+    static bool ReadScenario(Ini_File_Reader& reader, FcuScenario& fcu, std::string& reason);
+    bool ApplyScenario(const FcuScenario& fcu);
     // The right AP leaves at its next step.
     void Disconect2ndUp();
 

@@ -13,11 +13,25 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct FcuInputBlock;
 struct FcuLampBlock;
 struct FmaBlock;
+class Ini_File_Reader;
 class SettingsFileClass;
+
+// The [FCU_DATA] section of a scenario as read and checked, before anything is requested.
+struct FcuScenario
+{
+    float speed = 0.0f; // kt
+    float mach = 0.0f;
+    float altitude = 0.0f;        // hundreds of feet
+    float heading = 0.0f;         // degrees
+    float verticalSpeed = 0.0f;   // ft/min
+    float flightPathAngle = 0.0f; // degrees
+    bool trkFpa = false;
+};
 
 class CApInterface : public CApBase
 {
@@ -120,9 +134,16 @@ public:
     // An autopilot is engaged and the speed is predicted to leave its range within 10 s.
     bool IsSpeedExcursionPredicted(bool trkFpa) const;
 
-    // The [FCU_DATA] section of a scenario.
+    // The [FCU_DATA] section of a scenario. Restoring reads and checks the section, then
+    // requests the windows; a file that cannot be read, a missing section or key, or a value
+    // that is not a finite number within its window's range requests nothing.
     bool SaveFcuData(SettingsFileClass* file);
     bool RestoreFcuData(SettingsFileClass* file);
+    // Reads and checks the section without requesting anything: false with the refusal,
+    // naming the section, in `reason`.
+    static bool ReadFcuData(Ini_File_Reader& reader, FcuScenario& fcu, std::string& reason);
+    // Requests the windows of a section read by ReadFcuData.
+    bool ApplyFcuData(const FcuScenario& fcu);
 
     // Parts of the steps, public for the channel's debug page and the tests.
     void ReadFcuInputs();

@@ -4,6 +4,7 @@
 #include "autoflight/CApInterface.h"
 #include "core/Ini_File_Reader.h"
 #include "core/NavFcns.h"
+#include "core/ScenarioSection.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -714,20 +715,25 @@ bool CApInterface::SaveFcuData(SettingsFileClass* file)
     return ok;
 }
 
-namespace {
-
-// A scenario value inside its window's range; anything else counts as missing.
-bool LookForValue(Ini_File_Reader& reader, const char* key, float low, float high, float& value)
+bool CApInterface::ReadFcuData(Ini_File_Reader& reader, FcuScenario& fcu, std::string& reason)
 {
-    float v = 0.0f;
-    if (!reader.LookForFloat("FCU_DATA", key, v) || !std::isfinite(v) || v < low || v > high) {
+    // Each value within its window's range.
+    ScenarioSection section(reader, "FCU_DATA");
+    FcuScenario read;
+    section.Float("SPD", 0.0f, 1000.0f, read.speed);
+    section.Float("MACH", 0.0f, 5.0f, read.mach);
+    section.Float("ALT", -100.0f, 1000.0f, read.altitude);
+    section.Float("HDG", -360.0f, 360.0f, read.heading);
+    section.Float("VS", -20000.0f, 20000.0f, read.verticalSpeed);
+    section.Float("FPA", -90.0f, 90.0f, read.flightPathAngle);
+    section.Bool("FPATRK", read.trkFpa);
+    if (!section.Ok()) {
+        reason = section.GetReason();
         return false;
     }
-    value = v;
+    fcu = read;
     return true;
 }
-
-} // namespace
 
 bool CApInterface::RestoreFcuData(SettingsFileClass* file)
 {
@@ -739,45 +745,36 @@ bool CApInterface::RestoreFcuData(SettingsFileClass* file)
         return false;
     }
     Ini_File_Reader reader;
-    if (!reader.OpenFile(name) || !reader.FindSection("FCU_DATA")) {
+    FcuScenario fcu;
+    std::string reason;
+    if (!reader.OpenFile(name) || !ReadFcuData(reader, fcu, reason)) {
         return false;
     }
-    float speed = 0.0f;
-    float mach = 0.0f;
-    float altitude = 0.0f;
-    float heading = 0.0f;
-    float verticalSpeed = 0.0f;
-    float flightPathAngle = 0.0f;
-    bool trkFpa = false;
-    const bool haveSpeed = LookForValue(reader, "SPD", 0.0f, 1000.0f, speed);
-    const bool haveMach = LookForValue(reader, "MACH", 0.0f, 5.0f, mach);
-    const bool haveAltitude = LookForValue(reader, "ALT", -100.0f, 1000.0f, altitude);
-    const bool haveHeading = LookForValue(reader, "HDG", -360.0f, 360.0f, heading);
-    const bool haveVs = LookForValue(reader, "VS", -20000.0f, 20000.0f, verticalSpeed);
-    const bool haveFpa = LookForValue(reader, "FPA", -90.0f, 90.0f, flightPathAngle);
-    reader.LookForBool("FCU_DATA", "FPATRK", trkFpa);
+    return ApplyFcuData(fcu);
+}
 
-    if (haveMach && mach > static_cast<float>(kMachWindow)) {
+bool CApInterface::ApplyFcuData(const FcuScenario& fcu)
+{
+    if (fcuWindows == nullptr || dataBlock == nullptr) {
+        return false;
+    }
+    if (fcu.mach > static_cast<float>(kMachWindow)) {
         fcuWindows->speedTargetGiven = 1;
-        fcuWindows->speedTarget = mach;
-    } else if (haveSpeed && speed > 10.0f) {
+        fcuWindows->speedTarget = fcu.mach;
+    } else if (fcu.speed > 10.0f) {
         fcuWindows->speedTargetGiven = 1;
-        fcuWindows->speedTarget = speed;
+        fcuWindows->speedTarget = fcu.speed;
     }
-    if (haveHeading) {
-        fcuWindows->headingTargetGiven = 1;
-        fcuWindows->headingTarget = heading;
-    }
-    if (haveAltitude) {
-        fcuWindows->altitudeTargetGiven = 1;
-        fcuWindows->altitudeTarget = altitude;
-    }
-    if (trkFpa && haveFpa && std::fabs(flightPathAngle) > 0.01f) {
+    fcuWindows->headingTargetGiven = 1;
+    fcuWindows->headingTarget = fcu.heading;
+    fcuWindows->altitudeTargetGiven = 1;
+    fcuWindows->altitudeTarget = fcu.altitude;
+    if (fcu.trkFpa && std::fabs(fcu.flightPathAngle) > 0.01f) {
         fcuWindows->fpaTargetGiven = 1;
-        fcuWindows->fpaTarget = flightPathAngle * 10.0f;
-    } else if (haveVs && std::fabs(verticalSpeed) > 0.1f) {
+        fcuWindows->fpaTarget = fcu.flightPathAngle * 10.0f;
+    } else if (std::fabs(fcu.verticalSpeed) > 0.1f) {
         fcuWindows->vsTargetGiven = 1;
-        fcuWindows->vsTarget = verticalSpeed;
+        fcuWindows->vsTarget = fcu.verticalSpeed;
     }
     dataBlock->windowRequestCount = kScenarioRequestSteps;
     return true;

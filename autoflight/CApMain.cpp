@@ -300,3 +300,8 @@ bool CApMain::RestoreFcuData(SettingsFileClass* file)
 {
     return apInterface.RestoreFcuData(file);
 }
+
+bool CApMain::ApplyFcuData(const FcuScenario& fcu)
+{
+    return apInterface.ApplyFcuData(fcu);
+}

@@ -106,6 +106,7 @@ public:
     bool IsSpeedExcursionPredicted();
     bool SaveFcuData(SettingsFileClass* file);
     bool RestoreFcuData(SettingsFileClass* file);
+    bool ApplyFcuData(const FcuScenario& fcu);
     void SetMessageSink(char* area) { messageHolder.SetMessageSink(area); }
 
     // The channel's steps and the parts of the powered step, in their order.

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 struct GenericSimSharedMemory;
 struct McduKeyRecord;
@@ -92,7 +93,15 @@ public:
 
     // Scenario files.
     bool SaveFmgsState(SettingsFileClass* file);
+    // Restoring checks both plan sections first (see CheckFmgsState) and changes nothing when
+    // one is refused.
     bool RestoreFmgsState(SettingsFileClass* file);
+    // Reads both plan sections without changing the FMC: false, with the refusal naming the
+    // section, when one is missing, misses a key, or holds a value out of its bounds or a
+    // waypoint line that does not read.
+    bool CheckFmgsState(Ini_File_Reader& reader, std::string& reason);
+    // Restores both plans from sections that CheckFmgsState accepted.
+    bool RestoreFmgsState(Ini_File_Reader& reader);
     void MakeScenarioFileName(char* buffer, int size) const;
 
     // Lateral steering and autopilot outputs

@@ -2,12 +2,15 @@
 // "[FMGS_SEC]"), the restore of both plans from them, and the file name.
 
 #include "core/Ini_File_Reader.h"
+#include "core/ScenarioSection.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
 
 #include <cstring>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -147,112 +150,109 @@ bool WritePlan(SettingsFileClass& file, const FmcSharedData& b, const McduManage
     return out.Ok() && wayPoints;
 }
 
-template <std::size_t N> void ReadText(Ini_File_Reader& in, const char* section, const char* key, char (&field)[N])
-{
-    char text[Ini_File_Reader::kTextSize];
-    if (in.LookForValue(section, key, text))
-        BoundedCopy(field, text, N);
-}
+// Generous bounds of what a plan can hold: a value beyond them is no value the FMC gives.
+constexpr double kAnyFuel = 1e7;     // kg or t, computed figures may be negative
+constexpr double kAnyAltitude = 1e5; // m or ft
+constexpr double kAnySpeed = 1000.0; // kt or m/s
+constexpr int kAnyIndex = 10000000;  // database indices, -1 none
+constexpr int kAnyNameCounter = 1000000;
+constexpr int kWindLineCapacity = static_cast<int>(std::size(FmcSharedData{}.Winds[0]));
 
-void ReadPlan(Ini_File_Reader& in, const char* s, FmcSharedData& b, McduManagerInterface* const (&mcdu)[2],
-              CRouteManager& route)
+// Reads and checks one plan section into the block and the name counters: every key must be
+// there and every number within its bounds; at the first fault the section holds the refusal.
+void ReadPlan(ScenarioSection& in, FmcSharedData& b, int (&counters)[McduManagerInterface::kNameCounterCount])
 {
-    ReadText(in, s, "ORIG", b.ORIG);
-    ReadText(in, s, "DEST", b.DEST);
-    in.LookForDouble(s, "CRZ_ALT", b.CruiseAltitude);
-    in.LookForInt(s, "COST_IDX", b.CostIndex.value);
-    ReadText(in, s, "FROM", b.FromTo.text);
-    ReadText(in, s, "FLVL", b.CruiseFlightLevel.text);
-    ReadText(in, s, "FLNBR", b.FlightNumber.text);
-    in.LookForDouble(s, "CG", b.CG.value);
-    in.LookForDouble(s, "ZFW", b.ZFW.value);
-    in.LookForDouble(s, "BLOCK", b.BLOCK.value);
+    in.Text("ORIG", b.ORIG);
+    in.Text("DEST", b.DEST);
+    in.Double("CRZ_ALT", -1000.0, kAnyAltitude, b.CruiseAltitude);
+    in.Int("COST_IDX", 0, 999, b.CostIndex.value);
+    in.Text("FROM", b.FromTo.text);
+    in.Text("FLVL", b.CruiseFlightLevel.text);
+    in.Text("FLNBR", b.FlightNumber.text);
+    in.Double("CG", 0.0, 100.0, b.CG.value);
+    in.Double("ZFW", 0.0, 1000.0, b.ZFW.value);
+    in.Double("BLOCK", 0.0, 1000.0, b.BLOCK.value);
     b.FromTo.entered = b.ORIG[0] != '\0';
     b.CruiseFlightLevel.entered = b.CruiseAltitude > 10.0;
     b.CostIndex.entered = b.CostIndex.value > 0;
     b.CG.entered = b.CG.value > 0.0;
     b.ZFW.entered = b.ZFW.value > 0.0;
     b.BLOCK.entered = b.BLOCK.value > 0.0;
-    in.LookForDouble(s, "CG_NOW", b.CG_NOW);
-    in.LookForDouble(s, "FUEL_NOW", b.FUEL_NOW);
-    in.LookForDouble(s, "GW_NOW", b.GW_NOW);
-    in.LookForDouble(s, "FUEL_T", b.FUEL_T);
-    in.LookForDouble(s, "FUEL_R", b.FUEL_R);
-    in.LookForDouble(s, "FUEL_X", b.FUEL_X);
-    in.LookForDouble(s, "FUEL_A", b.FUEL_A);
-    in.LookForDouble(s, "FUEL_F", b.FUEL_F);
-    in.LookForDouble(s, "FUEL_B", b.FUEL_B);
-    in.LookForDouble(s, "EOF", b.DestinationEfob);
+    in.Double("CG_NOW", -1000.0, 1000.0, b.CG_NOW);
+    in.Double("FUEL_NOW", 0.0, kAnyFuel, b.FUEL_NOW);
+    in.Double("GW_NOW", 0.0, kAnyFuel, b.GW_NOW);
+    in.Double("FUEL_T", -kAnyFuel, kAnyFuel, b.FUEL_T);
+    in.Double("FUEL_R", -kAnyFuel, kAnyFuel, b.FUEL_R);
+    in.Double("FUEL_X", -kAnyFuel, kAnyFuel, b.FUEL_X);
+    in.Double("FUEL_A", -kAnyFuel, kAnyFuel, b.FUEL_A);
+    in.Double("FUEL_F", -kAnyFuel, kAnyFuel, b.FUEL_F);
+    in.Double("FUEL_B", -kAnyFuel, kAnyFuel, b.FUEL_B);
+    in.Double("EOF", -kAnyFuel, kAnyFuel, b.DestinationEfob);
     b.PerfBlockFuel = b.FUEL_NOW;
     for (int g = 0; g < 3; ++g) {
-        in.LookForInt(s, kWindGroups[g], b.WindCount[g]);
+        in.Int(kWindGroups[g], 0, kWindLineCapacity, b.WindCount[g]);
         for (int n = 0; n < kWindLinesSaved; ++n) {
             WindEntry& w = b.Winds[g][n];
             char key[16];
             BoundedFormat(key, sizeof key, "%s%dD", kWindGroups[g], n);
-            in.LookForDouble(s, key, w.direction);
+            in.Double(key, -360.0, 360.0, w.direction);
             BoundedFormat(key, sizeof key, "%s%dS", kWindGroups[g], n);
-            in.LookForDouble(s, key, w.speed);
+            in.Double(key, 0.0, kAnySpeed, w.speed);
             BoundedFormat(key, sizeof key, "%s%dF", kWindGroups[g], n);
-            in.LookForDouble(s, key, w.altitude);
+            in.Double(key, -kAnyAltitude, kAnyAltitude, w.altitude);
             BoundedFormat(key, sizeof key, "%s%dT", kWindGroups[g], n);
-            ReadText(in, s, key, w.text);
+            in.Text(key, w.text);
             BoundedFormat(key, sizeof key, "%s%dP", kWindGroups[g], n);
-            in.LookForBool(s, key, w.second);
+            in.OptionalBool(key, w.second);
             BoundedFormat(key, sizeof key, "%s%dE", kWindGroups[g], n);
-            in.LookForBool(s, key, w.entered);
+            in.OptionalBool(key, w.entered);
         }
     }
-    ReadText(in, s, "QNH_TEXT", b.ApproachQnh.text);
-    in.LookForInt(s, "QNH_VAL", b.ApproachQnh.value);
-    in.LookForInt(s, "APP_TEMP", b.ApproachTemperature.value);
-    in.LookForDouble(s, "LND_WND_D", b.ApproachWind.direction);
-    in.LookForDouble(s, "LND_WND_S", b.ApproachWind.speed);
-    in.LookForDouble(s, "MDA", b.Mda);
-    in.LookForDouble(s, "DH", b.Dh);
-    in.LookForBool(s, "CONFIG_3", b.LandingConf3);
-    in.LookForBool(s, "TEMP_SET", b.ApproachTemperature.entered);
-    in.LookForBool(s, "MAG_WND_SET", b.ApproachWind.entered);
-    in.LookForBool(s, "QNH_SET", b.ApproachQnh.entered);
-    in.LookForDouble(s, "VLS_APP", b.Vls);
-    in.LookForDouble(s, "VAP_APP", b.Vapp);
-    in.LookForInt(s, "V1", b.V1.value);
-    in.LookForInt(s, "V2", b.V2.value);
-    in.LookForInt(s, "VR", b.Vr.value);
-    in.LookForInt(s, "FLEX", b.FlexTemperature.value);
+    in.Text("QNH_TEXT", b.ApproachQnh.text);
+    in.Int("QNH_VAL", 0, 9999, b.ApproachQnh.value);
+    in.Int("APP_TEMP", -100, 100, b.ApproachTemperature.value);
+    in.Double("LND_WND_D", -360.0, 360.0, b.ApproachWind.direction);
+    in.Double("LND_WND_S", 0.0, kAnySpeed, b.ApproachWind.speed);
+    in.Double("MDA", -kAnyAltitude, kAnyAltitude, b.Mda);
+    in.Double("DH", -kAnyAltitude, kAnyAltitude, b.Dh);
+    in.Bool("CONFIG_3", b.LandingConf3);
+    in.Bool("TEMP_SET", b.ApproachTemperature.entered);
+    in.Bool("MAG_WND_SET", b.ApproachWind.entered);
+    in.Bool("QNH_SET", b.ApproachQnh.entered);
+    in.Double("VLS_APP", 0.0, kAnySpeed, b.Vls);
+    in.Double("VAP_APP", 0.0, kAnySpeed, b.Vapp);
+    in.Int("V1", 0, 1000, b.V1.value);
+    in.Int("V2", 0, 1000, b.V2.value);
+    in.Int("VR", 0, 1000, b.Vr.value);
+    in.Int("FLEX", -100, 100, b.FlexTemperature.value);
     AccelAltitudes& to = b.TakeOffAccelAlts;
-    in.LookForDouble(s, "EOACC", to.EoAcc);
-    in.LookForDouble(s, "THRRED", to.ThrRed);
-    in.LookForDouble(s, "ACCALT", to.AccAlt);
-    in.LookForBool(s, "V1F", b.V1.entered);
-    in.LookForBool(s, "V2F", b.V2.entered);
-    in.LookForBool(s, "VRF", b.Vr.entered);
-    in.LookForBool(s, "FLEXF", b.FlexTemperature.entered);
-    in.LookForBool(s, "EOACCF", to.EngineOutEntered);
-    in.LookForBool(s, "THRREDF", to.ThrRedEntered);
-    in.LookForBool(s, "ACCALTF", to.AccAltEntered);
-    in.LookForInt(s, "ILS_T_IND", b.ILS_T_IND);
-    in.LookForInt(s, "ILS_L_IND", b.ILS_L_IND);
-    in.LookForInt(s, "ILS_M_IND", b.ILS_M_IND);
+    in.Double("EOACC", -kAnyAltitude, kAnyAltitude, to.EoAcc);
+    in.Double("THRRED", -kAnyAltitude, kAnyAltitude, to.ThrRed);
+    in.Double("ACCALT", -kAnyAltitude, kAnyAltitude, to.AccAlt);
+    in.Bool("V1F", b.V1.entered);
+    in.Bool("V2F", b.V2.entered);
+    in.Bool("VRF", b.Vr.entered);
+    in.Bool("FLEXF", b.FlexTemperature.entered);
+    in.Bool("EOACCF", to.EngineOutEntered);
+    in.Bool("THRREDF", to.ThrRedEntered);
+    in.Bool("ACCALTF", to.AccAltEntered);
+    in.Int("ILS_T_IND", -1, kAnyIndex, b.ILS_T_IND);
+    in.Int("ILS_L_IND", -1, kAnyIndex, b.ILS_L_IND);
+    in.Int("ILS_M_IND", -1, kAnyIndex, b.ILS_M_IND);
     int course = b.ILS_CRS;
-    if (in.LookForInt(s, "ILS_CRS", course) && course >= 0 && course <= 0xFFFF)
+    if (in.Int("ILS_CRS", 0, 0xFFFF, course))
         b.ILS_CRS = static_cast<std::uint16_t>(course);
-    in.LookForDouble(s, "ILS_FREQ", b.ILS_FREQ);
-    ReadText(in, s, "ILS_ID", b.ILS_ID);
-    in.LookForBool(s, "ILS_SET", b.ILS_SET);
-    in.LookForBool(s, "ILS_MAN", b.ILS_MAN);
+    in.Double("ILS_FREQ", 0.0, 1000.0, b.ILS_FREQ);
+    in.Text("ILS_ID", b.ILS_ID);
+    in.Bool("ILS_SET", b.ILS_SET);
+    in.Bool("ILS_MAN", b.ILS_MAN);
     AccelAltitudes& ga = b.GoAroundAccelAlts;
-    in.LookForDouble(s, "GA_EOACC", ga.EoAcc);
-    in.LookForDouble(s, "GA_THRRED", ga.ThrRed);
-    in.LookForDouble(s, "GA_ACCALT", ga.AccAlt);
-    for (int i = 0; i < McduManagerInterface::kNameCounterCount; ++i) {
-        int value = 0;
-        if (in.LookForInt(s, kNameCounterKeys[i], value))
-            for (McduManagerInterface* side : mcdu)
-                side->SetNameCounter(i, value);
-    }
+    in.Double("GA_EOACC", -kAnyAltitude, kAnyAltitude, ga.EoAcc);
+    in.Double("GA_THRRED", -kAnyAltitude, kAnyAltitude, ga.ThrRed);
+    in.Double("GA_ACCALT", -kAnyAltitude, kAnyAltitude, ga.AccAlt);
+    for (int i = 0; i < McduManagerInterface::kNameCounterCount; ++i)
+        in.Int(kNameCounterKeys[i], 0, kAnyNameCounter, counters[i]);
     b.CompanyRoute.entered = true;
-    route.RestoreScenarioWayPoints(in, s);
 }
 
 void RestoreWeights(CPerformanceManager& performance, double zeroFuelWeight, double fuelOnBoard)
@@ -309,22 +309,67 @@ bool CDualFmc::SaveFmgsState(SettingsFileClass* file)
     return ok;
 }
 
+bool CDualFmc::CheckFmgsState(Ini_File_Reader& reader, std::string& reason)
+{
+    // Both plans are read into a copy of the block and thrown away: nothing of the FMC changes.
+    const auto scratch = std::make_unique<FmcSharedData>(m_activeData);
+    int counters[McduManagerInterface::kNameCounterCount] = {};
+    for (const char* name : {kActiveSection, kSecondarySection}) {
+        ScenarioSection section(reader, name);
+        ReadPlan(section, *scratch, counters);
+        CRouteManager::CheckScenarioWayPoints(section);
+        if (!section.Ok()) {
+            reason = section.GetReason();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool CDualFmc::RestoreFmgsState(SettingsFileClass* file)
 {
     if (file == nullptr || !HasMcduManagers())
         return false;
-    ResetOnPowerLoss();
-    m_activeData.HelpText = m_savedHelpText;
     Ini_File_Reader reader;
     if (!reader.OpenFile(file->GetFileName())) {
         m_log.WriteFormatted("CDualFmc::RestoreFmgsState->%s", reader.GetErrorText());
         return false;
     }
+    std::string reason;
+    if (!CheckFmgsState(reader, reason)) {
+        m_log.WriteFormatted("CDualFmc::RestoreFmgsState->%s", reason.c_str());
+        return false;
+    }
+    return RestoreFmgsState(reader);
+}
+
+bool CDualFmc::RestoreFmgsState(Ini_File_Reader& reader)
+{
+    if (!HasMcduManagers())
+        return false;
+    ResetOnPowerLoss();
+    m_activeData.HelpText = m_savedHelpText;
     McduManagerInterface* const sides[2] = {m_mcdu[0].get(), m_mcdu[1].get()};
-    ReadPlan(reader, kActiveSection, m_activeData, sides, m_activeRoute);
-    RestoreWeights(m_activePerformance, m_activeData.ZFW.value, m_activeData.FUEL_NOW);
-    ReadPlan(reader, kSecondarySection, m_secondaryData, sides, m_secondaryRoute);
-    RestoreWeights(m_secondaryPerformance, m_activeData.ZFW.value, m_secondaryData.FUEL_NOW);
+    struct Plan
+    {
+        const char* name;
+        FmcSharedData& block;
+        CRouteManager& route;
+    };
+    const Plan plans[] = {{kActiveSection, m_activeData, m_activeRoute},
+                          {kSecondarySection, m_secondaryData, m_secondaryRoute}};
+    for (const Plan& plan : plans) {
+        ScenarioSection section(reader, plan.name);
+        int counters[McduManagerInterface::kNameCounterCount] = {};
+        ReadPlan(section, plan.block, counters);
+        for (int i = 0; i < McduManagerInterface::kNameCounterCount; ++i)
+            for (McduManagerInterface* side : sides)
+                side->SetNameCounter(i, counters[i]);
+        plan.route.RestoreScenarioWayPoints(reader, plan.name);
+        // The secondary plan's weights start from the active plan's ZFW entry.
+        RestoreWeights(&plan.block == &m_activeData ? m_activePerformance : m_secondaryPerformance,
+                       m_activeData.ZFW.value, plan.block.FUEL_NOW);
+    }
     for (McduManagerInterface* side : sides) {
         side->SetCurrentPageId(kSecFlightPlanPage);
         side->SetCurrentPageId(kFlightPlanPage);

@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class Ini_File_Reader;
+class ScenarioSection;
 class SettingsFileClass;
 
 // A point given by its position, not by a database index: a lat/long or a
@@ -504,6 +505,11 @@ public:
     // The "WPTS" waypoint lines of the section (at most 250), the end line, then the
     // plan recomputed and made active; the number of waypoints placed.
     int RestoreScenarioWayPoints(Ini_File_Reader& reader, const char* section);
+    // Checks the waypoint lines of a plan section without placing anything: "WPTS" within the
+    // slots, each of its waypoint lines there with all its fields numbers within their
+    // bounds, a hold waypoint's hold line there and whole, the end line (when there is one)
+    // whole; at the first fault the section holds the refusal.
+    static void CheckScenarioWayPoints(ScenarioSection& section);
 
 private:
     void BuildPresentPosition();

@@ -5,12 +5,14 @@
 #include "navdata/CRouteManager.h"
 
 #include "core/Ini_File_Reader.h"
+#include "core/ScenarioSection.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -76,7 +78,122 @@ private:
     int m_count = 0;
 };
 
+// The bounds of one numeric field of a waypoint or hold line.
+struct FieldBounds
+{
+    int field;
+    double low;
+    double high;
+};
+constexpr double kAnyValue = 1e7;
+constexpr double kAnyCode = 1000.0;
+constexpr FieldBounds kWayPointBounds[] = {
+    {3, -90.0, 90.0},           {4, -180.0, 180.0},    {5, 0.0, kAnyCode},
+    {6, 0.0, kAnyCode},         {7, 0.0, kAnyCode},    {8, -kAnyValue, kAnyValue},
+    {9, -kAnyValue, kAnyValue}, {10, -1.0, kAnyValue}, {11, -kAnyValue, kAnyValue},
+    {12, -180.0, 180.0},        {13, -90.0, 90.0},     {14, -180.0, 180.0},
+};
+constexpr int kHoldWayPointFields = 11;
+
+// True when the fields are numbers within their bounds (fields past `count` are not looked at);
+// otherwise the section is refused with the line's key.
+bool CheckFields(ScenarioSection& section, const char* key, const SplitText& f, const FieldBounds* bounds,
+                 int boundCount, int count)
+{
+    for (int i = 0; i < boundCount; ++i) {
+        const FieldBounds& b = bounds[i];
+        if (b.field >= count)
+            continue;
+        double value = 0.0;
+        char detail[96];
+        if (!ReadWholeDouble(f.Text(b.field), value)) {
+            BoundedFormat(detail, sizeof detail, "%s field %d (%.20s) is not a finite number", key, b.field,
+                          f.Text(b.field));
+        } else if (value < b.low || value > b.high) {
+            BoundedFormat(detail, sizeof detail, "%s field %d (%.20s) is out of its range %g to %g", key,
+                          b.field, f.Text(b.field), b.low, b.high);
+        } else {
+            continue;
+        }
+        section.Refuse(detail);
+        return false;
+    }
+    return true;
+}
+
+// A waypoint or end line: version 1 with its fields (11 for a hold type, else 15); a line of
+// another version restores nothing and is not looked into. True when it is a hold waypoint.
+bool CheckWayPointLine(ScenarioSection& section, const char* key, const char* text, bool endLine)
+{
+    const SplitText f(text, kWayPointFields);
+    int version = 0;
+    int type = 0;
+    char detail[96];
+    if (!ReadWholeInt(f.Text(0), version)) {
+        BoundedFormat(detail, sizeof detail, "%s record version (%.20s) is not a whole number", key,
+                      f.Text(0));
+        section.Refuse(detail);
+        return false;
+    }
+    if (version != kRecordVersion)
+        return false;
+    if (!ReadWholeInt(f.Text(5), type)) {
+        BoundedFormat(detail, sizeof detail, "%s type (%.20s) is not a whole number", key, f.Text(5));
+        section.Refuse(detail);
+        return false;
+    }
+    const bool hold = !endLine && IsHoldType(type);
+    const int wanted = hold ? kHoldWayPointFields : kWayPointFields;
+    if (f.Count() < wanted) {
+        BoundedFormat(detail, sizeof detail, "%s has %d of its %d fields", key, f.Count(), wanted);
+        section.Refuse(detail);
+        return false;
+    }
+    CheckFields(section, key, f, kWayPointBounds, static_cast<int>(std::size(kWayPointBounds)), wanted);
+    return hold;
+}
+
+void CheckHoldLine(ScenarioSection& section, const char* key, const char* text)
+{
+    const SplitText f(text, kHoldFields);
+    char detail[96];
+    if (f.Count() < kHoldFields) {
+        BoundedFormat(detail, sizeof detail, "%s has %d of its %d fields", key, f.Count(), kHoldFields);
+        section.Refuse(detail);
+        return;
+    }
+    static constexpr FieldBounds kHoldBounds[] = {
+        {1, -kAnyValue, kAnyValue},  {2, -kAnyValue, kAnyValue},  {3, -kAnyValue, kAnyValue},
+        {4, -kAnyValue, kAnyValue},  {5, -kAnyValue, kAnyValue},  {6, -kAnyValue, kAnyValue},
+        {8, -kAnyValue, kAnyValue},  {9, -kAnyValue, kAnyValue},  {10, -kAnyValue, kAnyValue},
+        {11, -kAnyValue, kAnyValue}, {12, -kAnyValue, kAnyValue}, {13, -kAnyValue, kAnyValue},
+        {14, -kAnyCode, kAnyCode},   {15, -360.0, 360.0},         {16, -kAnyValue, kAnyValue},
+        {17, 0.0, kAnyCode},
+    };
+    CheckFields(section, key, f, kHoldBounds, static_cast<int>(std::size(kHoldBounds)), kHoldFields);
+}
+
 } // namespace
+
+void CRouteManager::CheckScenarioWayPoints(ScenarioSection& section)
+{
+    int count = 0;
+    section.Int("WPTS", 0, kMaxRestoredLines, count);
+    char key[24];
+    char text[SettingsFileClass::kTextSize];
+    for (int i = 0; i < count && section.Ok(); ++i) {
+        BoundedFormat(key, sizeof key, "WAYPOINT%0d", i);
+        if (!section.Text(key, text))
+            return;
+        if (CheckWayPointLine(section, key, text, false)) {
+            BoundedFormat(key, sizeof key, "HOLD%0d", i);
+            if (section.Text(key, text))
+                CheckHoldLine(section, key, text);
+        }
+    }
+    if (section.Has("ENDWPT") && section.Text("ENDWPT", text))
+        CheckWayPointLine(section, "ENDWPT", text, true);
+}
 
 bool CRouteManager::WriteScenarioWayPoints(SettingsFileClass* file)
 {

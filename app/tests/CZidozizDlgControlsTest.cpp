@@ -712,7 +712,8 @@ TEST_F(MainDialogControlsTest, a_failed_or_cancelled_load_changes_nothing)
         {"cancel", [&] { files.ScriptCancel(); }, nullptr},
         {"dialog failure", [&] { files.ScriptFailure(); }, "Unable to Open file"},
         {"empty file", [&] { files.ScriptChoice(empty.string()); }, "Unable to read file"},
-        {"no aircraft section", [&] { files.ScriptChoice(other.string()); }, "Unable to read file"},
+        {"damaged FCU section", [&] { files.ScriptChoice(other.string()); },
+         "Unable to read file\n[FCU_DATA] MACH missing"},
     };
     for (const Case& c : cases) {
         boxes.Clear();
@@ -810,15 +811,17 @@ TEST_F(MainDialogControlsTest, a_failed_save_says_why_and_leaves_the_file_under_
 TEST_F(MainDialogControlsTest, a_scenario_with_a_value_no_aircraft_can_have_is_refused_with_the_reason)
 {
     const fs::path bad = folder / "Logs" / "bad.zuz";
-    std::ofstream(bad) << "Scenario Created :: x\n \n[FCU_DATA]\n \n \n[AIRCAFT]\nALT     = 1e309\n"
-                          "GND    = FALSE\n \n";
+    std::ofstream(bad)
+        << "Scenario Created :: x\n \n[FCU_DATA]\nSPD     = 0\nMACH    = 0\nALT     = 0\n"
+           "HDG     = 0\nVS\t\t= 0\nFPA\t\t= 0\nFPATRK\t= FALSE\n \n \n[AIRCAFT]\nALT     = 1e309\n"
+           "GND    = FALSE\n \n";
     const std::vector<unsigned char> before = Snapshot();
     files.ScriptChoice(bad.string());
     dlg->OnLoadScenario();
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.LastText(), "Unable to read file");
+    EXPECT_EQ(boxes.LastText(), "Unable to read file\n[AIRCAFT] ALT = 1e309 is not a number");
     EXPECT_EQ(dlg->GetControlText(D::IdMessageText),
-              "Scenario file not loaded : \nALT = 1e309 is out of its range -500 to 16000");
+              "Scenario file not loaded : \n[AIRCAFT] ALT = 1e309 is not a number");
     EXPECT_TRUE(Snapshot() == before);
     EXPECT_EQ(dlg->GetAutoMode(), 1);
     EXPECT_FALSE(dlg->IsThrottleOverride());

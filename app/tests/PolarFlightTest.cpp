@@ -153,7 +153,8 @@ TEST_F(PolarFlight, a_scenario_at_the_pole_flies_on_after_the_hold_is_released)
             std::ofstream out(path);
             out << "[AIRCAFT]\nALT     = 3000.000000\nSPD     = 200.000000\nHDG     = 90.000000\n"
                 << "LAT     = " << c.latitude << "\nLON     = 0.000000\nZFW     = 150000.000000\n"
-                << "FUEL    = 40000.000000\nPOF     = 6\nGND    = FALSE\n";
+                << "FUEL    = 40000.000000\nHAT     = 2900.000000\nPOF     = 6\nSTAB    = 0.000000\n"
+                << "GND    = FALSE\n";
         }
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
         manager.RestoreAircraftState(&file);

@@ -754,6 +754,19 @@ struct ScenarioTest : SimManagerTest
         aircraft->autoflight.generalFlightPhase = 6;
     }
     double Value(RequestValueSlot SimRequestArea::*slot) const { return (aircraft->requests.*slot).value; }
+    // The cruise section as saved, with the line of the key of `line` replaced by it (or the
+    // key's line removed when `line` is the key alone).
+    std::string Section(const std::string& line)
+    {
+        std::string text = "[AIRCAFT]\nALT     = 10668.0\nSPD     = 236.5\nHDG     = 92.25\n"
+                           "LAT     = 52.1\nLON     = -1.5\nZFW     = 155000.0\nFUEL    = 45000.0\n"
+                           "HAT     = 10500.0\nPOF     = 6\nSTAB    = 2.5\nGND    = FALSE\n";
+        const std::string key = line.substr(0, line.find(' '));
+        const std::size_t at = text.find("\n" + key + " ") + 1;
+        const std::size_t end = text.find('\n', at) + 1;
+        text.replace(at, end - at, line == key ? "" : line + "\n");
+        return text;
+    }
 };
 
 TEST_F(ScenarioTest, the_aircraft_section_is_written_key_by_key)
@@ -841,45 +854,68 @@ TEST_F(ScenarioTest, the_saved_phase_chooses_the_reposition_phase_code)
     struct Case
     {
         const char* pof;
-        int code;
+        int code; // -1: refused, nothing requested
     } cases[] = {
-        {"1", 1}, {"2", 1}, {"3", 0},  {"4", 2}, {"5", 2},  {"6", 4},  {"7", 5},
-        {"8", 6}, {"9", 6}, {"10", 6}, {"0", 4}, {"11", 4}, {"-2", 4}, {nullptr, 4},
+        {"1", 1},   {"2", 1},   {"3", 0},   {"4", 2},  {"5", 2},      {"6", 4},
+        {"7", 5},   {"8", 6},   {"9", 6},   {"10", 6}, {"0", 4},      {"11", -1},
+        {"-2", -1}, {"99", -1}, {"6x", -1}, {"", -1},  {nullptr, -1},
     };
     for (const Case& c : cases) {
-        std::string text = "[AIRCAFT]\nALT     = 3000.0\nGND    = FALSE\n";
-        if (c.pof != nullptr) {
-            text += std::string("POF     = ") + c.pof + "\n";
-        }
-        const std::string path = folder.Write("phase.zuz", text);
+        const std::string line = c.pof != nullptr ? std::string("POF     = ") + c.pof : "POF";
+        const std::string path = folder.Write("phase.zuz", Section(line));
         ScriptedAircraft a;
         SimManager manager(a.Record());
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
         EXPECT_FALSE(manager.RestoreAircraftState(&file));
-        EXPECT_EQ(a->requests.repositionPhase, c.code) << (c.pof ? c.pof : "missing");
+        EXPECT_EQ(a->requests.inAirReposition, c.code >= 0 ? 1 : 0) << line;
+        EXPECT_EQ(a->requests.repositionPhase, c.code >= 0 ? c.code : 0) << line;
+        if (c.code < 0) {
+            EXPECT_NE(manager.GetMessage().find("\n[AIRCAFT] POF"), std::string::npos)
+                << manager.GetMessage();
+        }
     }
 }
 
 TEST_F(ScenarioTest, a_value_no_aircraft_can_have_refuses_the_scenario_and_changes_nothing)
 {
     const char* lines[] = {
-        "ALT     = 1e309", "ALT     = -inf", "ALT     = nan",   "ALT     = 16000.5", "ALT     = -600",
-        "SPD     = -1",    "SPD     = 351",  "SPD     = 1e309", "HDG     = 360.5",   "HDG     = -1e20",
-        "LAT     = nan",   "LAT     = inf",  "LON     = -inf",  "FUEL    = -5",      "FUEL    = 1e7",
-        "ZFW     = 1e12",  "ZFW     = -1",   "STAB    = nan",   "HAT     = 1e309",   "HAT     = 99999",
+        "ALT     = 1e309",
+        "ALT     = -inf",
+        "ALT     = nan",
+        "ALT     = 16000.5",
+        "ALT     = -600",
+        "SPD     = -1",
+        "SPD     = 351",
+        "SPD     = 1e309",
+        "HDG     = 360.5",
+        "HDG     = -1e20",
+        "LAT     = nan",
+        "LAT     = inf",
+        "LON     = -inf",
+        "FUEL    = -5",
+        "FUEL    = 1e7",
+        "ZFW     = 1e12",
+        "ZFW     = -1",
+        "STAB    = nan",
+        "HAT     = 1e309",
+        "HAT     = 99999",
+        "FUEL    = lots",
+        "ZFW     = 12t",
+        "GND    = MAYBE",
+        "GND    =",
+        "ALT",
+        "GND",
+        "HAT",
     };
     SimManager manager(aircraft.Record());
     for (const char* line : lines) {
-        const std::string path =
-            folder.Write("bad.zuz", std::string("[AIRCAFT]\nGND    = TRUE\nPOF     = 6\n") + line + "\n");
+        const std::string path = folder.Write("bad.zuz", Section(line));
         const GenericSimSharedMemory before = *aircraft;
         EXPECT_FALSE(Restore(manager, path)) << line;
         EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0) << line;
         const std::string key = std::string(line).substr(0, std::string(line).find(' '));
-        EXPECT_NE(manager.GetMessage().find("SimManager::RestoreAircraftState\n" + key + " = "),
+        EXPECT_NE(manager.GetMessage().find("SimManager::RestoreAircraftState\n[AIRCAFT] " + key + " "),
                   std::string::npos)
-            << manager.GetMessage();
-        EXPECT_NE(manager.GetMessage().find("is out of its range"), std::string::npos)
             << manager.GetMessage();
     }
 }
@@ -906,8 +942,7 @@ TEST_F(ScenarioTest, range_ends_are_kept_and_positions_beyond_the_pole_or_the_da
         {"ZFW     = 250000", &SimRequestArea::value14ZeroFuelWeight, 250000.0},
     };
     for (const Case& c : cases) {
-        const std::string path =
-            folder.Write("edge.zuz", std::string("[AIRCAFT]\nGND    = FALSE\n") + c.line + "\n");
+        const std::string path = folder.Write("edge.zuz", Section(c.line));
         ScriptedAircraft a;
         SimManager manager(a.Record());
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
@@ -917,17 +952,16 @@ TEST_F(ScenarioTest, range_ends_are_kept_and_positions_beyond_the_pole_or_the_da
     }
 }
 
-TEST_F(ScenarioTest, a_phase_beyond_the_int_range_is_outside_the_phase_table)
+TEST_F(ScenarioTest, a_phase_beyond_the_int_range_is_refused)
 {
     // 4294967297 would wrap to 1 (parked) in an int.
     for (const char* pof : {"4294967297", "99999999999999999999", "-4294967295"}) {
-        const std::string path =
-            folder.Write("phase.zuz", std::string("[AIRCAFT]\nGND    = FALSE\nPOF     = ") + pof + "\n");
+        const std::string path = folder.Write("phase.zuz", Section(std::string("POF     = ") + pof));
         ScriptedAircraft a;
         SimManager manager(a.Record());
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
         EXPECT_FALSE(manager.RestoreAircraftState(&file));
-        EXPECT_EQ(a->requests.repositionPhase, 4) << pof;
+        EXPECT_EQ(a->requests.inAirReposition, 0) << pof;
     }
 }
 
@@ -961,23 +995,16 @@ TEST_F(ScenarioTest, the_section_reads_from_a_file_name_without_a_record)
     EXPECT_NE(detached.GetMessage().find("Unable to open the scenario file"), std::string::npos);
 }
 
-TEST_F(ScenarioTest, missing_keys_take_their_defaults)
+TEST_F(ScenarioTest, an_empty_section_changes_nothing)
 {
     const std::string path =
         folder.Write("empty.zuz", "[FCU_DATA]\nALT = 9999\n \n[AIRCAFT]\n \n[FMGS_ACT]\n");
     aircraft->aircraftState.heightAboveTerrain = 321.0;
     SimManager manager(aircraft.Record());
+    const GenericSimSharedMemory before = *aircraft;
     EXPECT_FALSE(Restore(manager, path));
-    EXPECT_EQ(Value(&SimRequestArea::value1Altitude), 1000.0);
-    EXPECT_EQ(Value(&SimRequestArea::value2Speed), 150.0);
-    EXPECT_EQ(Value(&SimRequestArea::value5Heading), 0.0);
-    EXPECT_EQ(Value(&SimRequestArea::value3Latitude), 50.0);
-    EXPECT_EQ(Value(&SimRequestArea::value4Longitude), 0.0);
-    EXPECT_EQ(Value(&SimRequestArea::value10Fuel), 10000.0);
-    EXPECT_EQ(Value(&SimRequestArea::value14ZeroFuelWeight), 100000.0);
-    EXPECT_EQ(static_cast<double>(aircraft->aircraftState.heightAboveTerrain), 321.0); // HAT missing: kept
-    EXPECT_EQ(requests.repositionPhase, 4);
-    EXPECT_EQ(Word(), 4);
+    EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0);
+    EXPECT_NE(manager.GetMessage().find("[AIRCAFT] ALT missing"), std::string::npos) << manager.GetMessage();
 }
 
 TEST_F(ScenarioTest, a_scenario_without_the_aircraft_section_changes_nothing)
@@ -991,7 +1018,7 @@ TEST_F(ScenarioTest, a_scenario_without_the_aircraft_section_changes_nothing)
     const GenericSimSharedMemory before = *aircraft;
     EXPECT_FALSE(Restore(manager, path));
     EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0);
-    EXPECT_NE(manager.GetMessage().find("SimManager::RestoreAircraftState\nNo [AIRCAFT] section"),
+    EXPECT_NE(manager.GetMessage().find("SimManager::RestoreAircraftState\n[AIRCAFT] section missing"),
               std::string::npos)
         << manager.GetMessage();
 }

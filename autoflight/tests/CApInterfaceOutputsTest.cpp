@@ -617,11 +617,17 @@ TEST_F(ApScenarioTest, load_requests_the_windows_for_fifty_output_steps)
     EXPECT_EQ(RequestFlags(), 0);
 }
 
-TEST_F(ApScenarioTest, load_requests_only_what_the_file_gives)
+TEST_F(ApScenarioTest, load_requests_what_the_file_gives_and_refuses_a_damaged_section)
 {
+    // The section as saved, with its key lines replaced.
+    const auto section = [](const std::string& spd, const std::string& mach, const std::string& fpa,
+                            const std::string& vs, const std::string& trk) {
+        return "[FCU_DATA]\nSPD = " + spd + "\nMACH = " + mach + "\nALT = 100\nHDG = 45\nVS = " + vs +
+               "\nFPA = " + fpa + "\nFPATRK = " + trk + "\n";
+    };
     struct Case
     {
-        const char* content;
+        std::string content;
         bool restored;
         int flags;
         int count;
@@ -629,15 +635,19 @@ TEST_F(ApScenarioTest, load_requests_only_what_the_file_gives)
     const Case cases[] = {
         // No section: nothing requested, no count.
         {"[OTHER]\nSPD = 250\n", false, 0, 0},
-        // FPATRK FALSE and VS 0: the V/S window is left alone.
-        {"[FCU_DATA]\nFPATRK = FALSE\nVS = 0\n", true, 0, 50},
-        // Missing keys request nothing; SPD of 10 or less and Mach of 0.4 or less give no speed.
-        {"[FCU_DATA]\nSPD = 10\nMACH = 0.4\n", true, 0, 50},
-        {"[FCU_DATA]\nHDG = 45\n", true, 1, 50},
+        // Heading and altitude always; FPATRK FALSE and VS 0: the V/S window is left alone.
+        {section("0", "0", "0", "0", "FALSE"), true, 2, 50},
+        // SPD of 10 or less and Mach of 0.4 or less give no speed.
+        {section("10", "0.4", "0", "0", "FALSE"), true, 2, 50},
+        {section("250", "0", "0", "0", "FALSE"), true, 3, 50},
         // FPATRK with no FPA falls back to the V/S.
-        {"[FCU_DATA]\nFPATRK = TRUE\nFPA = 0.0\nVS = 500\n", true, 1, 50},
-        // Impossible values are refused.
-        {"[FCU_DATA]\nSPD = 1e9\nALT = nan\nHDG = -4000\n", true, 0, 50},
+        {section("0", "0", "0.0", "500", "TRUE"), true, 3, 50},
+        // A missing key, a value that is no number or out of its window's range refuses the section.
+        {"[FCU_DATA]\nSPD = 250\nMACH = 0\nALT = 100\n", false, 0, 0},
+        {section("1e9", "0", "0", "0", "FALSE"), false, 0, 0},
+        {section("250", "nan", "0", "0", "FALSE"), false, 0, 0},
+        {section("250", "0", "0", "fast", "FALSE"), false, 0, 0},
+        {section("250", "0", "0", "0", "MAYBE"), false, 0, 0},
     };
     for (const Case& c : cases) {
         apInterface.Reset();
@@ -646,6 +656,8 @@ TEST_F(ApScenarioTest, load_requests_only_what_the_file_gives)
         EXPECT_EQ(RequestFlags(), c.flags) << c.content;
         EXPECT_EQ(block.windowRequestCount, c.count) << c.content;
     }
+    apInterface.Reset();
+    ASSERT_TRUE(Restore(section("0", "0", "0.0", "500", "TRUE")));
     EXPECT_FLOAT_EQ(Windows().vsTarget, 500.0f);
 }
 

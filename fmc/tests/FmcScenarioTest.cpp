@@ -469,34 +469,31 @@ TEST_F(FmcScenarioTest, restores_both_plans_their_entries_and_weights)
     EXPECT_EQ(Mcdu(1).GetCurrentPageId(), 26);
 }
 
-TEST_F(FmcScenarioTest, a_damaged_waypoint_line_or_a_huge_count_loses_nothing_else)
+TEST_F(FmcScenarioTest, a_damaged_waypoint_line_or_a_huge_count_refuses_the_file_and_changes_nothing)
 {
     PrepareBlocks();
-    const std::string saved = Read(Save());
-    struct Case
-    {
-        const char* name;
-        std::string text;
-        int wayPoints;
+    const std::string path = Save();
+    const std::string saved = Read(path);
+    ASSERT_TRUE(Restore(path));
+    const std::string destination = fmc->GetActiveData().DEST;
+    const int wayPoints = fmc->GetRouteManager(0).GetNumberOfWayPoints();
+    const std::string cases[] = {
+        Replace(saved, "WAYPOINT1 = 1||WAL|", "WAYPOINT1 = 7|#|"),
+        Replace(saved, "WAYPOINT1 = 1||WAL|", "WAYPOINT1 = x||WAL|"),
+        Replace(saved, "WPTS\t = 4", "WPTS\t = 1000000"),
     };
-    const Case cases[] = {
-        {"damaged line",
-         Replace(saved, "WAYPOINT1 = 1||WAL|", "WAYPOINT1 = 7|#|"), 3},
-        {"huge count", Replace(saved, "WPTS\t = 4", "WPTS\t = 1000000"), 4},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ASSERT_TRUE(Restore(Write(c.text)));
-        const FmcSharedData& b = fmc->GetActiveData();
-        EXPECT_STREQ(b.DEST, "EGLL");
-        EXPECT_EQ(b.CostIndex.value, 45);
-        EXPECT_EQ(b.V1.value, 140);
-        EXPECT_EQ(b.ILS_M_IND, 120);
-        EXPECT_STREQ(fmc->GetSecondaryData().DEST, "LFPG");
-        CRouteManager& route = fmc->GetRouteManager(0);
-        ASSERT_EQ(route.GetNumberOfWayPoints(), c.wayPoints);
-        EXPECT_EQ(route.FindWayPointSlot("DUMMY"), -1);
-        EXPECT_STREQ(route.GetWayPoint(c.wayPoints - 1)->GetName(), "EGLL");
+    for (const std::string& text : cases) {
+        const std::string bad = Write(text);
+        const bool changed = text.find("WAYPOINT1 = 7|") != std::string::npos;
+        // A line of another version restores no waypoint but is no damage.
+        EXPECT_EQ(Restore(bad), changed);
+        if (!changed) {
+            EXPECT_EQ(fmc->GetActiveData().DEST, destination);
+            EXPECT_EQ(fmc->GetRouteManager(0).GetNumberOfWayPoints(), wayPoints);
+        } else {
+            EXPECT_EQ(fmc->GetRouteManager(0).GetNumberOfWayPoints(), wayPoints - 1);
+            ASSERT_TRUE(Restore(path));
+        }
     }
 }
 

@@ -1,0 +1,188 @@
+#include "core/ScenarioSection.h"
+
+#include "core/CLocaleScope.h"
+#include "core/TextFunctions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+bool OnlyBlanks(const char* text)
+{
+    while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n') {
+        ++text;
+    }
+    return *text == '\0';
+}
+
+std::string Quoted(const char* key, const char* text)
+{
+    char shown[48];
+    BoundedFormat(shown, sizeof shown, "%s = %.40s", key, text);
+    return shown;
+}
+
+std::string Range(double low, double high)
+{
+    char range[64];
+    CLocaleScope cLocale;
+    BoundedFormat(range, sizeof range, "%g to %g", low, high);
+    return range;
+}
+
+} // namespace
+
+bool ReadWholeDouble(const char* text, double& value)
+{
+    if (text == nullptr) {
+        return false;
+    }
+    CLocaleScope cLocale;
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    if (end == text || !OnlyBlanks(end) || !std::isfinite(number)) {
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool ReadWholeInt(const char* text, int& value)
+{
+    if (text == nullptr) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(text, &end, 10);
+    if (end == text || !OnlyBlanks(end) || errno == ERANGE || number < std::numeric_limits<int>::min() ||
+        number > std::numeric_limits<int>::max()) {
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+ScenarioSection::ScenarioSection(Ini_File_Reader& reader, const char* name) : m_reader(reader), m_name(name)
+{
+    if (!m_reader.FindSection(m_name)) {
+        Refuse("section missing");
+    }
+}
+
+void ScenarioSection::Refuse(const std::string& what)
+{
+    if (Ok()) {
+        m_reason = "[" + std::string(m_name) + "] " + what;
+    }
+}
+
+bool ScenarioSection::Find(const char* key, char (&text)[Ini_File_Reader::kTextSize])
+{
+    if (!Ok()) {
+        return false;
+    }
+    if (!m_reader.LookForValue(m_name, key, text)) {
+        Refuse(std::string(key) + " missing");
+        return false;
+    }
+    return true;
+}
+
+bool ScenarioSection::Has(const char* key)
+{
+    char text[Ini_File_Reader::kTextSize];
+    return Ok() && m_reader.LookForValue(m_name, key, text);
+}
+
+bool ScenarioSection::Double(const char* key, double low, double high, double& value)
+{
+    char text[Ini_File_Reader::kTextSize];
+    if (!Find(key, text)) {
+        return false;
+    }
+    double read = 0.0;
+    if (!ReadWholeDouble(text, read)) {
+        Refuse(Quoted(key, text) + " is not a number");
+        return false;
+    }
+    if (read < low || read > high) {
+        Refuse(Quoted(key, text) + " is out of its range " + Range(low, high));
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool ScenarioSection::Float(const char* key, float low, float high, float& value)
+{
+    double read = 0.0;
+    if (!Double(key, low, high, read)) {
+        return false;
+    }
+    value = static_cast<float>(read);
+    return true;
+}
+
+bool ScenarioSection::Int(const char* key, int low, int high, int& value)
+{
+    char text[Ini_File_Reader::kTextSize];
+    if (!Find(key, text)) {
+        return false;
+    }
+    int read = 0;
+    if (!ReadWholeInt(text, read)) {
+        Refuse(Quoted(key, text) + " is not a whole number");
+        return false;
+    }
+    if (read < low || read > high) {
+        Refuse(Quoted(key, text) + " is out of its range " + Range(low, high));
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+bool ScenarioSection::Bool(const char* key, bool& value)
+{
+    char text[Ini_File_Reader::kTextSize];
+    if (!Find(key, text)) {
+        return false;
+    }
+    for (const char* word : {"TRUE", "true", "True"}) {
+        if (std::strstr(text, word) != nullptr) {
+            value = true;
+            return true;
+        }
+    }
+    for (const char* word : {"FALSE", "false", "False"}) {
+        if (std::strstr(text, word) != nullptr) {
+            value = false;
+            return true;
+        }
+    }
+    Refuse(Quoted(key, text) + " is neither TRUE nor FALSE");
+    return false;
+}
+
+bool ScenarioSection::OptionalBool(const char* key, bool& value)
+{
+    if (!Ok() || !Has(key)) {
+        return false;
+    }
+    return Bool(key, value);
+}
+
+bool ScenarioSection::Text(const char* key, char* destination, int size)
+{
+    char text[Ini_File_Reader::kTextSize];
+    if (!Find(key, text)) {
+        return false;
+    }
+    BoundedCopy(destination, text, size);
+    return true;
+}
