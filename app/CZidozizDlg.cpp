@@ -8,6 +8,7 @@
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
 #include "core/TextFunctions.h"
+#include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
@@ -399,6 +400,10 @@ void CZidozizDlg::DetachSharedMemory()
     m_frameStep.SetRecord(nullptr);
     m_surface.SetTarget(m_surface.GetDC(), nullptr);
     BasePanel::SetSharedRecord(nullptr);
+    // No start-up report writes into a record that is gone.
+    if (m_record != nullptr && ViewInitialise::GetFeedBlock() == &m_record->initViewer.feed) {
+        ViewInitialise::SetFeedBlock(nullptr);
+    }
     delete m_attach;
     m_attach = nullptr;
     m_record = nullptr;

@@ -14,6 +14,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/SharedRecordName.h"
 #include "core/TextFunctions.h"
+#include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CDualFmc.h"
@@ -246,6 +247,9 @@ bool CZidozizDlg::AttachSharedMemory()
         m_recordRefused = m_attach->IsHeldByLiveOwner();
         return false;
     }
+    // Every start-up report from here on, the configuration reader's and the
+    // models' included, goes into the record's progress feed.
+    ViewInitialise::SetFeedBlock(&m_record->initViewer.feed);
     return true;
 }
 

@@ -40,8 +40,8 @@ template <std::size_t N> void CopyField(char* destination, int size, const char 
 CStartBannerDlg::CStartBannerDlg()
     : ui::Dialog(kTemplate), m_programName{}, m_status{}, m_nameLatched(false), m_statusLatched(false),
       m_previousDone(false), m_previousError(false), m_previousWarning(false), m_ticksAfterDone(0),
-      m_ticksWithoutOwner(0), m_creep(0.0), m_attachMessage{" "}, m_attached(false), m_progressValue(0), m_record(nullptr),
-      m_attach(nullptr)
+      m_ticksWithoutOwner(0), m_creep(0.0), m_attachMessage{" "}, m_attached(false), m_progressValue(0),
+      m_reportsSeen(0), m_errorsSeen(0), m_record(nullptr), m_attach(nullptr)
 {
 }
 
@@ -80,6 +80,8 @@ bool CStartBannerDlg::InitialiseDialog()
     m_creep = 0.0;
     m_ticksAfterDone = 0;
     m_ticksWithoutOwner = 0;
+    m_reportsSeen = 0;
+    m_errorsSeen = 0;
     char title[128];
     BoundedFormat(title, sizeof title, "Zirizuv :: [%s ]", GetGenericSimVersion());
     SetWindowText(title);
@@ -131,10 +133,14 @@ void CStartBannerDlg::FollowRecord()
         }
     }
     if (!m_statusLatched) {
-        CopyField(m_status, sizeof m_status, feed.statusText);
-        if (m_status[0] != '\0') {
+        char status[sizeof m_status];
+        CopyField(status, sizeof status, feed.statusText);
+        if (status[0] != '\0') {
+            BoundedCopy(m_status, status, sizeof m_status);
             m_statusLatched = true;
             UpdateData(false);
+        } else {
+            FollowProgressFeed();
         }
     }
     m_progressValue = std::clamp(static_cast<int>(feed.progress), 0, 100);
@@ -167,6 +173,42 @@ void CStartBannerDlg::FollowRecord()
     } else if (++m_ticksWithoutOwner > kTicksWithoutOwnerToClose) {
         EndDialog(0);
     }
+}
+
+// The main program's latest start-up report: the last step (its source, when
+// it has one, before the message) and, once an error was reported, the last
+// error's problem, consequence and what to check. Shown when a report arrives.
+void CStartBannerDlg::FollowProgressFeed()
+{
+    const InitProgressFeed& feed = m_record->initViewer.feed;
+    const int reports = feed.stepCount;
+    const int errors = feed.errorCount;
+    if (reports == m_reportsSeen && errors == m_errorsSeen) {
+        return;
+    }
+    m_reportsSeen = reports;
+    m_errorsSeen = errors;
+    char source[sizeof feed.source + 1];
+    char message[sizeof feed.message + 1];
+    CopyField(source, sizeof source, feed.source);
+    CopyField(message, sizeof message, feed.message);
+    if (source[0] != '\0') {
+        BoundedFormat(m_status, sizeof m_status, "%s : %s", source, message);
+    } else {
+        BoundedCopy(m_status, message, sizeof m_status);
+    }
+    const int length = static_cast<int>(std::strlen(m_status));
+    if (errors != 0) {
+        char problem[sizeof feed.errorProblem + 1];
+        char consequence[sizeof feed.errorConsequence + 1];
+        char check[sizeof feed.errorWhatToCheck + 1];
+        CopyField(problem, sizeof problem, feed.errorProblem);
+        CopyField(consequence, sizeof consequence, feed.errorConsequence);
+        CopyField(check, sizeof check, feed.errorWhatToCheck);
+        BoundedFormat(m_status + length, static_cast<int>(sizeof m_status) - length, "\n%s\n%s\n%s", problem,
+                      consequence, check);
+    }
+    UpdateData(false);
 }
 
 void CStartBannerDlg::OnDestroy()

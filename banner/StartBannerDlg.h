@@ -2,7 +2,9 @@
 // The loading banner's window: follows the main program's start-up through
 // the banner feed of the shared simulator record (program name, status text,
 // progress and the done, warning and error flags), polled every 50 ms, and
-// closes itself 51 ticks after the done flag.
+// closes itself 51 ticks after the done flag. Until the main program gives a
+// status text, the status shows its latest start-up report from the record's
+// progress feed.
 #include "core/KW_P_0001_02_Shm.h"
 #include "platform/ui/Dialog.h"
 
@@ -41,6 +43,7 @@ public:
 private:
     void ShowNotAttached();
     void FollowRecord();
+    void FollowProgressFeed();
 
     char m_programName[50];
     char m_status[1024];
@@ -55,6 +58,8 @@ private:
     char m_attachMessage[1024];
     bool m_attached;
     int m_progressValue;
+    int m_reportsSeen;
+    int m_errorsSeen;
     GenericSimSharedMemory* m_record;
     KW_P_0001_02_Shm* m_attach;
 };

@@ -14,6 +14,7 @@ constexpr int kLastPage = 10;
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMs = 1.94384;
 constexpr double kFeetPerMinutePerMs = 196.848;
+constexpr double kSecondsPerHour = 3600.0;
 constexpr double kVdevLimit = 200.0; // m
 
 char Flag(bool value)
@@ -75,21 +76,27 @@ void CDualFmc::WriteDebugPages()
         break;
     }
     case 2: {
-        // The predictions of the present step come with the performance manager;
-        // until then they read 0 beside the aircraft's values.
+        // The active performance manager's predictions at the aircraft's present
+        // weight, altitude and speed, beside what the aircraft does.
         const FmsOutputArea& a = b.FmsInputs;
+        const double weight = a.grossWeight;
         const double altitude = a.altitude;
         const double tas = a.trueAirspeed;
+        const double mach = m_atmosphere.MachFromTas(tas, altitude);
+        CPerformanceManager& performance = m_activePerformance;
         WriteDebugLine(2, "Pilot units ft, knots etc.");
-        WriteDebugLine(3, "Weight ...%7.2f", a.grossWeight);
+        WriteDebugLine(3, "Weight ...%7.2f", weight);
         WriteDebugLine(4, "Alt ...%7.2f", altitude * kFeetPerMetre);
         WriteDebugLine(5, "Vtas ...%7.2f", tas * kKnotsPerMs);
-        WriteDebugLine(6, "Mach ...%7.2f", m_atmosphere.MachFromTas(tas, altitude));
-        WriteDebugLine(8, "Pred ROC ...%7.2f", 0.0);
+        WriteDebugLine(6, "Mach ...%7.2f", mach);
+        WriteDebugLine(8, "Pred ROC ...%7.2f",
+                       performance.DebugClimbValue(altitude, tas, weight) * kFeetPerMinutePerMs);
         WriteDebugLine(9, "Actual ROC ...%7.2f", a.altitudeRate * kFeetPerMinutePerMs);
-        WriteDebugLine(11, "Pred Ff ...%7.2f", 0.0);
+        WriteDebugLine(11, "Pred Ff ...%7.2f",
+                       performance.DebugFuelFlow(weight, altitude, tas, mach) * kSecondsPerHour);
         WriteDebugLine(12, "Actual Ff ...%7.2f", static_cast<double>(a.totalFuelFlow));
-        WriteDebugLine(14, "Pred Decs ...%7.2f", 0.0);
+        WriteDebugLine(14, "Pred Decs ...%7.2f",
+                       performance.DebugDescentValue(altitude, tas, weight) * kFeetPerMinutePerMs);
         WriteDebugLine(15, "Actual Decs ...%7.2f", -a.altitudeRate * kFeetPerMinutePerMs);
         break;
     }

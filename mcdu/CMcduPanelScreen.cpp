@@ -8,6 +8,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/TextFunctions.h"
 #include "core/ViewInitialise.h"
+#include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 
 #include <cmath>
@@ -84,8 +85,14 @@ void CMcduPanel::InitialiseDisplay(const McduScreenGeometry& geometry)
     char text[64];
     BoundedFormat(text, sizeof text, "MCDU Display intialised to %d%% scale",
                   static_cast<int>(geometry.scale * 100));
-    ViewInitialise reporter;
-    reporter.ReportMessage(text);
+    // Built on the record's progress feed, the reporter also sets the feed for every later report.
+    if (geometry.record != nullptr) {
+        ViewInitialise reporter(&geometry.record->initViewer.feed);
+        reporter.ReportMessage(text);
+    } else {
+        ViewInitialise reporter;
+        reporter.ReportMessage(text);
+    }
     ClearPanelScratchpad();
     m_displayInitialised = true;
 }

@@ -152,7 +152,9 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     EXPECT_EQ(record->banner.done, 1);
     EXPECT_EQ(record->banner.error, 0);
     EXPECT_EQ(record->banner.progress, 100);
-    EXPECT_STREQ(record->initViewer.feed.source, "A330_200");
+    // The MCDU screen's set-up reports last, after the dialog's own steps.
+    EXPECT_STREQ(record->initViewer.feed.source, "");
+    EXPECT_STREQ(record->initViewer.feed.message, "MCDU Display intialised to 42% scale");
 
     EXPECT_DOUBLE_EQ(dlg.GetFrameRate(), 30.0);
     EXPECT_NE(dlg.GetRealTimeLoop(), nullptr);

@@ -2,7 +2,9 @@
 // EFIS blocks kept equal and the first panel failure.
 #include "app/CockpitManager.h"
 #include "cockpit/CockpitMouse.h"
+#include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "platform/FakeClock.h"
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,8 +18,14 @@ class CockpitManagerTest : public ::testing::Test
 {
 protected:
     void SetUp() override { BasePanel::SetSharedRecord(record.get()); }
-    void TearDown() override { BasePanel::SetSharedRecord(nullptr); }
+    void TearDown() override
+    {
+        BasePanel::SetSharedRecord(nullptr);
+        ViewInitialise::SetFeedBlock(nullptr); // the record goes with the test
+    }
     std::unique_ptr<GenericSimSharedMemory> record = std::make_unique<GenericSimSharedMemory>();
+    FakeClock clock; // the start-up reports pause
+    ScopedClock scopedClock{clock};
 };
 
 TEST_F(CockpitManagerTest, layouts_place_the_panels_and_choose_the_efis_side)
@@ -79,6 +87,18 @@ TEST_F(CockpitManagerTest, the_screen_rectangle_in_force_is_the_last_one_given)
     EXPECT_EQ(manager.GetMcduPanel().GetScreen().left, 50);
     EXPECT_EQ(manager.GetMcduPanel().GetScreen().top, 233);
     EXPECT_EQ(manager.GetMcduPanel().GetScreen().record, record.get());
+}
+
+TEST_F(CockpitManagerTest, the_mcdu_screen_set_up_reports_into_the_records_progress_feed)
+{
+    ViewInitialise::SetFeedBlock(nullptr);
+    CockpitManager manager;
+    manager.InitialiseMcduScreenDefault(record.get(), nullptr);
+    const InitProgressFeed& feed = record->initViewer.feed;
+    EXPECT_EQ(ViewInitialise::GetFeedBlock(), &feed);
+    EXPECT_EQ(feed.stepCount, 1);
+    EXPECT_STREQ(feed.source, "");
+    EXPECT_STREQ(feed.message, "MCDU Display intialised to 100% scale");
 }
 
 TEST_F(CockpitManagerTest, keyboard_characters_reach_the_captains_scratchpad)

@@ -5,6 +5,8 @@
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/tests/HelperProcess.h"
 #include "core/SharedRecordName.h"
+#include "core/ViewInitialise.h"
+#include "platform/FakeClock.h"
 #include "platform/Process.h"
 #include "platform/ui/Application.h"
 #include <chrono>
@@ -94,6 +96,53 @@ TEST_F(BannerTest, shows_name_status_and_progress_from_the_record_and_latches_th
     EXPECT_EQ(d.GetControlText(kName), "Zidoziz");
     EXPECT_EQ(d.GetControlText(kStatus), "Initialising Window Dialog Buttons");
     EXPECT_EQ(Bar(), 35);
+}
+
+// The reports that the main program's loading components make with their
+// reporter into the record's progress feed show as they come, until the main
+// program gives a status text of its own.
+TEST_F(BannerTest, shows_the_start_up_reports_until_the_main_program_gives_a_status_text)
+{
+    FakeClock clock; // each report pauses
+    ScopedClock scopedClock(clock);
+    InitProgressFeed& progress = m_main->GetRecord()->initViewer.feed;
+    ViewInitialise reporter(&progress);
+    CStartBannerDlg& d = Start();
+    Ticks(1);
+    EXPECT_EQ(d.GetControlText(kStatus), ""); // no report yet
+
+    reporter.ReportMessage("MCDU Display intialised to 100% scale");
+    Ticks(1);
+    EXPECT_EQ(d.GetControlText(kStatus), "MCDU Display intialised to 100% scale");
+    reporter.ReportStep("Fuel System", "Fuel System Model KW-P-0001-02-7014 :: $Revision: 1.1 $");
+    Ticks(1);
+    const std::string fuel = "Fuel System : Fuel System Model KW-P-0001-02-7014 :: $Revision: 1.1 $";
+    EXPECT_EQ(d.GetControlText(kStatus), fuel);
+    // The program name latching later leaves the report shown.
+    std::strcpy(m_feed->programName, "Zidoziz");
+    Ticks(1);
+    EXPECT_EQ(d.GetControlText(kName), "Zidoziz");
+    EXPECT_EQ(d.GetControlText(kStatus), fuel);
+    reporter.ReportError("Fuel Tank Volume invalid", "Check Aircraft Definitions", "Unstable aircraft model");
+    Ticks(1);
+    EXPECT_EQ(d.GetControlText(kStatus),
+              fuel + "\nFuel Tank Volume invalid\nUnstable aircraft model\nCheck Aircraft Definitions");
+
+    // Texts that fill their fields are read within them.
+    std::memset(progress.source, 'S', sizeof progress.source);
+    std::memset(progress.message, 'M', sizeof progress.message);
+    progress.errorCount = 0;
+    ++progress.stepCount;
+    Ticks(1);
+    EXPECT_EQ(d.GetControlText(kStatus), std::string(50, 'S') + " : " + std::string(512, 'M'));
+
+    // The main program's status text is kept; later reports do not replace it.
+    std::strcpy(m_feed->statusText, "Cant load main picture");
+    Ticks(1);
+    reporter.ReportMessage("Complete");
+    Ticks(1);
+    EXPECT_EQ(d.GetControlText(kStatus), "Cant load main picture");
+    ViewInitialise::SetFeedBlock(nullptr);
 }
 
 TEST_F(BannerTest, reads_record_texts_only_within_their_fields)

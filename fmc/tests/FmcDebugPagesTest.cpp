@@ -1,7 +1,11 @@
 // The FMGS pages of the debug text display.
 
 #include "DualFmcFixture.h"
+#include "core/CAtmosphere.h"
+#include "navdata/CWayPoint.h"
+#include "navdata/tests/PlaceRecord.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -124,6 +128,49 @@ TEST_F(FmcDebugPagesTest, pages_write_their_lines)
     EXPECT_EQ(Line(3), expected);
     std::snprintf(expected, sizeof expected, "MMO ... %7.3f", fmc->GetMmo());
     EXPECT_EQ(Line(9), expected);
+}
+
+// Page 2's predictions are the active performance manager's at the aircraft's
+// present weight, altitude and speed, in feet per minute and kilograms per hour.
+TEST_F(FmcDebugPagesTest, page_2_shows_the_predictions_of_the_present_step)
+{
+    CRouteManager& route = fmc->GetRouteManager(0);
+    ASSERT_EQ(PlaceRecord(route, 0, PositionPoint("FROM", FIRST_WAYPOINT, 50.0, 5.0)), 0);
+    ASSERT_EQ(PlaceRecord(route, 1, PositionPoint("DEST", END_RWY_WAYPOINT, 51.5, 5.0)), 1);
+    ASSERT_EQ(PlaceRecord(route, 1, PositionPoint("P1", STANDARD_WAYPOINT, 50.5, 5.0)), 1);
+    CPerformanceManager& performance = fmc->GetPerformanceManager(0);
+    struct Case
+    {
+        int phase;
+        double weight, altitude, tas; // kg, m, m/s
+    };
+    // A climb, and a cruise, where the fuel flow comes from the fuel-burn tables.
+    for (const Case c : {Case{3, 190000.0, 3000.0, 150.0}, Case{4, 210000.0, 10668.0, 240.0}}) {
+        SCOPED_TRACE(c.phase);
+        Fms().fmsPhase = c.phase;
+        record->autoflight.fmgsFlightPhase = c.phase;
+        Fms().grossWeight = c.weight;
+        Fms().altitude = static_cast<float>(c.altitude);
+        Fms().trueAirspeed = static_cast<float>(c.tas);
+        Show(kFmgsSystem, 2);
+        const double altitude = Fms().altitude;
+        const double tas = Fms().trueAirspeed;
+        const double mach = CAtmosphere().MachFromTas(tas, altitude);
+        const double climb = performance.DebugClimbValue(altitude, tas, c.weight) * 196.848;
+        const double flow = performance.DebugFuelFlow(c.weight, altitude, tas, mach) * 3600.0;
+        const double descent = performance.DebugDescentValue(altitude, tas, c.weight) * 196.848;
+        // Near its ceiling the climb rate is small, but none of them is nothing.
+        ASSERT_GT(climb, 1.0);
+        ASSERT_GT(flow, 100.0);
+        ASSERT_GT(descent, 100.0);
+        char expected[24];
+        std::snprintf(expected, sizeof expected, "Pred ROC ...%7.2f", climb);
+        EXPECT_EQ(Line(8), expected);
+        std::snprintf(expected, sizeof expected, "Pred Ff ...%7.2f", flow);
+        EXPECT_EQ(Line(11), expected);
+        std::snprintf(expected, sizeof expected, "Pred Decs ...%7.2f", descent);
+        EXPECT_EQ(Line(14), expected);
+    }
 }
 
 TEST_F(FmcDebugPagesTest, out_of_range_pages_show_page_0_in_the_same_call)

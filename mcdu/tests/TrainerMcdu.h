@@ -4,8 +4,10 @@
 // (50, 233)-(263, 412) on a drawing surface with the main surface's scale and
 // the shipped font sizes. For the tests and the benchmarks.
 #include "cockpit/BaseDisplay.h"
+#include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/CMcduPanel.h"
+#include "platform/FakeClock.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -47,7 +49,13 @@ struct TrainerMcdu
         geometry.bottom = 412;
         geometry.surface = &surface;
         geometry.record = record.get();
-        panel.InitialiseDisplay(geometry);
+        {
+            FakeClock clock; // the set-up's start-up report pauses
+            ScopedClock scopedClock(clock);
+            panel.InitialiseDisplay(geometry);
+        }
+        // The report set the progress feed on this record, which goes with the object.
+        ViewInitialise::SetFeedBlock(nullptr);
         return true;
     }
 
