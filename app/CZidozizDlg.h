@@ -225,6 +225,10 @@ public:
     void DisableControls() { EnableControlButtons(false); }
     void EnableEnginesOn();
     void EnableAfterEngineStart();
+    // The Power button is enabled on the ground only.
+    void EnablePowerOnGround();
+    // In the air, as the run-state manager judges it (height and speed).
+    bool IsAirborne() const;
 
     // The status block drawn into the cockpit picture.
     void CreateStatusLines();

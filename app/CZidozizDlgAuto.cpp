@@ -59,6 +59,9 @@ void CZidozizDlg::RunAutoSequence()
     if (m_record == nullptr) {
         return;
     }
+    EnablePowerOnGround();
+    // A go-around ends the sequence in mode 1 without the ground reset.
+    bool goAround = false;
     switch (m_record->autoflight.fmgsFlightPhase) {
     case CPhaseOfFlight::kFmgsCruise:
         m_autoMode = kAutoCruise;
@@ -71,6 +74,7 @@ void CZidozizDlg::RunAutoSequence()
         break;
     case CPhaseOfFlight::kFmgsGoAround:
         m_autoMode = kAutoReset;
+        goAround = true;
         break;
     default:
         break;
@@ -106,13 +110,19 @@ void CZidozizDlg::RunAutoSequence()
         AutoLanded();
         break;
     default:
-        AutoReset();
+        if (!goAround) {
+            AutoReset();
+        }
         break;
     }
 }
 
 void CZidozizDlg::AutoReset()
 {
+    // Mode 1 entered in the air (a take-off set-up refused there) leaves the aircraft as it is.
+    if (IsAirborne()) {
+        return;
+    }
     AircraftStateArea& a = m_record->aircraftState;
     a.staticAirTemperature = 288.13;
     a.electricalBuses[9].voltage = 28.0; // the APU battery bus, read by the APU model

@@ -124,14 +124,26 @@ TEST_F(AutoSequencerTest, resets_once_at_the_first_step_and_again_only_when_the_
     EXPECT_EQ(p.gearLeverUp, 1);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 33.0);
 
-    // A go-around phase takes the mode from 4 back to 1, which resets once more.
+    // Back to 1 from another mode (a take-off set-up refused on the ground): the reset once more.
+    dlg->SetAutoMode(D::kAutoClimb);
+    dlg->RunAutoSequence();
+    dlg->SetAutoMode(D::kAutoReset);
+    scribble();
+    dlg->RunAutoSequence();
+    expectReset("back to mode 1");
+
+    // A go-around phase takes the mode back to 1 without the ground reset.
     dlg->SetAutoMode(D::kAutoCruise);
     dlg->RunAutoSequence();
     r->autoflight.fmgsFlightPhase = CPhaseOfFlight::kFmgsGoAround;
     scribble();
     dlg->RunAutoSequence();
     EXPECT_EQ(dlg->GetAutoMode(), 1);
-    expectReset("go-around");
+    EXPECT_EQ(p.adirsSelector1, 7);
+    EXPECT_EQ(p.gearLeverUp, 1);
+    EXPECT_DOUBLE_EQ(a.brakeCommand2, 0.0);
+    EXPECT_EQ(a.weightOnWheels1, 0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 33.0);
 }
 
 TEST_F(AutoSequencerTest, refuses_the_take_off_without_a_departure_runway_or_v2_and_nothing_moves)
