@@ -20,7 +20,7 @@ constexpr double kFlaps2Weight = 210000.0;
 // band of it already (m).
 constexpr double kRunwayHeight = 4.0;
 constexpr double kRunwayBand = 10.0;
-constexpr double kMinimumV2 = 10.0;                 // m/s; below it no V2 has been entered
+constexpr double kMinimumVSpeed = 10.0;             // m/s; below it the speed has not been entered
 constexpr double kGearUpHeight = 25.0;              // m above ground
 constexpr double kRotationHeight = 35.0;            // m above ground: the rotation pitch is held below it
 constexpr double kRotationPitch = 12.0;             // degrees
@@ -38,6 +38,9 @@ constexpr const char* kNoRunwayText =
     "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page";
 constexpr const char* kNoV2Text =
     "V2 speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page";
+constexpr const char* kNoVrText =
+    "VR speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page";
+constexpr const char* kNoFdText = "Flight directors not on\nPlease press the FD button\non the EFIS panel";
 
 constexpr const char* kBlankLine = "                  ";
 constexpr const char* kRuleLine = "=============================================================";
@@ -156,16 +159,23 @@ void CZidozizDlg::AircraftAtTakeoff()
     m_speedBrakeOut = false;
     SetSpeedBrake(false);
 
+    // The take-off needs a runway to start from, VR to rotate at and V2, and flight director 1,
+    // whose orders it flies after the rotation.
     DepartureRunway runway;
+    const AutoflightInterfaceArea& af = m_record->autoflight;
+    const char* missing = nullptr;
     if (!m_executive.GetDepartureRunway(runway, 0)) {
-        m_autoMode = kAutoReset;
-        ShowMessageBox(kNoRunwayText, kTakeOffCaption, MessageBoxIcon::None, MessageBoxButtons::Ok,
-                       GetNativeWindow());
-        return;
+        missing = kNoRunwayText;
+    } else if (af.v2 < kMinimumVSpeed) {
+        missing = kNoV2Text;
+    } else if (af.vr < kMinimumVSpeed) {
+        missing = kNoVrText;
+    } else if (af.fd1On == 0) {
+        missing = kNoFdText;
     }
-    if (m_record->autoflight.v2 < kMinimumV2) {
+    if (missing != nullptr) {
         m_autoMode = kAutoReset;
-        ShowMessageBox(kNoV2Text, kTakeOffCaption, MessageBoxIcon::None, MessageBoxButtons::Ok,
+        ShowMessageBox(missing, kTakeOffCaption, MessageBoxIcon::None, MessageBoxButtons::Ok,
                        GetNativeWindow());
         return;
     }
