@@ -322,6 +322,10 @@ public:
     void SetThrottleNullOut(double value) { m_joystick.throttleNullOut = value; }
     void SetTillerNullOut(double value) { m_joystick.tillerNullOut = value; }
     void ReleaseJoystick();
+    // A joystick that went away while in use, and the search for it every few seconds.
+    void LoseJoystick();
+    void SearchLostJoystick();
+    bool IsJoystickLost() const { return m_joystick.lost; }
     const JoystickInputs& GetJoystickInputs() const { return m_joystick; }
 
     // The frame rate from the record's IterationRate: 20, 30, 50 or 60, else 30.
