@@ -225,6 +225,10 @@ public:
     void DisableControls() { EnableControlButtons(false); }
     void EnableEnginesOn();
     void EnableAfterEngineStart();
+    // The Power button is enabled on the ground only.
+    void EnablePowerOnGround();
+    // In the air, as the run-state manager judges it (height and speed).
+    bool IsAirborne() const;
 
     // The status block drawn into the cockpit picture.
     void CreateStatusLines();
@@ -318,6 +322,10 @@ public:
     void SetThrottleNullOut(double value) { m_joystick.throttleNullOut = value; }
     void SetTillerNullOut(double value) { m_joystick.tillerNullOut = value; }
     void ReleaseJoystick();
+    // A joystick that went away while in use, and the search for it every few seconds.
+    void LoseJoystick();
+    void SearchLostJoystick();
+    bool IsJoystickLost() const { return m_joystick.lost; }
     const JoystickInputs& GetJoystickInputs() const { return m_joystick; }
 
     // The frame rate from the record's IterationRate: 20, 30, 50 or 60, else 30.

@@ -20,7 +20,7 @@ constexpr double kFlaps2Weight = 210000.0;
 // band of it already (m).
 constexpr double kRunwayHeight = 4.0;
 constexpr double kRunwayBand = 10.0;
-constexpr double kMinimumV2 = 10.0;                 // m/s; below it no V2 has been entered
+constexpr double kMinimumVSpeed = 10.0;             // m/s; below it the speed has not been entered
 constexpr double kGearUpHeight = 25.0;              // m above ground
 constexpr double kRotationHeight = 35.0;            // m above ground: the rotation pitch is held below it
 constexpr double kRotationPitch = 12.0;             // degrees
@@ -38,6 +38,9 @@ constexpr const char* kNoRunwayText =
     "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page";
 constexpr const char* kNoV2Text =
     "V2 speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page";
+constexpr const char* kNoVrText =
+    "VR speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page";
+constexpr const char* kNoFdText = "Flight directors not on\nPlease press the FD button\non the EFIS panel";
 
 constexpr const char* kBlankLine = "                  ";
 constexpr const char* kRuleLine = "=============================================================";
@@ -59,6 +62,9 @@ void CZidozizDlg::RunAutoSequence()
     if (m_record == nullptr) {
         return;
     }
+    EnablePowerOnGround();
+    // A go-around ends the sequence in mode 1 without the ground reset.
+    bool goAround = false;
     switch (m_record->autoflight.fmgsFlightPhase) {
     case CPhaseOfFlight::kFmgsCruise:
         m_autoMode = kAutoCruise;
@@ -71,6 +77,7 @@ void CZidozizDlg::RunAutoSequence()
         break;
     case CPhaseOfFlight::kFmgsGoAround:
         m_autoMode = kAutoReset;
+        goAround = true;
         break;
     default:
         break;
@@ -106,13 +113,19 @@ void CZidozizDlg::RunAutoSequence()
         AutoLanded();
         break;
     default:
-        AutoReset();
+        if (!goAround) {
+            AutoReset();
+        }
         break;
     }
 }
 
 void CZidozizDlg::AutoReset()
 {
+    // Mode 1 entered in the air (a take-off set-up refused there) leaves the aircraft as it is.
+    if (IsAirborne()) {
+        return;
+    }
     AircraftStateArea& a = m_record->aircraftState;
     a.staticAirTemperature = 288.13;
     a.electricalBuses[9].voltage = 28.0; // the APU battery bus, read by the APU model
@@ -146,16 +159,23 @@ void CZidozizDlg::AircraftAtTakeoff()
     m_speedBrakeOut = false;
     SetSpeedBrake(false);
 
+    // The take-off needs a runway to start from, VR to rotate at and V2, and flight director 1,
+    // whose orders it flies after the rotation.
     DepartureRunway runway;
+    const AutoflightInterfaceArea& af = m_record->autoflight;
+    const char* missing = nullptr;
     if (!m_executive.GetDepartureRunway(runway, 0)) {
-        m_autoMode = kAutoReset;
-        ShowMessageBox(kNoRunwayText, kTakeOffCaption, MessageBoxIcon::None, MessageBoxButtons::Ok,
-                       GetNativeWindow());
-        return;
+        missing = kNoRunwayText;
+    } else if (af.v2 < kMinimumVSpeed) {
+        missing = kNoV2Text;
+    } else if (af.vr < kMinimumVSpeed) {
+        missing = kNoVrText;
+    } else if (af.fd1On == 0) {
+        missing = kNoFdText;
     }
-    if (m_record->autoflight.v2 < kMinimumV2) {
+    if (missing != nullptr) {
         m_autoMode = kAutoReset;
-        ShowMessageBox(kNoV2Text, kTakeOffCaption, MessageBoxIcon::None, MessageBoxButtons::Ok,
+        ShowMessageBox(missing, kTakeOffCaption, MessageBoxIcon::None, MessageBoxButtons::Ok,
                        GetNativeWindow());
         return;
     }

@@ -182,6 +182,19 @@ void CZidozizDlg::EnableAfterEngineStart()
     }
 }
 
+void CZidozizDlg::EnablePowerOnGround()
+{
+    const bool onGround = !IsAirborne();
+    if (IsControlEnabled(IdPower) != onGround) {
+        EnableControl(IdPower, onGround);
+    }
+}
+
+bool CZidozizDlg::IsAirborne() const
+{
+    return m_simManager != nullptr && m_simManager->IsAirborne();
+}
+
 void CZidozizDlg::EnableControlButtons(bool enable)
 {
     for (int id : {IdPause, IdJoyStick, IdAirport, IdWeights, IdAdiruAlign, IdClimb}) {
@@ -294,6 +307,10 @@ void CZidozizDlg::SetFlapLever(int position)
 
 void CZidozizDlg::ApplyGroundPower()
 {
+    // Ground power and the ground reset that follows are for an aircraft on the ground.
+    if (IsAirborne()) {
+        return;
+    }
     m_autoMode = 1;
     if (m_record != nullptr) {
         AircraftStateArea& a = m_record->aircraftState;

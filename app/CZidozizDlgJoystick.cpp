@@ -2,7 +2,8 @@
 // creation and configuration of the first attached joystick, the read of its
 // axes and buttons into the record's pilot inputs every step, and its release
 // at shutdown. No joystick attached is the usual case: flying then stays with
-// the keyboard and the automatic sequence.
+// the keyboard and the automatic sequence. A joystick that stops answering is
+// given up and looked for again every few seconds until it is back.
 #include "app/CJoyDlg.h"
 #include "app/CZidozizDlg.h"
 #include "core/TextFunctions.h"
@@ -100,6 +101,8 @@ bool CZidozizDlg::CreateJoystick()
     if (m_joystick.device && m_joystick.deviceReady) {
         AcquireJoystick();
         m_noJoystick = false;
+        m_joystick.lost = false;
+        m_joystick.failedReads = 0;
         m_joystick.wheelNullOut = 0.0;
         m_joystick.columnNullOut = 0.0;
         m_joystick.throttleNullOut = 0.0;
@@ -211,9 +214,23 @@ bool CZidozizDlg::PollJoystick()
 
 void CZidozizDlg::ReadJoystick()
 {
-    if (m_noJoystick || m_record == nullptr || !PollJoystick()) {
+    if (m_record == nullptr) {
         return;
     }
+    if (m_joystick.lost) {
+        SearchLostJoystick();
+        return;
+    }
+    if (m_noJoystick) {
+        return;
+    }
+    if (!PollJoystick()) {
+        if (++m_joystick.failedReads >= JoystickInputs::kLostAfterReads) {
+            LoseJoystick();
+        }
+        return;
+    }
+    m_joystick.failedReads = 0;
     const JoystickInputs& j = m_joystick;
     // Full forward gives 100, full back 0.
     const int throttle = (1000 - j.rawZ) / 20;
@@ -229,6 +246,45 @@ void CZidozizDlg::ReadJoystick()
     pilot.joystickButton1 = j.button1 ? 1 : 0;
     pilot.joystickButton2 = j.button2 ? 1 : 0;
     pilot.rollInput = pilot.rollInput - j.wheelNullOut;
+}
+
+// The joystick stopped answering: released, flying goes back to the keyboard and the automatic
+// sequence, and a search for it begins.
+void CZidozizDlg::LoseJoystick()
+{
+    if (m_joystick.device) {
+        m_joystick.device->Unacquire();
+    }
+    m_joystick.device.reset();
+    m_joystick.system.reset();
+    m_joystick.deviceReady = false;
+    m_joystick.deviceInstance = JoystickInfo{};
+    m_joystick.failedReads = 0;
+    m_joystick.lost = true;
+    m_joystick.searchCountdown = JoystickInputs::kSearchPeriod;
+    m_noJoystick = true;
+    SetControlText(IdJoystickName, kNoJoystickName);
+    // Without a joystick Auto T/O is there again once Engines On has enabled Repositions.
+    if (IsControlEnabled(IdRepositions)) {
+        EnableAfterEngineStart();
+    }
+    UpdateControls();
+}
+
+void CZidozizDlg::SearchLostJoystick()
+{
+    if (--m_joystick.searchCountdown > 0) {
+        return;
+    }
+    m_joystick.searchCountdown = JoystickInputs::kSearchPeriod;
+    if (!CreateJoystick()) {
+        return;
+    }
+    char name[JoystickDialogData::kNameSize] = {};
+    BoundedFormat(name, sizeof name, "%s", GetJoystickName());
+    SetControlText(IdJoystickName, name);
+    EnableControl(IdAutoTakeOff, false);
+    UpdateControls();
 }
 
 const char* CZidozizDlg::GetJoystickName() const
@@ -263,5 +319,7 @@ void CZidozizDlg::ReleaseJoystick()
     m_joystick.device.reset();
     m_joystick.system.reset();
     m_joystick.deviceReady = false;
+    m_joystick.failedReads = 0;
+    m_joystick.lost = false;
     m_noJoystick = true;
 }

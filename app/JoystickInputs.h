@@ -14,11 +14,22 @@ struct JoystickInputs
     static constexpr double kTillerScale = 0.0007629510948348211; // 1 / 1310.7
     static constexpr double kTillerCentre = 32767.5;
 
+    // A joystick whose reads fail for this many steps (3 s) is taken as gone; a gone joystick
+    // is looked for again once every this many steps.
+    static constexpr int kLostAfterReads = 180;
+    static constexpr int kSearchPeriod = 180;
+
     std::unique_ptr<JoystickSystem> system;
     std::unique_ptr<JoystickDevice> device;
     JoystickInfo deviceInstance;
     void* ownerWindow = nullptr;
     bool deviceReady = false;
+
+    // Reads failed one after the other; the joystick in use went away and is being looked for,
+    // with the steps left to the next search.
+    int failedReads = 0;
+    bool lost = false;
+    int searchCountdown = 0;
 
     int rawX = 0;
     int rawY = 0;

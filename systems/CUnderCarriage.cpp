@@ -150,7 +150,7 @@ void CUnderCarriage::SetUpDebugPage()
 
 void CUnderCarriage::Step(double dt)
 {
-    if (!SharedRecord)
+    if (!SharedRecord || SharedRecord->requests.frozen)
         return;
     AircraftStateArea& a = SharedRecord->aircraftState;
     TimeStep = dt;

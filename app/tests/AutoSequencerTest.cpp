@@ -124,46 +124,74 @@ TEST_F(AutoSequencerTest, resets_once_at_the_first_step_and_again_only_when_the_
     EXPECT_EQ(p.gearLeverUp, 1);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 33.0);
 
-    // A go-around phase takes the mode from 4 back to 1, which resets once more.
+    // Back to 1 from another mode (a take-off set-up refused on the ground): the reset once more.
+    dlg->SetAutoMode(D::kAutoClimb);
+    dlg->RunAutoSequence();
+    dlg->SetAutoMode(D::kAutoReset);
+    scribble();
+    dlg->RunAutoSequence();
+    expectReset("back to mode 1");
+
+    // A go-around phase takes the mode back to 1 without the ground reset.
     dlg->SetAutoMode(D::kAutoCruise);
     dlg->RunAutoSequence();
     r->autoflight.fmgsFlightPhase = CPhaseOfFlight::kFmgsGoAround;
     scribble();
     dlg->RunAutoSequence();
     EXPECT_EQ(dlg->GetAutoMode(), 1);
-    expectReset("go-around");
+    EXPECT_EQ(p.adirsSelector1, 7);
+    EXPECT_EQ(p.gearLeverUp, 1);
+    EXPECT_DOUBLE_EQ(a.brakeCommand2, 0.0);
+    EXPECT_EQ(a.weightOnWheels1, 0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 33.0);
 }
 
-TEST_F(AutoSequencerTest, refuses_the_take_off_without_a_departure_runway_or_v2_and_nothing_moves)
+TEST_F(AutoSequencerTest, refuses_the_take_off_naming_what_is_missing_and_nothing_moves)
 {
+    struct Case
+    {
+        bool runway;
+        double v2, vr;
+        std::uint8_t fd;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, 80.0, 75.0, 1,
+         "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page"},
+        {true, 9.9, 75.0, 1,
+         "V2 speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page"},
+        {true, 80.0, -1.0, 1,
+         "VR speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page"},
+        {true, 80.0, 9.9, 1,
+         "VR speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page"},
+        {true, 80.0, 75.0, 0, "Flight directors not on\nPlease press the FD button\non the EFIS panel"},
+    };
     ASSERT_NO_FATAL_FAILURE(ResetAtFirstStep());
-    r->autoflight.v2 = 80.0;
-    dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0).ClearFlightPlan();
-    const SimRequestArea before = r->requests;
-    dlg->OnAutoTakeOff();
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
-    ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.LastText(), "MCDU Departure runway not known\nPlease enter departure information\n"
-                                "on the MCDU Departure Page");
-    EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::AircraftAtTakeoff");
-    EXPECT_EQ(std::memcmp(&before, &r->requests, sizeof before), 0);
-    EXPECT_EQ(dlg->GetFlapLever(), 0);
-    EXPECT_DOUBLE_EQ(r->aircraftState.brakeCommand2, 1.0);
-
-    // The next step's mode 1 resets; then a runway but no V2.
-    dlg->RunAutoSequence();
-    PlanFromEgcc();
-    r->autoflight.v2 = 9.9;
-    dlg->OnAutoTakeOff();
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
-    ASSERT_EQ(boxes.Count(), 2);
-    EXPECT_EQ(boxes.LastText(), "V2 speed not known\nPlease enter V speeds information\n"
-                                "on the MCDU Take off performance Page");
-    EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::AircraftAtTakeoff");
-    EXPECT_EQ(std::memcmp(&before, &r->requests, sizeof before), 0);
-    EXPECT_EQ(dlg->GetFlapLever(), 0);
+    AutoflightInterfaceArea& af = r->autoflight;
+    for (const Case& c : cases) {
+        if (c.runway) {
+            PlanFromEgcc();
+        } else {
+            dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0).ClearFlightPlan();
+        }
+        af.v2 = c.v2;
+        af.vr = c.vr;
+        af.fd1On = c.fd;
+        boxes.Clear();
+        const SimRequestArea before = r->requests;
+        dlg->OnAutoTakeOff();
+        dlg->RunAutoSequence();
+        EXPECT_EQ(dlg->GetAutoMode(), 1) << c.text;
+        ASSERT_EQ(boxes.Count(), 1) << c.text;
+        EXPECT_EQ(boxes.LastText(), c.text);
+        EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::AircraftAtTakeoff");
+        EXPECT_EQ(std::memcmp(&before, &r->requests, sizeof before), 0) << c.text;
+        EXPECT_EQ(dlg->GetFlapLever(), 0) << c.text;
+        EXPECT_DOUBLE_EQ(r->aircraftState.brakeCommand2, 1.0) << c.text;
+        EXPECT_DOUBLE_EQ(r->pilotInputs.pitchInput, 0.0) << c.text;
+        // The next step's mode 1 resets on the ground.
+        dlg->RunAutoSequence();
+    }
 }
 
 TEST_F(AutoSequencerTest, sets_up_the_take_off_on_the_departure_runway_with_flaps_by_weight)
@@ -190,6 +218,8 @@ TEST_F(AutoSequencerTest, sets_up_the_take_off_on_the_departure_runway_with_flap
         a.groundElevation = c.elevation;
         a.fuelOnBoard = 30000.0;
         r->autoflight.v2 = 80.0;
+        r->autoflight.vr = 75.0;
+        r->autoflight.fd1On = 1;
         r->requests.onGroundReposition = 0;
         r->requests.value1Altitude = {};
         dlg->OnAutoTakeOff();
@@ -225,6 +255,7 @@ TEST_F(AutoSequencerTest, runs_the_throttles_up_rotates_after_vr_and_goes_to_the
     PlanFromEgcc();
     af.v2 = 80.0;
     af.vr = 75.0;
+    af.fd1On = 1;
     af.fdPitchOrderDegrees = 90.0;
     af.fdRollOrderDegrees = 90.0;
     a.heightAboveTerrain = 3.0;

@@ -365,6 +365,73 @@ TEST_F(JoystickTest, a_lost_device_is_acquired_again_once_per_read_and_an_unplug
     EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, -30.0);
 }
 
+TEST_F(JoystickTest, an_unplugged_joystick_is_given_up_looked_for_every_three_seconds_and_found_again)
+{
+    Attach();
+    dlg->OnEnginesOn();
+    ASSERT_TRUE(dlg->IsControlEnabled(D::IdRepositions));
+    ASSERT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+    joystick.state.y = 500;
+    dlg->ReadJoystick();
+    ASSERT_DOUBLE_EQ(record->pilotInputs.pitchInput, 15.0);
+
+    // Pulled out: three seconds of failed reads, then it is given up and Auto T/O is back.
+    joystick.unplugged = true;
+    joystick.attached = false;
+    for (int step = 1; step < JoystickInputs::kLostAfterReads; ++step) {
+        dlg->ReadJoystick();
+    }
+    EXPECT_TRUE(dlg->IsJoystickInUse());
+    dlg->ReadJoystick();
+    EXPECT_FALSE(dlg->IsJoystickInUse());
+    EXPECT_TRUE(dlg->IsJoystickLost());
+    EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "No Joystck");
+    EXPECT_TRUE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+    EXPECT_EQ(joystick.devicesAlive, 0);
+    EXPECT_EQ(joystick.systemsAlive, 0);
+    EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, 15.0) << "the record keeps the last inputs";
+
+    // Looked for once every three seconds, not at every step.
+    const int made = joystick.systemsMade;
+    for (int step = 0; step < 5 * JoystickInputs::kSearchPeriod; ++step) {
+        dlg->ReadJoystick();
+    }
+    EXPECT_EQ(joystick.systemsMade, made + 5);
+    EXPECT_EQ(joystick.systemsAlive, 0);
+    EXPECT_FALSE(dlg->IsJoystickInUse());
+
+    // Plugged back in: found at the next search, in use again, Auto T/O disabled.
+    joystick.unplugged = false;
+    joystick.attached = true;
+    joystick.state.y = -1000;
+    for (int step = 0; step < JoystickInputs::kSearchPeriod && !dlg->IsJoystickInUse(); ++step) {
+        dlg->ReadJoystick();
+    }
+    ASSERT_TRUE(dlg->IsJoystickInUse());
+    EXPECT_FALSE(dlg->IsJoystickLost());
+    EXPECT_EQ(joystick.systemsMade, made + 6);
+    EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "Fake Stick 3D Pro");
+    EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+    dlg->ReadJoystick();
+    EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, -30.0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+}
+
+TEST_F(JoystickTest, a_joystick_lost_before_engines_on_leaves_auto_take_off_disabled)
+{
+    Attach();
+    joystick.unplugged = true;
+    joystick.attached = false;
+    for (int step = 0; step < JoystickInputs::kLostAfterReads; ++step) {
+        dlg->ReadJoystick();
+    }
+    ASSERT_FALSE(dlg->IsJoystickInUse());
+    EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+    // Engines On without the joystick enables it, as without any joystick.
+    dlg->OnEnginesOn();
+    EXPECT_TRUE(dlg->IsControlEnabled(D::IdAutoTakeOff));
+}
+
 // ---- The set-up dialog -------------------------------------------------------------
 
 TEST_F(JoystickTest, the_read_outs_follow_the_joystick_at_each_tick)

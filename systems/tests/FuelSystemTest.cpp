@@ -84,6 +84,29 @@ TEST_F(FuelSystemTest, holds_the_initial_tanks_after_the_first_step)
     EXPECT_STREQ(slot.text, "Instantaited KW-P-0001-02-7014");
 }
 
+TEST_F(FuelSystemTest, the_start_up_transfers_hold_one_step_of_fuel_in_the_lines_and_give_it_back)
+{
+    // As the Power action leaves the trainer: the outer transfer switch at 0 (both transfer valves
+    // open), the centre pumps on. The wings receive the outer and centre flows one step late.
+    Build();
+    Run(1);
+    const double start = R().aircraftState.fuelOnBoard;
+    ASSERT_NEAR(start, 12849.67, 0.005);
+    PowerUp();
+    R().panels.fuelSwitchOuterTransfer = 0;
+    for (int n = 0; n < 10 * kStepsPerSecond && fuel->GetCentreFlow() == 0.0; ++n)
+        Run(1);
+    ASSERT_GT(fuel->GetCentreFlow(), 0.0);
+    const double inTheLines = (2.0 * 3.0 + fuel->GetCentreFlow()) * kFuelStep;
+    EXPECT_NEAR(R().aircraftState.fuelOnBoard, start - inTheLines, 1e-6);
+    EXPECT_NEAR(R().aircraftState.fuelOnBoard, TankSum(), 1e-9);
+    // Nothing is burnt: once the transfers have ended all of it is in the tanks again.
+    Run(200 * kStepsPerSecond);
+    EXPECT_EQ(fuel->GetCentreFlow(), 0.0);
+    EXPECT_LE(fuel->GetTank(Fuel::LO)->GetFuel(), 50.0);
+    EXPECT_NEAR(R().aircraftState.fuelOnBoard, start, 1e-6);
+}
+
 TEST_F(FuelSystemTest, refuel_requests_reach_their_tank_targets)
 {
     struct Case

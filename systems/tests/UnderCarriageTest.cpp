@@ -178,6 +178,33 @@ TEST_F(UnderCarriageTest, retraction_waits_for_lift_off_and_green_pressure)
     EXPECT_LT(A().landingGear[0].position, 1.0);
 }
 
+TEST_F(UnderCarriageTest, frozen_the_gear_neither_moves_nor_takes_a_gear_set_request)
+{
+    A().electricalBuses[2].powered = 1;
+    Airborne(200.0);
+    record->requests.frozen = 1;
+    SelectUp();
+    Steps(600);
+    for (int leg = 0; leg < 3; ++leg) {
+        EXPECT_EQ(A().landingGear[leg].position, 1.0) << leg;
+        EXPECT_EQ(A().landingGear[leg].state, 0) << leg;
+    }
+    EXPECT_EQ(Lamp(4), 1);
+    EXPECT_EQ(Lamp(3), 0);
+
+    // A request made while frozen waits for the run to go on.
+    record->requests.value13.value = 0.0;
+    record->requests.value13.newValue = 1;
+    Steps(10);
+    EXPECT_EQ(A().landingGear[0].position, 1.0);
+    EXPECT_EQ(record->requests.value13.newValue, 1);
+
+    record->requests.frozen = 0;
+    Steps(1);
+    EXPECT_EQ(record->requests.value13.newValue, 0);
+    EXPECT_EQ(A().landingGear[0].state, 1);
+}
+
 TEST_F(UnderCarriageTest, neither_lever_byte_set_holds_the_positions)
 {
     Airborne(200.0);
