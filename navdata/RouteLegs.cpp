@@ -200,8 +200,8 @@ void CRouteManager::ComputeTurn(CWayPoint* w, CWayPoint* p, bool allowed)
     GeoPoint start{};
     GeoPoint end{};
     DestinationPoint(q, back, d, start);
-    DestinationPoint(q, To360(out), d, end);
-    const double centreBearing = To360(direction == kTurnRight ? in + 90.0 : in - 90.0);
+    DestinationPoint(q, Wrap360(out), d, end);
+    const double centreBearing = Wrap360(direction == kTurnRight ? in + 90.0 : in - 90.0);
     GeoPoint centre{};
     DestinationPoint(start, centreBearing, radius, centre);
 
