@@ -349,6 +349,67 @@ TEST_F(RouteLegsTest, a_shipped_route_measures_as_an_independent_great_circle_su
     EXPECT_NEAR(block.DestinationDistance, expected, 1.0);
 }
 
+// A westbound plan turning to the south and the west, closed by the end-of-route marker as the
+// pilot's plans are and with a discontinuity in it: the markers hold no place (they stand at a
+// latitude of 88 degrees), so the legs to and from them measure nothing, and the plan's distances
+// are the great-circle sum through its waypoints up to the destination.
+TEST_F(RouteLegsTest, markers_add_no_distance_and_the_route_ends_at_the_destination)
+{
+    struct Place
+    {
+        const char* ident;
+        double latitude, longitude;
+        int type;
+    } places[] = {
+        {"ORIG", 52.0, -1.0, FIRST_WAYPOINT},     {"WSW", 51.6, -3.0, STANDARD_WAYPOINT},
+        {"SOUTH", 50.6, -3.1, STANDARD_WAYPOINT}, {"WEST", 50.5, -5.0, STANDARD_WAYPOINT},
+        {"SW", 49.9, -6.2, STANDARD_WAYPOINT},    {"DEST", 49.8, -8.0, END_RWY_WAYPOINT},
+    };
+    const int count = static_cast<int>(std::size(places));
+    for (int i = 0; i < count; ++i) {
+        const Place& p = places[i];
+        ASSERT_EQ(PlaceRecord(*route, i, Point(p.ident, p.latitude, p.longitude, p.type)), i);
+    }
+    // After the marker, the route to the alternate: not part of the route flown to the destination.
+    route->InsertEndOfRoute(count);
+    ASSERT_EQ(PlaceRecord(*route, count + 1, Point("DEST", 49.8, -8.0, ALTN_ORIGIN_WAYPOINT)), count + 1);
+    ASSERT_EQ(PlaceRecord(*route, count + 2, Point("ALT1", 50.5, -9.0, ALTN_ROUTE_WAYPOINT)), count + 2);
+    ASSERT_EQ(route->GetNumberOfWayPoints(), count + 3);
+    for (int i = 0; i < count + 3; ++i)
+        route->GetWayPoint(i)->SetTgtVtas(200.0);
+    block.PresentLatitude = 51.9;
+    block.PresentLongitude = -1.5;
+    ASSERT_TRUE(RunSweep());
+    ASSERT_TRUE(RunSweep());
+
+    double expected = IndependentDistance(block.PresentLatitude, block.PresentLongitude, places[1].latitude,
+                                          places[1].longitude);
+    for (int i = 2; i < count; ++i)
+        expected += IndependentDistance(places[i - 1].latitude, places[i - 1].longitude, places[i].latitude,
+                                        places[i].longitude);
+    EXPECT_NEAR(route->GetRouteDistance(), expected, 1.0);
+    EXPECT_NEAR(block.RouteDistance, expected, 1.0);
+    EXPECT_NEAR(block.DestinationDistance, expected, 1.0);
+    EXPECT_NEAR(route->DistanceAlongRoute(count - 1), expected, 1.0);
+    // The destination's leg to the marker: no distance, no time.
+    EXPECT_EQ(route->GetWayPoint(count - 1)->GetDistanceToNext(), 0.0);
+    EXPECT_EQ(route->GetWayPoint(count)->GetLegDistance(), 0.0);
+    EXPECT_EQ(route->GetWayPoint(count)->GetLegTime(), 0);
+
+    // A discontinuity after SOUTH: the legs into and out of it measure nothing either; the
+    // distance to the destination is then unknown.
+    route->InsertDiscontinuity(3);
+    ASSERT_EQ(route->GetNumberOfWayPoints(), count + 4);
+    ASSERT_TRUE(RunSweep());
+    ASSERT_TRUE(RunSweep());
+    const double gap =
+        IndependentDistance(places[2].latitude, places[2].longitude, places[3].latitude, places[3].longitude);
+    EXPECT_NEAR(route->GetRouteDistance(), expected - gap, 1.0);
+    EXPECT_EQ(route->GetWayPoint(2)->GetDistanceToNext(), 0.0);
+    EXPECT_EQ(route->GetWayPoint(4)->GetLegDistance(), 0.0);
+    EXPECT_EQ(block.DestinationDistance, -1.0);
+}
+
 TEST_F(RouteLegsTest, a_sweep_takes_the_waypoint_count_plus_eight_calls)
 {
     ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
