@@ -56,6 +56,7 @@ public:
     int GetPixelsPerWaypoint() const { return m_pixelsPerWaypoint; }
     ui::Point GetTargetPoint(int i) const { return m_targetPoints[i]; }
     ui::Point GetPredictedPoint(int i) const { return m_predictedPoints[i]; }
+    double GetLegDistance(int i) const { return m_legDistances[i]; } // m, shown as "DIST:"
 
 private:
     int X(int i) const { return i * m_pixelsPerWaypoint - m_offset; }

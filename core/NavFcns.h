@@ -81,8 +81,8 @@ struct WindComponentsRecord
 
 // Angle wraps (degrees).
 double Wrap180(double x);
-double To360(double x);
-double Wrap360(double x);
+double To360(double x);   // -180..180 as 0..360; -1 for any other angle, which callers test for
+double Wrap360(double x); // -360..720 brought into 0..360
 double WrapLatitude(double x);
 double ReciprocalCourse(double course);
 double AngleDifference(double a, double b);

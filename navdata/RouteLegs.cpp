@@ -30,6 +30,13 @@ bool EndsTheRoute(int type)
     return type == DISC_WAYPOINT || type == END_WAYPOINT || type == END_OF_ROUTE_WAYPOINT;
 }
 
+// Markers that stand for no place (they are kept at a latitude of 88 degrees): a leg to or from
+// one is not flown.
+bool HoldsNoPlace(int type)
+{
+    return type == DISC_WAYPOINT || type == END_OF_ROUTE_WAYPOINT;
+}
+
 GeoPoint PositionOf(const waypoint& w)
 {
     return {w.longitude, w.latitude};
@@ -47,7 +54,8 @@ double CRouteManager::LegCalculation(LegRecord& leg)
     const GeoPoint to = PositionOf(leg.to);
     const GeoPoint start = leg.fromAircraft && m_block ? GeoPoint{m_block->PresentLongitude, m_block->PresentLatitude}
                                                        : PositionOf(leg.from);
-    leg.distance = GreatCircleDistance(start, to);
+    leg.distance =
+        HoldsNoPlace(leg.to.type) || HoldsNoPlace(leg.from.type) ? 0.0 : GreatCircleDistance(start, to);
     leg.course = CourseTo(PositionOf(leg.from), to);
     return leg.runningDistance + leg.distance;
 }
@@ -200,8 +208,8 @@ void CRouteManager::ComputeTurn(CWayPoint* w, CWayPoint* p, bool allowed)
     GeoPoint start{};
     GeoPoint end{};
     DestinationPoint(q, back, d, start);
-    DestinationPoint(q, To360(out), d, end);
-    const double centreBearing = To360(direction == kTurnRight ? in + 90.0 : in - 90.0);
+    DestinationPoint(q, Wrap360(out), d, end);
+    const double centreBearing = Wrap360(direction == kTurnRight ? in + 90.0 : in - 90.0);
     GeoPoint centre{};
     DestinationPoint(start, centreBearing, radius, centre);
 

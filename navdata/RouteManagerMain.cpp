@@ -271,7 +271,15 @@ void CRouteManager::SweepStep()
             m_block->LastSequencedAltitude = m_block->CruiseAltitude;
         m_updateComplete = true;
     } else if (m_sweepCounter >= GetWayPointIndex()) {
+        // The route flown ends at the destination; the alternate's route after it is not counted.
         m_routeDistance = m_routeDistanceSum;
+        for (int i = 1; i < GetWayPointIndex(); ++i) {
+            const CWayPoint* w = m_slots[i];
+            if (w && (w->GetType() == END_WAYPOINT || w->GetType() == END_RWY_WAYPOINT)) {
+                m_routeDistance = w->GetDistanceFromAircraft();
+                break;
+            }
+        }
         if (m_block->V2.entered && m_perf)
             m_perf->RunwaySpeed = m_block->V2.value * kKnotsToMetresPerSecond;
         m_sweepCounter = -8;

@@ -140,6 +140,27 @@ TEST_F(NavigationDisplayFlight, arc_page_draws_the_company_route_ahead_and_a_dir
 
     // The FMC's plan reached the map: FROM, TO and the points after it.
     ASSERT_GE(DisplayBaseHsi::GetObjectCount(), 6);
+    // The legs and turns are drawn through each record's turn start, centre and end, which are
+    // those of the turn at the next waypoint: on this westbound plan all of them lie near that
+    // waypoint, none at 0N 0E.
+    const auto placed = [](const MapObjectRecord& o) {
+        return o.typeCode < 35 && o.typeCode != DISC_WAYPOINT && o.typeCode != END_OF_ROUTE_WAYPOINT;
+    };
+    for (int i = 0; i + 1 < DisplayBaseHsi::GetObjectCount(); ++i) {
+        MapObjectRecord o{}, next{};
+        if (!DisplayBaseHsi::GetObjectAt(i, o) || !DisplayBaseHsi::GetObjectAt(i + 1, next) || !placed(o) ||
+            !placed(next))
+            continue;
+        const GeoPoint at{next.longitude, next.latitude};
+        for (int k = 0; k < 3; ++k) {
+            const GeoPoint p{o.turnPoints[2 * k], o.turnPoints[2 * k + 1]};
+            if (k == 1 && p.latitude == -99.0f)
+                continue; // no turn
+            EXPECT_LT(GreatCircleDistance(at, p), 100000.0)
+                << Ident(o) << " turn point " << k << " at " << p.latitude << " " << p.longitude << ", "
+                << Ident(next) << " at " << at.latitude << " " << at.longitude;
+        }
+    }
     MapObjectRecord object{};
     gdi::Point before;
     const int shownTo = NextWaypoint(1, object);

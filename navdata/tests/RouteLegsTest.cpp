@@ -94,6 +94,140 @@ TEST_F(RouteLegsTest, a_right_angle_at_120_mps_is_flown_at_30_degrees_of_bank)
     EXPECT_NEAR(centre.longitude, start.longitude, 1e-6);
 }
 
+// The sphere on which the destination point measures its metres (a nautical mile of 1851.604 m
+// to the arc minute), and the reference geometry on it, from first principles.
+constexpr double kDestinationSphere = 6365346.136;
+
+double Radians(double degrees)
+{
+    return degrees * kPi / 180.0;
+}
+
+double Degrees(double radians)
+{
+    return radians * 180.0 / kPi;
+}
+
+GeoPoint ReferenceDestination(GeoPoint from, double bearing, double distance)
+{
+    const double delta = distance / kDestinationSphere;
+    const double theta = Radians(bearing);
+    const double lat1 = Radians(from.latitude);
+    const double lon1 = Radians(from.longitude);
+    const double lat2 =
+        std::asin(std::sin(lat1) * std::cos(delta) + std::cos(lat1) * std::sin(delta) * std::cos(theta));
+    const double lon2 = lon1 + std::atan2(std::sin(theta) * std::sin(delta) * std::cos(lat1),
+                                          std::cos(delta) - std::sin(lat1) * std::sin(lat2));
+    return {Degrees(lon2), Degrees(lat2)};
+}
+
+// The bearing (0..360) at a of the great circle from a to b.
+double ReferenceInitialBearing(GeoPoint a, GeoPoint b)
+{
+    const double lat1 = Radians(a.latitude);
+    const double lat2 = Radians(b.latitude);
+    const double dLon = Radians(b.longitude - a.longitude);
+    const double bearing = Degrees(
+        std::atan2(std::sin(dLon) * std::cos(lat2),
+                   std::cos(lat1) * std::sin(lat2) - std::sin(lat1) * std::cos(lat2) * std::cos(dLon)));
+    return std::fmod(bearing + 360.0, 360.0);
+}
+
+// The bearing at b of the great circle from a to b: the course on arriving at b.
+double ReferenceFinalBearing(GeoPoint a, GeoPoint b)
+{
+    return std::fmod(ReferenceInitialBearing(b, a) + 180.0, 360.0);
+}
+
+double ReferenceDistance(GeoPoint a, GeoPoint b)
+{
+    return IndependentDistance(a.latitude, a.longitude, b.latitude, b.longitude) / 6378137.0 *
+           kDestinationSphere;
+}
+
+// The fly-by turn at W between the legs P-W and W-N, at 120 m/s, for turns of both hands onto and
+// from every quadrant: its hand, anticipation distance and start, centre and end points against
+// the reference geometry, none of them left at 0N 0E.
+TEST_F(RouteLegsTest, the_turn_points_are_right_for_every_direction)
+{
+    struct Case
+    {
+        const char* name;
+        double inbound;  // the course flown into W, degrees
+        double outbound; // the course flown from W
+        GeoPoint w;
+    } cases[] = {
+        {"north to west", 0.0, 270.0, {-4.0, 52.0}},
+        {"north to east", 0.0, 90.0, {-4.0, 52.0}},
+        {"south to west", 180.0, 270.0, {-4.0, 52.0}},
+        {"south to east", 180.0, 90.0, {-4.0, 52.0}},
+        {"west to south-west", 270.0, 225.0, {-4.0, 52.0}},
+        {"west to north", 270.0, 0.0, {-4.0, 52.0}},
+        {"west to south", 270.0, 180.0, {-73.8, 40.6}},
+        {"east to north", 90.0, 0.0, {-4.0, 52.0}},
+        {"east to south", 90.0, 180.0, {-4.0, 52.0}},
+        {"south-west to north-west", 225.0, 315.0, {-4.0, 52.0}},
+        {"north-west to south-west", 315.0, 225.0, {-30.0, 55.0}},
+        {"north-east to south-east", 45.0, 135.0, {-4.0, 52.0}},
+        {"south-east to north-east", 135.0, 45.0, {151.2, -33.9}},
+        {"across north, right", 340.0, 20.0, {-4.0, 52.0}},
+        {"across north, left", 20.0, 340.0, {-4.0, 52.0}},
+        {"across south, right", 160.0, 200.0, {151.2, -33.9}},
+        {"across south, left", 200.0, 160.0, {-4.0, 52.0}},
+        {"sharp right from west", 280.0, 50.0, {-4.0, 52.0}},
+        {"sharp left from south", 190.0, 60.0, {-4.0, 52.0}},
+    };
+    constexpr double kSpeed = 120.0;
+    constexpr double kLeg = 60000.0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const GeoPoint p = ReferenceDestination(c.w, std::fmod(c.inbound + 180.0, 360.0), kLeg);
+        const GeoPoint a = ReferenceDestination(p, ReferenceInitialBearing(p, c.w) + 180.0, kLeg);
+        const GeoPoint n = ReferenceDestination(c.w, c.outbound, kLeg);
+        const GeoPoint e = ReferenceDestination(n, ReferenceFinalBearing(c.w, n), kLeg);
+        ASSERT_EQ(PlaceRecord(*route, 0, Point("A", a.latitude, a.longitude)), 0);
+        ASSERT_EQ(PlaceRecord(*route, 1, Point("P", p.latitude, p.longitude)), 1);
+        ASSERT_EQ(PlaceRecord(*route, 2, Point("W", c.w.latitude, c.w.longitude)), 2);
+        ASSERT_EQ(PlaceRecord(*route, 3, Point("N", n.latitude, n.longitude)), 3);
+        ASSERT_EQ(PlaceRecord(*route, 4, Point("E", e.latitude, e.longitude)), 4);
+        route->GetWayPoint(1)->SetTgtVtas(kSpeed);
+        block.PresentLatitude = (a.latitude + p.latitude) / 2.0;
+        block.PresentLongitude = (a.longitude + p.longitude) / 2.0;
+        route->UpdateAllWayPoints();
+        route->UpdateAllWayPoints();
+
+        // The reference: the courses on arriving at W and at N, the included angle, the radius
+        // at 30 degrees of bank and the anticipation distance.
+        const double in = ReferenceFinalBearing(p, c.w);
+        const double out = ReferenceFinalBearing(c.w, n);
+        const double change = std::remainder(out - in, 360.0);
+        const bool right = change >= 0.0;
+        const double included = 180.0 - std::fabs(change);
+        const double radius = kSpeed * kSpeed / (std::tan(Radians(30.0)) * 1.15 * 9.8065) + 250.0;
+        const double d = radius * std::tan(Radians(90.0 - included / 2.0));
+        const GeoPoint start = ReferenceDestination(c.w, std::fmod(in + 180.0, 360.0), d);
+        const GeoPoint end = ReferenceDestination(c.w, out, d);
+        const GeoPoint centre =
+            ReferenceDestination(start, std::fmod(in + (right ? 90.0 : 270.0), 360.0), radius);
+
+        const CWayPoint* turn = route->GetWayPoint(1);
+        EXPECT_EQ(turn->GetTurnSide(), right ? 1 : 0);
+        EXPECT_NEAR(turn->GetTurnRadius(), radius, 0.01);
+        EXPECT_NEAR(turn->GetTurnDistance(), d, 0.01);
+        GeoPoint gotStart{};
+        GeoPoint gotCentre{};
+        GeoPoint gotEnd{};
+        turn->GetTurnStart(&gotStart);
+        turn->GetTurnCentre(&gotCentre);
+        turn->GetTurnEnd(&gotEnd);
+        EXPECT_LT(ReferenceDistance(gotStart, start), 1.0) << gotStart.latitude << " " << gotStart.longitude;
+        EXPECT_LT(ReferenceDistance(gotCentre, centre), 1.0)
+            << gotCentre.latitude << " " << gotCentre.longitude;
+        EXPECT_LT(ReferenceDistance(gotEnd, end), 1.0) << gotEnd.latitude << " " << gotEnd.longitude;
+    }
+}
+
 TEST_F(RouteLegsTest, small_track_changes_give_no_turn)
 {
     // 1 degree is below the turn threshold; 2 degrees need less than 800 m of anticipation.
@@ -213,6 +347,67 @@ TEST_F(RouteLegsTest, a_shipped_route_measures_as_an_independent_great_circle_su
     EXPECT_NEAR(last.cumulativeDistance, expected, 1.0);
     EXPECT_NEAR(route->DistanceAlongRoute(count - 1), expected, 1.0);
     EXPECT_NEAR(block.DestinationDistance, expected, 1.0);
+}
+
+// A westbound plan turning to the south and the west, closed by the end-of-route marker as the
+// pilot's plans are and with a discontinuity in it: the markers hold no place (they stand at a
+// latitude of 88 degrees), so the legs to and from them measure nothing, and the plan's distances
+// are the great-circle sum through its waypoints up to the destination.
+TEST_F(RouteLegsTest, markers_add_no_distance_and_the_route_ends_at_the_destination)
+{
+    struct Place
+    {
+        const char* ident;
+        double latitude, longitude;
+        int type;
+    } places[] = {
+        {"ORIG", 52.0, -1.0, FIRST_WAYPOINT},     {"WSW", 51.6, -3.0, STANDARD_WAYPOINT},
+        {"SOUTH", 50.6, -3.1, STANDARD_WAYPOINT}, {"WEST", 50.5, -5.0, STANDARD_WAYPOINT},
+        {"SW", 49.9, -6.2, STANDARD_WAYPOINT},    {"DEST", 49.8, -8.0, END_RWY_WAYPOINT},
+    };
+    const int count = static_cast<int>(std::size(places));
+    for (int i = 0; i < count; ++i) {
+        const Place& p = places[i];
+        ASSERT_EQ(PlaceRecord(*route, i, Point(p.ident, p.latitude, p.longitude, p.type)), i);
+    }
+    // After the marker, the route to the alternate: not part of the route flown to the destination.
+    route->InsertEndOfRoute(count);
+    ASSERT_EQ(PlaceRecord(*route, count + 1, Point("DEST", 49.8, -8.0, ALTN_ORIGIN_WAYPOINT)), count + 1);
+    ASSERT_EQ(PlaceRecord(*route, count + 2, Point("ALT1", 50.5, -9.0, ALTN_ROUTE_WAYPOINT)), count + 2);
+    ASSERT_EQ(route->GetNumberOfWayPoints(), count + 3);
+    for (int i = 0; i < count + 3; ++i)
+        route->GetWayPoint(i)->SetTgtVtas(200.0);
+    block.PresentLatitude = 51.9;
+    block.PresentLongitude = -1.5;
+    ASSERT_TRUE(RunSweep());
+    ASSERT_TRUE(RunSweep());
+
+    double expected = IndependentDistance(block.PresentLatitude, block.PresentLongitude, places[1].latitude,
+                                          places[1].longitude);
+    for (int i = 2; i < count; ++i)
+        expected += IndependentDistance(places[i - 1].latitude, places[i - 1].longitude, places[i].latitude,
+                                        places[i].longitude);
+    EXPECT_NEAR(route->GetRouteDistance(), expected, 1.0);
+    EXPECT_NEAR(block.RouteDistance, expected, 1.0);
+    EXPECT_NEAR(block.DestinationDistance, expected, 1.0);
+    EXPECT_NEAR(route->DistanceAlongRoute(count - 1), expected, 1.0);
+    // The destination's leg to the marker: no distance, no time.
+    EXPECT_EQ(route->GetWayPoint(count - 1)->GetDistanceToNext(), 0.0);
+    EXPECT_EQ(route->GetWayPoint(count)->GetLegDistance(), 0.0);
+    EXPECT_EQ(route->GetWayPoint(count)->GetLegTime(), 0);
+
+    // A discontinuity after SOUTH: the legs into and out of it measure nothing either; the
+    // distance to the destination is then unknown.
+    route->InsertDiscontinuity(3);
+    ASSERT_EQ(route->GetNumberOfWayPoints(), count + 4);
+    ASSERT_TRUE(RunSweep());
+    ASSERT_TRUE(RunSweep());
+    const double gap =
+        IndependentDistance(places[2].latitude, places[2].longitude, places[3].latitude, places[3].longitude);
+    EXPECT_NEAR(route->GetRouteDistance(), expected - gap, 1.0);
+    EXPECT_EQ(route->GetWayPoint(2)->GetDistanceToNext(), 0.0);
+    EXPECT_EQ(route->GetWayPoint(4)->GetLegDistance(), 0.0);
+    EXPECT_EQ(block.DestinationDistance, -1.0);
 }
 
 TEST_F(RouteLegsTest, a_sweep_takes_the_waypoint_count_plus_eight_calls)
