@@ -26,20 +26,21 @@ int TrackRingIndex::Next()
         } else {
             m_current = 0;
             m_newest = n - 1;
-            m_oldest = 0;
+            m_oldest = n > 1 ? 1 : 0;
             m_count = n - 1;
             m_wrapped = 1;
         }
     } else {
         if (m_current < n - 1) {
             ++m_current;
-            ++m_oldest;
             m_newest = m_current - 1;
         } else {
             m_current = 0;
-            m_oldest = 1;
             m_newest = n - 1;
         }
+        // The slot recorded into now held the oldest point: reading starts after it
+        // and ends at the newest, so the track never joins its two ends.
+        m_oldest = m_current + 1 < n ? m_current + 1 : 0;
         m_count = n - 1;
     }
     return m_current;

@@ -16,6 +16,8 @@ public:
     // a reset, then 1, 2, ..., wrapping to 0 after the last slot.
     int Next();
 
+    // The slots to read, oldest first: from GetOldest, GetCount slots round the
+    // end of the ring, ending just before the slot Next gave last.
     int GetOldest() const { return m_oldest; }
     int GetCount() const { return m_count; }
     int GetCapacity() const { return m_capacity; }

@@ -36,6 +36,7 @@ public:
     virtual void SetCurrentPageId(int page) = 0;
     virtual void ResetPageId() = 0;
     virtual void ResetAllPages() = 0;
+    // The state reset of the SEC pages 76 to 82, 90 and 95.
     virtual void ResetSecPages() = 0;
     virtual void ClearInitData() = 0;
 

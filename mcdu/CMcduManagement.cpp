@@ -862,10 +862,12 @@ void CMcduManagement::ResetAllPages()
 
 void CMcduManagement::ResetSecPages()
 {
-    // The SEC copies of INIT A, INIT B, PERF TAKE OFF and PERF GO AROUND.
-    for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_secInitPage), static_cast<CMcduBasePage*>(&m_secInit2Page),
-          static_cast<CMcduBasePage*>(&m_secTakeOffPage), static_cast<CMcduBasePage*>(&m_secGoAroundPage)})
+    // The SEC pages 76 to 82 (INIT A, CO RTE, F-PLN, INIT B, DEPARTURES, LAT REV
+    // and the standard LAT REV), 90 (PERF TAKE OFF) and 95 (PERF GO AROUND).
+    CMcduBasePage* const pages[] = {&m_secInitPage,           &m_secRouteSelectionPage, &m_secFlightPlanPage,
+                                    &m_secInit2Page,          &m_secDeparturePage,      &m_secLatRevPage,
+                                    &m_secStandardLatRevPage, &m_secTakeOffPage,        &m_secGoAroundPage};
+    for (CMcduBasePage* page : pages)
         page->ResetPage();
 }
 

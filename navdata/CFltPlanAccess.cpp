@@ -13,6 +13,16 @@
 namespace {
 
 constexpr double kFeetToMetres = 1.0 / 3.280839895;
+constexpr const char* kStartLine = "<Start Of Flight Plan>";
+constexpr const char* kEndLine = "<End Of Flight Plan>";
+
+bool IsBlank(const char* text)
+{
+    for (; *text; ++text)
+        if (*text != ' ' && *text != '\t' && *text != '\r')
+            return false;
+    return true;
+}
 
 // The text after the first "=", or null when there is none.
 const char* ValueOf(const char* field)
@@ -134,9 +144,58 @@ bool CFltPlanAccess::GetFlightPlanWayPoint(int i, FltPlanEntry* entry) const
 bool CFltPlanAccess::ReadLine(SettingsFileClass& file, char* line)
 {
     // A longer line keeps its first characters and is still one line.
-    if (!file.ReadLineCut(line, SettingsFileClass::kTextSize))
+    bool cut = false;
+    if (!file.ReadLineCut(line, SettingsFileClass::kTextSize, &cut))
         return false;
+    m_lastLineEnded = cut || std::strchr(line, '\n') != nullptr;
     StripNewLine(line);
+    return true;
+}
+
+void CFltPlanAccess::Keep(LoadedPlan* plan) const
+{
+    std::memcpy(plan->origin, m_origin, sizeof m_origin);
+    std::memcpy(plan->destination, m_destination, sizeof m_destination);
+    std::memcpy(plan->cruiseLevel, m_cruiseLevel, sizeof m_cruiseLevel);
+    std::memcpy(plan->flightNumber, m_flightNumber, sizeof m_flightNumber);
+    plan->costIndex = m_costIndex;
+    std::memcpy(plan->entries, m_entries, sizeof m_entries);
+    plan->count = m_count;
+    plan->scratch = m_scratch;
+}
+
+void CFltPlanAccess::PutBack(const LoadedPlan& plan)
+{
+    std::memcpy(m_origin, plan.origin, sizeof m_origin);
+    std::memcpy(m_destination, plan.destination, sizeof m_destination);
+    std::memcpy(m_cruiseLevel, plan.cruiseLevel, sizeof m_cruiseLevel);
+    std::memcpy(m_flightNumber, plan.flightNumber, sizeof m_flightNumber);
+    m_costIndex = plan.costIndex;
+    std::memcpy(m_entries, plan.entries, sizeof m_entries);
+    m_count = plan.count;
+    m_scratch = plan.scratch;
+}
+
+bool CFltPlanAccess::CheckWholeRead(int result)
+{
+    const char* where = "CFltPlanAccess::ReadFlightPlanFile";
+    if (result < 0 || !m_versionKnown) {
+        SetError(where, "The file has no version line of version 1 or 2");
+        return false;
+    }
+    // The end line closes the file with or without its line end.
+    if (!m_lastLineEnded && !m_endLineLast) {
+        SetError(where, "The file is cut: its last line has no line end");
+        return false;
+    }
+    if (m_startLineRead && !m_endLineRead) {
+        SetError(where, "The file is cut: it has no end line");
+        return false;
+    }
+    if (m_count == 0 && m_badLines > 0) {
+        SetError(where, "None of the file's waypoint lines can be read");
+        return false;
+    }
     return true;
 }
 
@@ -148,27 +207,47 @@ bool CFltPlanAccess::ReadFlightPlanFile(const char* fileName, CRouteManager* rou
         CopyErrorText(file.GetErrorText());
         return false;
     }
-    ReadFlightPlanFromFile(file);
+    // Read whole and checked before anything of it is used.
+    LoadedPlan kept;
+    Keep(&kept);
+    const int result = ReadFlightPlanFromFile(file);
+    if (!CheckWholeRead(result)) {
+        PutBack(kept);
+        m_log.WriteFormatted("CFltPlanAccess::ReadFlightPlanFile->Refused %s", fileName);
+        return false;
+    }
     return true;
 }
 
 bool CFltPlanAccess::ReadCompanyRouteFile(const char* fileName, CRouteManager* route)
 {
+    if (!ReadFlightPlanFile(fileName, route))
+        return false;
     if (route)
         route->ClearFlightPlan();
-    return ReadFlightPlanFile(fileName, route);
+    return true;
 }
 
 int CFltPlanAccess::ReadFlightPlanFromFile(SettingsFileClass& file)
 {
+    m_versionKnown = false;
+    m_startLineRead = false;
+    m_endLineRead = false;
+    m_endLineLast = false;
+    m_lastLineEnded = true;
+    m_badLines = 0;
     char line[SettingsFileClass::kTextSize];
-    if (!ReadLine(file, line) || !ReadLine(file, line))
+    if (!ReadLine(file, line))
+        return -1;
+    m_startLineRead = std::strcmp(line, kStartLine) == 0;
+    if (!ReadLine(file, line))
         return -1;
     if (CountOf(line, '=') != 1)
         return -1;
     long version = 0;
     if (!ReadInteger(std::strchr(line, '=') + 1, 1, 2, &version))
         return m_count; // an unknown version
+    m_versionKnown = true;
     if (version == 1)
         ReadVersion1(file);
     else if (version == 2)
@@ -222,8 +301,15 @@ void CFltPlanAccess::ReadWayPoints(SettingsFileClass& file)
     m_count = 0;
     char line[SettingsFileClass::kTextSize];
     while (ReadLine(file, line)) {
-        if (ParseWayPointLine(line, &m_scratch) && m_count < kMaxEntries)
-            m_entries[m_count++] = m_scratch;
+        m_endLineLast = std::strcmp(line, kEndLine) == 0;
+        if (ParseWayPointLine(line, &m_scratch)) {
+            if (m_count < kMaxEntries)
+                m_entries[m_count++] = m_scratch;
+        } else if (m_endLineLast) {
+            m_endLineRead = true;
+        } else if (std::strcmp(line, kStartLine) != 0 && !IsBlank(line)) {
+            ++m_badLines;
+        }
     }
 }
 

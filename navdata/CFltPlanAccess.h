@@ -135,9 +135,13 @@ public:
     // "Nothing To save" for an empty route, or with the file's text when the
     // file cannot be written.
     bool SaveFlightPlan(const char* fileName, CRouteManager* route);
-    // False when the file cannot be opened; the route is not touched.
+    // Reads the whole file and checks it; the route is not touched. False with
+    // the reason when the file cannot be opened or is damaged (no known version
+    // line, waypoint lines of which none can be read, or cut: a last line
+    // without its line end, or a file begun with the start line that lacks its
+    // end line); the table then keeps what it held.
     bool ReadFlightPlanFile(const char* fileName, CRouteManager* route);
-    // Clears the route's plan first, then reads as ReadFlightPlanFile.
+    // As ReadFlightPlanFile; only a file that is read whole clears the route's plan.
     bool ReadCompanyRouteFile(const char* fileName, CRouteManager* route);
     // Reads an open file: the entry count, or -1 when either of the first two
     // lines cannot be read or the version line does not hold exactly one "=";
@@ -180,6 +184,23 @@ public:
     const SidStarReader& GetProcedureReader() const { return m_procedures; }
 
 private:
+    // What a read replaces, kept to be put back when a file is refused.
+    struct LoadedPlan
+    {
+        char origin[5];
+        char destination[5];
+        char cruiseLevel[6];
+        char flightNumber[8];
+        std::int32_t costIndex;
+        FltPlanEntry entries[kMaxEntries];
+        int count;
+        FltPlanEntry scratch;
+    };
+    void Keep(LoadedPlan* plan) const;
+    void PutBack(const LoadedPlan& plan);
+    // False with the reason when the last read (its result given) was not of a whole, sound file.
+    bool CheckWholeRead(int result);
+
     bool ReadLine(SettingsFileClass& file, char* line);
     void ReadVersion1(SettingsFileClass& file);
     void ReadVersion2(SettingsFileClass& file);
@@ -197,6 +218,14 @@ private:
     int m_count;
     FltPlanEntry m_scratch;
     int m_slotsToSave;
+
+    // What the last read saw of the file as a whole.
+    bool m_versionKnown = false;
+    bool m_startLineRead = false; // the writer's start line came first
+    bool m_endLineRead = false;
+    bool m_endLineLast = false;  // the end line was the last line read
+    bool m_lastLineEnded = true; // the last line read had its line end
+    int m_badLines = 0;          // waypoint lines rejected, blank and marker lines apart
 
     // SID and STAR procedures
     bool InsertProcedure(int index, CRouteManager* route, bool star);

@@ -129,6 +129,8 @@ public:
     void IncrementWayPointIndex();
     void DecrementWayPointIndex();
     void ClearSlotsAbove();
+    // True when no slot from WayPointIndex to 249 holds a pointer, as after every edit.
+    bool AreSlotsAboveIndexEmpty() const;
     void UpDateToFrom();
     CWayPoint* CreateNewWayPoint(waypoint& record);
     void LogWayPointIndex();

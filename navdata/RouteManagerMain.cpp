@@ -421,13 +421,17 @@ void CRouteManager::OpenSlot(int slot)
 
 void CRouteManager::CloseSlots(int first, int count)
 {
-    if (first < 0 || first >= kMaxWayPoints)
+    if (first < 0 || first >= kMaxWayPoints || count < 0)
         return;
     for (int i = first; i < kMaxWayPoints; ++i) {
         const int target = i - count;
         if (target >= 0 && target < kMaxWayPoints)
             m_slots[target] = m_slots[i];
     }
+    // The top slots were moved down and are no longer theirs: a pointer left
+    // there would be owned twice.
+    for (int i = kMaxWayPoints - count < 0 ? 0 : kMaxWayPoints - count; i < kMaxWayPoints; ++i)
+        m_slots[i] = nullptr;
     m_wayPointIndex -= count;
     UpDateToFrom();
 }
@@ -448,6 +452,14 @@ void CRouteManager::ClearSlotsAbove()
 {
     for (int i = GetWayPointIndex(); i < kMaxWayPoints; ++i)
         m_slots[i] = nullptr;
+}
+
+bool CRouteManager::AreSlotsAboveIndexEmpty() const
+{
+    for (int i = m_wayPointIndex < 0 ? 0 : m_wayPointIndex; i < kMaxWayPoints; ++i)
+        if (m_slots[i])
+            return false;
+    return true;
 }
 
 void CRouteManager::UpDateToFrom()

@@ -250,7 +250,7 @@ TEST(MapZoom, the_zoom_level_steps_down_with_altitude_at_its_thresholds)
 }
 
 // The dialog on its own, with a track of the main dialog's size that has wrapped.
-TEST(MapTrack, a_wrapped_track_is_drawn_from_its_oldest_slot_round_the_end_of_the_array)
+TEST(MapTrack, a_wrapped_track_is_drawn_from_its_oldest_point_to_its_newest_round_the_end_of_the_array)
 {
     TrainerPlace place("zz-map-track");
     FakeClock clock;
@@ -262,41 +262,47 @@ TEST(MapTrack, a_wrapped_track_is_drawn_from_its_oldest_slot_round_the_end_of_th
                 sizeof record->paths.logFilePath);
     record->aircraftState.altitude = 11000.0;
 
-    TrackRingIndex ring;
-    ring.SetCapacity(M::kTrackPoints);
-    ring.Reset();
-    std::vector<TrackSample> track(M::kTrackPoints);
-    for (int n = 0; n < 1005; ++n) {
-        const int slot = ring.Next();
-        track[slot].latitude = 10.0 + n * 0.001;
-        track[slot].longitude = 20.0 + slot * 0.01;
-    }
-    // The ring's bookkeeping: read 999 slots from slot 4.
-    ASSERT_EQ(ring.GetOldest(), 4);
-    ASSERT_EQ(ring.GetCount(), 999);
-    std::string expected;
-    auto add = [&](int slot) {
-        expected += (expected.empty() ? "" : ",") + LatLng(track[slot].latitude, track[slot].longitude);
-    };
-    for (int slot = 4; slot < 1000; ++slot)
-        add(slot);
-    for (int slot = 0; slot < 3; ++slot)
-        add(slot);
+    // Sample n lies at latitude 10 + n / 1000: the path must climb one step a point.
+    for (int samples : {1005, 1999, 2000, 2001, 2500}) {
+        TrackRingIndex ring;
+        ring.SetCapacity(M::kTrackPoints);
+        ring.Reset();
+        std::vector<TrackSample> track(M::kTrackPoints);
+        int newest = 0;
+        for (int n = 0; n < samples; ++n) {
+            const int slot = ring.Next();
+            track[slot].latitude = 10.0 + n * 0.001;
+            track[slot].longitude = 20.0 + slot * 0.01;
+            newest = slot;
+        }
+        // 999 slots, from the one after the newest sample round to the one before it.
+        std::string expected;
+        for (int k = 1; k < M::kTrackPoints; ++k) {
+            const TrackSample& sample = track[(newest + k) % M::kTrackPoints];
+            expected += (expected.empty() ? "" : ",") + LatLng(sample.latitude, sample.longitude);
+        }
+        // The same as the samples themselves, oldest first, the last one before the newest.
+        std::string bySample;
+        for (int n = samples - M::kTrackPoints; n < samples - 1; ++n)
+            bySample +=
+                (bySample.empty() ? "" : ",") + LatLng(10.0 + n * 0.001, 20.0 + (n % M::kTrackPoints) * 0.01);
+        ASSERT_EQ(expected, bySample) << samples;
 
-    MapDialogData data;
-    data.record = record.get();
-    data.trackIndex = &ring;
-    data.trackPoints = track.data();
-    M dialog;
-    dialog.SetData(data);
-    ASSERT_TRUE(dialog.Create());
-    ASSERT_TRUE(dialog.ClickControl(M::IdCurrentPosition));
-    EXPECT_TRUE(dialog.IsEnded());
-    EXPECT_EQ(dialog.GetResult(), ui::IdOk);
-    const std::string text = Read(place.folder / "Logs" / M::kFlightPage);
-    EXPECT_NE(text.find("zoom: 6,"), std::string::npos);
-    EXPECT_EQ(PathOf(text), expected);
-    EXPECT_EQ(shell.Count(), 1);
+        MapDialogData data;
+        data.record = record.get();
+        data.trackIndex = &ring;
+        data.trackPoints = track.data();
+        M dialog;
+        dialog.SetData(data);
+        ASSERT_TRUE(dialog.Create());
+        ASSERT_TRUE(dialog.ClickControl(M::IdCurrentPosition));
+        EXPECT_TRUE(dialog.IsEnded());
+        EXPECT_EQ(dialog.GetResult(), ui::IdOk);
+        const std::string text = Read(place.folder / "Logs" / M::kFlightPage);
+        EXPECT_NE(text.find("zoom: 6,"), std::string::npos);
+        EXPECT_EQ(PathOf(text), expected) << samples;
+    }
+    EXPECT_EQ(shell.Count(), 5);
 }
 
 TEST(MapScriptSetting, the_script_address_comes_from_the_options_and_one_too_long_is_not_used)

@@ -392,15 +392,23 @@ bool CInitPage::LoadCompanyRouteFile()
     char path[sizeof m_record->paths.companyRoutes + 32];
     BoundedFormat(path, static_cast<int>(sizeof path), "%s\\%s.Flp", folder, title != nullptr ? title : "");
     char localPath[sizeof path];
-    const bool read = title != nullptr && title[0] != '\0' && m_route != nullptr &&
-                      NormalisePath(path, localPath, sizeof localPath) &&
-                      m_flightPlanFile.ReadCompanyRouteFile(localPath, m_route);
+    const bool found = title != nullptr && title[0] != '\0' && m_route != nullptr &&
+                       NormalisePath(path, localPath, sizeof localPath);
+    // The reader takes the file whole and checked, or leaves the plan as it was.
+    const bool read = found && m_flightPlanFile.ReadCompanyRouteFile(localPath, m_route);
     if (read) {
         SetFromToFromRoute();
     } else {
         char message[McduTextRecord::kTextSize];
         BoundedFormat(message, static_cast<int>(sizeof message), "%s NOT FOUND", d.CompanyRoute.text);
         SetScratchpadMessage(message);
+        if (found) {
+            // The reason is the error text's second line, after where it arose.
+            const char* error = m_flightPlanFile.GetErrorText();
+            const char* reason = std::strchr(error, '\n');
+            SendHelpMessage(reason != nullptr ? reason + 1 : error);
+            LogMessagef("CInitPage::LoadCompanyRouteFile->%s", error);
+        }
     }
     SetMcduDisplayFlag(m_side, 0);
     return read;

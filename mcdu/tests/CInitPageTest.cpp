@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -328,6 +330,62 @@ TEST_F(InitPageTest, an_unknown_company_route_is_not_found_and_invalid)
     EXPECT_FALSE(Block().CompanyRoute.entered);
     EXPECT_EQ(Block().CompanyRouteLoadState, 1);
     EXPECT_FALSE(Block().FromTo.entered);
+}
+
+TEST_F(InitPageTest, a_damaged_company_route_is_not_found_and_leaves_the_plan_as_it_was)
+{
+    std::ifstream in(std::string(ZZ_DATA_DIR) + "/CoRoutes/EGCC_EGLL_001.Flp", std::ios::binary);
+    const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(shipped.size(), 200u);
+    TestFolder folder;
+    folder.Write("EGCC_EGLL_001.Flp", shipped);
+    folder.Write("EGCC_EGLL_GARBAGE.Flp", "this is not\na flight plan\nName\nIndex\n");
+    folder.Write("EGCC_EGLL_BADLINES.Flp",
+                 "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=EGCC\n"
+                 "Destination=EGLL\nName=|Index=25185\nName=HON|Index=-5\n"
+                 "Name=BNN|Index=926|Lat=51.7|Long=-0.5|Airway=\n<End Of Flight Plan>\n");
+    folder.Write("EGCC_EGLL_HALF.Flp", shipped.substr(0, shipped.size() / 2));
+    BoundedCopy(record->paths.companyRoutes, folder.Folder().c_str(),
+                static_cast<int>(sizeof record->paths.companyRoutes));
+    plan->Add("EGKK", 51.148, -0.190, SID_WAYPOINT);
+    plan->Add("DVR", 51.163, 1.359);
+    plan->Add("LFPG", 49.010, 2.548, END_WAYPOINT);
+
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"GARBAGE", "The file has no version line of version 1 or 2"},
+        {"BADLINES", "None of the file's waypoint lines can be read"},
+        {"HALF", "The file is cut: its last line has no line end"},
+    };
+    for (const auto& c : cases) {
+        help = FmcHelpText{};
+        Block().MessageRequest[0] = {};
+        Press(k1L, c.name);
+        Steps(8);
+        EXPECT_EQ(Message(), std::string(c.name) + " NOT FOUND") << c.name;
+        EXPECT_STREQ(help.text, c.reason) << c.name;
+        EXPECT_FALSE(Block().CompanyRoute.entered) << c.name;
+        EXPECT_EQ(Block().CompanyRouteLoadState, 1) << c.name;
+        EXPECT_FALSE(Block().FromTo.entered) << c.name;
+        EXPECT_FALSE(Block().FlightNumber.entered) << c.name;
+        ASSERT_EQ(plan->route->GetNumberOfWayPoints(), 3) << c.name;
+        EXPECT_STREQ(plan->IdentAt(0), "EGKK") << c.name;
+        EXPECT_STREQ(plan->IdentAt(1), "DVR") << c.name;
+        EXPECT_STREQ(plan->IdentAt(2), "LFPG") << c.name;
+    }
+
+    // The whole file still loads after them.
+    Block().MessageRequest[0] = {};
+    Press(k1L, "001");
+    Steps(8);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Block().CompanyRouteLoadState, 6);
+    EXPECT_STREQ(Block().FromTo.text, "EGCC/EGLL");
+    EXPECT_STREQ(plan->IdentAt(0), "EGCC");
+    EXPECT_STREQ(Block().FlightNumber.text, "KWP1");
 }
 
 TEST_F(InitPageTest, align_irs_is_offered_while_aligning_and_3r_requests_the_position)

@@ -360,7 +360,7 @@ TEST(FltPlanAccess, saving_reports_an_empty_route_and_a_file_that_cannot_be_writ
     EXPECT_NE(std::string(writer.GetErrorText()).find("x.Flp"), std::string::npos) << writer.GetErrorText();
 }
 
-TEST(FltPlanAccess, reading_a_missing_file_fails_and_a_company_route_clears_the_plan_first)
+TEST(FltPlanAccess, reading_a_missing_file_fails_and_only_a_company_route_read_whole_clears_the_plan)
 {
     TestFolder folder;
     CRouteManager route;
@@ -369,7 +369,72 @@ TEST(FltPlanAccess, reading_a_missing_file_fails_and_a_company_route_clears_the_
     EXPECT_FALSE(access.ReadFlightPlanFile((folder.Folder() + "/none.Flp").c_str(), &route));
     EXPECT_EQ(route.GetNumberOfWayPoints(), 1);
     EXPECT_FALSE(access.ReadCompanyRouteFile((folder.Folder() + "/none.Flp").c_str(), &route));
+    EXPECT_EQ(route.GetNumberOfWayPoints(), 1);
+    const std::string good =
+        folder.Write("good.Flp", "x\nV=1\nOrigin=EGCC\nDestination=EGLL\nName=HON|Index=812\n");
+    EXPECT_TRUE(access.ReadCompanyRouteFile(good.c_str(), &route)) << access.GetErrorText();
     EXPECT_EQ(route.GetNumberOfWayPoints(), 0);
+    EXPECT_EQ(access.GetNumberOfEntries(), 1);
+}
+
+// A file read by name is read whole and checked; a damaged one is refused
+// with its reason and the table keeps the last file read whole.
+TEST(FltPlanAccess, a_damaged_file_is_refused_whole_and_the_table_kept)
+{
+    const std::string header = "<Start Of Flight Plan>\nFlightPlanVersion=2\nSummary=x\nOrigin=EGPH\n"
+                               "Destination=EGKK\nCrzAlt=FL350\nFltNumber=BAW1\nCostIndex=80\n";
+    const std::string end = "<End Of Flight Plan>\n";
+    const struct
+    {
+        const char* what;
+        std::string text;
+        const char* reason; // null: read
+    } cases[] = {
+        {"every line bad", "not\na plan\nName\n", "The file has no version line of version 1 or 2"},
+        {"an unknown version", "x\nV=3\nOrigin=EGPH\nDestination=EGKK\nName=ABC|Index=1\n",
+         "The file has no version line of version 1 or 2"},
+        {"no waypoint line readable", header + "Name=|Index=1\nName=ABC|Index=-1\n" + end,
+         "None of the file's waypoint lines can be read"},
+        {"cut inside a line", header + "Name=ABC|Index=1\nName=DEF|Ind",
+         "The file is cut: its last line has no line end"},
+        {"cut inside the header", "<Start Of Flight Plan>\nFlightPlanVersion=1\nOrigin=EG",
+         "The file is cut: its last line has no line end"},
+        {"cut at a line end", header + "Name=ABC|Index=1\n", "The file is cut: it has no end line"},
+        {"one bad line among good ones", header + "Name=ABC|Index=1\nName=|Index=2\n" + end, nullptr},
+        {"blank lines and the markers", header + "\n  \nName=ABC|Index=1\n" + end + "\n", nullptr},
+        {"the end line without its line end", header + "Name=ABC|Index=1\n<End Of Flight Plan>", nullptr},
+        {"no start line and no end line", "x\nV=1\nOrigin=EGPH\nDestination=EGKK\nName=ABC|Index=1\n",
+         nullptr},
+        {"a frame without waypoints", "<Start Of Flight Plan>\nV=1\nOrigin=EGPH\nDestination=EGKK\n" + end,
+         nullptr},
+    };
+    TestFolder folder;
+    const std::string kept =
+        folder.Write("kept.Flp", "<Start Of Flight Plan>\nV=1\nOrigin=EGCC\nDestination=EGLL\n"
+                                 "Name=HON|Index=812\nName=NB|Index=44\n" +
+                                     end);
+    for (const auto& c : cases) {
+        CFltPlanAccess access;
+        ASSERT_TRUE(access.ReadFlightPlanFile(kept.c_str(), nullptr)) << access.GetErrorText();
+        CRouteManager route;
+        Place(route, 0, Record("DVR", STANDARD_WAYPOINT, 700));
+        const std::string file = folder.Write("plan.Flp", c.text);
+        const bool read = access.ReadCompanyRouteFile(file.c_str(), &route);
+        EXPECT_EQ(read, c.reason == nullptr) << c.what;
+        if (c.reason != nullptr) {
+            EXPECT_EQ(std::string(access.GetErrorText()),
+                      std::string("CFltPlanAccess::ReadFlightPlanFile\n") + c.reason)
+                << c.what;
+            EXPECT_EQ(route.GetNumberOfWayPoints(), 1) << c.what;
+            EXPECT_STREQ(access.GetOrigin(), "EGCC") << c.what;
+            EXPECT_STREQ(access.GetCruiseLevel(), "FL290") << c.what;
+            ASSERT_EQ(access.GetNumberOfEntries(), 2) << c.what;
+            EXPECT_STREQ(Entry(access, 1).name, "NB") << c.what;
+        } else {
+            EXPECT_EQ(route.GetNumberOfWayPoints(), 0) << c.what;
+            EXPECT_STREQ(access.GetOrigin(), "EGPH") << c.what;
+        }
+    }
 }
 
 class InsertTest : public ::testing::Test

@@ -5,8 +5,10 @@
 
 #include "navdata/tests/RouteEditTestPlan.h"
 
+#include <cstdio>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -364,4 +366,162 @@ TEST_F(RouteEditing, an_insertion_outside_the_plan_is_refused)
     EXPECT_EQ(PlanText(), "EGLL DVR EDDF");
     // At the end of the plan is inside it.
     EXPECT_EQ(route.InsertWayPointRecord(record, 3), 4);
+}
+
+namespace {
+
+class FullPlanEditing : public RouteEditTestPlan
+{
+protected:
+    // EGLL, 246 points of mixed kinds, a discontinuity, EDDF: 249 waypoints.
+    void BuildFullPlan()
+    {
+        InitA();
+        constexpr int kinds[] = {STANDARD_WAYPOINT, TEMP_SID_WAYPOINT, DISC_WAYPOINT,      TOC_WAYPOINT,
+                                 TEMPORAY_WAYPOINT, XING_WAYPOINT,     TEMP_STAR_WAYPOINT, TOD_WAYPOINT};
+        for (int i = 0; route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints; ++i) {
+            const int kind = kinds[i % 8];
+            if (kind == DISC_WAYPOINT) {
+                ASSERT_GT(route.InsertDiscontinuityWaypoint(1, true), 0);
+                continue;
+            }
+            waypoint record{};
+            std::snprintf(record.ident, sizeof record.ident, "P%03d", i);
+            record.type = kind;
+            record.phase = POF_CRUISE;
+            record.latitude = 50.0 + 0.005 * i;
+            record.longitude = 8.0 - 0.1 * i;
+            ASSERT_GT(route.InsertThisWayPoint(record, 1), 0) << i;
+        }
+        ASSERT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    }
+
+    // The plan's slots hold each waypoint once and nothing above its end.
+    void ExpectSound(const char* what)
+    {
+        EXPECT_TRUE(route.AreSlotsAboveIndexEmpty()) << what;
+        std::set<int> ids;
+        for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot) {
+            ASSERT_NE(route.GetWayPoint(slot), nullptr) << what << " slot " << slot;
+            EXPECT_TRUE(ids.insert(route.GetUniqueIdOfSlot(slot)).second) << what << " slot " << slot;
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(FullPlanEditing, every_edit_of_a_full_plan_leaves_the_slots_above_its_end_empty)
+{
+    struct Edit
+    {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const std::vector<Edit> edits = {
+        {"cut of five in the middle", [&] { route.CutBetween(10, 5); }},
+        {"cut of two in the middle", [&] { route.CutBetween(12, 10); }},
+        {"cut of most of the plan", [&] { route.CutBetween(200, 10); }},
+        {"cut of the tail", [&] { route.CutBetween(route.GetNumberOfWayPoints(), 240); }},
+        {"cut of nothing", [&] { route.CutBetween(5, 5); }},
+        {"delete by slot", [&] { route.DeleteWayPoint(3); }},
+        {"delete the last waypoint", [&] { route.DeleteWayPoint(route.GetNumberOfWayPoints() - 1); }},
+        {"delete by unique id", [&] { route.DeleteThisWayPoint(route.GetUniqueIdOfSlot(100)); }},
+        {"cut by type", [&] { route.CutWayPointsOfType(TEMP_SID_WAYPOINT); }},
+        {"erase the temporary flight plan", [&] { route.EraseTemporaryFlightPlan(); }},
+        {"insert the temporary flight plan", [&] { route.InsertTemporaryFlightPlan(); }},
+        {"delete every discontinuity", [&] { route.DeleteAllOfType(DISC_WAYPOINT); }},
+        {"discontinuities from a slot on", [&] { route.DeleteDiscontinuitiesFrom(120); }},
+        {"delete the pseudo waypoints", [&] { route.DeletePseudoWayPoints(); }},
+        {"delete T/C and T/D",
+         [&] {
+             route.DeleteTopOfClimb();
+             route.DeleteTopOfDescent();
+         }},
+        {"new crossing points replace the old", [&] { route.InsertXingPoints(50.5, 0.1, 3, true, true); }},
+        {"direct to a plan waypoint",
+         [&] {
+             route.CutBetween(60, 1);
+             MakeTurnPoint();
+         }},
+        {"direct to a database waypoint after a cut",
+         [&] {
+             route.CutBetween(3, 1);
+             route.InsertWayPoint(1, Index("SPI"));
+             MakeTurnPoint();
+         }},
+        {"sequencing", [&] { route.ConsumeWaypoint(); }},
+        {"new destination at a slot",
+         [&] {
+             block->NewDestSlot = 150;
+             BoundedCopy(block->NewDestIdent, "EDDM", sizeof block->NewDestIdent);
+             block->NewDestLatitude = 48.35;
+             block->NewDestLongitude = 11.79;
+             route.NewDestination();
+         }},
+        {"refused insertions",
+         [&] {
+             waypoint record{};
+             record.type = STANDARD_WAYPOINT;
+             record.latitude = 51.0;
+             record.longitude = 1.0;
+             route.InsertWayPointRecord(record, 1);
+             route.InsertWayPoint(2, Index("DVR"));
+             route.InsertDiscontinuity(5);
+             route.InsertEndOfRoute(route.GetNumberOfWayPoints());
+         }},
+        {"clear", [&] { route.ClearFlightPlan(); }},
+    };
+    for (const Edit& e : edits) {
+        // Cleared straight after the edit: a slot left behind would be deleted twice.
+        BuildFullPlan();
+        e.edit();
+        ExpectSound(e.what);
+        route.ClearFlightPlan();
+        EXPECT_EQ(route.GetNumberOfWayPoints(), 0) << e.what;
+        EXPECT_TRUE(route.AreSlotsAboveIndexEmpty()) << e.what;
+
+        // Filling the plan again after the edit reuses the freed slots.
+        BuildFullPlan();
+        e.edit();
+        while (route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints)
+            ASSERT_GT(route.InsertDiscontinuityWaypoint(route.GetNumberOfWayPoints() > 0 ? 1 : 0, true), 0)
+                << e.what;
+        ExpectSound(e.what);
+        route.ClearFlightPlan();
+    }
+}
+
+TEST_F(FullPlanEditing, a_hold_that_does_not_fit_takes_its_deceleration_point_back)
+{
+    // A STANDARD fix after a leg from another point, at the hold speed.
+    const auto holdFix = [&] {
+        int slot = 100;
+        while (route.GetWayPoint(slot)->GetType() != STANDARD_WAYPOINT ||
+               route.GetWayPoint(slot - 1)->GetType() == DISC_WAYPOINT)
+            ++slot;
+        route.UpdateAllWayPoints();
+        route.GetWayPoint(slot)->SetTgtVtas(CRouteManager::kHoldSpeed);
+        return slot;
+    };
+
+    // Room for both: the deceleration point and the hold go in before the fix.
+    BuildFullPlan();
+    route.CutBetween(4, 2);
+    int slot = holdFix();
+    route.InsertHoldWayPoint(route.GetUniqueIdOfSlot(slot));
+    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    EXPECT_EQ(route.GetWayPoint(slot)->GetType(), TEMP_DECCEL_WAYPOINT);
+    EXPECT_EQ(route.GetWayPoint(slot + 1)->GetType(), TEMP_HOLD_WAYPOINT);
+    ExpectSound("hold inserted");
+    route.ClearFlightPlan();
+
+    // Room for one: the deceleration point goes in, the hold is refused, the point is taken back.
+    BuildFullPlan();
+    route.CutBetween(3, 2);
+    slot = holdFix();
+    const std::string before = PlanText();
+    route.InsertHoldWayPoint(route.GetUniqueIdOfSlot(slot));
+    EXPECT_EQ(PlanText(), before);
+    ExpectSound("hold refused");
+    route.ClearFlightPlan();
 }
