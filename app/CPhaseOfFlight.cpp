@@ -6,8 +6,8 @@
 #include <iterator>
 
 namespace {
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-2131 CPhaseOfFlight.cpp $Revision: 1.6 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-2131 CPhaseOfFlight.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-APP-001 CPhaseOfFlight.cpp $Revision: 1.6 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-APP-001 CPhaseOfFlight.h $Revision: 1.3 $";
 
 const char* const kGeneralNames[] = {
     nullptr,        " PARKED     ", " TAXI       ", " TAKEOFF    ", " INIT_CLIMB ", " CLIMB      ",

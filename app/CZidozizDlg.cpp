@@ -1,5 +1,6 @@
 // The main dialog: painting, mouse, Start and Pause, and the shutdown.
 #include "app/CZidozizDlg.h"
+#include "app/CAboutDlg.h"
 #include "app/RealTimeLoop.h"
 #include "app/SimManager.h"
 #include "cockpit/BasePanel.h"
@@ -82,6 +83,8 @@ void CZidozizDlg::DoDataExchange(ui::DataExchange& dx)
 bool CZidozizDlg::OnInitDialog()
 {
     ui::Dialog::OnInitDialog();
+    AppendSystemMenu(0, nullptr);
+    AppendSystemMenu(kAboutCommand, kAboutMenuText);
     // Each paint shows only what changed in the picture.
     SetPaintsChangesOnly(true);
     if (m_icon.LoadResource(128)) {
@@ -105,6 +108,16 @@ bool CZidozizDlg::OnInitDialog()
         EndDialog(ui::IdCancel);
     }
     return true;
+}
+
+void CZidozizDlg::OnSysCommand(int command)
+{
+    if (command == kAboutCommand) {
+        CAboutDlg about(this, kConfigurationFile);
+        about.DoModal();
+        return;
+    }
+    ui::Dialog::OnSysCommand(command);
 }
 
 // ---- Painting ---------------------------------------------------------

@@ -52,6 +52,9 @@ public:
     static constexpr const char* kVersionText = "KW-P-0014 v 3.3";
     static constexpr const char* kConfigurationFile = "Zidoziz.ini";
     static constexpr const char* kInitialisationOk = " *** Initialisation Ok ***";
+    // The About entry of the window's menu.
+    static constexpr int kAboutCommand = 0x10;
+    static constexpr const char* kAboutMenuText = "&About Zidoziz...";
     static constexpr int kStatusLineCount = 12;
     static constexpr int kScenarioPathSize = 256;
     // The changed parts of the picture that one paint shows at most (the last one takes the rest in).
@@ -128,6 +131,8 @@ public:
     bool OnInitDialog() override;
     void DoDataExchange(ui::DataExchange& dx) override;
     void OnPaint() override;
+    // The About entry runs the About box; every other command goes to the framework.
+    void OnSysCommand(int command) override;
     // Enter never ends the trainer.
     void OnOK() override {}
     void OnClose() override;

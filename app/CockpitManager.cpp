@@ -4,8 +4,8 @@
 #include "core/RevisionRegistry.h"
 
 namespace {
-const char kRevisionSource[] = "%Z% KW-P-0014 03-2000 CockpitManager.cpp $Revision: 1.3 $";
-const char kRevisionHeader[] = "%Z% KW-P-0014 03-2000 CockpitManager.h $Revision: 1.2 $";
+const char kRevisionSource[] = "%Z% KW-P-0014 ZZ-APP-002 CockpitManager.cpp $Revision: 1.3 $";
+const char kRevisionHeader[] = "%Z% KW-P-0014 ZZ-APP-002 CockpitManager.h $Revision: 1.2 $";
 
 struct PanelLayout
 {

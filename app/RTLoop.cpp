@@ -6,8 +6,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0014 KW-P-0014-0310 RTLoop.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0014 KW-P-0014-0310 RTLoop.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0014 ZZ-APP-003 RTLoop.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0014 ZZ-APP-003 RTLoop.h $Revision: 1.1 $";
 
 constexpr int kWarmUpFrames = 60;
 constexpr int kBlockFrames = 16;

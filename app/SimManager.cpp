@@ -17,8 +17,8 @@
 #include <limits>
 
 namespace {
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-2130 SimManager.cpp $Revision: 1.14 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-2130 SimManager.h $Revision: 1.6 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-APP-004 SimManager.cpp $Revision: 1.14 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-APP-004 SimManager.h $Revision: 1.6 $";
 
 const char kNoRecord[] = "Shared memory Not Set";
 constexpr int kKeyUpdate = 21356;

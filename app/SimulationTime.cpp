@@ -7,8 +7,8 @@
 #include <cmath>
 
 namespace {
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-2130 SimulationTime.cpp $Revision: 1.2 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-2130 SimulationTime.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-APP-005 SimulationTime.cpp $Revision: 1.2 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-APP-005 SimulationTime.h $Revision: 1.1 $";
 
 constexpr double kDegreesPerHour = 15.0;
 constexpr int kSecondsPerHour = 3600;

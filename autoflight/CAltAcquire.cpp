@@ -12,8 +12,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012 CAltAcquire.cpp $Revision: 1.7 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012:01 CAltAcquire.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-001 CAltAcquire.cpp $Revision: 1.7 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-001 CAltAcquire.h $Revision: 1.3 $";
 
 constexpr double kSpareGain = 0.15;
 constexpr double kRecaptureHoldOff = 10.0;         // s out of ALT HOLD before a capture near the altitude

@@ -6,8 +6,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012 CAltHold.cpp $Revision: 1.5 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9012:01 CAltHold.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-002 CAltHold.cpp $Revision: 1.5 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-002 CAltHold.h $Revision: 1.2 $";
 
 constexpr double kAltitudeGain = 0.15; // m/s per m
 constexpr double kVerticalSpeedGain = 3.5;

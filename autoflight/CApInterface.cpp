@@ -5,10 +5,10 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-9107 CApInterface.cpp $Revision: 1.1 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-9107 CApInterface.h $Revision: 1.1 $";
-const char kInputsRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-9107 CApInterfaceInputs.cpp $Revision: 1.1 $";
-const char kOutputsRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-9108 CApInterfaceOutputs.cpp $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-AUTOFLIGHT-004 CApInterface.cpp $Revision: 1.1 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-AUTOFLIGHT-004 CApInterface.h $Revision: 1.1 $";
+const char kInputsRevision[] = "%Z% KW-P-0001-02 ZZ-AUTOFLIGHT-004 CApInterfaceInputs.cpp $Revision: 1.1 $";
+const char kOutputsRevision[] = "%Z% KW-P-0001-02 ZZ-AUTOFLIGHT-005 CApInterfaceOutputs.cpp $Revision: 1.1 $";
 
 constexpr int kWashoutFilter = 2;
 

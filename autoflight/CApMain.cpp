@@ -5,8 +5,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7510 CApMain.cpp $Revision: 1.6 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7510:01 CApMain.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-006 CApMain.cpp $Revision: 1.6 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-006 CApMain.h $Revision: 1.3 $";
 
 // Registered once for the whole program, whichever channel registers first.
 bool g_registered = false;

@@ -9,7 +9,7 @@
 namespace {
 
 const char kSourceRevision[] =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7510 CApMainAltitudeAlert.cpp $Revision: 1.2 $";
+    "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-007 CApMainAltitudeAlert.cpp $Revision: 1.2 $";
 
 } // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7510 CApMainDebugPage.cpp $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-008 CApMainDebugPage.cpp $Revision: 1.1 $";
 
 constexpr int kLineSize = sizeof OptionsArea::dataScreenLines[0];
 constexpr int kYawModeTextSize = 20;

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7510 CApMainModes.cpp $Revision: 1.4 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-009 CApMainModes.cpp $Revision: 1.4 $";
 
 } // namespace
 

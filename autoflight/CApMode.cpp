@@ -22,8 +22,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7204 ApMode.cpp $Revision: 1.12 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7204:01 ApMode.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-010 ApMode.cpp $Revision: 1.12 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-010 ApMode.h $Revision: 1.3 $";
 
 constexpr double kHundredFeet = afunits::kHundredFeet; // m
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7221 ApPitch.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7221:01 ApPitch.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-011 ApPitch.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-011 ApPitch.h $Revision: 1.2 $";
 
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kIntegratorLimit = 14.0;

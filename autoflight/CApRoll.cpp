@@ -6,8 +6,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7222 ApRoll.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7222:01 ApRoll.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-012 ApRoll.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-012 ApRoll.h $Revision: 1.1 $";
 
 constexpr double kBarLimit = 30.0;
 

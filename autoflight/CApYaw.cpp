@@ -7,8 +7,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7223 ApYaw.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7223:01 ApYaw.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-013 ApYaw.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-013 ApYaw.h $Revision: 1.1 $";
 
 // Below this yaw command the rudder trim is not integrated.
 constexpr double kTrimThreshold = 0.5;

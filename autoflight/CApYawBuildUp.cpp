@@ -11,8 +11,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7224 Yaw.cpp $Revision: 1.5 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7224:01 ApYawBuildUp.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-014 Yaw.cpp $Revision: 1.5 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-014 ApYawBuildUp.h $Revision: 1.1 $";
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 

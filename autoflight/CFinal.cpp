@@ -6,8 +6,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9014 CFinal.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9014:03 CFinal.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-015 CFinal.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-015 CFinal.h $Revision: 1.1 $";
 
 constexpr double kGainRate = 0.01;         // per second
 constexpr double kMaximumGain = 0.005;     // degrees per metre of deviation

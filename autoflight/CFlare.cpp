@@ -4,8 +4,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9014 CFlare.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9014:02 CFlare.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-016 CFlare.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-016 CFlare.h $Revision: 1.2 $";
 
 constexpr double kFlareHeight = 15.24; // m, 50 ft
 constexpr double kFlareVs = -1.778;    // m/s, 350 ft/min down

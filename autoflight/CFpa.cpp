@@ -9,8 +9,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9011 CFpa.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9011:01 CFpa.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-017 CFpa.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-017 CFpa.h $Revision: 1.2 $";
 
 constexpr double kErrorGain = 5.0;
 constexpr double kAccelerationGain = 0.5;

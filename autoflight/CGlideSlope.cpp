@@ -9,8 +9,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9014 CGlideSlope.cpp $Revision: 1.8 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9014:01 CGlideSlope.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-018 CGlideSlope.cpp $Revision: 1.8 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-018 CGlideSlope.h $Revision: 1.3 $";
 
 constexpr double kDeviationGain = 1.5;
 constexpr double kRateGain = 5.0;

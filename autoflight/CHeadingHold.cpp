@@ -4,8 +4,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9024 CHeadingHold.cpp $Revision: 1.2 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9024:01 CHeadingHold.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-019 CHeadingHold.cpp $Revision: 1.2 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-019 CHeadingHold.h $Revision: 1.1 $";
 
 } // namespace
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9021 CHeadingSelect.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9021:01 CHeadingSelect.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-020 CHeadingSelect.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-020 CHeadingSelect.h $Revision: 1.1 $";
 
 constexpr double kYawRateLag = 0.25;   // s
 constexpr double kCommandLimit = 30.0; // deg

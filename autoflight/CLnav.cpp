@@ -7,8 +7,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9025 CLnav.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9025:01 CLnav.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-021 CLnav.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-021 CLnav.h $Revision: 1.2 $";
 
 constexpr double kMinimumHeight = 15.24;   // m, 50 ft
 constexpr double kCaptureDeviation = 8.0;  // FMS deviation units

@@ -9,8 +9,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9026 CLoc.cpp $Revision: 1.6 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9026:01 CLoc.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-022 CLoc.cpp $Revision: 1.6 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-022 CLoc.h $Revision: 1.3 $";
 
 constexpr double kDistanceLag = 0.5;         // s
 constexpr double kRateWashoutGain = 1.0;     // washout gain

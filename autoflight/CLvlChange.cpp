@@ -9,8 +9,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013 CLvlChange.cpp $Revision: 1.6 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013:01 CLvlChange.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-023 CLvlChange.cpp $Revision: 1.6 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-023 CLvlChange.h $Revision: 1.3 $";
 
 constexpr double kSpeedErrorRate = afunits::kKnot; // m/s per second: 1 kt per second
 

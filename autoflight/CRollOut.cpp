@@ -2,8 +2,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9027 CRollOut.cpp $Revision: 1.2 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9027:01 CRollOut.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-024 CRollOut.cpp $Revision: 1.2 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-024 CRollOut.h $Revision: 1.1 $";
 
 constexpr double kDeviationBase = 20.0;
 constexpr double kCourseBase = 1.3;

@@ -5,8 +5,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013 CSrs.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013:02 CSrs.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-025 CSrs.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-025 CSrs.h $Revision: 1.2 $";
 
 constexpr double kMaximumTarget = 2000.0;               // m/s
 constexpr double kTakeOffIncrement = 5.144456333854638; // m/s, 10 kt above V2

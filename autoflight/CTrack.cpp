@@ -8,8 +8,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9022 CTrack.cpp $Revision: 1.5 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9022:01 CTrack.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-026 CTrack.cpp $Revision: 1.5 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-026 CTrack.h $Revision: 1.2 $";
 
 constexpr double kRateFilterTimeConstant = 1.0; // s
 constexpr double kWashoutGain = 4.0;

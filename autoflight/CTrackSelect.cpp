@@ -4,8 +4,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9023 CTrackSelect.cpp $Revision: 1.1 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9023:01 CTrackSelect.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-027 CTrackSelect.cpp $Revision: 1.1 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-027 CTrackSelect.h $Revision: 1.1 $";
 
 } // namespace
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9011 CVerticalSpeed.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9011:01 CVerticalSpeed.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-028 CVerticalSpeed.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-028 CVerticalSpeed.h $Revision: 1.2 $";
 
 constexpr double kErrorGain = 1.4;
 constexpr double kAccelerationGain = 0.5;

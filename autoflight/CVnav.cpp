@@ -12,8 +12,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013 CVnav.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-9013:03 CVnav.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-029 CVnav.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-029 CVnav.h $Revision: 1.1 $";
 
 constexpr int kNavMode = 5;
 constexpr double kBand = 20.0;            // m around the target, and the constraint change that counts

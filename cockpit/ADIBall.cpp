@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3204 ADIBall.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3204 ADIBall.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-001 ADIBall.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-001 ADIBall.h $Revision: 1.1 $";
 
 constexpr double kRad = std::numbers::pi / 180.0;
 constexpr double kFeetPerMetre = 3.280839895;

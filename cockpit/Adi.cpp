@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3203 Adi.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3203 Adi.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-002 Adi.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-002 Adi.h $Revision: 1.1 $";
 
 constexpr double kRad = std::numbers::pi / 180.0;
 

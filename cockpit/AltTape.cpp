@@ -13,8 +13,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3202 AltTape.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3202 AltTape.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-003 AltTape.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-003 AltTape.h $Revision: 1.1 $";
 
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr gdi::ColorRef kTargetBackground = 0x828282;

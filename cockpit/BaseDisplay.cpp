@@ -10,8 +10,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3101 BaseDisplay.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3101 BaseDisplay.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-004 BaseDisplay.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-004 BaseDisplay.h $Revision: 1.1 $";
 
 // Whole points: trunc(x / 10 + 0.5) * 10 tenths.
 int ToWholePoints(double tenths)

@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3105 BaseDisplayItem.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3105 BaseDisplayItem.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-005 BaseDisplayItem.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-005 BaseDisplayItem.h $Revision: 1.1 $";
 
 int Trunc(double x)
 {

@@ -5,8 +5,8 @@
 #include "core/TextFunctions.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2310 BasePanel.cpp $Revision: 1.3 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2310 BasePanel.h $Revision: 1.2 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-006 BasePanel.cpp $Revision: 1.3 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-006 BasePanel.h $Revision: 1.2 $";
 } // namespace
 
 GenericSimSharedMemory* BasePanel::s_record = nullptr;

@@ -10,9 +10,9 @@
 
 namespace {
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-03 KW-P-0001-03-2301 BaseCockpitControl.cpp $Revision: 1.4 $";
+    "%Z% KW-P-0001-03 ZZ-COCKPIT-007 BaseCockpitControl.cpp $Revision: 1.4 $";
 const char* const kHeaderRevision =
-    "%Z% KW-P-0001-03 KW-P-0001-03-2301 BaseCockpitControl.h $Revision: 1.3 $";
+    "%Z% KW-P-0001-03 ZZ-COCKPIT-007 BaseCockpitControl.h $Revision: 1.3 $";
 } // namespace
 
 CBaseCockpitControl::ControlImage::ControlImage() = default;

@@ -4,8 +4,8 @@
 #include "cockpit/CockpitMouse.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2302 ButtonClass.cpp $Revision: 1.5 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2302 ButtonClass.h $Revision: 1.2 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-008 ButtonClass.cpp $Revision: 1.5 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-008 ButtonClass.h $Revision: 1.2 $";
 const char* const kImageFiles[4] = {"OnIn.bmp", "OffIn.bmp", "OnOut.bmp", "OffOut.bmp"};
 } // namespace
 

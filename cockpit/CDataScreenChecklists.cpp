@@ -12,7 +12,7 @@
 namespace {
 
 const char* const kChecklistRevision =
-    "%Z% KW-P-0001-03 KW-P-0001-03-1700 CDataScreenChecklists.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-03 ZZ-COCKPIT-009 CDataScreenChecklists.cpp $Revision: 1.1 $";
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 const char* const kSeparator = "---  ----  ----  ----  ----  ---";
 

@@ -13,9 +13,9 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-03 KW-P-0001-03-1700 CDataScreenDisplay.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision =
-    "%Z% KW-P-0001-03 KW-P-0001-03-1700 CDataScreenDisplay.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.h $Revision: 1.1 $";
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 

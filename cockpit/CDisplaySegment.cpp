@@ -11,8 +11,8 @@
 #include <string>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2306 DisplaySegment.cpp $Revision: 1.4 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2306 DisplaySegment.h $Revision: 1.2 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-011 DisplaySegment.cpp $Revision: 1.4 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-011 DisplaySegment.h $Revision: 1.2 $";
 
 struct GlyphFile
 {

@@ -8,8 +8,8 @@
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2312 FcuPanel.cpp $Revision: 1.9 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2312 FcuPanel.h $Revision: 1.4 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-012 FcuPanel.cpp $Revision: 1.9 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-012 FcuPanel.h $Revision: 1.4 $";
 
 struct ButtonPlace
 {

@@ -8,8 +8,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2311 NavPanel.cpp $Revision: 1.8 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2311 NavPanel.h $Revision: 1.3 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-013 NavPanel.cpp $Revision: 1.8 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-013 NavPanel.h $Revision: 1.3 $";
 
 struct ButtonPlace
 {

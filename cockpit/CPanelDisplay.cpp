@@ -7,8 +7,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2307 PanelDisplay.cpp $Revision: 1.3 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2307 PanelDisplay.h $Revision: 1.2 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-014 PanelDisplay.cpp $Revision: 1.3 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-014 PanelDisplay.h $Revision: 1.2 $";
 } // namespace
 
 void CPanelDisplay::RegisterVersion()

@@ -5,8 +5,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1240 DisplayValve.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1240 DisplayValve.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-015 DisplayValve.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-015 DisplayValve.h $Revision: 1.1 $";
 constexpr double kPi = 3.14159265358979323846;
 
 } // namespace

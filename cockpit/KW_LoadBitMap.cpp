@@ -7,8 +7,8 @@
 #include <memory>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2210 KW_LoadBitMap.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2210 KW_LoadBitMap.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-016 KW_LoadBitMap.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-016 KW_LoadBitMap.h $Revision: 1.1 $";
 const char* const kWhere = "KW_LoadBitMap::SetPicture";
 } // namespace
 

@@ -5,8 +5,8 @@
 #include "core/TextFunctions.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2304 KnobClass.cpp $Revision: 1.4 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2304 KnobClass.h $Revision: 1.2 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-017 KnobClass.cpp $Revision: 1.4 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-017 KnobClass.h $Revision: 1.2 $";
 
 // Cell (row, column) of each clock position; the centre cell has none.
 constexpr int kRow[8] = {0, 0, 1, 2, 2, 2, 1, 0};

@@ -3,8 +3,8 @@
 #include "cockpit/CockpitBitmapPath.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2303 LightClass.cpp $Revision: 1.3 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2303 LightClass.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-018 LightClass.cpp $Revision: 1.3 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-018 LightClass.h $Revision: 1.1 $";
 } // namespace
 
 LightClass::LightClass() : CButtonClass(kSourceRevision, kHeaderRevision) {}

@@ -5,8 +5,8 @@
 
 namespace {
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-03 KW-P-0001-03-2320 ProgressBarClass.cpp $Revision: 1.2 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2320 ProgressBarClass.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-03 ZZ-COCKPIT-021 ProgressBarClass.cpp $Revision: 1.2 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-021 ProgressBarClass.h $Revision: 1.1 $";
 } // namespace
 
 void ProgressBarClass::RegisterVersion()

@@ -4,8 +4,8 @@
 #include "cockpit/CockpitMouse.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2305 RotaryKnobClass.cpp $Revision: 1.6 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2305 RotaryKnobClass.h $Revision: 1.3 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-022 RotaryKnobClass.cpp $Revision: 1.6 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-022 RotaryKnobClass.h $Revision: 1.3 $";
 
 bool StrictlyInside(const gdi::Rect& r, int x, int y)
 {

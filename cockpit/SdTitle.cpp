@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1210 SdTitle.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1210 SdTitle.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-023 SdTitle.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-023 SdTitle.h $Revision: 1.1 $";
 constexpr int kTitleSize = 266;
 
 bool IsShown(const char* text)

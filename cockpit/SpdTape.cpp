@@ -12,8 +12,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3121 SpdTape.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3121 SpdTape.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-024 SpdTape.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-024 SpdTape.h $Revision: 1.1 $";
 
 constexpr float kKnotsPerMpsFloat = 1.94384f;
 constexpr double kSixKnotsMps = 3.0866738003127825;

@@ -7,8 +7,8 @@
 #include <climits>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2308 SwitchClass.cpp $Revision: 1.5 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2100 BaseDisplay.h $Revision: 1.7 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-025 SwitchClass.cpp $Revision: 1.5 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-026 BaseDisplay.h $Revision: 1.7 $";
 } // namespace
 
 SwitchClass::SwitchClass() : CBaseCockpitControl(kSourceRevision, kHeaderRevision) {}

@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3205 VsInd.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-3205 VsInd.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-028 VsInd.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-028 VsInd.h $Revision: 1.1 $";
 
 constexpr double kFeetPerMinutePerMps = 196.848;
 

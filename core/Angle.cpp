@@ -10,8 +10,8 @@
 using namespace MathConstants;
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7103 Angle.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7103 Angle.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-001 Angle.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-001 Angle.h $Revision: 1.1 $";
 } // namespace
 
 void Angle::RegisterVersion()

@@ -9,8 +9,8 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1102 BaseSharedMemory.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1102 BaseSharedMemory.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-002 BaseSharedMemory.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-002 BaseSharedMemory.h $Revision: 1.1 $";
 
 } // namespace
 

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7107 CAtmosphere.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7107 CAtmosphere.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-003 CAtmosphere.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-003 CAtmosphere.h $Revision: 1.1 $";
 
 constexpr double kGravity = MathConstants::kGravity;
 constexpr double kKelvinToCelsius = 273.15;

@@ -5,8 +5,8 @@
 #include <cmath>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7106 CGas.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7106 CGas.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-004 CGas.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-004 CGas.h $Revision: 1.1 $";
 } // namespace
 
 void CGas::RegisterVersion()

@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7108 CInertia.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7108 CInertia.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-005 CInertia.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-005 CInertia.h $Revision: 1.1 $";
 
 // The aircraft type codes of the shared record.
 InertiaTableIndex TableForType(int aircraftType)

@@ -9,9 +9,9 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7109 DirectionalCosines.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-006 DirectionalCosines.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7109 DirectionalCosines.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-006 DirectionalCosines.h $Revision: 1.1 $";
 
 // Keeps the pitch and heading sines off +-1 so that sec(pitch) stays finite.
 constexpr double kSineLimit = 0.99999999999;

@@ -5,8 +5,8 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7105 EngineeringFilter.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7105 EngineeringFilter.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-007 EngineeringFilter.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-007 EngineeringFilter.h $Revision: 1.1 $";
 
 // Keeps the lead-lag and washout finite for a time constant 2 of zero.
 constexpr double kEpsilon = 1e-10;

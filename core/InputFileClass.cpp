@@ -8,10 +8,10 @@
 #include <cstring>
 
 namespace {
-const char kRevisionHeader[] = "%Z% KW-P-0001-02 KW-P-0001-02-7012 InputFileClass.h $Revision: 1.3 $";
-const char kRevisionSource[] = "%Z% KW-P-0001-02 KW-P-0001-02-7012 InputFileClass.cpp $Revision: 1.5 $";
+const char kRevisionHeader[] = "%Z% KW-P-0001-02 ZZ-CORE-008 InputFileClass.h $Revision: 1.3 $";
+const char kRevisionSource[] = "%Z% KW-P-0001-02 ZZ-CORE-008 InputFileClass.cpp $Revision: 1.5 $";
 const char kRevisionFunctions[] =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7012 InputFileFunctions.cpp $Revision: 1.2 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-008 InputFileFunctions.cpp $Revision: 1.2 $";
 
 // Report-once key of the read-before-open error.
 constexpr int kReadBeforeOpenKey = 1;

@@ -11,8 +11,8 @@ void KWFile::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "KWFile Class ",
-                          {"%Z% KW-P-0001-02 KW-P-0001-02-1115 KWFile.cpp $Revision: 1.1 $",
-                           "%Z% KW-P-0001-02 KW-P-0001-02-1115 KWFile.h $Revision: 1.1 $"});
+                          {"%Z% KW-P-0001-02 ZZ-CORE-009 KWFile.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-0001-02 ZZ-CORE-009 KWFile.h $Revision: 1.1 $"});
 }
 
 KWFile::KWFile()

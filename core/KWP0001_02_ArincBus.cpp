@@ -8,9 +8,9 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1106 KWP0001_02_ArincBus.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-010 KWP0001_02_ArincBus.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1106 KWP0001_02_ArincBus.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-010 KWP0001_02_ArincBus.h $Revision: 1.1 $";
 
 bool InRange(int value, int count)
 {

@@ -7,9 +7,9 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-2061 KWP0001_02_InitMessage.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-011 KWP0001_02_InitMessage.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-2061 KWP0001_02_InitMessage.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-011 KWP0001_02_InitMessage.h $Revision: 1.1 $";
 
 } // namespace
 

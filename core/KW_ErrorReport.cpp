@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1103 KW_ErrorReport.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1103 KW_ErrorReport.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-012 KW_ErrorReport.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-012 KW_ErrorReport.h $Revision: 1.1 $";
 
 // A part of a message: one longer than 1024 characters contributes its first 1023.
 void AppendPart(std::string& message, const char* part)

@@ -12,8 +12,8 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1102 KW_P_0001_02_Shm.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1102 KW_P_0001_02_Shm.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-013 KW_P_0001_02_Shm.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-013 KW_P_0001_02_Shm.h $Revision: 1.1 $";
 const char* const kWhere = "KW_P_0001_02_Shm::KW_P_0001_02_Shm";
 
 // Every attacher updates the count atomically; the view is page-aligned and the

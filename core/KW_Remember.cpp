@@ -3,8 +3,8 @@
 #include "core/RevisionRegistry.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1103 KW_Remember.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1103 KW_Remember.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-014 KW_Remember.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-014 KW_Remember.h $Revision: 1.1 $";
 } // namespace
 
 void KW_Remember::RegisterVersion()

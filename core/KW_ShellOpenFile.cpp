@@ -7,8 +7,8 @@ void KW_ShellOpenFile::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "KW_ShellOpenFile Class ",
-                          {"%Z% KW-P-0001-02 KW-P-0001-02-1115 KW_ShellOpenFile.cpp $Revision: 1.1 $",
-                           "%Z% KW-P-0001-02 KW-P-0001-02-1115 KW_ShellOpenFile.h $Revision: 1.1 $"});
+                          {"%Z% KW-P-0001-02 ZZ-CORE-015 KW_ShellOpenFile.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-0001-02 ZZ-CORE-015 KW_ShellOpenFile.h $Revision: 1.1 $"});
 }
 
 KW_ShellOpenFile::KW_ShellOpenFile()

@@ -6,8 +6,8 @@ void RegisterLimitersVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, nullptr,
-                          {"%Z% KW-P-0001-02 KW-P-0001-02-1120 Limiters.cpp $Revision: 1.1 $",
-                           "%Z% KW-P-0001-02 KW-P-0001-02-1120 Limiters.h $Revision: 1.1 $"});
+                          {"%Z% KW-P-0001-02 ZZ-CORE-016 Limiters.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-0001-02 ZZ-CORE-016 Limiters.h $Revision: 1.1 $"});
 }
 
 double Clamp(double lo, double x, double hi)

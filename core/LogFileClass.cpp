@@ -12,9 +12,9 @@
 #include <ctime>
 
 namespace {
-const char kRevisionHeader[] = "%Z% KW-P-0001-02 KW-P-0001-02-7004 LogFileClass.h $Revision: 1.5 $";
-const char kRevisionSource[] = "%Z% KW-P-0001-02 KW-P-0001-02-7004 LogFileClass.cpp $Revision: 1.8 $";
-const char kRevisionFunctions[] = "%Z% KW-P-0001-02 KW-P-0001-02-7004 LogFileFunctions.cpp $Revision: 1.3 $";
+const char kRevisionHeader[] = "%Z% KW-P-0001-02 ZZ-CORE-017 LogFileClass.h $Revision: 1.5 $";
+const char kRevisionSource[] = "%Z% KW-P-0001-02 ZZ-CORE-017 LogFileClass.cpp $Revision: 1.8 $";
+const char kRevisionFunctions[] = "%Z% KW-P-0001-02 ZZ-CORE-017 LogFileFunctions.cpp $Revision: 1.3 $";
 
 const char kOpeningBanner[] = "//////////////////////////// OPENING LOG FILE /////////////////////////////\n";
 const char kKeysExceeded[] = "LogFileClass::HasBeenWritten->Exceeded Number of unique Errors";

@@ -13,7 +13,7 @@ using namespace NavConstants;
 
 namespace {
 
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7104 NavFcns.cpp $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-018 NavFcns.cpp $Revision: 1.1 $";
 
 // The smaller of the two angles between two directions, 0 to 180 degrees.
 double SmallerAngleBetween(double a, double b)

@@ -9,8 +9,8 @@
 namespace {
 
 const char* const kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1105 RevisionRegistry.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-1105 RevisionRegistry.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-CORE-019 RevisionRegistry.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-019 RevisionRegistry.h $Revision: 1.1 $";
 
 // The listing state, one per process. The columns persist from one line to
 // the next: a string that does not supply a column repeats the previous one.

@@ -5,6 +5,9 @@
 // one line of the configuration-control listing while the listing is open.
 //
 // A revision string reads "%Z% <project> <component> <file> $Revision: <n> $".
+// Component numbers of our own read ZZ-<LIBRARY>-<nnn>: the library's name and
+// a running number within it, one per class (or per source that registers its
+// own group), so that no two components share one.
 
 // Opens (creates or empties) the listing and writes its header; a listing that
 // cannot be opened is skipped silently. Both separators are accepted in path.

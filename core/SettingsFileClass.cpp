@@ -9,8 +9,8 @@
 #include <cstring>
 
 namespace {
-const char kRevisionHeader[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.h $Revision: 1.4 $";
-const char kRevisionSource[] = "%Z% KW-P-0001-02 KW-P-0001-02-7011 SettingsFileClass.cpp $Revision: 1.6 $";
+const char kRevisionHeader[] = "%Z% KW-P-0001-02 ZZ-CORE-020 SettingsFileClass.h $Revision: 1.4 $";
+const char kRevisionSource[] = "%Z% KW-P-0001-02 ZZ-CORE-020 SettingsFileClass.cpp $Revision: 1.6 $";
 
 std::FILE* OpenStream(const char* fileName, const char* mode)
 {

@@ -3,8 +3,8 @@
 #include "core/RevisionRegistry.h"
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7102 Table.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02-7102 Table.h $Revision: 1.1 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-021 Table.cpp $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-021 Table.h $Revision: 1.1 $";
 } // namespace
 
 void Table::RegisterVersion()

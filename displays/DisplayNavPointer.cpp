@@ -7,9 +7,9 @@
 #include <numbers>
 
 const char* const DisplayNavPointer::kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1307 DisplayNavPointer.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-DISPLAYS-001 DisplayNavPointer.cpp $Revision: 1.1 $";
 const char* const DisplayNavPointer::kHeaderRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1307 DisplayNavPointer.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-DISPLAYS-001 DisplayNavPointer.h $Revision: 1.1 $";
 
 namespace {
 

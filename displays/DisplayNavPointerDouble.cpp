@@ -11,7 +11,7 @@
 #include <numbers>
 
 const char* const DisplayNavPointer::kDoubleRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1307 DisplayNavPointerDouble.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-DISPLAYS-002 DisplayNavPointerDouble.cpp $Revision: 1.1 $";
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "cockpit/BaseDisplay.h"
 
 const char* const DisplayNavPointer::kSingleRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1307 DisplayNavPointerSingle.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-DISPLAYS-003 DisplayNavPointerSingle.cpp $Revision: 1.1 $";
 
 void DisplayNavPointer::DrawSingle()
 {

@@ -7,9 +7,9 @@
 #include <cmath>
 
 const char* const DisplayRadioData::kSourceRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1308 DisplayRadioData.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-DISPLAYS-004 DisplayRadioData.cpp $Revision: 1.1 $";
 const char* const DisplayRadioData::kHeaderRevision =
-    "%Z% KW-P-0001-02 KW-P-0001-02-1308 DisplayRadioData.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-DISPLAYS-004 DisplayRadioData.h $Revision: 1.1 $";
 
 namespace {
 

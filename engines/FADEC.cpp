@@ -17,10 +17,10 @@ void FADEC::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "FADEC Class ",
-                          {"%Z% FADEC KW2061:01 FADEC.h $Revision: 1.3 $",
-                           "%Z% FADEC KW2061:02 FADEC.cpp $Revision: 1.6 $",
-                           "%Z% FADEC KW2061:03 FADEC_Out.h $Revision: 1.2 $",
-                           "%Z% FADEC KW2061:04 N1Limit.cpp $Revision: 1.1 $"});
+                          {"%Z% FADEC KW2061 FADEC.h $Revision: 1.3 $",
+                           "%Z% FADEC KW2061 FADEC.cpp $Revision: 1.6 $",
+                           "%Z% FADEC KW2061 FADEC_Out.h $Revision: 1.2 $",
+                           "%Z% FADEC KW2061 N1Limit.cpp $Revision: 1.1 $"});
 }
 
 FADEC::FADEC()

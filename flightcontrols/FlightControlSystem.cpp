@@ -70,7 +70,7 @@ void FlightControlSystem::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(
         registered, "Flight Control System",
-        {"%Z% KW-P-00001-02 KW-P-0001-02-7009 FlightControlSystem.cpp $Revision: 2.2 $",
+        {"%Z% KW-P-00001-02 ZZ-FLIGHTCONTROLS-001 FlightControlSystem.cpp $Revision: 2.2 $",
          "%Z% KW-P-00001-02 KW-P-0001-02-7009:01 FlightControlSystem.h $Revision: 1.6 $",
          "%Z% KW-P-00001-02 KW-P-0001-02-7010 KWP0001_02_FlightControlComputer.cpp $Revision: 1.9 $"});
 }

@@ -18,8 +18,8 @@ void PowerControlUnit::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "Power Control Unit",
-                          {"%Z% KW-P-00001-02 KW-P-0001-02-7012 PowerControlUnit.cpp $Revision: 1.3 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7012:01 PowerControlUnit.h $Revision: 1.2 $"});
+                          {"%Z% KW-P-00001-02 ZZ-FLIGHTCONTROLS-002 PowerControlUnit.cpp $Revision: 1.3 $",
+                           "%Z% KW-P-00001-02 ZZ-FLIGHTCONTROLS-002 PowerControlUnit.h $Revision: 1.2 $"});
 }
 
 PowerControlUnit::PowerControlUnit(const PowerControlUnitParameters& parameters)

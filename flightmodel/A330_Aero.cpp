@@ -10,21 +10,21 @@ constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr int kDebugPage = 3;
 
 const char* const kRevisions[] = {
-    "%Z% KW-P-0001-02 KW1031 A330_Aero.cpp $Revision: 1.6 $",
-    "%Z% KW-P-0001-02 KW1031 A330_Aero.h $Revision: 1.4 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTables.h $Revision: 1.2 $",
-    "%Z% KW-P-0001-02 KW1031 A330_AeroCL.cpp $Revision: 1.3 $",
-    "%Z% KW-P-0001-02 KW1031 A330_AeroCM.cpp $Revision: 1.5 $",
-    "%Z% KW-P-0001-02 KW1031 A330_AeroCY.cpp $Revision: 1.2 $",
-    "%Z% KW-P-0001-02 KW1031 A330_AeroInitialise.cpp $Revision: 1.3 $",
-    "%Z% KW-P-0001-02 KW1031 A330_AeroInterface.cpp $Revision: 1.2 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTablesFactors.cpp $Revision: 1.1 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTablesLift.cpp $Revision: 1.2 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTablesDrag.cpp $Revision: 1.1 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTablesSideForce.cpp $Revision: 1.1 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTablesPitch.cpp $Revision: 1.1 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTablesRoll.cpp $Revision: 1.1 $",
-    "%Z% KW-P-0001-02 KW1031 A330AeroTablesYaw.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330_Aero.cpp $Revision: 1.6 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330_Aero.h $Revision: 1.4 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTables.h $Revision: 1.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330_AeroCL.cpp $Revision: 1.3 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330_AeroCM.cpp $Revision: 1.5 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330_AeroCY.cpp $Revision: 1.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330_AeroInitialise.cpp $Revision: 1.3 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330_AeroInterface.cpp $Revision: 1.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTablesFactors.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTablesLift.cpp $Revision: 1.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTablesDrag.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTablesSideForce.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTablesPitch.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTablesRoll.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-001 A330AeroTablesYaw.cpp $Revision: 1.1 $",
 };
 } // namespace
 

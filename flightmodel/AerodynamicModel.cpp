@@ -3,8 +3,8 @@
 #include "core/RevisionRegistry.h"
 
 namespace {
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW1030 AerodynamicModel.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW1030 AerodynamicModel.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-002 AerodynamicModel.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-002 AerodynamicModel.h $Revision: 1.3 $";
 } // namespace
 
 void AerodynamicModel::RegisterVersion()

@@ -12,16 +12,16 @@ constexpr double kGravity = 9.8065;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 
 const char* const kRevisions[] = {
-    "%Z% KW-P-0001-02 KW1020 FreeBody.cpp $Revision: 2.4 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBody.h $Revision: 2.2 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyDefs.h $Revision: 1.3 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyLimits.h $Revision: 1.1 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyDcm.cpp $Revision: 1.2 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyEarthAxis.cpp $Revision: 1.2 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyLinear.cpp $Revision: 1.3 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyReactions.cpp $Revision: 1.1 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyRotational.cpp $Revision: 1.2 $",
-    "%Z% KW-P-0001-02 KW1020 FreeBodyTrim.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBody.cpp $Revision: 2.4 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBody.h $Revision: 2.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyDefs.h $Revision: 1.3 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyLimits.h $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyDcm.cpp $Revision: 1.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyEarthAxis.cpp $Revision: 1.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyLinear.cpp $Revision: 1.3 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyReactions.cpp $Revision: 1.1 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyRotational.cpp $Revision: 1.2 $",
+    "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBodyTrim.cpp $Revision: 1.1 $",
 };
 
 // Pitch and roll are shown in -180 .. 180 degrees, the heading in 0 .. 360.

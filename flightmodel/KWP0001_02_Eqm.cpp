@@ -20,9 +20,9 @@ constexpr double kMaxAddedMassChange = 10.0; // kg per call
 constexpr int kMassRampCalls = 200;
 constexpr double kCrashLoadFactor = 3.0;
 
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW1050 KWP0001_02_Eqm.cpp $Revision: 3.2 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW1050 KWP0001_02_Eqm.h $Revision: 3.1 $";
-const char kTrimRevision[] = "%Z% KW-P-0001-02 KW1050 KWP0001_02_EqmTrim.cpp $Revision: 2.4 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-004 KWP0001_02_Eqm.cpp $Revision: 3.2 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-004 KWP0001_02_Eqm.h $Revision: 3.1 $";
+const char kTrimRevision[] = "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-004 KWP0001_02_EqmTrim.cpp $Revision: 2.4 $";
 } // namespace
 
 void KWP0001_02_Eqm::RegisterVersion()

@@ -9,8 +9,8 @@ namespace {
 constexpr double kFilterStep = 0.05;
 constexpr int kCallsPerSeaLevelUpdate = 10;
 
-const char kSourceRevision[] = "%Z% KW-P-0001-03 KW1040 RealTimeAtmosphere.cpp $Revision: 1.2 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-03 KW1040 RealTimeAtmosphere.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-03 ZZ-FLIGHTMODEL-005 RealTimeAtmosphere.cpp $Revision: 1.2 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-03 ZZ-FLIGHTMODEL-005 RealTimeAtmosphere.h $Revision: 1.1 $";
 } // namespace
 
 void RealTimeAtmosphere::RegisterVersion()

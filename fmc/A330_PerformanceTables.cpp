@@ -7,8 +7,8 @@
 
 namespace {
 const char kSourceRevision[] =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7045 A330_PerformanceTables.cpp $Revision: 1.1 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-7045 A330_PerformanceTables.h $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-FMC-006 A330_PerformanceTables.cpp $Revision: 1.1 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-006 A330_PerformanceTables.h $Revision: 1.1 $";
 
 constexpr double kKnotsPerMps = 1.94384;
 constexpr double kFeetPerMetre = 3.280839895;

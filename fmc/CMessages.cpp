@@ -8,10 +8,10 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-5160 Messages.cpp $Revision: 1.1 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-5160 Messages.h $Revision: 1.1 $";
-const char kListRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-5160 MessageList.h $Revision: 1.1 $";
-const char kConditionsRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-5160 Conditions.cpp $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-002 Messages.cpp $Revision: 1.1 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-002 Messages.h $Revision: 1.1 $";
+const char kListRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-002 MessageList.h $Revision: 1.1 $";
+const char kConditionsRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-002 Conditions.cpp $Revision: 1.1 $";
 
 const char kClearScratchpad[] = "@";
 

@@ -9,9 +9,9 @@
 namespace {
 
 constexpr const char* kRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7040 CPerformanceManager.cpp $Revision: 2.1 $";
+    "%Z% KW-P-00001-02 ZZ-FMC-003 CPerformanceManager.cpp $Revision: 2.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7040 CPerformanceManager.h $Revision: 2.1 $";
+    "%Z% KW-P-00001-02 ZZ-FMC-003 CPerformanceManager.h $Revision: 2.1 $";
 
 constexpr int kPreflight = 1;
 constexpr int kTakeoff = 2;
@@ -106,8 +106,8 @@ void CPerformanceManager::RegisterVersion()
     registered = true;
     AddRevision(kRevision);
     AddRevision(kHeaderRevision);
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceWeights.cpp $Revision: 2.1 $");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceApproach.cpp $Revision: 2.1 $");
+    AddRevision("%Z% KW-P-00001-02 ZZ-FMC-003 PerformanceWeights.cpp $Revision: 2.1 $");
+    AddRevision("%Z% KW-P-00001-02 ZZ-FMC-003 PerformanceApproach.cpp $Revision: 2.1 $");
     RegisterStepsVersion();
     RegisterRtaVersion();
     A330_PerformanceTables::RegisterVersion();

@@ -5,7 +5,7 @@
 namespace PerformanceTableData {
 
 const char kClimbRevision[] =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7045 PerformanceClimbData.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-FMC-001 PerformanceClimbData.cpp $Revision: 1.1 $";
 
 // A330 rate of climb (ft/min), one table per band:
 // rows 0 10000 20000 25000 30000 35000 40000 ft; columns 40 80 100 150 200 250 t.

@@ -5,7 +5,7 @@
 namespace PerformanceTableData {
 
 const char kDescentRevision[] =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7045 PerformanceDescentData.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-FMC-001 PerformanceDescentData.cpp $Revision: 1.1 $";
 
 // A330 rate of descent (ft/min), one table per band:
 // rows 0 10000 20000 25000 30000 35000 40000 ft; columns 40 80 100 150 200 250 t.

@@ -5,7 +5,7 @@
 namespace PerformanceTableData {
 
 const char kFuelBurnRevision[] =
-    "%Z% KW-P-0001-02 KW-P-0001-02-7045 PerformanceFuelBurnData.cpp $Revision: 1.1 $";
+    "%Z% KW-P-0001-02 ZZ-FMC-001 PerformanceFuelBurnData.cpp $Revision: 1.1 $";
 
 // A330 fuel burn (kg/h per engine), one table per weight band:
 // rows Mach 0.75 0.79 0.81 0.83 0.85; columns 29000 31000 33000 35000 37000 39000 ft.

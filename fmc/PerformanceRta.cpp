@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceRta.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-FMC-004 PerformanceRta.cpp $Revision: 1.1 $";
 
 constexpr int kPhaseClimb = 3;
 constexpr int kPhaseCruise = 4;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7040 PerformanceSteps.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-FMC-005 PerformanceSteps.cpp $Revision: 1.1 $";
 
 constexpr int kLastLine = 3;
 constexpr double kMinStepOffset = 3703.2082701; // m: 2 NM either way

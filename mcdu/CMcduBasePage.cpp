@@ -12,9 +12,9 @@ namespace {
 
 const char kInitialiseWhere[] = "CMcduBasePage::Initialise";
 
-const char kSourceRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-6102 McduBasePage.cpp $Revision: 1.1 $";
-const char kHeaderRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-6102 McduBasePage.h $Revision: 1.1 $";
-const char kScreenRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-6103 McduScreenWriter.cpp $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-001 McduBasePage.cpp $Revision: 1.1 $";
+const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-001 McduBasePage.h $Revision: 1.1 $";
+const char kScreenRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-002 McduScreenWriter.cpp $Revision: 1.1 $";
 
 // The message slots and the ClearSet flags of the FMC data exist for sides 0 and 1.
 constexpr int kDataSides = 2;

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-003 McduManagement.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-003 McduManagement.h $Revision: 1.1 $";
 constexpr const char* kBindWhere = "CMcduManagement::InitialiseMcduManager";
 
 constexpr int kCruisePhase = 4;

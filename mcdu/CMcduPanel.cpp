@@ -11,8 +11,8 @@
 #include <cstring>
 
 namespace {
-const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-6112 McduPanel.cpp $Revision: 1.6 $";
-const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-6112 McduPanel.h $Revision: 1.3 $";
+const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-MCDU-004 McduPanel.cpp $Revision: 1.6 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-MCDU-004 McduPanel.h $Revision: 1.3 $";
 
 struct KeyPlace
 {

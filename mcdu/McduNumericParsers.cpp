@@ -22,7 +22,7 @@ using McduUnits::kKnotsToMetresPerSecond;
 using McduUnits::kMetresToFeet;
 using McduUnits::kNmToMetres;
 
-const char kRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-MCDU McduNumericParsers.cpp $Revision: 1.1 $";
+const char kRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-005 McduNumericParsers.cpp $Revision: 1.1 $";
 
 constexpr double kZeroCelsius = 273.15; // K
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char kRevision[] = "%Z% KW-P-0001-02 KW-P-0001-02-MCDU McduScratchpadReaders.cpp $Revision: 1.1 $";
+const char kRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-006 McduScratchpadReaders.cpp $Revision: 1.1 $";
 
 constexpr int kTakeOffPhase = 2;
 constexpr int kSpeedFieldMin = 100; // kt

@@ -12,9 +12,9 @@
 namespace {
 
 const char kSourceRevision[] =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7173 AirwaysInterceptManager.cpp $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-NAVDATA-001 AirwaysInterceptManager.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7173 AirwaysInterceptManager.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-NAVDATA-001 AirwaysInterceptManager.h $Revision: 1.1 $";
 
 constexpr int kRecordFields = 8;
 constexpr int kNameLength = 9;

@@ -10,8 +10,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7172 AirwaysManager.cpp $Revision: 1.1 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7172 AirwaysManager.h $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-002 AirwaysManager.cpp $Revision: 1.1 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-002 AirwaysManager.h $Revision: 1.1 $";
 
 const char* const kRegionCodes[AirwaysManager::kRegionCount] = {"USA", "EUR", "SPA", "AFR", "CAN",
                                                                 "PAC", "EEU", "MES", "LAM", "SAM"};

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7120 AirportManager.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7120 AirportManager.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-003 AirportManager.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-003 AirportManager.h $Revision: 1.3 $";
 
 constexpr double kFeetToMetres = 0.3048000000012192;
 constexpr double kTakenDistance = 10000000.0;

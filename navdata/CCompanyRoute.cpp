@@ -12,8 +12,8 @@ void CCompanyRoute::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "CCompanyRoute Class ",
-                          {"%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.cpp $Revision: 1.1 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7163 CompanyRoute.h $Revision: 1.1 $"});
+                          {"%Z% KW-P-00001-02 ZZ-NAVDATA-004 CompanyRoute.cpp $Revision: 1.1 $",
+                           "%Z% KW-P-00001-02 ZZ-NAVDATA-004 CompanyRoute.h $Revision: 1.1 $"});
 }
 
 CCompanyRoute::CCompanyRoute()

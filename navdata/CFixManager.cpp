@@ -11,8 +11,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7122 FixManager.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7122 FixManager.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-005 FixManager.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-005 FixManager.h $Revision: 1.2 $";
 
 constexpr double kBandLimits[CFixManager::kBandCount - 1] = {50, 30, 10, 0, -10, -30, -50};
 

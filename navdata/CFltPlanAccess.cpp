@@ -119,8 +119,8 @@ void CFltPlanAccess::RegisterVersion()
         return;
     registered = true;
     BeginRevisionGroup("CFltPlanAccess Class ");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7160 FltPlanAccess.cpp $Revision: 1.6 $");
-    AddRevision("%Z% KW-P-00001-02 KW-P-0001-02-7160 FltPlanAccess.h $Revision: 1.4 $");
+    AddRevision("%Z% KW-P-00001-02 ZZ-NAVDATA-006 FltPlanAccess.cpp $Revision: 1.6 $");
+    AddRevision("%Z% KW-P-00001-02 ZZ-NAVDATA-006 FltPlanAccess.h $Revision: 1.4 $");
     EndRevisionGroup();
     CCompanyRoute::RegisterVersion();
     SidStarReader::RegisterVersion();

@@ -12,8 +12,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7123 NavAidManager.cpp $Revision: 1.5 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7123 NavAidManager.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-007 NavAidManager.cpp $Revision: 1.5 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-007 NavAidManager.h $Revision: 1.3 $";
 
 constexpr double kBandLimits[CNavAidManager::kBandCount - 1] = {50, 30, 10, 0, -10, -30, -50};
 constexpr int kRangeCycle[12] = {100, 98, 97, 87, 120, 135, 134, 110, 94, 105, 115, 93};

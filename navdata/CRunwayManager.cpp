@@ -13,8 +13,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7121 RunwayManager.cpp $Revision: 1.3 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7121 RunwayManager.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-008 RunwayManager.cpp $Revision: 1.3 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-008 RunwayManager.h $Revision: 1.2 $";
 
 constexpr double kRadiansToDegrees = 57.29577951308232;
 

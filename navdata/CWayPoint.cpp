@@ -8,8 +8,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7125 WayPoint.cpp $Revision: 1.12 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7125 WayPoint.h $Revision: 1.8 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-009 WayPoint.cpp $Revision: 1.12 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-009 WayPoint.h $Revision: 1.8 $";
 
 constexpr double kMetresToFeet = 3.280839895;
 constexpr double kMsToKnots = 1.94384;

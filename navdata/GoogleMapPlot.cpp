@@ -14,8 +14,8 @@ void GoogleMapPlot::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "GoogleMapPlot Class ",
-                          {"%Z% KW-P-00001-02 KW-P-0001-02-7164 GoogleMapPlot.cpp $Revision: 1.2 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7164 GoogleMapPlot.h $Revision: 1.1 $"});
+                          {"%Z% KW-P-00001-02 ZZ-NAVDATA-010 GoogleMapPlot.cpp $Revision: 1.2 $",
+                           "%Z% KW-P-00001-02 ZZ-NAVDATA-010 GoogleMapPlot.h $Revision: 1.1 $"});
 }
 
 GoogleMapPlot::GoogleMapPlot()

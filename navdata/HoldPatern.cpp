@@ -7,8 +7,8 @@
 #include <cstring>
 
 namespace {
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7126 HoldPatern.cpp $Revision: 1.4 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7126 HoldPatern.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-011 HoldPatern.cpp $Revision: 1.4 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-011 HoldPatern.h $Revision: 1.2 $";
 constexpr double kMaxCourse = 359.99999;
 } // namespace
 

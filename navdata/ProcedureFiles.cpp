@@ -176,7 +176,7 @@ void SidStarReader::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "SidStarReader Class ",
-                          {"%Z% KW-P-00001-02 KW-P-0001-02-7160 ProcedureFiles.cpp $Revision: 1.1 $"});
+                          {"%Z% KW-P-00001-02 ZZ-NAVDATA-012 ProcedureFiles.cpp $Revision: 1.1 $"});
 }
 
 SidStarReader::SidStarReader()

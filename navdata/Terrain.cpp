@@ -12,8 +12,8 @@
 
 namespace {
 
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7130 Terrain.cpp $Revision: 1.6 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7130 Terrain.h $Revision: 1.3 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-013 Terrain.cpp $Revision: 1.6 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-013 Terrain.h $Revision: 1.3 $";
 
 constexpr double kMetresToFeet = 3.280839895;
 constexpr double kFeetToMetres = 0.3048000000012192;

@@ -6,8 +6,8 @@
 #include <cstring>
 
 namespace {
-const char kSourceRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7124 WayPointManager.cpp $Revision: 1.2 $";
-const char kHeaderRevision[] = "%Z% KW-P-00001-02 KW-P-0001-02-7124 WayPointManager.h $Revision: 1.2 $";
+const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-014 WayPointManager.cpp $Revision: 1.2 $";
+const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-014 WayPointManager.h $Revision: 1.2 $";
 } // namespace
 
 void WayPointManager::RegisterVersion()

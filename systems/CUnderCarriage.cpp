@@ -84,11 +84,11 @@ void CUnderCarriage::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "Undercarriage",
-                          {"%Z% KW-P-00001-02 KW-P-0001-02-7017:01 Undercarriage.cpp $Revision: 1.12 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7017:02 Undercarriage.h $Revision: 1.1 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7017:03 UndercarriageOut.h $Revision: 1.2 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7017:04 UndercarriageGeometry.h $Revision: 1.1 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7017:05 LandingGearSystem.h $Revision: 1.1 $"});
+                          {"%Z% KW-P-00001-02 KW-P-0001-02-7017 Undercarriage.cpp $Revision: 1.12 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7017 Undercarriage.h $Revision: 1.1 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7017 UndercarriageOut.h $Revision: 1.2 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7017 UndercarriageGeometry.h $Revision: 1.1 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7017 LandingGearSystem.h $Revision: 1.1 $"});
 }
 
 CUnderCarriage::CUnderCarriage(GenericSimSharedMemory* record) : SharedRecord(record)

@@ -25,9 +25,9 @@ void KWP0001_02_AutoBrake::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "KW-P-00001-02_AutoBrake",
-                          {"%Z% KW-P-00001-02 KW-P-0001-02-7022:01 KWP0001_02_AutoBrake.cpp $Revision: 1.9 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7022:02 AutoBrake.h $Revision: 1.3 $",
-                           "%Z% KW-P-00001-02 KW-P-0001-02-7022:03 AutoBrakeOut.h $Revision: 1.2 $"});
+                          {"%Z% KW-P-00001-02 KW-P-0001-02-7022 KWP0001_02_AutoBrake.cpp $Revision: 1.9 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7022 AutoBrake.h $Revision: 1.3 $",
+                           "%Z% KW-P-00001-02 KW-P-0001-02-7022 AutoBrakeOut.h $Revision: 1.2 $"});
 }
 
 KWP0001_02_AutoBrake::KWP0001_02_AutoBrake(GenericSimSharedMemory* record) : Record(record)

@@ -17,9 +17,9 @@ void KWP0001_02_LandingGearComputer::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(
         registered, "LandingGearComputer",
-        {"%Z% KW-P-00001-02 KW-P-0001-02-7020:01 LandingGearComputer.cpp $Revision: 1.6 $",
-         "%Z% KW-P-00001-02 KW-P-0001-02-7020:02 LandingGearComputer.h $Revision: 1.1 $",
-         "%Z% KW-P-00001-02 KW-P-0001-02-7021:01 LandingGearComputerOut.h $Revision: 1.1 $"});
+        {"%Z% KW-P-00001-02 KW-P-0001-02-7020 LandingGearComputer.cpp $Revision: 1.6 $",
+         "%Z% KW-P-00001-02 KW-P-0001-02-7020 LandingGearComputer.h $Revision: 1.1 $",
+         "%Z% KW-P-00001-02 KW-P-0001-02-7021 LandingGearComputerOut.h $Revision: 1.1 $"});
 }
 
 KWP0001_02_LandingGearComputer::KWP0001_02_LandingGearComputer()

@@ -29,14 +29,14 @@ void KWP0001_02_PneumaticSystem::RegisterVersion()
     RegisterRevisionsOnce(
         registered, "KWP0001_02_PneumaticSystem",
         {"%Z% KW-P-00001-02 KW-P-0001-02-7023 KWP0001_02_PneumaticSystem.cpp $Revision: 1.5 $",
-         "%Z% KW-P-00001-02 KW-P-0001-02-7023:01 PneumaticSystem.h $Revision: 1.1 $",
-         "%Z% KW-P-00001-02 KW-P-0001-02-7023:02 PneumaticSystemOut.h $Revision: 1.3 $",
+         "%Z% KW-P-00001-02 KW-P-0001-02-7023 PneumaticSystem.h $Revision: 1.1 $",
+         "%Z% KW-P-00001-02 KW-P-0001-02-7023 PneumaticSystemOut.h $Revision: 1.3 $",
          "%Z% KW-P-00001-02 KW-P-0001-02-7031 KWP0001_02_Cabin.cpp $Revision: 1.1 $",
-         "%Z% KW-P-00001-02 KW-P-0001-02-7031:01 Cabin.h $Revision: 1.2 $",
+         "%Z% KW-P-00001-02 KW-P-0001-02-7031 Cabin.h $Revision: 1.2 $",
          "%Z% KW-P-00001-02 KW-P-0001-02-7030 KWP0001_02_Ecs.cpp $Revision: 1.3 $",
-         "%Z% KW-P-00001-02 KW-P-0001-02-7030:01 Ecs.h $Revision: 1.1 $",
+         "%Z% KW-P-00001-02 KW-P-0001-02-7030 Ecs.h $Revision: 1.1 $",
          "%Z% KW-P-00001-02 KW-P-0001-02-7029 CabinPressureController.cpp $Revision: 1.3 $",
-         "%Z% KW-P-00001-02 KW-P-0001-02-7029:01 CabinPressureController.h $Revision: 1.1 $"});
+         "%Z% KW-P-00001-02 KW-P-0001-02-7029 CabinPressureController.h $Revision: 1.1 $"});
 }
 
 KWP0001_02_PneumaticSystem::KWP0001_02_PneumaticSystem(GenericSimSharedMemory* record) : m_record(record)

@@ -3,6 +3,7 @@
 // radio buttons and throttle slider and what they write into the record,
 // the status block from scripted record values, and scenario save and load
 // through the file-dialog and message-box recorders.
+#include "app/CAboutDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
 #include "app/tests/MainDialogFixture.h"
@@ -324,6 +325,98 @@ TEST_F(MainDialogControlsTest, help_and_company_routes_open_through_the_shell_an
     ASSERT_TRUE(dlg->ClickControl(D::IdCompanyRoutes));
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_NE(boxes.LastText().find(std::strerror(ENOENT)), std::string::npos) << boxes.LastText();
+}
+
+// ---- About box ------------------------------------------------------------------
+
+// What the About box showed and what its Updates button did, opened from the
+// window's menu at a point of the main window's face.
+struct AboutRun
+{
+    std::string versionText, siteText;
+    bool opened = false;
+};
+
+AboutRun OpenAboutAndPressUpdates(CZidozizDlg& dlg)
+{
+    AboutRun run;
+    ui::ModalScript::Set([&run](ui::Dialog& about) {
+        EXPECT_EQ(about.GetTemplate().id, CAboutDlg::kTemplateId);
+        run.versionText = about.GetControlText(CAboutDlg::IdVersionText);
+        run.siteText = about.GetControlText(CAboutDlg::IdSiteText);
+        EXPECT_TRUE(about.ClickControl(CAboutDlg::IdUpdates));
+        EXPECT_FALSE(about.IsEnded()); // Updates leaves the box open
+        return ui::IdOk;
+    });
+    // Under the button column, clear of every control.
+    const ui::Point face{ui::DialogUnitsToPixelsX(800), ui::DialogUnitsToPixelsY(470)};
+    run.opened = dlg.OpenSystemMenu(face) && dlg.ChooseSystemMenu(D::kAboutCommand);
+    ui::ModalScript::Clear();
+    return run;
+}
+
+TEST_F(MainDialogControlsTest, the_window_menu_holds_the_about_entry_and_opens_only_off_the_picture)
+{
+    const std::vector<ui::SystemMenuEntry>& menu = dlg->GetSystemMenu();
+    ASSERT_GE(menu.size(), 2u);
+    EXPECT_EQ(menu[menu.size() - 2].command, 0);
+    EXPECT_EQ(menu.back().command, D::kAboutCommand);
+    EXPECT_EQ(menu.back().text, "&About Zidoziz...");
+
+    // A right click in the cockpit picture stays the cockpit's.
+    EXPECT_FALSE(dlg->OpenSystemMenu({300, 300}));
+    EXPECT_FALSE(dlg->IsSystemMenuOpen());
+
+    // Any other command of the menu goes to the framework: Close shuts the trainer down.
+    ASSERT_TRUE(dlg->OpenSystemMenu({ui::DialogUnitsToPixelsX(800), ui::DialogUnitsToPixelsY(470)}));
+    EXPECT_TRUE(dlg->ChooseSystemMenu(ui::ScClose));
+    EXPECT_TRUE(dlg->IsShutDown());
+    EXPECT_EQ(dlg->GetRecord(), nullptr);
+    EXPECT_TRUE(ui::ModalScript::Runs().empty());
+}
+
+TEST_F(MainDialogControlsTest, the_about_box_shows_the_version_and_updates_opens_the_configured_page)
+{
+    place.WriteConfiguration({{"UpdatePage", "  https://updates.zidoziz.test/trainer?v=3.3&os=linux  "}});
+    const AboutRun run = OpenAboutAndPressUpdates(*dlg);
+    ASSERT_TRUE(run.opened);
+    ASSERT_EQ(ui::ModalScript::Runs().size(), 1u);
+    EXPECT_EQ(ui::ModalScript::Runs()[0].caption, "About Zidoziz");
+    EXPECT_EQ(run.versionText, "KW-P-0014 v 3.3\nZidoziz, the A330 flight management and guidance trainer");
+    EXPECT_EQ(run.siteText, "Web site: https://updates.zidoziz.test/trainer?v=3.3&os=linux");
+    ASSERT_EQ(shell.Count(), 1);
+    EXPECT_EQ(shell.Last().path, "https://updates.zidoziz.test/trainer?v=3.3&os=linux");
+    EXPECT_EQ(shell.Last().verb, "open");
+    EXPECT_TRUE(boxes.Empty());
+
+    // A failure of the shell shows its reason.
+    shell.ScriptFailure(ENOENT);
+    ASSERT_TRUE(OpenAboutAndPressUpdates(*dlg).opened);
+    EXPECT_EQ(shell.Count(), 2);
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_NE(boxes.LastText().find(std::strerror(ENOENT)), std::string::npos) << boxes.LastText();
+}
+
+TEST_F(MainDialogControlsTest, updates_refuses_a_page_that_is_unset_not_a_web_address_or_too_long)
+{
+    const struct
+    {
+        std::string setting;
+        std::string message;
+    } cases[] = {
+        {"", "No update page is set"},
+        {"Rivizoza.exe", "not an http or https address: Rivizoza.exe"},
+        {"-n https://x.test", "not an http or https address"},
+        {"https://x.test/" + std::string(500, 'a'), "longer than 511 characters"},
+    };
+    for (const auto& c : cases) {
+        boxes.Clear();
+        place.WriteConfiguration({{"UpdatePage", c.setting}});
+        ASSERT_TRUE(OpenAboutAndPressUpdates(*dlg).opened) << c.setting;
+        ASSERT_EQ(boxes.Count(), 1) << c.setting;
+        EXPECT_NE(boxes.LastText().find(c.message), std::string::npos) << boxes.LastText();
+    }
+    EXPECT_EQ(shell.Count(), 0);
 }
 
 // ---- Status block ---------------------------------------------------------------

@@ -37,7 +37,7 @@ TEST(ConfigurationListing, a_real_start_up_lists_the_atmosphere_with_the_models)
     }
     // Each file once, though both the real-time atmosphere and the FMC register it.
     EXPECT_EQ(atmosphereLines, 2) << atmosphere;
-    EXPECT_NE(atmosphere.find("KW-P-0001-02-7107"), std::string::npos) << atmosphere;
+    EXPECT_NE(atmosphere.find("ZZ-CORE-003"), std::string::npos) << atmosphere;
     EXPECT_NE(atmosphere.find("1.1"), std::string::npos) << atmosphere;
     EXPECT_TRUE(realTime);
     EXPECT_TRUE(fmc);

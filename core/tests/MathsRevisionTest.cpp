@@ -23,7 +23,11 @@ TEST(MathsRevisions, each_class_lists_its_files_once_in_construction_order)
     std::vector<std::string> components;
     std::string line;
     while (std::getline(in, line)) {
-        const auto pos = line.find("KW-P-0001-02-71");
+        // Lfi keeps its own number; the other maths classes have numbers of the core library.
+        auto pos = line.find("KW-P-0001-02-71");
+        if (pos == std::string::npos) {
+            pos = line.find("ZZ-CORE-");
+        }
         if (pos == std::string::npos) {
             continue;
         }

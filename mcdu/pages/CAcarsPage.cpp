@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7320 AcarsPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7320 AcarsPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-007 AcarsPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-007 AcarsPage.h $Revision: 1.1 $";
 
 constexpr int kReturnKey = McduKeyRecord::kFirstLeftKey + 5; // 6L
 constexpr int kPrintKey = McduKeyRecord::kFirstRightKey + 5; // 6R

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7351 AlternatePage.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-008 AlternatePage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7351 AlternatePage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-008 AlternatePage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
 constexpr int kSlotCount =

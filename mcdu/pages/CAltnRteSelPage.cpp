@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7353 AltnRteSelPage.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-009 AltnRteSelPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7353 AltnRteSelPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-009 AltnRteSelPage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
 constexpr int kPilotAlternate = 6; // the pilot's slot of the alternate list

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7318 AtsuPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7318 AtsuPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-010 AtsuPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-010 AtsuPage.h $Revision: 1.1 $";
 
 constexpr int kSaveKey = McduKeyRecord::kFirstRightKey + 4; // 5R
 constexpr int kCommKey = McduKeyRecord::kFirstRightKey + 5; // 6R

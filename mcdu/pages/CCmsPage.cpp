@@ -10,21 +10,21 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7321 CmsPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7321 CmsPage.h $Revision: 1.1 $";
-constexpr const char* kFltRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7322 CmsFltPage.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-011 CmsPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-011 CmsPage.h $Revision: 1.1 $";
+constexpr const char* kFltRevision = "%Z% KW-P-00001-02 ZZ-MCDU-012 CmsFltPage.cpp $Revision: 1.1 $";
 constexpr const char* kFltHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7322 CmsFltPage.h $Revision: 1.1 $";
-constexpr const char* kFmgsRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7323 CmsFmgsPage.cpp $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-012 CmsFltPage.h $Revision: 1.1 $";
+constexpr const char* kFmgsRevision = "%Z% KW-P-00001-02 ZZ-MCDU-013 CmsFmgsPage.cpp $Revision: 1.1 $";
 constexpr const char* kFmgsHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7323 CmsFmgsPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-013 CmsFmgsPage.h $Revision: 1.1 $";
 constexpr const char* kWyptRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7324 CmsWaypointPage.cpp $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-014 CmsWaypointPage.cpp $Revision: 1.1 $";
 constexpr const char* kWyptHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7324 CmsWaypointPage.h $Revision: 1.1 $";
-constexpr const char* kMassRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7325 CmsMassPage.cpp $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-014 CmsWaypointPage.h $Revision: 1.1 $";
+constexpr const char* kMassRevision = "%Z% KW-P-00001-02 ZZ-MCDU-015 CmsMassPage.cpp $Revision: 1.1 $";
 constexpr const char* kMassHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7325 CmsMassPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-015 CmsMassPage.h $Revision: 1.1 $";
 
 constexpr int kLastLineKey = McduKeyRecord::kFirstRightKey + 5; // 6R
 constexpr int kReturnKey = McduKeyRecord::kFirstLeftKey + 5;    // 6L

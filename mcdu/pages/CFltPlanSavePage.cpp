@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7321 FltPlanSavePage.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-019 FltPlanSavePage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7321 FltPlanSavePage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-019 FltPlanSavePage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
 constexpr int kNameWidth = 12;

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7314 McduMenuPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7314 McduMenuPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-020 McduMenuPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-020 McduMenuPage.h $Revision: 1.1 $";
 
 constexpr char kLines[12][CMcduBasePage::kLineSize] = {
     "                        ", "<              NAV B/UP>", //

@@ -3,8 +3,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7311 McduPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7311 McduPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-021 McduPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-021 McduPage.h $Revision: 1.1 $";
 
 // Label line and data line of rows 0..5.
 constexpr const char* kPattern[CMcduBasePage::kRows][2] = {

@@ -8,9 +8,9 @@
 namespace {
 
 constexpr const char* kRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7351 NearestAirportPage.cpp $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-022 NearestAirportPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7351 NearestAirportPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-022 NearestAirportPage.h $Revision: 1.1 $";
 
 constexpr double kRadiansToDegrees = 57.29577951308232;
 using namespace McduLineKeys;

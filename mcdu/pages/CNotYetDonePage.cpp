@@ -3,9 +3,9 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7312 NotYetDonePage.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-024 NotYetDonePage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7312 NotYetDonePage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-024 NotYetDonePage.h $Revision: 1.1 $";
 
 constexpr char kLines[12][CMcduBasePage::kLineSize] = {
     "                        ", "                        ", //

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7353 PositionMonPage.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-025 PositionMonPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7353 PositionMonPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-025 PositionMonPage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
 constexpr int kGreen = McduScreenBlock::kGreen;

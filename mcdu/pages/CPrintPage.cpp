@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7322 PrintPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7322 PrintPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-026 PrintPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-026 PrintPage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
 constexpr int kLastEntryKey = k6R;

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7316 ProgressPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7316 ProgressPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-027 ProgressPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-027 ProgressPage.h $Revision: 1.1 $";
 
 constexpr int kLowestLevel = 100;
 constexpr double kNoReferenceLatitude = -99.0; // the list shows no distances

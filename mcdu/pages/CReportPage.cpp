@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7372 ReportPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7372 ReportPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-028 ReportPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-028 ReportPage.h $Revision: 1.1 $";
 
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;

@@ -11,9 +11,9 @@
 namespace {
 
 constexpr const char* kRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7352 RouteSelectionPage.cpp $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-029 RouteSelectionPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7352 RouteSelectionPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-029 RouteSelectionPage.h $Revision: 1.1 $";
 
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7372 ShowFlightPlan.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7372 ShowFlightPlan.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-031 ShowFlightPlan.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-031 ShowFlightPlan.h $Revision: 1.1 $";
 constexpr const char* kInitialiseWhere = "CMcduBasePage::Initialise";
 
 constexpr int kGreen = McduScreenBlock::kGreen;

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7317 StatusPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7317 StatusPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-032 StatusPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-032 StatusPage.h $Revision: 1.1 $";
 
 constexpr int kReturnKey = McduKeyRecord::kFirstLeftKey + 4;   // 5L
 constexpr int kPreviousKey = McduKeyRecord::kFirstLeftKey + 5; // 6L

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7352 StoredDataPage.cpp $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-034 StoredDataPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7352 StoredDataPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-034 StoredDataPage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
 constexpr int kGreen = McduScreenBlock::kGreen;

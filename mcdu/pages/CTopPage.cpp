@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr const char* kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7315 TopPage.cpp $Revision: 1.1 $";
-constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7315 TopPage.h $Revision: 1.1 $";
+constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-035 TopPage.cpp $Revision: 1.1 $";
+constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-035 TopPage.h $Revision: 1.1 $";
 
 constexpr int kPreflight = 1;
 constexpr int kSwapKey = 3;    // 3L

@@ -14,9 +14,9 @@
 namespace {
 
 constexpr const char* kRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7340 VerticalRevisionPage.cpp $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-036 VerticalRevisionPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision =
-    "%Z% KW-P-00001-02 KW-P-0001-02-7340 VerticalRevisionPage.h $Revision: 1.1 $";
+    "%Z% KW-P-00001-02 ZZ-MCDU-036 VerticalRevisionPage.h $Revision: 1.1 $";
 
 constexpr int kGreen = McduScreenBlock::kGreen;
 constexpr int kWhite = McduScreenBlock::kWhite;

@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
@@ -66,6 +67,17 @@ struct Dialog::Impl
             }
         }
         return nullptr;
+    }
+    // A shown control other than a group box covers the point: a group box
+    // is part of the face.
+    bool OnControl(const QPoint& p) const
+    {
+        for (const Control& c : controls) {
+            if (c.shown && c.tmpl->kind != ControlKind::GroupBox && c.widget->geometry().contains(p)) {
+                return true;
+            }
+        }
+        return false;
     }
     template <class W> W* As(int id)
     {
@@ -224,9 +236,46 @@ bool DialogWindow::CopyToBackingStore(QPainter& painter, const QRegion& region)
     return true;
 }
 
+void DialogWindow::OpenMenu(const QPoint& at)
+{
+    CloseMenu();
+    m_menu = new QMenu(this);
+    for (const SystemMenuEntry& e : m_owner.GetSystemMenu()) {
+        if (e.command == 0) {
+            m_menu->addSeparator();
+            continue;
+        }
+        const int command = e.command;
+        QAction* action = m_menu->addAction(QString::fromLatin1(e.text.c_str()));
+        QObject::connect(action, &QAction::triggered, this, [this, command] {
+            CloseMenu();
+            QMetaObject::invokeMethod(
+                this, [this, command] { m_owner.OnSysCommand(command); }, Qt::QueuedConnection);
+        });
+    }
+    m_menu->popup(mapToGlobal(at));
+}
+
+bool DialogWindow::IsMenuOpen() const
+{
+    return m_menu != nullptr && m_menu->isVisible();
+}
+
+void DialogWindow::CloseMenu()
+{
+    if (m_menu != nullptr) {
+        m_menu->hide();
+        m_menu->deleteLater();
+        m_menu = nullptr;
+    }
+}
+
 void DialogWindow::mousePressEvent(QMouseEvent* event)
 {
     const Point pt = PointOf(event->position());
+    if (event->button() == Qt::RightButton && m_owner.OpenSystemMenu(pt)) {
+        return;
+    }
     if (event->button() == Qt::LeftButton) {
         m_owner.OnLButtonDown(pt);
     } else if (event->button() == Qt::RightButton) {
@@ -277,6 +326,20 @@ void DialogWindow::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Escape:
         m_owner.OnCancel();
         break;
+    case Qt::Key_Menu:
+        if (!m_owner.HasOwnSystemMenuEntries()) {
+            QDialog::keyPressEvent(event);
+        } else {
+            OpenMenu(QPoint(0, 0));
+        }
+        break;
+    case Qt::Key_F10:
+        if (!(event->modifiers() & Qt::ShiftModifier) || !m_owner.HasOwnSystemMenuEntries()) {
+            QDialog::keyPressEvent(event);
+        } else {
+            OpenMenu(QPoint(0, 0));
+        }
+        break;
     default:
         QDialog::keyPressEvent(event);
         break;
@@ -301,6 +364,10 @@ QWidget* WindowOf(const Dialog& dialog)
 Dialog::Dialog(const DialogTemplate& dialogTemplate, Dialog* parent)
     : m_template(dialogTemplate), m_parent(parent), m_impl(std::make_unique<Impl>())
 {
+    if (m_template.style & MinimiseBox) {
+        m_systemMenu.push_back({ScMinimise, "Minimise"});
+    }
+    m_systemMenu.push_back({ScClose, "Close"});
 }
 
 Dialog::~Dialog()
@@ -688,6 +755,54 @@ void Dialog::OnClose()
     OnCancel();
 }
 void Dialog::OnTimer(unsigned) {}
+
+void Dialog::OnSysCommand(int command)
+{
+    if (command == ScClose) {
+        OnClose();
+    } else if (command == ScMinimise && m_impl->window) {
+        m_impl->window->showMinimized();
+    }
+}
+
+// ---- The window's menu ---------------------------------------------------
+
+void Dialog::AppendSystemMenu(int command, const char* text)
+{
+    m_systemMenu.push_back({command, command == 0 ? "" : (text ? text : "")});
+    m_ownMenuEntries = true;
+}
+
+bool Dialog::OpenSystemMenu(Point at)
+{
+    DialogWindow* window = m_impl->window;
+    if (!m_ownMenuEntries || !window || m_impl->destroyed || m_impl->OnControl(QPoint(at.x, at.y))) {
+        return false;
+    }
+    window->OpenMenu(QPoint(at.x, at.y));
+    return true;
+}
+
+bool Dialog::IsSystemMenuOpen() const
+{
+    return m_impl->window != nullptr && m_impl->window->IsMenuOpen();
+}
+
+bool Dialog::ChooseSystemMenu(int command)
+{
+    DialogWindow* window = m_impl->window;
+    if (!window || !window->IsMenuOpen() || command == 0) {
+        return false;
+    }
+    window->CloseMenu();
+    const bool listed = std::any_of(m_systemMenu.begin(), m_systemMenu.end(),
+                                    [command](const SystemMenuEntry& e) { return e.command == command; });
+    if (!listed) {
+        return false;
+    }
+    OnSysCommand(command);
+    return true;
+}
 
 bool Dialog::UpdateData(bool saveAndValidate)
 {

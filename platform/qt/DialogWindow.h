@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 
+class QMenu;
 class QPainter;
 class QRegion;
 class QTimer;
@@ -33,6 +34,13 @@ public:
     void PictureChanged(const QRect& rect);
     QRect PendingPictureRect() const { return m_pending; }
 
+    // The window's menu (Dialog::OpenSystemMenu), opened at a client point
+    // without a loop of its own; a chosen entry reaches the dialog from the
+    // next message dispatch, after the menu has closed.
+    void OpenMenu(const QPoint& at);
+    bool IsMenuOpen() const;
+    void CloseMenu();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -56,6 +64,7 @@ private:
     bool m_changesOnly = false;
     QTimer* m_paintTimer = nullptr;
     QRect m_pending;
+    QMenu* m_menu = nullptr;
 };
 
 // The window of a dialog that has one (null before Create and after its end),

@@ -48,6 +48,13 @@ enum class ScrollCode
 
 class Dialog;
 
+// One entry of a window's menu; command 0 is a separator.
+struct SystemMenuEntry
+{
+    int command;
+    std::string text;
+};
+
 // One row of a dialog class's command table.
 template <class D> struct CommandEntry
 {
@@ -108,6 +115,9 @@ public:
     // user's action and, for the thumb codes, the thumb's position. The bar's
     // thumb stays where SetScrollPos puts it.
     virtual void OnHScroll(ScrollCode, int position) { (void)position; }
+
+    // A command of the window's menu: the base closes (OnClose) or minimises the window.
+    virtual void OnSysCommand(int command);
 
     // Variables to controls (false) or controls to variables (true).
     bool UpdateData(bool saveAndValidate = true);
@@ -177,6 +187,26 @@ public:
     Rect GetControlRect(int id) const;
     void SetFocusTo(int id);
 
+    // ---- The window's menu ----------------------------------------------
+    // The window's menu holds Minimise (with a minimise box) and Close, then
+    // the entries the dialog appends. The window manager keeps the menu of
+    // the title bar to itself, so a window whose dialog appended entries opens
+    // this menu on its own: at a right click on its face where no control is
+    // (a right click there reaches no right-button handler) and at the Menu
+    // key or Shift+F10. Choosing an entry runs OnSysCommand with its command.
+    // Command 0 appends a separator.
+    void AppendSystemMenu(int command, const char* text);
+    const std::vector<SystemMenuEntry>& GetSystemMenu() const { return m_systemMenu; }
+    bool HasOwnSystemMenuEntries() const { return m_ownMenuEntries; }
+    // Opens the menu at a client point as a right click there does: false
+    // when the dialog appended no entry, the point is on a control or the
+    // dialog has no window.
+    bool OpenSystemMenu(Point at);
+    bool IsSystemMenuOpen() const;
+    // The user's choice of an entry of the open menu: closes the menu and
+    // runs OnSysCommand; false when the menu is not open or has no such entry.
+    bool ChooseSystemMenu(int command);
+
     // ---- Window ---------------------------------------------------------
     void SetWindowText(const char* text);
     std::string GetWindowText() const;
@@ -241,6 +271,8 @@ private:
     const DialogTemplate& m_template;
     Dialog* m_parent;
     std::vector<Binding> m_bindings;
+    std::vector<SystemMenuEntry> m_systemMenu;
+    bool m_ownMenuEntries = false;
     std::unique_ptr<Impl> m_impl;
     bool m_ended = false;
     int m_result = 0;

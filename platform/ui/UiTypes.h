@@ -68,4 +68,8 @@ constexpr Colour ColourOf(std::uint32_t pixel)
 constexpr int IdOk = 1;
 constexpr int IdCancel = 2;
 
+// Standard commands of the window's menu.
+constexpr int ScMinimise = 0xF020;
+constexpr int ScClose = 0xF060;
+
 } // namespace ui

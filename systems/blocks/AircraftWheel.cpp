@@ -36,8 +36,8 @@ void AircraftWheel::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "AircraftWheel",
-                          {"%Z% KW_P_0001_02 KW2130:01 AircraftWheel.cpp $Revision: 1.5 $",
-                           "%Z% KW_P_0001_02 KW2130:02 AircraftWheel.h $Revision: 1.5 $"});
+                          {"%Z% KW_P_0001_02 KW2130 AircraftWheel.cpp $Revision: 1.5 $",
+                           "%Z% KW_P_0001_02 KW2130 AircraftWheel.h $Revision: 1.5 $"});
 }
 
 void AircraftWheel::Configure(const WheelConfig& config)

@@ -12,8 +12,8 @@ void LandingGearStrut::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "LandingGearStrut",
-                          {"%Z% KW_P_0001_02 KW2112:01 LandingGearStrut.cpp $Revision: 1.1 $",
-                           "%Z% KW_P_0001_02 KW2112:02 LandingGearStrut.h $Revision: 1.1 $"});
+                          {"%Z% KW_P_0001_02 KW2112 LandingGearStrut.cpp $Revision: 1.1 $",
+                           "%Z% KW_P_0001_02 KW2112 LandingGearStrut.h $Revision: 1.1 $"});
 }
 
 void LandingGearStrut::Configure(const StrutConfig& config)

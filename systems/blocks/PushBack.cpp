@@ -24,8 +24,8 @@ void PushBack::RegisterVersion()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "PushBack",
-                          {"%Z% KW_P_0001_02 KW-P-00xx:01 PushBack.cpp $Revision: 1.1 $",
-                           "%Z% KW_P_0001_02 KW-P-00xx:02 PushBack.h $Revision: 1.1 $"});
+                          {"%Z% KW_P_0001_02 ZZ-SYSTEMS-001 PushBack.cpp $Revision: 1.1 $",
+                           "%Z% KW_P_0001_02 ZZ-SYSTEMS-001 PushBack.h $Revision: 1.1 $"});
 }
 
 void PushBack::Reset()

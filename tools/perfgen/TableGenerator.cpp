@@ -532,7 +532,7 @@ std::string TableGenerator::DataFileHead(const std::string& kind, const std::str
                                          const char* revisionName, const char* fileName) const
 {
     std::string text = kFileHead;
-    text += std::string("const char ") + revisionName + "[] =\n    \"%Z% KW-P-0001-02 KW-P-0001-02-7045 " +
+    text += std::string("const char ") + revisionName + "[] =\n    \"%Z% KW-P-0001-02 ZZ-FMC-001 " +
             fileName + " $Revision: 1.1 $\";\n";
     for (const Family* f : families_) {
         if (f->kind != kind) {

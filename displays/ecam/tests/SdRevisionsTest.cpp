@@ -22,7 +22,8 @@ std::vector<std::string> ListedFiles(const std::string& listing)
     while (std::getline(in, line)) {
         // " <product> | <part> | <component> | <version> | "
         const auto first = line.find('|');
-        if (first == std::string::npos || line.find("KW-P-", first) == std::string::npos) {
+        if (first == std::string::npos ||
+            (line.find("KW-P-", first) == std::string::npos && line.find("ZZ-", first) == std::string::npos)) {
             continue;
         }
         const auto second = line.find('|', first + 1);

@@ -7,6 +7,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/KeyState.h"
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -315,6 +316,94 @@ TEST_F(DialogTest, mouse_and_wheel_events_arrive_in_client_coordinates)
     EXPECT_EQ(d.events[1].kind, 'R');
     EXPECT_EQ(d.events[2].kind, 'B');
     EXPECT_EQ(d.events[2].y, 20);
+}
+
+// A dialog that adds an entry to its window's menu and keeps the commands it gets.
+struct MenuDialog : TestDialog
+{
+    void OnRButtonDown(Point p) override { events.push_back({'r', p.x, p.y}); }
+    void OnSysCommand(int command) override
+    {
+        commands.push_back(command);
+        TestDialog::OnSysCommand(command);
+    }
+    std::vector<int> commands;
+};
+
+void RightPress(QWidget* w, QPointF at)
+{
+    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+QAction* MenuAction(QWidget* w, const char* text)
+{
+    for (QMenu* menu : w->findChildren<QMenu*>()) {
+        for (QAction* a : menu->actions()) {
+            if (menu->isVisible() && a->text() == QString::fromLatin1(text)) {
+                return a;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(DialogTest, the_window_menu_opens_on_the_face_and_its_entries_reach_the_dialog)
+{
+    MenuDialog d;
+    d.Create();
+    d.AppendSystemMenu(0, nullptr);
+    d.AppendSystemMenu(0x10, "&About...");
+    ASSERT_EQ(d.GetSystemMenu().size(), 3u);
+    EXPECT_EQ(d.GetSystemMenu()[0].command, ScClose);
+    EXPECT_EQ(d.GetSystemMenu()[2].text, "&About...");
+    QWidget* w = WindowOf(d);
+
+    // On a control (the text at 100,10 dialog units) the right button is the dialog's.
+    RightPress(w, QPointF(160, 20));
+    EXPECT_FALSE(d.IsSystemMenuOpen());
+    ASSERT_EQ(d.events.size(), 1u);
+    EXPECT_EQ(d.events[0].kind, 'r');
+
+    // On the face the menu opens instead.
+    RightPress(w, QPointF(420, 150));
+    EXPECT_TRUE(d.IsSystemMenuOpen());
+    EXPECT_EQ(d.events.size(), 1u);
+    QAction* about = MenuAction(w, "&About...");
+    ASSERT_NE(about, nullptr);
+    about->trigger();
+    EXPECT_FALSE(d.IsSystemMenuOpen());
+    EXPECT_TRUE(d.commands.empty()); // the choice arrives once the menu has gone
+    Application::PumpMessages();
+    EXPECT_EQ(d.commands, std::vector<int>{0x10});
+
+    // The Menu key and Shift+F10 open it too; Close ends the dialog.
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QApplication::sendEvent(w, &menuKey);
+    EXPECT_TRUE(d.IsSystemMenuOpen());
+    EXPECT_FALSE(d.ChooseSystemMenu(0x11)); // no such entry
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QApplication::sendEvent(w, &shiftF10);
+    ASSERT_TRUE(d.IsSystemMenuOpen());
+    EXPECT_TRUE(d.ChooseSystemMenu(ScClose));
+    EXPECT_TRUE(d.IsEnded());
+    EXPECT_EQ(d.GetResult(), IdCancel);
+    EXPECT_FALSE(d.ChooseSystemMenu(0x10)); // no window, no menu
+}
+
+TEST_F(DialogTest, a_dialog_without_entries_of_its_own_keeps_the_right_button_everywhere)
+{
+    MenuDialog d;
+    d.Create();
+    RightPress(WindowOf(d), QPointF(420, 150));
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QApplication::sendEvent(WindowOf(d), &menuKey);
+    EXPECT_FALSE(d.IsSystemMenuOpen());
+    EXPECT_FALSE(d.OpenSystemMenu({420, 150}));
+    ASSERT_EQ(d.events.size(), 1u);
+    EXPECT_EQ(d.events[0].kind, 'r');
+    d.EndDialog(IdCancel);
 }
 
 TEST_F(DialogTest, enter_and_escape_go_to_the_ok_and_cancel_handlers)
