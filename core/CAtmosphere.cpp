@@ -155,6 +155,10 @@ void CAtmosphere::ComputeStandard(double altitude, double trueAirspeed)
 
 void CAtmosphere::ComputeWithSeaLevel(double altitude, double trueAirspeed, const SeaLevel& seaLevel)
 {
+    // Rejected constants form no air data: the state stays as it was.
+    if (!IsValid()) {
+        return;
+    }
     // A pressure offset only; the sea-level temperature is not used here.
     staticPressure_ = Pressure(altitude) + (seaLevel.pressure - p0_);
     pressureAltitude_ = PressureAltitude();
@@ -165,6 +169,9 @@ void CAtmosphere::ComputeWithSeaLevel(double altitude, double trueAirspeed, cons
 
 void CAtmosphere::ComputeActual(double altitude, double trueAirspeed)
 {
+    if (!IsValid()) {
+        return;
+    }
     const double seaLevelAltitude = PressureAltitudeOf(seaLevelPressure_);
     pressureAltitude_ = PressureAltitudeOf(Pressure(altitude)) + seaLevelAltitude;
     staticPressure_ = Pressure(pressureAltitude_);
@@ -212,6 +219,9 @@ void CAtmosphere::FillAirData(AirData& out) const
 
 double CAtmosphere::Pressure(double altitude) const
 {
+    if (!IsValid()) {
+        return -1.0;
+    }
     if (altitude < tropopauseAltitude_) {
         return p0_ * std::pow(1.0 + altitude / t0OverL_, oneOverN_);
     }

@@ -542,6 +542,9 @@ int CMcduBasePage::RoundToFifty(double x)
 
 int CMcduBasePage::RoundToMultiple(double x, double step)
 {
+    // A zero step has no multiple to round to: 0.
+    if (step == 0.0)
+        return 0;
     return TruncatedInt(TruncatedInt((x + 0.5) / step) * step);
 }
 

@@ -250,7 +250,14 @@ TEST(Atmosphere, definition_builds_an_atmosphere_or_rejects_one_that_divides_by_
 
     AtmosphereDefinition noLapse = standard;
     noLapse.lapseRate = 0.0;
-    EXPECT_FALSE(CAtmosphere(noLapse).IsValid());
+    CAtmosphere rejected(noLapse);
+    EXPECT_FALSE(rejected.IsValid());
+    // It forms no air data and no pressure.
+    EXPECT_DOUBLE_EQ(rejected.Pressure(5000), -1.0);
+    AirData air{};
+    rejected.CopyAirData(air);
+    EXPECT_DOUBLE_EQ(air.staticPressure, 0.0);
+    EXPECT_DOUBLE_EQ(air.densityRatio, 0.0);
     AtmosphereDefinition noGas = standard;
     noGas.gamma = 1.0;
     EXPECT_FALSE(CAtmosphere(noGas).IsValid());
