@@ -34,6 +34,10 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Dialog.h"
 
+#include <string>
+#include <vector>
+
+class CIniRead;
 class KW_P_0001_02_Shm;
 class KwBanerIf;
 class LogFileClass;
@@ -347,6 +351,7 @@ private:
     void MakeCaption();
     void ReadPictureOrigin();
     bool ReadIniFile(KwBanerIf& banner);
+    void ShowRefusedEntries(const CIniRead& reader);
     bool UpdateDisplay();
     bool LoadPicture(const char* fileName);
     void SetFrameRate();
@@ -423,6 +428,8 @@ private:
     char m_errorText[kErrorSize] = {};
     // The start-up failure for the log, kept until the log is open.
     char m_startUpFailure[kErrorSize] = {};
+    // The lines that tell of configuration entries refused at start-up, kept until the log is open.
+    std::vector<std::string> m_refusedEntries;
     // The record belongs to another running trainer: the dialog ends at once.
     bool m_recordRefused = false;
     int m_initFailed = 0;

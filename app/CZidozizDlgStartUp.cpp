@@ -53,6 +53,12 @@ constexpr int kSimManagerState = 8;
 // Client coordinates here carry no caption, so the caption button height is nothing.
 constexpr int kSmallCaptionHeight = 0;
 
+// Where the log goes when the configuration names no usable log folder.
+std::string FallbackLogFile()
+{
+    return TemporaryFolder() + "/" + kLogFileName;
+}
+
 const A330_PerformanceTables& PerformanceTables()
 {
     static const A330_PerformanceTables tables;
@@ -63,15 +69,7 @@ const A330_PerformanceTables& PerformanceTables()
 
 double CZidozizDlg::FrameRateOf(int iterationRate)
 {
-    switch (iterationRate) {
-    case 20:
-    case 30:
-    case 50:
-    case 60:
-        return iterationRate;
-    default:
-        return 30.0;
-    }
+    return FrameControl::IsSupportedRate(iterationRate) ? iterationRate : 30.0;
 }
 
 void CZidozizDlg::ResetVariables()
@@ -90,6 +88,7 @@ void CZidozizDlg::ResetVariables()
     m_noJoystick = true;
     m_errorText[0] = '\0';
     m_startUpFailure[0] = '\0';
+    m_refusedEntries.clear();
     m_recordRefused = false;
     ResetAutoSequence();
     m_flapLever = 0;
@@ -142,6 +141,10 @@ void CZidozizDlg::LogStartUpFailure(KwBanerIf& banner)
         m_log->WriteFailure("Start-up failed:\n%s", m_startUpFailure);
         m_startUpFailure[0] = '\0';
     }
+    for (const std::string& line : m_refusedEntries) {
+        m_log->WriteFailure("%s", line.c_str());
+    }
+    m_refusedEntries.clear();
 }
 
 // A start-up that ends early still leaves its failure in the log.
@@ -305,7 +308,29 @@ bool CZidozizDlg::ReadIniFile(KwBanerIf& banner)
     }
     BoundedCopy(m_mainPictureFile, reader.GetMainPicture(), kPathSize);
     BoundedCopy(m_cockpitFolder, m_record->paths.cockpitPanelBitMaps, kPathSize);
+    ShowRefusedEntries(reader);
     return true;
+}
+
+// Entries the trainer cannot use are shown with the reader's messages; start-up goes on.
+void CZidozizDlg::ShowRefusedEntries(const CIniRead& reader)
+{
+    m_refusedEntries.clear();
+    std::string text;
+    for (const IniRefusal& refusal : reader.GetRefusals()) {
+        m_refusedEntries.push_back(refusal.message);
+        if (refusal.key == "LogFilePath") {
+            m_refusedEntries.push_back("The log file is written to " + FallbackLogFile());
+        }
+    }
+    if (m_refusedEntries.empty()) {
+        return;
+    }
+    for (const std::string& line : m_refusedEntries) {
+        text += (text.empty() ? "" : "\n") + line;
+    }
+    ShowMessageBox(text.c_str(), "CZidozizDlg::ReadIniFile", MessageBoxIcon::Exclamation,
+                   MessageBoxButtons::Ok, GetNativeWindow());
 }
 
 bool CZidozizDlg::UpdateDisplay()
@@ -468,7 +493,7 @@ void CZidozizDlg::OpenLogFile()
         BoundedFormat(m_logFilePath, sizeof m_logFilePath, "%s/%s", NormalisePath(folder).c_str(),
                       kLogFileName);
     } else {
-        BoundedFormat(m_logFilePath, sizeof m_logFilePath, "%s/%s", TemporaryFolder().c_str(), kLogFileName);
+        BoundedCopy(m_logFilePath, FallbackLogFile().c_str(), sizeof m_logFilePath);
     }
     m_log = new LogFileClass(m_logFilePath);
     if (LogFileClass::IsOpen()) {

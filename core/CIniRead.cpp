@@ -118,6 +118,8 @@ std::string CIniRead::ResolveProgramRelative(const char* value, const std::strin
 bool CIniRead::GetInitData(IniItemRequest& item, bool report)
 {
     m_lastMessage.assign(1, ' ');
+    m_lastRefused = false;
+    m_lastValueCut = false;
     std::string used = "Using Data File : ";
     const std::string section = item.section != nullptr ? item.section : "";
     const std::string key = item.key != nullptr ? item.key : "";
@@ -127,6 +129,7 @@ bool CIniRead::GetInitData(IniItemRequest& item, bool report)
         m_lastMessage = "Tag >" + key + "< not found under Title >" + section + "< in initialisation file";
         return false;
     }
+    m_lastValueCut = std::strlen(value) > static_cast<std::size_t>(kMaxValueLength);
     value[kMaxValueLength] = '\0';
 
     // Folders beginning with "..\" are relative to the program; paths take "/" here.
@@ -142,17 +145,26 @@ bool CIniRead::GetInitData(IniItemRequest& item, bool report)
     CutTo(result, kMaxValueLength);
     BoundedCopy(item.destination, result.c_str(), item.size);
 
+    const std::string missing =
+        "Tag >" + key + "< " + "identifies >" + result + "< " + " but it appears not to exist";
     if (section.find("FILE") != std::string::npos) {
         // Only a regular file is opened: a FIFO or a device would block the open.
         std::error_code error;
         const bool regular = std::filesystem::is_regular_file(result, error);
         std::FILE* test = regular ? std::fopen(result.c_str(), "r") : nullptr;
         if (test == nullptr) {
-            m_lastMessage =
-                "Tag >" + key + "< " + "identifies >" + result + "< " + " but it appears not to exist";
+            m_lastMessage = missing;
+            Refuse(key);
             return false;
         }
         std::fclose(test);
+    } else if (section.find("PATH") != std::string::npos) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(result, error)) {
+            m_lastMessage = missing;
+            Refuse(key);
+            return false;
+        }
     }
     if (item.destination != nullptr) {
         used += item.destination;
@@ -161,6 +173,24 @@ bool CIniRead::GetInitData(IniItemRequest& item, bool report)
         m_feed.ReportStep("CIniRead::GetInitData", used.c_str());
     }
     return true;
+}
+
+void CIniRead::Refuse(const std::string& key)
+{
+    m_lastRefused = true;
+    for (const IniRefusal& refusal : m_refusals) {
+        if (refusal.key == key && refusal.message == m_lastMessage) {
+            return; // the fix file is read twice
+        }
+    }
+    m_refusals.push_back({key, m_lastMessage});
+}
+
+bool CIniRead::RefuseNumber(const char* key, const char* value, const char* expected)
+{
+    m_lastMessage = std::string("Tag >") + key + "< identifies >" + value + "< but it is not " + expected;
+    Refuse(key);
+    return false;
 }
 
 bool CIniRead::ReadValue(const char* section, const char* key, char* destination, int size)
@@ -246,6 +276,7 @@ bool CIniRead::ReadPathItem(const PathItem& item)
 
 bool CIniRead::StartRead(const char* where, const char* title)
 {
+    m_refusals.clear();
     m_reader = std::make_unique<Ini_File_Reader>();
     if (!m_attached) {
         m_feed.ReportStep(where, "Not Attached to shared Memory");
@@ -361,6 +392,7 @@ bool CIniRead::ReadIniFile(char* pathBuffer, int size, int levelCount)
         m_feed.ReportStep(kReadIniFile, m_errorText);
         return false;
     }
+    m_refusals.clear();
     m_reader = std::make_unique<Ini_File_Reader>();
     if (!m_reader->OpenFile(m_fileName)) {
         BoundedCopy(m_errorText, m_reader->GetMessage().c_str(), kErrorSize);
@@ -376,7 +408,9 @@ bool CIniRead::ReadIniFile(char* pathBuffer, int size, int levelCount)
     m_item.size = size;
     const bool found = GetInitData(m_item, true);
     if (!found) {
-        BoundedCopy(m_errorText, m_reader->GetMessage().c_str(), kErrorSize);
+        // A folder that does not exist is named by the last message, a missing key by the reader.
+        const char* reason = m_lastRefused ? m_lastMessage.c_str() : m_reader->GetMessage().c_str();
+        BoundedCopy(m_errorText, reason, kErrorSize);
         SetErrorText(m_errorText);
         m_feed.ReportStep(kReadIniFile, m_errorText);
     }
@@ -386,6 +420,7 @@ bool CIniRead::ReadIniFile(char* pathBuffer, int size, int levelCount)
 
 bool CIniRead::OpenReader()
 {
+    m_refusals.clear();
     m_reader = std::make_unique<Ini_File_Reader>();
     if (!m_reader->OpenFile(m_fileName)) {
         BoundedCopy(m_errorText, m_reader->GetMessage().c_str(), kErrorSize);
@@ -416,14 +451,15 @@ void CIniRead::Warn(const char* what, const char* consequence)
 
 bool CIniRead::ReadIterationRate()
 {
+    // A rate that is refused leaves 0, which selects the default rate.
     m_record->frameControl.iterationRate = 0;
-    char value[10];
+    char value[kMaxValueLength + 1];
     if (!ReadValue(kOptions, "IterationRate", value, sizeof value) || value[0] == '\0') {
         return false;
     }
     int rate = 0;
-    if (!ReadLeadingInt(value, rate)) {
-        return false;
+    if (m_lastValueCut || !ReadWholeInt(value, rate) || !FrameControl::IsSupportedRate(rate)) {
+        return RefuseNumber("IterationRate", value, "a frame rate of 20, 30, 50 or 60");
     }
     m_record->frameControl.iterationRate = rate;
     return true;
@@ -431,14 +467,16 @@ bool CIniRead::ReadIterationRate()
 
 bool CIniRead::ReadFontSize(const char* key, int& size)
 {
-    char value[10];
+    char value[kMaxValueLength + 1];
     if (!ReadValue(kOptions, key, value, sizeof value) || value[0] == '\0') {
         return false;
     }
     // A size no display could draw is unusable: the record keeps its value.
     int number = 0;
-    if (!ReadLeadingInt(value, number) || !FontSizes::IsUsable(number)) {
-        return false;
+    if (m_lastValueCut || !ReadWholeInt(value, number) || !FontSizes::IsUsable(number)) {
+        static const std::string sizes = "a whole number from " + std::to_string(FontSizes::kMinimum) +
+                                         " to " + std::to_string(FontSizes::kMaximum);
+        return RefuseNumber(key, value, sizes.c_str());
     }
     size = number;
     return true;

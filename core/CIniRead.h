@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct GenericSimSharedMemory;
 
@@ -24,6 +25,15 @@ struct IniItemRequest
     const char* key = "";
     char* destination = nullptr;
     int size = 0;
+};
+
+// An entry the file gives whose value is refused: a FILES entry that is not a
+// regular readable file, a folder entry that names no folder, a number that is
+// not a whole number in its range. The message is the item read's last message.
+struct IniRefusal
+{
+    std::string key;
+    std::string message;
 };
 
 class CIniRead : public Ini_File_Reader
@@ -78,6 +88,8 @@ public:
     bool ReadOptionFile(int unused);
 
     const char* GetLastMessage() const { return m_lastMessage.c_str(); }
+    // The entries refused by the last read operation, in the order read.
+    const std::vector<IniRefusal>& GetRefusals() const { return m_refusals; }
     const char* GetMainPicture() const { return m_mainPicture; }
     const char* GetFoMainPicture() const { return m_foMainPicture; }
     // The text of the last failure that came from a reader (open failure, missing log folder).
@@ -103,6 +115,8 @@ private:
     static const PathItem* PathItems(int& count);
     void Reset();
     bool GetInitData(IniItemRequest& item, bool report);
+    void Refuse(const std::string& key);
+    bool RefuseNumber(const char* key, const char* value, const char* expected);
     bool ReadValue(const char* section, const char* key, char* destination, int size);
     bool ReadPathItem(const PathItem& item);
     void DeleteReader();
@@ -145,4 +159,8 @@ private:
     std::string m_fileName;
     std::string m_lastMessage;
     int m_levelCount = 1;
+    // Set by each item read: the key was found but its value refused; the value was longer than kept.
+    bool m_lastRefused = false;
+    bool m_lastValueCut = false;
+    std::vector<IniRefusal> m_refusals;
 };

@@ -40,6 +40,34 @@ bool ReadLeadingLong(const char* text, long& value)
     return ReadLeadingInteger(text, value);
 }
 
+bool ReadWholeInt(const char* text, int& value)
+{
+    if (text == nullptr) {
+        return false;
+    }
+    const char* c = text;
+    while (*c == ' ' || *c == '\t') {
+        ++c;
+    }
+    const char* start = c;
+    if (*c == '+' || *c == '-') {
+        ++c;
+    }
+    if (*c < '0' || *c > '9') {
+        return false;
+    }
+    while (*c >= '0' && *c <= '9') {
+        ++c;
+    }
+    while (*c == ' ' || *c == '\t' || *c == '\r' || *c == '\n') {
+        ++c;
+    }
+    if (*c != '\0') {
+        return false;
+    }
+    return ReadLeadingInteger(start, value);
+}
+
 bool ReadLeadingDouble(const char* text, double& value)
 {
     if (text == nullptr) {

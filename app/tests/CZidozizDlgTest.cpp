@@ -323,6 +323,93 @@ TEST_F(ZidozizDlgTest, a_missing_airport_file_is_shown_and_start_up_still_finish
     dlg.OnClose();
 }
 
+// A configuration entry the trainer cannot use is shown in a message box with
+// the reader's message and written to the log; start-up goes on with the
+// entry refused: a refused frame rate gives the default rate, a missing log
+// folder the log in the temporary folder.
+TEST_F(ZidozizDlgTest, configuration_entries_the_trainer_cannot_use_are_shown_and_logged)
+{
+    const char* savedTemporary = std::getenv("TMPDIR");
+    const std::string keepTemporary = savedTemporary ? savedTemporary : "";
+    const fs::path temporary = folder / "Temp";
+    fs::create_directories(temporary);
+    ::setenv("TMPDIR", temporary.c_str(), 1);
+    const fs::path airportsFolder = folder / "PSSAPT.dat";
+    fs::create_directories(airportsFolder);
+    const std::string missingHelp = (folder / "Help.html").string();
+    const std::string missingLogs = (folder / "NoLogs").string();
+    const std::string notFound = "<  but it appears not to exist";
+    const std::string notARate = "< but it is not a frame rate of 20, 30, 50 or 60";
+    struct Case
+    {
+        const char* key;
+        std::string value;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Airports", airportsFolder.string(),
+         "Tag >Airports< identifies >" + airportsFolder.string() + notFound},
+        {"Runways", "/dev/null", "Tag >Runways< identifies >/dev/null" + notFound},
+        {"HelpFile", missingHelp, "Tag >HelpFile< identifies >" + missingHelp + notFound},
+        {"LogFilePath", missingLogs,
+         "Tag >LogFilePath< identifies >" + missingLogs + notFound + "\nThe log file is written to " +
+             (temporary / "Zidoziz_LogFile.txt").string()},
+        {"IterationRate", "2147483648", "Tag >IterationRate< identifies >2147483648" + notARate},
+        {"IterationRate", "30x", "Tag >IterationRate< identifies >30x" + notARate},
+        {"IterationRate", "-30", "Tag >IterationRate< identifies >-30" + notARate},
+        {"IterationRate", "45", "Tag >IterationRate< identifies >45" + notARate},
+    };
+    const GenericSimSharedMemory* record = observer->GetRecord();
+    for (const Case& c : cases) {
+        WriteConfiguration({{c.key, c.value}});
+        fs::remove(folder / "Logs" / "Zidoziz_LogFile.txt");
+        fs::remove(temporary / "Zidoziz_LogFile.txt");
+        boxes.Clear();
+        std::string log;
+        {
+            CZidozizDlg dlg;
+            dlg.Create();
+            EXPECT_FALSE(dlg.HasInitFailed()) << c.key << ": " << dlg.GetErrorText();
+            std::vector<MessageBoxRequest> shown;
+            for (const MessageBoxRequest& box : boxes.All()) {
+                if (box.caption == "CZidozizDlg::ReadIniFile") {
+                    shown.push_back(box);
+                }
+            }
+            EXPECT_EQ(shown.size(), 1u) << c.key << " " << c.value;
+            if (!shown.empty()) {
+                EXPECT_EQ(shown[0].text, c.shown);
+                EXPECT_EQ(shown[0].icon, MessageBoxIcon::Exclamation);
+            }
+            // Nothing half read: a refused rate leaves the default.
+            if (std::string(c.key) == "IterationRate") {
+                EXPECT_EQ(record->frameControl.iterationRate, 0) << c.value;
+            } else {
+                EXPECT_EQ(record->frameControl.iterationRate, 30);
+            }
+            EXPECT_DOUBLE_EQ(dlg.GetFrameRate(), 30.0);
+            const fs::path logFile = std::string(c.key) == "LogFilePath"
+                                         ? temporary / "Zidoziz_LogFile.txt"
+                                         : folder / "Logs" / "Zidoziz_LogFile.txt";
+            EXPECT_EQ(fs::path(dlg.GetLogFilePath()), logFile);
+            dlg.OnClose();
+            std::ifstream in(logFile);
+            std::stringstream logged;
+            logged << in.rdbuf();
+            log = logged.str();
+        }
+        std::istringstream lines(c.shown);
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+        }
+    }
+    if (savedTemporary) {
+        ::setenv("TMPDIR", keepTemporary.c_str(), 1);
+    } else {
+        ::unsetenv("TMPDIR");
+    }
+}
+
 TEST_F(ZidozizDlgTest, without_a_configuration_file_start_up_fails_through_the_banner)
 {
     const GenericSimSharedMemory* record = observer->GetRecord();

@@ -9,10 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -97,12 +98,14 @@ TEST_F(CIniReadTest, the_main_programs_read_needs_only_the_bitmap_folder_and_the
 
 TEST_F(CIniReadTest, a_missing_required_item_stops_the_read_with_its_message)
 {
-    const std::string ini = WriteIni("[DIRECTORY_PATHS]\nCockpitPanelBitMaps = /opt/bitmaps\n[FILES]\n");
+    const std::string bitmaps = m_folder.Path("Bitmaps");
+    std::filesystem::create_directories(bitmaps);
+    const std::string ini = WriteIni("[DIRECTORY_PATHS]\nCockpitPanelBitMaps = " + bitmaps + "\n[FILES]\n");
     CIniRead reader(m_record.get(), ini);
     EXPECT_FALSE(reader.ReadIniFile(5, 1));
     EXPECT_STREQ(reader.GetLastMessage(),
                  "Tag >MainPicture< not found under Title >FILES< in initialisation file");
-    EXPECT_STREQ(Paths().cockpitPanelBitMaps, "/opt/bitmaps") << "values read before the failure stay";
+    EXPECT_EQ(std::string(Paths().cockpitPanelBitMaps), bitmaps) << "values read before the failure stay";
     EXPECT_STREQ(Feed().message, reader.GetLastMessage());
     EXPECT_EQ(Feed().errorCount, 0);
 
@@ -144,8 +147,10 @@ TEST_F(CIniReadTest, each_required_item_stops_with_its_own_report)
         EXPECT_NE(std::string(reader.GetLastMessage()).find("not found under Title"), std::string::npos);
     }
     // STAR shares its bit with SID, Airways with the waypoint slot, SoundFiles with CompanyRoutes.
-    const std::string withSid = m_folder.Write("sid.ini", "[FILES]\nSID = " + ini + "\nFixData = " + ini +
-                                                              "\n[DIRECTORY_PATHS]\nCompanyRoutes = /r\n");
+    const std::string routes = m_folder.Folder().string();
+    const std::string withSid =
+        m_folder.Write("sid.ini", "[FILES]\nSID = " + ini + "\nFixData = " + ini +
+                                      "\n[DIRECTORY_PATHS]\nCompanyRoutes = " + routes + "\n");
     CIniRead star(m_record.get(), withSid);
     EXPECT_FALSE(star.ReadIniFile(CIniRead::kProcedures, 4));
     EXPECT_STREQ(star.GetLastMessage(), "Tag >STAR< not found under Title >FILES< in initialisation file");
@@ -157,7 +162,7 @@ TEST_F(CIniReadTest, each_required_item_stops_with_its_own_report)
     EXPECT_FALSE(sounds.ReadIniFile(CIniRead::kCompanyRoutesAndSounds, 4));
     EXPECT_STREQ(sounds.GetLastMessage(),
                  "Tag >SoundFiles< not found under Title >DIRECTORY_PATHS< in initialisation file");
-    EXPECT_STREQ(Paths().companyRoutes, "/r");
+    EXPECT_EQ(std::string(Paths().companyRoutes), routes);
 }
 
 TEST_F(CIniReadTest, a_files_entry_naming_a_missing_file_fails_but_keeps_its_path)
@@ -169,7 +174,8 @@ TEST_F(CIniReadTest, a_files_entry_naming_a_missing_file_fails_but_keeps_its_pat
     EXPECT_TRUE(optional.ReadIniFile(0, 0));
     EXPECT_STREQ(Paths().fixDataFile, missing.c_str());
     EXPECT_STREQ(Paths().waypointDataFile, missing.c_str());
-    EXPECT_STREQ(Paths().navDataPath, m_folder.Path("no/such/folder").c_str()) << "folders are not checked";
+    EXPECT_STREQ(Paths().navDataPath, m_folder.Path("no/such/folder").c_str())
+        << "a missing folder keeps its path";
 
     CIniRead required(m_record.get(), ini);
     EXPECT_FALSE(required.ReadIniFile(CIniRead::kFixData, 0));
@@ -205,11 +211,9 @@ TEST_F(CIniReadTest, the_frame_rate_and_fonts_follow_their_rules)
         int warnings;
     };
     const Case cases[] = {
-        {"IterationRate = 60", 60, 0},
-        {"IterationRate = 50fps", 50, 0},
-        {"IterationRate = abc", 0, 0},
-        {"IterationRate =", 0, 1},
-        {"IterationRate = 1234567890123", 123456789, 0},
+        {"IterationRate = 60", 60, 0},   {"IterationRate =    20  ", 20, 0},
+        {"IterationRate = 50fps", 0, 1}, {"IterationRate = abc", 0, 1},
+        {"IterationRate =", 0, 1},       {"IterationRate = 1234567890123", 0, 1},
     };
     for (const Case& c : cases) {
         const std::string ini = m_folder.Write("rate.ini", std::string("[OPTIONS]\n") + c.line +
@@ -238,8 +242,9 @@ TEST_F(CIniReadTest, font_sizes_outside_what_a_display_can_draw_are_refused)
         int stored; // -1: the field keeps its value
     };
     const Case cases[] = {
-        {"99999999", -1}, {"20000", -1}, {"721", -1}, {"39", -1}, {"0", -1},
-        {"-200", -1},     {"abc", -1},   {"40", 40},  {"720", 720}, {"213pt", 213},
+        {"99999999", -1},       {"20000", -1}, {"721", -1}, {"39", -1},   {"0", -1},
+        {"-200", -1},           {"abc", -1},   {"40", 40},  {"720", 720}, {"213pt", -1},
+        {"0000000000213", 213},
     };
     const std::string others = "SmallFont = 160\nTitleFont = 266\nEcamFont = 200\nFmcLargeFont = 193\n"
                                "FmcSmallFont = 140\n";
@@ -254,6 +259,11 @@ TEST_F(CIniReadTest, font_sizes_outside_what_a_display_can_draw_are_refused)
         EXPECT_EQ(m_record->fontSizes.ecamFont, 200) << c.value;
         if (c.stored < 0) {
             EXPECT_STREQ(Feed().message, "No Font Sizes found :: Defaults Used") << c.value;
+            ASSERT_EQ(reader.GetRefusals().size(), 1u) << c.value;
+            EXPECT_EQ(reader.GetRefusals()[0].message, "Tag >LargeFont< identifies >" + std::string(c.value) +
+                                                           "< but it is not a whole number from 40 to 720");
+        } else {
+            EXPECT_TRUE(reader.GetRefusals().empty()) << c.value;
         }
     }
 }
@@ -276,6 +286,90 @@ TEST_F(CIniReadTest, a_files_entry_naming_a_folder_or_a_fifo_is_a_missing_file)
                   "Tag >FixData< identifies >" + entry + "<  but it appears not to exist");
     }
     ::close(writer);
+}
+
+// An entry the file gives but the trainer cannot use is refused with the
+// reader's message, for the caller to show; a refused frame rate is never
+// half read: it leaves 0, which selects the default rate.
+TEST_F(CIniReadTest, entries_the_trainer_cannot_use_are_refused_with_their_message)
+{
+    const std::string bitmaps = m_folder.Path("Bitmaps");
+    const std::string picture = m_folder.Write("Bitmaps/Main.bmp", "BM");
+    const std::string logs = m_folder.Path("Logs");
+    const std::string folder = m_folder.Path("NavData/PSSAPT.dat");
+    std::filesystem::create_directories(logs);
+    std::filesystem::create_directories(folder);
+    const std::string missingFile = m_folder.Path("Help/Zidoziz_Help.html");
+    const std::string missingFolder = m_folder.Path("NoLogs");
+    const std::string notAFrameRate = "< but it is not a frame rate of 20, 30, 50 or 60";
+    struct Case
+    {
+        const char* key;
+        std::string value;
+        std::string message;
+        const char* warning; // the feed's warning, null: none
+    };
+    const Case cases[] = {
+        {"Airports", folder, "Tag >Airports< identifies >" + folder + "<  but it appears not to exist",
+         nullptr},
+        {"Runways", "/dev/null", "Tag >Runways< identifies >/dev/null<  but it appears not to exist",
+         nullptr},
+        {"HelpFile", missingFile,
+         "Tag >HelpFile< identifies >" + missingFile + "<  but it appears not to exist",
+         "help file not identified in the Ini file"},
+        {"LogFilePath", missingFolder,
+         "Tag >LogFilePath< identifies >" + missingFolder + "<  but it appears not to exist",
+         "Log File Path not identified in the Ini file"},
+        {"IterationRate", "2147483648", "Tag >IterationRate< identifies >2147483648" + notAFrameRate,
+         "Iteration rate no specified"},
+        {"IterationRate", "30x", "Tag >IterationRate< identifies >30x" + notAFrameRate,
+         "Iteration rate no specified"},
+        {"IterationRate", "-30", "Tag >IterationRate< identifies >-30" + notAFrameRate,
+         "Iteration rate no specified"},
+        {"IterationRate", "45", "Tag >IterationRate< identifies >45" + notAFrameRate,
+         "Iteration rate no specified"},
+        // Longer than a value is kept: what follows the cut is not known, so the number is refused.
+        {"IterationRate", "30" + std::string(300, ' ') + "x", "", "Iteration rate no specified"},
+    };
+    for (const Case& c : cases) {
+        std::string values[] = {bitmaps, logs, picture, m_folder.Write("Help/help.html", "<html>"), "30"};
+        const char* keys[] = {"CockpitPanelBitMaps", "LogFilePath", "MainPicture", "HelpFile",
+                              "IterationRate"};
+        std::string extra;
+        bool replaced = false;
+        for (int i = 0; i < 5; ++i) {
+            if (c.key == std::string(keys[i])) {
+                values[i] = c.value;
+                replaced = true;
+            }
+        }
+        if (!replaced) {
+            extra = std::string(c.key) + " = " + c.value + "\n";
+        }
+        const std::string ini = WriteIni(
+            "[DIRECTORY_PATHS]\nCockpitPanelBitMaps = " + values[0] + "\nLogFilePath = " + values[1] +
+            "\nCompanyRoutes = " + logs + "\n[FILES]\nMainPicture = " + values[2] +
+            "\nHelpFile = " + values[3] + "\n" + extra + "[OPTIONS]\nIterationRate = " + values[4] + "\n");
+        m_record->frameControl.iterationRate = -1;
+        Feed().errorCount = 0;
+        std::memset(Feed().errorProblem, 0, sizeof Feed().errorProblem);
+        CIniRead reader(m_record.get(), ini);
+        ASSERT_TRUE(reader.ReadIniFile(CIniRead::kMainPicture | CIniRead::kCockpitPanelBitMaps, 1))
+            << c.key << " " << reader.GetLastMessage();
+        ASSERT_EQ(reader.GetRefusals().size(), 1u) << c.key << " " << c.value;
+        EXPECT_EQ(reader.GetRefusals()[0].key, c.key);
+        if (!c.message.empty()) {
+            EXPECT_EQ(reader.GetRefusals()[0].message, c.message);
+        }
+        EXPECT_STREQ(reader.GetMainPicture(), picture.c_str()) << c.key;
+        EXPECT_EQ(m_record->frameControl.iterationRate, std::string(c.key) == "IterationRate" ? 0 : 30)
+            << c.value;
+        EXPECT_EQ(Feed().errorCount, c.warning != nullptr ? 1 : 0) << c.key;
+        if (c.warning != nullptr) {
+            EXPECT_STREQ(Feed().errorProblem, c.warning);
+            EXPECT_EQ(std::string(Feed().errorWhatToCheck), reader.GetRefusals()[0].message);
+        }
+    }
 }
 
 TEST_F(CIniReadTest, mode_0_stops_after_the_fonts_and_other_modes_read_the_sound_folder)
@@ -323,16 +417,34 @@ TEST_F(CIniReadTest, reading_without_a_record_or_a_file_fails_with_the_reason)
 
 TEST_F(CIniReadTest, the_log_folder_is_read_into_the_callers_buffer)
 {
-    const std::string ini = WriteIni("[DIRECTORY_PATHS]\nLogFilePath = ..\\data\\Logs\n");
+    const std::string logs = m_folder.Path("Logs");
+    std::filesystem::create_directories(logs);
+    const std::string ini = WriteIni("[DIRECTORY_PATHS]\nLogFilePath = " + logs + "\n");
     CIniRead reader(ini.c_str());
     char folder[1000];
     ASSERT_TRUE(reader.ReadIniFile(folder, sizeof folder));
-    EXPECT_EQ(std::string(folder), ParentOfProgramFolder() + "/data/Logs");
+    EXPECT_EQ(std::string(folder), logs);
     char small[6];
     ASSERT_TRUE(reader.ReadIniFile(small, sizeof small));
-    EXPECT_EQ(std::string(small), (ParentOfProgramFolder() + "/data/Logs").substr(0, 5));
+    EXPECT_EQ(std::string(small), logs.substr(0, 5));
     EXPECT_FALSE(reader.ReadIniFile(folder, -1));
     EXPECT_STREQ(reader.GetReadErrorText(), "Given size of path string is too small");
+
+    // A folder that does not exist is refused; the caller's buffer holds the value.
+    const std::string missing = m_folder.Path("NoLogs");
+    CIniRead missingFolder(
+        m_folder.Write("m.ini", "[DIRECTORY_PATHS]\nLogFilePath = " + missing + "\n").c_str());
+    EXPECT_FALSE(missingFolder.ReadIniFile(folder, sizeof folder));
+    EXPECT_EQ(std::string(folder), missing);
+    const std::string message = "Tag >LogFilePath< identifies >" + missing + "<  but it appears not to exist";
+    EXPECT_EQ(std::string(missingFolder.GetReadErrorText()), message);
+    ASSERT_EQ(missingFolder.GetRefusals().size(), 1u);
+    EXPECT_EQ(missingFolder.GetRefusals()[0].message, message);
+    std::ofstream(m_folder.Path("NotAFolder")) << "x";
+    CIniRead fileNotFolder(
+        m_folder.Write("f.ini", "[DIRECTORY_PATHS]\nLogFilePath = " + m_folder.Path("NotAFolder") + "\n")
+            .c_str());
+    EXPECT_FALSE(fileNotFolder.ReadIniFile(folder, sizeof folder));
 
     CIniRead noFolder(m_folder.Write("x.ini", "[DIRECTORY_PATHS]\n").c_str());
     EXPECT_FALSE(noFolder.ReadIniFile(folder, sizeof folder));
