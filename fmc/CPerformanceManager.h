@@ -215,6 +215,8 @@ public:
     void PropagateFuelOnBoard();
     void ComputeTimeToExit() override;
     int FuelToTime(double fuel, bool reserveMode);
+    // The predicted time from the FROM waypoint to the destination, HHMM; 0 while not predicted.
+    int PredictedTripTime();
     double GetLegFuelFlow(CWayPoint* waypoint);
     double GetFuelFlow(const FuelFlowRecord& record);
     // ---- end of fuel planning and predictions ----

@@ -30,7 +30,10 @@ bool CDualFmc::SequenceActivePlanTo(CWayPoint& target, bool tod)
 {
     if (!HasMcduManagers())
         return false;
-    const double fob = target.GetFuelOnBoard();
+    // The fuel predicted there; a point the predictions leave without fuel keeps the fuel on
+    // board, for a reposition never empties the tanks.
+    const double predicted = target.GetFuelOnBoard();
+    const double fob = predicted > 0.0 ? predicted : m_activePerformance.GetFuelOnBoard();
     const double gw = fob + m_activeData.ZfwOutput;
     const int id = target.GetUniqueId();
     const int count = m_activeRoute.GetWayPointIndex();

@@ -24,6 +24,7 @@ constexpr int kFailedCalls = 20;
 constexpr double kA330HoldFlow = 2.5;                // kg/s
 constexpr double kA320HoldFlow = 1.1111111111111112; // kg/s
 constexpr double kExitMessageFuel = 200.0;           // kg
+constexpr int kMaxTripHours = 99;                    // the four digits of HHMM
 
 // The A330 fit's flow for the phases outside cruise, kg/s.
 double A330PhaseFlow(int phase, double k, double altitude)
@@ -283,7 +284,22 @@ void CPerformanceManager::ComputeTripFuel()
             sum += w->GetLegFuel();
     }
     m_data->FUEL_T = std::clamp(sum, 0.0, kMaxFuel);
-    m_data->TripTime = FuelToTime(sum, false);
+    m_data->TripTime = PredictedTripTime();
+}
+
+int CPerformanceManager::PredictedTripTime()
+{
+    // The time the legs take from the FROM waypoint to the destination; none while a gap in the
+    // plan leaves the destination unpredicted.
+    const CWayPoint* first = m_routeManager->GetWayPoint(0);
+    const CWayPoint* last = m_routeManager->GetEndWayPoint();
+    if (!first || !last || m_routeManager->HasDiscontinuity())
+        return 0;
+    const int seconds = last->GetPredictedUtc() - first->GetPredictedUtc();
+    if (seconds <= 0)
+        return 0;
+    const int minutes = std::min(seconds / 60, kMaxTripHours * 60 + 59);
+    return minutes / 60 * 100 + minutes % 60;
 }
 
 void CPerformanceManager::ComputeBlockFuel()
@@ -322,8 +338,12 @@ void CPerformanceManager::PropagateFuelOnBoard()
             f -= w->GetLegFuel();
         }
     }
-    if (CWayPoint* last = m_routeManager->GetEndWayPoint())
+    if (CWayPoint* last = m_routeManager->GetEndWayPoint()) {
         last->SetFuelOnBoard(f);
+        // The landing weight is the zero-fuel weight and the fuel left at the destination.
+        m_data->LandingWeight = f + m_data->ZfwOutput;
+        m_landingWeight = m_data->LandingWeight;
+    }
     if (m_performanceArea)
         m_performanceArea->DestinationFob = f;
     m_data->DestinationEfob = f;

@@ -125,8 +125,10 @@ void CMcduBasePage::ShowDestinationLine()
 
     const int colour = m_sec ? kWhite : kGreen;
     SendTextAt(5, 18, "NM", colour, false, false);
-    const double fuel = m_fmcData->DestinationEfob / 1000.0 * PageData().weightFactor;
-    if (fuel >= 10.0)
+    // A fuel short of the trip is negative: whole tonnes from -10 on, and never wider than the
+    // field's four columns.
+    const double fuel = Clamp(-999.0, m_fmcData->DestinationEfob / 1000.0 * PageData().weightFactor, 9999.0);
+    if (std::fabs(fuel) >= 10.0)
         BoundedFormat(text, sizeof text, "% 4d", TruncatedInt(fuel));
     else
         BoundedFormat(text, sizeof text, "% 4.1f", fuel);

@@ -201,6 +201,16 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         RunToStep(Step() + kStepsPerFrame);
     }
     ASSERT_NO_FATAL_FAILURE(StopWithToeBrakes(30.0));
+    {
+        CRouteManager& route = fmc.GetRouteManager(0);
+        const CWayPoint* toc = route.GetTocSlot() > 0 ? route.GetWayPoint(route.GetTocSlot()) : nullptr;
+        const CWayPoint* tod = route.GetTodSlot() > 0 ? route.GetWayPoint(route.GetTodSlot()) : nullptr;
+        std::printf("[ gate to gate ] predicted: trip %.0f kg, %04d, EFOB %.0f kg, LW %.0f kg; T/C %.1f NM, T/D "
+                    "%.1f NM from the origin, %.1f NM in all\n",
+                    block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight,
+                    toc ? toc->GetCumulativeDistance() / kNm : -1.0, tod ? tod->GetCumulativeDistance() / kNm : -1.0,
+                    block.RouteDistance / kNm);
+    }
     FromThreshold(departure, along, across);
     std::printf(
         "[ gate to gate ] lined up on 05L after %.0f s: %.0f m past the threshold, %.1f m off, heading "
@@ -222,6 +232,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     const double field = a.altitude;
     ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(150.0 * kKnot));
     const std::uint32_t liftOff = Step();
+    const double fuelAtLiftOff = a.fuelOnBoard;
     std::printf("[ gate to gate ] airborne at %.1f kt, fuel %.0f kg\n", Cas() / kKnot, a.fuelOnBoard);
     EXPECT_GE(af.generalFlightPhase, CPhaseOfFlight::kTakeOff);
 
@@ -278,8 +289,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         << "TO " << ToWaypoint() << ", phase " << block.FmsPhase << "\n"
         << FmaDump();
     framePilot = nullptr;
-    std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg\n", a.altitude / kFt,
-                ToWaypoint().c_str(), a.fuelOnBoard);
+    std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg, %.0f s after lift-off\n", a.altitude / kFt,
+                ToWaypoint().c_str(), a.fuelOnBoard, ModelSeconds(Step() - liftOff));
 
     // ---- The managed descent: the FCU at 3000 ft, its knob pushed: DES ------------------------
     const double fuelAtTod = a.fuelOnBoard;
@@ -362,6 +373,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         EXPECT_EQ(leg.state, 0);
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchFlare; }, 60.0)) << FmaDump();
     ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0));
+    std::printf("[ gate to gate ] touchdown %.0f s after lift-off, %.0f kg burnt from the lift-off\n",
+                ModelSeconds(Step() - liftOff), fuelAtLiftOff - a.fuelOnBoard);
     FromThreshold(arrival, along, across);
     std::printf(
         "[ gate to gate ] touchdown %.0f m past the threshold of 27L, %.1f m off, %.0f kt, %.0f ft/min\n",

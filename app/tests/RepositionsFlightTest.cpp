@@ -45,10 +45,12 @@ protected:
     void TrimThere()
     {
         const AircraftStateArea& a = r->aircraftState;
+        const std::uint32_t start = Step();
         // At FL350 the thrust stage takes some 300 s to bring the levers up from idle.
         for (int i = 0; i < 600 * 30 && r->requests.repositionPending; ++i) {
             FollowedFrame();
         }
+        std::printf("[ repo ] trimmed in %.1f s of model time\n", ModelSeconds(Step() - start));
         ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
         ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
         for (int i = 0; i < 30 * 30 && a.trimState != KWP0001_02_Eqm::TRIM_STATE_FLYING; ++i) {
@@ -131,7 +133,13 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_EQ(r->panels.gearLeverUp, 1);
     EXPECT_EQ(r->requests.holdPosition.flag, 1);
     EXPECT_TRUE(block.Perf.Suspend);
+    // The fuel on board stays in the tanks.
+    EXPECT_GT(block.FUEL_NOW, 1000.0);
+    EXPECT_GT(r->aircraftState.grossWeight, block.ZfwOutput + 1000.0);
     ASSERT_NO_FATAL_FAILURE(TrimThere());
+    std::printf("[ repo ] T/C: FOB %.0f kg (FMC %.0f kg), GW %.0f kg\n", r->aircraftState.fuelOnBoard,
+                block.FUEL_NOW, r->aircraftState.grossWeight);
+    EXPECT_GT(r->aircraftState.fuelOnBoard, 1000.0);
     ExpectAt(top, "T/C");
     EXPECT_EQ(r->autoflight.fmgsFlightPhase, 4);
     EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
@@ -167,6 +175,8 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
     ASSERT_NO_FATAL_FAILURE(TrimThere());
     ExpectAt(descent, "T/D");
+    std::printf("[ repo ] T/D: FOB %.0f kg\n", r->aircraftState.fuelOnBoard);
+    EXPECT_GT(r->aircraftState.fuelOnBoard, 1000.0);
     EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
     dlg->OnPause();
     EXPECT_EQ(r->requests.holdPosition.flag, 0);

@@ -60,6 +60,23 @@ TEST_F(FmcRepositioningTest, jump_to_a_cruise_waypoint_sequences_to_the_one_befo
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "CRZ1");
 }
 
+TEST_F(FmcRepositioningTest, a_point_predicted_without_fuel_keeps_the_fuel_on_board)
+{
+    BuildPlan();
+    fmc->GetActiveData().FUEL_NOW = 25000.0;
+    for (const double predicted : {0.0, -4000.0}) {
+        SCOPED_TRACE(predicted);
+        CRouteManager& route = fmc->GetRouteManager(0);
+        CWayPoint* before = route.GetWayPoint(route.FindWayPointSlot("CRZ3") - 1);
+        ASSERT_NE(before, nullptr);
+        before->SetFuelOnBoard(predicted);
+        ASSERT_TRUE(fmc->JumpTo("CRZ3"));
+        EXPECT_DOUBLE_EQ(fmc->GetPerformanceManager(0).GetFuelOnBoard(), 25000.0);
+        EXPECT_DOUBLE_EQ(fmc->GetPerformanceManager(0).GetGrossWeightNow(), 145000.0);
+        EXPECT_DOUBLE_EQ(fmc->GetActiveData().ZfwOutput, 120000.0);
+    }
+}
+
 TEST_F(FmcRepositioningTest, refusals_consume_nothing)
 {
     BuildPlan();

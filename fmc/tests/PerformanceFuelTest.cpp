@@ -272,7 +272,9 @@ TEST_F(PerformanceFuelTest, the_fuel_on_board_falls_along_the_plan_to_the_destin
 
     manager->ComputeTripFuel();
     EXPECT_NEAR(block->FUEL_T, sum, 1e-6);
-    EXPECT_EQ(block->TripTime, manager->FuelToTime(sum, false));
+    // The trip time is the time the legs take, not a figure of the fuel.
+    const int elapsed = route->GetEndWayPoint()->GetPredictedUtc() - route->GetWayPoint(0)->GetPredictedUtc();
+    EXPECT_EQ(block->TripTime, elapsed > 0 ? elapsed / 3600 * 100 + elapsed % 3600 / 60 : 0);
 
     // In flight the fuel on board is propagated only at sequencing.
     block->OnGround = false;

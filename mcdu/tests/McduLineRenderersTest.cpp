@@ -238,6 +238,29 @@ TEST_F(DestinationLine, dashes_an_unknown_time_and_distance_and_shows_a_small_ef
     EXPECT_EQ(DataText(5).substr(14, 4), "0   ");
 }
 
+TEST_F(DestinationLine, a_negative_efob_stays_in_its_four_columns_beside_a_four_digit_distance)
+{
+    struct Case
+    {
+        double efob; // kg
+        const char* shown;
+    };
+    Block().DestinationDistance = 3012.7 * kNauticalMile;
+    for (const Case c : {Case{-5000.0, "-5.0"}, Case{-15300.0, " -15"}, Case{-123400.0, "-123"},
+                         Case{-2500000.0, "-999"}, Case{12345.0, "  12"}}) {
+        ClearScreen();
+        Block().DestinationEfob = c.efob;
+        page.ShowDestinationLine();
+        EXPECT_EQ(Data(5), std::string(ExpectedLine()
+                                           .At(0, "EGLL", 'W')
+                                           .At(8, "13:10", 'W')
+                                           .At(14, "3012", 'W')
+                                           .At(18, "NM", 'g')
+                                           .At(20, c.shown, 'G')))
+            << c.efob;
+    }
+}
+
 TEST_F(LineRenderers, destination_line_without_a_destination_draws_only_its_label)
 {
     plan.Add("EGCC", 53.35, -2.28, FIRST_WAYPOINT);
