@@ -10,6 +10,7 @@
 #include "app/SimManager.h"
 #include "core/CAtmosphere.h"
 #include "core/LogFileClass.h"
+#include "core/RecordInputs.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
 #include "platform/MessageBox.h"
@@ -26,22 +27,6 @@ constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kGroundAltitudeOffset = 4.0;
 constexpr const char* kDashes = "------------------------------------";
 constexpr int kLogIndent = 38;
-
-// Truncation toward zero; a value that is no number or beyond the int range gives its bound or 0.
-int TruncateToInt(double value)
-{
-    if (!std::isfinite(value)) {
-        return 0;
-    }
-    const double whole = std::trunc(value);
-    if (whole >= static_cast<double>(std::numeric_limits<int>::max())) {
-        return std::numeric_limits<int>::max();
-    }
-    if (whole <= static_cast<double>(std::numeric_limits<int>::min())) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(whole);
-}
 
 } // namespace
 

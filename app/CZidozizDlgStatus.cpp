@@ -4,6 +4,7 @@
 // fuel and flaps.
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
+#include "core/RecordInputs.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/gdi/GdiTypes.h"
@@ -202,7 +203,7 @@ void CZidozizDlg::ShowStatusTexts()
         break;
     }
 
-    const int tonnes = static_cast<int>(m_executive.GetFuelOnBoard() / 1000.0);
+    const int tonnes = TruncateToInt(m_executive.GetFuelOnBoard() / 1000.0);
     BoundedFormat(text, sizeof text, "FOB   :%d  N1 :%4.1f", tonnes, static_cast<double>(state.engine1N1));
     ShowStatusLine(10, text, tonnes < 2 ? kRed : tonnes < 5 ? kAmber : kCyan);
 

@@ -5,6 +5,7 @@
 #include "app/FrameStepHost.h"
 #include "app/RTLoop.h"
 #include "core/LogFileClass.h"
+#include "core/RecordInputs.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/A330_PerformanceTables.h"
@@ -167,8 +168,8 @@ void FrameStep::StepModel(double dt)
     ShowModelMessage();
 
     if (!m_host->IsThrottleOverride()) {
-        const double throttle = rec.pilotInputs.throttleLever1;
-        m_host->SetThrottleSlider(100 - static_cast<int>(throttle));
+        const double throttle = LimitInput(rec.pilotInputs.throttleLever1, PilotInputArea::kThrottleRange);
+        m_host->SetThrottleSlider(100 - TruncateToInt(throttle));
     }
     if (m_host->IsJoystickInUse())
         ShowCommandLamp();
@@ -310,13 +311,13 @@ void FrameStep::ShowWeightValues(double zeroFuel, double gross, double fuel, dou
     if (!m_host)
         return;
     char text[32];
-    BoundedFormat(text, sizeof(text), "ZFW :%5d", static_cast<int>(zeroFuel / 1000.0));
+    BoundedFormat(text, sizeof(text), "ZFW :%5d", TruncateToInt(zeroFuel / 1000.0));
     m_host->SetControlText(kZeroFuelWeightText, text);
-    BoundedFormat(text, sizeof(text), "GW  :%5d", static_cast<int>(gross / 1000.0));
+    BoundedFormat(text, sizeof(text), "GW  :%5d", TruncateToInt(gross / 1000.0));
     m_host->SetControlText(kGrossWeightText, text);
-    BoundedFormat(text, sizeof(text), "FOB :%5d", static_cast<int>(fuel / 1000.0));
+    BoundedFormat(text, sizeof(text), "FOB :%5d", TruncateToInt(fuel / 1000.0));
     m_host->SetControlText(kFuelOnBoardText, text);
-    BoundedFormat(text, sizeof(text), "CG :%5d", static_cast<int>(centre));
+    BoundedFormat(text, sizeof(text), "CG :%5d", TruncateToInt(centre));
     m_host->SetControlText(kCentreOfGravityText, text);
     m_host->SetControlText(kMaxTakeOffWeightText, gross > kMaxTakeOffWeight ? "ABOVE MTOW" : " ");
     m_host->UpdateControls();

@@ -2,10 +2,12 @@
 
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
+#include "core/RecordInputs.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "platform/gdi/DeviceContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -374,7 +376,8 @@ void ADIBall::DrawRadioHeight()
     }
     const double feet = m_in.radioHeightM * kFeetPerMetre;
     const int step = feet >= 50.0 ? 10 : 5;
-    const int value = static_cast<int>(std::floor(feet / step)) * step;
+    // A height beyond any radio altimeter's range must not overflow the read-out.
+    const int value = TruncateToInt(std::floor(std::clamp(feet, -1.0e6, 1.0e6) / step)) * step;
     gdi::ColorRef colour = 0x0000FF;
     if (m_in.radioHeightValid) {
         BoundedFormat(m_text, sizeof m_text, "% 4d", value);

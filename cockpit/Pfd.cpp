@@ -3,6 +3,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
+#include "core/RecordInputs.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/record/FmaBlock.h"
@@ -211,7 +212,7 @@ void Pfd::DrawMetricAltitudes(const PfdOutputBlock& pfd)
     m_metricTarget.DrawText(m_text, pfd.altitudeTargetManaged ? DisplayColour::Magenta : DisplayColour::Cyan);
     if (pfd.altitudeStatus == 0) {
         const float altitude = pfd.altitudeM;
-        BoundedFormat(m_altitudeText, sizeof m_altitudeText, "%04d", static_cast<int>(std::trunc(altitude)));
+        BoundedFormat(m_altitudeText, sizeof m_altitudeText, "%04d", TruncateToInt(altitude));
         m_metricAltitude.DrawBoxed(m_altitudeText, DisplayColour::Green, 1, DisplayColour::Amber);
     }
     TextRecord label;

@@ -3,6 +3,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Lfi.h"
 #include "core/Limiters.h"
+#include "core/RecordInputs.h"
 #include "core/RevisionRegistry.h"
 #include "core/Table.h"
 #include "core/TextFunctions.h"
@@ -226,8 +227,8 @@ void DisplaySystemPfd::Update(double dt)
 void DisplaySystemPfd::UpdateFcuTargets(PfdOutputBlock& block)
 {
     const AutoflightInterfaceArea& fcu = record->autoflight;
-    block.speedTargetKt = static_cast<std::uint16_t>(static_cast<int>(fcu.fcuSpeedTarget));
-    block.machTargetThousandths = static_cast<std::uint16_t>(static_cast<int>(fcu.fcuMachTarget * 1000.0));
+    block.speedTargetKt = static_cast<std::uint16_t>(TruncateToInt(fcu.fcuSpeedTarget));
+    block.machTargetThousandths = static_cast<std::uint16_t>(TruncateToInt(fcu.fcuMachTarget * 1000.0));
     bool altitudeWritten = true;
     double altitude = 0.0;
     switch (fcu.altitudeTargetKind) {
@@ -249,7 +250,7 @@ void DisplaySystemPfd::UpdateFcuTargets(PfdOutputBlock& block)
         break;
     }
     if (altitudeWritten) {
-        block.fcuAltitudeHundredsFt = static_cast<std::uint16_t>(static_cast<int>(altitude));
+        block.fcuAltitudeHundredsFt = static_cast<std::uint16_t>(TruncateToInt(altitude));
     }
     block.selectedHeadingDeg = fcu.fcuInputCopy.selectedHeading;
     block.speedTargetShown = 1;
@@ -462,10 +463,11 @@ void DisplaySystemPfd::UpdateBaro(PfdOutputBlock& block)
 {
     const EfisControlBlock& efis =
         a320 ? record->a320Cockpit.efisControls[side] : record->panels.efisControls[side];
-    const double setting = efis.baroSetting;
+    const double setting =
+        inputCheck.Limit(efis.baroSetting, EfisControlBlock::kBaroSettingRange, "baro setting", 0);
     PfdSlot baro;
     ReadSourceSlot(kBaroSignal, baro);
-    const int pressure = static_cast<int>(baro.value * 100.0);
+    const int pressure = TruncateToInt(baro.value * 100.0);
 
     char text[sizeof block.baroText];
     if (!baro.valid) {
@@ -475,7 +477,7 @@ void DisplaySystemPfd::UpdateBaro(PfdOutputBlock& block)
     } else if (setting < 1030.0) {
         BoundedFormat(text, sizeof text, "%4d", pressure / 100);
     } else {
-        BoundedFormat(text, sizeof text, "%4d", static_cast<int>(setting));
+        BoundedFormat(text, sizeof text, "%4d", TruncateToInt(setting));
     }
 
     const double transition = record->mcduFms.transitionAltitude;
@@ -596,10 +598,12 @@ void DisplaySystemPfd::UpdateVerticalDeviation(PfdOutputBlock& block)
 void DisplaySystemPfd::UpdateSideStick(PfdOutputBlock& block)
 {
     if (block.groundPhase != 0) {
-        const double pitchInput = record->pilotInputs.pitchInput;
-        const double rollInput = record->pilotInputs.rollInput;
-        block.sidestickPitch = static_cast<std::uint16_t>(99 - static_cast<int>((pitchInput + 30.0) * 1.65));
-        block.sidestickRoll = static_cast<std::uint16_t>(static_cast<int>((rollInput + 45.0) * 1.1));
+        const double pitchInput =
+            inputCheck.Limit(record->pilotInputs.pitchInput, PilotInputArea::kColumnRange, "column", 1);
+        const double rollInput =
+            inputCheck.Limit(record->pilotInputs.rollInput, PilotInputArea::kWheelRange, "wheel", 2);
+        block.sidestickPitch = static_cast<std::uint16_t>(99 - TruncateToInt((pitchInput + 30.0) * 1.65));
+        block.sidestickRoll = static_cast<std::uint16_t>(TruncateToInt((rollInput + 45.0) * 1.1));
         block.targetRangeShown = AnEngineRuns() ? 1 : 0;
     } else {
         block.targetRangeShown = record->mcduFms.verticalDeviationValid != 0 && block.speedTargetManaged != 0;

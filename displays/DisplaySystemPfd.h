@@ -5,6 +5,7 @@
 // PFD output block. Speeds are written in m/s, angles in degrees.
 #include "core/CAtmosphere.h"
 #include "core/EngineeringFilter.h"
+#include "core/RecordInputs.h"
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 
@@ -107,4 +108,5 @@ private:
     Table* vfeTableA320 = nullptr;
     A330_PerformanceTables performanceA330;
     A320_PerformanceTables performanceA320;
+    RecordInputCheck inputCheck{"DisplaySystemPfd"};
 };

@@ -70,7 +70,8 @@ void KWP0001_A330_FADEC::UpdateEquivalentLever()
     if (r.aircraftState.thrustTrimActive)
         lever = SideLeverAngle();
     else
-        lever = Side == 0 ? r.pilotInputs.throttleLever1 : r.pilotInputs.throttleLever2;
+        lever = InputCheck.Limit(Side == 0 ? r.pilotInputs.throttleLever1 : r.pilotInputs.throttleLever2,
+                                 PilotInputArea::kThrottleRange, "lever", 0);
     EquivalentLeverOut = LeverSchedule(lever);
 }
 

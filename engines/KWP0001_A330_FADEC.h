@@ -6,6 +6,7 @@
 // lever: the lever at which its prediction model of the engine type gives that
 // EPR or N1 in the present air. The equivalent lever is the engine model's
 // lever command while the autothrust is not engaged.
+#include "core/RecordInputs.h"
 #include "engines/EnginePredictor.h"
 #include "engines/FADEC.h"
 #include "engines/ThrustLimits.h"
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<EnginePredictor> Pw4000Predictor;
     std::unique_ptr<EnginePredictor> Cf6Predictor;
     double EquivalentLeverOut = 0.0;
+    RecordInputCheck InputCheck{"KWP0001_A330_FADEC"};
     AutothrustLeverBlock AutothrustCopy;
     ThrustLimits Limits;
     double Command = 0.0;

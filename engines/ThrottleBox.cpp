@@ -140,7 +140,8 @@ void ThrottleBox::StepAthrLever(int lever)
 
 void ThrottleBox::PresetLever(int lever)
 {
-    Lever[lever] = Record->requests.value12.value;
+    Lever[lever] = InputCheck.Limit(Record->requests.value12.value,
+                                    {0.0, SimRequestArea::kMaxLeverPreset, Lever[lever]}, "lever preset", 2);
     SetPilotThrottleInput(lever, Lever[lever]);
 }
 

@@ -4,6 +4,7 @@
 // publishes each lever's angle (0..100: 2 IDLE, 80 CL, 92 MCT/FLX, 100 TOGA) with its limits in the
 // record. During a reposition it reports whether both engines' N1 have settled.
 #include "core/EngineeringFilter.h"
+#include "core/RecordInputs.h"
 
 #include <cstdint>
 
@@ -61,4 +62,5 @@ private:
     GenericSimSharedMemory* Record;
     FilterParams SettleFilter[kLeverCount] = {};
     EngineeringFilter SettleFilterStep[kLeverCount];
+    RecordInputCheck InputCheck{"ThrottleBox"};
 };

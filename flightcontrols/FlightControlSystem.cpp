@@ -185,14 +185,17 @@ void FlightControlSystem::StepComputers()
         return;
     const int request = LawRequest();
     const PilotInputArea& pilot = record->pilotInputs;
+    const double column = inputCheck.Limit(pilot.pitchInput, PilotInputArea::kColumnRange, "column", 0);
+    const double wheel = inputCheck.Limit(pilot.rollInput, PilotInputArea::kWheelRange, "wheel", 1);
+    const double pedals = inputCheck.Limit(pilot.yawInput, PilotInputArea::kPedalsRange, "pedals", 2);
     const AutoflightInterfaceArea& af = record->autoflight;
     for (int i = 0; i < kChannels; ++i) {
         channelPowered[i] = BusPowered(primaryBus[i]) || BusPowered(alternateBus[i]);
         channelHydraulics[i] = record->aircraftState.hydSystemOutputs[i].pressure > hydraulicThreshold;
         FccInputs in;
-        in.column = pilot.pitchInput;
-        in.wheel = pilot.rollInput;
-        in.pedals = pilot.yawInput + rudderTrim;
+        in.column = column;
+        in.wheel = wheel;
+        in.pedals = pedals + rudderTrim;
         in.apPitch = af.apPitchCommand;
         in.apRoll = af.apRollCommand;
         in.apYaw = af.apYawCommand;
@@ -205,8 +208,6 @@ void FlightControlSystem::StepComputers()
         computer[i]->Step(dt, in);
     }
 
-    const double wheel = pilot.rollInput;
-    const double column = pilot.pitchInput;
     if (std::fabs(wheel) > 35.0 || std::fabs(column) > 23.0)
         stickOverrideTimer += dt;
     else

@@ -5,6 +5,7 @@
 // the surfaces and publishes them with the spoilers, rudder trim and travel limit, the lights, the
 // inoperative-systems entries and the F/CTL debug page.
 #include "core/KW_Remember.h"
+#include "core/RecordInputs.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 
 #include <memory>
@@ -111,6 +112,7 @@ private:
     double rightSpoilers = 0.0;
     double rudderTrim = 0.0;
     double stickOverrideTimer = 0.0;
+    RecordInputCheck inputCheck{"FlightControlSystem"};
     double rollSpoilerDeadBand = 1.0;
     bool stepEnabled = false;
     bool lightPhase = false;

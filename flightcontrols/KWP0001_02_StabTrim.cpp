@@ -80,13 +80,18 @@ void KWP0001_02_StabTrim::ReadInputs()
     if (setRequest)
         request.newValue = 0;
     setRequest = request.newValue != 0;
-    requestedPosition = request.value;
+    // A position that is not finite keeps the stabiliser where it is.
+    requestedPosition = inputCheck.Limit(
+        request.value, {-SimRequestArea::kMaxStabiliser, SimRequestArea::kMaxStabiliser, position},
+        "stabiliser request", 0);
 
     const AircraftStateArea& a = record->aircraftState;
     trimInProgress = a.trimInProgress != 0;
     trimPosition = a.trimStabiliserSetting;
     manualTrim = record->panels.manualTrimWheelInUse != 0;
-    manualTrimPosition = record->panels.manualTrimWheelPosition;
+    manualTrimPosition = inputCheck.Limit(
+        record->panels.manualTrimWheelPosition,
+        {-SimRequestArea::kMaxStabiliser, SimRequestArea::kMaxStabiliser, position}, "trim wheel", 1);
     fccTrimRate[0] = a.fccChannels[0].trimRateCommand;
     fccTrimRate[1] = a.fccChannels[1].trimRateCommand;
     fccTrimRate[2] = a.fccChannels[2].trimRateCommand;

@@ -4,6 +4,7 @@
 // the flight model's trim procedure and the manual trim wheel place it directly. The position is
 // limited to -12 .. +5 and published in the shared record.
 #include "core/KWP0001_02_InitMessage.h"
+#include "core/RecordInputs.h"
 
 #include <memory>
 
@@ -51,6 +52,7 @@ private:
     bool flapsUp = false;
     std::unique_ptr<KWP0001_02_InitMessage> startMessage;
     double position = -3.8;
+    RecordInputCheck inputCheck{"KWP0001_02_StabTrim"};
     double trimGain = 0.0;
     double meanFccTrimRate = 0.0;
     double upperLimit = 5.0;

@@ -7,8 +7,10 @@
 #include "flightmodel/CGeogPos.h"
 #include "flightmodel/SsfResponse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 constexpr double kDegreesPerRadian = 57.29577951308232;
@@ -85,6 +87,39 @@ bool KWP0001_02_Eqm::Initialise(double cgHeight)
     return true;
 }
 
+double KWP0001_02_Eqm::FuelOnBoardInput()
+{
+    return inputCheck.Limit(record->aircraftState.fuelOnBoard,
+                            {0.0, AircraftStateArea::kMaxFuelOnBoard, lastAddedMass}, "fuel on board", 0);
+}
+
+double KWP0001_02_Eqm::RequestValue(const RequestValueSlot& slot, double low, double high, double fallback,
+                                    const char* field, int bit)
+{
+    return inputCheck.Accept(slot.value, low, high, field, bit) ? slot.value : fallback;
+}
+
+double KWP0001_02_Eqm::RequestedAltitude()
+{
+    // Held at the ceiling above it; below the floor, or not finite, refused.
+    const double h = RequestValue(record->requests.value1Altitude, SimRequestArea::kMinAltitude,
+                                  std::numeric_limits<double>::max(), record->aircraftState.altitude,
+                                  "altitude request", 1);
+    return std::min(h, SimRequestArea::kMaxAltitude);
+}
+
+double KWP0001_02_Eqm::RequestedHeading()
+{
+    return RequestValue(record->requests.value5Heading, -SimRequestArea::kMaxHeading,
+                        SimRequestArea::kMaxHeading, record->aircraftState.headingDegrees, "heading request",
+                        2);
+}
+
+double KWP0001_02_Eqm::RequestedAngle(const RequestValueSlot& slot, const char* field, int bit)
+{
+    return RequestValue(slot, -SimRequestArea::kMaxAngle, SimRequestArea::kMaxAngle, 0.0, field, bit);
+}
+
 double KWP0001_02_Eqm::LimitAddedMass(double m)
 {
     const double d = m - lastAddedMass;
@@ -101,7 +136,7 @@ double KWP0001_02_Eqm::LimitAddedMass(double m)
 void KWP0001_02_Eqm::Update(double dt)
 {
     dt_ = dt;
-    SetAddedMass(LimitAddedMass(record->aircraftState.fuelOnBoard));
+    SetAddedMass(LimitAddedMass(FuelOnBoardInput()));
     const SimRequestArea& req = record->requests;
     if (req.frozen) {
         ComputeOutputs();
@@ -157,7 +192,7 @@ void KWP0001_02_Eqm::ReadForces()
 void KWP0001_02_Eqm::StepEquationsOfMotion()
 {
     AircraftStateArea& a = record->aircraftState;
-    eom.SetAddedMass(a.fuelOnBoard);
+    eom.SetAddedMass(FuelOnBoardInput());
     eom.SetAeroForces(in_.lift, in_.drag, in_.sideForce);
     eom.SetEngineForce(in_.engineForce[0], in_.engineForce[1], in_.engineForce[2]);
     eom.SetGearForce(in_.gearForce[0], in_.gearForce[1], in_.gearForce[2]);
@@ -303,8 +338,11 @@ void KWP0001_02_Eqm::UpdatePosition(double dt)
             req.value4Longitude.newValue ? req.value4Longitude.value : position->GetLongitude();
         const double latitude =
             req.value3Latitude.newValue ? req.value3Latitude.value : position->GetLatitude();
-        // A position that is no number is refused; the aircraft stays where it is.
-        if (std::isfinite(longitude) && std::isfinite(latitude)) {
+        // A position that is no number or off the globe is refused; the aircraft stays where it is.
+        if (inputCheck.Accept(longitude, -SimRequestArea::kMaxLongitude, SimRequestArea::kMaxLongitude,
+                              "longitude request", 3) &&
+            inputCheck.Accept(latitude, -SimRequestArea::kMaxLatitude, SimRequestArea::kMaxLatitude,
+                              "latitude request", 4)) {
             position->SetPosition(longitude, latitude);
         }
         req.value3Latitude.newValue = 0;
@@ -333,10 +371,20 @@ void KWP0001_02_Eqm::HandleRequests()
     }
     if (req.value1Altitude.newValue) {
         const double h = req.value1Altitude.value;
-        FreeBody::SetAltitude(h);
-        eom.SetAltitude(h);
+        if (inputCheck.Accept(h, SimRequestArea::kMinAltitude, std::numeric_limits<double>::max(),
+                              "altitude request", 1)) {
+            FreeBody::SetAltitude(std::min(h, SimRequestArea::kMaxAltitude));
+            eom.SetAltitude(h);
+        }
         req.value1Altitude.newValue = 0;
     }
+    // A speed or angle of attack out of its range is refused: its request is cleared unused.
+    if (req.value2Speed.newValue &&
+        !inputCheck.Accept(req.value2Speed.value, 0.0, SimRequestArea::kMaxSpeed, "speed request", 5))
+        req.value2Speed.newValue = 0;
+    if (req.value8.newValue && !inputCheck.Accept(req.value8.value, -SimRequestArea::kMaxAngle,
+                                                  SimRequestArea::kMaxAngle, "request 8", 6))
+        req.value8.newValue = 0;
     const bool speedValid = req.value2Speed.newValue != 0;
     const bool alphaValid = req.value8.newValue != 0;
     if (speedValid && alphaValid) {
@@ -364,6 +412,11 @@ void KWP0001_02_Eqm::HandleRequests()
 void KWP0001_02_Eqm::RampBaseMass()
 {
     SimRequestArea& req = record->requests;
+    // A finite mass is held within the model's range below; one that is not finite is refused.
+    if (req.value14ZeroFuelWeight.newValue &&
+        !inputCheck.Accept(req.value14ZeroFuelWeight.value, -std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::max(), "zero-fuel weight request", 7))
+        req.value14ZeroFuelWeight.newValue = 0;
     if (req.value14ZeroFuelWeight.newValue) {
         const double target = Clamp(30000.0, req.value14ZeroFuelWeight.value, 200000.0);
         massRampCounter = kMassRampCalls;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/RecordInputs.h"
 #include "flightmodel/EquationsOfMotion.h"
 #include "flightmodel/FreeBody.h"
 
 #include <string>
 
 struct GenericSimSharedMemory;
+struct RequestValueSlot;
 class CGeogPos;
 class SsfResponse;
 
@@ -72,6 +74,16 @@ public:
 
 private:
     double LimitAddedMass(double m);
+    // The fuel on board from the record, kept within its range; the last mass when it is not finite.
+    double FuelOnBoardInput();
+    // A request slot's value when it is finite and within low..high (logged once under the
+    // bit otherwise); else the fallback.
+    double RequestValue(const RequestValueSlot& slot, double low, double high, double fallback,
+                        const char* field, int bit);
+    // The in-air reposition's values as the trim takes them; the aircraft's own when refused.
+    double RequestedAltitude();
+    double RequestedHeading();
+    double RequestedAngle(const RequestValueSlot& slot, const char* field, int bit);
     void ReadForces();
     void StepEquationsOfMotion();
     void PublishEquationsOfMotion();
@@ -107,6 +119,7 @@ private:
     GenericSimSharedMemory* record = nullptr;
     std::string crashText;
     double lastAddedMass = 0.0;
+    RecordInputCheck inputCheck{"KWP0001_02_Eqm"};
     EquationsOfMotion eom;
     double requestedSpeed = 0.0;
 

@@ -84,7 +84,7 @@ void KWP0001_02_Eqm::ResetTrim()
 
 void KWP0001_02_Eqm::Reposition()
 {
-    if (record->requests.value2Speed.value < kMinimumTrimSpeed) {
+    if (GetRequestedSpeed() < kMinimumTrimSpeed) {
         ResetOnGround();
     } else {
         TrimStep();
@@ -93,9 +93,7 @@ void KWP0001_02_Eqm::Reposition()
 
 void KWP0001_02_Eqm::ResetOnGround()
 {
-    const SimRequestArea& req = record->requests;
-    eom.SetInitialConditions(0.0, 0.0, req.value5Heading.value * kRadiansPerDegree, 0.0,
-                             req.value1Altitude.value);
+    eom.SetInitialConditions(0.0, 0.0, RequestedHeading() * kRadiansPerDegree, 0.0, RequestedAltitude());
     eom.Update(0.0);
     PublishEquationsOfMotion();
     record->aircraftState.trimState = TRIM_STATE_GROUND;
@@ -104,7 +102,8 @@ void KWP0001_02_Eqm::ResetOnGround()
 
 double KWP0001_02_Eqm::GetRequestedSpeed()
 {
-    requestedSpeed = record->requests.value2Speed.value;
+    requestedSpeed = RequestValue(record->requests.value2Speed, 0.0, SimRequestArea::kMaxSpeed,
+                                  record->aircraftState.trueAirspeed, "speed request", 5);
     return requestedSpeed;
 }
 
@@ -114,14 +113,16 @@ void KWP0001_02_Eqm::TrimStep()
     SimRequestArea& req = record->requests;
     AircraftStateArea& a = record->aircraftState;
     if (trimStage == TRIM_INIT) {
-        trimPitch = req.value6.value;
-        eom.SetInitialConditions(req.value6.value * kRadiansPerDegree, req.value7.value * kRadiansPerDegree,
-                                 req.value5Heading.value * kRadiansPerDegree, req.value2Speed.value,
-                                 req.value1Altitude.value);
+        trimPitch = RequestedAngle(req.value6, "request 6", 8);
+        eom.SetInitialConditions(
+            trimPitch * kRadiansPerDegree, RequestedAngle(req.value7, "request 7", 9) * kRadiansPerDegree,
+            RequestedHeading() * kRadiansPerDegree, GetRequestedSpeed(), RequestedAltitude());
         eom.Update(0.0);
         PublishEquationsOfMotion();
         a.trimInProgress = 1;
-        a.trimStabiliserSetting = req.value11StabTrim.value;
+        a.trimStabiliserSetting =
+            RequestValue(req.value11StabTrim, -SimRequestArea::kMaxStabiliser, SimRequestArea::kMaxStabiliser,
+                         a.stabiliserPosition, "stabiliser request", 10);
         trimStage = TRIM_CM;
         trimCounter = 0;
         trimPass = 0;
@@ -130,7 +131,7 @@ void KWP0001_02_Eqm::TrimStep()
         trimErrorText[0] = '\0';
         SetSettledWord(0);
     }
-    if (req.value2Speed.value < kMinimumTrimSpeed || !req.inAirReposition) {
+    if (GetRequestedSpeed() < kMinimumTrimSpeed || !req.inAirReposition) {
         trimStage = TRIM_INIT;
         return;
     }
@@ -138,9 +139,9 @@ void KWP0001_02_Eqm::TrimStep()
     StepEquationsOfMotion();
     RunTrimStage();
     // Re-place the aircraft at the trim attitude, speed and altitude so that it does not drift.
-    eom.SetInitialConditions(trimPitch * kRadiansPerDegree, req.value7.value * kRadiansPerDegree,
-                             req.value5Heading.value * kRadiansPerDegree, GetRequestedSpeed(),
-                             req.value1Altitude.value);
+    eom.SetInitialConditions(
+        trimPitch * kRadiansPerDegree, RequestedAngle(req.value7, "request 7", 9) * kRadiansPerDegree,
+        RequestedHeading() * kRadiansPerDegree, GetRequestedSpeed(), RequestedAltitude());
     ReadForces();
     StepEquationsOfMotion();
 

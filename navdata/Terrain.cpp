@@ -80,9 +80,22 @@ void Terrain::Step()
     double latitude = rec->aircraftState.latitudeDegrees;
     double longitude = rec->aircraftState.longitudeDegrees;
     if (rec->requests.value4Longitude.newValue || rec->requests.value3Latitude.newValue) {
-        latitude = rec->requests.value3Latitude.value;
-        longitude = rec->requests.value4Longitude.value;
-        m_positionSeen = true;
+        const double requestLatitude = rec->requests.value3Latitude.value;
+        const double requestLongitude = rec->requests.value4Longitude.value;
+        // A place off the globe is refused, as the flight model refuses it.
+        if (m_inputCheck.Accept(requestLatitude, -SimRequestArea::kMaxLatitude, SimRequestArea::kMaxLatitude,
+                                "latitude request", 0) &&
+            m_inputCheck.Accept(requestLongitude, -SimRequestArea::kMaxLongitude,
+                                SimRequestArea::kMaxLongitude, "longitude request", 1)) {
+            latitude = requestLatitude;
+            longitude = requestLongitude;
+            m_positionSeen = true;
+        }
+    }
+    if (rec->requests.value15GroundElevation.newValue &&
+        !m_inputCheck.Accept(rec->requests.value15GroundElevation.value, SimRequestArea::kMinAltitude,
+                             SimRequestArea::kMaxAltitude, "ground elevation request", 2)) {
+        rec->requests.value15GroundElevation.newValue = 0;
     }
     double altitude = rec->aircraftState.altitude;
 

@@ -6,6 +6,7 @@
 // and publishes them in the terrain output area of the record. Built without the record it
 // offers only the world grid and its airport database view.
 
+#include "core/RecordInputs.h"
 #include "navdata/BaseWorlf.h"
 #include "navdata/CAirportManager.h"
 
@@ -60,4 +61,5 @@ private:
     int m_nearestIndex = 0;
     CAirportManager m_airports;
     NearestAirportEntry m_nearest[kNearestCount] = {};
+    RecordInputCheck m_inputCheck{"Terrain"};
 };

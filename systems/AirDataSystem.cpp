@@ -98,7 +98,9 @@ void AirDataSystem::Update(double dt)
     for (int n = 0; n < kComputerCount; ++n) {
         AirDataComputerInput in{};
         if (n < 2) {
-            const float efis = r.panels.efisControls[n].baroSetting;
+            const double efis =
+                m_inputCheck.Limit(r.panels.efisControls[n].baroSetting, EfisControlBlock::kBaroSettingRange,
+                                   "EFIS baro setting", n);
             in.baroSetting = EfisSettingToHpa(efis);
         } else {
             const std::int32_t standby = r.panels.standbyBaroSetting;

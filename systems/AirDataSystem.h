@@ -3,6 +3,7 @@
 // push-buttons, failures, panel lamps and the ADR entry of the inoperative-system list.
 #include "core/InopSystem.h"
 #include "core/KW_Remember.h"
+#include "core/RecordInputs.h"
 #include "systems/DataDisplay.h"
 #include "systems/KWP0001_02_AirDataComputer.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
@@ -43,6 +44,7 @@ private:
     bool m_failed[kComputerCount] = {};
     bool m_lampB[kComputerCount] = {};
     KWP0001_02_ElectricalInterface m_loads[kComputerCount];
+    RecordInputCheck m_inputCheck{"AirDataSystem"};
     GenericSimSharedMemory* m_record;
     KWP0001_02_AirDataComputer m_computers[kComputerCount];
     InopSystem m_inop;

@@ -315,8 +315,10 @@ void CUnderCarriage::UpdateBrakeDemands()
     const AircraftStateArea& a = SharedRecord->aircraftState;
     const PilotInputArea& p = SharedRecord->pilotInputs;
     NoseBrakeDemand = 0.0;
-    RightBrakeDemandSum = a.brakeCommand2 + p.rightToeBrake;
-    LeftBrakeDemandSum = a.brakeCommand3 + p.leftToeBrake;
+    RightBrakeDemandSum = a.brakeCommand2 + InputCheck.Limit(p.rightToeBrake, PilotInputArea::kToeBrakeRange,
+                                                             "right toe brake", 0);
+    LeftBrakeDemandSum = a.brakeCommand3 + InputCheck.Limit(p.leftToeBrake, PilotInputArea::kToeBrakeRange,
+                                                            "left toe brake", 1);
 }
 
 WheelInput CUnderCarriage::BuildWheelInput(int leg)

@@ -6,6 +6,7 @@
 // debug page. The executive steps it twice per model step, each before an equations-of-motion half
 // step.
 #include "core/KWP0001_02_InitMessage.h"
+#include "core/RecordInputs.h"
 #include "systems/DataDisplay.h"
 #include "systems/blocks/LandingGearStrut.h"
 #include "systems/blocks/PushBack.h"
@@ -84,6 +85,7 @@ private:
     bool UpSelected = false;
     bool DownSelected = true;
     double NoseBrakeDemand = 0.0;
+    RecordInputCheck InputCheck{"CUnderCarriage"};
     double RightBrakeDemandSum = 0.0;
     double LeftBrakeDemandSum = 0.0;
     std::unique_ptr<KWP0001_02_InitMessage> InitMessage;

@@ -132,10 +132,16 @@ double KWP0001_02_AutoBrake::ParkingBrakeDemand()
     return parked ? 1.0 : 0.0;
 }
 
-void KWP0001_02_AutoBrake::UpdateBrakePressureLamp()
+double KWP0001_02_AutoBrake::ToeBrake(bool left)
 {
     const PilotInputArea& p = Record->pilotInputs;
-    const bool pedals = p.leftToeBrake > 0.2 || p.rightToeBrake > 0.2;
+    return left ? InputCheck.Limit(p.leftToeBrake, PilotInputArea::kToeBrakeRange, "left toe brake", 0)
+                : InputCheck.Limit(p.rightToeBrake, PilotInputArea::kToeBrakeRange, "right toe brake", 1);
+}
+
+void KWP0001_02_AutoBrake::UpdateBrakePressureLamp()
+{
+    const bool pedals = ToeBrake(true) > 0.2 || ToeBrake(false) > 0.2;
     bool x;
     if (!Power.UpdatePower())
         x = Record->panels.parkingBrakeSet != 0;
@@ -237,8 +243,7 @@ double KWP0001_02_AutoBrake::ModeDemand()
 
 bool KWP0001_02_AutoBrake::Disarm()
 {
-    const PilotInputArea& p = Record->pilotInputs;
-    const bool toeBrake = p.rightToeBrake != 0.0 || p.leftToeBrake != 0.0;
+    const bool toeBrake = ToeBrake(false) != 0.0 || ToeBrake(true) != 0.0;
     return (AirborneTime > 10.0 && State == Rto) || (RtoBraking && !SurfacesDeployed) ||
            ((State == Braking || RtoBraking) && toeBrake);
 }

@@ -8,6 +8,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/RecordInputs.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 #include <cstdint>
@@ -63,6 +64,8 @@ public:
     static void RegisterVersion();
 
 private:
+    // The toe brakes, kept within 0 .. 1 (0 when not finite).
+    double ToeBrake(bool left);
     void CheckReposition();
     double ParkingBrakeDemand();
     void UpdateBrakePressureLamp();
@@ -106,4 +109,5 @@ private:
     double RtoTimer = 0.0;
     bool NoEngineRunning = true;
     double AccumulatorTime = 3600.0;
+    RecordInputCheck InputCheck{"KWP0001_02_AutoBrake"};
 };

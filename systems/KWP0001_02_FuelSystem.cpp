@@ -6,6 +6,8 @@
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 
+#include <limits>
+
 namespace {
 
 struct TankSetUp
@@ -22,6 +24,7 @@ constexpr TankSetUp kTanks[KWP0001_02_FuelSystem::kTankCount] = {
 
 constexpr double kMaxFuelMass = 122100.0; // kg
 constexpr double kEngineStartFeedTime = 10.0;
+constexpr double kAnyFinite = std::numeric_limits<double>::max();
 constexpr int kMalfunctions[6] = {1, 2, 3, 4, 40, 41};
 
 DataDisplaySetUp PageSetUp(GenericSimSharedMemory* record)
@@ -128,7 +131,9 @@ void KWP0001_02_FuelSystem::Update(double dt)
     ReadInputs(dt);
     EngineStartFeed(dt);
     if (r.requests.value10Fuel.newValue) {
-        Refuel(r.requests.value10Fuel.value);
+        const double quantity = r.requests.value10Fuel.value;
+        if (InputCheck.Accept(quantity, -kAnyFinite, kAnyFinite, "refuel request", 1))
+            Refuel(quantity);
         r.requests.value10Fuel.newValue = 0;
     }
     // Frozen: the page, a refuel request and the start feed act, but no fuel moves.
@@ -306,7 +311,10 @@ void KWP0001_02_FuelSystem::WriteDebugPage()
 
 double KWP0001_02_FuelSystem::GetFuelOnBoard() const
 {
-    return SharedRecord ? static_cast<double>(SharedRecord->aircraftState.fuelOnBoard) : FuelOnBoard;
+    if (!SharedRecord)
+        return FuelOnBoard;
+    return InputCheck.Limit(SharedRecord->aircraftState.fuelOnBoard,
+                            {0.0, AircraftStateArea::kMaxFuelOnBoard, FuelOnBoard}, "fuel on board", 0);
 }
 
 double KWP0001_02_FuelSystem::GetTankQuantity(int tank) const

@@ -5,6 +5,7 @@
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
+#include "core/RecordInputs.h"
 #include "systems/CFuelPump.h"
 #include "systems/CFuelTank.h"
 #include "systems/CFuelValve.h"
@@ -184,6 +185,7 @@ private:
     bool PumpCommand[kPumpCount] = {};
     bool ValveCommand[kValveCount] = {};
     double FuelOnBoard = 0.0;
+    mutable RecordInputCheck InputCheck{"KWP0001_02_FuelSystem"};
     double LeftWingFuel = 0.0;
     double RightWingFuel = 0.0;
     std::int32_t FmuBus = -1;

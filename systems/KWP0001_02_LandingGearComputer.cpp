@@ -92,7 +92,8 @@ void KWP0001_02_LandingGearComputer::UpdateSteering()
         Record->panels.noseWheelSteeringSwitch != 0 && a.hydSystemOutputs[2].pressure > kSteeringPressure;
     double angle = 0.0;
     if (SteeringAvailable)
-        angle = Clamp(0.0, 1.0 - v / kSteeringFadeSpeed, 1.0) * Record->pilotInputs.tillerInput;
+        angle = Clamp(0.0, 1.0 - v / kSteeringFadeSpeed, 1.0) *
+                InputCheck.Limit(Record->pilotInputs.tillerInput, PilotInputArea::kTillerRange, "tiller", 0);
     // Full authority up to 10 m/s, none from 18 m/s.
     angle *= Clamp(0.0, 2.25 - 0.125 * v, 1.0);
     const bool tugAttached = o.pushBack.tugAttached != 0;

@@ -6,6 +6,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/RecordInputs.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ private:
     void WriteStatus(bool powered);
 
     KW_Remember LeverUpEdge;
+    RecordInputCheck InputCheck{"KWP0001_02_LandingGearComputer"};
     KW_Remember LeverDownEdge;
     GenericSimSharedMemory* Record = nullptr;
     std::unique_ptr<KWP0001_02_InitMessage> StartMessage;

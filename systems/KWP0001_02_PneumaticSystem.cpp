@@ -81,8 +81,10 @@ void KWP0001_02_PneumaticSystem::Step(double dt)
     if (!m_record || m_record->requests.frozen)
         return;
     SimRequestArea& requests = m_record->requests;
-    if (requests.value1Altitude.newValue) {
-        m_cabin.Reset(requests.value1Altitude.value);
+    if (requests.value1Altitude.newValue &&
+        m_inputCheck.Accept(requests.value1Altitude.value, SimRequestArea::kMinAltitude,
+                            std::numeric_limits<double>::max(), "altitude request", 0)) {
+        m_cabin.Reset(std::min(requests.value1Altitude.value, SimRequestArea::kMaxAltitude));
         m_controller.ClearRateTarget();
     }
     Update();

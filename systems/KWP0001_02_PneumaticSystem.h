@@ -7,10 +7,11 @@
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/RecordInputs.h"
 #include "systems/CabinPressureController.h"
 #include "systems/KWP0001_02_Cabin.h"
-#include "systems/KWP0001_02_ElectricalInterface.h"
 #include "systems/KWP0001_02_Ecs.h"
+#include "systems/KWP0001_02_ElectricalInterface.h"
 #include "systems/KWP0001_02_PackSystem.h"
 
 #include <cstdint>
@@ -105,4 +106,5 @@ private:
     double m_cockpitSelected = 24.0;
     double m_cabinSelected = 24.0;
     bool m_controllerPowered = false;
+    RecordInputCheck m_inputCheck{"KWP0001_02_PneumaticSystem"};
 };

@@ -1,6 +1,7 @@
 #include "systems/KWP0001_02_Wbc.h"
 
 #include "core/Limiters.h"
+#include "core/RecordInputs.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -83,7 +84,8 @@ void KWP0001_02_Wbc::Update(double dt)
         const bool engines = a.engine1Running || a.engine1Starting || a.engine2Running || a.engine2Starting;
         OutputOnBus(engines ? 1 : 0, false);
     }
-    if (r.requests.repositionPending)
+    if (r.requests.repositionPending &&
+        IsFiniteWithin(a.fuelOnBoard, 0.0, AircraftStateArea::kMaxFuelOnBoard))
         SetZeroFuelWeightFromMass(a.grossWeight - a.fuelOnBoard);
 }
 

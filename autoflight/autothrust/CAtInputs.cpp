@@ -85,8 +85,10 @@ void CAtInterface::ReadGroundState()
 void CAtInterface::ReadThrustLevers()
 {
     const PilotInputArea& p = m_record->pilotInputs;
-    m_data->leverPosition[0] = p.throttleLever1;
-    m_data->leverPosition[1] = p.throttleLever2;
+    m_data->leverPosition[0] =
+        m_inputCheck.Limit(p.throttleLever1, PilotInputArea::kThrottleRange, "lever 1", 0);
+    m_data->leverPosition[1] =
+        m_inputCheck.Limit(p.throttleLever2, PilotInputArea::kThrottleRange, "lever 2", 1);
     m_data->disconnectSwitch = p.joystickButton2 != 0;
 }
 

@@ -7,6 +7,7 @@
 #include "autoflight/autothrust/CAtBase.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KW_Remember.h"
+#include "core/RecordInputs.h"
 #include "core/record/FmaBlock.h"
 
 #include <optional>
@@ -119,6 +120,7 @@ private:
     bool m_pushbuttonHistory[kHistoryLength] = {};
     bool m_wasOn = false;
     FmaCell m_cells[kRows] = {};
+    RecordInputCheck m_inputCheck{"CAtInterface"};
     bool m_lvrClbArmed = false;
     bool m_lvrClbShown = false;
     double m_offWarningTimer = 0.0;

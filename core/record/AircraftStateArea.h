@@ -21,6 +21,9 @@ struct AircraftStateArea
 {
     static constexpr std::size_t kStart = 26848;
     static constexpr std::size_t kSize = 7848;
+    // The fuel on board a reader takes, kg: at most far more than any tanks hold (a test may load
+    // an aircraft beyond its limits); a value that is not finite is ignored.
+    static constexpr double kMaxFuelOnBoard = 1.0e6;
 
     std::uint8_t reserved_26848[8];
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordInputs.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -11,6 +12,8 @@ struct EfisControlBlock
     // Option buttons by id.
     static constexpr int kCstr = 0, kWpt = 1, kVorD = 2, kNdb = 3, kArpt = 4, kFd = 5, kLs = 6;
     static constexpr int kButtonCount = 7;
+    // The baro setting a reader takes: 745 hPa up to 35.00 inHg; standard when not finite.
+    static constexpr InputRange kBaroSettingRange{745.0, 3500.0, 1013.25};
 
     char baroText[5]; // +0 the baro window: four characters and a NUL
     std::uint8_t reserved_5[3];

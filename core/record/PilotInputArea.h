@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordInputs.h"
 #include "core/record/RecordLayout.h"
 
 #pragma pack(push, 1)
@@ -8,6 +9,13 @@ struct PilotInputArea
 {
     static constexpr std::size_t kStart = 61008;
     static constexpr std::size_t kSize = 168;
+    // The ranges the readers take; a value that is not finite counts as the fallback.
+    static constexpr InputRange kColumnRange{-30.0, 30.0, 0.0};
+    static constexpr InputRange kWheelRange{-45.0, 45.0, 0.0};
+    static constexpr InputRange kPedalsRange{-30.0, 30.0, 0.0};
+    static constexpr InputRange kThrottleRange{-100.0, 100.0, 0.0}; // below 0 in the reverse range
+    static constexpr InputRange kToeBrakeRange{0.0, 1.0, 0.0};
+    static constexpr InputRange kTillerRange{-90.0, 90.0, 0.0}; // the steering keeps its own limit
 
     std::uint8_t reserved_61008[8];
     double pitchInput; // +61016 column, about -30..30

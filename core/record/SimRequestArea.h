@@ -11,6 +11,17 @@ struct SimRequestArea
 {
     static constexpr std::size_t kStart = 2072;
     static constexpr std::size_t kSize = 384;
+    // The ranges the readers take from the value slots; a value outside its range, or one
+    // that is not finite, is refused (an altitude above the ceiling is held at it).
+    static constexpr double kMaxLatitude = 90.0;     // degrees
+    static constexpr double kMaxLongitude = 180.0;   // degrees
+    static constexpr double kMinAltitude = -2000.0;  // m, altitude and ground elevation
+    static constexpr double kMaxAltitude = 30000.0;  // m
+    static constexpr double kMaxSpeed = 5000.0;      // m/s
+    static constexpr double kMaxHeading = 1.0e6;     // degrees, any turn count a pilot may enter
+    static constexpr double kMaxAngle = 180.0;       // degrees: pitch, roll, angle of attack
+    static constexpr double kMaxStabiliser = 90.0;   // degrees
+    static constexpr double kMaxLeverPreset = 100.0; // %
 
     std::uint8_t engineStartRequest; // +2072
     std::uint8_t irsAlignRequest;    // +2073

@@ -173,15 +173,29 @@ TEST_F(TerrainTest, a_grid_only_model_gives_the_variation_without_a_record)
     EXPECT_EQ(grid.GetAirports().GetNumberOfAirports(), 2);
 }
 
-TEST_F(TerrainTest, a_set_up_position_far_out_of_range_reads_the_edge_of_the_world_grid)
+TEST_F(TerrainTest, a_set_up_position_off_the_globe_is_refused_and_a_far_position_reads_the_edge_of_the_grid)
 {
     const double inf = std::numeric_limits<double>::infinity();
-    const double cases[][2] = {{inf, 0.0}, {45.0, -1e300}, {std::nan(""), 2.2e10}, {999.0, 1e15}};
+    const double cases[][2] = {
+        {inf, 0.0}, {45.0, -1e300}, {std::nan(""), 2.2e10}, {999.0, 1e15}, {90.5, 0.0}};
     for (const auto& c : cases) {
+        // Refused: the terrain has seen no set-up position and stays passive.
+        {
+            Terrain terrain(record.get());
+            SetPosition(c[0], c[1]);
+            Run(terrain, 401);
+            EXPECT_EQ(record->aircraftState.magneticVariation, 0.0) << c[0] << " " << c[1];
+            EXPECT_EQ(record->aircraftState.groundElevation, Terrain::kInitialGroundAltitude)
+                << c[0] << " " << c[1];
+            ClearPositionFlags();
+        }
+        // After a set-up position, an aircraft position as far out reads the edge of the world grid.
         Terrain terrain(record.get());
-        SetPosition(c[0], c[1]);
+        SetPosition(45.0, 5.0);
         Run(terrain, 1);
         ClearPositionFlags();
+        record->aircraftState.latitudeDegrees = c[0];
+        record->aircraftState.longitudeDegrees = c[1];
         Run(terrain, 400); // the 5 s variation filter settles
         const double variation = record->aircraftState.magneticVariation;
         EXPECT_TRUE(std::isfinite(variation)) << c[0] << " " << c[1];
