@@ -98,7 +98,7 @@ TEST_F(StartUpProgressFeedTest, every_loading_report_reaches_the_feed_in_order_a
     const std::string logs = (place.folder / "Logs").string();
     const std::string mcdu = "MCDU Display intialised to 42% scale";
     const std::string pages =
-        "A330 MCDU Pages : %Z% KW-P-00001-02 KW-P-0001-02-7301 McduManagement.cpp $Revision: 1.1 $";
+        "A330 MCDU Pages : %Z% KW-P-00001-02 ZZ-MCDU-003 McduManagement.cpp $Revision: 1.1 $";
     const std::vector<std::string> expected = {
         // The configuration reader: the file, then each data file and folder it resolves.
         "Reading Ini File ... Zidoziz.ini",
