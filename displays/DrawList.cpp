@@ -120,6 +120,15 @@ void MapCanvas::DrawLabel(MapLabel& label, Layer layer)
     label.drawn = 1;
 }
 
+bool MapCanvas::IsUnderHeader(const MapLabel& label) const
+{
+    // The airport star is drawn at the label point, the other symbols at the symbol point.
+    const int symbolY = label.symbolY != 0 ? label.symbolY : label.labelY;
+    const int top =
+        (symbolY < label.labelY ? symbolY : label.labelY) - (m_star > m_vorArm ? m_star : m_vorArm);
+    return IsInHeaderBand(top);
+}
+
 void MapCanvas::DrawLabels(int count, Layer layer)
 {
     if (m_mapSurface == nullptr) {
@@ -133,7 +142,7 @@ void MapCanvas::DrawLabels(int count, Layer layer)
         const char key = kSortOrder[pass];
         for (int i = 0; i < count; ++i) {
             MapLabel& label = m_labels[i];
-            if (label.drawn != 0 || label.sortKey != key) {
+            if (label.drawn != 0 || label.sortKey != key || IsUnderHeader(label)) {
                 continue;
             }
             DrawLabel(label, layer);

@@ -14,6 +14,8 @@ namespace colour = DisplayColour;
 
 constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kDegToRad = 0.017453292519943295;
+// Height of the header band in design units: the TO waypoint block's 11 % of the square.
+constexpr double kHeaderHeightUnits = 88.0;
 
 double Clamp01(double v)
 {
@@ -81,6 +83,7 @@ void MapCanvas::PlaceItems(double scale, int originX, int originY, BaseDisplay* 
     p.x = 50.0;
     p.y = 0.0;
     m_approachItem.SetPlacement(p);
+    m_headerBottom = originY + static_cast<int>(kHeaderHeightUnits * scale + 0.5);
     p.width = 10.0;
     p.height = 5.0;
     p.x = 0.0;

@@ -171,6 +171,8 @@ public:
     gdi::Point GetHoldPoint(int i) const { return m_holdPoints[i]; }
     int GetSymbolPen() const { return m_symbolPen; }
     int GetDiamondSize() const { return m_diamond; }
+    // True when a text or symbol whose top is at y would reach into the header band.
+    bool IsInHeaderBand(int top) const { return top < m_headerBottom; }
     int GetTextHeight160() const { return m_textHeight160; }
     int Scaled(int n) const { return static_cast<int>(n * m_scale); }
 
@@ -183,12 +185,15 @@ private:
     void DrawRingTick(int radius, double angleDeg, gdi::ColorRef colour);
     void AddLabel(int& count, const gdi::Point& point, const char* ident, int identSize, bool withSymbol);
     void DrawLabel(MapLabel& label, Layer layer);
+    bool IsUnderHeader(const MapLabel& label) const;
 
     BaseMap m_projection;
     CNavAidManager m_navaids;
     CAirportManager m_airports;
     CFixManager m_fixes;
     int m_clipRect[4] = {0, 0, 0, 0};
+    // Bottom of the header band (TO waypoint block, approach type): labels stay below it.
+    int m_headerBottom = 0;
     bool m_arcLayout = false;
     bool m_planLayout = false;
     int m_tickHalfLength = 10;

@@ -57,7 +57,9 @@ void DisplayMap::DrawDiamondLabel(gdi::Point p, const MapObjectRecord& object, g
     char ident[sizeof object.ident + 1];
     CopyTextN(ident, object.ident, static_cast<int>(sizeof object.ident));
     surface->DrawDiamond(p.x, p.y, kLinePen, s, s, c);
-    surface->DrawText({p.x + s, p.y + s}, ident, colour::Black, LabelColour(c), kLabelFont);
+    if (!IsInHeaderBand(p.y + s)) {
+        surface->DrawText({p.x + s, p.y + s}, ident, colour::Black, LabelColour(c), kLabelFont);
+    }
 }
 
 void DisplayMap::DrawWaypointSymbol(int index, const MapObjectRecord& object)
@@ -82,7 +84,9 @@ void DisplayMap::DrawWaypointSymbol(int index, const MapObjectRecord& object)
             char ident[sizeof object.ident + 1];
             CopyTextN(ident, object.ident, static_cast<int>(sizeof object.ident));
             surface->DrawDisc(p.x, p.y, s, kLinePen, c);
-            surface->DrawText({p.x + s, p.y + s}, ident, colour::Black, LabelColour(c), kLabelFont);
+            if (!IsInHeaderBand(p.y + s)) {
+                surface->DrawText({p.x + s, p.y + s}, ident, colour::Black, LabelColour(c), kLabelFont);
+            }
         } else {
             DrawDiamondLabel(p, object, c);
         }
@@ -109,11 +113,15 @@ void DisplayMap::DrawPlanTexts(gdi::Point p, const MapObjectRecord& object)
     const int step = GetTextHeight160() + 1;
     char text[16];
     BoundedFormat(text, sizeof text, "%d", static_cast<int>(object.cumulativeDistance * kNmPerMetre));
-    surface->DrawText({p.x + s, p.y + s + step}, text, colour::Black, colour::Magenta, kLabelFont);
+    if (!IsInHeaderBand(p.y + s + step)) {
+        surface->DrawText({p.x + s, p.y + s + step}, text, colour::Black, colour::Magenta, kLabelFont);
+    }
     char second[sizeof object.timeText + 1];
     CopyTextN(second, object.timeText, static_cast<int>(sizeof object.timeText));
     const char* shown = second[0] == '#' ? second + 1 : second;
-    surface->DrawText({p.x + s, p.y + s + 2 * step}, shown, colour::Black, colour::Magenta, kLabelFont);
+    if (!IsInHeaderBand(p.y + s + 2 * step)) {
+        surface->DrawText({p.x + s, p.y + s + 2 * step}, shown, colour::Black, colour::Magenta, kLabelFont);
+    }
 }
 
 void DisplayMap::DrawRunway(int index, const MapObjectRecord& object)
@@ -133,6 +141,9 @@ void DisplayMap::DrawRunway(int index, const MapObjectRecord& object)
     }
     BaseDisplay* surface = GetMapSurface();
     surface->DrawCappedLine(line, RunwayPenWidth(range), colour::Grey);
+    if (IsInHeaderBand(a.y + 8)) {
+        return;
+    }
     char ident[sizeof object.ident + 1];
     CopyTextN(ident, object.ident, static_cast<int>(sizeof object.ident));
     surface->DrawText({a.x + 5, a.y + 8}, ident, colour::Black, index == 0 ? colour::White : colour::Green,

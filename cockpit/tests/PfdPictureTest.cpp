@@ -125,6 +125,17 @@ TEST_F(PfdPicture, climbing_right_turn)
     EXPECT_GT(FindColour(bench.dc, colour::Cyan, {37, 100, 50, 160}).count, 5);
 }
 
+// Level at 30 degrees of bank: the pitch-ladder numbers turned with the ladder.
+TEST_F(PfdPicture, pitch_ladder_numbers_at_30_degrees_of_bank)
+{
+    ASSERT_TRUE(bench.bitmapsLoaded);
+    PfdOutputBlock block = ClimbingTurn();
+    block.pitchDeg = 2.0f;
+    block.rollDeg = 30.0f;
+    bench.Draw(block, 80);
+    CompareWithReference(bench, "pfd_bank_30_pitch_numbers.png");
+}
+
 TEST_F(PfdPicture, ils_approach_with_deviation_scales_and_ground_ribbon)
 {
     ASSERT_TRUE(bench.bitmapsLoaded);

@@ -17,6 +17,7 @@ namespace colour = DisplayColour;
 
 constexpr double kLatitude = 45.70;
 constexpr double kLongitude = 0.20;
+constexpr double kHighOffset = 0.16;
 
 class MapObjects : public MapFixture
 {
@@ -376,3 +377,29 @@ TEST_F(MapObjects, approach_type_text_ils_app_non_p_or_blank)
 }
 
 } // namespace
+
+TEST_F(MapObjects, a_label_under_the_header_band_is_left_out_and_one_below_it_is_drawn)
+{
+    std::string lines = "ident|latitude|longitude\n";
+    char line[64];
+    std::snprintf(line, sizeof line, "HIGH|%.6f|%.6f\n", kLatitude + kHighOffset, kLongitude);
+    lines += line;
+    std::snprintf(line, sizeof line, "LOWER|%.6f|%.6f\n", kLatitude + 0.05, kLongitude);
+    lines += line;
+    CFixManager fixes;
+    ASSERT_TRUE(fixes.ReadFixDataBase(folder.Write("pssfix.dat", lines).c_str()));
+    const gdi::Point high = At(kLatitude + kHighOffset, kLongitude);
+    const gdi::Point low = At(kLatitude + 0.05, kLongitude);
+    // The header band is the top 88 design units: 37 pixels at this scale.
+    ASSERT_LT(high.y + 3, 37);
+    ASSERT_GT(low.y - 4, 37);
+    map->DrawWaypoints();
+    expectedSurface.DrawText({low.x + 2, low.y + 3}, "LOWER", colour::Black, colour::Magenta, 160);
+    ExpectTriangle(low, colour::Magenta);
+    EXPECT_EQ(Differences(), 0);
+    for (int y = 0; y < 37; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            ASSERT_EQ(Pixel(x, y), colour::Black) << x << "," << y;
+        }
+    }
+}

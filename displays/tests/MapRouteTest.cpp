@@ -849,3 +849,25 @@ TEST_F(MapRoute, a_plan_offered_as_the_fmc_offers_it_is_drawn_once_its_first_cyc
 }
 
 } // namespace
+
+TEST_F(MapRoute, a_waypoint_label_reaching_into_the_header_band_is_left_out_but_its_diamond_stays)
+{
+    const MapObjectRecord plan[] = {North(1, "FROM", 6, -1), North(2, "TOWPT", 6, 1), North(3, "NEXT", 6, 3),
+                                    North(4, "HIGH", 6, 4)};
+    Offer({plan[0], plan[1], plan[2], plan[3]});
+    Frame();
+    const int s = map->GetDiamondSize();
+    // The header band is the top 88 design units: 37 pixels at this scale.
+    const gdi::Point next = At(plan[2]);
+    const gdi::Point high = At(plan[3]);
+    ASSERT_GT(next.y + s, 37);
+    ASSERT_LT(high.y + s, 37);
+    for (gdi::Point p : {next, high}) {
+        EXPECT_EQ(dc.GetPixel(p.x + s, p.y), colour::Green) << p.y << ": the diamond";
+    }
+    const auto LabelPixels = [&](gdi::Point p) {
+        return FindColour(dc, colour::Green, {p.x + s + 1, p.y + s, p.x + s + 30, p.y + s + 12}).count;
+    };
+    EXPECT_GT(LabelPixels(next), 5);
+    EXPECT_EQ(LabelPixels(high), 0);
+}

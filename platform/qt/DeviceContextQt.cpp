@@ -739,8 +739,9 @@ bool DeviceContext::TextOut(int x, int y, const char* text, int count)
 }
 
 // Rotated text: every target pixel is mapped back into the upright text cell
-// (u along the baseline, v downwards) and takes the glyph pixel found there.
-// The cell's top-left corner stays at (x, y).
+// (u along the baseline, v downwards) and takes the glyph pixel found there;
+// every glyph pixel is also turned forward onto the target. The cell's
+// top-left corner stays at (x, y).
 bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, int count)
 {
     const GlyphAtlas& atlas = *m_impl->atlas;
@@ -807,6 +808,22 @@ bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, in
                     const int row = FloorToInt(v) - glyph.top;
                     if (column >= 0 && column < glyph.width && row >= 0 && row < glyph.height &&
                         mask[row * glyph.width + column]) {
+                        m_impl->bits[static_cast<std::ptrdiff_t>(py) * m_impl->stride + px] = ink;
+                    }
+                }
+            }
+            // Each glyph pixel also marks the pixel its centre turns onto, so that
+            // one-pixel strokes stay joined at any angle.
+            for (int row = 0; row < glyph.height; ++row) {
+                for (int column = 0; column < glyph.width; ++column) {
+                    if (!mask[row * glyph.width + column]) {
+                        continue;
+                    }
+                    const double u = gu + column + 0.5;
+                    const double v = glyph.top + row + 0.5;
+                    const int px = FloorToInt(x + u * c + v * s);
+                    const int py = FloorToInt(y - u * s + v * c);
+                    if (px >= 0 && px < m_impl->width && py >= 0 && py < m_impl->height) {
                         m_impl->bits[static_cast<std::ptrdiff_t>(py) * m_impl->stride + px] = ink;
                     }
                 }

@@ -9,8 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -641,6 +646,107 @@ TEST_F(DeviceContextTest, polygons_fill_and_polylines_join)
     EXPECT_EQ(dc.GetPixel(70, 20), kBlue);
     EXPECT_EQ(dc.GetPixel(80, 10), kBlack) << "the last point is left out";
     EXPECT_FALSE(dc.Polyline(zigzag, 1));
+}
+
+// The pixels of one colour as (x, y) pairs, and their 8-connected groups.
+std::vector<std::pair<int, int>> PixelsOf(const gdi::DeviceContext& dc, int width, int height,
+                                          ColorRef colour)
+{
+    std::vector<std::pair<int, int>> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (dc.GetPixel(x, y) == colour) {
+                pixels.emplace_back(x, y);
+            }
+        }
+    }
+    return pixels;
+}
+
+int GroupCount(const std::vector<std::pair<int, int>>& pixels)
+{
+    std::set<std::pair<int, int>> left(pixels.begin(), pixels.end());
+    int groups = 0;
+    while (!left.empty()) {
+        ++groups;
+        std::vector<std::pair<int, int>> stack{*left.begin()};
+        left.erase(left.begin());
+        while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const auto found = left.find({x + dx, y + dy});
+                    if (found != left.end()) {
+                        stack.push_back(*found);
+                        left.erase(found);
+                    }
+                }
+            }
+        }
+    }
+    return groups;
+}
+
+TEST_F(DeviceContextTest, small_digits_turned_30_degrees_keep_their_strokes_and_shape)
+{
+    // The pitch-ladder numbers' size: 7.1 points, one-pixel strokes.
+    for (const char* text : {"0", "1", "2", "10", "20"}) {
+        SCOPED_TRACE(text);
+        gdi::Brush paper;
+        ASSERT_TRUE(paper.CreateSolidBrush(kBlack));
+        gdi::Font upright, turned;
+        gdi::LogFont description;
+        description.height = 71;
+        std::strcpy(description.faceName, "Arial");
+        ASSERT_TRUE(upright.CreatePointFontIndirect(description));
+        description.escapement = 300;
+        ASSERT_TRUE(turned.CreatePointFontIndirect(description));
+        dc.SetBkMode(gdi::BkMode::Transparent);
+        dc.FillRect({0, 0, 120, 100}, &paper);
+        dc.SetTextColor(kWhite);
+        dc.SelectObject(&upright);
+        dc.TextOut(10, 10, text);
+        const auto straight = PixelsOf(dc, 120, 100, kWhite);
+        dc.FillRect({0, 0, 120, 100}, &paper);
+        dc.SelectObject(&turned);
+        dc.TextOut(60, 60, text);
+        const auto rotated = PixelsOf(dc, 120, 100, kWhite);
+        ASSERT_FALSE(straight.empty());
+
+        // Every upright pixel's centre, turned about the cell corner, lands on or
+        // beside ink, and every turned pixel, turned back, on or beside an upright one.
+        const double c = std::cos(30.0 * std::numbers::pi / 180.0);
+        const double s = std::sin(30.0 * std::numbers::pi / 180.0);
+        const std::set<std::pair<int, int>> ink(rotated.begin(), rotated.end());
+        const std::set<std::pair<int, int>> upInk(straight.begin(), straight.end());
+        const auto Near = [](const std::set<std::pair<int, int>>& set, int x, int y) {
+            for (int ny = -1; ny <= 1; ++ny) {
+                for (int nx = -1; nx <= 1; ++nx) {
+                    if (set.count({x + nx, y + ny}) != 0) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        for (const auto& [x, y] : straight) {
+            const double u = x - 10 + 0.5, v = y - 10 + 0.5;
+            EXPECT_TRUE(Near(ink, static_cast<int>(std::floor(60 + u * c + v * s)),
+                             static_cast<int>(std::floor(60 - u * s + v * c))))
+                << x << "," << y;
+        }
+        for (const auto& [x, y] : rotated) {
+            const double dx = x + 0.5 - 60, dy = y + 0.5 - 60;
+            EXPECT_TRUE(Near(upInk, 10 + static_cast<int>(std::floor(dx * c - dy * s)),
+                             10 + static_cast<int>(std::floor(dx * s + dy * c))))
+                << x << "," << y;
+        }
+        EXPECT_GE(rotated.size() * 5, straight.size() * 4);
+        EXPECT_LE(rotated.size() * 4, straight.size() * 5);
+        // Joined strokes: as many separate pieces as the upright text has.
+        EXPECT_EQ(GroupCount(rotated), GroupCount(straight));
+    }
 }
 
 } // namespace
