@@ -7,6 +7,7 @@
 namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2304 KnobClass.cpp $Revision: 1.4 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-2304 KnobClass.h $Revision: 1.2 $";
+
 } // namespace
 
 KnobClass::KnobClass() : CBaseCockpitControl(kSourceRevision, kHeaderRevision) {}
