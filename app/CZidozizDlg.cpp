@@ -220,9 +220,11 @@ void CZidozizDlg::OnRButtonDblClk(ui::Point)
     ShowMouseState();
 }
 
-void CZidozizDlg::OnMouseWheel(int delta, ui::Point)
+void CZidozizDlg::OnMouseWheel(int delta, ui::Point point)
 {
-    m_mouse.state = delta < 0 ? CockpitMouse::Back : CockpitMouse::Forward;
+    // The wheel acts where the pointer is, which need not be where the last click was.
+    StoreMouse(delta < 0 ? CockpitMouse::Back : CockpitMouse::Forward, point);
+    m_wheelSeen = false;
     ShowMouseState();
 }
 
@@ -290,6 +292,10 @@ void CZidozizDlg::UpdateCockpit()
     // The controls read the pointer relative to themselves (no picture offset here).
     CockpitPointer::Set(m_mouse.x, m_mouse.y);
     m_cockpitManager.Update(m_mouse);
+    // The MCDU's turn comes next when the FCU and EFIS panels have just read the record.
+    if (m_cockpitManager.IsMcduTurn()) {
+        m_wheelSeen = true;
+    }
 }
 
 void CZidozizDlg::StepRunStateManager()

@@ -268,6 +268,7 @@ public:
     void UpdateCockpit() override;
     int GetMouseState() override { return m_mouse.state; }
     void SetMouseState(int state) override { m_mouse.state = state; }
+    bool IsWheelStateSeen() override { return m_wheelSeen; }
     void StepRunStateManager() override;
     void ShowStatusTexts() override;
     void ClearRepositionFlag() override;
@@ -463,6 +464,7 @@ private:
 
     SimManager* m_simManager = nullptr;
     CockpitMouse m_mouse;
+    bool m_wheelSeen = true; // false from a wheel notch until the panels' next update
     bool m_noJoystick = true;
     JoystickInputs m_joystick;
     ui::Bitmap m_lampBitmaps[2];

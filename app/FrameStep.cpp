@@ -247,7 +247,8 @@ void FrameStep::ClearWheelState()
     if (!m_host)
         return;
     const int state = m_host->GetMouseState();
-    if (state == 3 || state == 4)
+    // A wheel notch the panels have not read yet waits for the next clearing.
+    if ((state == 3 || state == 4) && m_host->IsWheelStateSeen())
         m_host->SetMouseState(0);
 }
 

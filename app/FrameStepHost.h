@@ -28,6 +28,8 @@ public:
     // The mouse record's state (0 clear ... 3 back, 4 forward, 5 double click).
     virtual int GetMouseState() = 0;
     virtual void SetMouseState(int state) = 0;
+    // False while a wheel state of the mouse record waits for the panels' next update.
+    virtual bool IsWheelStateSeen() { return true; }
 
     // The run-state manager's per-step update (SimManager::Update).
     virtual void StepRunStateManager() = 0;

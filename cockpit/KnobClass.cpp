@@ -8,9 +8,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-017 KnobClass.cpp $Revision: 1.4 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-017 KnobClass.h $Revision: 1.2 $";
 
-// Cell (row, column) of each clock position; the centre cell has none.
-constexpr int kRow[8] = {0, 0, 1, 2, 2, 2, 1, 0};
-constexpr int kColumn[8] = {1, 2, 2, 2, 1, 0, 0, 0};
 } // namespace
 
 KnobClass::KnobClass() : CBaseCockpitControl(kSourceRevision, kHeaderRevision) {}
@@ -35,34 +32,26 @@ bool KnobClass::Initialise(const KnobDesc& desc)
     m_valid = CBaseCockpitControl::Initialise(set);
     if (m_valid) {
         m_size = GetSize();
-        ComputeZones();
     }
     return m_valid;
 }
 
-void KnobClass::ComputeZones()
-{
-    const int cw = m_lastWidth / 3;
-    const int ch = m_lastHeight / 3;
-    for (int p = 0; p < 8; ++p) {
-        m_zones[p] = {kColumn[p] * cw, kRow[p] * ch, kColumn[p] * cw + cw, kRow[p] * ch + ch};
-    }
-}
-
 void KnobClass::HandleMouse(const CockpitMouse& mouse)
 {
-    if (mouse.state == CockpitMouse::Clear) {
+    if (!m_press.Take(mouse.state == CockpitMouse::LeftDown, false)) {
         return;
     }
     int dx = 0;
     int dy = 0;
     GetPointer(dx, dy);
-    for (int p = 0; p < 8; ++p) {
-        const gdi::Rect& zone = m_zones[p];
-        if (zone.left < dx && dx < zone.right && zone.top < dy && dy < zone.bottom && m_enabled[p]) {
-            m_position = p;
-            return;
-        }
+    if (dx < 0 || dx >= m_size.right || dy < 0 || dy >= m_size.bottom) {
+        return;
+    }
+    // The right half (the centre column with it) turns clockwise, the left half
+    // anticlockwise; the knob stops at a position it does not have.
+    const int next = dx >= m_size.right / 2 ? (m_position + 1) & 7 : (m_position + 7) & 7;
+    if (m_enabled[next]) {
+        m_position = next;
     }
 }
 

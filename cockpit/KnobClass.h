@@ -1,9 +1,12 @@
 #pragma once
 // An eight-position selector knob (the EFIS range and mode selectors). The
 // image shows the knob pointing at one of eight clock positions, clockwise from
-// the top; a click in one of the eight outer cells of a 3 x 3 grid over the
-// image selects that position. Position p shows "KnobNNN.bmp", NNN = 45 p.
+// the top. A click of the left button on the right half of the image turns it
+// one position clockwise, on the left half one anticlockwise, stopping at the
+// last position it has; held past a deliberate hold, it goes on turning.
+// Position p shows "KnobNNN.bmp", NNN = 45 p.
 #include "cockpit/CBaseCockpitControl.h"
+#include "cockpit/ClickRepeat.h"
 #include "cockpit/KnobDesc.h"
 
 struct CockpitMouse;
@@ -20,13 +23,10 @@ public:
     // Sets a position the knob has (refresh from the record); others are ignored.
     void SetPosition(int position);
     bool IsValid() const { return m_valid; }
-    gdi::Rect GetZone(int position) const { return m_zones[position & 7]; }
 
 private:
-    void ComputeZones();
-
     bool m_enabled[8] = {};
     bool m_valid = false;
     gdi::Rect m_size{};
-    gdi::Rect m_zones[8] = {};
+    ClickRepeat m_press;
 };

@@ -7,9 +7,10 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-022 RotaryKnobClass.cpp $Revision: 1.6 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-022 RotaryKnobClass.h $Revision: 1.3 $";
 
-bool StrictlyInside(const gdi::Rect& r, int x, int y)
+// The halves tile the face: a pixel of the image lies in exactly one of them.
+bool InsideZone(const gdi::Rect& r, int x, int y)
 {
-    return r.left < x && x < r.right && r.top < y && y < r.bottom;
+    return r.left <= x && x < r.right && r.top <= y && y < r.bottom;
 }
 } // namespace
 
@@ -47,28 +48,16 @@ bool RotaryKnobClass::Step(const CockpitMouse& mouse)
 {
     ++m_updateCounter;
     m_changed = false;
-    if (m_pressState == 0) {
-        if (mouse.state != CockpitMouse::LeftDown) {
-            return false;
-        }
-        m_pressState = 1; // the first press steps at once
-    } else {
-        if (mouse.state != CockpitMouse::LeftDown) {
-            m_pressState = 0;
-            return false;
-        }
-        // While held: every second call, or every call when fast.
-        if (!m_fast && (m_updateCounter & 1u) != 0) {
-            return false;
-        }
+    if (!m_press.Take(mouse.state == CockpitMouse::LeftDown, m_fast)) {
+        return false;
     }
     int dx = 0;
     int dy = 0;
     GetPointer(dx, dy);
-    if (StrictlyInside(m_rightZone, dx, dy)) {
+    if (InsideZone(m_rightZone, dx, dy)) {
         m_value += m_step;
         m_changed = true;
-    } else if (StrictlyInside(m_leftZone, dx, dy)) {
+    } else if (InsideZone(m_leftZone, dx, dy)) {
         m_value -= m_step;
         m_changed = true;
     }
@@ -133,7 +122,7 @@ bool RotaryKnobClass::IsOver(const CockpitMouse&)
     int dx = 0;
     int dy = 0;
     GetPointer(dx, dy);
-    m_over = StrictlyInside(m_leftZone, dx, dy) || StrictlyInside(m_rightZone, dx, dy);
+    m_over = InsideZone(m_leftZone, dx, dy) || InsideZone(m_rightZone, dx, dy);
     return m_over;
 }
 

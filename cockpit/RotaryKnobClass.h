@@ -1,10 +1,12 @@
 #pragma once
-// A knob that turns an integer value down or up by a step while the left button
-// is held on its left or right half, and that is pulled (wheel toward the user)
-// or pushed (wheel away) with the mouse wheel: the FCU speed, heading,
-// altitude and vertical-speed knobs and the EFIS baro knobs. It draws itself:
-// image 0 pulled, 1 pushed, 2 normal.
+// A knob that turns an integer value down or up by a step at a click of the left
+// button on its left or right half (the halves tile the face; steps repeat
+// while the button is held past a deliberate hold), and that is pulled (wheel
+// toward the user) or pushed (wheel away) with the pointer anywhere over its
+// face: the FCU speed, heading, altitude and vertical-speed knobs and the EFIS
+// baro knobs. It draws itself: image 0 pulled, 1 pushed, 2 normal.
 #include "cockpit/CBaseCockpitControl.h"
+#include "cockpit/ClickRepeat.h"
 #include "cockpit/RotaryDesc.h"
 
 struct CockpitMouse;
@@ -25,6 +27,7 @@ public:
     void HandleMouse(const CockpitMouse& mouse);
     void HandleMouseWrap(const CockpitMouse& mouse);
     bool PushPull(const CockpitMouse& mouse, bool& pulled, bool& pushed);
+    // Pointer anywhere over the face (either half).
     bool IsOver(const CockpitMouse& mouse);
 
     int GetValue() const { return m_value; }
@@ -51,7 +54,7 @@ private:
     bool m_changed = false;
     bool m_valid = false;
     gdi::Rect m_size{};
-    int m_pressState = 0;
+    ClickRepeat m_press;
     unsigned m_updateCounter = 0;
     int m_value = 0;
     gdi::Rect m_leftZone{};

@@ -545,10 +545,13 @@ TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
     EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Back);
     EXPECT_EQ(dlg.GetMouse().x, 100); // a right double click keeps the position
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State BACK x100 y50");
-    dlg.OnMouseWheel(120, {0, 0});
+    // The wheel takes the pointer where it is turned.
+    dlg.OnMouseWheel(120, {40, 30});
     EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Forward);
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State FORWARD x40 y30");
     dlg.OnMouseWheel(-120, {0, 0});
     EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Back);
+    EXPECT_EQ(dlg.GetMouse().x, 0);
     dlg.OnLButtonDblClk({7, 8});
     EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::DoubleClick);
     EXPECT_EQ(dlg.GetMouse().y, 8);

@@ -481,16 +481,10 @@ TEST_F(TrainerDisplays, shows_the_pfd_blocks_on_the_ground_and_at_fl100_and_the_
         EXPECT_NEAR(ewd.n1[e].value, r->aircraftState.engines[e].engineN1, 0.5) << e;
         EXPECT_GT(ewd.n1[e].value, 30.0) << e;
     }
-    // The captain's EFIS mode knob clicked to ENG (position 3); the ND logic turns it into the ENG
-    // mode of the captain's ND block.
+    // The captain's EFIS mode knob turned to ENG (position 3) on its right half; the ND logic
+    // turns it into the ENG mode of the captain's ND block.
     ASSERT_NE(r->displayOutputs.nd[0].mode, NdOutputBlock::kEngine);
-    const KnobClass& modeKnob = dlg->GetCockpitManager().GetEfisPanel().GetModeKnob();
-    const gdi::Rect engZone = modeKnob.GetZone(3);
-    const ui::Point engPoint{modeKnob.GetX() + (engZone.left + engZone.right) / 2,
-                             modeKnob.GetY() + (engZone.top + engZone.bottom) / 2};
-    dlg->OnLButtonDown(engPoint);
-    RunToStep(Step() + 8);
-    dlg->OnLButtonUp(engPoint);
+    ASSERT_NO_FATAL_FAILURE(TurnSelector(dlg->GetCockpitManager().GetEfisPanel().GetModeKnob(), 3));
     EXPECT_EQ(r->panels.efisControls[0].modeKnob, 3);
     for (int n = 0; n < NavDisplay::kModeChangeFrames + 5; ++n) {
         followers.Follow(*r);

@@ -33,17 +33,7 @@ protected:
         return arc->GetMap();
     }
 
-    // A click in the zone of a knob position, held for a few frames.
-    void ClickKnob(const KnobClass& knob, int position)
-    {
-        const gdi::Rect zone = knob.GetZone(position);
-        const ui::Point p{knob.GetX() + (zone.left + zone.right) / 2,
-                          knob.GetY() + (zone.top + zone.bottom) / 2};
-        dlg->OnLButtonDown(p);
-        RunToStep(Step() + 8);
-        dlg->OnLButtonUp(p);
-        RunToStep(Step() + 4);
-    }
+    void ClickKnob(const KnobClass& knob, int position) { ASSERT_NO_FATAL_FAILURE(TurnSelector(knob, position)); }
 
     // Frames with the window painted after each, as the real-time loop does.
     void PaintFrames(int frames)

@@ -368,6 +368,22 @@ protected:
         }
         ASSERT_EQ(value(), target);
     }
+    // An EFIS selector turned a click at a time on its right (clockwise) or left half until it
+    // points at the position; its positions run clockwise from 6 (the 9 o'clock one) to 3.
+    void TurnSelector(const KnobClass& knob, int position)
+    {
+        const gdi::Rect size = knob.GetSize();
+        for (int n = 0; n < 8 && knob.GetPosition() != position; ++n) {
+            const bool clockwise = ((knob.GetPosition() + 2) & 7) < ((position + 2) & 7);
+            const int x = clockwise ? size.right * 3 / 4 : size.right / 4;
+            const ui::Point p{knob.GetX() + x, knob.GetY() + size.bottom / 2};
+            dlg->OnLButtonDown(p);
+            RunToStep(Step() + 8);
+            dlg->OnLButtonUp(p);
+            RunToStep(Step() + 4);
+        }
+        ASSERT_EQ(knob.GetPosition(), position);
+    }
     // An FCU knob pulled (wheel towards the pilot) or pushed with the pointer over it.
     void PullKnob(const RotaryKnobClass& knob, bool pull = true)
     {

@@ -8,6 +8,7 @@
 #include "cockpit/CockpitBitmapPath.h"
 #include "cockpit/CockpitMouse.h"
 #include "cockpit/CockpitPointer.h"
+#include "cockpit/ClickRepeat.h"
 #include "cockpit/KnobClass.h"
 #include "cockpit/LightClass.h"
 #include "cockpit/RotaryKnobClass.h"
@@ -344,44 +345,57 @@ protected:
     }
 };
 
-TEST_F(KnobTest, a_click_in_an_outer_cell_selects_its_clock_position)
-{
-    KnobClass knob;
-    ASSERT_TRUE(Make(knob, {0, 1, 2, 3, 4, 5, 6, 7}));
-    struct Case
-    {
-        int x, y, expected;
-    };
-    const Case cases[] = {
-        {45, 10, 0}, {80, 10, 1}, {80, 45, 2}, {80, 80, 3}, {45, 80, 4},
-        {10, 80, 5}, {10, 45, 6}, {10, 10, 7}, {45, 45, 7}, // the centre belongs to no position
-        {30, 10, 7},                                        // a cell border selects nothing
-        {45, 60, 7},                                        // the border between centre and bottom cells
-    };
-    for (const Case& c : cases) {
-        Click(knob, c.x, c.y);
-        EXPECT_EQ(knob.GetPosition(), c.expected) << c.x << "," << c.y;
-    }
-    EXPECT_EQ(DrawnImage(knob, 40, 40), 7);
-    // The wheel, the right button and a double click select too; a clear mouse does not.
-    Click(knob, 45, 10, CockpitMouse::Back);
-    EXPECT_EQ(knob.GetPosition(), 0);
-    Click(knob, 80, 45, CockpitMouse::DoubleClick);
-    EXPECT_EQ(knob.GetPosition(), 2);
-    Click(knob, 80, 80, CockpitMouse::RightDown);
-    EXPECT_EQ(knob.GetPosition(), 3);
-    Click(knob, 45, 10, CockpitMouse::Clear);
-    EXPECT_EQ(knob.GetPosition(), 3);
-}
-
-TEST_F(KnobTest, a_knob_without_a_position_ignores_its_cell)
+TEST_F(KnobTest, a_click_on_a_half_turns_one_position_and_stops_at_the_last_it_has)
 {
     KnobClass knob;
     ASSERT_TRUE(Make(knob, {6, 7, 0, 1, 2, 3}));
-    Click(knob, 80, 45);
-    EXPECT_EQ(knob.GetPosition(), 2);
-    Click(knob, 45, 80); // bottom middle: position 4 is missing
-    EXPECT_EQ(knob.GetPosition(), 2);
+    struct Case
+    {
+        int x, y, state, expected;
+    };
+    // Each row is one click (the button down for an update, then up).
+    const Case cases[] = {
+        {80, 45, CockpitMouse::LeftDown, 1},  {45, 45, CockpitMouse::LeftDown, 2}, // the centre turns right
+        {60, 10, CockpitMouse::LeftDown, 3},  {89, 89, CockpitMouse::LeftDown, 3}, // no position 4: stops
+        {44, 80, CockpitMouse::LeftDown, 2},  {0, 0, CockpitMouse::LeftDown, 1},
+        {10, 45, CockpitMouse::LeftDown, 0},  {10, 45, CockpitMouse::LeftDown, 7},
+        {10, 45, CockpitMouse::LeftDown, 6},  {10, 45, CockpitMouse::LeftDown, 6}, // no position 5
+        {90, 45, CockpitMouse::LeftDown, 6},  {45, 90, CockpitMouse::LeftDown, 6}, // off the image
+        {80, 45, CockpitMouse::Back, 6},      {80, 45, CockpitMouse::Forward, 6},  // the wheel, right button
+        {80, 45, CockpitMouse::RightDown, 6}, {80, 45, CockpitMouse::DoubleClick, 6},
+    };
+    for (const Case& c : cases) {
+        Click(knob, c.x, c.y, c.state);
+        Click(knob, c.x, c.y, CockpitMouse::Clear);
+        EXPECT_EQ(knob.GetPosition(), c.expected) << c.x << "," << c.y << " state " << c.state;
+    }
+    EXPECT_EQ(DrawnImage(knob, 40, 40), 6);
+
+    // Every position of a full knob, clockwise round and round on the right half.
+    KnobClass full;
+    ASSERT_TRUE(Make(full, {0, 1, 2, 3, 4, 5, 6, 7}));
+    std::string seen;
+    for (int n = 0; n < 9; ++n) {
+        Click(full, 70, 45);
+        Click(full, 70, 45, CockpitMouse::Clear);
+        seen += static_cast<char>('0' + full.GetPosition());
+    }
+    EXPECT_EQ(seen, "123456701");
+}
+
+TEST_F(KnobTest, a_held_button_turns_once_then_again_only_after_a_deliberate_hold)
+{
+    KnobClass knob;
+    ASSERT_TRUE(Make(knob, {0, 1, 2, 3, 4, 5, 6, 7}));
+    std::string turns;
+    int last = knob.GetPosition();
+    for (int update = 0; update < 14; ++update) {
+        Click(knob, 70, 45);
+        turns += knob.GetPosition() != last ? 'x' : '.';
+        last = knob.GetPosition();
+    }
+    EXPECT_EQ(turns, std::string("x.......x.x.x."));
+    static_assert(ClickRepeat::kRepeatDelay == 8);
 }
 
 // ---- Rotary knob ------------------------------------------------------------
@@ -440,7 +454,7 @@ TEST_F(RotaryTest, steps_are_limited_or_wrap)
     EXPECT_EQ(limited.GetValue(), 100);
 }
 
-TEST_F(RotaryTest, held_button_steps_at_once_then_every_second_call_or_every_call_when_fast)
+TEST_F(RotaryTest, held_button_steps_at_once_then_after_a_deliberate_hold_every_second_call_or_every_call_when_fast)
 {
     for (bool fast : {false, true}) {
         RotaryKnobClass knob;
@@ -450,12 +464,48 @@ TEST_F(RotaryTest, held_button_steps_at_once_then_every_second_call_or_every_cal
         }
         CockpitPointer::Set(kRightX, kY);
         std::string steps;
-        for (int call = 1; call <= 10; ++call) {
+        for (int call = 1; call <= 14; ++call) {
             knob.HandleMouse(Mouse(1));
             steps += knob.GetChanged() ? 'x' : '.';
         }
-        EXPECT_EQ(steps, fast ? "xxxxxxxxxx" : "xx.x.x.x.x") << fast;
-        EXPECT_EQ(knob.GetValue(), fast ? 10 : 6);
+        EXPECT_EQ(steps, fast ? "x.......xxxxxx" : "x.......x.x.x.") << fast;
+        EXPECT_EQ(knob.GetValue(), fast ? 7 : 4);
+        // Released and pressed again: one step at once, the hold starts anew.
+        knob.HandleMouse(Mouse(0));
+        knob.HandleMouse(Mouse(1));
+        knob.HandleMouse(Mouse(1));
+        EXPECT_EQ(knob.GetValue(), fast ? 8 : 5) << fast;
+    }
+}
+
+TEST_F(RotaryTest, the_halves_tile_the_face_and_the_wheel_takes_all_of_it)
+{
+    RotaryKnobClass knob;
+    ASSERT_TRUE(Make(knob, 1, 1000, 0)); // 50 x 50 at (10, 10)
+    knob.SetValue(500);
+    struct Case
+    {
+        int x, y, step;
+        bool over;
+    };
+    const Case cases[] = {
+        {10, 10, -1, true}, {34, 59, -1, true}, {35, 35, 1, true}, // the centre column is the right half
+        {59, 10, 1, true},  {59, 59, 1, true},  {9, 35, 0, false},
+        {60, 35, 0, false}, {35, 9, 0, false},  {35, 60, 0, false},
+    };
+    bool pulled = false, pushed = false;
+    for (const Case& c : cases) {
+        CockpitPointer::Set(c.x, c.y);
+        const int before = knob.GetValue();
+        knob.HandleMouse(Mouse(CockpitMouse::LeftDown));
+        knob.HandleMouse(Mouse(CockpitMouse::Clear));
+        EXPECT_EQ(knob.GetValue() - before, c.step) << c.x << "," << c.y;
+        EXPECT_EQ(knob.IsOver(Mouse(0)), c.over) << c.x << "," << c.y;
+        for (int i = 0; i < RotaryKnobClass::kPushPullHoldOff; ++i) {
+            knob.PushPull(Mouse(0), pulled, pushed);
+        }
+        EXPECT_EQ(knob.PushPull(Mouse(CockpitMouse::Back), pulled, pushed), c.over) << c.x << "," << c.y;
+        EXPECT_EQ(pulled, c.over);
     }
 }
 

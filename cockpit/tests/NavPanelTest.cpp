@@ -240,13 +240,16 @@ TEST_F(NavPanelTest, fd_and_ls_latch_and_the_others_are_in_while_held)
 TEST_F(NavPanelTest, range_and_mode_selectors_and_the_a320_mode_knob)
 {
     Start();
-    Click(kRangeX + 45, kSelectorY + 28); // right: position 2
+    Click(kRangeX + 45, kSelectorY + 28); // right half: clockwise to 1, then 2
+    Click(kRangeX + 45, kSelectorY + 28);
     EXPECT_EQ(block().rangeKnob, 2);
-    Click(kModeX + 45, kSelectorY + 45); // lower right: position 3
+    for (int n = 0; n < 4; ++n) {
+        Click(kModeX + 40, kSelectorY + 45); // right half: 1, 2, 3, and no further
+    }
     EXPECT_EQ(block().modeKnob, 3);
-    Click(kModeX + 10, kSelectorY + 28); // left: position 6
-    EXPECT_EQ(block().modeKnob, 6);
-    Click(kModeX + 28, kSelectorY + 45); // bottom: no position 4
+    for (int n = 0; n < 6; ++n) {
+        Click(kModeX + 10, kSelectorY + 28); // left half: back to 6, and no further
+    }
     EXPECT_EQ(block().modeKnob, 6);
 
     CNavPanel a320;
@@ -255,13 +258,14 @@ TEST_F(NavPanelTest, range_and_mode_selectors_and_the_a320_mode_knob)
     EXPECT_TRUE(a320.IsA320());
     EXPECT_EQ(a320.GetBlock(), &record->a320Cockpit.efisControls[0]);
     CockpitMouse mouse;
-    CockpitPointer::Set(kModeX + 10, kSelectorY + 28);
-    mouse.state = CockpitMouse::LeftDown;
-    a320.Update(mouse);
-    EXPECT_EQ(record->a320Cockpit.efisControls[0].modeKnob, 6);
-    CockpitPointer::Set(kModeX + 45, kSelectorY + 45);
-    a320.Update(mouse);
-    EXPECT_EQ(record->a320Cockpit.efisControls[0].modeKnob, 6);
+    CockpitPointer::Set(kModeX + 40, kSelectorY + 28);
+    for (int n = 0; n < 4; ++n) {
+        mouse.state = CockpitMouse::LeftDown;
+        a320.Update(mouse);
+        mouse.state = CockpitMouse::Clear;
+        a320.Update(mouse);
+    }
+    EXPECT_EQ(record->a320Cockpit.efisControls[0].modeKnob, 2); // no position 3 on the A320
 }
 
 TEST_F(NavPanelTest, lamp_test_and_a_blank_baro_window)

@@ -86,8 +86,9 @@ protected:
         Step(CockpitMouse::Clear, 0, 0);
         const int ox = 560, oy = -4;
         Click(ox + 283 + 20, oy + 145 + 13); // FD latches
-        Click(ox + 15 + 45, oy + 90 + 28);   // range: position 2 (160 NM)
-        Click(ox + 130 + 45, oy + 90 + 10);  // mode: position 1 (ARC)
+        Click(ox + 15 + 45, oy + 90 + 28);   // range: right half, position 1
+        Click(ox + 15 + 45, oy + 90 + 28);   // and 2 (160 NM)
+        Click(ox + 130 + 45, oy + 90 + 10);  // mode: right half, position 1 (ARC)
         Click(ox + 130 + 30, oy + 150 + 20); // switch 2: VOR
         Step(CockpitMouse::Clear, 0, 0);
     }
