@@ -849,8 +849,9 @@ void Dialog::SetCheck(int id, int state)
 {
     if (auto* b = m_impl->As<QCheckBox>(id)) {
         // The box repaints at every setting, even to its own state: an unchanged one is left alone.
-        const Qt::CheckState checkState =
-            state == 0 ? Qt::Unchecked : state == 1 ? Qt::Checked : Qt::PartiallyChecked;
+        const Qt::CheckState checkState = state == 0   ? Qt::Unchecked
+                                          : state == 1 ? Qt::Checked
+                                                       : Qt::PartiallyChecked;
         if (b->checkState() != checkState) {
             b->setCheckState(checkState);
         }

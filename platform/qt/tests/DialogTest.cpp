@@ -542,9 +542,11 @@ TEST_F(DialogTest, a_frame_over_the_picture_is_not_repainted_for_changes_inside_
     int differing = 0;
     for (int y = 0; y < want.height(); ++y) {
         for (int x = 0; x < want.width(); ++x) {
-            const bool edge = x < border || y < border || x >= want.width() - border || y >= want.height() - border;
+            const bool edge =
+                x < border || y < border || x >= want.width() - border || y >= want.height() - border;
             if (edge) {
-                differing += PixelOf(shot.GetPixel(frame->x() + x, frame->y() + y)) != (want.pixel(x, y) | 0xFF000000u);
+                differing += PixelOf(shot.GetPixel(frame->x() + x, frame->y() + y)) !=
+                             (want.pixel(x, y) | 0xFF000000u);
             }
         }
     }
