@@ -5,7 +5,6 @@
 #include "app/SimManager.h"
 #include "cockpit/BasePanel.h"
 #include "cockpit/CockpitPointer.h"
-#include "cockpit/KW_LoadBitMap.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
 #include "core/TextFunctions.h"
@@ -315,7 +314,12 @@ void CZidozizDlg::SetControlText(int controlId, const char* text)
 
 void CZidozizDlg::ShowBitmap(int controlId, int resourceId)
 {
-    KW_LoadBitMap loader(this, controlId, resourceId);
+    // The lamps switch between the pictures loaded at start-up; one that did not load leaves
+    // the lamp as it is.
+    const ui::Bitmap* bitmap = LoadedBitmap(resourceId);
+    if (bitmap != nullptr && !bitmap->IsNull()) {
+        ShowControlBitmap(controlId, bitmap);
+    }
 }
 
 void CZidozizDlg::SetThrottleSlider(int position)

@@ -349,6 +349,8 @@ private:
     void SetStatusReady();
     void SetStatusClosing();
     void LoadButtonBitmaps();
+    // The button or lamp bitmap of the resource loaded at start-up; null for another resource.
+    const ui::Bitmap* LoadedBitmap(int resourceId) const;
     void MakeCaption();
     void ReadPictureOrigin();
     bool ReadIniFile(KwBanerIf& banner);

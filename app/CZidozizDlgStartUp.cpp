@@ -278,6 +278,21 @@ void CZidozizDlg::LoadButtonBitmaps()
     }
 }
 
+const ui::Bitmap* CZidozizDlg::LoadedBitmap(int resourceId) const
+{
+    for (int i = 0; i < 2; ++i) {
+        if (kLampBitmapIds[i] == resourceId) {
+            return &m_lampBitmaps[i];
+        }
+    }
+    for (int i = 0; i < 6; ++i) {
+        if (kButtonBitmapIds[i] == resourceId) {
+            return &m_buttonBitmaps[i];
+        }
+    }
+    return nullptr;
+}
+
 void CZidozizDlg::MakeCaption()
 {
     char version[sizeof m_record->versionText + 1];

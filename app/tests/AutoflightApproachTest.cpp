@@ -38,6 +38,8 @@ protected:
 // their heights, the touchdown and ROLL OUT on 27L.
 TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_dual)
 {
+    // This flight paints every frame, so that the whole paint path runs under the sanitizers.
+    dlg->paintEveryFrame = true;
     using M = CApMode;
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;

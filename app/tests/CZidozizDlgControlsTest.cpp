@@ -6,6 +6,7 @@
 #include "app/CAboutDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/SimManager.h"
+#include "app/tests/FileAccessCounter.h"
 #include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "cockpit/BaseDisplay.h"
@@ -26,6 +27,7 @@
 #include "platform/ShellRecorder.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
@@ -919,6 +921,60 @@ TEST_F(MainDialogControlsTest, a_scenario_with_a_value_no_aircraft_can_have_is_r
     EXPECT_EQ(dlg->GetAutoMode(), 1);
     EXPECT_FALSE(dlg->IsThrottleOverride());
     EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+}
+
+// The lamps beside the message and under the joystick name switch between the pictures loaded at
+// start-up: a model message lights the message lamp until its timer runs out, and no step reads
+// a file for it.
+TEST_F(MainDialogControlsTest, the_lamps_switch_between_pictures_loaded_at_start_up_and_read_no_file)
+{
+    ui::Bitmap lit, off, commanded;
+    ASSERT_TRUE(lit.LoadResource(FrameStep::kMessageLitBitmap));
+    ASSERT_TRUE(off.LoadResource(FrameStep::kLampOffBitmap));
+    ASSERT_TRUE(commanded.LoadResource(FrameStep::kCommandLitBitmap));
+    const auto shows = [&](int lamp, const ui::Bitmap& want) {
+        const ui::Bitmap* shown = dlg->GetControlBitmap(lamp);
+        if (shown == nullptr || shown->Width() != want.Width() || shown->Height() != want.Height()) {
+            return false;
+        }
+        for (int y = 0; y < want.Height(); ++y) {
+            for (int x = 0; x < want.Width(); ++x) {
+                if (shown->GetPixel(x, y) != want.GetPixel(x, y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    ASSERT_FALSE(shows(D::IdMessageLamp, lit) && shows(D::IdMessageLamp, off));
+    FrameStep& step = dlg->GetFrameStep();
+    // The welcome, and what the models say at their start, come and go.
+    const auto untilOff = [&] {
+        for (int n = 0; n < 600 && !shows(D::IdMessageLamp, off); ++n) {
+            step.StepModel(FrameStep::kModelTimeStep);
+        }
+        return shows(D::IdMessageLamp, off);
+    };
+    for (int n = 0; n < 21; ++n) {
+        step.StepModel(FrameStep::kModelTimeStep);
+    }
+    EXPECT_TRUE(shows(D::IdMessageLamp, lit));
+    ASSERT_TRUE(untilOff());
+
+    FileAccessCounter::Start();
+    for (int message = 0; message < 3; ++message) {
+        ModelMessageArea& area = step.GetModelMessageArea();
+        BoundedCopy(area.text, "CHECK GW", sizeof area.text);
+        area.newMessage = 1;
+        step.StepModel(FrameStep::kModelTimeStep);
+        EXPECT_TRUE(shows(D::IdMessageLamp, lit)) << message;
+        EXPECT_TRUE(untilOff()) << message;
+        dlg->ShowBitmap(D::IdCommandLamp, FrameStep::kCommandLitBitmap);
+        EXPECT_TRUE(shows(D::IdCommandLamp, commanded)) << message;
+        dlg->ShowBitmap(D::IdCommandLamp, FrameStep::kLampOffBitmap);
+        EXPECT_TRUE(shows(D::IdCommandLamp, off)) << message;
+    }
+    EXPECT_EQ(FileAccessCounter::Stop(), 0);
 }
 
 } // namespace

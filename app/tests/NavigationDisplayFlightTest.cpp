@@ -73,6 +73,8 @@ protected:
 
 TEST_F(NavigationDisplayFlight, arc_page_draws_the_company_route_ahead_and_a_dir_to_from_the_aircraft)
 {
+    // The ND's map follows the paints: every frame is painted, as the trainer paints it.
+    dlg->paintEveryFrame = true;
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
     const AircraftStateArea& a = r->aircraftState;

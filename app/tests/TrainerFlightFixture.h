@@ -119,6 +119,26 @@ constexpr int kFlightControlPage = 2; // the F/CTL debug page
     }
 }
 
+// The main dialog as the flights run it: the loop asks for a paint in one frame of
+// kPaintShare, since the checks that read the picture paint it themselves; a flight that sets
+// paintEveryFrame has every frame painted, as the trainer does.
+class FlightDialog : public CZidozizDlg
+{
+public:
+    static constexpr int kPaintShare = 60;
+    void Repaint() override
+    {
+        if (paintEveryFrame || ++m_unpainted >= kPaintShare) {
+            m_unpainted = 0;
+            CZidozizDlg::Repaint();
+        }
+    }
+    bool paintEveryFrame = false;
+
+private:
+    int m_unpainted = 0;
+};
+
 class TrainerFlight : public ::testing::Test
 {
 protected:
@@ -132,7 +152,7 @@ protected:
         place.WriteConfiguration();
         // Each reading of the clock a frame later: every frame is due at once, nothing waits.
         clock.SetStepPerReading(kFramePeriodNs);
-        dlg = std::make_unique<CZidozizDlg>();
+        dlg = std::make_unique<FlightDialog>();
         ASSERT_TRUE(dlg->Create());
         ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
         r = dlg->GetRecord();
@@ -604,7 +624,7 @@ protected:
     ScopedClock scopedClock{clock};
     MessageBoxRecorder boxes;
     ProcessRecorder processes;
-    std::unique_ptr<CZidozizDlg> dlg;
+    std::unique_ptr<FlightDialog> dlg;
     GenericSimSharedMemory* r = nullptr;
     TrimFollowers followers;
     // The test pilot's hands before each frame that RunToStep runs, when set.

@@ -43,6 +43,7 @@ struct Dialog::Impl
         QWidget* widget;
         QButtonGroup* group; // radio buttons
         std::unique_ptr<Bitmap> bitmap;
+        const Bitmap* kept = nullptr; // shown, not owned (ShowControlBitmap)
         Colour barColour = 0;
         bool shown = true;
     };
@@ -487,6 +488,14 @@ QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& g
     }
     w->setGeometry(DialogUnitsToPixelsX(t.x), DialogUnitsToPixelsY(t.y), DialogUnitsToPixelsX(t.width),
                    DialogUnitsToPixelsY(t.height));
+    if (t.kind == ControlKind::Frame) {
+        // A frame draws its border alone: the window's picture changing inside it repaints the
+        // window, not the frame.
+        auto* f = static_cast<QFrame*>(w);
+        const QRect all(QPoint(0, 0), f->size());
+        const int border = f->frameWidth();
+        f->setMask(QRegion(all).subtracted(QRegion(all.adjusted(border, border, -border, -border))));
+    }
     return w;
 }
 
@@ -495,7 +504,7 @@ void ShowPicture(QLabel* label, const Bitmap* bitmap)
     if (!bitmap || bitmap->IsNull()) {
         label->setPixmap(QPixmap());
     } else {
-        label->setPixmap(QPixmap::fromImage(ImageOf(*bitmap)));
+        label->setPixmap(PixmapOf(*bitmap));
     }
 }
 
@@ -894,7 +903,8 @@ void Dialog::SetControlText(int id, const char* text)
         return;
     }
     if (auto* l = dynamic_cast<QLabel*>(c->widget)) {
-        if (l->text() != Text(text)) {
+        // An unchanged text costs no copy and no repaint.
+        if (l->text() != QLatin1String(text ? text : "")) {
             l->setText(Text(text));
         }
     } else if (auto* b = dynamic_cast<QAbstractButton*>(c->widget)) {
@@ -953,7 +963,13 @@ int Dialog::GetControlText(int id, char* buffer, int size) const
 void Dialog::SetCheck(int id, int state)
 {
     if (auto* b = m_impl->As<QCheckBox>(id)) {
-        b->setCheckState(state == 0 ? Qt::Unchecked : state == 1 ? Qt::Checked : Qt::PartiallyChecked);
+        // The box repaints at every setting, even to its own state: an unchanged one is left alone.
+        const Qt::CheckState checkState = state == 0   ? Qt::Unchecked
+                                          : state == 1 ? Qt::Checked
+                                                       : Qt::PartiallyChecked;
+        if (b->checkState() != checkState) {
+            b->setCheckState(checkState);
+        }
     } else if (auto* r = m_impl->As<QRadioButton>(id)) {
         r->setChecked(state != 0);
     }
@@ -1189,6 +1205,7 @@ std::unique_ptr<Bitmap> Dialog::SetControlBitmap(int id, std::unique_ptr<Bitmap>
     }
     std::unique_ptr<Bitmap> previous = std::move(c->bitmap);
     c->bitmap = std::move(bitmap);
+    c->kept = nullptr;
     if (c->tmpl->kind == ControlKind::Picture) {
         ShowPicture(static_cast<QLabel*>(c->widget), c->bitmap.get());
     } else {
@@ -1197,10 +1214,31 @@ std::unique_ptr<Bitmap> Dialog::SetControlBitmap(int id, std::unique_ptr<Bitmap>
     return previous;
 }
 
+void Dialog::ShowControlBitmap(int id, const Bitmap* bitmap)
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c || (c->tmpl->kind != ControlKind::Picture && c->tmpl->kind != ControlKind::PushButton)) {
+        return;
+    }
+    if (!c->bitmap && c->kept == bitmap) {
+        return;
+    }
+    c->bitmap.reset();
+    c->kept = bitmap;
+    if (c->tmpl->kind == ControlKind::Picture) {
+        ShowPicture(static_cast<QLabel*>(c->widget), bitmap);
+    } else {
+        ShowButtonPicture(static_cast<QPushButton*>(c->widget), bitmap);
+    }
+}
+
 const Bitmap* Dialog::GetControlBitmap(int id) const
 {
     Impl::Control* c = m_impl->Find(id);
-    return c ? c->bitmap.get() : nullptr;
+    if (!c) {
+        return nullptr;
+    }
+    return c->bitmap ? c->bitmap.get() : c->kept;
 }
 
 Rect Dialog::GetControlRect(int id) const

@@ -182,6 +182,12 @@ public:
     // it showed before. A push button with a picture shows it in place of its
     // caption, which stays its text; a null picture brings the caption back.
     std::unique_ptr<Bitmap> SetControlBitmap(int id, std::unique_ptr<Bitmap> bitmap);
+    // Shows a picture that the caller keeps, alive while the control shows
+    // it; the picture the control owned is freed. Switching a control between
+    // kept pictures loads and converts nothing, and showing the picture it
+    // already shows does nothing.
+    void ShowControlBitmap(int id, const Bitmap* bitmap);
+    // The picture the control shows, its own or a kept one.
     const Bitmap* GetControlBitmap(int id) const;
     // The control's rectangle in client pixels (empty for an unknown id).
     Rect GetControlRect(int id) const;

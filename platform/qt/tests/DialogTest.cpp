@@ -7,6 +7,8 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/KeyState.h"
 #include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
@@ -506,6 +508,139 @@ TEST_F(DialogTest, a_push_button_with_a_picture_shows_it_and_keeps_its_caption_a
     // Other kinds hand the picture back untaken.
     auto text = std::make_unique<Bitmap>(4, 4, 0);
     EXPECT_NE(d.SetControlBitmap(1033, std::move(text)), nullptr);
+}
+
+TEST_F(DialogTest, a_picture_control_shows_kept_pictures_without_owning_or_copying_them)
+{
+    TestDialog d;
+    d.Create();
+    EXPECT_EQ(d.SetControlBitmap(1034, std::make_unique<Bitmap>(20, 20, 0xFFFFFF)), nullptr);
+    const Bitmap lit(20, 20, 0x0000FF);
+    const Bitmap off(20, 20, 0x00FF00);
+    const int before = Bitmap::LiveCount();
+    const Rect lamp = d.GetControlRect(1034);
+    const auto shown = [&] { return d.GrabWindow().GetPixel(lamp.left + 5, lamp.top + 5); };
+
+    d.ShowControlBitmap(1034, &lit);
+    EXPECT_EQ(Bitmap::LiveCount(), before - 1); // its own picture is freed
+    EXPECT_EQ(d.GetControlBitmap(1034), &lit);
+    EXPECT_EQ(shown(), 0x0000FFu);
+    d.ShowControlBitmap(1034, &off);
+    d.ShowControlBitmap(1034, &off);
+    EXPECT_EQ(d.GetControlBitmap(1034), &off);
+    EXPECT_EQ(shown(), 0x00FF00u);
+    d.ShowControlBitmap(1034, &lit);
+    EXPECT_EQ(shown(), 0x0000FFu);
+    EXPECT_EQ(Bitmap::LiveCount(), before - 1); // nothing copied
+
+    // A picture of its own replaces the kept one, which is not handed back.
+    EXPECT_EQ(d.SetControlBitmap(1034, std::make_unique<Bitmap>(20, 20, 0xFF0000)), nullptr);
+    EXPECT_EQ(shown(), 0xFF0000u);
+    d.ShowControlBitmap(1034, nullptr);
+    EXPECT_EQ(d.GetControlBitmap(1034), nullptr);
+    EXPECT_EQ(Bitmap::LiveCount(), before - 1);
+    // Other kinds show none.
+    d.ShowControlBitmap(1033, &lit);
+    EXPECT_EQ(d.GetControlBitmap(1033), nullptr);
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    int paints = 0;
+};
+
+TEST_F(DialogTest, a_control_repaints_only_when_its_own_state_changes)
+{
+    TestDialog d;
+    d.Create();
+    Application::PumpMessages();
+    auto* box = WindowOf(d)->findChild<QCheckBox*>();
+    ASSERT_NE(box, nullptr);
+    PaintCounter counter(box);
+    for (int i = 0; i < 3; ++i) {
+        d.UpdateData(false);
+        d.SetControlText(1033, "Welcome");
+        Application::PumpMessages();
+    }
+    EXPECT_EQ(counter.paints, 0);
+    d.override_ = 0;
+    d.UpdateData(false);
+    Application::PumpMessages();
+    EXPECT_GT(counter.paints, 0);
+    EXPECT_EQ(d.GetCheck(1043), 0);
+}
+
+// A frame over a picture that reports its changes: the changes inside the frame repaint the
+// window alone, and the frame looks as a frame without that does.
+TEST_F(DialogTest, a_frame_over_the_picture_is_not_repainted_for_changes_inside_it)
+{
+    static constexpr std::array<ControlTemplate, 1> framed = {{
+        {1068, ControlKind::Frame, "", 0, 0, 200, 100},
+    }};
+    static constexpr DialogTemplate framedTemplate{103, "Framed", 0, 0, 300, 120, framed};
+    struct Picture : Dialog
+    {
+        Picture() : Dialog(framedTemplate) {}
+        bool OnInitDialog() override
+        {
+            SetPaintsChangesOnly(true);
+            return Dialog::OnInitDialog();
+        }
+        void OnPaint() override
+        {
+            PixelBuffer px = GetWindowPixels();
+            for (int y = 50; y < 70; ++y) {
+                for (int x = 100; x < 120; ++x) {
+                    px.Row(y)[x] = PixelOf(colour);
+                }
+            }
+            PictureChanged({100, 50, 120, 70});
+        }
+        Colour colour = 0x0000FF;
+    } d;
+    ASSERT_TRUE(d.Create());
+    Application::PumpMessages();
+    auto* frame = WindowOf(d)->findChild<QFrame*>();
+    ASSERT_NE(frame, nullptr);
+    PaintCounter counter(frame);
+    for (Colour c : {0x0000FFu, 0x00FF00u, 0xFF0000u}) {
+        d.colour = c;
+        d.Invalidate();
+        d.UpdateWindow();
+        EXPECT_EQ(d.GetPendingPictureRect().Width(), 0); // shown
+        EXPECT_EQ(counter.paints, 0);
+        EXPECT_EQ(d.GrabWindow().GetPixel(110, 60), c);
+        counter.paints = 0; // the grab draws the frame too
+    }
+
+    QFrame plain;
+    plain.setFrameStyle(QFrame::Box | QFrame::Sunken);
+    plain.resize(frame->size());
+    const QImage want = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const Bitmap shot = d.GrabWindow();
+    const int border = frame->frameWidth();
+    ASSERT_GT(border, 0);
+    int differing = 0;
+    for (int y = 0; y < want.height(); ++y) {
+        for (int x = 0; x < want.width(); ++x) {
+            const bool edge =
+                x < border || y < border || x >= want.width() - border || y >= want.height() - border;
+            if (edge) {
+                differing += PixelOf(shot.GetPixel(frame->x() + x, frame->y() + y)) !=
+                             (want.pixel(x, y) | 0xFF000000u);
+            }
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    d.EndDialog(IdCancel);
 }
 
 TEST(KeyStateTest, a_press_shows_in_the_low_bit_once_and_the_high_bit_while_held)
