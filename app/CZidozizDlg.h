@@ -363,6 +363,8 @@ private:
     void FailScenarioSave(const char* fileName, const char* step, const char* path, int errorNumber);
     // A scenario refused on loading: the reader's message in the message text and the log.
     void ReportScenarioRefused(const char* readerMessage);
+    // A text the pilot's action caused on the message line, kept there before a model message.
+    void ShowPilotMessage(const char* text);
     bool ApplyScenario(SettingsFileClass* file);
     // Configures the first joystick's device; whether the enumeration goes on (false once it is ready).
     bool OnJoystickFound();

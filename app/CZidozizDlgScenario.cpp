@@ -88,7 +88,13 @@ void CZidozizDlg::FailScenarioSave(const char* fileName, const char* step, const
     }
     char message[ModelMessageArea::kTextSize];
     BoundedFormat(message, sizeof message, "Scenario file not saved : %s\n%s", reason, fileName);
-    SetControlText(IdMessageText, message);
+    ShowPilotMessage(message);
+}
+
+void CZidozizDlg::ShowPilotMessage(const char* text)
+{
+    SetControlText(IdMessageText, text);
+    m_frameStep.HoldPilotMessage();
     UpdateControls();
 }
 
@@ -136,8 +142,7 @@ void CZidozizDlg::OnSaveScenario()
 
     char message[ModelMessageArea::kTextSize];
     BoundedFormat(message, sizeof message, "Saved scenario file : \n%s", name);
-    SetControlText(IdMessageText, message);
-    UpdateControls();
+    ShowPilotMessage(message);
 }
 
 void CZidozizDlg::OnLoadScenario()
@@ -188,8 +193,7 @@ void CZidozizDlg::ReportScenarioRefused(const char* readerMessage)
     const int length = end != nullptr ? static_cast<int>(end - what) : static_cast<int>(std::strlen(what));
     char message[ModelMessageArea::kTextSize];
     BoundedFormat(message, sizeof message, "Scenario file not loaded : \n%.*s", length, what);
-    SetControlText(IdMessageText, message);
-    UpdateControls();
+    ShowPilotMessage(message);
 }
 
 bool CZidozizDlg::ApplyScenario(SettingsFileClass* file)

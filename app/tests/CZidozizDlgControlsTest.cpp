@@ -4,6 +4,7 @@
 // the status block from scripted record values, and scenario save and load
 // through the file-dialog and message-box recorders.
 #include "app/CZidozizDlg.h"
+#include "app/FrameStep.h"
 #include "app/SimManager.h"
 #include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
@@ -324,6 +325,49 @@ TEST_F(MainDialogControlsTest, help_and_company_routes_open_through_the_shell_an
     ASSERT_TRUE(dlg->ClickControl(D::IdCompanyRoutes));
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_NE(boxes.LastText().find(std::strerror(ENOENT)), std::string::npos) << boxes.LastText();
+}
+
+// ---- Message line ----------------------------------------------------------------
+
+TEST_F(MainDialogControlsTest, the_message_line_says_nothing_of_the_athr_at_power_up_and_keeps_the_pilots_save)
+{
+    FrameStep& step = dlg->GetFrameStep();
+    const double dt = step.GetModelTimeStep();
+    // Every text the message line shows, step by step.
+    std::vector<std::string> shown;
+    const auto run = [&](int steps) {
+        for (int n = 0; n < steps; ++n) {
+            step.StepModel(dt);
+            const std::string text = dlg->GetControlText(D::IdMessageText);
+            if (shown.empty() || shown.back() != text) {
+                shown.push_back(text);
+            }
+        }
+    };
+    // Power at step 40, then well past the A/THR's power-up wait, nothing touched.
+    run(600);
+    for (const std::string& text : shown) {
+        EXPECT_EQ(text.find("A/THR"), std::string::npos) << text;
+    }
+
+    // A reposition disconnects the AP with one message, however long it lasts.
+    record->requests.repositionPending = 1;
+    run(2);
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "A/P disc. for Reposition/Reset sim function");
+
+    // The save's message stays while the reposition lasts and while a new one is announced.
+    dlg->OnSaveScenario();
+    const std::string saved = dlg->GetControlText(D::IdMessageText);
+    ASSERT_EQ(saved.rfind("Saved scenario file : \n", 0), 0u) << saved;
+    run(50);
+    record->requests.repositionPending = 0;
+    run(1);
+    record->requests.repositionPending = 1;
+    run(FrameStep::kMessageSteps - 51);
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), saved);
+    // Then the model's message, held back meanwhile, replaces it.
+    run(1);
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "A/P disc. for Reposition/Reset sim function");
 }
 
 // ---- Status block ---------------------------------------------------------------
