@@ -19,6 +19,7 @@
 #include "core/tests/FullDiskStreams.h"
 #include "fmc/CDualFmc.h"
 #include "navdata/tests/PlaceRecord.h"
+#include "platform/DesktopShellHandler.h"
 #include "platform/FakeClock.h"
 #include "platform/FileDialogRecorder.h"
 #include "platform/MessageBoxRecorder.h"
@@ -325,6 +326,26 @@ TEST_F(MainDialogControlsTest, help_and_company_routes_open_through_the_shell_an
     ASSERT_TRUE(dlg->ClickControl(D::IdCompanyRoutes));
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_NE(boxes.LastText().find(std::strerror(ENOENT)), std::string::npos) << boxes.LastText();
+}
+
+TEST_F(MainDialogControlsTest, help_that_no_browser_can_show_says_so_with_the_files_name)
+{
+    // The desktop's shell, with xdg-open finding no browser: it ends at once with status 3.
+    DesktopShellHandler desktop;
+    ShellHandler* recorder = SetShellHandler(&desktop);
+    const fs::path help = folder / "Help.html";
+    std::ofstream(help) << "<html></html>";
+    BoundedCopy(record->paths.helpFile, help.c_str(), sizeof record->paths.helpFile);
+    processes.ScriptExit(3);
+    const int started = processes.Count();
+    const bool clicked = dlg->ClickControl(D::IdHelp);
+    SetShellHandler(recorder);
+    ASSERT_TRUE(clicked);
+    ASSERT_EQ(processes.Count(), started + 1);
+    EXPECT_EQ(processes.Last().program, "xdg-open");
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastText(), "KW_ShellOpenFile::ShowHelpFile\nNo browser or viewer could be started to open it\n" +
+                                    help.string());
 }
 
 // ---- Message line ----------------------------------------------------------------
