@@ -344,13 +344,15 @@ TEST_F(MainDialogControlsTest, help_that_no_browser_can_show_says_so_with_the_fi
     ASSERT_EQ(processes.Count(), started + 1);
     EXPECT_EQ(processes.Last().program, "xdg-open");
     ASSERT_EQ(boxes.Count(), 1);
-    EXPECT_EQ(boxes.LastText(), "KW_ShellOpenFile::ShowHelpFile\nNo browser or viewer could be started to open it\n" +
-                                    help.string());
+    EXPECT_EQ(boxes.LastText(),
+              "KW_ShellOpenFile::ShowHelpFile\nNo browser or viewer could be started to open it\n" +
+                  help.string());
 }
 
 // ---- Message line ----------------------------------------------------------------
 
-TEST_F(MainDialogControlsTest, the_message_line_says_nothing_of_the_athr_at_power_up_and_keeps_the_pilots_save)
+TEST_F(MainDialogControlsTest,
+       the_message_line_says_nothing_of_the_athr_at_power_up_and_keeps_the_pilots_save)
 {
     FrameStep& step = dlg->GetFrameStep();
     const double dt = step.GetModelTimeStep();

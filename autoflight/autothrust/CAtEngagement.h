@@ -44,6 +44,6 @@ private:
 
     bool m_available = true;
     KW_Remember m_pushbutton;
-    bool m_bothIdle = false; // both levers at IDLE in the previous step
+    bool m_bothIdle = false;         // both levers at IDLE in the previous step
     bool m_lostWhileEngaged = false; // in OFF after a power loss that dropped an engaged A/THR
 };

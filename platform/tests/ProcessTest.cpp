@@ -98,7 +98,7 @@ TEST(Process, a_program_is_asked_whether_it_has_ended_without_waiting)
     int exitCode = -1;
     EXPECT_TRUE(HasProcessEnded(r.process, exitCode));
     EXPECT_EQ(exitCode, 7);
-    EXPECT_EQ(ProcessState(r.process), 0); // collected
+    EXPECT_EQ(ProcessState(r.process), 0);             // collected
     EXPECT_TRUE(HasProcessEnded(r.process, exitCode)); // no longer ours: ended
     EXPECT_EQ(exitCode, 0);
     std::filesystem::remove(TempName("ended"));
