@@ -273,6 +273,8 @@ void CZidozizDlg::ReleasePositionHold()
         m_simManager->SetFreezeFlag(kLongitudeRequest, 0);
     }
     m_frameStep.SetPositionHoldPending(false);
+    // The caption tells the state again: the aircraft runs unless paused.
+    SetControlText(IdPause, m_paused ? "RUN" : "PAUSE");
 }
 
 void CZidozizDlg::SetPositionHold()

@@ -384,6 +384,8 @@ private:
     void FailScenarioSave(const char* fileName, const char* step, const char* path, int errorNumber);
     // A scenario refused on loading: the reason in a message box, the message text and the log.
     void ReportScenarioRefused(const char* fileName, const std::string& reason);
+    // A text the pilot's action caused on the message line, kept there before a model message.
+    void ShowPilotMessage(const char* text);
     // Reads and checks every section of the open scenario before anything is applied; a file
     // that is no scenario, or a section missing or damaged, applies nothing and gives false
     // with the reason, naming the section, in `refusal`.

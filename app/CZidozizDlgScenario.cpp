@@ -91,7 +91,13 @@ void CZidozizDlg::FailScenarioSave(const char* fileName, const char* step, const
     }
     char message[ModelMessageArea::kTextSize];
     BoundedFormat(message, sizeof message, "Scenario file not saved : %s\n%s", reason, fileName);
-    SetControlText(IdMessageText, message);
+    ShowPilotMessage(message);
+}
+
+void CZidozizDlg::ShowPilotMessage(const char* text)
+{
+    SetControlText(IdMessageText, text);
+    m_frameStep.HoldPilotMessage();
     UpdateControls();
 }
 
@@ -139,8 +145,7 @@ void CZidozizDlg::OnSaveScenario()
 
     char message[ModelMessageArea::kTextSize];
     BoundedFormat(message, sizeof message, "Saved scenario file : \n%s", name);
-    SetControlText(IdMessageText, message);
-    UpdateControls();
+    ShowPilotMessage(message);
 }
 
 void CZidozizDlg::OnLoadScenario()
@@ -191,8 +196,7 @@ void CZidozizDlg::ReportScenarioRefused(const char* fileName, const std::string&
     }
     char message[ModelMessageArea::kTextSize];
     BoundedFormat(message, sizeof message, "Scenario file not loaded : \n%s", reason.c_str());
-    SetControlText(IdMessageText, message);
-    UpdateControls();
+    ShowPilotMessage(message);
     BoundedFormat(message, sizeof message, "Unable to read file\n%s", reason.c_str());
     ShowPlainBox(message, GetNativeWindow());
 }

@@ -55,6 +55,7 @@ void FrameStep::Reset()
     m_nextSampleTime = 0.0;
     m_turning = false;
     m_messageTimer = 0;
+    m_pilotMessageSteps = 0;
     m_runState.SetInt(6);
     m_runState.Remember();
     m_previousRunTime = 0.0;
@@ -257,7 +258,11 @@ void FrameStep::ShowModelMessage()
     // The timer stops below 0 once the lamp is off.
     if (m_messageTimer > -1)
         --m_messageTimer;
-    m_newMessage.SetBool(m_messages.newMessage != 0);
+    // A message the pilot caused stays readable for its steps; a model message posted meanwhile waits.
+    const bool pilotMessageHeld = m_pilotMessageSteps > 0;
+    if (pilotMessageHeld)
+        --m_pilotMessageSteps;
+    m_newMessage.SetBool(m_messages.newMessage != 0 && !pilotMessageHeld);
     if (m_newMessage.IsRisingEdge(true)) {
         m_messageTimer = kMessageSteps;
         char text[ModelMessageArea::kTextSize];

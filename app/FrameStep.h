@@ -100,6 +100,10 @@ public:
     ModelMessageArea& GetModelMessageArea() { return m_messages; }
     int GetMessageTimer() const { return m_messageTimer; }
     void SetMessageTimer(int steps) { m_messageTimer = steps; }
+    // The message line shows a text the pilot caused: no model message replaces it for the
+    // next kMessageSteps running steps.
+    void HoldPilotMessage() { m_pilotMessageSteps = kMessageSteps; }
+    int GetPilotMessageSteps() const { return m_pilotMessageSteps; }
 
     const TrackRingIndex& GetTrackIndex() const { return m_trackIndex; }
     const TrackSample* GetTrack() const { return m_track; }
@@ -137,6 +141,7 @@ private:
     ModelMessageArea m_messages;
     KW_Remember m_newMessage;
     int m_messageTimer = 0;
+    int m_pilotMessageSteps = 0;
     KW_Remember m_commanded;
     KW_Remember m_runState;
 

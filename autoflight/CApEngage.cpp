@@ -25,6 +25,7 @@ CApEngage::CApEngage() : CApBase(kSourceRevision, kHeaderRevision)
     ClearDetector(ownPushbutton);
     ClearDetector(otherPushbutton);
     ClearDetector(disconnectButton);
+    ClearDetector(repositionHold);
 }
 
 void CApEngage::Initialise()
@@ -170,8 +171,11 @@ bool CApEngage::CheckDisconnect()
         result = engaged;
         disconnectWarning = engaged;
     }
-    if (sharedRecord->requests.repositionPending != 0) {
+    // A reposition holds the AP off for as long as it lasts, but is announced once, when it begins.
+    if (repositionHold.IsRisingEdge(true)) {
         PostMessage("A/P disc. for Reposition/Reset sim function");
+    }
+    if (sharedRecord->requests.repositionPending != 0) {
         result = true;
         disconnectWarning = false;
     }
@@ -189,6 +193,7 @@ void CApEngage::Update()
     }
     APDataBlock& b = *dataBlock;
     disconnectButton.SetBool(sharedRecord->pilotInputs.joystickButton1 != 0);
+    repositionHold.SetBool(sharedRecord->requests.repositionPending != 0);
     internalFailure = !IsHealthy();
 
     const bool own = side == 0 ? b.ap1Pushbutton : b.ap2Pushbutton;

@@ -44,6 +44,7 @@ private:
     KW_Remember ownPushbutton;
     KW_Remember otherPushbutton;
     KW_Remember disconnectButton;
+    KW_Remember repositionHold; // the reposition byte, for its one announcement
     bool lossOfDualRequest = false;
     bool abnormalDisconnect = false;
     bool otherPushbuttonEdge = false;

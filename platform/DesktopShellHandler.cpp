@@ -1,10 +1,12 @@
 #include "platform/DesktopShellHandler.h"
 
+#include "platform/Clock.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemError.h"
 
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +40,51 @@ ShellResult FromProcess(const ProcessResult& p, bool wantProcess)
     r.reason = p.reason;
     if (wantProcess)
         r.process = p.process;
+    return r;
+}
+
+// How long xdg-open is watched for a failure, and how often.
+constexpr std::int64_t kOpenerWatchMs = 2000;
+constexpr std::int64_t kOpenerPollMs = 20;
+
+std::string OpenerFailureText(int exitCode)
+{
+    switch (exitCode) {
+    case 2:
+        return SystemErrorText(ENOENT);
+    case 3:
+    case 4:
+        return "No browser or viewer could be started to open it";
+    default:
+        return "xdg-open failed with status " + std::to_string(exitCode);
+    }
+}
+
+// xdg-open ends at once with a non-zero status when nothing can open the document
+// or address (no browser or viewer can be started). Once it has ended with 0, or
+// while it still runs the program it started, the document is open.
+ShellResult StartOpener(const ProcessRequest& process, bool wantProcess)
+{
+    const ProcessResult started = StartProcess(process);
+    ShellResult r = FromProcess(started, wantProcess);
+    if (!started.ok) {
+        r.reason = "xdg-open could not be started: " + started.reason;
+        return r;
+    }
+    Clock& clock = GetClock();
+    const std::int64_t end = clock.NowMs() + kOpenerWatchMs;
+    int exitCode = 0;
+    bool ended = HasProcessEnded(started.process, exitCode);
+    while (!ended && clock.NowMs() < end) {
+        clock.SleepMs(kOpenerPollMs);
+        ended = HasProcessEnded(started.process, exitCode);
+    }
+    if (ended && exitCode != 0) {
+        r.ok = false;
+        r.process = 0;
+        r.error = exitCode == 2 ? ENOENT : EIO;
+        r.reason = OpenerFailureText(exitCode);
+    }
     return r;
 }
 
@@ -87,7 +134,7 @@ ShellResult DesktopShellHandler::Open(const ShellRequest& request)
     if (IsWebAddress(request.path)) {
         process.program = "xdg-open";
         process.arguments = {request.path};
-        return FromProcess(StartProcess(process), request.wantProcess);
+        return StartOpener(process, request.wantProcess);
     }
 
     std::string file = ResolveDocument(request);
@@ -115,6 +162,7 @@ ShellResult DesktopShellHandler::Open(const ShellRequest& request)
         process.program = "xdg-open";
         process.arguments = {file};
         process.workingFolder = folder;
+        return StartOpener(process, request.wantProcess);
     }
     return FromProcess(StartProcess(process), request.wantProcess);
 }

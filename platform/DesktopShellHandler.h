@@ -3,7 +3,8 @@
 // named without folder) is started itself; web addresses and documents go to
 // xdg-open, printing to lp where present. Everything is started through
 // StartProcess with an argument vector. A missing file fails at once with the
-// system's reason.
+// system's reason; xdg-open is watched for up to two seconds, and its failure
+// (nothing could open the document: no browser or viewer) is the result's.
 #include "platform/Shell.h"
 
 class DesktopShellHandler : public ShellHandler

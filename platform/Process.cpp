@@ -48,6 +48,11 @@ bool WaitForProcess(ProcessId process, int& exitCode)
     return Handler().Wait(process, exitCode);
 }
 
+bool HasProcessEnded(ProcessId process, int& exitCode)
+{
+    return Handler().HasEnded(process, exitCode);
+}
+
 void CollectFinishedProcesses()
 {
     Handler().CollectFinished();

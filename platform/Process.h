@@ -33,6 +33,10 @@ public:
     virtual bool End(ProcessId process) = 0;
     // Waits for a started process to finish; false when it was not ours.
     virtual bool Wait(ProcessId process, int& exitCode) = 0;
+    // Whether a started process has ended, without waiting: true with its exit code (-1 when
+    // a signal ended it) once it has ended, which collects it; false while it runs. A process
+    // that is not ours (or no longer) counts as ended with 0.
+    virtual bool HasEnded(ProcessId process, int& exitCode) = 0;
     // Collects started processes that have ended, without waiting.
     virtual void CollectFinished() {}
 };
@@ -40,6 +44,7 @@ public:
 ProcessResult StartProcess(const ProcessRequest& request);
 bool EndProcess(ProcessId process);
 bool WaitForProcess(ProcessId process, int& exitCode);
+bool HasProcessEnded(ProcessId process, int& exitCode);
 // Collects the started programs that have ended on their own (no zombie is
 // left); never waits, allocates nothing.
 void CollectFinishedProcesses();

@@ -21,6 +21,10 @@ ProcessResult ProcessRecorder::Start(const ProcessRequest& request)
     }
     result.ok = true;
     result.process = m_nextId++;
+    if (!m_outcomes.empty()) {
+        m_scripted[result.process] = m_outcomes.front();
+        m_outcomes.pop_front();
+    }
     return result;
 }
 
@@ -34,6 +38,28 @@ bool ProcessRecorder::Wait(ProcessId, int& exitCode)
 {
     exitCode = 0;
     return true;
+}
+
+bool ProcessRecorder::HasEnded(ProcessId process, int& exitCode)
+{
+    exitCode = 0;
+    const auto it = m_scripted.find(process);
+    if (it == m_scripted.end())
+        return true;
+    if (!it->second)
+        return false;
+    exitCode = *it->second;
+    return true;
+}
+
+void ProcessRecorder::ScriptExit(int exitCode)
+{
+    m_outcomes.emplace_back(exitCode);
+}
+
+void ProcessRecorder::ScriptRunning()
+{
+    m_outcomes.emplace_back(std::nullopt);
 }
 
 void ProcessRecorder::ScriptFailure(int error)

@@ -76,6 +76,23 @@ bool SpawnProcessHandler::Wait(ProcessId process, int& exitCode)
     return true;
 }
 
+bool SpawnProcessHandler::HasEnded(ProcessId process, int& exitCode)
+{
+    exitCode = 0;
+    if (std::find(m_children.begin(), m_children.end(), process) == m_children.end())
+        return true;
+    int status = 0;
+    pid_t rc;
+    while ((rc = waitpid(process, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    if (rc == 0)
+        return false;
+    Forget(process);
+    if (rc == process)
+        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return true;
+}
+
 void SpawnProcessHandler::CollectFinished()
 {
     for (auto it = m_children.begin(); it != m_children.end();) {

@@ -12,6 +12,7 @@ public:
     ProcessResult Start(const ProcessRequest& request) override;
     bool End(ProcessId process) override;
     bool Wait(ProcessId process, int& exitCode) override;
+    bool HasEnded(ProcessId process, int& exitCode) override;
     void CollectFinished() override;
 
 private:

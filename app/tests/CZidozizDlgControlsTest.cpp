@@ -5,6 +5,7 @@
 // through the file-dialog and message-box recorders.
 #include "app/CAboutDlg.h"
 #include "app/CZidozizDlg.h"
+#include "app/FrameStep.h"
 #include "app/SimManager.h"
 #include "app/tests/FileAccessCounter.h"
 #include "app/tests/MainDialogFixture.h"
@@ -20,6 +21,7 @@
 #include "core/tests/FullDiskStreams.h"
 #include "fmc/CDualFmc.h"
 #include "navdata/tests/PlaceRecord.h"
+#include "platform/DesktopShellHandler.h"
 #include "platform/FakeClock.h"
 #include "platform/FileDialogRecorder.h"
 #include "platform/MessageBoxRecorder.h"
@@ -419,6 +421,71 @@ TEST_F(MainDialogControlsTest, updates_refuses_a_page_that_is_unset_not_a_web_ad
         EXPECT_NE(boxes.LastText().find(c.message), std::string::npos) << boxes.LastText();
     }
     EXPECT_EQ(shell.Count(), 0);
+}
+
+TEST_F(MainDialogControlsTest, help_that_no_browser_can_show_says_so_with_the_files_name)
+{
+    // The desktop's shell, with xdg-open finding no browser: it ends at once with status 3.
+    DesktopShellHandler desktop;
+    ShellHandler* recorder = SetShellHandler(&desktop);
+    const fs::path help = folder / "Help.html";
+    std::ofstream(help) << "<html></html>";
+    BoundedCopy(record->paths.helpFile, help.c_str(), sizeof record->paths.helpFile);
+    processes.ScriptExit(3);
+    const int started = processes.Count();
+    const bool clicked = dlg->ClickControl(D::IdHelp);
+    SetShellHandler(recorder);
+    ASSERT_TRUE(clicked);
+    ASSERT_EQ(processes.Count(), started + 1);
+    EXPECT_EQ(processes.Last().program, "xdg-open");
+    ASSERT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(boxes.LastText(),
+              "KW_ShellOpenFile::ShowHelpFile\nNo browser or viewer could be started to open it\n" +
+                  help.string());
+}
+
+// ---- Message line ----------------------------------------------------------------
+
+TEST_F(MainDialogControlsTest,
+       the_message_line_says_nothing_of_the_athr_at_power_up_and_keeps_the_pilots_save)
+{
+    FrameStep& step = dlg->GetFrameStep();
+    const double dt = step.GetModelTimeStep();
+    // Every text the message line shows, step by step.
+    std::vector<std::string> shown;
+    const auto run = [&](int steps) {
+        for (int n = 0; n < steps; ++n) {
+            step.StepModel(dt);
+            const std::string text = dlg->GetControlText(D::IdMessageText);
+            if (shown.empty() || shown.back() != text) {
+                shown.push_back(text);
+            }
+        }
+    };
+    // Power at step 40, then well past the A/THR's power-up wait, nothing touched.
+    run(600);
+    for (const std::string& text : shown) {
+        EXPECT_EQ(text.find("A/THR"), std::string::npos) << text;
+    }
+
+    // A reposition disconnects the AP with one message, however long it lasts.
+    record->requests.repositionPending = 1;
+    run(2);
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "A/P disc. for Reposition/Reset sim function");
+
+    // The save's message stays while the reposition lasts and while a new one is announced.
+    dlg->OnSaveScenario();
+    const std::string saved = dlg->GetControlText(D::IdMessageText);
+    ASSERT_EQ(saved.rfind("Saved scenario file : \n", 0), 0u) << saved;
+    run(50);
+    record->requests.repositionPending = 0;
+    run(1);
+    record->requests.repositionPending = 1;
+    run(FrameStep::kMessageSteps - 51);
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), saved);
+    // Then the model's message, held back meanwhile, replaces it.
+    run(1);
+    EXPECT_EQ(dlg->GetControlText(D::IdMessageText), "A/P disc. for Reposition/Reset sim function");
 }
 
 // ---- Status block ---------------------------------------------------------------

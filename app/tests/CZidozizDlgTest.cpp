@@ -572,12 +572,23 @@ TEST_F(ZidozizDlgTest, pause_toggles_its_caption_and_releases_a_pending_position
     EXPECT_FALSE(dlg.IsPaused());
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "PAUSE");
 
-    record->requests.holdPosition.flag = 1;
-    dlg.GetFrameStep().SetPositionHoldPending(true);
+    // The hold after a reposition's trim reads "RUN"; released, the aircraft runs and it reads "PAUSE".
+    dlg.SetPositionHold();
+    dlg.SetControlText(CZidozizDlg::IdPause, "RUN");
+    EXPECT_EQ(record->requests.holdPosition.flag, 1);
     dlg.OnPause();
     EXPECT_FALSE(dlg.IsPaused());
     EXPECT_FALSE(dlg.GetFrameStep().IsPositionHoldPending());
     EXPECT_EQ(record->requests.holdPosition.flag, 0);
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "PAUSE");
+    // Released while paused, the simulation stays paused and the caption says so.
+    dlg.OnPause();
+    ASSERT_TRUE(dlg.IsPaused());
+    dlg.SetPositionHold();
+    dlg.OnPause();
+    EXPECT_TRUE(dlg.IsPaused());
+    EXPECT_EQ(record->requests.holdPosition.flag, 0);
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "RUN");
     dlg.OnClose();
 }
 

@@ -296,6 +296,38 @@ TEST_F(FrameStepTest, a_trim_after_a_reposition_sets_the_position_hold)
     EXPECT_EQ(host.texts[FrameStep::kPauseButton], "RUN");
 }
 
+TEST_F(FrameStepTest, a_message_the_pilot_caused_stays_for_its_steps_before_a_model_message)
+{
+    ModelMessageArea& area = step.GetModelMessageArea();
+    StepTo(20);
+    host.SetControlText(FrameStep::kMessageText, "Saved scenario file : \nA_B_C_D_1.zuz");
+    step.HoldPilotMessage();
+    // A model posting at every step meanwhile is held back, not lost.
+    for (int n = 0; n < FrameStep::kMessageSteps - 1; ++n) {
+        std::strcpy(area.text, "A/P disc. for Reposition/Reset sim function");
+        area.newMessage = 1;
+        Steps(1);
+        ASSERT_EQ(host.texts[FrameStep::kMessageText], "Saved scenario file : \nA_B_C_D_1.zuz") << n;
+    }
+    EXPECT_EQ(area.newMessage, 1);
+    Steps(1);
+    EXPECT_EQ(host.texts[FrameStep::kMessageText], "Saved scenario file : \nA_B_C_D_1.zuz");
+    Steps(1);
+    EXPECT_EQ(host.texts[FrameStep::kMessageText], "A/P disc. for Reposition/Reset sim function");
+    EXPECT_EQ(host.bitmaps[FrameStep::kMessageLamp], FrameStep::kMessageLitBitmap);
+    EXPECT_EQ(area.newMessage, 0);
+
+    // Without a model message the pilot's text simply stays, and the next model message follows it.
+    host.SetControlText(FrameStep::kMessageText, "Scenario file not loaded : \nbad");
+    step.HoldPilotMessage();
+    Steps(300);
+    EXPECT_EQ(host.texts[FrameStep::kMessageText], "Scenario file not loaded : \nbad");
+    std::strcpy(area.text, "A/THR state changed to ENGAGED");
+    area.newMessage = 1;
+    Steps(1);
+    EXPECT_EQ(host.texts[FrameStep::kMessageText], "A/THR state changed to ENGAGED");
+}
+
 TEST_F(FrameStepTest, the_throttle_slider_follows_the_first_lever_unless_overridden)
 {
     StepTo(20);

@@ -144,8 +144,10 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_EQ(r->autoflight.fmgsFlightPhase, 4);
     EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
     ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdPause), "RUN");
     dlg->OnPause();
     EXPECT_EQ(r->requests.holdPosition.flag, 0);
+    EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdPause), "PAUSE");
 
     // The model step clears the FMC's reposition flag within 1001 steps of the trim's end.
     for (int s = 0; s < 40 && block.Perf.Suspend; ++s) {

@@ -218,12 +218,17 @@ void CAtEngagement::UpdateOff()
 {
     AtsDataBlock& d = *m_data;
     // Power came back after a loss while engaged.
-    if (d.previousEngagementState == D::kStateEngaged)
+    if (d.previousEngagementState == D::kStateEngaged) {
         d.disconnectCause = D::kCauseExternalFault;
+        m_lostWhileEngaged = true;
+    }
     ClearAll();
     if (d.poweredTime > kPowerUpDelay) {
         d.engagementState = D::kStateNotOn;
-        PostMessage("A/THR state changed to NOT ON");
+        // Off to not on is news only when the A/THR was engaged before the power went.
+        if (m_lostWhileEngaged)
+            PostMessage("A/THR state changed to NOT ON");
+        m_lostWhileEngaged = false;
     }
 }
 

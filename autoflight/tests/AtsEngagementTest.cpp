@@ -12,15 +12,41 @@ struct AtsEngagementTest : ::testing::Test
     AtsRig rig;
 };
 
-TEST_F(AtsEngagementTest, stays_off_for_two_seconds_of_power_then_goes_not_on)
+TEST_F(AtsEngagementTest, stays_off_for_two_seconds_of_power_then_goes_not_on_without_a_message)
 {
     rig.StepSeconds(1.9);
     EXPECT_EQ(rig.D().engagementState, D::kStateOff);
     EXPECT_FALSE(rig.HasNewMessage());
     rig.StepSeconds(0.2);
     EXPECT_EQ(rig.D().engagementState, D::kStateNotOn);
+    // Off at power-up and not on are the same to the pilot: nothing is announced.
+    EXPECT_FALSE(rig.HasNewMessage());
+    EXPECT_EQ(rig.Message(), "");
+}
+
+TEST_F(AtsEngagementTest, power_back_after_losing_an_engaged_athr_announces_not_on)
+{
+    rig.Engage();
+    rig.SetPower(false);
+    rig.StepSeconds(1.0);
+    rig.ClearMessage();
+    rig.SetPower(true);
+    rig.StepSeconds(1.9);
+    EXPECT_EQ(rig.D().engagementState, D::kStateOff);
+    EXPECT_EQ(rig.D().disconnectCause, D::kCauseExternalFault);
+    EXPECT_FALSE(rig.HasNewMessage());
+    rig.StepSeconds(0.2);
+    EXPECT_EQ(rig.D().engagementState, D::kStateNotOn);
     EXPECT_EQ(rig.Message(), "A/THR state changed to NOT ON");
-    EXPECT_TRUE(rig.HasNewMessage());
+
+    // A second loss with the A/THR not on says nothing when the power is back.
+    rig.SetPower(false);
+    rig.StepSeconds(1.0);
+    rig.ClearMessage();
+    rig.SetPower(true);
+    rig.StepSeconds(2.5);
+    EXPECT_EQ(rig.D().engagementState, D::kStateNotOn);
+    EXPECT_FALSE(rig.HasNewMessage());
 }
 
 TEST_F(AtsEngagementTest, the_pushbutton_engages_in_flight_with_levers_in_the_active_range_and_disconnects)

@@ -315,6 +315,37 @@ TEST_F(CApEngageTest, a_second_disconnect_switch_press_with_the_ap_off_clears_th
     EXPECT_FALSE(engage.IsDisconnectWarning());
 }
 
+TEST_F(CApEngageTest, a_reposition_holds_the_ap_off_throughout_and_is_announced_once)
+{
+    Bind(0);
+    EngageInAir();
+    ClearMessage();
+    record->requests.repositionPending = 1;
+    Step();
+    EXPECT_FALSE(block.apEngaged);
+    EXPECT_EQ(Message(), "A/P disc. for Reposition/Reset sim function");
+    EXPECT_EQ(area[CApBase::kMessageTextSize], 1);
+
+    // Later steps of the same reposition keep the AP off and post nothing.
+    ClearMessage();
+    PressOwn();
+    EXPECT_FALSE(block.apEngaged);
+    Step(30);
+    EXPECT_FALSE(block.apEngaged);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(area[CApBase::kMessageTextSize], 0);
+
+    // Once it is over the AP engages again; the next reposition is announced again.
+    record->requests.repositionPending = 0;
+    PressOwn();
+    EXPECT_TRUE(block.apEngaged);
+    record->requests.repositionPending = 1;
+    Step();
+    EXPECT_FALSE(block.apEngaged);
+    EXPECT_EQ(Message(), "A/P disc. for Reposition/Reset sim function");
+    EXPECT_FALSE(engage.IsDisconnectWarning());
+}
+
 TEST_F(CApEngageTest, the_abnormal_flag_stays_until_the_ap_engages_again)
 {
     Bind(0);

@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 #include "platform/DesktopShellHandler.h"
+#include "platform/FakeClock.h"
 #include "platform/ProcessRecorder.h"
 #include "platform/ProgramPaths.h"
 #include "platform/Shell.h"
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -82,6 +84,33 @@ TEST(Process, a_program_that_ended_is_collected_and_leaves_no_zombie)
     std::filesystem::remove(TempName("zombie"));
 }
 
+// Whether a program has ended is asked without waiting; the answer gives its exit code once.
+TEST(Process, a_program_is_asked_whether_it_has_ended_without_waiting)
+{
+    ProcessRequest request;
+    request.program = std::string(ZZ_TEST_HELPERS) + "/process_probe_helper";
+    request.arguments = {TempName("ended")};
+    ProcessResult r = StartProcess(request);
+    ASSERT_TRUE(r.ok) << r.reason;
+    for (int i = 0; i < 600 && ProcessState(r.process) != 'Z'; ++i) // a bound, not a timing check
+        usleep(10000);
+    ASSERT_EQ(ProcessState(r.process), 'Z');
+    int exitCode = -1;
+    EXPECT_TRUE(HasProcessEnded(r.process, exitCode));
+    EXPECT_EQ(exitCode, 7);
+    EXPECT_EQ(ProcessState(r.process), 0);             // collected
+    EXPECT_TRUE(HasProcessEnded(r.process, exitCode)); // no longer ours: ended
+    EXPECT_EQ(exitCode, 0);
+    std::filesystem::remove(TempName("ended"));
+
+    request.program = "sleep";
+    request.arguments = {"30"};
+    r = StartProcess(request);
+    ASSERT_TRUE(r.ok) << r.reason;
+    EXPECT_FALSE(HasProcessEnded(r.process, exitCode));
+    EXPECT_TRUE(EndProcess(r.process));
+}
+
 TEST(Process, a_missing_program_fails_with_the_systems_reason)
 {
     ProcessRequest request;
@@ -134,6 +163,53 @@ TEST(Shell, documents_and_pages_go_to_xdg_open_as_one_argument)
     request.path = "https://example.com/updates?a=1&b=2";
     EXPECT_TRUE(shell.Open(request).ok);
     EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{"https://example.com/updates?a=1&b=2"});
+    std::filesystem::remove(page);
+}
+
+// xdg-open that finds nothing to open the page with (no browser can be started) ends at once
+// with a status: the open fails with a reason; while it runs the program it started, it succeeds.
+TEST(Shell, an_opener_that_can_start_no_browser_fails_with_its_reason)
+{
+    FakeClock clock;
+    ScopedClock scoped(clock);
+    ProcessRecorder processes;
+    DesktopShellHandler shell;
+    const std::string page = TempName("map") + ".html";
+    std::ofstream(page) << "<html></html>";
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> script;
+        bool ok;
+        std::string reason;
+    };
+    const std::string none = "No browser or viewer could be started to open it";
+    const Case cases[] = {
+        {"ended with 0", [&] { processes.ScriptExit(0); }, true, ""},
+        {"still running", [&] { processes.ScriptRunning(); }, true, ""},
+        {"no method (3)", [&] { processes.ScriptExit(3); }, false, none},
+        {"action failed (4)", [&] { processes.ScriptExit(4); }, false, none},
+        {"no such file (2)", [&] { processes.ScriptExit(2); }, false, "No such file or directory"},
+        {"syntax (1)", [&] { processes.ScriptExit(1); }, false, "xdg-open failed with status 1"},
+        {"no xdg-open", [&] { processes.ScriptFailure(ENOENT); }, false,
+         "xdg-open could not be started: No such file or directory"},
+    };
+    for (const char* path : {page.c_str(), "https://example.com/map.html"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(path) + ": " + c.name);
+            c.script();
+            ShellRequest request;
+            request.path = path;
+            const ShellResult r = shell.Open(request);
+            EXPECT_EQ(r.ok, c.ok);
+            EXPECT_EQ(r.reason, c.reason);
+            if (!c.ok) {
+                EXPECT_NE(r.error, 0);
+            }
+            EXPECT_EQ(processes.Last().program, "xdg-open");
+        }
+    }
     std::filesystem::remove(page);
 }
 
