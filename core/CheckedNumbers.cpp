@@ -90,3 +90,24 @@ bool ReadLeadingFloat(const char* text, float& value)
     value = static_cast<float>(number);
     return true;
 }
+
+bool ReadWholeDouble(const char* text, double& value)
+{
+    if (text == nullptr) {
+        return false;
+    }
+    CLocaleScope cLocale;
+    char* end = nullptr;
+    const double number = std::strtod(text, &end);
+    if (end == text) {
+        return false;
+    }
+    while (*end == ' ' || *end == '\t' || *end == '\r' || *end == '\n') {
+        ++end;
+    }
+    if (*end != '\0' || !std::isfinite(number)) {
+        return false;
+    }
+    value = number;
+    return true;
+}

@@ -10,6 +10,9 @@ bool ReadLeadingLong(const char* text, long& value);
 // The whole text as a decimal integer: blanks around it, an optional sign and
 // digits only; false for anything else or a number outside the int range.
 bool ReadWholeInt(const char* text, int& value);
+// The whole text as a finite number in the C locale: optional blanks, the
+// number, optional blanks, nothing else.
+bool ReadWholeDouble(const char* text, double& value);
 // The leading number of the text as atof reads it in the C locale (0.0 when
 // there is none); false when it is not finite (inf, nan, beyond the double range).
 bool ReadLeadingDouble(const char* text, double& value);

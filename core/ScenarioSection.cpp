@@ -1,23 +1,13 @@
 #include "core/ScenarioSection.h"
 
 #include "core/CLocaleScope.h"
+#include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <limits>
 
 namespace {
-
-bool OnlyBlanks(const char* text)
-{
-    while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n') {
-        ++text;
-    }
-    return *text == '\0';
-}
 
 std::string Quoted(const char* key, const char* text)
 {
@@ -35,37 +25,6 @@ std::string Range(double low, double high)
 }
 
 } // namespace
-
-bool ReadWholeDouble(const char* text, double& value)
-{
-    if (text == nullptr) {
-        return false;
-    }
-    CLocaleScope cLocale;
-    char* end = nullptr;
-    const double number = std::strtod(text, &end);
-    if (end == text || !OnlyBlanks(end) || !std::isfinite(number)) {
-        return false;
-    }
-    value = number;
-    return true;
-}
-
-bool ReadWholeInt(const char* text, int& value)
-{
-    if (text == nullptr) {
-        return false;
-    }
-    char* end = nullptr;
-    errno = 0;
-    const long long number = std::strtoll(text, &end, 10);
-    if (end == text || !OnlyBlanks(end) || errno == ERANGE || number < std::numeric_limits<int>::min() ||
-        number > std::numeric_limits<int>::max()) {
-        return false;
-    }
-    value = static_cast<int>(number);
-    return true;
-}
 
 ScenarioSection::ScenarioSection(Ini_File_Reader& reader, const char* name) : m_reader(reader), m_name(name)
 {

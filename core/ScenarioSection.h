@@ -4,6 +4,7 @@
 // (blanks around it allowed), finite and within its range, a truth value must
 // say TRUE or FALSE. The first fault is kept as the refusal, naming the
 // section, and every later read leaves its destination alone.
+#include "core/CheckedNumbers.h"
 #include "core/Ini_File_Reader.h"
 
 #include <string>
@@ -45,7 +46,3 @@ private:
     const char* m_name;
     std::string m_reason;
 };
-
-// A whole number text: optional blanks, the number, optional blanks, nothing else.
-bool ReadWholeDouble(const char* text, double& value);
-bool ReadWholeInt(const char* text, int& value);
