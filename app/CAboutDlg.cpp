@@ -14,13 +14,13 @@ using ui::ControlKind;
 
 const ui::ControlTemplate kControls[] = {
     {-1, ControlKind::Picture, "", 11, 17, 20, 20, 0, 128},
-    {CAboutDlg::IdVersionText, ControlKind::Text, "", 40, 10, 180, 18},
-    {CAboutDlg::IdSiteText, ControlKind::Text, "", 40, 32, 180, 18},
+    {CAboutDlg::IdVersionText, ControlKind::Text, "", 40, 10, 180, 28},
+    {CAboutDlg::IdSiteText, ControlKind::Text, "", 40, 42, 180, 18},
     {ui::IdOk, ControlKind::PushButton, "OK", 228, 7, 50, 14},
     {CAboutDlg::IdUpdates, ControlKind::PushButton, "Updates", 228, 25, 50, 14},
 };
 
-const ui::DialogTemplate kTemplate = {CAboutDlg::kTemplateId, "About Zidoziz", 0, 0, 285, 58, kControls,
+const ui::DialogTemplate kTemplate = {CAboutDlg::kTemplateId, "About Zidoziz", 0, 0, 285, 68, kControls,
                                       ui::Centred};
 
 bool IsWebAddress(const std::string& address)
