@@ -58,23 +58,30 @@ bool ScenarioSection::Has(const char* key)
     return Ok() && m_reader.LookForValue(m_name, key, text);
 }
 
-bool ScenarioSection::Double(const char* key, double low, double high, double& value)
+template <typename T>
+bool ScenarioSection::Number(const char* key, T low, T high, T& value, bool (*read)(const char*, T&),
+                             const char* notANumber)
 {
     char text[Ini_File_Reader::kTextSize];
     if (!Find(key, text)) {
         return false;
     }
-    double read = 0.0;
-    if (!ReadWholeDouble(text, read)) {
-        Refuse(Quoted(key, text) + " is not a number");
+    T number{};
+    if (!read(text, number)) {
+        Refuse(Quoted(key, text) + notANumber);
         return false;
     }
-    if (read < low || read > high) {
+    if (number < low || number > high) {
         Refuse(Quoted(key, text) + " is out of its range " + Range(low, high));
         return false;
     }
-    value = read;
+    value = number;
     return true;
+}
+
+bool ScenarioSection::Double(const char* key, double low, double high, double& value)
+{
+    return Number(key, low, high, value, ReadWholeDouble, " is not a number");
 }
 
 bool ScenarioSection::Float(const char* key, float low, float high, float& value)
@@ -89,21 +96,7 @@ bool ScenarioSection::Float(const char* key, float low, float high, float& value
 
 bool ScenarioSection::Int(const char* key, int low, int high, int& value)
 {
-    char text[Ini_File_Reader::kTextSize];
-    if (!Find(key, text)) {
-        return false;
-    }
-    int read = 0;
-    if (!ReadWholeInt(text, read)) {
-        Refuse(Quoted(key, text) + " is not a whole number");
-        return false;
-    }
-    if (read < low || read > high) {
-        Refuse(Quoted(key, text) + " is out of its range " + Range(low, high));
-        return false;
-    }
-    value = read;
-    return true;
+    return Number(key, low, high, value, ReadWholeInt, " is not a whole number");
 }
 
 bool ScenarioSection::Bool(const char* key, bool& value)

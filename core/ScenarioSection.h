@@ -40,6 +40,9 @@ public:
     void Refuse(const std::string& what);
 
 private:
+    // A number key: present, read whole by `read`, and within low..high.
+    template <typename T>
+    bool Number(const char* key, T low, T high, T& value, bool (*read)(const char*, T&), const char* notANumber);
     bool Find(const char* key, char (&text)[Ini_File_Reader::kTextSize]);
 
     Ini_File_Reader& m_reader;
