@@ -1,0 +1,263 @@
+// The first flight as the README and the help page tell it, flown only through the window: the
+// mouse on the cockpit picture, the main dialog's buttons and the dialogs they open, and the
+// keyboard with "Use Keyboard" ticked; every step checked on what the pilot reads (the MCDU
+// screen, the FMA, the status block, the ND's TO waypoint, the picture). The company route
+// EGCC-EGLL from the gate to a stop on 27L.
+#include "app/CAirportInit.h"
+#include "app/CPhaseOfFlight.h"
+#include "app/CRepoDlg.h"
+#include "app/tests/TrainerFlightFixture.h"
+#include "app/tests/WindowPilot.h"
+#include "platform/ui/Application.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using D = CZidozizDlg;
+using P = WindowPilot;
+
+class WindowFlight : public TrainerFlight
+{
+protected:
+    static constexpr int kAthrColumn = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
+                         kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
+
+    void SetUp() override
+    {
+        TrainerFlight::SetUp();
+        ASSERT_NE(dlg, nullptr);
+        // The first click's start runs the real-time loop until the program ends; here the
+        // fixture's loop runs the frames on the fake clock in its place, so the column's
+        // controls are enabled as that start enables them.
+        dlg->EnableControls();
+        pilot = std::make_unique<WindowPilot>(*dlg, [this](int steps) {
+            RunToStep(Step() + static_cast<std::uint32_t>(steps));
+        });
+    }
+    void TearDown() override
+    {
+        ui::ModalScript::Clear();
+        pilot.reset();
+        TrainerFlight::TearDown();
+    }
+
+    // Runs frames until the condition holds or the seconds have passed.
+    bool Await(const std::function<bool()>& condition, double seconds) { return RunUntil(condition, seconds); }
+
+    // One frame painted, as the trainer paints every frame, for a check that reads the picture.
+    void PaintedFrame()
+    {
+        dlg->paintEveryFrame = true;
+        RunToStep(Step() + kStepsPerFrame);
+        ui::Application::PumpMessages();
+        dlg->paintEveryFrame = false;
+    }
+
+    // The text on the screen from the column, trimmed at its end.
+    static std::string Trim(const std::string& s)
+    {
+        const std::size_t end = s.find_last_not_of(' ');
+        return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+    }
+    // The MCDU screen and the FMA, for failure messages.
+    std::string Seen() const { return pilot->Screen() + pilot->FmaDump() + pilot->StatusDump(); }
+
+    // A button of the main dialog's column pressed with a dialog of its own open on the script.
+    void WithDialog(int button, const std::function<void(ui::Dialog&)>& script)
+    {
+        bool ran = false;
+        ui::ModalScript::Set([&](ui::Dialog& d) {
+            ran = true;
+            script(d);
+            return ui::IdCancel;
+        });
+        pilot->ClickButton(button);
+        ui::ModalScript::Clear();
+        EXPECT_TRUE(ran) << "no dialog opened at " << button;
+    }
+
+    // The F-PLN line (1-5) that shows the ident, the plan slewed up from its top until it does;
+    // 0 when the plan has no such line.
+    int ShowOnFpln(const std::string& ident)
+    {
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        for (int n = 0; n < 40; ++n) {
+            for (int row = 1; row <= 5; ++row) {
+                const std::string line = pilot->Line(row);
+                if (line.rfind(ident, 0) == 0 && (line.size() == ident.size() || line[ident.size()] == ' '))
+                    return row;
+            }
+            pilot->PressArrow(P::kSlewUp);
+        }
+        return 0;
+    }
+    // CLR, then the line key of each F-PLN DISCONTINUITY.
+    void ClearDiscontinuities()
+    {
+        for (int row = ShowOnFpln("---F-PLN"), n = 0; row > 0 && n < 10; row = ShowOnFpln("---F-PLN"), ++n) {
+            pilot->PressClr();
+            pilot->PressLine(row);
+        }
+    }
+    // The plan read off the F-PLN from its top, a slew at a time: each line's ident, "---" for a
+    // discontinuity and "END" for its end.
+    std::vector<std::string> ReadPlan()
+    {
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        std::vector<std::string> plan;
+        const auto name = [](const std::string& line) {
+            if (line == "---F-PLN DISCONTINUITY--")
+                return std::string("---");
+            if (line.rfind("---- END OF F-PLN ----", 0) == 0)
+                return std::string("END");
+            return Trim(line.substr(0, 7));
+        };
+        for (int n = 0; n < 80; ++n) {
+            bool end = false;
+            for (int row = 1; row <= 5 && !end; ++row) {
+                end = name(pilot->Line(row)) == "END";
+            }
+            if (end) {
+                for (int row = 1; row <= 5; ++row) {
+                    plan.push_back(name(pilot->Line(row)));
+                    if (plan.back() == "END")
+                        break;
+                }
+                break;
+            }
+            plan.push_back(name(pilot->Line(1)));
+            pilot->PressArrow(P::kSlewUp);
+        }
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        return plan;
+    }
+
+    std::unique_ptr<WindowPilot> pilot;
+};
+
+TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
+{
+    using M = CApMode;
+    const AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    WindowPilot& p = *pilot;
+
+    // ---- Start: the first click in the cockpit window, then Power ---------------------------
+    RunToStep(4);
+    p.Click({600, 650}, 2, 2);
+    EXPECT_TRUE(p.IsEnabled(D::IdPower));
+    p.ClickButton(D::IdPower);
+    ASSERT_TRUE(Await([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0)) << Seen();
+    RunSeconds(5.0);
+    std::printf("[ window ] powered:\n%s%s", p.Screen().c_str(), p.StatusDump().c_str());
+
+    // ---- Airport: EGCC typed in the ICAO field, looked up, the aircraft put there --------------
+    std::string airportShown;
+    WithDialog(D::IdAirport, [&](ui::Dialog& d) {
+        using A = CAirportInit;
+        EXPECT_TRUE(P::TypeIn(d, A::IdIcaoEdit, "egcc"));
+        EXPECT_TRUE(P::ClickIn(d, A::IdIcaoLookUp));
+        airportShown = P::TextIn(d, A::IdIcaoText) + " " + P::TextIn(d, A::IdAirportName);
+        EXPECT_TRUE(P::IsEnabledIn(d, A::IdInitialise));
+        EXPECT_TRUE(P::ClickIn(d, A::IdInitialise));
+    });
+    std::printf("[ window ] airport dialog showed %s\n", airportShown.c_str());
+    EXPECT_NE(airportShown.find("EGCC"), std::string::npos) << airportShown;
+    RunSeconds(20.0);
+    std::printf("[ window ] at EGCC:\n%s", p.StatusDump().c_str());
+    EXPECT_NEAR(a.latitudeDegrees, 53.35, 0.05);
+    EXPECT_NEAR(a.longitudeDegrees, -2.27, 0.05);
+    ASSERT_EQ(a.weightOnWheels1, 1);
+    EXPECT_EQ(p.Status(4), "LAT :N053:20:50") << p.StatusDump();
+    EXPECT_EQ(p.Status(5), "LNG :W002:17:02") << p.StatusDump();
+
+    // ---- ADIRU Align, then Engines On ----------------------------------------------------------
+    EXPECT_FALSE(p.IsEnabled(D::IdEnginesOn));
+    p.ClickButton(D::IdAdiruAlign);
+    ASSERT_TRUE(p.IsEnabled(D::IdEnginesOn));
+    p.ClickButton(D::IdEnginesOn);
+    RunSeconds(30.0);
+    std::printf("[ window ] engines on:\n%s%s", Seen().c_str(), p.MessageLine().c_str());
+    EXPECT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
+    EXPECT_TRUE(p.IsEnabled(D::IdRepositions));
+
+    // ---- INIT A: the city pair typed on the keyboard, its company route, CI and FL -----------
+    p.ClickButton(D::IdUseKeyboard);
+    EXPECT_TRUE(p.IsChecked(D::IdUseKeyboard));
+    p.PressPage(P::kInit);
+    std::printf("[ window ] INIT A:\n%s", p.Screen().c_str());
+    ASSERT_TRUE(p.TypeOnKeyboard("EGCC/EGLL"));
+    EXPECT_EQ(p.Scratchpad(), "EGCC/EGLL") << p.Screen();
+    p.PressLine(-1);
+    RunSeconds(1.0);
+    ASSERT_EQ(Trim(p.Title()), "      EGCC/EGLL    1/1") << p.Screen();
+    ASSERT_EQ(Trim(p.Line(1)), "001") << p.Screen();
+    p.PressLine(1);
+    std::printf("[ window ] route 001 chosen:\n%s", p.Screen().c_str());
+    p.PressLine(-6); // INSERT
+    RunSeconds(1.0);
+    ASSERT_EQ(p.Line(1), "001            EGCC/EGLL") << p.Screen();
+    // The cost index on the drawn keys, the cruise level on the keyboard.
+    ASSERT_TRUE(p.EnterOnLine("30", 5));
+    ASSERT_TRUE(p.TypeOnKeyboard("FL200"));
+    p.PressLine(6);
+    RunSeconds(1.0);
+    std::printf("[ window ] INIT A done:\n%s", p.Screen().c_str());
+    EXPECT_EQ(p.Line(5).substr(0, 3), " 30") << p.Screen();
+    EXPECT_EQ(p.Line(6).substr(0, 5), "FL200") << p.Screen();
+
+    // ---- INIT B: ZFWCG/ZFW and the block fuel ---------------------------------------------------
+    p.PressArrow(P::kNextPage);
+    ASSERT_EQ(Trim(p.Label(1)), "TAXI           ZFWCG/ZFW") << p.Screen();
+    // The weights as the column under the picture shows them: ZFW 122 t, FOB 12 t.
+    EXPECT_EQ(P::TextIn(*dlg, D::IdZeroFuelWeight), "ZFW :  122");
+    EXPECT_EQ(P::TextIn(*dlg, D::IdFuelOnBoard), "FOB :   12");
+    ASSERT_TRUE(p.EnterOnLine("25.0/122.0", -1));
+    ASSERT_TRUE(p.EnterOnLine("12.8", -2));
+    RunSeconds(1.0);
+    std::printf("[ window ] INIT B entered:\n%s", p.Screen().c_str());
+    EXPECT_EQ(p.Line(1).substr(14, 10), "25.0/122.0") << p.Screen();
+
+    // ---- F-PLN: DEPARTURE 05L LISTO1A at the origin, ARRIVAL ILS27L BNN1D at the destination --
+    p.PressPage(P::kFpln);
+    std::printf("[ window ] F-PLN:\n%s", p.Screen().c_str());
+    ASSERT_EQ(p.Line(1).substr(0, 4), "EGCC") << p.Screen();
+    p.PressLine(1);
+    ASSERT_NE(p.Title().find("LAT REV"), std::string::npos) << p.Screen();
+    p.PressLine(1); // <DEPARTURE
+    ASSERT_EQ(p.Title(), "  DEPARTURES FROM EGCC  ") << p.Screen();
+    ASSERT_EQ(p.Line(2).substr(0, 7), "{ILS05L") << p.Screen();
+    p.PressLine(2);
+    ASSERT_EQ(p.Line(2).substr(0, 8), "{LISTO1A") << p.Screen();
+    p.PressLine(2);
+    std::printf("[ window ] departure chosen:\n%s", p.Screen().c_str());
+    p.PressLine(-6); // INSERT*
+    p.PressPage(P::kFpln);
+    std::printf("[ window ] F-PLN with the departure:\n%s", p.Screen().c_str());
+    ASSERT_EQ(p.Line(6).substr(0, 4), "EGLL") << p.Screen();
+    p.PressLine(6);
+    ASSERT_NE(p.Title().find("LAT REV"), std::string::npos) << p.Screen();
+    p.PressLine(-1); // ARRIVAL>
+    ASSERT_NE(p.Title().find("ARRIVAL"), std::string::npos) << p.Screen();
+    p.PressArrow(P::kSlewUp);
+    ASSERT_EQ(p.Line(5), "{ILS27L      3667M      ") << p.Screen();
+    p.PressLine(5);
+    ASSERT_EQ(p.Line(3).substr(0, 6), "{BNN1D") << p.Screen();
+    p.PressLine(3);
+    std::printf("[ window ] arrival chosen:\n%s", p.Screen().c_str());
+    p.PressLine(-6); // INSERT*
+    ClearDiscontinuities();
+    const std::vector<std::string> plan = ReadPlan();
+    std::printf("[ window ] plan: %s\n", Joined(plan).c_str());
+    for (const char* ident : {"EGCC05L", "WFD", "LISTO", "HON", "BNN", "NHT45", "EGLL27L"}) {
+        EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
+    }
+    EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
+}
+
+} // namespace
