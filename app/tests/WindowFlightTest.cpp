@@ -61,6 +61,8 @@ protected:
         const std::size_t end = s.find_last_not_of(' ');
         return end == std::string::npos ? std::string() : s.substr(0, end + 1);
     }
+    // Whether an FCU window shows a selected value (digits) rather than managed dashes.
+    static bool IsSelected(const std::string& window) { return window.find_first_of("0123456789") != std::string::npos; }
     // The MCDU screen and the FMA, for failure messages.
     std::string Seen() const { return pilot->Screen() + pilot->FmaDump() + pilot->StatusDump(); }
 
@@ -258,6 +260,122 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
     }
     EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
+
+    // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50 ------------------------------------------
+    p.PressPage(P::kPerf);
+    ASSERT_NE(p.Title().find("TAKE OFF"), std::string::npos) << p.Screen();
+    ASSERT_TRUE(p.EnterOnLine("140", 1));
+    ASSERT_TRUE(p.EnterOnLine("145", 2));
+    ASSERT_TRUE(p.EnterOnLine("150", 3));
+    ASSERT_TRUE(p.EnterOnLine("1", -3));
+    ASSERT_TRUE(p.EnterOnLine("50", -4));
+    RunSeconds(1.0);
+    std::printf("[ window ] PERF TAKE OFF:\n%s", p.Screen().c_str());
+    EXPECT_EQ(p.Line(1).substr(0, 3), "140") << p.Screen();
+    EXPECT_EQ(p.Line(2).substr(0, 3), "145") << p.Screen();
+    EXPECT_EQ(p.Line(3).substr(0, 3), "150") << p.Screen();
+
+    // ---- The predictions on INIT B and F-PLN, read on the ground ------------------------------
+    p.PressPage(P::kInit);
+    p.PressArrow(P::kNextPage);
+    ASSERT_TRUE(Await([&] { return p.Line(2).substr(0, 5) != "---.-"; }, 120.0)) << p.Screen();
+    RunSeconds(30.0); // the predictions settle
+    std::printf("[ window ] INIT B predicted:\n%s", p.Screen().c_str());
+    double predictedTrip = 0.0;
+    int tripHours = 0, tripMinutes = 0;
+    ASSERT_EQ(std::sscanf(p.Line(2).c_str(), "%lf/%2d%2d", &predictedTrip, &tripHours, &tripMinutes), 3) << p.Screen();
+    p.PressPage(P::kFpln);
+    std::printf("[ window ] F-PLN predicted:\n%s", p.Screen().c_str());
+    int destHours = 0, destMinutes = 0, destEfob = 0;
+    ASSERT_EQ(std::sscanf(p.Line(6).c_str() + 8, "%2d:%2d", &destHours, &destMinutes), 2) << p.Screen();
+    destEfob = std::atoi(p.Line(6).c_str() + 20);
+    std::printf("[ window ] predicted: trip %.1f t in %02d:%02d, EGLL at %02d:%02d with %d t\n", predictedTrip,
+                tripHours, tripMinutes, destHours, destMinutes, destEfob);
+
+    // ---- The FCU at FL200, the FD on -----------------------------------------------------------
+    ASSERT_TRUE(p.TurnKnob(p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
+    p.Click(P::At(p.Efis().GetButton(EfisControlBlock::kFd)));
+    RunSeconds(1.0);
+    std::printf("[ window ] FD on:\n%s", p.FmaDump().c_str());
+    EXPECT_EQ(p.Fma(kEngagement, 1), "1 FD 2") << p.FmaDump();
+
+    // ---- Auto T/O: the aircraft on 05L, the position held until Pause -------------------------
+    ASSERT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
+    p.ClickButton(D::IdAutoTakeOff);
+    RunSeconds(1.0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    // The sequencer puts the aircraft on the runway; should the trim hold the position there,
+    // the Pause button reads RUN and the pilot presses it.
+    ASSERT_TRUE(Await([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * kKnot; }, 120.0))
+        << p.StatusDump();
+    std::printf("[ window ] on 05L, Pause reads %s:\n%s%s", p.ButtonText(D::IdPause).c_str(), p.StatusDump().c_str(),
+                p.FmaDump().c_str());
+    if (p.ButtonText(D::IdPause) == "RUN") {
+        p.ClickButton(D::IdPause);
+        EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
+    }
+    const double field = a.altitude;
+    const double fuelAtBrakeRelease = a.fuelOnBoard;
+    const std::uint32_t brakeRelease = Step();
+    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "SRS"; }, 30.0)) << p.FmaDump();
+    std::printf("[ window ] take-off roll:\n%s", p.FmaDump().c_str());
+    ASSERT_TRUE(Await([&] { return a.altitude - field > 100.0 * kFt; }, 120.0)) << p.StatusDump();
+    std::printf("[ window ] airborne:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+
+    // ---- AP 1 and A/THR; NAV and the managed climb pushed for if not armed ---------------------
+    p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
+    RunSeconds(1.0);
+    ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
+    std::printf("[ window ] AP 1 at %.0f ft:\n%s SPD [%s] HDG [%s] ALT [%s]\n", (a.altitude - field) / kFt, p.FmaDump().c_str(),
+                p.FcuWindow(CFcuPanel::kSpeedWindow).c_str(), p.FcuWindow(CFcuPanel::kHeadingWindow).c_str(),
+                p.FcuWindow(CFcuPanel::kAltitudeWindow).c_str());
+    if (IsSelected(p.FcuWindow(CFcuPanel::kSpeedWindow))) {
+        std::printf("[ window ] the speed window shows a selected speed: SPD knob pushed\n");
+        p.Push(p.Fcu().GetSpeedKnob());
+        EXPECT_FALSE(IsSelected(p.FcuWindow(CFcuPanel::kSpeedWindow))) << p.FcuWindow(CFcuPanel::kSpeedWindow);
+    }
+    if (p.Fma(kLateral, 0) != "NAV" && p.Fma(kLateral, 1) != "NAV") {
+        std::printf("[ window ] NAV not armed after Auto T/O: HDG knob pushed\n");
+        p.Push(p.Fcu().GetHeadingKnob());
+    }
+    ASSERT_TRUE(Await([&] { return p.Fma(kLateral, 0) == "NAV"; }, 60.0)) << p.FmaDump();
+    // Thrust reduction: the sequencer sets the levers to CL; then Override, the lever at CL.
+    ASSERT_TRUE(Await([&] { return p.Fma(kAthrColumn, 0) == "THR CLB" || p.Fma(kAthrColumn, 0) == "SPEED"; }, 180.0))
+        << p.FmaDump() << p.StatusDump();
+    std::printf("[ window ] thrust reduction at %.0f ft:\n%s", (a.altitude - field) / kFt, p.FmaDump().c_str());
+    p.ClickButton(D::IdOverride);
+    EXPECT_TRUE(p.IsChecked(D::IdOverride));
+    p.DragSlider(D::IdThrottle, 22); // CL: 78 % of the lever's travel
+    RunSeconds(1.0);
+    EXPECT_NEAR(r->pilotInputs.throttleLever1, 78.0, 0.5);
+    if (p.Fma(kVertical, 0) != "CLB" && p.Fma(kVertical, 1) != "CLB") {
+        std::printf("[ window ] CLB not armed: ALT knob pushed\n%s", p.FmaDump().c_str());
+        p.Push(p.Fcu().GetAltitudeKnob(false));
+    }
+    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "CLB"; }, 120.0)) << p.FmaDump();
+    std::printf("[ window ] managed climb:\n%s%s", p.FmaDump().c_str(), p.StatusDump().c_str());
+
+    // ---- The climb along the SID to FL200, the ND's TO waypoint followed -------------------------
+    std::vector<std::string> met;
+    framePilot = [&] {
+        const std::string to = pilot->ToWaypoint();
+        if (!to.empty() && (met.empty() || met.back() != to))
+            met.push_back(to);
+        static std::string last;
+        const std::string now = pilot->FmaDump() + pilot->MessageLine();
+        if (now != last) {
+            last = now;
+            std::printf("dbg %.0f ft %.0f kt lever %.0f flaps %s\n%s\n", a.altitude / kFt, Cas() / kKnot, r->pilotInputs.throttleLever1, pilot->Status(12).c_str(), now.c_str());
+        }
+    };
+    ASSERT_TRUE(Await([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * kFt; }, 1500.0))
+        << p.StatusDump() << p.FmaDump();
+    std::printf("[ window ] cruise after %.0f s, TO %s:\n%s%s", ModelSeconds(Step() - brakeRelease),
+                p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
+    std::printf("[ window ] TO waypoints: %s\n", Joined(met).c_str());
+    (void)fuelAtBrakeRelease;
+    (void)af;
 }
 
 } // namespace

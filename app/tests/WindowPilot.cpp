@@ -483,6 +483,11 @@ std::string WindowPilot::MessageLine() const
     return m_dlg.GetControlText(CZidozizDlg::IdMessageText);
 }
 
+std::string WindowPilot::FcuWindow(int window) const
+{
+    return Fcu().GetWindowText(window);
+}
+
 std::string WindowPilot::ToWaypoint() const
 {
     const ToWaypointRecord& to = m_record.mcduFms.toWaypoint;
@@ -500,13 +505,4 @@ int WindowPilot::CountPixels(const ui::Rect& area, std::uint32_t pixel)
         }
     }
     return n;
-}
-
-std::string WindowPilotDebug(const ui::Dialog& d, int id)
-{
-    QWidget* w = ControlOf(d, id);
-    const ui::Rect r = d.GetControlRect(id);
-    std::string s = std::to_string(r.left) + "," + std::to_string(r.top) + "-" + std::to_string(r.right) + "," + std::to_string(r.bottom) + " ";
-    if (!w) return s + "none";
-    return s + w->metaObject()->className() + (w->isEnabled() ? " enabled " : " disabled ") + w->objectName().toStdString() + (w->isVisible() ? " visible" : " hidden") + (w->parentWidget() && w->parentWidget()->isEnabled() ? " parent-enabled" : " parent-disabled") + (w->testAttribute(Qt::WA_Disabled) ? " own-disabled" : "");
 }

@@ -128,6 +128,8 @@ public:
     std::string Status(int n) const;
     std::string StatusDump() const;
     std::string MessageLine() const;
+    // The text an FCU window shows (CFcuPanel::kSpeedWindow ...).
+    std::string FcuWindow(int window) const;
     // The ND's TO waypoint.
     std::string ToWaypoint() const;
     // The number of the picture's pixels of the colour inside the rectangle, after the next
