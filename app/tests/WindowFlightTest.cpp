@@ -61,6 +61,24 @@ protected:
         const std::size_t end = s.find_last_not_of(' ');
         return end == std::string::npos ? std::string() : s.substr(0, end + 1);
     }
+    struct SphereSeen
+    {
+        int sky = 0, ground = 0;
+    };
+    // The sky and ground pixels of the captain's PFD in the window's picture, a frame painted.
+    SphereSeen LookAtSphere()
+    {
+        PaintedFrame();
+        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const ui::Rect pfd{e.left, e.top, e.right, e.bottom};
+        return {pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kSky)), pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kGround))};
+    }
+    // What an FCU window shows, a frame painted: the panel draws its windows when it paints.
+    std::string FcuShows(int window)
+    {
+        PaintedFrame();
+        return pilot->FcuWindow(window);
+    }
     // Whether an FCU window shows a selected value (digits) rather than managed dashes.
     static bool IsSelected(const std::string& window) { return window.find_first_of("0123456789") != std::string::npos; }
     // The MCDU screen and the FMA, for failure messages.
@@ -139,7 +157,18 @@ protected:
         return plan;
     }
 
+    // Each change of the FMA printed with the altitude and speed the status block shows.
+    void NoteFma()
+    {
+        const std::string now = pilot->FmaDump() + pilot->MessageLine() + "\n";
+        if (now != m_lastFma) {
+            m_lastFma = now;
+            std::printf("[ window ] %s %s\n%s", pilot->Status(1).c_str(), pilot->Status(2).c_str(), now.c_str());
+        }
+    }
+
     std::unique_ptr<WindowPilot> pilot;
+    std::string m_lastFma;
 };
 
 TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
@@ -175,6 +204,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_NEAR(a.latitudeDegrees, 53.35, 0.05);
     EXPECT_NEAR(a.longitudeDegrees, -2.27, 0.05);
     ASSERT_EQ(a.weightOnWheels1, 1);
+    std::printf("[ window ] the 4 m drop onto the field: crash flag %d\n", r->requests.crashFlag);
     EXPECT_EQ(p.Status(4), "LAT :N053:20:50") << p.StatusDump();
     EXPECT_EQ(p.Status(5), "LNG :W002:17:02") << p.StatusDump();
 
@@ -187,6 +217,11 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     std::printf("[ window ] engines on:\n%s%s", Seen().c_str(), p.MessageLine().c_str());
     EXPECT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
     EXPECT_TRUE(p.IsEnabled(D::IdRepositions));
+    // The PFD shows its attitude sphere, sky over ground, on the aligned IRS.
+    const SphereSeen parked = LookAtSphere();
+    std::printf("[ window ] PFD on the ground: %d sky, %d ground pixels\n", parked.sky, parked.ground);
+    EXPECT_GT(parked.sky, 2000);
+    EXPECT_GT(parked.ground, 2000);
 
     // ---- INIT A: the city pair typed on the keyboard, its company route, CI and FL -----------
     p.ClickButton(D::IdUseKeyboard);
@@ -327,12 +362,12 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     RunSeconds(1.0);
     ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
     std::printf("[ window ] AP 1 at %.0f ft:\n%s SPD [%s] HDG [%s] ALT [%s]\n", (a.altitude - field) / kFt, p.FmaDump().c_str(),
-                p.FcuWindow(CFcuPanel::kSpeedWindow).c_str(), p.FcuWindow(CFcuPanel::kHeadingWindow).c_str(),
-                p.FcuWindow(CFcuPanel::kAltitudeWindow).c_str());
-    if (IsSelected(p.FcuWindow(CFcuPanel::kSpeedWindow))) {
+                FcuShows(CFcuPanel::kSpeedWindow).c_str(), FcuShows(CFcuPanel::kHeadingWindow).c_str(),
+                FcuShows(CFcuPanel::kAltitudeWindow).c_str());
+    if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
         std::printf("[ window ] the speed window shows a selected speed: SPD knob pushed\n");
         p.Push(p.Fcu().GetSpeedKnob());
-        EXPECT_FALSE(IsSelected(p.FcuWindow(CFcuPanel::kSpeedWindow))) << p.FcuWindow(CFcuPanel::kSpeedWindow);
+        EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
     }
     if (p.Fma(kLateral, 0) != "NAV" && p.Fma(kLateral, 1) != "NAV") {
         std::printf("[ window ] NAV not armed after Auto T/O: HDG knob pushed\n");
@@ -354,6 +389,11 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     }
     ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "CLB"; }, 120.0)) << p.FmaDump();
     std::printf("[ window ] managed climb:\n%s%s", p.FmaDump().c_str(), p.StatusDump().c_str());
+    // Nose up in the climb: more sky on the sphere than on the ground.
+    const SphereSeen climbing = LookAtSphere();
+    std::printf("[ window ] PFD in the climb: %d sky, %d ground pixels\n", climbing.sky, climbing.ground);
+    EXPECT_GT(climbing.sky, parked.sky + 500);
+    EXPECT_LT(climbing.ground, parked.ground - 500);
 
     // ---- The climb along the SID to FL200, the ND's TO waypoint followed -------------------------
     std::vector<std::string> met;
@@ -361,21 +401,184 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         const std::string to = pilot->ToWaypoint();
         if (!to.empty() && (met.empty() || met.back() != to))
             met.push_back(to);
-        static std::string last;
-        const std::string now = pilot->FmaDump() + pilot->MessageLine();
-        if (now != last) {
-            last = now;
-            std::printf("dbg %.0f ft %.0f kt lever %.0f flaps %s\n%s\n", a.altitude / kFt, Cas() / kKnot, r->pilotInputs.throttleLever1, pilot->Status(12).c_str(), now.c_str());
-        }
+        NoteFma();
     };
     ASSERT_TRUE(Await([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * kFt; }, 1500.0))
         << p.StatusDump() << p.FmaDump();
     std::printf("[ window ] cruise after %.0f s, TO %s:\n%s%s", ModelSeconds(Step() - brakeRelease),
                 p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
     EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
+    framePilot = nullptr;
+    const double fuelAtCruise = a.fuelOnBoard;
+    const std::uint32_t cruiseReached = Step();
+
+    // ---- Repositions: T/D Reposition, Confirm; Pause releases the held position --------------
+    std::string todShown;
+    WithDialog(D::IdRepositions, [&](ui::Dialog& d) {
+        EXPECT_TRUE(P::ClickIn(d, CRepoDlg::IdTodReposition));
+        todShown = P::TextIn(d, CRepoDlg::IdTodText);
+        EXPECT_TRUE(P::ClickIn(d, CRepoDlg::IdConfirm));
+    });
+    std::printf("[ window ] T/D reposition: [%s]\n", todShown.c_str());
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    ASSERT_TRUE(Await([&] { return p.ButtonText(D::IdPause) == "RUN"; }, 600.0)) << p.StatusDump();
+    std::printf("[ window ] at the T/D after %.0f s of trim:\n%s%s", ModelSeconds(Step() - cruiseReached),
+                p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_EQ(p.Status(10), "POSITION FROZEN") << p.StatusDump();
+    p.ClickButton(D::IdPause);
+    EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
+    const double fuelAtTod = a.fuelOnBoard;
+    const std::uint32_t todReached = Step();
+    RunSeconds(5.0);
+    std::printf("[ window ] released at the T/D, TO %s:\n%s%s SPD [%s] ALT [%s]\n", p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str(),
+                FcuShows(CFcuPanel::kSpeedWindow).c_str(), FcuShows(CFcuPanel::kAltitudeWindow).c_str());
+
+    // ---- The managed descent: AP 1 and A/THR again, the FCU at 3000 ft, ALT pushed: DES ------
+    if (p.Fma(kEngagement, 0) != "AP 1") {
+        std::printf("[ window ] the reposition left AP 1 off: AP 1 pressed\n");
+        p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
+    }
+    if (p.Fma(kEngagement, 2) != "A/THR") {
+        std::printf("[ window ] the reposition left A/THR off: A/THR pressed\n");
+        p.Click(P::At(p.Fcu().GetButton(P::kAthr)));
+    }
+    RunSeconds(1.0);
+    ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
+    ASSERT_EQ(p.Fma(kEngagement, 2), "A/THR") << p.FmaDump() << p.MessageLine();
+    ASSERT_TRUE(p.TurnKnob(p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
+    RunSeconds(1.0);
+    EXPECT_EQ(FcuShows(CFcuPanel::kAltitudeWindow), "03000");
+    // Pushed before the T/D, the knob arms DES; the descent starts at the T/D.
+    p.Push(p.Fcu().GetAltitudeKnob(false));
+    framePilot = [&] {
+        const std::string to = pilot->ToWaypoint();
+        if (!to.empty() && (met.empty() || met.back() != to))
+            met.push_back(to);
+        NoteFma();
+    };
+    EXPECT_EQ(p.Fma(kVertical, 1), "DES") << p.FmaDump();
+    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "DES"; }, 900.0)) << p.FmaDump() << p.StatusDump();
+    std::printf("[ window ] DES %.0f s after the release at the T/D, TO %s\n", ModelSeconds(Step() - todReached),
+                p.ToWaypoint().c_str());
+    if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
+        std::printf("[ window ] the speed window shows a selected speed after the T/D: SPD knob pushed\n");
+        p.Push(p.Fcu().GetSpeedKnob());
+    }
+    EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
+    RunSeconds(60.0);
+    std::printf("[ window ] descending:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_EQ(p.Status(7), "POF :DESCENT") << p.StatusDump();
+    EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
+    EXPECT_LT(a.altitude, 19000.0 * kFt) << p.StatusDump();
+
+    // ---- The approach phase at the DECEL point: APPR and AP 2 ----------------------------------
+    ASSERT_TRUE(Await([&] { return p.Status(7) == "POF :APPROACH"; }, 1500.0))
+        << "TO " << p.ToWaypoint() << "\n" << p.StatusDump() << p.FmaDump();
+    std::printf("[ window ] approach phase, TO %s:\n%s%s", p.ToWaypoint().c_str(), p.StatusDump().c_str(),
+                p.FmaDump().c_str());
+    if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
+        std::printf("[ window ] the speed window shows %s at the approach phase: SPD knob pushed\n",
+                    FcuShows(CFcuPanel::kSpeedWindow).c_str());
+        p.Push(p.Fcu().GetSpeedKnob());
+    }
+    EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
+    p.ClickButton(D::IdFlaps1);
+    p.Click(P::At(p.Fcu().GetButton(P::kAppr)));
+    RunSeconds(1.0);
+    EXPECT_EQ(p.Fma(kLateral, 1), "LOC") << p.FmaDump();
+    EXPECT_EQ(p.Fma(kVertical, 1), "G/S") << p.FmaDump();
+    p.Click(P::At(p.Fcu().GetButton(P::kAp2)));
+    RunSeconds(1.0);
+    std::printf("[ window ] APPR and AP 2:\n%s%s\n", p.FmaDump().c_str(), p.MessageLine().c_str());
+    EXPECT_EQ(p.Fma(kEngagement, 0), "1 AP 2") << p.FmaDump() << p.MessageLine();
+
+    // Flaps and gear on the column's buttons as the speed comes back.
+    bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false;
+    const auto configure = [&] {
+        framePilot = nullptr;
+        NoteFma();
+        if (!flaps2 && Cas() < 200.0 * kKnot) {
+            flaps2 = true;
+            pilot->ClickButton(D::IdFlaps2);
+        }
+        if (!flaps3 && (Cas() < 185.0 * kKnot || pilot->Fma(kVertical, 0) == "G/S")) {
+            flaps3 = true;
+            pilot->ClickButton(D::IdFlaps3);
+            pilot->ClickButton(D::IdGear);
+        }
+        if (!flapsFull && pilot->Fma(kVertical, 0) == "G/S" && Cas() < 175.0 * kKnot) {
+            flapsFull = true;
+            pilot->ClickButton(D::IdFlapsFull);
+        }
+        // The levers to idle at the touchdown.
+        if (!idle && (a.weightOnWheels1 || a.weightOnWheels2)) {
+            idle = true;
+            pilot->DragSlider(D::IdThrottle, 100);
+        }
+    };
+    const auto pilotFrame = [&] {
+        const auto self = framePilot;
+        configure();
+        framePilot = self;
+    };
+    framePilot = pilotFrame;
+    ASSERT_TRUE(Await([&] { return p.Fma(kLateral, 0) == "LOC"; }, 600.0)) << p.FmaDump();
+    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "G/S"; }, 600.0)) << p.FmaDump();
+    std::printf("[ window ] LOC and G/S:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+
+    // ---- The autoland: LAND, FLARE, the touchdown and ROLL OUT ---------------------------------
+    ASSERT_TRUE(Await([&] { return p.FmaCommon() == "LAND"; }, 300.0)) << p.FmaDump();
+    EXPECT_EQ(P::TextIn(*dlg, D::IdGearText), "Down");
+    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "FLARE"; }, 60.0)) << p.FmaDump();
+    ASSERT_TRUE(Await([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0)) << p.StatusDump();
+    const std::uint32_t touchdown = Step();
+    const double fuelAtTouchdown = a.fuelOnBoard;
+    const std::string touchdownTime = p.Status(6).substr(5);
+    int touchdownFeet = 0, touchdownRate = 0;
+    ASSERT_EQ(std::sscanf(p.Status(1).c_str(), "ALT :%d %d", &touchdownFeet, &touchdownRate), 2) << p.StatusDump();
+    EXPECT_LT(-touchdownRate, 600) << p.StatusDump();
+    const RunwayRecord arrival = ShippedRunway("EGLL27L");
+    double along = 0.0, across = 0.0;
+    FromThreshold(arrival, along, across);
+    std::printf("[ window ] touchdown %.0f m past the threshold of 27L, %.1f m off:\n%s", along, across,
+                p.StatusDump().c_str());
+    EXPECT_GT(along, 0.0);
+    EXPECT_LT(along, arrival.length / 2.0);
+    EXPECT_LT(std::fabs(across), 10.0);
+    ASSERT_TRUE(Await([&] { return p.FmaCommon() == "ROLL OUT"; }, 5.0)) << p.FmaDump();
+
+    // ---- The stop on 27L: the levers at idle, BRAKES ----------------------------------------------
+    RunSeconds(5.0);
+    framePilot = nullptr;
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0);
+    p.ClickButton(D::IdBrakes);
+    ASSERT_TRUE(Await([&] { return p.Status(2).rfind("IAS :  0/", 0) == 0; }, 120.0)) << p.StatusDump();
+    FromThreshold(arrival, along, across);
+    std::printf("[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s]:\n%s%s", along, across,
+                P::TextIn(*dlg, D::IdBrakeText).c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_LT(along, arrival.length);
+    EXPECT_LT(std::fabs(across), 15.0);
     std::printf("[ window ] TO waypoints: %s\n", Joined(met).c_str());
-    (void)fuelAtBrakeRelease;
-    (void)af;
+    for (const char* ident : {"054D5", "WFD", "LISTO", "(T/D)", "BNN", "NHT45", "(DECEL)", "CF27L"}) {
+        EXPECT_NE(std::find(met.begin(), met.end(), ident), met.end()) << ident << ": " << Joined(met);
+    }
+
+    // ---- What the flight did against the predictions read on the ground -----------------------
+    // The trim at the T/D burns fuel with the clock running: it is left out.
+    const double flownFuel = (fuelAtBrakeRelease - fuelAtCruise) + (fuelAtTod - fuelAtTouchdown);
+    const double flownMinutes = (ModelSeconds(cruiseReached - brakeRelease) + ModelSeconds(touchdown - todReached)) / 60.0;
+    std::printf("[ window ] predicted trip %.1f t, %d min; flown %.1f t, %.0f min (the cruise from the T/C to the "
+                "T/D repositioned)\n",
+                predictedTrip, tripHours * 60 + tripMinutes, flownFuel / 1000.0, flownMinutes);
+    // The time is the aim already; the predicted trip fuel is three times what the flight burns.
+    EXPECT_NEAR(flownMinutes, tripHours * 60 + tripMinutes, 5.0);
+    EXPECT_NEAR(predictedTrip, 6.7, 0.5);
+    EXPECT_NEAR(flownFuel / 1000.0, 2.2, 0.4);
+    std::printf("[ window ] EGLL predicted at %02d:%02d with %d t; touchdown at %s with %.1f t, %.1f min held at the "
+                "T/D's trim\n",
+                destHours, destMinutes, destEfob, touchdownTime.c_str(), fuelAtTouchdown / 1000.0,
+                ModelSeconds(todReached - cruiseReached) / 60.0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
 
 } // namespace
