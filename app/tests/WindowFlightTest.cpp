@@ -4,7 +4,6 @@
 // screen, the FMA, the status block, the ND's TO waypoint, the picture). The company route
 // EGCC-EGLL from the gate to a stop on 27L.
 #include "app/CAirportInit.h"
-#include "app/CPhaseOfFlight.h"
 #include "app/CRepoDlg.h"
 #include "app/tests/TrainerFlightFixture.h"
 #include "app/tests/WindowPilot.h"
@@ -32,9 +31,8 @@ protected:
         // fixture's loop runs the frames on the fake clock in its place, so the column's
         // controls are enabled as that start enables them.
         dlg->EnableControls();
-        pilot = std::make_unique<WindowPilot>(*dlg, [this](int steps) {
-            RunToStep(Step() + static_cast<std::uint32_t>(steps));
-        });
+        pilot = std::make_unique<WindowPilot>(
+            *dlg, [this](int steps) { RunToStep(Step() + static_cast<std::uint32_t>(steps)); });
     }
     void TearDown() override
     {
@@ -42,9 +40,6 @@ protected:
         pilot.reset();
         TrainerFlight::TearDown();
     }
-
-    // Runs frames until the condition holds or the seconds have passed.
-    bool Await(const std::function<bool()>& condition, double seconds) { return RunUntil(condition, seconds); }
 
     // One frame painted, as the trainer paints every frame, for a check that reads the picture.
     void PaintedFrame()
@@ -71,7 +66,8 @@ protected:
         PaintedFrame();
         const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
         const ui::Rect pfd{e.left, e.top, e.right, e.bottom};
-        return {pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kSky)), pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kGround))};
+        return {pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kSky)),
+                pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kGround))};
     }
     // What an FCU window shows, a frame painted: the panel draws its windows when it paints.
     std::string FcuShows(int window)
@@ -80,7 +76,10 @@ protected:
         return pilot->FcuWindow(window);
     }
     // Whether an FCU window shows a selected value (digits) rather than managed dashes.
-    static bool IsSelected(const std::string& window) { return window.find_first_of("0123456789") != std::string::npos; }
+    static bool IsSelected(const std::string& window)
+    {
+        return window.find_first_of("0123456789") != std::string::npos;
+    }
     // The MCDU screen and the FMA, for failure messages.
     std::string Seen() const { return pilot->Screen() + pilot->FmaDump() + pilot->StatusDump(); }
 
@@ -163,7 +162,8 @@ protected:
         const std::string now = pilot->FmaDump() + pilot->MessageLine() + "\n";
         if (now != m_lastFma) {
             m_lastFma = now;
-            std::printf("[ window ] %s %s\n%s", pilot->Status(1).c_str(), pilot->Status(2).c_str(), now.c_str());
+            std::printf("[ window ] %s %s\n%s", pilot->Status(1).c_str(), pilot->Status(2).c_str(),
+                        now.c_str());
         }
     }
 
@@ -173,9 +173,7 @@ protected:
 
 TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
 {
-    using M = CApMode;
     const AircraftStateArea& a = r->aircraftState;
-    const AutoflightInterfaceArea& af = r->autoflight;
     WindowPilot& p = *pilot;
 
     // ---- Start: the first click in the cockpit window, then Power ---------------------------
@@ -183,7 +181,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     p.Click({600, 650}, 2, 2);
     EXPECT_TRUE(p.IsEnabled(D::IdPower));
     p.ClickButton(D::IdPower);
-    ASSERT_TRUE(Await([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0)) << Seen();
+    ASSERT_TRUE(RunUntil([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0)) << Seen();
     RunSeconds(5.0);
     std::printf("[ window ] powered:\n%s%s", p.Screen().c_str(), p.StatusDump().c_str());
 
@@ -222,6 +220,12 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     std::printf("[ window ] PFD on the ground: %d sky, %d ground pixels\n", parked.sky, parked.ground);
     EXPECT_GT(parked.sky, 2000);
     EXPECT_GT(parked.ground, 2000);
+
+    // ---- The ND in ARC: the EFIS mode knob clicked round from its start -----------------------
+    // Its positions run clockwise ILS, VOR, NAV, ARC, PLAN, ENG from 6 (9 o'clock) to 3.
+    const int arc = 1;
+    ASSERT_TRUE(p.TurnSelector(
+        p.Efis().GetModeKnob(), [&] { return p.Efis().GetBlock()->modeKnob; }, arc));
 
     // ---- INIT A: the city pair typed on the keyboard, its company route, CI and FL -----------
     p.ClickButton(D::IdUseKeyboard);
@@ -313,26 +317,37 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     // ---- The predictions on INIT B and F-PLN, read on the ground ------------------------------
     p.PressPage(P::kInit);
     p.PressArrow(P::kNextPage);
-    ASSERT_TRUE(Await([&] { return p.Line(2).substr(0, 5) != "---.-"; }, 120.0)) << p.Screen();
+    ASSERT_TRUE(RunUntil([&] { return p.Line(2).substr(0, 5) != "---.-"; }, 120.0)) << p.Screen();
     RunSeconds(30.0); // the predictions settle
     std::printf("[ window ] INIT B predicted:\n%s", p.Screen().c_str());
     double predictedTrip = 0.0;
     int tripHours = 0, tripMinutes = 0;
-    ASSERT_EQ(std::sscanf(p.Line(2).c_str(), "%lf/%2d%2d", &predictedTrip, &tripHours, &tripMinutes), 3) << p.Screen();
+    ASSERT_EQ(std::sscanf(p.Line(2).c_str(), "%lf/%2d%2d", &predictedTrip, &tripHours, &tripMinutes), 3)
+        << p.Screen();
     p.PressPage(P::kFpln);
     std::printf("[ window ] F-PLN predicted:\n%s", p.Screen().c_str());
     int destHours = 0, destMinutes = 0, destEfob = 0;
     ASSERT_EQ(std::sscanf(p.Line(6).c_str() + 8, "%2d:%2d", &destHours, &destMinutes), 2) << p.Screen();
     destEfob = std::atoi(p.Line(6).c_str() + 20);
-    std::printf("[ window ] predicted: trip %.1f t in %02d:%02d, EGLL at %02d:%02d with %d t\n", predictedTrip,
-                tripHours, tripMinutes, destHours, destMinutes, destEfob);
+    std::printf("[ window ] predicted: trip %.1f t in %02d:%02d, EGLL at %02d:%02d with %d t\n",
+                predictedTrip, tripHours, tripMinutes, destHours, destMinutes, destEfob);
 
     // ---- The FCU at FL200, the FD on -----------------------------------------------------------
-    ASSERT_TRUE(p.TurnKnob(p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
+    ASSERT_TRUE(p.TurnKnob(
+        p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
     p.Click(P::At(p.Efis().GetButton(EfisControlBlock::kFd)));
     RunSeconds(1.0);
     std::printf("[ window ] FD on:\n%s", p.FmaDump().c_str());
     EXPECT_EQ(p.Fma(kEngagement, 1), "1 FD 2") << p.FmaDump();
+    // SPD, HDG and ALT pushed: managed speed, NAV and CLB armed.
+    p.Push(p.Fcu().GetSpeedKnob());
+    p.Push(p.Fcu().GetHeadingKnob());
+    p.Push(p.Fcu().GetAltitudeKnob(false));
+    RunSeconds(1.0);
+    std::printf("[ window ] SPD, HDG and ALT pushed on the ground:\n%s", p.FmaDump().c_str());
+    EXPECT_EQ(FcuShows(CFcuPanel::kSpeedWindow), "---");
+    EXPECT_EQ(p.Fma(kLateral, 1), "NAV") << p.FmaDump();
+    EXPECT_EQ(p.Fma(kVertical, 1), "CLB") << p.FmaDump();
 
     // ---- Auto T/O: the aircraft on 05L, the position held until Pause -------------------------
     ASSERT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
@@ -341,10 +356,10 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
     // The sequencer puts the aircraft on the runway; should the trim hold the position there,
     // the Pause button reads RUN and the pilot presses it.
-    ASSERT_TRUE(Await([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * kKnot; }, 120.0))
+    ASSERT_TRUE(RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * kKnot; }, 120.0))
         << p.StatusDump();
-    std::printf("[ window ] on 05L, Pause reads %s:\n%s%s", p.ButtonText(D::IdPause).c_str(), p.StatusDump().c_str(),
-                p.FmaDump().c_str());
+    std::printf("[ window ] on 05L, Pause reads %s:\n%s%s", p.ButtonText(D::IdPause).c_str(),
+                p.StatusDump().c_str(), p.FmaDump().c_str());
     if (p.ButtonText(D::IdPause) == "RUN") {
         p.ClickButton(D::IdPause);
         EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
@@ -352,42 +367,35 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     const double field = a.altitude;
     const double fuelAtBrakeRelease = a.fuelOnBoard;
     const std::uint32_t brakeRelease = Step();
-    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "SRS"; }, 30.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "SRS"; }, 30.0)) << p.FmaDump();
     std::printf("[ window ] take-off roll:\n%s", p.FmaDump().c_str());
-    ASSERT_TRUE(Await([&] { return a.altitude - field > 100.0 * kFt; }, 120.0)) << p.StatusDump();
+    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 100.0 * kFt; }, 120.0)) << p.StatusDump();
     std::printf("[ window ] airborne:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
 
-    // ---- AP 1 and A/THR; NAV and the managed climb pushed for if not armed ---------------------
+    // ---- AP 1 over 100 ft; NAV on the SID, CLB at the thrust reduction -------------------------
+    // The A/THR armed itself with the take-off thrust.
+    EXPECT_EQ(p.Fma(kEngagement, 2), "A/THR") << p.FmaDump();
     p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
     RunSeconds(1.0);
     ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
-    std::printf("[ window ] AP 1 at %.0f ft:\n%s SPD [%s] HDG [%s] ALT [%s]\n", (a.altitude - field) / kFt, p.FmaDump().c_str(),
-                FcuShows(CFcuPanel::kSpeedWindow).c_str(), FcuShows(CFcuPanel::kHeadingWindow).c_str(),
-                FcuShows(CFcuPanel::kAltitudeWindow).c_str());
-    if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
-        std::printf("[ window ] the speed window shows a selected speed: SPD knob pushed\n");
-        p.Push(p.Fcu().GetSpeedKnob());
-        EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
-    }
-    if (p.Fma(kLateral, 0) != "NAV" && p.Fma(kLateral, 1) != "NAV") {
-        std::printf("[ window ] NAV not armed after Auto T/O: HDG knob pushed\n");
-        p.Push(p.Fcu().GetHeadingKnob());
-    }
-    ASSERT_TRUE(Await([&] { return p.Fma(kLateral, 0) == "NAV"; }, 60.0)) << p.FmaDump();
-    // Thrust reduction: the sequencer sets the levers to CL; then Override, the lever at CL.
-    ASSERT_TRUE(Await([&] { return p.Fma(kAthrColumn, 0) == "THR CLB" || p.Fma(kAthrColumn, 0) == "SPEED"; }, 180.0))
+    std::printf("[ window ] AP 1 at %.0f ft:\n%s", (a.altitude - field) / kFt, p.FmaDump().c_str());
+    EXPECT_EQ(FcuShows(CFcuPanel::kSpeedWindow), "---");
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kLateral, 0) == "NAV"; }, 60.0)) << p.FmaDump();
+    EXPECT_EQ(p.Fma(kVertical, 1), "CLB") << p.FmaDump();
+    // Thrust reduction: the sequencer sets the levers to CL and A/THR becomes active; the pilot
+    // then ticks Override and holds the lever at CL.
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kAthrColumn, 0) == "THR CLB"; }, 180.0))
         << p.FmaDump() << p.StatusDump();
-    std::printf("[ window ] thrust reduction at %.0f ft:\n%s", (a.altitude - field) / kFt, p.FmaDump().c_str());
+    EXPECT_EQ(p.Fma(kVertical, 0), "CLB") << p.FmaDump();
+    std::printf("[ window ] thrust reduction at %.0f ft:\n%s", (a.altitude - field) / kFt,
+                p.FmaDump().c_str());
+    EXPECT_FALSE(p.IsChecked(D::IdOverride));
     p.ClickButton(D::IdOverride);
     EXPECT_TRUE(p.IsChecked(D::IdOverride));
-    p.DragSlider(D::IdThrottle, 22); // CL: 78 % of the lever's travel
+    p.DragSlider(D::IdThrottle, 22); // CL: 78 % of the lever's travel from idle at the foot
     RunSeconds(1.0);
     EXPECT_NEAR(r->pilotInputs.throttleLever1, 78.0, 0.5);
-    if (p.Fma(kVertical, 0) != "CLB" && p.Fma(kVertical, 1) != "CLB") {
-        std::printf("[ window ] CLB not armed: ALT knob pushed\n%s", p.FmaDump().c_str());
-        p.Push(p.Fcu().GetAltitudeKnob(false));
-    }
-    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "CLB"; }, 120.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "CLB"; }, 120.0)) << p.FmaDump();
     std::printf("[ window ] managed climb:\n%s%s", p.FmaDump().c_str(), p.StatusDump().c_str());
     // Nose up in the climb: more sky on the sphere than on the ground.
     const SphereSeen climbing = LookAtSphere();
@@ -403,7 +411,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
             met.push_back(to);
         NoteFma();
     };
-    ASSERT_TRUE(Await([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * kFt; }, 1500.0))
+    ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * kFt; }, 1500.0))
         << p.StatusDump() << p.FmaDump();
     std::printf("[ window ] cruise after %.0f s, TO %s:\n%s%s", ModelSeconds(Step() - brakeRelease),
                 p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
@@ -421,7 +429,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     });
     std::printf("[ window ] T/D reposition: [%s]\n", todShown.c_str());
     EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
-    ASSERT_TRUE(Await([&] { return p.ButtonText(D::IdPause) == "RUN"; }, 600.0)) << p.StatusDump();
+    ASSERT_TRUE(RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN"; }, 600.0)) << p.StatusDump();
     std::printf("[ window ] at the T/D after %.0f s of trim:\n%s%s", ModelSeconds(Step() - cruiseReached),
                 p.StatusDump().c_str(), p.FmaDump().c_str());
     EXPECT_EQ(p.Status(10), "POSITION FROZEN") << p.StatusDump();
@@ -430,8 +438,9 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     const double fuelAtTod = a.fuelOnBoard;
     const std::uint32_t todReached = Step();
     RunSeconds(5.0);
-    std::printf("[ window ] released at the T/D, TO %s:\n%s%s SPD [%s] ALT [%s]\n", p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str(),
-                FcuShows(CFcuPanel::kSpeedWindow).c_str(), FcuShows(CFcuPanel::kAltitudeWindow).c_str());
+    std::printf("[ window ] released at the T/D, TO %s:\n%s%s SPD [%s] ALT [%s]\n", p.ToWaypoint().c_str(),
+                p.StatusDump().c_str(), p.FmaDump().c_str(), FcuShows(CFcuPanel::kSpeedWindow).c_str(),
+                FcuShows(CFcuPanel::kAltitudeWindow).c_str());
 
     // ---- The managed descent: AP 1 and A/THR again, the FCU at 3000 ft, ALT pushed: DES ------
     if (p.Fma(kEngagement, 0) != "AP 1") {
@@ -445,7 +454,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     RunSeconds(1.0);
     ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
     ASSERT_EQ(p.Fma(kEngagement, 2), "A/THR") << p.FmaDump() << p.MessageLine();
-    ASSERT_TRUE(p.TurnKnob(p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
+    ASSERT_TRUE(p.TurnKnob(
+        p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
     RunSeconds(1.0);
     EXPECT_EQ(FcuShows(CFcuPanel::kAltitudeWindow), "03000");
     // Pushed before the T/D, the knob arms DES; the descent starts at the T/D.
@@ -457,9 +467,10 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         NoteFma();
     };
     EXPECT_EQ(p.Fma(kVertical, 1), "DES") << p.FmaDump();
-    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "DES"; }, 900.0)) << p.FmaDump() << p.StatusDump();
-    std::printf("[ window ] DES %.0f s after the release at the T/D, TO %s\n", ModelSeconds(Step() - todReached),
-                p.ToWaypoint().c_str());
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "DES"; }, 900.0))
+        << p.FmaDump() << p.StatusDump();
+    std::printf("[ window ] DES %.0f s after the release at the T/D, TO %s\n",
+                ModelSeconds(Step() - todReached), p.ToWaypoint().c_str());
     if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
         std::printf("[ window ] the speed window shows a selected speed after the T/D: SPD knob pushed\n");
         p.Push(p.Fcu().GetSpeedKnob());
@@ -472,8 +483,9 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_LT(a.altitude, 19000.0 * kFt) << p.StatusDump();
 
     // ---- The approach phase at the DECEL point: APPR and AP 2 ----------------------------------
-    ASSERT_TRUE(Await([&] { return p.Status(7) == "POF :APPROACH"; }, 1500.0))
-        << "TO " << p.ToWaypoint() << "\n" << p.StatusDump() << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :APPROACH"; }, 1500.0))
+        << "TO " << p.ToWaypoint() << "\n"
+        << p.StatusDump() << p.FmaDump();
     std::printf("[ window ] approach phase, TO %s:\n%s%s", p.ToWaypoint().c_str(), p.StatusDump().c_str(),
                 p.FmaDump().c_str());
     if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
@@ -522,20 +534,21 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         framePilot = self;
     };
     framePilot = pilotFrame;
-    ASSERT_TRUE(Await([&] { return p.Fma(kLateral, 0) == "LOC"; }, 600.0)) << p.FmaDump();
-    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "G/S"; }, 600.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kLateral, 0) == "LOC"; }, 600.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "G/S"; }, 600.0)) << p.FmaDump();
     std::printf("[ window ] LOC and G/S:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
 
     // ---- The autoland: LAND, FLARE, the touchdown and ROLL OUT ---------------------------------
-    ASSERT_TRUE(Await([&] { return p.FmaCommon() == "LAND"; }, 300.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.FmaCommon() == "LAND"; }, 300.0)) << p.FmaDump();
     EXPECT_EQ(P::TextIn(*dlg, D::IdGearText), "Down");
-    ASSERT_TRUE(Await([&] { return p.Fma(kVertical, 0) == "FLARE"; }, 60.0)) << p.FmaDump();
-    ASSERT_TRUE(Await([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0)) << p.StatusDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "FLARE"; }, 60.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0)) << p.StatusDump();
     const std::uint32_t touchdown = Step();
     const double fuelAtTouchdown = a.fuelOnBoard;
     const std::string touchdownTime = p.Status(6).substr(5);
     int touchdownFeet = 0, touchdownRate = 0;
-    ASSERT_EQ(std::sscanf(p.Status(1).c_str(), "ALT :%d %d", &touchdownFeet, &touchdownRate), 2) << p.StatusDump();
+    ASSERT_EQ(std::sscanf(p.Status(1).c_str(), "ALT :%d %d", &touchdownFeet, &touchdownRate), 2)
+        << p.StatusDump();
     EXPECT_LT(-touchdownRate, 600) << p.StatusDump();
     const RunwayRecord arrival = ShippedRunway("EGLL27L");
     double along = 0.0, across = 0.0;
@@ -545,14 +558,14 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_GT(along, 0.0);
     EXPECT_LT(along, arrival.length / 2.0);
     EXPECT_LT(std::fabs(across), 10.0);
-    ASSERT_TRUE(Await([&] { return p.FmaCommon() == "ROLL OUT"; }, 5.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.FmaCommon() == "ROLL OUT"; }, 5.0)) << p.FmaDump();
 
     // ---- The stop on 27L: the levers at idle, BRAKES ----------------------------------------------
     RunSeconds(5.0);
     framePilot = nullptr;
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0);
     p.ClickButton(D::IdBrakes);
-    ASSERT_TRUE(Await([&] { return p.Status(2).rfind("IAS :  0/", 0) == 0; }, 120.0)) << p.StatusDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Status(2).rfind("IAS :  0/", 0) == 0; }, 120.0)) << p.StatusDump();
     FromThreshold(arrival, along, across);
     std::printf("[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s]:\n%s%s", along, across,
                 P::TextIn(*dlg, D::IdBrakeText).c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
@@ -566,18 +579,21 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     // ---- What the flight did against the predictions read on the ground -----------------------
     // The trim at the T/D burns fuel with the clock running: it is left out.
     const double flownFuel = (fuelAtBrakeRelease - fuelAtCruise) + (fuelAtTod - fuelAtTouchdown);
-    const double flownMinutes = (ModelSeconds(cruiseReached - brakeRelease) + ModelSeconds(touchdown - todReached)) / 60.0;
-    std::printf("[ window ] predicted trip %.1f t, %d min; flown %.1f t, %.0f min (the cruise from the T/C to the "
-                "T/D repositioned)\n",
-                predictedTrip, tripHours * 60 + tripMinutes, flownFuel / 1000.0, flownMinutes);
+    const double flownMinutes =
+        (ModelSeconds(cruiseReached - brakeRelease) + ModelSeconds(touchdown - todReached)) / 60.0;
+    std::printf(
+        "[ window ] predicted trip %.1f t, %d min; flown %.1f t, %.0f min (the cruise from the T/C to the "
+        "T/D repositioned)\n",
+        predictedTrip, tripHours * 60 + tripMinutes, flownFuel / 1000.0, flownMinutes);
     // The time is the aim already; the predicted trip fuel is three times what the flight burns.
     EXPECT_NEAR(flownMinutes, tripHours * 60 + tripMinutes, 5.0);
     EXPECT_NEAR(predictedTrip, 6.7, 0.5);
     EXPECT_NEAR(flownFuel / 1000.0, 2.2, 0.4);
-    std::printf("[ window ] EGLL predicted at %02d:%02d with %d t; touchdown at %s with %.1f t, %.1f min held at the "
-                "T/D's trim\n",
-                destHours, destMinutes, destEfob, touchdownTime.c_str(), fuelAtTouchdown / 1000.0,
-                ModelSeconds(todReached - cruiseReached) / 60.0);
+    std::printf(
+        "[ window ] EGLL predicted at %02d:%02d with %d t; touchdown at %s with %.1f t, %.1f min held at the "
+        "T/D's trim\n",
+        destHours, destMinutes, destEfob, touchdownTime.c_str(), fuelAtTouchdown / 1000.0,
+        ModelSeconds(todReached - cruiseReached) / 60.0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
 

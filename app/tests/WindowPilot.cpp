@@ -42,7 +42,8 @@ QWidget* ControlOf(const ui::Dialog& dialog, int id)
     return w;
 }
 
-void SendMouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton button, Qt::MouseButtons held)
+void SendMouse(QWidget* target, QEvent::Type type, QPointF local, Qt::MouseButton button,
+               Qt::MouseButtons held)
 {
     QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
     QApplication::sendEvent(target, &event);
@@ -104,7 +105,8 @@ bool KeyFor(char c, KeyOf& out)
 void SendKey(QWidget* target, QEvent::Type type, const KeyOf& key)
 {
     const bool shifted = key.key == Qt::Key_Plus;
-    QKeyEvent event(type, key.key, shifted ? Qt::ShiftModifier : Qt::NoModifier, QString::fromLatin1(key.text));
+    QKeyEvent event(type, key.key, shifted ? Qt::ShiftModifier : Qt::NoModifier,
+                    QString::fromLatin1(key.text));
     QApplication::sendEvent(target, &event);
 }
 
@@ -168,14 +170,6 @@ void WindowPilot::Click(ui::Point p, int heldSteps, int afterSteps)
     Run(afterSteps);
 }
 
-void WindowPilot::RightClick(ui::Point p)
-{
-    MouseEvent(QEvent::MouseButtonPress, p, Qt::RightButton);
-    Run(6);
-    MouseEvent(QEvent::MouseButtonRelease, p, Qt::RightButton);
-    Run(8);
-}
-
 void WindowPilot::Wheel(ui::Point p, bool towardPilot)
 {
     QWidget* window = WindowOf(m_dlg);
@@ -208,7 +202,8 @@ bool WindowPilot::TurnKnob(const CBaseCockpitControl& knob, const std::function<
     return value() == target;
 }
 
-bool WindowPilot::TurnSelector(const CBaseCockpitControl& knob, const std::function<int()>& position, int target)
+bool WindowPilot::TurnSelector(const CBaseCockpitControl& knob, const std::function<int()>& position,
+                               int target)
 {
     for (int n = 0; n < 8 && position() != target; ++n) {
         const bool clockwise = ((position() + 2) & 7) < ((target + 2) & 7);
@@ -330,11 +325,12 @@ void WindowPilot::DragSlider(int id, int position)
     const int length = vertical ? handle.height() : handle.width();
     const int span = (vertical ? groove.height() : groove.width()) - length;
     const int start = vertical ? groove.top() : groove.left();
-    const int offset =
-        QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), position, span, option.upsideDown);
+    const int offset = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), position, span,
+                                                       option.upsideDown);
     const QPointF from = handle.center();
     const QPointF grip = from - (vertical ? QPointF(0, handle.top()) : QPointF(handle.left(), 0));
-    const QPointF to = vertical ? QPointF(from.x(), start + offset + grip.y()) : QPointF(start + offset + grip.x(), from.y());
+    const QPointF to = vertical ? QPointF(from.x(), start + offset + grip.y())
+                                : QPointF(start + offset + grip.x(), from.y());
     SendMouse(slider, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     SendMouse(slider, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     SendMouse(slider, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);

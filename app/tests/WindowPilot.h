@@ -66,7 +66,6 @@ public:
     static ui::Point At(const CBaseCockpitControl& control, Where where = Where::Centre);
     // The left button down at the point, held for the model steps, then up and the steps after.
     void Click(ui::Point p, int heldSteps = 8, int afterSteps = 8);
-    void RightClick(ui::Point p);
     // One wheel notch at the point: toward the pilot pulls a knob, away pushes it.
     void Wheel(ui::Point p, bool towardPilot);
     void Pull(const CBaseCockpitControl& knob) { Wheel(At(knob), true); }
