@@ -62,51 +62,37 @@ bool ClickWidget(QWidget* w)
     return true;
 }
 
-struct KeyOf
+// The keyboard's key of a character ('\b' is Backspace); 0 for none.
+int KeyFor(char c)
 {
-    Qt::Key key;
-    const char* text;
-};
-// The keyboard's key of a character.
-bool KeyFor(char c, KeyOf& out)
-{
-    static char letters[26][2], digits[10][2];
     if (c >= 'A' && c <= 'Z') {
-        letters[c - 'A'][0] = c;
-        out = {static_cast<Qt::Key>(Qt::Key_A + (c - 'A')), letters[c - 'A']};
-        return true;
+        return Qt::Key_A + (c - 'A');
     }
     if (c >= '0' && c <= '9') {
-        digits[c - '0'][0] = c;
-        out = {static_cast<Qt::Key>(Qt::Key_0 + (c - '0')), digits[c - '0']};
-        return true;
+        return Qt::Key_0 + (c - '0');
     }
     switch (c) {
     case '/':
-        out = {Qt::Key_Slash, "/"};
-        return true;
+        return Qt::Key_Slash;
     case '.':
-        out = {Qt::Key_Period, "."};
-        return true;
+        return Qt::Key_Period;
     case '-':
-        out = {Qt::Key_Minus, "-"};
-        return true;
+        return Qt::Key_Minus;
     case '+':
-        out = {Qt::Key_Plus, "+"};
-        return true;
+        return Qt::Key_Plus;
     case '\b':
-        out = {Qt::Key_Backspace, ""};
-        return true;
+        return Qt::Key_Backspace;
     default:
-        return false;
+        return 0;
     }
 }
 
-void SendKey(QWidget* target, QEvent::Type type, const KeyOf& key)
+// A key pressed or released with the character it types.
+void SendKey(QWidget* target, QEvent::Type type, int key, char typed)
 {
-    const bool shifted = key.key == Qt::Key_Plus;
-    QKeyEvent event(type, key.key, shifted ? Qt::ShiftModifier : Qt::NoModifier,
-                    QString::fromLatin1(key.text));
+    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Plus ? Qt::ShiftModifier : Qt::NoModifier;
+    const QString text = typed != '\b' ? QString(QChar::fromLatin1(typed)) : QString();
+    QKeyEvent event(type, key, modifiers, text);
     QApplication::sendEvent(target, &event);
 }
 
@@ -354,15 +340,12 @@ bool WindowPilot::TypeIn(const ui::Dialog& dialog, int id, const std::string& te
     }
     ClickWidget(w);
     for (const char c : text) {
-        const char upper = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-        KeyOf key{};
-        if (!KeyFor(upper, key)) {
+        const int key = KeyFor(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+        if (key == 0) {
             return false;
         }
-        const char typed[2] = {c, '\0'};
-        const KeyOf withText{key.key, typed};
-        SendKey(w, QEvent::KeyPress, withText);
-        SendKey(w, QEvent::KeyRelease, withText);
+        SendKey(w, QEvent::KeyPress, key, c);
+        SendKey(w, QEvent::KeyRelease, key, c);
     }
     ui::Application::PumpMessages();
     return true;
@@ -395,14 +378,14 @@ bool WindowPilot::TypeOnKeyboard(const std::string& text)
         return false;
     }
     for (const char c : text) {
-        KeyOf key{};
-        if (!KeyFor(c, key)) {
+        const int key = KeyFor(c);
+        if (key == 0) {
             return false;
         }
         QWidget* target = window->focusWidget() != nullptr ? window->focusWidget() : window;
-        SendKey(target, QEvent::KeyPress, key);
+        SendKey(target, QEvent::KeyPress, key, c);
         Run(4);
-        SendKey(target, QEvent::KeyRelease, key);
+        SendKey(target, QEvent::KeyRelease, key, c);
         Run(4);
     }
     return true;
