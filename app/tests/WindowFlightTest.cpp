@@ -597,4 +597,50 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
 
+// What the window refuses a pilot: a disabled button, the keyboard without "Use Keyboard", the
+// throttle lever without Override.
+TEST_F(WindowFlight, the_window_takes_only_what_its_controls_allow)
+{
+    WindowPilot& p = *pilot;
+    RunToStep(4);
+    p.Click({600, 650}, 2, 2);
+    ASSERT_TRUE(RunUntil([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0)) << Seen();
+
+    // Engines On is disabled until ADIRU Align: a click on it starts nothing.
+    ASSERT_FALSE(p.IsEnabled(D::IdEnginesOn));
+    p.ClickButton(D::IdEnginesOn);
+    RunSeconds(30.0);
+    EXPECT_NE(p.Status(11).find("N1 : 0.0"), std::string::npos) << p.StatusDump();
+
+    // The keyboard types on the scratchpad only with Use Keyboard ticked; Backspace is CLR.
+    p.PressPage(P::kInit);
+    const std::string before = p.Scratchpad();
+    ASSERT_FALSE(p.IsChecked(D::IdUseKeyboard));
+    ASSERT_TRUE(p.TypeOnKeyboard("AB"));
+    EXPECT_EQ(p.Scratchpad(), before);
+    p.ClickButton(D::IdUseKeyboard);
+    ASSERT_TRUE(p.IsChecked(D::IdUseKeyboard));
+    ASSERT_TRUE(p.TypeOnKeyboard("AB"));
+    EXPECT_EQ(p.Scratchpad(), "AB") << p.Screen();
+    ASSERT_TRUE(p.TypeOnKeyboard("\b"));
+    EXPECT_EQ(p.Scratchpad(), "A") << p.Screen();
+    // The drawn keys type on after the keyboard.
+    ASSERT_TRUE(p.TypeOnMcdu("C"));
+    EXPECT_EQ(p.Scratchpad(), "AC") << p.Screen();
+
+    // The throttle lever moves the throttles only with Override ticked.
+    const double idle = r->pilotInputs.throttleLever1;
+    ASSERT_FALSE(p.IsChecked(D::IdOverride));
+    p.DragSlider(D::IdThrottle, 50);
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, idle);
+    p.ClickButton(D::IdOverride);
+    p.DragSlider(D::IdThrottle, 50);
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 50.0);
+    p.DragSlider(D::IdThrottle, 100);
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0);
+}
+
 } // namespace
