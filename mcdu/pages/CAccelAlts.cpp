@@ -2,6 +2,7 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>
@@ -152,7 +153,7 @@ void CAccelAlts::Update(bool key5L, bool key5R, const char* scratchpad)
 
 int CAccelAlts::RoundedFeet(double metres)
 {
-    return RoundToMultiple(metres / kFeet, 10.0);
+    return McduTextFunctions::RoundToMultiple(metres / kFeet, 10.0);
 }
 
 void CAccelAlts::DrawThrRedAcc()
