@@ -75,7 +75,7 @@ void CAccelAlts::EnterAcceleration(const char* text)
 
 void CAccelAlts::EnterThrRedAcc(const char* text)
 {
-    if (MatchIgnoringSpaces(text, "CLR")) {
+    if (McduTextFunctions::IsClr(text)) {
         m_alts->ThrRed = m_alts->AccAlt = kDefault;
         m_alts->ThrRedEntered = m_alts->AccAltEntered = false;
         return;
@@ -104,7 +104,7 @@ void CAccelAlts::EnterThrRedAcc(const char* text)
 
 void CAccelAlts::EnterEngineOut(const char* text)
 {
-    if (MatchIgnoringSpaces(text, "CLR"))
+    if (McduTextFunctions::IsClr(text))
         return;
     double altitude = 0.0;
     if (!GetAltitude(text, altitude))

@@ -167,7 +167,7 @@ void CApproachPage::EnterVapp(const char* text)
 {
     if (McduTextFunctions::IsEmpty(text) || m_performance == nullptr)
         return;
-    if (MatchIgnoringSpaces(text, "CLR")) {
+    if (McduTextFunctions::IsClr(text)) {
         m_performance->ClearVapp();
         return;
     }

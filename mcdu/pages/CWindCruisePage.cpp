@@ -98,7 +98,7 @@ bool CWindCruisePage::ReadSat(const char* text, int& sat)
 {
     const char* digits = text[0] == '-' || text[0] == '+' ? text + 1 : text;
     const std::size_t length = std::strlen(digits);
-    if (length == 0 || length > 4 || std::strspn(digits, "0123456789") != length) {
+    if (length == 0 || length > 4 || !McduTextFunctions::IsAllDigits(digits)) {
         RefuseSatAltFormat(kFirstEntryHelp, text);
         return false;
     }
