@@ -1,6 +1,6 @@
 // Operations that several pages share without drawing a standard field: UTC
 // texts, list scrolling, company-route lines, pilot waypoints, the lat/long
-// crossing entry, NEW DEST and the alternate, and small tests and roundings.
+// crossing entry, NEW DEST and the alternate, and the waypoint-type tests.
 
 #include "mcdu/CMcduBasePage.h"
 
