@@ -9,8 +9,8 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduUnits.h"
-#include "navdata/CRouteManager.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 #include "mcdu/pages/CWayPointEntry.h"
 
 #include "core/RevisionRegistry.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 
 namespace {
 

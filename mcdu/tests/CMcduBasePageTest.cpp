@@ -1,9 +1,9 @@
 #include "mcdu/CMcduBasePage.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
-#include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
 
 #include <gtest/gtest.h>
