@@ -143,8 +143,6 @@ public:
     int GetStartTime();
     void ComputeTurn(CWayPoint* w, CWayPoint* p, bool allowed);
     void ClearTurn(CWayPoint* w, CWayPoint* p);
-    static bool TurnAngle(double outbound, double inbound, double* includedAngle, int* direction);
-    static double TurnRadius(double includedAngle, double speed);
     double TurnSpeed(double plannedSpeed) const;
     double DistanceAlongRoute(int slot);
     bool MakeAbeamWayPoint(const GeoPoint& lineStart, const GeoPoint& lineEnd, int slot);

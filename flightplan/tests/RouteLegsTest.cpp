@@ -62,16 +62,6 @@ protected:
 
 TEST_F(RouteLegsTest, a_right_angle_at_120_mps_is_flown_at_30_degrees_of_bank)
 {
-    double angle = 0.0;
-    int direction = -1;
-    ASSERT_TRUE(CRouteManager::TurnAngle(0.0, 90.0, &angle, &direction));
-    EXPECT_DOUBLE_EQ(angle, 90.0);
-    EXPECT_EQ(direction, 0); // left
-    EXPECT_NEAR(CRouteManager::TurnRadius(90.0, 120.0), 2461.6, 0.1);
-    // Every turn above 10 degrees of included angle has the same bank.
-    EXPECT_DOUBLE_EQ(CRouteManager::TurnRadius(11.0, 120.0), CRouteManager::TurnRadius(170.0, 120.0));
-    EXPECT_EQ(CRouteManager::TurnRadius(90.0, 0.5), 0.0);
-
     BuildTurn(90.0, 120.0);
     CWayPoint* p = route->GetWayPoint(1);
     EXPECT_NEAR(p->GetTurnRadius(), 2461.6, 0.1);
@@ -243,12 +233,6 @@ TEST_F(RouteLegsTest, small_track_changes_give_no_turn)
         EXPECT_EQ(centre.latitude, -99.0);
         EXPECT_EQ(route->GetWayPoint(2)->GetLegWindowStart(), 0.0);
     }
-    double angle = 0.0;
-    int direction = 0;
-    EXPECT_FALSE(CRouteManager::TurnAngle(91.0, 90.0, &angle, &direction));
-    ASSERT_TRUE(CRouteManager::TurnAngle(92.0, 90.0, &angle, &direction));
-    EXPECT_DOUBLE_EQ(angle, 178.0);
-    EXPECT_EQ(direction, 1); // right
 }
 
 TEST_F(RouteLegsTest, a_waypoint_before_a_discontinuity_and_after_an_overfly_gets_250_m)
