@@ -7,9 +7,9 @@
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
-#include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
 
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "app/SimManager.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CDualFmc.h"
-#include "navdata/CRouteManager.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
 

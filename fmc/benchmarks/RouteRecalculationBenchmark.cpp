@@ -5,9 +5,9 @@
 // along 50 N, in PREFLIGHT with the city pair, cruise level, cost index and
 // weights entered.
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/tests/PlaceRecord.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // Fuel planning and predictions on small plans built slot by slot.
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/tests/BarePerformanceFixture.h"
 #include "fmc/tests/PerformanceFixture.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 

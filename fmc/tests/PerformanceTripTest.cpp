@@ -2,8 +2,8 @@
 // 13 t of fuel): the trip time is the time the plan's legs take, the landing weight is what the
 // fuel left at the destination leaves, and the predicted times grow along the plan.
 #include "core/FmcSharedData.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/tests/PerformanceFixture.h"
-#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 
