@@ -34,6 +34,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Dialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -295,8 +296,8 @@ public:
     const CockpitMouse& GetMouse() const { return m_mouse; }
     bool IsRunStarted() const { return m_runStarted; }
     FrameStep& GetFrameStep() { return m_frameStep; }
-    RealTimeLoop* GetRealTimeLoop() const { return m_loop; }
-    SimManager* GetSimManager() const { return m_simManager; }
+    RealTimeLoop* GetRealTimeLoop() const { return m_loop.get(); }
+    SimManager* GetSimManager() const { return m_simManager.get(); }
     const DisplayManager& GetDisplayManager() const { return m_displayManager; }
     const CockpitManager& GetCockpitManager() const { return m_cockpitManager; }
     const CSystemsExecutive& GetSystemsExecutive() const { return m_executive; }
@@ -420,13 +421,13 @@ private:
     char m_credits[256] = {};
     ui::Bitmap m_icon;
 
-    KW_P_0001_02_Shm* m_attach = nullptr;
+    // The record's attachment, declared before the models so that the record outlives them.
+    std::unique_ptr<KW_P_0001_02_Shm> m_attach;
     DisplayManager m_displayManager;
     FmcTakeOffData m_takeOffData;
     CEnvironment m_environment;
     GenericSimSharedMemory* m_record = nullptr;
     BaseDisplay m_surface;
-    RealTimeLoop* m_loop = nullptr;
     CSystemsExecutive m_executive;
     CockpitManager m_cockpitManager;
 
@@ -466,7 +467,7 @@ private:
     int m_changedCount = 0;
     ui::Bitmap m_buttonBitmaps[6];
 
-    SimManager* m_simManager = nullptr;
+    std::unique_ptr<SimManager> m_simManager;
     CockpitMouse m_mouse;
     bool m_wheelSeen = true; // false from a wheel notch until the panels' next update
     bool m_noJoystick = true;
@@ -478,8 +479,11 @@ private:
 
     FrameStep m_frameStep;
     UiMessagePump m_pump;
+    // Deleted once it has stopped; it runs the frame step and the message pump, declared before
+    // it so that they outlive it.
+    std::unique_ptr<RealTimeLoop> m_loop;
 
-    LogFileClass* m_log = nullptr;
+    std::unique_ptr<LogFileClass> m_log;
     char m_logFilePath[kPathSize] = {};
 
     // Automatic sequence and aircraft controls.
@@ -499,5 +503,5 @@ private:
 
     char m_scenarioPath[kScenarioPathSize] = {};
     char m_scenarioWorkPath[kScenarioPathSize + 8] = {};
-    SettingsFileClass* m_scenarioFile = nullptr;
+    std::unique_ptr<SettingsFileClass> m_scenarioFile;
 };

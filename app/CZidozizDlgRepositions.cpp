@@ -39,7 +39,7 @@ void CZidozizDlg::OnRepositions()
     const AircraftStateArea& state = m_record->aircraftState;
     RepositionDialogData data;
     data.executive = &m_executive;
-    data.simManager = m_simManager;
+    data.simManager = m_simManager.get();
     data.record = m_record;
     DepartureRunway runway;
     const std::int32_t fmgsPhase = m_record->autoflight.fmgsFlightPhase;

@@ -80,9 +80,7 @@ void CZidozizDlg::ResetVariables()
     m_pfdNdLayout = false;
     m_shutDown = false;
     m_frameStep.Reset();
-    m_attach = nullptr;
     m_record = nullptr;
-    m_loop = nullptr;
     m_frameRate = 30.0;
     m_framePeriod = 1.0 / 30.0;
     m_noJoystick = true;
@@ -158,10 +156,6 @@ void CZidozizDlg::OpenLogAfterFailure(KwBanerIf& banner)
 bool CZidozizDlg::InitialiseDialog()
 {
     ResetVariables();
-    m_attach = nullptr;
-    m_record = nullptr;
-    m_loop = nullptr;
-    m_simManager = nullptr;
     BoundedCopy(m_errorText, kInitialisationOk, kErrorSize);
 
     if (!AttachSharedMemory()) {
@@ -243,7 +237,7 @@ bool CZidozizDlg::InitialiseDialog()
 // holds is refused, and the program ends after saying so.
 bool CZidozizDlg::AttachSharedMemory()
 {
-    m_attach = new KW_P_0001_02_Shm(SharedRecordName(), KW_P_0001_02_Shm::Role::Owner);
+    m_attach = std::make_unique<KW_P_0001_02_Shm>(SharedRecordName(), KW_P_0001_02_Shm::Role::Owner);
     m_record = m_attach->GetRecord();
     if (m_record == nullptr) {
         BoundedCopy(m_errorText, m_attach->GetErrorText(), kErrorSize);
@@ -489,14 +483,14 @@ void CZidozizDlg::InitialisePictureArea()
 void CZidozizDlg::CreateRealTimeLoop()
 {
     ReportInitStep("Initialising Real Time Executive");
-    m_loop = new RealTimeLoop(&m_frameStep, static_cast<int>(m_frameRate));
+    m_loop = std::make_unique<RealTimeLoop>(&m_frameStep, static_cast<int>(m_frameRate));
     m_loop->SetMessagePump(&m_pump);
-    m_frameStep.SetLoop(m_loop);
+    m_frameStep.SetLoop(m_loop.get());
 }
 
 void CZidozizDlg::CreateSimManager()
 {
-    m_simManager = new SimManager(m_record);
+    m_simManager = std::make_unique<SimManager>(m_record);
     m_simManager->SetState(kSimManagerState);
 }
 
@@ -510,7 +504,7 @@ void CZidozizDlg::OpenLogFile()
     } else {
         BoundedCopy(m_logFilePath, FallbackLogFile().c_str(), sizeof m_logFilePath);
     }
-    m_log = new LogFileClass(m_logFilePath);
+    m_log = std::make_unique<LogFileClass>(m_logFilePath);
     if (LogFileClass::IsOpen()) {
         char stamp[128];
         const std::time_t now = GetClock().WallTime();
@@ -518,7 +512,7 @@ void CZidozizDlg::OpenLogFile()
         localtime_r(&now, &local);
         std::strftime(stamp, sizeof stamp, "Log file started at :  %x\t%X\t\n", &local);
         m_log->WriteString(stamp);
-        m_frameStep.SetLog(m_log);
+        m_frameStep.SetLog(m_log.get());
     }
 }
 
