@@ -63,6 +63,7 @@ const ui::CommandEntry<CZidozizDlg> kCommands[] = {
 CZidozizDlg::CZidozizDlg() : ui::Dialog(Template())
 {
     BindCommands<CZidozizDlg>(this, std::span<const ui::CommandEntry<CZidozizDlg>>(kCommands));
+    m_autoSequencer.SetHost(this);
 }
 
 CZidozizDlg::~CZidozizDlg()
@@ -398,6 +399,7 @@ void CZidozizDlg::SetStatusClosing()
 bool CZidozizDlg::ReleaseResources()
 {
     CloseScenarioFile();
+    m_autoSequencer.SetSimManager(nullptr);
     m_simManager.reset();
     CloseLogFile();
     for (ui::Bitmap& b : m_buttonBitmaps) {
@@ -421,6 +423,7 @@ void CZidozizDlg::DetachSharedMemory()
         m_record->runStatus.closing = 0;
     }
     m_frameStep.SetRecord(nullptr);
+    m_autoSequencer.SetRecord(nullptr);
     m_surface.SetTarget(m_surface.GetDC(), nullptr);
     BasePanel::SetSharedRecord(nullptr);
     // No start-up report writes into a record that is gone.
@@ -444,6 +447,7 @@ void CZidozizDlg::CloseLogFile()
     m_log->WriteString(stamp);
     m_log->CloseLogFile();
     m_frameStep.SetLog(nullptr);
+    m_autoSequencer.SetLog(nullptr);
     GetClock().SleepMs(kCloseLogWaitMs);
     m_log.reset();
 }

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kAutoModeCruise = 5;
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 // A reposition on the ground stands this far above the terrain elevation (m).
@@ -116,7 +115,7 @@ void CZidozizDlg::SequencePlanAfterReposition(bool tod, const RepositionTarget* 
     if (preset != nullptr) {
         PresetFcu(*preset);
     }
-    SetAutoMode(kAutoModeCruise);
+    SetAutoMode(kAutoCruise);
     // In the air the gear comes up: down and locked, its limit speed is the flight controls'
     // overspeed limit, and at the cruise speed their pull-up would break the aircraft.
     SetGearLever(true);

@@ -23,8 +23,6 @@
 
 namespace {
 constexpr int kNameSize = 512;
-constexpr int kAutoModeGround = 1;
-constexpr int kAutoModeClimb = 4;
 // The first line of every scenario.
 constexpr const char* kScenarioHeader = "Scenario Created :: ";
 // The file a scenario is written into before it takes its name.
@@ -243,7 +241,7 @@ bool CZidozizDlg::ApplyScenario(SettingsFileClass* file, std::string& refusal)
     if (m_simManager->IsAirborne()) {
         OnAdiruAlign();
         OnEnginesOn();
-        m_autoMode = kAutoModeClimb;
+        SetAutoMode(kAutoClimb);
         if (m_noJoystick) {
             m_throttleOverride = true;
             SetCheck(IdOverride, 1);
@@ -260,7 +258,7 @@ bool CZidozizDlg::ApplyScenario(SettingsFileClass* file, std::string& refusal)
             inputs.throttleLever2 = 0.0;
         }
         SetGearLever(false);
-        m_autoMode = kAutoModeGround;
+        SetAutoMode(kAutoReset);
         EnableControl(IdAutoTakeOff, true);
     }
     UpdateControls();

@@ -88,7 +88,7 @@ void CZidozizDlg::ResetVariables()
     m_startUpFailure[0] = '\0';
     m_refusedEntries.clear();
     m_recordRefused = false;
-    ResetAutoSequence();
+    m_autoSequencer.Reset();
     m_flapLever = 0;
     m_speedBrakeOut = false;
     m_useKeyboard = false;
@@ -166,6 +166,7 @@ bool CZidozizDlg::InitialiseDialog()
     SetStatusLoading();
     m_frameStep.SetHost(this);
     m_frameStep.SetRecord(m_record);
+    m_autoSequencer.SetRecord(m_record);
 
     auto banner = std::make_unique<KwBanerIf>(m_record);
     banner->StartBanner();
@@ -492,6 +493,7 @@ void CZidozizDlg::CreateSimManager()
 {
     m_simManager = std::make_unique<SimManager>(m_record);
     m_simManager->SetState(kSimManagerState);
+    m_autoSequencer.SetSimManager(m_simManager.get());
 }
 
 void CZidozizDlg::OpenLogFile()
@@ -505,6 +507,7 @@ void CZidozizDlg::OpenLogFile()
         BoundedCopy(m_logFilePath, FallbackLogFile().c_str(), sizeof m_logFilePath);
     }
     m_log = std::make_unique<LogFileClass>(m_logFilePath);
+    m_autoSequencer.SetLog(m_log.get());
     if (LogFileClass::IsOpen()) {
         char stamp[128];
         const std::time_t now = GetClock().WallTime();
