@@ -182,10 +182,10 @@ bool SimManager::ChangeState(std::int32_t newState)
     if (from >= kCrashed && from <= kResetting && newState >= kCrashed && newState <= kResetting) {
         if (kAllowed[from - 1][newState - 1]) {
             if (from == kResetting && newState == kFrozen) {
-                ResetHold(1);
+                ResetHold(ResetHoldStep::kEnd);
             }
             if (newState == kResetting) {
-                ResetHold(0);
+                ResetHold(ResetHoldStep::kBegin);
             }
             m_state = newState;
         } else {
@@ -200,44 +200,44 @@ bool SimManager::ChangeState(std::int32_t newState)
     return result;
 }
 
-bool SimManager::RequestTotalFreeze(int mode)
+bool SimManager::RequestTotalFreeze(FreezeMode mode)
 {
     if (!m_attached) {
         SetErrorOnce("SimManager::RequestTotalFreeze", kNoRecord, kKeyTotalFreeze);
         return false;
     }
     const bool frozen = m_requests->frozen != 0;
-    if ((frozen && mode == 0) || (!frozen && mode == 1)) {
+    if ((frozen && mode == FreezeMode::kFreeze) || (!frozen && mode == FreezeMode::kRelease)) {
         return true;
     }
     switch (mode) {
-    case 0:
+    case FreezeMode::kFreeze:
         return ChangeState(kFrozen);
-    case 1:
+    case FreezeMode::kRelease:
         return ChangeState(kNormal);
-    case 2:
+    case FreezeMode::kToggle:
         return ChangeState(frozen ? kNormal : kFrozen);
     default:
         return false;
     }
 }
 
-bool SimManager::RequestReset(int mode)
+bool SimManager::RequestReset(ResetMode mode)
 {
     if (!m_attached) {
         SetErrorOnce("SimManager::RequestReset", kNoRecord, kKeyReset);
         return false;
     }
     const bool resetting = m_requests->repositionPending != 0;
-    if ((resetting && mode == 0) || (!resetting && mode == 1)) {
+    if ((resetting && mode == ResetMode::kReset) || (!resetting && mode == ResetMode::kEndReset)) {
         return true;
     }
     switch (mode) {
-    case 0:
+    case ResetMode::kReset:
         return ChangeState(kResetting);
-    case 1:
+    case ResetMode::kEndReset:
         return ChangeState(kFrozen);
-    case 2:
+    case ResetMode::kToggle:
         return ChangeState(resetting ? kFrozen : kResetting);
     default:
         return false;
@@ -298,13 +298,13 @@ bool SimManager::AllHoldsAcknowledged() const
     return true;
 }
 
-void SimManager::ResetHold(int step)
+void SimManager::ResetHold(ResetHoldStep step)
 {
     if (!m_attached) {
         return;
     }
     switch (step) {
-    case 0:
+    case ResetHoldStep::kBegin:
         m_savedHolds[0] = HoldValue(kFuel);
         m_savedHolds[1] = HoldValue(kAltitude);
         m_savedHolds[2] = HoldValue(kSpeed);
@@ -314,19 +314,19 @@ void SimManager::ResetHold(int step)
         }
         m_requests->repositionPending = 1;
         break;
-    case 2:
+    case ResetHoldStep::kAwaitAcknowledgements:
         for (int type : {kAltitude, kSpeed, kValue6, kValue7, kLatitude, kFuel}) {
             SetHold(type, 1);
         }
         if (AllHoldsAcknowledged()) {
-            RequestTotalFreeze(0);
+            RequestTotalFreeze(FreezeMode::kFreeze);
         }
         if (++m_acknowledgementWait > kAcknowledgementWaitLimit) {
-            RequestTotalFreeze(0);
+            RequestTotalFreeze(FreezeMode::kFreeze);
             m_acknowledgementWait = 0;
         }
         break;
-    case 1:
+    case ResetHoldStep::kEnd:
         SetHold(kAltitude, m_savedHolds[1]);
         SetHold(kSpeed, m_savedHolds[2]);
         SetHold(kLatitude, m_savedHolds[3]);
@@ -635,21 +635,21 @@ bool SimManager::SaveAircraftState(SettingsFileClass* file)
     return true;
 }
 
-bool SimManager::RestoreAircraftState(SettingsFileClass* file)
+SimManager::RestoreResult SimManager::RestoreAircraftState(SettingsFileClass* file)
 {
     if (file == nullptr) {
-        return false;
+        return RestoreResult::kRefused;
     }
     if (!m_attached) {
         SetError("SimManager::RestoreAircraftState", kNoRecord);
-        return false;
+        return RestoreResult::kRefused;
     }
     AircraftScenario state;
     if (!ReadAircraftState(file->GetFileName(), state)) {
-        return false;
+        return RestoreResult::kRefused;
     }
     ApplyAircraftState(state);
-    return state.onGround;
+    return state.onGround ? RestoreResult::kOnGround : RestoreResult::kInAir;
 }
 
 bool SimManager::ReadAircraftState(const char* fileName, AircraftScenario& state)

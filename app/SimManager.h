@@ -57,6 +57,36 @@ public:
     // Updates for which a panel request stays set.
     static constexpr std::int32_t kRequestHoldSteps = 16;
 
+    // What a total freeze request asks for.
+    enum class FreezeMode
+    {
+        kFreeze = 0,
+        kRelease = 1,
+        kToggle = 2,
+    };
+    // What a reset request asks for.
+    enum class ResetMode
+    {
+        kReset = 0,
+        kEndReset = 1,
+        kToggle = 2,
+    };
+    // The steps of the reset hold: it begins, waits for the models' acknowledgements, ends.
+    enum class ResetHoldStep
+    {
+        kBegin = 0,
+        kEnd = 1,
+        kAwaitAcknowledgements = 2,
+    };
+    // What a scenario restore did: refused the section (nothing requested), or requested a
+    // reposition on the ground or in the air.
+    enum class RestoreResult
+    {
+        kRefused,
+        kOnGround,
+        kInAir,
+    };
+
     SimManager();
     explicit SimManager(GenericSimSharedMemory* record);
     ~SimManager() = default;
@@ -71,15 +101,14 @@ public:
     void SetState(std::int32_t value);
     std::int32_t GetState();
     bool ChangeState(std::int32_t newState);
-    bool RequestTotalFreeze(int mode); // 0 freeze, 1 release, 2 toggle
-    bool RequestReset(int mode);       // 0 reset, 1 end the reset, 2 toggle
+    bool RequestTotalFreeze(FreezeMode mode);
+    bool RequestReset(ResetMode mode);
     bool RequestNormal();
     bool IsReady() const;
     bool IsFrozenOrNormal() const;
     bool IsNotResetting() const;
     static const char* GetStateName(std::int32_t state);
-    // Reset hold: 0 begins it, 2 waits for the acknowledgements, 1 ends it.
-    void ResetHold(int step);
+    void ResetHold(ResetHoldStep step);
 
     // Every model step.
     void Update();
@@ -105,11 +134,11 @@ public:
     bool RepositionInAir(const AirReposition& reposition);
 
     // The [AIRCAFT] section of a scenario file. Saving gives false when there is no file or a
-    // line could not be written; restoring returns the GND value read, and false without a
-    // file, when the file cannot be read, when it has no [AIRCAFT] section or when a value of
-    // it is refused (then nothing is requested and the error text says so).
+    // line could not be written; restoring gives where the aircraft was repositioned, or
+    // kRefused without a file, when the file cannot be read, when it has no [AIRCAFT] section
+    // or when a value of it is refused (then nothing is requested and the error text says so).
     bool SaveAircraftState(SettingsFileClass* file);
-    bool RestoreAircraftState(SettingsFileClass* file);
+    RestoreResult RestoreAircraftState(SettingsFileClass* file);
     // Reads and checks the section of the named file without touching any record (it needs
     // none): false, with the error text, when the file cannot be read or the section refuses
     // it (ScenarioAircraftSection::Read). The error text's second line is the refusal, naming
