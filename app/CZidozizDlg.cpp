@@ -7,6 +7,7 @@
 #include "cockpit/CockpitPointer.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
+#include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -62,6 +63,7 @@ const ui::CommandEntry<CZidozizDlg> kCommands[] = {
 CZidozizDlg::CZidozizDlg() : ui::Dialog(Template())
 {
     BindCommands<CZidozizDlg>(this, std::span<const ui::CommandEntry<CZidozizDlg>>(kCommands));
+    m_autoSequencer.SetHost(this);
 }
 
 CZidozizDlg::~CZidozizDlg()
@@ -247,8 +249,7 @@ void CZidozizDlg::StartRealTime()
     }
     m_loop->Start();
     m_loop->Run();
-    delete m_loop;
-    m_loop = nullptr;
+    m_loop.reset();
     m_frameStep.SetLoop(nullptr);
 }
 
@@ -361,8 +362,7 @@ void CZidozizDlg::StopRealTime()
         return;
     }
     if (m_loop->GetState() == RTLoop::kStopped) {
-        delete m_loop;
-        m_loop = nullptr;
+        m_loop.reset();
         m_frameStep.SetLoop(nullptr);
     } else {
         // The loop is running this handler: it leaves at its next pass and is deleted then.
@@ -399,8 +399,8 @@ void CZidozizDlg::SetStatusClosing()
 bool CZidozizDlg::ReleaseResources()
 {
     CloseScenarioFile();
-    delete m_simManager;
-    m_simManager = nullptr;
+    m_autoSequencer.SetSimManager(nullptr);
+    m_simManager.reset();
     CloseLogFile();
     for (ui::Bitmap& b : m_buttonBitmaps) {
         b = ui::Bitmap();
@@ -423,14 +423,14 @@ void CZidozizDlg::DetachSharedMemory()
         m_record->runStatus.closing = 0;
     }
     m_frameStep.SetRecord(nullptr);
+    m_autoSequencer.SetRecord(nullptr);
     m_surface.SetTarget(m_surface.GetDC(), nullptr);
     BasePanel::SetSharedRecord(nullptr);
     // No start-up report writes into a record that is gone.
     if (m_record != nullptr && ViewInitialise::GetFeedBlock() == &m_record->initViewer.feed) {
         ViewInitialise::SetFeedBlock(nullptr);
     }
-    delete m_attach;
-    m_attach = nullptr;
+    m_attach.reset();
     m_record = nullptr;
 }
 
@@ -447,9 +447,9 @@ void CZidozizDlg::CloseLogFile()
     m_log->WriteString(stamp);
     m_log->CloseLogFile();
     m_frameStep.SetLog(nullptr);
+    m_autoSequencer.SetLog(nullptr);
     GetClock().SleepMs(kCloseLogWaitMs);
-    delete m_log;
-    m_log = nullptr;
+    m_log.reset();
 }
 
 CZidozizDlg::StatusBytes CZidozizDlg::GetStatusBytes() const

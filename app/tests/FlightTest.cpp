@@ -214,13 +214,13 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_NEAR(refuelled - a.fuelOnBoard, flowed, 1.0);
 
     // ---- The freeze holds the fuel --------------------------------------------------------
-    ASSERT_TRUE(manager.RequestTotalFreeze(0));
+    ASSERT_TRUE(manager.RequestTotalFreeze(SimManager::FreezeMode::kFreeze));
     RunSeconds(0.5);
     ASSERT_EQ(r->requests.frozen, 1);
     const double frozenFuel = a.fuelOnBoard;
     RunSeconds(20.0);
     EXPECT_EQ(a.fuelOnBoard, frozenFuel);
-    ASSERT_TRUE(manager.RequestTotalFreeze(1));
+    ASSERT_TRUE(manager.RequestTotalFreeze(SimManager::FreezeMode::kRelease));
     RunSeconds(5.0);
     EXPECT_LT(a.fuelOnBoard, frozenFuel);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();

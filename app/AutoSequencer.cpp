@@ -1,16 +1,12 @@
-// The automatic action sequencer: a mode word stepped once per model step.
-// From the runway it sets the aircraft up for take-off, runs the take-off
-// with the throttles, column, wheel, gear and flaps, climbs on the flight
-// director until the autopilot holds the controls, and follows the flight
-// phases afterwards.
+#include "app/AutoSequencer.h"
+
+#include "app/AutoSequencerHost.h"
 #include "app/CPhaseOfFlight.h"
-#include "app/CZidozizDlg.h"
 #include "app/DepartureRunway.h"
 #include "app/GroundReposition.h"
 #include "app/SimManager.h"
 #include "core/LogFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "platform/MessageBox.h"
 
 namespace {
 
@@ -48,49 +44,49 @@ constexpr const char* kTakeOffLine = "                      TAKE OFF ";
 
 } // namespace
 
-void CZidozizDlg::ResetAutoSequence()
+void AutoSequencer::Reset()
 {
-    m_autoMode = kAutoReset;
+    m_mode = kAutoReset;
     // The first running step sees a change and runs the reset once.
-    m_autoModeMemory.SetInt(-1);
-    m_autoModeMemory.Remember();
-    m_autoControls.Reset();
+    m_modeMemory.SetInt(-1);
+    m_modeMemory.Remember();
+    m_controls.Reset();
 }
 
-void CZidozizDlg::RunAutoSequence()
+void AutoSequencer::Run()
 {
-    if (m_record == nullptr) {
+    if (m_record == nullptr || m_host == nullptr) {
         return;
     }
-    EnablePowerOnGround();
+    m_host->EnablePowerOnGround();
     // A go-around ends the sequence in mode 1 without the ground reset.
     bool goAround = false;
     switch (m_record->autoflight.fmgsFlightPhase) {
     case CPhaseOfFlight::kFmgsCruise:
-        m_autoMode = kAutoCruise;
+        m_mode = kAutoCruise;
         break;
     case CPhaseOfFlight::kFmgsDescent:
-        m_autoMode = kAutoDescent;
+        m_mode = kAutoDescent;
         break;
     case CPhaseOfFlight::kFmgsApproach:
-        m_autoMode = kAutoApproach;
+        m_mode = kAutoApproach;
         break;
     case CPhaseOfFlight::kFmgsGoAround:
-        m_autoMode = kAutoReset;
+        m_mode = kAutoReset;
         goAround = true;
         break;
     default:
         break;
     }
-    if (m_autoMode == kAutoApproach && m_record->aircraftState.weightOnWheels1 != 0) {
-        m_autoMode = kAutoLanded;
+    if (m_mode == kAutoApproach && m_record->aircraftState.weightOnWheels1 != 0) {
+        m_mode = kAutoLanded;
     }
-    m_autoModeMemory.SetInt(m_autoMode);
-    const bool changed = m_autoModeMemory.ChangedAndRemember();
-    if (!changed && m_autoMode != kAutoInitialClimb && m_autoMode != kAutoClimb) {
+    m_modeMemory.SetInt(m_mode);
+    const bool changed = m_modeMemory.ChangedAndRemember();
+    if (!changed && m_mode != kAutoInitialClimb && m_mode != kAutoClimb) {
         return;
     }
-    switch (m_autoMode) {
+    switch (m_mode) {
     case kAutoTakeOff:
         AircraftAtTakeoff();
         break;
@@ -120,7 +116,7 @@ void CZidozizDlg::RunAutoSequence()
     }
 }
 
-void CZidozizDlg::AutoReset()
+void AutoSequencer::AutoReset()
 {
     // Mode 1 entered in the air (a take-off set-up refused there) leaves the aircraft as it is.
     if (IsAirborne()) {
@@ -147,24 +143,22 @@ void CZidozizDlg::AutoReset()
     p.resetPanelSwitch4 = 1;
     p.resetPanelSwitch5 = 1;
     SetThrottleCommand(0.0);
-    SetParkingBrake(true);
-    SetGearLever(false);
-    m_environment.ResetWeather();
+    m_host->SetParkingBrake(true);
+    m_host->SetGearLever(false);
+    m_host->ResetWeather();
 }
 
-void CZidozizDlg::AircraftAtTakeoff()
+void AutoSequencer::AircraftAtTakeoff()
 {
-    m_throttleOverride = false;
-    SetCheck(IdOverride, 0);
-    m_speedBrakeOut = false;
-    SetSpeedBrake(false);
+    m_host->ReleaseThrottleOverride();
+    m_host->RetractSpeedBrake();
 
     // The take-off needs a runway to start from, VR to rotate at and V2, and flight director 1,
     // whose orders it flies after the rotation.
     DepartureRunway runway;
     const AutoflightInterfaceArea& af = m_record->autoflight;
     const char* missing = nullptr;
-    if (!m_executive.GetDepartureRunway(runway, 0)) {
+    if (!m_host->GetDepartureRunway(runway)) {
         missing = kNoRunwayText;
     } else if (af.v2 < kMinimumVSpeed) {
         missing = kNoV2Text;
@@ -174,14 +168,13 @@ void CZidozizDlg::AircraftAtTakeoff()
         missing = kNoFdText;
     }
     if (missing != nullptr) {
-        m_autoMode = kAutoReset;
-        ShowMessageBox(missing, kTakeOffCaption, MessageBoxIcon::None, MessageBoxButtons::Ok,
-                       GetNativeWindow());
+        m_mode = kAutoReset;
+        m_host->ShowMessage(missing, kTakeOffCaption);
         return;
     }
 
     const AircraftStateArea& a = m_record->aircraftState;
-    SetFlapLever(a.grossWeight > kFlaps2Weight ? 2 : 1);
+    m_host->SetFlapLever(a.grossWeight > kFlaps2Weight ? 2 : 1);
     double altitude = a.groundElevation + kRunwayHeight;
     if (a.altitude > altitude - kRunwayBand && a.altitude < altitude + kRunwayBand) {
         altitude = a.altitude;
@@ -194,15 +187,14 @@ void CZidozizDlg::AircraftAtTakeoff()
     ground.fuel = a.fuelOnBoard;
     // A refused reposition leaves the aircraft where it is: no take-off from there.
     if (m_simManager == nullptr || !m_simManager->RepositionOnGround(ground)) {
-        m_autoMode = kAutoReset;
-        ShowMessageBox(m_simManager != nullptr ? m_simManager->GetErrorText() : "", kTakeOffCaption,
-                       MessageBoxIcon::None, MessageBoxButtons::Ok, GetNativeWindow());
+        m_mode = kAutoReset;
+        m_host->ShowMessage(m_simManager != nullptr ? m_simManager->GetErrorText() : "", kTakeOffCaption);
         return;
     }
 
-    SetParkingBrake(false);
+    m_host->SetParkingBrake(false);
     CentreControls();
-    m_autoMode = kAutoInitialClimb;
+    m_mode = kAutoInitialClimb;
     if (m_log != nullptr) {
         for (const char* line : {kBlankLine, kBlankLine, kRuleLine, kRuleLine, kTakeOffLine, kRuleLine,
                                  kRuleLine, kBlankLine, kBlankLine}) {
@@ -211,7 +203,7 @@ void CZidozizDlg::AircraftAtTakeoff()
     }
 }
 
-void CZidozizDlg::AutoInitialClimb()
+void AutoSequencer::AutoInitialClimb()
 {
     const AircraftStateArea& a = m_record->aircraftState;
     const AutoflightInterfaceArea& af = m_record->autoflight;
@@ -230,27 +222,27 @@ void CZidozizDlg::AutoInitialClimb()
         SetThrottleCommand(af.thrustLimitFlx != 0 && af.thrustLimitSet != 0 ? kFlexThrottle
                                                                             : kTakeOffThrottle);
     }
-    if (m_record->mcduFms.fmcClimb != 0 && !m_throttleOverride) {
+    if (m_record->mcduFms.fmcClimb != 0 && !m_host->IsThrottleOverride()) {
         SetThrottleCommand(kClimbThrottle);
-        m_autoMode = kAutoClimb;
+        m_mode = kAutoClimb;
     }
-    if (IsControlEnabled(IdAutoTakeOff)) {
-        EnableControl(IdAutoTakeOff, false);
+    if (m_host->IsAutoTakeOffEnabled()) {
+        m_host->DisableAutoTakeOff();
     }
 }
 
-void CZidozizDlg::AutoClimb()
+void AutoSequencer::AutoClimb()
 {
     const AircraftStateArea& a = m_record->aircraftState;
     const AutoflightInterfaceArea& af = m_record->autoflight;
-    if (m_flapLever != 0) {
+    if (m_host->GetFlapLever() != 0) {
         if (a.trueAirspeed > kFlapsUpSpeed) {
-            SetFlapLever(0);
-        } else if (a.trueAirspeed > kFlaps1Speed && m_flapLever != 1) {
-            SetFlapLever(1);
+            m_host->SetFlapLever(0);
+        } else if (a.trueAirspeed > kFlaps1Speed && m_host->GetFlapLever() != 1) {
+            m_host->SetFlapLever(1);
         }
-    } else if (m_autoControls.AutopilotHoldsControls()) {
-        m_autoMode = kAutoCruise;
+    } else if (m_controls.AutopilotHoldsControls()) {
+        m_mode = kAutoCruise;
     }
     SetThrottleCommand(kClimbThrottle);
     if (af.fdPitchOrderDegrees < kNoFdOrder) {
@@ -262,64 +254,70 @@ void CZidozizDlg::AutoClimb()
     RetractGear();
 }
 
-void CZidozizDlg::AutoCruise()
+void AutoSequencer::AutoCruise()
 {
     CentreControls();
     SetThrottleCommand(kCruiseThrottle);
 }
 
-void CZidozizDlg::AutoDescent()
+void AutoSequencer::AutoDescent()
 {
     CentreControls();
     SetThrottleCommand(kCruiseThrottle);
 }
 
-void CZidozizDlg::AutoApproach()
+void AutoSequencer::AutoApproach()
 {
     CentreControls();
     SetThrottleCommand(kCruiseThrottle);
 }
 
-void CZidozizDlg::AutoLanded()
+void AutoSequencer::AutoLanded()
 {
     CentreControls();
     SetThrottleCommand(0.0);
 }
 
 // The gear lever up, its texts set only when it moves: this runs every step of the climb.
-void CZidozizDlg::RetractGear()
+void AutoSequencer::RetractGear()
 {
     const bool up = m_record->panels.gearLeverUp != 0 && m_record->aircraftState.gearLeverUp != 0 &&
                     m_record->aircraftState.gearLeverDown == 0;
     if (!up) {
-        SetGearLever(true);
+        m_host->SetGearLever(true);
     }
 }
 
-void CZidozizDlg::HoldPitch(double targetPitch)
+// In the air, as the run-state manager judges it (height and speed).
+bool AutoSequencer::IsAirborne() const
+{
+    return m_simManager != nullptr && m_simManager->IsAirborne();
+}
+
+void AutoSequencer::HoldPitch(double targetPitch)
 {
     if (m_record != nullptr) {
-        m_autoControls.HoldPitch(*m_record, targetPitch);
+        m_controls.HoldPitch(*m_record, targetPitch);
     }
 }
 
-void CZidozizDlg::HoldBank(double targetBank)
+void AutoSequencer::HoldBank(double targetBank)
 {
     if (m_record != nullptr) {
-        m_autoControls.HoldBank(*m_record, targetBank);
+        m_controls.HoldBank(*m_record, targetBank);
     }
 }
 
-void CZidozizDlg::CentreControls()
+void AutoSequencer::CentreControls()
 {
     if (m_record != nullptr) {
         AutoSequenceControls::CentreControls(*m_record);
     }
 }
 
-void CZidozizDlg::SetThrottleCommand(double percent)
+void AutoSequencer::SetThrottleCommand(double percent)
 {
     if (m_record != nullptr) {
-        m_autoControls.SetThrottleCommand(*m_record, percent, m_throttleOverride);
+        m_controls.SetThrottleCommand(*m_record, percent, m_host->IsThrottleOverride());
     }
 }
