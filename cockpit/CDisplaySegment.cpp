@@ -1,7 +1,6 @@
 // One character cell of a digital window, and the process-wide glyph set.
 #include "cockpit/CDisplaySegment.h"
 #include "cockpit/CockpitBitmapPath.h"
-#include "cockpit/PanelDrawList.h"
 #include "core/TextFunctions.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
@@ -231,7 +230,7 @@ bool CDisplaySegment::SetCharacter(char c, gdi::DeviceContext* dc)
     const GlyphSet& set = Glyphs();
     if (set.present[glyph] && dc) {
         const ControlImage& image = set.images[glyph];
-        PanelDrawList::Blit(dc, m_cellX, m_cellY, image.width, image.height, image.dc.get());
+        dc->BitBlt(m_cellX, m_cellY, image.width, image.height, image.dc.get(), 0, 0);
     }
     return true;
 }
