@@ -24,6 +24,7 @@
 #include "app/UiMessagePump.h"
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/CockpitMouse.h"
+#include "cockpit/DamageList.h"
 #include "cockpit/DisplayEcamLine.h"
 #include "cockpit/EcamLineRecord.h"
 #include "core/KW_Remember.h"
@@ -470,6 +471,8 @@ private:
     gdi::Rect m_changed[kMaxChangedRects];
     // Where the units drew in the last paint; the next paint draws every unit while m_paintAll is set.
     DamageList m_damage;
+    // The status lines drawn since the last paint.
+    DamageList m_statusDamage;
     bool m_paintAll = true;
     bool m_paintEverything = false;
     int m_changedCount = 0;

@@ -105,20 +105,23 @@ void CockpitManager::Draw(gdi::DeviceContext* dc)
 
 void CockpitManager::DrawChanges(gdi::DeviceContext* dc, DamageList& damage, bool all)
 {
-    auto panel = [&](PanelPicture& picture, auto&& draw) {
-        const bool changed = picture.Record(draw);
-        const gdi::Rect bounds = picture.Bounds();
-        if (all || changed || damage.Intersects(bounds)) {
-            picture.Draw(dc);
-            damage.Add(bounds);
+    // A panel drew last within its bounds; unchanged, it is drawn again only when something reached them.
+    auto panel = [&](gdi::RecordedDrawing& drawing, auto&& draw) {
+        if (drawing.DrawChanges(draw, all || damage.Intersects(drawing.Bounds()), dc)) {
+            damage.Add(drawing.Bounds());
         }
     };
-    panel(m_efisPicture, [&] { m_efis.Draw(dc); });
-    panel(m_fcuPicture, [&] { m_fcu.Draw(dc); });
-    panel(m_mcduKeysPicture, [&] { m_mcdu.DrawKeys(dc); });
-    const gdi::Rect screen = m_mcdu.GetScreenRect();
-    if (m_mcdu.DrawDisplayChanges(all || damage.Intersects(screen))) {
-        damage.Add(screen);
+    panel(m_efisDrawing, [&] { m_efis.Draw(dc); });
+    panel(m_fcuDrawing, [&] { m_fcu.Draw(dc); });
+    panel(m_mcduKeysDrawing, [&] { m_mcdu.DrawKeys(dc); });
+    // The screen's characters may reach a little past its rectangle.
+    const gdi::Rect screen = DamageList::Union(m_mcdu.GetScreenRect(), m_mcduScreenBounds);
+    gdi::DrawRecord::BeginBounds(dc);
+    const bool drew = m_mcdu.DrawDisplayChanges(all || damage.Intersects(screen));
+    const gdi::Rect bounds = gdi::DrawRecord::EndBounds();
+    if (drew) {
+        m_mcduScreenBounds = bounds;
+        damage.Add(DamageList::Union(m_mcdu.GetScreenRect(), bounds));
     }
 }
 

@@ -7,9 +7,9 @@
 #include "cockpit/CFcuPanel.h"
 #include "cockpit/CNavPanel.h"
 #include "cockpit/DamageList.h"
-#include "cockpit/PanelDrawList.h"
 #include "core/KW_ErrorReport.h"
 #include "mcdu/CMcduPanel.h"
+#include "platform/gdi/DrawRecord.h"
 
 class BaseDisplay;
 struct CockpitMouse;
@@ -56,9 +56,10 @@ private:
     CNavPanel m_efis;
     CMcduPanel m_mcdu;
     CFcuPanel m_fcu;
-    PanelPicture m_efisPicture;
-    PanelPicture m_fcuPicture;
-    PanelPicture m_mcduKeysPicture;
+    gdi::RecordedDrawing m_efisDrawing;
+    gdi::RecordedDrawing m_fcuDrawing;
+    gdi::RecordedDrawing m_mcduKeysDrawing;
+    gdi::Rect m_mcduScreenBounds{}; // where the screen last drew
     int m_efisX = 0, m_efisY = 0;
     int m_mcduX = 0, m_mcduY = 0;
     int m_fcuX = 0, m_fcuY = 0;

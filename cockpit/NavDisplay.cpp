@@ -176,31 +176,10 @@ gdi::Rect NavDisplay::GetArea() const
 
 bool NavDisplay::DrawChanges(const NdOutputBlock* block, gdi::DeviceContext* target, bool force)
 {
-    const GenericSimSharedMemory* record = GetRecord();
     if (GetSurface() == nullptr) {
         return false;
     }
-    m_snapshot.Begin();
-    m_snapshot.AddValue(block);
-    m_snapshot.AddValue(record);
-    m_snapshot.AddValue(target);
-    if (record != nullptr) {
-        m_snapshot.AddValue(record->displayOutputs);
-        m_snapshot.AddValue(record->mcduFms);
-        m_snapshot.AddValue(record->blink);
-    }
-    bool animated = m_countdown > 0;
-    if (block != nullptr && IsPowered(block->powerBits) && block->sourceAvailable != 0) {
-        const StandardHsi* page = PageOfMode(block->mode);
-        animated =
-            animated || block->mode == NdOutputBlock::kEngine || (page != nullptr && page->IsAnimating());
-    }
-    if (!force && !animated && !m_snapshot.Changed()) {
-        return false;
-    }
-    m_snapshot.MarkDrawn();
-    Draw(block, target);
-    return true;
+    return m_drawing.DrawChanges([&] { Draw(block, target); }, force);
 }
 
 void NavDisplay::Update(const NdOutputBlock* block, gdi::DeviceContext* dc)

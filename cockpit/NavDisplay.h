@@ -13,12 +13,12 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayItemRegistry.h"
-#include "cockpit/DrawSnapshot.h"
 #include "cockpit/SdTitle.h"
 #include "cockpit/StandardHsi.h"
 #include "core/KW_Remember.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DrawRecord.h"
 
 #include <memory>
 
@@ -47,9 +47,8 @@ public:
     void UpdateRouteMap(const NdOutputBlock* block);
     // One frame into the target picture's device context.
     void Draw(const NdOutputBlock* block, gdi::DeviceContext* target);
-    // Draw when the display outputs, the FMC's exchange area or the unit's own
-    // state changed since it was last drawn, while a notice counts down, on the
-    // engine page (which follows the frame count), or when forced. True when it
+    // One frame, recorded and drawn only when it draws other than the frame
+    // drawn last (or when forced); its pages run at every frame. True when it
     // drew (within GetArea).
     bool DrawChanges(const NdOutputBlock* block, gdi::DeviceContext* target, bool force);
     gdi::Rect GetArea() const;
@@ -90,5 +89,5 @@ private:
     gdi::Point m_clock;
     char m_clockText[8] = {};
     TextRecord m_clockRecord;
-    DrawSnapshot m_snapshot;
+    gdi::RecordedDrawing m_drawing;
 };
