@@ -15,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -137,12 +138,18 @@ void CZidozizDlg::PaintCockpit()
         return;
     }
     m_surface.SetTarget(&m_memoryDc, m_record);
-    m_cockpitManager.Draw(&m_memoryDc);
-    if (m_pfdNdLayout) {
-        m_displayManager.DrawSecondPair(&m_memoryDc);
-    } else {
-        m_displayManager.DrawFirstPair(&m_memoryDc);
+    // Each unit draws only when what it shows changed, or when something drawn
+    // before it in this paint (or a status line since the last paint) reached
+    // its place; the window then takes exactly the parts reported drawn.
+    const bool all = m_paintAll || m_paintEverything;
+    m_paintAll = false;
+    m_damage.Clear();
+    for (int i = 0; i < m_statusDamage.Count(); ++i) {
+        m_damage.Add(m_statusDamage[i]);
     }
+    m_statusDamage.Clear();
+    m_cockpitManager.DrawChanges(&m_memoryDc, m_damage, all);
+    m_displayManager.DrawPairChanges(m_pfdNdLayout, &m_memoryDc, m_damage, all);
     gdi::Bitmap* window = GetWindowBitmap();
     if (window == nullptr) {
         return;
@@ -150,13 +157,35 @@ void CZidozizDlg::PaintCockpit()
     if (m_windowDc.GetCurrentBitmap() != window) {
         m_windowDc.SelectObject(window);
     }
-    // The picture is copied 1:1; only its parts that changed are copied and shown.
-    m_changedCount = m_windowDc.BitBltChanges(m_originX, m_originY, m_pictureWidth, m_pictureHeight,
-                                              &m_memoryDc, 0, 0, m_changed, kMaxChangedRects);
+    // The picture is copied 1:1 to the window's origin.
+    m_changedCount = 0;
+    auto copy = [&](const gdi::Rect& r) {
+        const gdi::Rect part{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, m_pictureWidth),
+                             std::min(r.bottom, m_pictureHeight)};
+        if (DamageList::IsEmpty(part) || m_changedCount >= kMaxChangedRects) {
+            return;
+        }
+        m_windowDc.BitBlt(m_originX + part.left, m_originY + part.top, part.right - part.left,
+                          part.bottom - part.top, &m_memoryDc, part.left, part.top);
+        m_changed[m_changedCount++] = {m_originX + part.left, m_originY + part.top, m_originX + part.right,
+                                       m_originY + part.bottom};
+    };
+    if (all) {
+        copy({0, 0, m_pictureWidth, m_pictureHeight});
+    } else {
+        for (int i = 0; i < m_damage.Count(); ++i) {
+            copy(m_damage[i]);
+        }
+    }
     for (int i = 0; i < m_changedCount; ++i) {
         const gdi::Rect& r = m_changed[i];
         PictureChanged({r.left, r.top, r.right, r.bottom});
     }
+}
+
+void CZidozizDlg::InvalidatePicture()
+{
+    m_paintAll = true;
 }
 
 void CZidozizDlg::Repaint()

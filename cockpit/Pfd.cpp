@@ -138,6 +138,14 @@ void Pfd::Draw(const PfdOutputBlock* pfd, const FmaBlock* fma)
     EndOfDraw();
 }
 
+bool Pfd::DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force)
+{
+    if (!m_initialised || !m_surface || !pfd) {
+        return false;
+    }
+    return m_drawing.DrawChanges([&] { Draw(pfd, fma); }, force);
+}
+
 void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
 {
     if (pfd.sourceAvailable == 0 && !m_forceDisplay) {

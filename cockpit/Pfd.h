@@ -13,6 +13,7 @@
 #include "cockpit/SpdTape.h"
 #include "cockpit/TextBox.h"
 #include "cockpit/VsInd.h"
+#include "platform/gdi/DrawRecord.h"
 
 #include <memory>
 
@@ -40,6 +41,11 @@ public:
     bool SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap);
     void SetA320VerticalSpeed() { m_a320VerticalSpeed = true; }
     void Draw(const PfdOutputBlock* pfd, const FmaBlock* fma);
+    // One frame, recorded and drawn only when it draws other than the frame
+    // drawn last (or when forced); its items run at every frame. True when it
+    // drew (within GetArea).
+    bool DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force);
+    gdi::Rect GetArea() const { return {m_left, m_top, m_right, m_bottom}; }
     bool IsInitialised() const { return m_initialised; }
     int GetSide() const { return m_side; }
     int GetDrumBitmap() const { return m_drumBitmap; }
@@ -91,4 +97,5 @@ private:
     gdi::Point m_metreLabel;
     char m_text[16] = {};
     char m_altitudeText[16] = {};
+    gdi::RecordedDrawing m_drawing;
 };
