@@ -135,12 +135,14 @@ void CZidozizDlg::PaintCockpit()
         return;
     }
     m_surface.SetTarget(&m_memoryDc, m_record);
-    m_cockpitManager.Draw(&m_memoryDc);
-    if (m_pfdNdLayout) {
-        m_displayManager.DrawSecondPair(&m_memoryDc);
-    } else {
-        m_displayManager.DrawFirstPair(&m_memoryDc);
-    }
+    // Each unit draws only when what it shows changed, or when something drawn
+    // before it in this paint reached its place; the copy below then compares
+    // only the parts of the picture drawn into.
+    const bool all = m_paintAll || m_paintEverything;
+    m_paintAll = false;
+    m_damage.Clear();
+    m_cockpitManager.DrawChanges(&m_memoryDc, m_damage, all);
+    m_displayManager.DrawPairChanges(m_pfdNdLayout, &m_memoryDc, m_damage, all);
     gdi::Bitmap* window = GetWindowBitmap();
     if (window == nullptr) {
         return;
@@ -155,6 +157,11 @@ void CZidozizDlg::PaintCockpit()
         const gdi::Rect& r = m_changed[i];
         PictureChanged({r.left, r.top, r.right, r.bottom});
     }
+}
+
+void CZidozizDlg::InvalidatePicture()
+{
+    m_paintAll = true;
 }
 
 void CZidozizDlg::Repaint()

@@ -317,6 +317,11 @@ public:
     const EcamLineRecord& GetStatusLine(int line) const { return m_statusTexts[line]; }
     const DisplayEcamLine& GetStatusLineItem(int line) const { return m_statusLines[line]; }
     // The parts of the window's picture that the last paint changed.
+    // The next paint draws every unit, as the first one does (after a layout change).
+    void InvalidatePicture();
+    // Every paint draws every unit (a full redraw of each frame).
+    void SetPaintEverything(bool on) { m_paintEverything = on; }
+    const DamageList& GetDamage() const { return m_damage; }
     int GetChangedRectCount() const { return m_changedCount; }
     const gdi::Rect& GetChangedRect(int i) const { return m_changed[i]; }
     // The memory picture that the panels, displays and status lines draw into.
@@ -467,6 +472,10 @@ private:
     gdi::Bitmap m_mainPicture;
     gdi::DeviceContext m_windowDc;
     gdi::Rect m_changed[kMaxChangedRects];
+    // Where the units drew in the last paint; the next paint draws every unit while m_paintAll is set.
+    DamageList m_damage;
+    bool m_paintAll = true;
+    bool m_paintEverything = false;
     int m_changedCount = 0;
     ui::Bitmap m_buttonBitmaps[6];
 

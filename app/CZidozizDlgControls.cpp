@@ -282,6 +282,7 @@ void CZidozizDlg::SetSpeedBrake(bool out)
 void CZidozizDlg::OnPfdNd()
 {
     m_pfdNdLayout = !m_pfdNdLayout;
+    InvalidatePicture();
 }
 
 // ---- Lever setters --------------------------------------------------------------

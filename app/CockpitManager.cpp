@@ -103,6 +103,25 @@ void CockpitManager::Draw(gdi::DeviceContext* dc)
     m_mcdu.Draw(dc);
 }
 
+void CockpitManager::DrawChanges(gdi::DeviceContext* dc, DamageList& damage, bool all)
+{
+    auto panel = [&](PanelPicture& picture, auto&& draw) {
+        const bool changed = picture.Record(draw);
+        const gdi::Rect bounds = picture.Bounds();
+        if (all || changed || damage.Intersects(bounds)) {
+            picture.Draw(dc);
+            damage.Add(bounds);
+        }
+    };
+    panel(m_efisPicture, [&] { m_efis.Draw(dc); });
+    panel(m_fcuPicture, [&] { m_fcu.Draw(dc); });
+    panel(m_mcduKeysPicture, [&] { m_mcdu.DrawKeys(dc); });
+    const gdi::Rect screen = m_mcdu.GetScreenRect();
+    if (m_mcdu.DrawDisplayChanges(all || damage.Intersects(screen))) {
+        damage.Add(screen);
+    }
+}
+
 void CockpitManager::TypeMcduCharacter(char character)
 {
     m_mcdu.TypeKey(character);

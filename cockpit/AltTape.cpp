@@ -183,14 +183,19 @@ int AltTape::TargetToY(double altitude, double value) const
     return m_top + Trunc(k) * (h / 10) / 100 + Trunc((500.0 - k) / 500.0 * t);
 }
 
+void AltTape::AdvanceFlash()
+{
+    if (++m_flashCounter > 16) {
+        m_flashCounter = 0;
+    }
+}
+
 void AltTape::Update(const PfdOutputBlock* block)
 {
     if (!m_surface || !block) {
         return;
     }
-    if (++m_flashCounter > 16) {
-        m_flashCounter = 0;
-    }
+    AdvanceFlash();
     Measure();
     BaseDisplay& s = *m_surface;
 

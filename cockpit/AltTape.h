@@ -32,6 +32,8 @@ public:
     int TargetToY(double altitude, double value) const;
     bool IsStd() const { return m_std; }
     int GetFlashCounter() const { return m_flashCounter; }
+    // The flash phase of one frame: Update does it, and a frame that is not drawn does it alone.
+    void AdvanceFlash();
     const char* GetOutOfWindowText() const { return m_textOut; }
     const char* GetInWindowText() const { return m_textIn; }
     gdi::Rect GetWindow() const { return m_window; }

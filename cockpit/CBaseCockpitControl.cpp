@@ -2,6 +2,7 @@
 #include "cockpit/CBaseCockpitControl.h"
 #include "cockpit/CockpitBitmapPath.h"
 #include "cockpit/CockpitPointer.h"
+#include "cockpit/PanelDrawList.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
@@ -177,7 +178,7 @@ void CBaseCockpitControl::DrawImage(gdi::DeviceContext* dc, int index, int x, in
         return;
     }
     const ControlImage& image = m_images[index];
-    dc->BitBlt(x, y, image.width, image.height, image.dc.get(), 0, 0);
+    PanelDrawList::Blit(dc, x, y, image.width, image.height, image.dc.get());
 }
 
 void CBaseCockpitControl::Draw(gdi::DeviceContext* dc)

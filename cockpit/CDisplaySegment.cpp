@@ -1,6 +1,7 @@
 // One character cell of a digital window, and the process-wide glyph set.
 #include "cockpit/CDisplaySegment.h"
 #include "cockpit/CockpitBitmapPath.h"
+#include "cockpit/PanelDrawList.h"
 #include "core/TextFunctions.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
@@ -230,7 +231,7 @@ bool CDisplaySegment::SetCharacter(char c, gdi::DeviceContext* dc)
     const GlyphSet& set = Glyphs();
     if (set.present[glyph] && dc) {
         const ControlImage& image = set.images[glyph];
-        dc->BitBlt(m_cellX, m_cellY, image.width, image.height, image.dc.get(), 0, 0);
+        PanelDrawList::Blit(dc, m_cellX, m_cellY, image.width, image.height, image.dc.get());
     }
     return true;
 }

@@ -166,6 +166,43 @@ void NavDisplay::Draw(const NdOutputBlock* block, gdi::DeviceContext* target)
     }
 }
 
+gdi::Rect NavDisplay::GetArea() const
+{
+    if (m_ownSurface != nullptr) {
+        return {m_place.x, m_place.y, m_place.x + m_width, m_place.y + m_height};
+    }
+    return {m_borderLeft, m_borderTop, m_borderRight, m_borderBottom};
+}
+
+bool NavDisplay::DrawChanges(const NdOutputBlock* block, gdi::DeviceContext* target, bool force)
+{
+    const GenericSimSharedMemory* record = GetRecord();
+    if (GetSurface() == nullptr) {
+        return false;
+    }
+    m_snapshot.Begin();
+    m_snapshot.AddValue(block);
+    m_snapshot.AddValue(record);
+    m_snapshot.AddValue(target);
+    if (record != nullptr) {
+        m_snapshot.AddValue(record->displayOutputs);
+        m_snapshot.AddValue(record->mcduFms);
+        m_snapshot.AddValue(record->blink);
+    }
+    bool animated = m_countdown > 0;
+    if (block != nullptr && IsPowered(block->powerBits) && block->sourceAvailable != 0) {
+        const StandardHsi* page = PageOfMode(block->mode);
+        animated =
+            animated || block->mode == NdOutputBlock::kEngine || (page != nullptr && page->IsAnimating());
+    }
+    if (!force && !animated && !m_snapshot.Changed()) {
+        return false;
+    }
+    m_snapshot.MarkDrawn();
+    Draw(block, target);
+    return true;
+}
+
 void NavDisplay::Update(const NdOutputBlock* block, gdi::DeviceContext* dc)
 {
     GenericSimSharedMemory* record = GetRecord();

@@ -13,6 +13,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayItemRegistry.h"
+#include "cockpit/DrawSnapshot.h"
 #include "cockpit/SdTitle.h"
 #include "cockpit/StandardHsi.h"
 #include "core/KW_Remember.h"
@@ -46,6 +47,12 @@ public:
     void UpdateRouteMap(const NdOutputBlock* block);
     // One frame into the target picture's device context.
     void Draw(const NdOutputBlock* block, gdi::DeviceContext* target);
+    // Draw when the display outputs, the FMC's exchange area or the unit's own
+    // state changed since it was last drawn, while a notice counts down, on the
+    // engine page (which follows the frame count), or when forced. True when it
+    // drew (within GetArea).
+    bool DrawChanges(const NdOutputBlock* block, gdi::DeviceContext* target, bool force);
+    gdi::Rect GetArea() const;
 
     int GetSide() const { return m_side; }
     int GetBitmap() const { return m_bitmapId; }
@@ -83,4 +90,5 @@ private:
     gdi::Point m_clock;
     char m_clockText[8] = {};
     TextRecord m_clockRecord;
+    DrawSnapshot m_snapshot;
 };

@@ -7,6 +7,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/record/FmaBlock.h"
+#include "core/record/GenericSimSharedMemory.h"
 #include "core/record/PfdOutputBlock.h"
 
 #include <cmath>
@@ -136,6 +137,42 @@ void Pfd::Draw(const PfdOutputBlock* pfd, const FmaBlock* fma)
     }
     m_drawEnd = ReadCounter();
     EndOfDraw();
+}
+
+bool Pfd::DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force)
+{
+    if (!m_initialised || !m_surface || !pfd) {
+        return false;
+    }
+    m_snapshot.Begin();
+    m_snapshot.Add(pfd, sizeof *pfd);
+    if (fma != nullptr) {
+        m_snapshot.Add(fma, sizeof *fma);
+    }
+    m_snapshot.Add(m_itemDisabled, sizeof m_itemDisabled);
+    m_snapshot.AddValue(m_forceDisplay);
+    m_snapshot.AddValue(m_a320VerticalSpeed);
+    if (const GenericSimSharedMemory* record = GetRecord()) {
+        m_snapshot.AddValue(record->blink);
+    }
+    const bool items = IsPowered(pfd->powerBits) && (pfd->sourceAvailable != 0 || m_forceDisplay);
+    // A flashing altitude and the speed symbols' settling change the picture frame by frame.
+    const bool animated = items && ((!m_itemDisabled[ItemAltitudeTape] && pfd->altitudeFlash != 0) ||
+                                    (!m_itemDisabled[ItemSpeedTape] && m_speedTape.IsSettling()));
+    if (force || animated || m_snapshot.Changed()) {
+        m_snapshot.MarkDrawn();
+        Draw(pfd, fma);
+        return true;
+    }
+    if (items) {
+        if (!m_itemDisabled[ItemSpeedTape]) {
+            m_speedTape.ReadWithoutDrawing(pfd);
+        }
+        if (!m_itemDisabled[ItemAltitudeTape]) {
+            m_altitudeTape.AdvanceFlash();
+        }
+    }
+    return false;
 }
 
 void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)

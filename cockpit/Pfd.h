@@ -9,6 +9,7 @@
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayHeadInit.h"
 #include "cockpit/DisplayItemRegistry.h"
+#include "cockpit/DrawSnapshot.h"
 #include "cockpit/PfdDev.h"
 #include "cockpit/SpdTape.h"
 #include "cockpit/TextBox.h"
@@ -40,6 +41,11 @@ public:
     bool SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap);
     void SetA320VerticalSpeed() { m_a320VerticalSpeed = true; }
     void Draw(const PfdOutputBlock* pfd, const FmaBlock* fma);
+    // Draw when the blocks or the unit's own state changed since the unit was
+    // last drawn (or when forced); a frame not drawn keeps the items' own
+    // counters going as a drawn one does. True when it drew (within GetArea).
+    bool DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force);
+    gdi::Rect GetArea() const { return {m_left, m_top, m_right, m_bottom}; }
     bool IsInitialised() const { return m_initialised; }
     int GetSide() const { return m_side; }
     int GetDrumBitmap() const { return m_drumBitmap; }
@@ -91,4 +97,5 @@ private:
     gdi::Point m_metreLabel;
     char m_text[16] = {};
     char m_altitudeText[16] = {};
+    DrawSnapshot m_snapshot;
 };

@@ -136,6 +136,18 @@ void SpdTape::ReadBlock(const PfdOutputBlock& b)
     }
 }
 
+void SpdTape::ReadWithoutDrawing(const PfdOutputBlock* block)
+{
+    if (m_surface && block && !m_firstUpdate) {
+        ReadBlock(*block);
+    }
+}
+
+bool SpdTape::IsSettling() const
+{
+    return m_firstUpdate || (!m_groundPhase && m_timer < 2.0 + kFrameSeconds);
+}
+
 void SpdTape::Update(const PfdOutputBlock* block)
 {
     if (!m_surface || !block) {

@@ -23,6 +23,10 @@ public:
     void Update(const PfdOutputBlock* block);
 
     double GetSymbolTimer() const { return m_timer; }
+    // A frame that is not drawn: the block is read as Update reads it, drawing nothing.
+    void ReadWithoutDrawing(const PfdOutputBlock* block);
+    // While the symbol timer runs in the air, reading the same block changes what is drawn.
+    bool IsSettling() const;
     double GetShownSpeedKnots() const { return m_v; }
     // y of a speed in knots, or kAbove/kBelow outside the window.
     static constexpr int kAbove = -100000;

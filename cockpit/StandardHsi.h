@@ -38,6 +38,9 @@ public:
     // position from the side-0 block (ROSE NAV).
     virtual void SetMapSide(int /*side*/) {}
     virtual void SetRouteData(const NdOutputBlock* /*block*/) {}
+    // True while the page changes its picture from frame to frame by itself (a
+    // notice counting down), so that it is drawn even when its inputs are the same.
+    virtual bool IsAnimating() const { return false; }
 
     // The page values: heading, selected heading, track and ILS course of the
     // block, each -999 when its invalid word is set.

@@ -16,6 +16,7 @@ public:
     void RegisterRevisions() override;
     void Initialise(const DisplayHeadInit& init) override;
     void Update(const NdOutputBlock* block, std::int16_t planReference) override;
+    bool IsAnimating() const override { return m_map.GetRangeChangeCount() > 0; }
     void SetMapSide(int side) override;
 
     int GetArcRadius() const { return m_arcRadius; }

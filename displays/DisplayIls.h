@@ -21,6 +21,7 @@ public:
     void RegisterRevisions() override;
     void Initialise(const DisplayHeadInit& init) override;
     void Update(const NdOutputBlock* block, std::int16_t planReference) override;
+    bool IsAnimating() const override { return m_map.GetRangeChangeCount() > 0; }
 
     int GetRoseRadius() const { return m_roseRadius; }
     int GetCentreX() const { return m_centreX; }

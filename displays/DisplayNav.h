@@ -17,6 +17,7 @@ public:
     void RegisterRevisions() override;
     void Initialise(const DisplayHeadInit& init) override;
     void Update(const NdOutputBlock* block, std::int16_t planReference) override;
+    bool IsAnimating() const override { return m_map.GetRangeChangeCount() > 0; }
     void SetMapSide(int side) override;
     void SetRouteData(const NdOutputBlock* block) override;
 

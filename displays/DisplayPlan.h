@@ -23,6 +23,7 @@ public:
     // The plan centre is the map object of the plan reference; below 1, or
     // naming no listed object, the aircraft.
     void Update(const NdOutputBlock* block, std::int16_t planReference) override;
+    bool IsAnimating() const override { return m_map.GetRangeChangeCount() > 0; }
     void SetMapSide(int side) override;
 
     int GetPlanReference() const { return m_planReference; }
