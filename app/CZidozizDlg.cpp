@@ -318,6 +318,17 @@ void CZidozizDlg::SetPositionHold()
 
 // ---- Frame step services ------------------------------------------------
 
+void CZidozizDlg::BeginFrame()
+{
+    HoldChanges();
+}
+
+void CZidozizDlg::EndFrame()
+{
+    RunRequestedPaint();
+    ShowHeldChanges();
+}
+
 void CZidozizDlg::UpdateCockpit()
 {
     // The controls read the pointer relative to themselves (no picture offset here).

@@ -242,6 +242,10 @@ public:
     void PaintCockpit();
 
     // ---- FrameStepHost ------------------------------------------------
+    // The frame's changes for the controls and the window wait in the dialog; after the steps
+    // the paint they asked for runs and the toolkit gets what changed.
+    void BeginFrame() override;
+    void EndFrame() override;
     bool IsShutDown() override { return m_shutDown; }
     bool IsPaused() override { return m_paused; }
     bool IsKeyboardInUse() override { return m_useKeyboard; }
