@@ -1488,14 +1488,16 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
     EXPECT_GT(route.FindWayPointSlot("(LIM)"), 1);
-    // 19 NM before the T/D, from where the reposition's trim carries the aircraft past it to some
-    // 400 m above the profile; the calculations stay held until it is released.
+    // 2 NM before the T/D at FL309, the gear up, flown level past it (the plan sequences it) to where
+    // the profile lies 400 m below; the calculations stay held until the aircraft is released there.
+    constexpr double kStartAltitude = 9420.0;
     CWayPoint* top = route.GetWayPoint(1);
     const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
     GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 19.0 * kNm, start));
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(9420.0, 220.0, start.latitude, start.longitude, there.course));
-    fmc.SetRepositionFlag(0);
+    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 2.0 * kNm, start));
+    dlg->OnGear();
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedReposition(kStartAltitude, 220.0, start.latitude, start.longitude, there.course));
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
@@ -1516,15 +1518,18 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     // FMGS phase DESCENT, as the phase logic will set it.
     bool idle = false;
     double pitchIntegral = 0.0;
-    auto steer = [&](double height) {
+    // The FMS course by bank and the climb rate (m/s) by pitch.
+    auto steerPath = [&](double climb) {
         const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
         const double bank = std::clamp(2.0 * Wrap180(wanted - track()), -25.0, 25.0);
         pilot.rollInput =
             std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-        const double target = -legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0);
-        const double error = target + a.verticalVelocityDown;
+        const double error = climb + a.verticalVelocityDown;
         pitchIntegral = std::clamp(pitchIntegral + error / 30.0, -20.0, 20.0);
         pilot.pitchInput = std::clamp(2.0 * error + 0.5 * pitchIntegral, -30.0, 30.0);
+    };
+    auto steer = [&](double height) {
+        steerPath(-legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0));
         SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * kKnot - a.calibratedAirspeed), 0.0, 100.0));
         r->autoflight.fmgsFlightPhase = 5;
     };
@@ -1533,11 +1538,16 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         RunToStep(Step() + kStepsPerFrame);
     };
     auto interceptAhead = [&] { return block.DescentMonitorPoint.latitude > -90.0f; };
+    // Level at FL309 on the levers the trim left, past the T/D to 400 m above the profile.
+    for (int i = 0; i < 300 * 30 && above() < 400.0; ++i) {
+        steerPath(std::clamp(0.1 * (kStartAltitude - a.altitude), -15.0, 15.0));
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    fmc.SetRepositionFlag(0);
     std::printf("[ descent ] released %.1f NM before %s, %.0f m above the profile\n",
                 route.DistanceAlongRoute(1) / kNm, route.GetWayPoint(1)->GetName(), above());
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
     ASSERT_GT(above(), 250.0);
-    dlg->OnGear();
 
     // Coming down onto 500 ft above the profile, faster than it: an intercept point ahead on the
     // leg, where the present rate closes the deviation.
