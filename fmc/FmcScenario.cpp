@@ -7,7 +7,6 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
-#include "navdata/CAirportManager.h"
 
 #include <cstring>
 #include <memory>
@@ -293,8 +292,8 @@ void CDualFmc::MakeScenarioFileName(char* buffer, int size) const
             if (*c == '/')
                 *c = 'O';
     }
-    BoundedFormat(buffer, size, "%s_%s_%s_%s_%d.zuz", Safe(m_activeData.ORIG).text,
-                  Safe(m_activeData.DEST).text, phase, to, static_cast<int>(m_updateCounter));
+    BoundedFormat(buffer, size, "%s_%s_%s_%s_%d.zuz", Safe(m_activeData.ORIG).text, Safe(m_activeData.DEST).text,
+                  phase, to, static_cast<int>(m_updateCounter));
 }
 
 bool CDualFmc::SaveFmgsState(SettingsFileClass* file)
@@ -359,15 +358,10 @@ bool CDualFmc::RestoreFmgsState(Ini_File_Reader& reader)
     };
     const Plan plans[] = {{kActiveSection, m_activeData, m_activeRoute},
                           {kSecondarySection, m_secondaryData, m_secondaryRoute}};
-    CAirportManager airports;
     for (const Plan& plan : plans) {
         ScenarioSection section(reader, plan.name);
         int counters[McduManagerInterface::kNameCounterCount] = {};
         ReadPlan(section, plan.block, counters);
-        // The route manager builds its origin and destination records from these indices, as
-        // after a FROM/TO entry; the file keeps only the idents.
-        plan.block.OriginAirportIndex = airports.FindAirportContaining(plan.block.ORIG);
-        plan.block.DestinationAirportIndex = airports.FindAirportContaining(plan.block.DEST);
         for (int i = 0; i < McduManagerInterface::kNameCounterCount; ++i)
             for (McduManagerInterface* side : sides)
                 side->SetNameCounter(i, counters[i]);
