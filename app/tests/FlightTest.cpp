@@ -10,6 +10,7 @@
 // column and wheel through the normal law's holds and protections; the descent monitor on a
 // company route; the autopilot and autothrust on the FCU.
 #include "app/tests/TrainerFlightFixture.h"
+#include "displays/items/AltTape.h"
 
 namespace {
 
@@ -250,7 +251,7 @@ protected:
         ASSERT_EQ(pfd.GetDrumBitmap(), 137);
         const double steps[3] = {10000.0, 1000.0, 100.0};
         for (int i = 0; i < 3; ++i) {
-            const gdi::Rect box = pfd.GetAltitudeTape().GetDigitBox(i);
+            const gdi::Rect box = static_cast<const AltTape&>(pfd.GetAltitudeTape()).GetDigitBox(i);
             digits[i].SetResource(pfd.GetDrumBitmap());
             ASSERT_TRUE(digits[i].Load(&scratchDc));
             digits[i].SetSurface(&scratch);

@@ -2,9 +2,9 @@
 // One deviation scale of the PFD: four white dots in a row or column with a
 // yellow centre mark, and a magenta pointer (diamond, circle or rectangle)
 // that moves along it with a deviation value.
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 
-class PfdDev : public BaseDisplayItem
+class PfdDev : public DeviationScaleItem
 {
 public:
     PfdDev();
@@ -12,14 +12,14 @@ public:
 
     void OnPlaced() override;
 
-    void SetRange(double minimum, double maximum, int dots);
-    void SetNoDotsCircle() { m_noDots = true; }
-    void SetRectanglePointer() { m_rectanglePointer = true; }
+    void SetRange(double minimum, double maximum, int dots) override;
+    void SetNoDotsCircle() override { m_noDots = true; }
+    void SetRectanglePointer() override { m_rectanglePointer = true; }
     void DrawScale();
     void DrawPointer(double value);
-    void DrawWithStatus(float value, int status, bool hideScale);
-    void DrawScaleAndPointerIf(double value, bool showPointer);
-    void DrawScaleAndPointer(double value);
+    void DrawWithStatus(float value, int status, bool hideScale) override;
+    void DrawScaleAndPointerIf(double value, bool showPointer) override;
+    void DrawScaleAndPointer(double value) override;
 
     // Geometry of the last placement.
     int GetPointerPosition(double value) const;

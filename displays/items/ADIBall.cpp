@@ -1,4 +1,4 @@
-#include "cockpit/ADIBall.h"
+#include "displays/items/ADIBall.h"
 
 #include "core/Limiters.h"
 #include "core/NavFcns.h"

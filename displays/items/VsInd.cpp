@@ -1,4 +1,4 @@
-#include "cockpit/VsInd.h"
+#include "displays/items/VsInd.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
@@ -23,7 +23,7 @@ int Trunc(double x)
 
 } // namespace
 
-VsInd::VsInd() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
+VsInd::VsInd() : VerticalSpeedScaleItem(kSourceRevision, kHeaderRevision) {}
 
 VsInd::~VsInd() = default;
 

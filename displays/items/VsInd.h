@@ -3,18 +3,18 @@
 // with dots at 0, 1000, 2000, 2500 and 3000 ft/min each way, a green pointer
 // turning about a pivot to its right, the value in hundreds of ft/min, and
 // the red "V/S" flag when the vertical speed is not valid.
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
 
 struct PfdOutputBlock;
 
-class VsInd : public BaseDisplayItem
+class VsInd : public VerticalSpeedScaleItem
 {
 public:
     VsInd();
     ~VsInd();
 
     void OnPlaced() override;
-    void Update(const PfdOutputBlock* block);
+    void Update(const PfdOutputBlock* block) override;
 
     // The pointer's left and right ends for a value held within +-3000 ft/min.
     void PointerFor(double value, gdi::Point& left, gdi::Point& right) const;

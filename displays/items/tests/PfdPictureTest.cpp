@@ -2,12 +2,13 @@
 // and an ILS approach, each compared with its committed reference picture
 // (a changed picture is written into the build folder; ZZ_UPDATE_REFERENCES=1
 // makes it the reference), and the pixels a pilot reads checked one by one.
-#include "AllocationCounter.h"
-#include "PfdScenes.h"
-#include "PictureCheck.h"
-#include "SurfaceFixture.h"
+#include "cockpit/tests/AllocationCounter.h"
+#include "cockpit/tests/PictureCheck.h"
+#include "cockpit/tests/SurfaceFixture.h"
 
-#include "cockpit/ADIBall.h"
+#include "PfdScenes.h"
+
+#include "displays/items/ADIBall.h"
 #include "platform/gdi/Brush.h"
 
 #include <gtest/gtest-spi.h>
@@ -22,12 +23,13 @@ namespace {
 using namespace pfdscene;
 namespace colour = DisplayColour;
 
-const char* const kReferenceFolder = ZZ_SOURCE_DIR "/cockpit/tests/reference";
-const char* const kOutputFolder = ZZ_BINARY_DIR "/test-output/cockpit";
+const char* const kReferenceFolder = ZZ_SOURCE_DIR "/displays/items/tests/reference";
+const char* const kOutputFolder = ZZ_BINARY_DIR "/test-output/display_items";
 
 void CompareWithReference(const PfdBench& bench, const char* name)
 {
-    ExpectMatchesReferenceFile(bench.bitmap, bench.dc, std::string(kReferenceFolder) + "/" + name, kOutputFolder);
+    ExpectMatchesReferenceFile(bench.bitmap, bench.dc, std::string(kReferenceFolder) + "/" + name,
+                               kOutputFolder);
 }
 
 // The first row from the top, in a column of the attitude sphere, that shows

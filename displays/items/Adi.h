@@ -4,21 +4,21 @@
 // marks, the fixed roll index, the aircraft symbol, the flight director (bars,
 // flight path director, yaw bar or sidestick indicator, by the display mode),
 // the flight path vector and the "ATT", "CHECK ATT" and "FD" flags.
-#include "cockpit/ADIBall.h"
-#include "cockpit/BaseDisplayItem.h"
+#include "cockpit/DisplayItemRegistry.h"
+#include "displays/items/ADIBall.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Pen.h"
 
 struct PfdOutputBlock;
 
-class Adi : public BaseDisplayItem
+class Adi : public AttitudeItem
 {
 public:
     Adi();
     ~Adi();
 
     void OnPlaced() override;
-    void Update(const PfdOutputBlock* block);
+    void Update(const PfdOutputBlock* block) override;
 
     const ADIBall* GetBall() const { return m_ball; }
     gdi::Point GetFpvCentre() const { return m_fpvCentre; }

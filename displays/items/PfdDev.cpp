@@ -1,4 +1,4 @@
-#include "cockpit/PfdDev.h"
+#include "displays/items/PfdDev.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
@@ -13,7 +13,7 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-020 PfdDev.h $R
 
 } // namespace
 
-PfdDev::PfdDev() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
+PfdDev::PfdDev() : DeviationScaleItem(kSourceRevision, kHeaderRevision) {}
 
 PfdDev::~PfdDev() = default;
 

@@ -1,4 +1,4 @@
-#include "cockpit/SpdTape.h"
+#include "displays/items/SpdTape.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
@@ -33,7 +33,7 @@ int Trunc(double x)
 
 } // namespace
 
-SpdTape::SpdTape() : Tape(kSourceRevision, kHeaderRevision)
+SpdTape::SpdTape() : SpeedTapeItem(kSourceRevision, kHeaderRevision)
 {
     SetLimits(30.0, 500.0);
 }

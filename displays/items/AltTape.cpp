@@ -1,4 +1,4 @@
-#include "cockpit/AltTape.h"
+#include "displays/items/AltTape.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
@@ -27,7 +27,7 @@ int Trunc(double x)
 } // namespace
 
 AltTape::AltTape()
-    : Tape(kSourceRevision, kHeaderRevision),
+    : AltitudeTapeItem(kSourceRevision, kHeaderRevision),
       m_tensDrum(DisplayItems::MakeScrollTape()), m_digits{DisplayItems::MakeAltitudeDigit(),
                                                            DisplayItems::MakeAltitudeDigit(),
                                                            DisplayItems::MakeAltitudeDigit()}

@@ -15,7 +15,7 @@
 
 struct PfdOutputBlock;
 
-class AltTape : public Tape
+class AltTape : public AltitudeTapeItem
 {
 public:
     AltTape();
@@ -25,9 +25,9 @@ public:
     void DrawGraduations(bool major) override;
     void DrawLabel(int x, int y, double value) override;
 
-    bool LoadDigitBitmaps(int bitmapId);
-    bool LoadTensStrip(int bitmapId);
-    void Update(const PfdOutputBlock* block);
+    bool LoadDigitBitmaps(int bitmapId) override;
+    bool LoadTensStrip(int bitmapId) override;
+    void Update(const PfdOutputBlock* block) override;
 
     int TargetToY(double altitude, double value) const;
     bool IsStd() const { return m_std; }

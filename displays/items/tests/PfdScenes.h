@@ -3,8 +3,14 @@
 // drawing into a display-sized picture, for the picture and pixel tests and
 // the benchmark.
 #include "cockpit/BaseDisplay.h"
+#include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/Pfd.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "displays/items/Adi.h"
+#include "displays/items/AltTape.h"
+#include "displays/items/PfdDev.h"
+#include "displays/items/SpdTape.h"
+#include "displays/items/VsInd.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/ui/Bitmap.h"
@@ -132,6 +138,26 @@ inline PfdOutputBlock IlsApproach()
     return b;
 }
 
+// The tapes, vertical-speed scale, attitude indicator and deviation scales
+// added to what is registered while a unit lives; the other items are those
+// registered already (with none, they draw nothing).
+struct PfdItemRegistration
+{
+    PfdItemRegistration() : previous(DisplayItems::Registered())
+    {
+        DisplayItemMakers makers = previous;
+        makers.speedTape = DisplayItems::MakerOf<SpeedTapeItem, SpdTape>;
+        makers.altitudeTape = DisplayItems::MakerOf<AltitudeTapeItem, AltTape>;
+        makers.attitude = DisplayItems::MakerOf<AttitudeItem, Adi>;
+        makers.verticalSpeed = DisplayItems::MakerOf<VerticalSpeedScaleItem, VsInd>;
+        makers.deviationScale = DisplayItems::MakerOf<DeviationScaleItem, PfdDev>;
+        DisplayItems::Register(makers);
+    }
+    ~PfdItemRegistration() { DisplayItems::Register(previous); }
+
+    DisplayItemMakers previous;
+};
+
 // A PFD unit over a 337-pixel display picture and a zeroed record.
 struct PfdBench
 {
@@ -167,6 +193,7 @@ struct PfdBench
         }
     }
 
+    PfdItemRegistration registration;
     gdi::Bitmap bitmap;
     gdi::DeviceContext dc;
     std::unique_ptr<GenericSimSharedMemory> record;

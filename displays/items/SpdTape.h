@@ -4,11 +4,11 @@
 // low-speed bands, the speed target or target range, the speed trend arrow,
 // the characteristic-speed markers and the Mach read-out. All data come from
 // the side's PFD output block; speeds there are in m/s.
-#include "cockpit/Tape.h"
+#include "cockpit/DisplayItemRegistry.h"
 
 struct PfdOutputBlock;
 
-class SpdTape : public Tape
+class SpdTape : public SpeedTapeItem
 {
 public:
     static constexpr double kKnotsPerMps = 1.94384;
@@ -20,7 +20,7 @@ public:
     void DrawGraduations(bool major) override;
     void DrawMinorTicks() override;
 
-    void Update(const PfdOutputBlock* block);
+    void Update(const PfdOutputBlock* block) override;
 
     double GetSymbolTimer() const { return m_timer; }
     double GetShownSpeedKnots() const { return m_v; }

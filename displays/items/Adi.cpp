@@ -1,4 +1,4 @@
-#include "cockpit/Adi.h"
+#include "displays/items/Adi.h"
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
@@ -23,7 +23,7 @@ int Trunc(double x)
 
 } // namespace
 
-Adi::Adi() : BaseDisplayItem(kSourceRevision, kHeaderRevision) {}
+Adi::Adi() : AttitudeItem(kSourceRevision, kHeaderRevision) {}
 
 Adi::~Adi()
 {

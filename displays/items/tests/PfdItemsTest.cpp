@@ -1,11 +1,12 @@
 // The PFD's items at their edges: deviation scales, vertical speed, altitude
 // and speed tapes, the attitude indicator and sphere, the text box and the
 // unit's choice of vertical scale and metric altitudes.
-#include "PfdScenes.h"
-#include "SurfaceFixture.h"
+#include "cockpit/tests/SurfaceFixture.h"
 
-#include "cockpit/PfdDev.h"
+#include "PfdScenes.h"
+
 #include "cockpit/TextBox.h"
+#include "displays/items/PfdDev.h"
 
 #include <string>
 
