@@ -94,6 +94,8 @@ private:
     void Inherit(int context, unsigned uses);
     // What each drawing call draws with.
     static unsigned UsesOf(Op op);
+    // The part of a context's state each state call sets.
+    static unsigned SetsOf(Op op);
     void Put(const void* data, std::size_t size);
     template <class T> void PutValue(const T& value) { Put(&value, sizeof value); }
     void Overflow();

@@ -1259,31 +1259,7 @@ bool DrawRecord::BeginCall(DeviceContext* dc, Op op, std::size_t payload)
     const unsigned uses = UsesOf(op);
     Inherit(context, uses & ~m_known[context]);
     // A call that sets a part of the state makes it known.
-    switch (op) {
-    case Op::SelectPen:
-        m_known[context] |= UsesPen;
-        break;
-    case Op::SelectBrush:
-        m_known[context] |= UsesBrush;
-        break;
-    case Op::SelectFont:
-        m_known[context] |= UsesFont;
-        break;
-    case Op::TextColour:
-        m_known[context] |= UsesText;
-        break;
-    case Op::BkColour:
-        m_known[context] |= UsesBkColour;
-        break;
-    case Op::BkMode:
-        m_known[context] |= UsesBkMode;
-        break;
-    case Op::MoveTo:
-        m_known[context] |= UsesPosition;
-        break;
-    default:
-        break;
-    }
+    m_known[context] |= SetsOf(op);
     PutValue(op);
     PutValue(dc);
     return true;
@@ -1346,6 +1322,28 @@ unsigned DrawRecord::UsesOf(Op op)
         return UsesPen | UsesBrush | kBackground;
     case Op::TextOut:
         return UsesFont | UsesText | kBackground;
+    default:
+        return 0;
+    }
+}
+
+unsigned DrawRecord::SetsOf(Op op)
+{
+    switch (op) {
+    case Op::SelectPen:
+        return UsesPen;
+    case Op::SelectBrush:
+        return UsesBrush;
+    case Op::SelectFont:
+        return UsesFont;
+    case Op::TextColour:
+        return UsesText;
+    case Op::BkColour:
+        return UsesBkColour;
+    case Op::BkMode:
+        return UsesBkMode;
+    case Op::MoveTo:
+        return UsesPosition;
     default:
         return 0;
     }
