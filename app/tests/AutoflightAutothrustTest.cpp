@@ -13,8 +13,6 @@ class AutoflightAutothrust : public TrainerFlight
 protected:
     using D = AtsDataBlock;
     using M = CApMode;
-    static constexpr double kFl100 = 3048.0;  // m
-    static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     static constexpr int kAp1Button = 0, kAthrButton = 2, kSpdMachButton = 6;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kEngagement = FmaBlock::kEngagementColumn;

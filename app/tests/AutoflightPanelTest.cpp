@@ -8,8 +8,6 @@ namespace {
 class AutoflightPanel : public TrainerFlight
 {
 protected:
-    static constexpr double kFl100 = 3048.0;  // m
-    static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     // FCU pushbuttons in the panel's order.
     static constexpr int kAp1Button = 0, kAthrButton = 2, kTrkFpaButton = 7;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
