@@ -235,7 +235,6 @@ protected:
     // level, outside any SCOPED_TRACE, since the traces unwind in the order they were made.
     void Phase(const std::string& name, std::source_location where = std::source_location::current())
     {
-        phaseTrace.reset();
         phaseTrace.emplace(where.file_name(), static_cast<int>(where.line()), "phase: " + name);
         std::printf("[ phase ] %.1f s: %s\n", ModelSeconds(Step()), name.c_str());
     }
