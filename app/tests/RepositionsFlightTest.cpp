@@ -62,12 +62,7 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     // The first cruise waypoint after the T/C, as the predictions left it.
     const int toc = route.GetTocSlot();
     ASSERT_GT(toc, 0);
-    int first = -1;
-    for (int i = 0; i < route.GetWayPointIndex() && first < 0; ++i) {
-        if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE) {
-            first = i;
-        }
-    }
+    const int first = FirstCruiseSlot();
     ASSERT_GT(first, 0);
     CWayPoint* cruise = route.GetWayPoint(first);
     const std::string ident = cruise->GetName();

@@ -680,6 +680,17 @@ protected:
         return planned;
     }
 
+    // The slot of the active plan's first cruise waypoint; -1 when it has none.
+    int FirstCruiseSlot()
+    {
+        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+            if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE)
+                return i;
+        }
+        return -1;
+    }
+
     // The company route restored on the ground at EGLL with 60 t of fuel, in PREFLIGHT, until its
     // predictions are done and have settled.
     void PredictCompanyRouteOnGround()
@@ -837,7 +848,8 @@ protected:
     // position hold waits for Pause.
     void AwaitAutoTakeOffHold()
     {
-        for (int i = 0; i < 60 * 30 && (r->requests.repositionPending || r->requests.onGroundReposition); ++i) {
+        const SimRequestArea& requests = r->requests;
+        for (int i = 0; i < 60 * 30 && (requests.repositionPending || requests.onGroundReposition); ++i) {
             RunToStep(Step() + kStepsPerFrame);
         }
         for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {

@@ -327,13 +327,9 @@ TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_t
 
     // The plan is sequenced to the waypoint, and the tanks take the FMC's fuel at its FROM.
     Phase("the T/C reposition over the first cruise waypoint, flown on NAV for two minutes");
-    CWayPoint* cruise = nullptr;
-    for (int i = 0; i < route.GetWayPointIndex() && cruise == nullptr; ++i) {
-        if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE)
-            cruise = route.GetWayPoint(i);
-    }
-    ASSERT_NE(cruise, nullptr);
-    const std::string topIdent = cruise->GetName();
+    const int first = FirstCruiseSlot();
+    ASSERT_GE(first, 0);
+    const std::string topIdent = route.GetWayPoint(first)->GetName();
     const double topFuel = FuelExpectedAt(topIdent);
     const AirReposition top = ConfirmReposition(CRepoDlg::IdTocReposition);
     EXPECT_DOUBLE_EQ(top.altitude, 10668.0);
