@@ -232,7 +232,7 @@ protected:
 
     // Ends the flight's phase before and starts the named one: every failure until the next
     // phase names it, and the log notes the model time it starts at. Called at the flight's top
-    // level, outside any SCOPED_TRACE, since the traces unwind in the order they were made.
+    // level, outside any SCOPED_TRACE: gtest keeps the traces as a stack.
     void Phase(const std::string& name, std::source_location where = std::source_location::current())
     {
         phaseTrace.emplace(where.file_name(), static_cast<int>(where.line()), "phase: " + name);
