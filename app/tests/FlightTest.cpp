@@ -10,6 +10,8 @@
 // column and wheel through the normal law's holds and protections; the descent monitor on a
 // company route; the autopilot and autothrust on the FCU.
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/BusSignals.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "displays/items/AltTape.h"
 
 namespace {
@@ -53,10 +55,8 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         // The bus names and numbers and the load table stay as the network's construction gives them.
         auto fresh = std::make_unique<GenericSimSharedMemory>();
         ElectricModel network(fresh.get());
-        const char* names[] = {"AC_1",        "AC_2",   "DC_1",        "DC_2",       "AC_ESS",
-                               "AC_ESS_SHED", "DC_ESS", "DC_ESS_SHED", "DC_BAT_BUS", "APU_BAT_BUS"};
         for (int b = 0; b < ElectricModel::kBusCount; ++b) {
-            EXPECT_STREQ(a.electricalBuses[b].name, names[b]);
+            EXPECT_STREQ(a.electricalBuses[b].name, elecbus::kNames[b]);
             EXPECT_EQ(a.electricalBuses[b].number, b);
         }
         for (int n = 0; n < ElectricModel::kLoadCount; ++n) {
@@ -85,12 +85,12 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   12");
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdCentreOfGravity), "CG :   35");
     double value = 0.0;
-    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, a.fuelOnBoard, 1.0);
     EXPECT_EQ(Bus(3).lriHealth[kWbcLri], 1);
-    ASSERT_TRUE(ReadSignal(3, kGrossWeightSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kWeight, value));
     EXPECT_NEAR(value, a.grossWeight, 1.0);
-    ASSERT_TRUE(ReadSignal(3, kCentreOfGravitySignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kCg, value));
     EXPECT_NEAR(value, 35.013, 0.01);
 
     // ---- ADIRU Align: the PFD lights ------------------------------------------------------
@@ -127,9 +127,8 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         EXPECT_EQ(e.engineRunning, 1) << s;
         EXPECT_NEAR(e.engineN1, 23.0, 1e-9) << s; // the start hold
         EXPECT_GE(e.engineFuelFlow, 400.0) << s;
-        for (int signal = KWP0001_02_Engines::kSignalN1; signal <= KWP0001_02_Engines::kSignalVibN3;
-             ++signal) {
-            if (signal == KWP0001_02_Engines::kSignalN1Predict) {
+        for (int signal = bussignal::kN1; signal <= bussignal::kVibN3; ++signal) {
+            if (signal == bussignal::kN1Predict) {
                 continue; // the CF6's prediction
             }
             double v = 0.0;
@@ -155,7 +154,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     const double before = a.fuelOnBoard;
     double usedBefore[2];
     for (int s = 0; s < 2; ++s) {
-        ASSERT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, usedBefore[s]));
+        ASSERT_TRUE(ReadEngineSignal(bussignal::kFuelUsed, s, usedBefore[s]));
     }
     double flowed = 0.0; // kg, the engines' fuel flow over the frames
     for (int second = 0; second < 180; ++second) {
@@ -174,7 +173,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     double used = 0.0;
     for (int s = 0; s < 2; ++s) {
         double now = 0.0;
-        ASSERT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, now));
+        ASSERT_TRUE(ReadEngineSignal(bussignal::kFuelUsed, s, now));
         used += now - usedBefore[s];
     }
     EXPECT_NEAR(used, burnt, 0.01 * burnt);
@@ -183,7 +182,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         tanks += t;
     }
     EXPECT_NEAR(tanks, a.fuelOnBoard, 1e-6);
-    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, a.fuelOnBoard, 1.0);
 
     // ---- A refuel request mid-run ---------------------------------------------------------
@@ -203,7 +202,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_NEAR(a.fuelOnBoard, refuelled, 1e-6);
     RunSeconds(1.0);
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   79");
-    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, refuelled, 1e-6);
     manager.SetFreezeFlag(SimManager::kFuel, 0);
     flowed = 0.0;
@@ -823,14 +822,14 @@ TEST_F(TrainerFlight, flies_on_its_engines_to_toga_and_idle_and_with_one_engine_
     constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     auto epr = [&](int side) {
         double value = 0.0;
-        EXPECT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalEpr, side, value)) << side;
+        EXPECT_TRUE(ReadEngineSignal(bussignal::kEpr, side, value)) << side;
         return value;
     };
     auto fuelUsed = [&] {
         double total = 0.0;
         for (int s = 0; s < 2; ++s) {
             double used = 0.0;
-            EXPECT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, used)) << s;
+            EXPECT_TRUE(ReadEngineSignal(bussignal::kFuelUsed, s, used)) << s;
             total += used;
         }
         return total;
@@ -1311,7 +1310,8 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         // unit's course and deviation on bus 2 and in the autoflight area.
         const CWayPoint* toPoint = route.GetWayPoint(route.FindWayPointSlot(to.c_str()));
         double busCourse = 0.0, busDeviation = 0.0;
-        const bool onBus = ReadSignal(2, 80, busCourse) && ReadSignal(2, 81, busDeviation);
+        const bool onBus = ReadSignal(2, bussignal::kFmsCourse, busCourse) &&
+                           ReadSignal(2, bussignal::kFmsDeviation, busDeviation);
         if (toPoint == nullptr || fms.fmsCourseValid != 1 || !onBus ||
             fms.toWaypoint.uniqueId != static_cast<std::uint16_t>(toPoint->GetUniqueId()) ||
             std::fabs(fms.courseReferenceLatitude - const_cast<CWayPoint*>(toPoint)->GetLatitude()) > 1e-9 ||
