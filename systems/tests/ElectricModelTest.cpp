@@ -109,8 +109,10 @@ protected:
 
 TEST_F(ElectricNetwork, construction_writes_the_bus_names_numbers_and_the_whole_load_table)
 {
+    const char* names[] = {"AC_1",        "AC_2",   "DC_1",        "DC_2",       "AC_ESS",
+                           "AC_ESS_SHED", "DC_ESS", "DC_ESS_SHED", "DC_BAT_BUS", "APU_BAT_BUS"};
     for (int b = 0; b < EM::kBusCount; ++b) {
-        EXPECT_STREQ(Bus(b).name, elecbus::kNames[b]);
+        EXPECT_STREQ(Bus(b).name, names[b]);
         EXPECT_EQ(Bus(b).number, b);
         EXPECT_EQ(Bus(b).powered, 0); // left to others
     }
