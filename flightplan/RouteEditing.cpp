@@ -6,8 +6,10 @@
 #include "flightplan/CRouteManager.h"
 
 #include "core/Limiters.h"
+#include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +19,7 @@ constexpr double kStarTargetSpeed = 120.894723845584; // m/s, 235 kt
 constexpr double kNoPositionLatitude = 88.0;          // discontinuities and route ends
 constexpr double kMinCruiseAltitude = 1523.6952;      // m, 4999 ft
 constexpr double kMaxCruiseAltitude = 12497.1048;     // m, 41001 ft
+constexpr double kSameFixDistance = 1852.0;           // m: two points of one ident this close are one fix
 
 // Also false for infinity and not-a-number.
 bool IsPosition(double latitude, double longitude)
@@ -535,14 +538,51 @@ void CRouteManager::InsertTemporaryWaypoints(int fromType, int toType)
     LogWayPointIndex();
 }
 
+// The procedure's point goes and the route keeps its own, unless only the procedure's point
+// holds an altitude constraint; a discontinuity between them goes too.
+void CRouteManager::JoinProcedureToRoute(int procedureSlot, int routeSlot)
+{
+    auto at = [&](int slot) { return slot >= 1 && slot < GetWayPointIndex() ? m_slots[slot] : nullptr; };
+    int disc = -1;
+    if (at(routeSlot) && at(routeSlot)->GetType() == DISC_WAYPOINT) {
+        disc = routeSlot;
+        routeSlot += routeSlot > procedureSlot ? 1 : -1;
+    }
+    CWayPoint* procedure = at(procedureSlot);
+    CWayPoint* route = at(routeSlot);
+    if (!procedure || !route || route->GetType() != STANDARD_WAYPOINT ||
+        !MatchIgnoringSpaces(procedure->GetName(), route->GetName()) ||
+        GreatCircleDistance({procedure->GetLongitude(), procedure->GetLatitude()},
+                            {route->GetLongitude(), route->GetLatitude()}) > kSameFixDistance)
+        return;
+    const bool keepProcedure = procedure->HasAltConstraint() && !route->HasAltConstraint();
+    const int goes = keepProcedure ? routeSlot : procedureSlot;
+    // The higher slot first, so that the lower one stays where it is.
+    DeleteWayPoint(std::max(goes, disc));
+    if (disc >= 0)
+        DeleteWayPoint(std::min(goes, disc));
+}
+
 void CRouteManager::ConfirmTempSid()
 {
     InsertTemporaryWaypoints(TEMP_SID_WAYPOINT, SID_WAYPOINT);
+    for (int slot = GetWayPointIndex() - 1; slot >= 1; --slot) {
+        if (m_slots[slot] && m_slots[slot]->GetType() == SID_WAYPOINT) {
+            JoinProcedureToRoute(slot, slot + 1);
+            return;
+        }
+    }
 }
 
 void CRouteManager::ConfirmTempStar()
 {
     InsertTemporaryWaypoints(TEMP_STAR_WAYPOINT, STAR_WAYPOINT);
+    for (int slot = 1; slot < GetWayPointIndex(); ++slot) {
+        if (m_slots[slot] && m_slots[slot]->GetType() == STAR_WAYPOINT) {
+            JoinProcedureToRoute(slot, slot - 1);
+            return;
+        }
+    }
 }
 
 void CRouteManager::InsertTemporaryFlightPlan()

@@ -284,3 +284,53 @@ TEST_F(ShippedProcedureInsertionTest, every_leg_of_the_shipped_files_is_read)
         }
     }
 }
+
+TEST_F(ShippedProcedureInsertionTest, a_procedure_that_ends_or_starts_on_a_route_waypoint_joins_the_route_there)
+{
+    // EGCC-EGLL 001 (LISTO HON BNN) with LISTO1A from 05L, which ends at LISTO, and BNN1D to 27L,
+    // which starts at BNN.
+    ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
+    auto joined = [&] {
+        std::string text;
+        for (const std::string& ident : Idents())
+            text += ident + " ";
+        return text;
+    };
+    ASSERT_EQ(joined(), "EGCC LISTO HON BNN EGLL ");
+    ProcedureList sids = ListOf(kRouteNavData + "/psssid.dat", "EGCC", "05L");
+    ASSERT_TRUE(procedures.GetSidList(&sids)) << procedures.GetErrorText();
+    ASSERT_STREQ(sids.names[0].name, "LISTO1A");
+    ASSERT_TRUE(procedures.InsertSid(0, route.get())) << procedures.GetErrorText();
+    // The temporary SID shows beside the route it would replace; ERASE gives the route back whole.
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO LISTO HON BNN EGLL ");
+    route->EraseTempSid();
+    EXPECT_EQ(joined(), "EGCC LISTO HON BNN EGLL ");
+    ASSERT_TRUE(procedures.InsertSid(0, route.get()));
+    route->ConfirmTempSid();
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN EGLL ");
+    // LISTO of the SID has no constraint: the route's own LISTO stays.
+    EXPECT_EQ(At(2).type, SID_WAYPOINT);
+    EXPECT_EQ(At(3).type, STANDARD_WAYPOINT);
+    EXPECT_EQ(At(3).databaseIndex, 25185);
+
+    // As the company route put it, a discontinuity before the destination.
+    route->InsertDiscontinuity(route->GetDestinationWaypointPlace());
+    ProcedureList stars = ListOf(kRouteNavData + "/pssstar.dat", "EGLL", "27L");
+    ASSERT_TRUE(procedures.GetStarList(&stars)) << procedures.GetErrorText();
+    int bnn1d = -1;
+    for (int i = 0; i < stars.count; ++i)
+        if (std::strcmp(stars.names[i].name, "BNN1D") == 0)
+            bnn1d = i;
+    ASSERT_GE(bnn1d, 0);
+    ASSERT_TRUE(procedures.InsertStar(bnn1d, route.get())) << procedures.GetErrorText();
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN --- BNN NHT45 137D9 EGLL ");
+    route->ConfirmTempStar();
+    // BNN of the STAR is below FL250: it stays, and the route's BNN and the discontinuity go.
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN NHT45 137D9 EGLL ");
+    EXPECT_EQ(At(5).type, STAR_WAYPOINT);
+    EXPECT_EQ(At(5).constraint, BELOW_ALT);
+    // Confirming again changes nothing.
+    route->ConfirmTempSid();
+    route->ConfirmTempStar();
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN NHT45 137D9 EGLL ");
+}
