@@ -26,6 +26,8 @@ using namespace Data::Records;
 constexpr LfiArray kWeightAxis = Array(Data::kA330Weights);
 constexpr LfiArray kFuelAltitudeAxis = Array(Data::kA330FuelAltitudes);
 constexpr LfiArray kFuelMachAxis = Array(Data::kA330FuelMachs);
+constexpr LfiArray kEngineFlowSpeedAxis = Array(Data::kEngineFlowSpeeds);
+constexpr LfiArray kEngineFlow[] = {Array(Data::kA330EngineFlow[0]), Array(Data::kA330EngineFlow[1])};
 
 constexpr LfiArray kFSpeed = Array(Data::kA330FSpeed);
 constexpr LfiArray kSSpeed = Array(Data::kA330SSpeed);
@@ -70,6 +72,8 @@ constexpr TableRecord kRecords[] = {
     {&kWeightAxis, nullptr, &kClimbCas},
     {&kWeightAxis, nullptr, &kCruiseCas},
     {&kWeightAxis, nullptr, &kDescentCas},
+    {&kEngineFlowSpeedAxis, &kRateAltitudeAxis, &kEngineFlow[0]},
+    {&kEngineFlowSpeedAxis, &kRateAltitudeAxis, &kEngineFlow[1]},
 };
 static_assert(std::size(kRecords) == A330_PerformanceTables::kA330TableCount);
 
@@ -80,6 +84,8 @@ A330_PerformanceTables::Layout A330Layout()
     layout.descent = {A330_PerformanceTables::kFirstDescentRate, 6, {200, 250, 300, 350, 400, 450}};
     layout.fuelBurn = {A330_PerformanceTables::kFirstFuelBurn, 4, {180, 200, 220, 240}};
     layout.fuelBurnScale = kFuelBurnScale;
+    layout.climbLimitFlow = A330_PerformanceTables::kClimbLimitFlow;
+    layout.flightIdleFlow = A330_PerformanceTables::kFlightIdleFlow;
     return layout;
 }
 } // namespace
@@ -89,7 +95,8 @@ void A330_PerformanceTables::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(registered, "A330_PerformanceTables Class ",
                           {kSourceRevision, kHeaderRevision, PerformanceTableData::kClimbRevision,
-                           PerformanceTableData::kDescentRevision, PerformanceTableData::kFuelBurnRevision});
+                           PerformanceTableData::kDescentRevision, PerformanceTableData::kFuelBurnRevision,
+                           PerformanceTableData::kEngineFlowRevision});
 }
 
 A330_PerformanceTables::A330_PerformanceTables()
@@ -180,6 +187,16 @@ double A330_PerformanceTables::LookUpFuelBurn(double weightKg, double altitudeM,
     const double feet = altitudeM * kFeetPerMetre;
     const double perEngine = LookUpBanded(layout_.fuelBurn, tonnes, feet, clampedMach);
     return 2.0 * perEngine / 3600.0 * layout_.fuelBurnScale;
+}
+
+double A330_PerformanceTables::LookUpEngineFlow(bool climbLimit, double altitudeM, double trueAirspeed) const
+{
+    Table* table = GetTable(climbLimit ? layout_.climbLimitFlow : layout_.flightIdleFlow);
+    if (!table) {
+        return 0.0;
+    }
+    const double perEngine = table->Lookup2D(trueAirspeed * kKnotsPerMps, altitudeM * kFeetPerMetre);
+    return 2.0 * perEngine / 3600.0;
 }
 
 double A330_PerformanceTables::GetGreenDotSpeed(double weightKg) const

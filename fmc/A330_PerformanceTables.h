@@ -42,7 +42,9 @@ public:
         kClimbCas = 27,
         kCruiseCas = 28,
         kDescentCas = 29,
-        kA330TableCount = 30
+        kClimbLimitFlow = 30,
+        kFlightIdleFlow = 31,
+        kA330TableCount = 32
     };
 
     A330_PerformanceTables();
@@ -56,6 +58,9 @@ public:
     double LookUpDescent(const Query& query) const;
     // Cruise fuel flow of both engines (kg/s) from the weight-banded family.
     double LookUpFuelBurn(double weightKg, double altitudeM, double mach) const;
+    // Fuel flow of both engines (kg/s) at the climb limit or at flight idle, by altitude (m)
+    // and true airspeed (m/s); 0 in a set without these tables.
+    double LookUpEngineFlow(bool climbLimit, double altitudeM, double trueAirspeed) const;
     // The green-dot speed (CAS, m/s) of the A330 data at the weight.
     double GetGreenDotSpeed(double weightKg) const;
     // The managed climb, cruise and descent CAS (kt) at the weight.
@@ -67,7 +72,7 @@ public:
     Table* GetTable(int index) const;
     int GetTableCount() const { return count_; }
 
-    // The revision strings of the set's source and header and of its three data files; the
+    // The revision strings of the set's source and header and of its four data files; the
     // performance manager's registration calls it.
     static void RegisterVersion();
 
@@ -92,6 +97,8 @@ public:
         int climbCas = kClimbCas;
         int cruiseCas = kCruiseCas;
         int descentCas = kDescentCas;
+        int climbLimitFlow = -1;
+        int flightIdleFlow = -1;
     };
 
 protected:

@@ -36,6 +36,7 @@ struct GivenRow
 {
     int row;                    // index on the second axis
     std::vector<double> values; // along the first axis
+    int firstColumn = 0;        // the first-axis index of the first value
 };
 
 // The factor k that best maps the generated cells onto the given ones, by least squares on
@@ -73,18 +74,21 @@ public:
     std::string ClimbFile() const;
     std::string DescentFile() const;
     std::string FuelBurnFile() const;
+    std::string EngineFlowFile() const;
     const std::string& Report() const { return report_; }
     const std::vector<Factor>& GetFactors() const { return factors_; }
 
     static constexpr const char* kClimbFileName = "PerformanceClimbData.cpp";
     static constexpr const char* kDescentFileName = "PerformanceDescentData.cpp";
     static constexpr const char* kFuelBurnFileName = "PerformanceFuelBurnData.cpp";
+    static constexpr const char* kEngineFlowFileName = "PerformanceEngineFlowData.cpp";
 
 private:
     struct Family;
     bool BuildRateFamilies();
     bool BuildFuelBurnFamily();
     bool BuildA320Families();
+    bool BuildEngineFlowFamily();
     bool ScaleFamily(Family& family);
     bool CheckFactor(const Factor& factor);
     std::string DataFileHead(const std::string& kind, const std::string& title, const char* revisionName,
