@@ -2,6 +2,7 @@
 // 13 t of fuel): the trip time is the time the plan's legs take, the landing weight is what the
 // fuel left at the destination leaves, and the predicted times grow along the plan.
 #include "core/FmcSharedData.h"
+#include "fmc/A330_PerformanceTables.h"
 #include "fmc/tests/PerformanceFixture.h"
 #include "navdata/CWayPoint.h"
 
@@ -52,6 +53,22 @@ TEST_F(PerformanceTrip, the_trip_time_is_the_time_the_legs_take_and_the_times_gr
         EXPECT_GE(w->GetPredictedUtc(), previous) << w->GetName();
         previous = w->GetPredictedUtc();
     }
+}
+
+TEST_F(PerformanceTrip, the_trip_burns_between_the_engines_idle_and_climb_limit_flows)
+{
+    ASSERT_NO_FATAL_FAILURE(Predict(122000.0, 13000.0));
+    const int elapsed = route->GetEndWayPoint()->GetPredictedUtc() - route->GetWayPoint(0)->GetPredictedUtc();
+    ASSERT_GT(elapsed, 15 * 60);
+    // The aircraft the tables were made from burns no more than its climb limit and no less than
+    // flight idle, whatever the profile.
+    const A330_PerformanceTables tables;
+    const double most = tables.LookUpEngineFlow(true, 0.0, 150.0) * elapsed;
+    const double least = tables.LookUpEngineFlow(false, 0.0, 150.0) * elapsed;
+    std::printf("[ trip ] %.0f kg in %d s: between %.0f and %.0f kg\n", block.FUEL_T, elapsed, least, most);
+    EXPECT_LT(block.FUEL_T, most);
+    EXPECT_GT(block.FUEL_T, least);
+    EXPECT_NEAR(block.LandingWeight, 122000.0 + 13000.0 - block.FUEL_T, 1.0);
 }
 
 TEST_F(PerformanceTrip, the_landing_weight_is_the_zero_fuel_weight_and_the_fuel_left_at_the_destination)
