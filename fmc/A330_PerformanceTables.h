@@ -3,6 +3,7 @@
 #include "fmc/PerformanceTableData.h"
 
 #include <array>
+#include <initializer_list>
 
 class Table;
 
@@ -44,7 +45,8 @@ public:
         kDescentCas = 29,
         kClimbLimitFlow = 30,
         kFlightIdleFlow = 31,
-        kA330TableCount = 32
+        kFirstLightFuelBurn = 32, // 120, 140 and 160 t
+        kA330TableCount = 35
     };
 
     A330_PerformanceTables();
@@ -77,15 +79,18 @@ public:
     static void RegisterVersion();
 
     static constexpr int kMaxTables = kA330TableCount;
-    static constexpr int kMaxBands = 6;
+    static constexpr int kMaxBands = 7;
 
-    // Where a set keeps each family and how its bands blend.
+    // Where a set keeps each family and how its bands blend: the band bounds, rising, and the
+    // table of each band.
     struct Bands
     {
-        int first = 0;
         int count = 0;
         std::array<double, kMaxBands> bounds{};
+        std::array<int, kMaxBands> tables{};
     };
+    // Bands whose tables follow one another from the first.
+    static Bands ContiguousBands(int first, std::initializer_list<double> bounds);
     struct Layout
     {
         Bands climb;

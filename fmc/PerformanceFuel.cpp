@@ -11,8 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 constexpr double kDefaultTaxiFuel = 200.0;   // kg
 constexpr double kDefaultFinalFuel = 1000.0; // kg
 constexpr double kMaxFuel = 111000.0;        // kg
@@ -26,6 +25,7 @@ constexpr double kA320HoldFlow = 1.1111111111111112; // kg/s
 constexpr double kExitMessageFuel = 200.0;           // kg
 constexpr int kMaxTripHours = 99;                    // the four digits of HHMM
 constexpr double kHighestMachTarget = 1.0;           // a target speed below it is a Mach
+constexpr int kPreflightPhase = 1;
 
 // The A330 fit's flow for the phases outside cruise, kg/s.
 double A330PhaseFlow(int phase, double k, double altitude)
@@ -331,7 +331,10 @@ void CPerformanceManager::PropagateFuelOnBoard()
 {
     if (!m_data || !m_routeManager)
         return;
-    double f = m_data->FUEL_NOW;
+    // Before the take-off the plan starts with the fuel the taxi leaves: the landing weight is
+    // then the take-off weight less the trip.
+    const bool beforeTakeOff = m_data->OnGround && m_data->FmsPhase == kPreflightPhase;
+    double f = beforeTakeOff ? std::max(m_data->FUEL_NOW - m_data->FUEL_X, 0.0) : m_data->FUEL_NOW;
     const int end = GetPredictionEnd();
     for (int slot = 0; slot < end; ++slot) {
         if (CWayPoint* w = m_routeManager->GetWayPoint(slot)) {

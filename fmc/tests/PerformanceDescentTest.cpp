@@ -294,7 +294,7 @@ TEST_F(PerformanceDescent, a_missed_at_or_above_constraint_in_descent_is_unable)
 // the FMC would publish as the TO waypoint's target once the T/D is passed.
 TEST_F(PerformanceDescent, a_descent_limit_point_right_after_the_tod_aims_below_the_cruise_level)
 {
-    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0, 0.6));
     const double level = 4000.0;
     block.LastStepAltitude = level;
     for (int slot = 1; slot < route->GetEndSlot(); ++slot)

@@ -263,16 +263,19 @@ TEST_F(PerformanceFuelTest, the_fuel_on_board_falls_along_the_plan_to_the_destin
     block->FUEL_NOW = 60000.0;
     manager->SetZeroFuelWeight(170.0);
     manager->ComputeAllLegFuel();
+    // Before the take-off the plan starts with the fuel the taxi leaves.
+    ASSERT_GT(block->FUEL_X, 0.0);
+    const double start = 60000.0 - block->FUEL_X;
     double sum = 0.0;
     for (int slot = 0; slot < 4; ++slot) {
         CWayPoint* w = route->GetWayPoint(slot);
-        EXPECT_NEAR(w->GetFuelOnBoard(), 60000.0 - sum, 1e-6) << w->GetName();
+        EXPECT_NEAR(w->GetFuelOnBoard(), start - sum, 1e-6) << w->GetName();
         EXPECT_GT(w->GetLegFuel(), 0.0) << w->GetName();
         sum += w->GetLegFuel();
     }
-    EXPECT_NEAR(route->GetEndWayPoint()->GetFuelOnBoard(), 60000.0 - sum, 1e-6);
-    EXPECT_NEAR(block->DestinationEfob, 60000.0 - sum, 1e-6);
-    EXPECT_NEAR(block->Perf.DestinationFob, 60000.0 - sum, 1e-6);
+    EXPECT_NEAR(route->GetEndWayPoint()->GetFuelOnBoard(), start - sum, 1e-6);
+    EXPECT_NEAR(block->DestinationEfob, start - sum, 1e-6);
+    EXPECT_NEAR(block->Perf.DestinationFob, start - sum, 1e-6);
 
     manager->ComputeTripFuel();
     EXPECT_NEAR(block->FUEL_T, sum, 1e-6);
@@ -284,7 +287,7 @@ TEST_F(PerformanceFuelTest, the_fuel_on_board_falls_along_the_plan_to_the_destin
     block->OnGround = false;
     block->FUEL_NOW = 50000.0;
     manager->UpdateFuelOnBoard();
-    EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), 60000.0, 1e-6);
+    EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), start, 1e-6);
     manager->PropagateFuelOnBoard();
     EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), 50000.0, 1e-6);
 }

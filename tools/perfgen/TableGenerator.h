@@ -1,8 +1,9 @@
 #pragma once
 // The table generator: fills the climb, descent and fuel-burn families of both
-// performance table sets from the project's own A330 and Trent 700 models,
-// scales each family to the rows the tables are given with, keeps the given
-// rows exactly, and writes the three data source files and a report.
+// performance table sets from the project's own A330 and Trent 700 models:
+// the A330 families as the models give them, the A320 families scaled to the
+// rows they are given with; keeps the given rows exactly, and writes the data
+// source files and a report.
 #include <string>
 #include <vector>
 
@@ -65,8 +66,8 @@ public:
     TableGenerator(const TableGenerator&) = delete;
     TableGenerator& operator=(const TableGenerator&) = delete;
 
-    // Runs the models over every cell; false with the error text when a factor falls outside
-    // 0.5 .. 2.0 or a family cannot be compared with its given rows.
+    // Runs the models over every cell; false with the error text when an A320 factor falls
+    // outside 0.5 .. 2.0 or a family cannot be compared with its given rows.
     bool Generate();
     const std::string& GetErrorText() const { return error_; }
 
