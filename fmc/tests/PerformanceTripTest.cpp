@@ -41,8 +41,15 @@ TEST_F(PerformanceTrip, the_trip_time_is_the_time_the_legs_take_and_the_times_gr
     CWayPoint* last = route->GetEndWayPoint();
     ASSERT_NE(last, nullptr);
     const int elapsed = last->GetPredictedUtc() - first->GetPredictedUtc();
-    std::printf("[ trip ] %.0f kg, %04d, %d s to the destination; LW %.0f kg, EFOB %.0f kg\n", block.FUEL_T,
-                block.TripTime, elapsed, block.LandingWeight, block.DestinationEfob);
+    const double toc =
+        route->GetTocSlot() > 0 ? route->GetWayPoint(route->GetTocSlot())->GetCumulativeDistance() : -1.0;
+    const double tod =
+        route->GetTodSlot() > 0 ? route->GetWayPoint(route->GetTodSlot())->GetCumulativeDistance() : -1.0;
+    std::printf(
+        "[ trip ] %.0f kg, %04d, %d s to the destination; LW %.0f kg, EFOB %.0f kg; T/C %.1f NM, T/D %.1f NM "
+        "of %.1f NM\n",
+        block.FUEL_T, block.TripTime, elapsed, block.LandingWeight, block.DestinationEfob, toc / 1852.0,
+        tod / 1852.0, last->GetCumulativeDistance() / 1852.0);
     ASSERT_GT(elapsed, 15 * 60);
     EXPECT_LT(elapsed, 60 * 60);
     EXPECT_EQ(block.TripTime, elapsed / 3600 * 100 + elapsed % 3600 / 60);
