@@ -1421,9 +1421,9 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     const A330_PerformanceTables tables;
     const double cruiseFlow = tables.LookUpFuelBurn(200000.0, 10668.0, 0.82) * 3.6; // t/h
     std::printf("[ perf ] T/C %.0f NM, %.1f min; T/D %.0f NM out; trip %.0f kg; cruise flow %.2f t/h; "
-                "fuel at KJFK %.0f kg, FOB less legs %.0f kg\n",
+                "fuel at KJFK %.0f kg, FOB less taxi and legs %.0f kg\n",
                 tocDistance, tocMinutes, todDistance, block.FUEL_T, cruiseFlow, end->GetFuelOnBoard(),
-                block.FUEL_NOW - legFuel);
+                block.FUEL_NOW - block.FUEL_X - legFuel);
     // Against an A330-200 at 230 t: the T/C comes some 80 to 250 NM and 12 to 45 minutes out
     // (the tables derived from the models climb slower: printed above), the T/D 80 to 170 NM
     // before KJFK, a trip of 38 to 62 t.
@@ -1434,7 +1434,8 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     EXPECT_GE(block.FUEL_T, 38000.0);
     EXPECT_LE(block.FUEL_T, 62000.0);
     EXPECT_GE(cruiseFlow, 4.8);
-    EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - legFuel, 1.0);
+    // Before the take-off the plan starts with the fuel the taxi leaves.
+    EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - block.FUEL_X - legFuel, 1.0);
     EXPECT_NEAR(block.FUEL_T, legFuel, 1.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
