@@ -3,11 +3,12 @@
 // phases from the aircraft's state in the shared record, writes the three phase words back
 // into the record and fills the phase-of-flight page of the data screen.
 #include "core/LogFileClass.h"
+#include "core/SteppedModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstdint>
 
-class CPhaseOfFlight
+class CPhaseOfFlight : public SteppedModel
 {
 public:
     enum GeneralPhase
@@ -65,7 +66,8 @@ public:
     void SetRecord(GenericSimSharedMemory* record) { m_record = record; }
 
     // One determination of the three phases; dt in seconds.
-    void Update(double dt);
+    const char* GetStepName() const override { return "CPhaseOfFlight::Update"; }
+    void Update(double dt) override;
 
     void SetPhaseOfFlightForFmgs(int phase);
     void SetPhaseOfFlightForEcam(int phase);

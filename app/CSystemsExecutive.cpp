@@ -5,6 +5,7 @@
 #include "autoflight/CAfcs.h"
 #include "autoflight/CAts.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
+#include "core/SteppedModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystem.h"
 #include "engines/KWP0001_02_Engines.h"
@@ -139,6 +140,7 @@ bool CSystemsExecutive::BuildModels(GenericSimSharedMemory* record)
     m_built = ok;
     if (!ok)
         return false;
+    BuildSchedule();
     if (!m_dualFmc->IsInitialised()) {
         SetError3(kWhere, "The dual FMC failed to start", m_dualFmc->GetErrorText());
         return false;
@@ -165,6 +167,55 @@ void CSystemsExecutive::RegisterVersions()
     CDualFmc::RegisterVersion();
 }
 
+// The schedule, read by group: each row is one model call, noted with the
+// model's own step name as it is made.
+void CSystemsExecutive::BuildSchedule()
+{
+    using G = ScheduleGroup;
+    const ScheduleRow rows[] = {
+        // group, phase, model, time step in dt
+        // The trim pass, while the aircraft is trimming.
+        {G::Trim, 0, m_atmosphere, 0.0},
+        {G::Trim, 0, m_eqm, 1.0},
+        {G::Trim, 0, m_aero, 1.0},
+        {G::Trim, 0, m_throttleBox, 1.0},
+        {G::Trim, 0, m_engines, 1.0},
+        // Every step.
+        {G::EveryStep, 0, m_atmosphere, 0.0},
+        {G::EveryStep, 0, m_fcuInterface, 1.0},
+        {G::EveryStep, 0, m_afcs, 1.0},
+        {G::EveryStep, 0, m_flightControls, 1.0},
+        {G::EveryStep, 0, m_irs, 1.0},
+        {G::EveryStep, 0, m_displays, 1.0},
+        {G::EveryStep, 0, m_radioAltimeter, 1.0},
+        // The steering angle follows the tiller before the undercarriage uses it.
+        {G::EveryStep, 0, m_gearComputer, 1.0},
+        // The undercarriage and the equations of motion run at twice the step rate.
+        {G::TwicePerStep, 0, m_undercarriage, 0.5},
+        {G::TwicePerStep, 0, m_eqm, 0.5},
+        // Every second step, by half phase.
+        {G::EverySecondStep, 0, m_dualFmc, 2.0},
+        {G::EverySecondStep, 0, m_ats, 2.0},
+        {G::EverySecondStep, 0, m_aero, 2.0},
+        {G::EverySecondStep, 1, m_fms, 2.0},
+        {G::EverySecondStep, 1, m_engines, 2.0},
+        {G::EverySecondStep, 1, m_airData, 2.0},
+        // Every fourth step, by quarter phase.
+        {G::EveryFourthStep, 0, m_fuel, 4.0},
+        {G::EveryFourthStep, 1, m_phaseOfFlight, 4.0},
+        {G::EveryFourthStep, 2, m_navRadios, 4.0},
+        {G::EveryFourthStep, 3, m_flapControl, 4.0},
+        {G::EveryFourthStep, 3, m_clock, 4.0},
+        {G::EveryFourthStep, 3, m_wbc, 4.0},
+        {G::EveryFourthStep, 3, m_throttleBox, 4.0},
+    };
+    constexpr int kRows = static_cast<int>(sizeof rows / sizeof rows[0]);
+    static_assert(kRows <= kScheduleCapacity, "the schedule outgrew its table");
+    for (int i = 0; i < kRows; ++i)
+        m_schedule[i] = rows[i];
+    m_scheduleSize = kRows;
+}
+
 void CSystemsExecutive::Step(double dt)
 {
     if (!m_built || !m_record)
@@ -172,7 +223,9 @@ void CSystemsExecutive::Step(double dt)
 
     const std::int32_t trimState = m_record->aircraftState.trimState;
     if (trimState >= 2 && trimState <= 4) {
-        RunTrimPass(dt);
+        Note("FlightControlSystem::SetTrimMode", 1.0);
+        m_flightControls->SetTrimMode(true);
+        RunGroup(ScheduleGroup::Trim, 0, dt);
     } else {
         Note("FlightControlSystem::SetTrimMode", 0.0);
         m_flightControls->SetTrimMode(false);
@@ -188,101 +241,23 @@ void CSystemsExecutive::Step(double dt)
     const int quarterPhase = m_phaseCounter % 4;
     const int halfPhase = m_phaseCounter % 2;
 
-    StepEveryStep(dt);
-    StepHalfGroup(halfPhase, m_timeSteps[1]);
-    StepQuarterGroup(quarterPhase, m_timeSteps[0]);
+    RunGroup(ScheduleGroup::EveryStep, 0, dt);
+    for (int i = 0; i < 2; ++i)
+        RunGroup(ScheduleGroup::TwicePerStep, 0, dt);
+    RunGroup(ScheduleGroup::EverySecondStep, halfPhase, dt);
+    RunGroup(ScheduleGroup::EveryFourthStep, quarterPhase, dt);
     StepBlinkFlags();
 }
 
-void CSystemsExecutive::RunTrimPass(double dt)
+void CSystemsExecutive::RunGroup(ScheduleGroup group, int phase, double dt)
 {
-    Note("FlightControlSystem::SetTrimMode", 1.0);
-    m_flightControls->SetTrimMode(true);
-    Note("RealTimeAtmosphere::Update", 0.0);
-    m_atmosphere->Update();
-    Note("KWP0001_02_Eqm::Update", dt);
-    m_eqm->Update(dt);
-    Note("A330_Aero::Update", dt);
-    m_aero->Update(dt);
-    Note("ThrottleBox::Update", dt);
-    m_throttleBox->Update(dt);
-    Note("KWP0001_02_Engines::Update", dt);
-    m_engines->Update(dt);
-}
-
-void CSystemsExecutive::StepEveryStep(double dt)
-{
-    Note("RealTimeAtmosphere::Update", 0.0);
-    m_atmosphere->Update();
-    Note("KWP0001_02_AfcsFgpInterface::Update", dt);
-    m_fcuInterface->Update(dt);
-    Note("CAfcs::Update", dt);
-    m_afcs->Update(dt);
-    Note("FlightControlSystem::Update", dt);
-    m_flightControls->Update(dt);
-    Note("KWP0001_02_Irs::Update", dt);
-    m_irs->Update(dt);
-    Note("DisplaySystem::Update", dt);
-    m_displays->Update(dt);
-    Note("KWP0001_02_RadioAltimeter::Update", dt);
-    m_radioAltimeter->Update(dt);
-    // The steering angle follows the tiller before the undercarriage uses it.
-    Note("KWP0001_02_LandingGearComputer::Update", dt);
-    m_gearComputer->Update(dt);
-    // The undercarriage and the equations of motion run at twice the step rate.
-    const double half = m_timeSteps[3];
-    for (int i = 0; i < 2; ++i) {
-        Note("CUnderCarriage::Step", half);
-        m_undercarriage->Step(half);
-        Note("KWP0001_02_Eqm::Update", half);
-        m_eqm->Update(half);
-    }
-}
-
-void CSystemsExecutive::StepHalfGroup(int halfPhase, double dt)
-{
-    if (halfPhase == 0) {
-        Note("CDualFmc::Update", dt);
-        m_dualFmc->Update(dt);
-        Note("CAts::Update", dt);
-        m_ats->Update(dt);
-        Note("A330_Aero::Update", dt);
-        m_aero->Update(dt);
-    } else {
-        Note("KWP0001_02_Fms::Update", dt);
-        m_fms->Update(dt);
-        Note("KWP0001_02_Engines::Update", dt);
-        m_engines->Update(dt);
-        Note("AirDataSystem::Update", dt);
-        m_airData->Update(dt);
-    }
-}
-
-void CSystemsExecutive::StepQuarterGroup(int quarterPhase, double dt)
-{
-    switch (quarterPhase) {
-    case 0:
-        Note("KWP0001_02_FuelSystem::Update", dt);
-        m_fuel->Update(dt);
-        break;
-    case 1:
-        Note("CPhaseOfFlight::Update", dt);
-        m_phaseOfFlight->Update(dt);
-        break;
-    case 2:
-        Note("CNavRadioSystem::Update", dt);
-        m_navRadios->Update(dt);
-        break;
-    default:
-        Note("KWP0001_02_FlapControlUnit::Update", dt);
-        m_flapControl->Update(dt);
-        Note("KWP0001_02_Clock::Update", dt);
-        m_clock->Update(dt);
-        Note("KWP0001_02_Wbc::Update", dt);
-        m_wbc->Update(dt);
-        Note("ThrottleBox::Update", dt);
-        m_throttleBox->Update(dt);
-        break;
+    for (int i = 0; i < m_scheduleSize; ++i) {
+        const ScheduleRow& row = m_schedule[i];
+        if (row.group != group || row.phase != phase)
+            continue;
+        const double timeStep = row.timeStepFactor != 0.0 ? row.timeStepFactor * dt : 0.0;
+        Note(row.model->GetStepName(), timeStep);
+        row.model->Update(timeStep);
     }
 }
 
@@ -299,6 +274,7 @@ void CSystemsExecutive::StepBlinkFlags()
 void CSystemsExecutive::DeleteModels()
 {
     m_built = false;
+    m_scheduleSize = 0;
     Delete(m_atmosphere);
     Delete(m_aero);
     Delete(m_flightControls);

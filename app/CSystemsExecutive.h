@@ -5,11 +5,13 @@
 // groups (every step; every second step with twice the time step; every
 // fourth step with four times the time step) and toggles the display blink
 // flags. The models belong to their subsystems: this class fixes which is
-// built, stepped and deleted when, and with which time step.
+// built, stepped and deleted when, and with which time step. The steps are the
+// rows of one schedule table.
 #include "app/ScheduleObserver.h"
 #include "core/KW_ErrorReport.h"
 
 #include <cstdint>
+#include <span>
 
 struct GenericSimSharedMemory;
 struct DepartureRunway;
@@ -45,11 +47,36 @@ class CNavRadioSystem;
 class CPhaseOfFlight;
 class CDualFmc;
 class FireSystem;
+class SteppedModel;
 
 class CSystemsExecutive : public KW_ErrorReport
 {
 public:
     static constexpr int kModelCount = 31;
+    static constexpr int kScheduleCapacity = 40;
+
+    // When a row of the schedule runs: in the trim pass, every step, twice in
+    // every step, every second step or every fourth step.
+    enum class ScheduleGroup : std::uint8_t
+    {
+        Trim,
+        EveryStep,
+        TwicePerStep,
+        EverySecondStep,
+        EveryFourthStep
+    };
+
+    // One model call of the schedule. The phase is the half phase of the
+    // second-step group and the quarter phase of the fourth-step group, 0 in
+    // the others; the model's time step is the step's dt times the factor (0:
+    // no time step).
+    struct ScheduleRow
+    {
+        ScheduleGroup group;
+        int phase;
+        SteppedModel* model;
+        double timeStepFactor;
+    };
 
     CSystemsExecutive();
     ~CSystemsExecutive();
@@ -94,13 +121,16 @@ public:
     double GetTimeStep(int i) const { return i >= 0 && i < 4 ? m_timeSteps[i] : 0.0; }
     std::uint16_t GetPhaseCounter() const { return m_phaseCounter; }
     void SetScheduleObserver(ScheduleObserver* observer) { m_observer = observer; }
+    // The rows in calling order within each group; empty unless the models are built.
+    std::span<const ScheduleRow> GetSchedule() const
+    {
+        return {m_schedule, static_cast<std::size_t>(m_scheduleSize)};
+    }
 
 private:
     void CreateDualFmc(GenericSimSharedMemory* record, bool& ok);
-    void RunTrimPass(double dt);
-    void StepEveryStep(double dt);
-    void StepHalfGroup(int halfPhase, double dt);
-    void StepQuarterGroup(int quarterPhase, double dt);
+    void BuildSchedule();
+    void RunGroup(ScheduleGroup group, int phase, double dt);
     void StepBlinkFlags();
     void Note(const char* operation, double timeStep) const { ScheduleObserver::Note(m_observer, operation, timeStep); }
 
@@ -139,6 +169,8 @@ private:
 
     GenericSimSharedMemory* m_record = nullptr;
     double m_timeSteps[4] = {};
+    ScheduleRow m_schedule[kScheduleCapacity] = {};
+    int m_scheduleSize = 0;
     int m_slowBlink = 0;
     int m_fastBlink = 0;
     std::uint16_t m_phaseCounter = 0;

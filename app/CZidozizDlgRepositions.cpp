@@ -145,9 +145,18 @@ void CZidozizDlg::SequencePlanAfterReposition(bool tod, const RepositionTarget* 
                        tod ? "CZidozizDlg::DoReposTod" : "CZidozizDlg::DoReposToc", MessageBoxIcon::None,
                        MessageBoxButtons::Ok, GetNativeWindow());
     }
+    // The tanks take the FMC's fuel at the new point only from a jump that came off and gave a
+    // figure: a refused jump or an FMC without fuel data leaves the tanks as they are; so does
+    // an FMC without a ZFW for the weights.
+    const double fuel = fmc->GetFuelOnBoard();
+    const double zfw = fmc->GetZeroFuelWeight();
     if (m_simManager != nullptr) {
-        m_simManager->SetRequestValue(SimManager::kFuel, fmc->GetFuelOnBoard());
-        m_simManager->SetRequestValue(SimManager::kZeroFuelWeight, fmc->GetZeroFuelWeight());
+        if (jumped && std::isfinite(fuel) && fuel > 0.0) {
+            m_simManager->SetRequestValue(SimManager::kFuel, fuel);
+        }
+        if (std::isfinite(zfw) && zfw > 0.0) {
+            m_simManager->SetRequestValue(SimManager::kZeroFuelWeight, zfw);
+        }
     }
     SetPositionHold();
     if (m_record != nullptr) {

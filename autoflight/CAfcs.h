@@ -10,6 +10,7 @@
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
+#include "core/SteppedModel.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +22,7 @@ struct EfisControlBlock;
 struct EfisLampBlock;
 struct GenericSimSharedMemory;
 
-class CAfcs
+class CAfcs : public SteppedModel
 {
 public:
     static constexpr int kMessageSlot = 28;
@@ -64,7 +65,8 @@ public:
     CAfcs(const CAfcs&) = delete;
     CAfcs& operator=(const CAfcs&) = delete;
 
-    void Update(double dt);
+    const char* GetStepName() const override { return "CAfcs::Update"; }
+    void Update(double dt) override;
     void SetAircraftType(int type);
     // The main dialog's model message area: a 500-character text, then the new-message byte.
     void SetMessageSink(char* area);

@@ -14,11 +14,12 @@
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 struct GenericSimSharedMemory;
 
-class CAts
+class CAts : public SteppedModel
 {
 public:
     static constexpr int kElectricalLoad = 61;
@@ -35,7 +36,8 @@ public:
     CAts(const CAts&) = delete;
     CAts& operator=(const CAts&) = delete;
 
-    void Update(double dt);
+    const char* GetStepName() const override { return "CAts::Update"; }
+    void Update(double dt) override;
     void SetAircraftType(int type);
     // The main dialog's message area: a 500-character text, then the new-message byte.
     void SetMessageSink(char* area);

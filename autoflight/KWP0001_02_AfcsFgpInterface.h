@@ -10,6 +10,7 @@
 #include "core/CAtmosphere.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 
 #include <cstdint>
 
@@ -17,7 +18,7 @@ struct GenericSimSharedMemory;
 struct FcuInputBlock;
 struct FcuLampBlock;
 
-class KWP0001_02_AfcsFgpInterface
+class KWP0001_02_AfcsFgpInterface : public SteppedModel
 {
 public:
     static constexpr int kMessageSlot = 19;
@@ -35,7 +36,8 @@ public:
     void Initialise();
     // Types 7 to 9 bind the A330 blocks, 10 to 13 the A320 ones; any other type changes nothing.
     void SetAircraftType(int type);
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_AfcsFgpInterface::Update"; }
+    void Update(double dt) override;
 
     bool IsPowered() const { return m_fcuPowered; }
     bool IsA320Fit() const { return m_a320Fit; }

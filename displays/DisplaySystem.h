@@ -4,6 +4,7 @@
 // sources and runs the E/WD, PFD, SD, ND and standby logic, which fill the display outputs of
 // the shared record for the display units.
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "core/record/SdPageRecords.h"
 #include "displays/KWP0001_02_ElectricalInterface.h"
 
@@ -42,7 +43,7 @@ struct BusSignalRequest
     KWP0001_02_ArincBus* bus;
 };
 
-class DisplaySystem
+class DisplaySystem : public SteppedModel
 {
 public:
     static constexpr int kDmcCount = 3;
@@ -67,7 +68,8 @@ public:
 
     void Initialise();
     void SetAircraftType(int type);
-    void Update(double dt);
+    const char* GetStepName() const override { return "DisplaySystem::Update"; }
+    void Update(double dt) override;
     static void RegisterVersion();
 
     // Helpers of the page logic.

@@ -3,6 +3,7 @@
 // record's engine type selects, and publishes the engine records, the engine forces, the bus-3
 // engine signals, the engine-panel lamps, the start faults and the fuel used.
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "engines/EngineModel.h"
 #include "engines/GenericEngineInputs.h"
 #include "engines/KWP0001_A330_FADEC.h"
@@ -19,7 +20,7 @@ class Trent700Engine;
 class Cf6Engine;
 class Pw4000Engine;
 
-class KWP0001_02_Engines
+class KWP0001_02_Engines : public SteppedModel
 {
 public:
     static constexpr int kMessageSlot = 12;
@@ -59,7 +60,8 @@ public:
     KWP0001_02_Engines& operator=(const KWP0001_02_Engines&) = delete;
 
     static void RegisterVersion();
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_Engines::Update"; }
+    void Update(double dt) override;
 
     // Shared by the steps of the engine types.
     bool UpdateFadecPower(int side, bool modeSelector, bool startAir);

@@ -5,12 +5,13 @@
 // record. During a reposition it reports whether both engines' N1 have settled.
 #include "core/EngineeringFilter.h"
 #include "core/RecordInputs.h"
+#include "core/SteppedModel.h"
 
 #include <cstdint>
 
 struct GenericSimSharedMemory;
 
-class ThrottleBox
+class ThrottleBox : public SteppedModel
 {
 public:
     enum LeverSource : std::int32_t
@@ -30,7 +31,8 @@ public:
     ThrottleBox& operator=(const ThrottleBox&) = delete;
 
     static void RegisterVersion();
-    void Update(double dt);
+    const char* GetStepName() const override { return "ThrottleBox::Update"; }
+    void Update(double dt) override;
 
     // Lets the autothrust's own lever limit bound its moves; nothing in the program enables it.
     void SetAthrLimitEnabled(bool enabled) { AthrLimitEnabled = enabled; }

@@ -6,6 +6,7 @@
 // inoperative-systems entries and the F/CTL debug page.
 #include "core/KW_Remember.h"
 #include "core/RecordInputs.h"
+#include "core/SteppedModel.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ class PowerControlUnit;
 struct FlightComputerStatus;
 struct GenericSimSharedMemory;
 
-class FlightControlSystem
+class FlightControlSystem : public SteppedModel
 {
 public:
     static constexpr int kChannels = 3;
@@ -51,7 +52,8 @@ public:
     static void RegisterVersion();
     bool PostInitialise();
     void SetTrimMode(bool on);
-    void Update(double dt);
+    const char* GetStepName() const override { return "FlightControlSystem::Update"; }
+    void Update(double dt) override;
 
     const KWP0001_02_FlightControlComputer* GetComputer(int channel) const { return computer[channel].get(); }
     const KWP0001_02_StabTrim* GetStabTrim() const { return stabTrim.get(); }

@@ -9,6 +9,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 struct GenericSimSharedMemory;
@@ -22,7 +23,7 @@ struct FlapConfigEntry
     double maxAirspeed; // m/s
 };
 
-class KWP0001_02_FlapControlUnit
+class KWP0001_02_FlapControlUnit : public SteppedModel
 {
 public:
     // Configuration numbers; 0 is never produced by the lever.
@@ -68,7 +69,8 @@ public:
     KWP0001_02_FlapControlUnit(const KWP0001_02_FlapControlUnit&) = delete;
     KWP0001_02_FlapControlUnit& operator=(const KWP0001_02_FlapControlUnit&) = delete;
 
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_FlapControlUnit::Update"; }
+    void Update(double dt) override;
     // The text of the last flap setting code sent on the bus: "UP", "-> 1", "FLAP LOAD RELIEF" ...
     char* GetFlapText();
 

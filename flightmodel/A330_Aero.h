@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "core/Table.h"
 #include "flightmodel/AerodynamicModel.h"
 
@@ -13,7 +14,7 @@ class KWP0001_02_InitMessage;
 // spoiler and gear positions from the record, builds the six coefficients from
 // the compiled-in tables and publishes coefficients, forces and moments for the
 // equations of motion and the trim.
-class A330_Aero : public AerodynamicModel
+class A330_Aero : public AerodynamicModel, public SteppedModel
 {
 public:
     explicit A330_Aero(GenericSimSharedMemory* record);
@@ -23,7 +24,8 @@ public:
 
     static void RegisterVersion();
 
-    void Update(double dt);
+    const char* GetStepName() const override { return "A330_Aero::Update"; }
+    void Update(double dt) override;
     void SetSpeedBrake(bool on);
 
     // -1 .. 1, 1 unstalled: falls below the stall speed unless close to the ground.

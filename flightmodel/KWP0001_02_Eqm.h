@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RecordInputs.h"
+#include "core/SteppedModel.h"
 #include "flightmodel/EquationsOfMotion.h"
 #include "flightmodel/FreeBody.h"
 
@@ -15,7 +16,7 @@ class SsfResponse;
 // the aerodynamics, engines and undercarriage leave in the record into the
 // motion of the aircraft over the earth, publishes the aircraft state, and
 // carries out the run-state manager's repositions (ground reset and trim).
-class KWP0001_02_Eqm : public FreeBody
+class KWP0001_02_Eqm : public FreeBody, public SteppedModel
 {
 public:
     explicit KWP0001_02_Eqm(GenericSimSharedMemory* record);
@@ -27,7 +28,8 @@ public:
 
     bool Initialise(double cgHeight);
     void Reinitialise() { Initialise(4.5); }
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_Eqm::Update"; }
+    void Update(double dt) override;
 
     double GetBaseMass() const { return eom.GetBaseMass(); }
     double GetTotalMass() const { return eom.GetMass(); }

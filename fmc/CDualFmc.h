@@ -10,6 +10,7 @@
 #include "core/KW_ErrorReport.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
+#include "core/SteppedModel.h"
 #include "fmc/CMessages.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/McduManagerInterface.h"
@@ -27,7 +28,7 @@ class FmcCallObserver;
 class KWP0001_02_InitMessage;
 class SettingsFileClass;
 
-class CDualFmc : public KW_ErrorReport
+class CDualFmc : public KW_ErrorReport, public SteppedModel
 {
 public:
     static constexpr int kSideCount = 2;
@@ -46,7 +47,8 @@ public:
 
     bool IsInitialised() const { return m_initialised; }
     void SetAircraftFit(int fit);
-    void Update(double dt);
+    const char* GetStepName() const override { return "CDualFmc::Update"; }
+    void Update(double dt) override;
     void SetHelpText(FmcHelpText* helpText);
     void ReInitialiseFmc();
     static void RegisterVersion();

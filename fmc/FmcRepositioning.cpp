@@ -6,6 +6,8 @@
 #include "core/TextFunctions.h"
 #include "fmc/CDualFmc.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kJumpSequenceInhibit = 25; // calls of the route main
@@ -30,10 +32,10 @@ bool CDualFmc::SequenceActivePlanTo(CWayPoint& target, bool tod)
 {
     if (!HasMcduManagers())
         return false;
-    // The fuel predicted there; a point the predictions leave without fuel keeps the fuel on
-    // board, for a reposition never empties the tanks.
+    // The fuel predicted there; a point the predictions leave without fuel (or without a
+    // figure) keeps the fuel on board, for a reposition never empties the tanks.
     const double predicted = target.GetFuelOnBoard();
-    const double fob = predicted > 0.0 ? predicted : m_activePerformance.GetFuelOnBoard();
+    const double fob = std::isfinite(predicted) && predicted > 0.0 ? predicted : m_activePerformance.GetFuelOnBoard();
     const double gw = fob + m_activeData.ZfwOutput;
     const int id = target.GetUniqueId();
     const int count = m_activeRoute.GetWayPointIndex();

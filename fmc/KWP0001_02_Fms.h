@@ -6,6 +6,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_ErrorReport.h"
+#include "core/SteppedModel.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/WayPointManager.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
@@ -15,7 +16,7 @@
 
 struct GenericSimSharedMemory;
 
-class KWP0001_02_Fms : public KW_ErrorReport
+class KWP0001_02_Fms : public KW_ErrorReport, public SteppedModel
 {
 public:
     static constexpr int kLri = 13;
@@ -30,7 +31,8 @@ public:
     KWP0001_02_Fms& operator=(const KWP0001_02_Fms&) = delete;
 
     static void RegisterVersion();
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_Fms::Update"; }
+    void Update(double dt) override;
 
     // Output area.
     void FillOutputArea();

@@ -380,11 +380,6 @@ bool CMcduBasePage::IsScratchpadClr() const
     return std::strcmp(m_scratchpad.text, "CLR") == 0;
 }
 
-bool CMcduBasePage::IsClr(const char* text)
-{
-    return text != nullptr && MatchIgnoringSpaces(text, "CLR");
-}
-
 // ---- Storing entries ------------------------------------------------------------------
 
 namespace {

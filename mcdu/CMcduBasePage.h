@@ -138,7 +138,6 @@ public:
     void SetScratchpad(const char* text);
     void ClearScratchpad();
     bool IsScratchpadClr() const;
-    static bool IsClr(const char* text);
     const ScratchpadRecord& GetScratchpadRecord() const { return m_scratchpad; }
 
     // Storing the scratchpad into an entry.
@@ -244,9 +243,6 @@ public:
     double GetMagneticCourse(const char* airportIdent, double trueCourse, double latitude, double longitude);
     static bool IsTemporaryWaypoint(const waypoint& wpt);
     static bool IsPseudoWaypoint(const waypoint& wpt);
-    static void CopyIdent(char* destination, const char* source);
-    static int RoundToFifty(double x);
-    static int RoundToMultiple(double x, double step);
     void RequestPerformanceUpdate();
 
     // ---- Speed and altitude entry ----
@@ -255,8 +251,6 @@ public:
     bool ParseSpeedAltEntry(const ScratchpadRecord& record, double& speed, AltitudeConstraintEntry& entry);
     bool EnterSpeedAltConstraint(const ScratchpadRecord& record, int slot);
     const char* FormatSpeedOrMach(double speed, double altitude);
-    static void FormatFeet(char* buffer, std::size_t length, int feet);
-    static void FormatAltitudeAbove(char* buffer, std::size_t length, double altitude, double transition);
     void FormatAltitudeOrFl(char* buffer, std::size_t length, double altitude);
     const char* FormatWaypointAltitude(const WaypointReference& reference);
     const char* FormatWaypointAltitudeWith(const WaypointReference& reference, double transition);
@@ -271,7 +265,6 @@ public:
     bool GetFlightLevel(const char* text, double& altitude);
     bool ReadFlightLevelField(ScratchpadRecord& record);
     void EnterCruiseFlightLevel(const char* text);
-    static void FormatFlightLevel(char* buffer, std::size_t size, double altitude);
     void SetCruiseIsaTemperature();
     bool GetPerfSpeedOrMach(const char* text, int& value);
     bool GetQnh(const char* text, int& qnh);
@@ -301,19 +294,6 @@ public:
     bool GetPd(PlaceEntry& entry, const char* text);
 
     // ---- Scratchpad readers ----
-    static bool IsEmpty(const char* text);
-    static bool StartsWithSlash(const char* text);
-    static bool HasSlash(const char* text);
-    static bool HasMinus(const char* text);
-    static bool HasSingleSlash(const char* text);
-    static bool IsAllDigits(const char* text);
-    static bool IsDecimalText(const char* text);
-    static bool IsOriginDestinationText(const char* text);
-    static bool GetSlashPart(char* buffer, const char* text, std::size_t size, bool first);
-    static int SplitAtSlash(const char* text, char* first, std::size_t firstSize, char* second,
-                            std::size_t secondSize);
-    static bool GetSlashFieldText(const char* text, char* buffer, std::size_t size, int index);
-    static bool GetSlashFieldDouble(const char* text, double& value, int index);
     bool GetUnsignedInteger(const char* text, int& value);
     bool GetIntegerOrZero(const char* text, int& value);
     bool GetSignedInteger(const char* text, int& value);
@@ -377,8 +357,6 @@ protected:
 
     // The side's screen block; null without a record or for a side that has none.
     McduScreenBlock* ScreenBlock() const;
-    // The value truncated toward zero; 0 for what an int cannot hold.
-    static int TruncatedInt(double value);
 
 private:
     // ---- Base page ----
@@ -420,22 +398,8 @@ private:
     // ---- Scratchpad readers ----
     static void RegisterScratchpadReadersVersion();
 
-    static constexpr int kScratchpadTextSize = 25; // 24 characters and the terminator
-    static constexpr int kSlashFieldCapacity = 16; // fields of a scratchpad text and a null
-
-    // True when the text is not empty and every character is one of the set.
-    static bool IsWhollyOf(const char* text, const char* set);
-    // The leading integer of the text, limited to the int range.
-    static int ReadWholeNumber(const char* text);
-    // The first 24 characters of the text.
-    static void CopyScratchpadText(char (&local)[kScratchpadTextSize], const char* text);
-    // Splits a copy of the text at "/", skipping empty fields; the number of fields.
-    static int SplitSlashFields(char (&local)[kScratchpadTextSize], const char* text,
-                                char* (&fields)[kSlashFieldCapacity]);
-
     // ---- Weight, fuel and CG parsers ----
     double WeightDisplayFactor() const;
-    static double DecimalOf(const char* text);
     bool ReadFiniteNumber(const char* text, double& value);
     // "/" and a figure up to figureMax, or a weight within the route-reserve limits.
     bool ReadFigureOrWeight(const char* text, double& value, double figureMax, bool weightTexts);

@@ -7,6 +7,7 @@
 #include "navdata/CRouteManager.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -32,107 +33,165 @@ bool LightsPageAnnunciator(int pageId)
            pageId == McduPageId::kInDevelopment || pageId == McduPageId::kComm;
 }
 
+// The step of a page class: most take the key, the scratchpad and their id; the
+// test pattern its id only; the ALTERNATE pages also the page shown before.
+template <typename Page> int UpdatePage(CMcduBasePage& page, int key, const char* scratchpad, int pageId)
+{
+    Page& own = static_cast<Page&>(page);
+    if constexpr (std::is_same_v<Page, CMcduPage>)
+        return own.Update(pageId);
+    else if constexpr (std::is_same_v<Page, CAlternatePage>)
+        return own.Update(key, scratchpad, pageId, CMcduBasePage::GetPreviousPageId());
+    else
+        return own.Update(key, scratchpad, pageId);
+}
+
 } // namespace
 
-CMcduManagement::CMcduManagement() = default;
-
-std::array<CMcduBasePage*, 95> CMcduManagement::AllPages()
+template <typename Page> CMcduManagement::PageRow CMcduManagement::Row(int id, Page& page, const bool* bound)
 {
-    return {&m_topPage,
-            &m_testPage,
-            &m_notYetDonePage,
-            &m_menuPage,
-            &m_noFunctionPage,
-            &m_progressPage,
-            &m_initPage,
-            &m_secInitPage,
-            &m_init2Page,
-            &m_secInit2Page,
-            &m_fuelPredPage,
-            &m_statusPage,
-            &m_atsuPage,
-            &m_commPage,
-            &m_acarsPage,
-            &m_cmsPage,
-            &m_cmsFltPage,
-            &m_cmsFmgsPage,
-            &m_cmsWaypointPage,
-            &m_cmsMassPage,
-            &m_dataPage,
-            &m_data2Page,
-            &m_nearestAirportPage,
-            &m_perfPage,
-            &m_secPerfPage,
-            &m_takeOffPage,
-            &m_secTakeOffPage,
-            &m_radNavPage,
-            &m_reportPage,
-            &m_climbPage,
-            &m_secClimbPage,
-            &m_crzPage,
-            &m_secCrzPage,
-            &m_wayPointData,
-            &m_navAidData,
-            &m_runwayData,
-            &m_routeData,
-            &m_positionMonPage,
-            &m_irsMonPage,
-            &m_irsPage,
-            &m_gpsPage,
-            &m_desPage,
-            &m_secDesPage,
-            &m_approachPage,
-            &m_secApproachPage,
-            &m_goAroundPage,
-            &m_secGoAroundPage,
-            &m_windPage,
-            &m_windClimbPage,
-            &m_secWindClimbPage,
-            &m_windDescentPage,
-            &m_secWindDescentPage,
-            &m_windCruisePage,
-            &m_secWindCruisePage,
-            &m_windHistoryPage,
-            &m_rtaPage,
-            &m_fltPlanSavePage,
-            &m_secIndexPage,
-            &m_etpPage,
-            &m_routeSelectionPage,
-            &m_secRouteSelectionPage,
-            &m_fixInfoPage,
-            &m_alternatePage,
-            &m_secAlternatePage,
-            &m_fromLatRevPage,
-            &m_secFromLatRevPage,
-            &m_holdPage,
-            &m_secHoldPage,
-            &m_latRevPage,
-            &m_secLatRevPage,
-            &m_standardLatRevPage,
-            &m_secStandardLatRevPage,
-            &m_destinationLatRevPage,
-            &m_secDestinationLatRevPage,
-            &m_vertRevPage,
-            &m_secVertRevPage,
-            &m_stepAltsPage,
-            &m_secStepAltsPage,
-            &m_printPage,
-            &m_altnRouteSelectionPage,
-            &m_dirPage,
-            &m_airwaysPage,
-            &m_flightPlanPage,
-            &m_secFlightPlanPage,
-            &m_airportKeyPage,
-            &m_departurePage,
-            &m_secDeparturePage,
-            &m_arrivalTopPage,
-            &m_secArrivalTopPage,
-            &m_arrivalPage,
-            &m_secArrivalPage,
-            &m_arrivalStarPage,
-            &m_secArrivalStarPage,
-            &m_arrivalViaPage,
-            &m_secArrivalViaPage};
+    return {id, &page, &UpdatePage<Page>, bound};
+}
+
+CMcduManagement::CMcduManagement()
+{
+    BuildPageTable();
+}
+
+// The page table. A page with several ids has a row per id; the list of all
+// pages is the table's pages in order, each once. Pages of the secondary plan
+// show the test pattern until their flag says they are bound.
+void CMcduManagement::BuildPageTable()
+{
+    namespace Id = McduPageId;
+    const PageRow rows[] = {
+        Row(Id::kTop, m_topPage),
+        Row(Id::kTestPattern, m_testPage),
+        Row(Id::kTestPatternAlt, m_testPage),
+        Row(Id::kInDevelopment, m_notYetDonePage),
+        Row(Id::kInDevelopmentAlt, m_notYetDonePage),
+        Row(Id::kMenu, m_menuPage),
+        Row(Id::kNoFunction, m_noFunctionPage),
+        Row(Id::kNoFunction2, m_noFunctionPage),
+        Row(Id::kNoFunction3, m_noFunctionPage),
+        Row(Id::kNoFunction4, m_noFunctionPage),
+        Row(Id::kProgress, m_progressPage),
+        Row(Id::kInitA, m_initPage),
+        Row(Id::kSecInitA, m_secInitPage, &m_secInitBound),
+        Row(Id::kInitB, m_init2Page),
+        Row(Id::kSecInitB, m_secInit2Page, &m_secInit2Bound),
+        Row(Id::kFuelPred, m_fuelPredPage),
+        Row(Id::kPartNumbers, m_statusPage),
+        Row(Id::kAtsu, m_atsuPage),
+        Row(Id::kComm, m_commPage),
+        Row(Id::kAcars, m_acarsPage),
+        Row(Id::kCms, m_cmsPage),
+        Row(Id::kCmsFlight, m_cmsFltPage),
+        Row(Id::kCmsFmgs, m_cmsFmgsPage),
+        Row(Id::kCmsWaypoint, m_cmsWaypointPage),
+        Row(Id::kCmsMass, m_cmsMassPage),
+        Row(Id::kDataIndex, m_dataPage),
+        Row(Id::kDataIndex2, m_data2Page),
+        Row(Id::kClosestAirports, m_nearestAirportPage),
+        Row(Id::kPerf, m_perfPage),
+        Row(Id::kSecPerf, m_secPerfPage, &m_secPerfBound),
+        Row(Id::kTakeOff, m_takeOffPage),
+        Row(Id::kSecTakeOff, m_secTakeOffPage, &m_secPerfBound),
+        Row(Id::kRadioNav, m_radNavPage),
+        Row(Id::kReport, m_reportPage),
+        Row(Id::kClimb, m_climbPage),
+        Row(Id::kSecClimb, m_secClimbPage, &m_secPerfBound),
+        Row(Id::kCruise, m_crzPage),
+        Row(Id::kSecCruise, m_secCrzPage, &m_secPerfBound),
+        Row(CWayPointData::kPageId, m_wayPointData),
+        Row(CNavAidData::kPageId, m_navAidData),
+        Row(CRunwayData::kPageId, m_runwayData),
+        Row(CRouteData::kPageId, m_routeData),
+        Row(CPositionMonPage::kPageId, m_positionMonPage),
+        Row(CIrsMonPage::kPageId, m_irsMonPage),
+        Row(CIrsPage::kPageId, m_irsPage),
+        Row(CGpsPage::kPageId, m_gpsPage),
+        Row(Id::kDes, m_desPage),
+        Row(Id::kSecDes, m_secDesPage, &m_secPerfBound),
+        Row(Id::kApproach, m_approachPage),
+        Row(Id::kSecApproach, m_secApproachPage, &m_secPerfBound),
+        Row(Id::kGoAround, m_goAroundPage),
+        Row(Id::kSecGoAround, m_secGoAroundPage, &m_secPerfBound),
+        Row(Id::kWind, m_windPage),
+        Row(Id::kWindClimb, m_windClimbPage),
+        Row(Id::kSecWindClimb, m_secWindClimbPage, &m_secWindBound),
+        Row(Id::kWindDescent, m_windDescentPage),
+        Row(Id::kSecWindDescent, m_secWindDescentPage, &m_secWindBound),
+        Row(Id::kWindCruise, m_windCruisePage),
+        Row(Id::kSecWindCruise, m_secWindCruisePage, &m_secWindBound),
+        Row(Id::kWindHistory, m_windHistoryPage),
+        Row(Id::kRta, m_rtaPage),
+        Row(CFltPlanSavePage::kPageId, m_fltPlanSavePage),
+        Row(CSecondaryTop::kPageId, m_secIndexPage, &m_secIndexBound),
+        Row(CEquiTimePointPage::kPageId, m_etpPage),
+        Row(CRouteSelectionPage::kPageId, m_routeSelectionPage),
+        Row(CRouteSelectionPage::kSecPageId, m_secRouteSelectionPage, &m_secRouteSelectionBound),
+        Row(Id::kFixInfo, m_fixInfoPage),
+        Row(CAlternatePage::kPageId, m_alternatePage),
+        Row(CAlternatePage::kSecPageId, m_secAlternatePage, &m_secAlternateBound),
+        Row(CFromLatRevPage::kPageId, m_fromLatRevPage),
+        Row(CFromLatRevPage::kSecPageId, m_secFromLatRevPage, &m_secLatRevBound),
+        Row(CHoldPage::kPageId, m_holdPage),
+        Row(CHoldPage::kSecPageId, m_secHoldPage, &m_secLatRevBound),
+        Row(CLatRevPage::kPageId, m_latRevPage),
+        Row(CLatRevPage::kSecPageId, m_secLatRevPage, &m_secLatRevBound),
+        Row(CStandardLatRevPage::kPageId, m_standardLatRevPage),
+        Row(CStandardLatRevPage::kSecPageId, m_secStandardLatRevPage, &m_secLatRevBound),
+        Row(CDestinationLatRevPage::kPageId, m_destinationLatRevPage),
+        Row(CDestinationLatRevPage::kSecPageId, m_secDestinationLatRevPage, &m_secLatRevBound),
+        Row(CVerticalRevisionPage::kPageId, m_vertRevPage),
+        Row(CVerticalRevisionPage::kSecPageId, m_secVertRevPage, &m_secVertRevBound),
+        Row(CStepAltsPage::kPageId, m_stepAltsPage),
+        Row(CStepAltsPage::kSecPageId, m_secStepAltsPage, &m_secStepAltsBound),
+        Row(CPrintPage::kPageId, m_printPage),
+        Row(CAltnRteSelPage::kPageId, m_altnRouteSelectionPage),
+        Row(CDirPage::kPageId, m_dirPage),
+        Row(CAirwaysPage::kPageId, m_airwaysPage),
+        Row(CFlightPlanPage::kPageId, m_flightPlanPage),
+        Row(CFlightPlanPage::kSecPageId, m_secFlightPlanPage, &m_secFlightPlanBound),
+        Row(CAirportKeyPage::kPageId, m_airportKeyPage),
+        Row(CDeparturePage::kPageId, m_departurePage),
+        Row(CDeparturePage::kSecPageId, m_secDeparturePage, &m_secProceduresBound),
+        Row(CArrivalTopPage::kPageId, m_arrivalTopPage),
+        Row(CArrivalTopPage::kSecPageId, m_secArrivalTopPage, &m_secProceduresBound),
+        Row(CArivalPage::kPageId, m_arrivalPage),
+        Row(CArivalPage::kSecPageId, m_secArrivalPage, &m_secProceduresBound),
+        Row(CArivalStarPage::kPageId, m_arrivalStarPage),
+        Row(CArivalStarPage::kSecPageId, m_secArrivalStarPage, &m_secProceduresBound),
+        Row(CArivalViaPage::kPageId, m_arrivalViaPage),
+        Row(CArivalViaPage::kSecPageId, m_secArrivalViaPage, &m_secProceduresBound),
+    };
+    constexpr int kRows = static_cast<int>(sizeof rows / sizeof rows[0]);
+    static_assert(kRows <= kPageRowCapacity, "the page table outgrew its rows");
+
+    for (std::int16_t& row : m_rowOfPageId)
+        row = -1;
+    m_pageRowCount = 0;
+    m_pageCount = 0;
+    for (const PageRow& row : rows) {
+        // An id outside the page ids or given twice keeps its first row.
+        if (row.id < 0 || row.id >= McduPageId::kCount || m_rowOfPageId[row.id] >= 0)
+            continue;
+        m_rowOfPageId[row.id] = static_cast<std::int16_t>(m_pageRowCount);
+        m_pageRows[m_pageRowCount++] = row;
+        bool listed = false;
+        for (int i = 0; i < m_pageCount && !listed; ++i)
+            listed = m_allPages[i] == row.page;
+        if (!listed)
+            m_allPages[m_pageCount++] = row.page;
+    }
+}
+
+const CMcduManagement::PageRow* CMcduManagement::FindPageRow(int id) const
+{
+    if (id < 0 || id >= McduPageId::kCount || m_rowOfPageId[id] < 0)
+        return nullptr;
+    return &m_pageRows[m_rowOfPageId[id]];
 }
 
 void CMcduManagement::RegisterPageVersions()
@@ -492,305 +551,12 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     CMcduBasePage::SetPreviousPageId(displayed);
     displayed = m_currentPageId;
 
+    // Ids without a page, and pages of the secondary plan until they are bound,
+    // show the test pattern.
     const int id = m_currentPageId;
-    int next = id;
-    switch (id) {
-    case McduPageId::kTop:
-        next = m_topPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kInDevelopment:
-    case McduPageId::kInDevelopmentAlt:
-        next = m_notYetDonePage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kMenu:
-        next = m_menuPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kPartNumbers:
-        next = m_statusPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kAtsu:
-        next = m_atsuPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kComm:
-        next = m_commPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kAcars:
-        next = m_acarsPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kCms:
-        next = m_cmsPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kCmsFlight:
-        next = m_cmsFltPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kCmsFmgs:
-        next = m_cmsFmgsPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kCmsWaypoint:
-        next = m_cmsWaypointPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kCmsMass:
-        next = m_cmsMassPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kInitA:
-        next = m_initPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecInitA:
-        next = m_secInitBound ? m_secInitPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CRouteSelectionPage::kPageId:
-        next = m_routeSelectionPage.Update(key, scratchpad, id);
-        break;
-    case CRouteSelectionPage::kSecPageId:
-        next = m_secRouteSelectionBound ? m_secRouteSelectionPage.Update(key, scratchpad, id)
-                                        : m_testPage.Update(id);
-        break;
-    case McduPageId::kInitB:
-        next = m_init2Page.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecInitB:
-        next = m_secInit2Bound ? m_secInit2Page.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kProgress:
-        next = m_progressPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kReport:
-        next = m_reportPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kFuelPred:
-        next = m_fuelPredPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kDataIndex:
-        next = m_dataPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kDataIndex2:
-        next = m_data2Page.Update(key, scratchpad, id);
-        break;
-    case CEquiTimePointPage::kPageId:
-        next = m_etpPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kClosestAirports:
-        next = m_nearestAirportPage.Update(key, scratchpad, id);
-        break;
-    case CWayPointData::kPageId:
-        next = m_wayPointData.Update(key, scratchpad, id);
-        break;
-    case CNavAidData::kPageId:
-        next = m_navAidData.Update(key, scratchpad, id);
-        break;
-    case CRunwayData::kPageId:
-        next = m_runwayData.Update(key, scratchpad, id);
-        break;
-    case CRouteData::kPageId:
-        next = m_routeData.Update(key, scratchpad, id);
-        break;
-    case CFltPlanSavePage::kPageId:
-        next = m_fltPlanSavePage.Update(key, scratchpad, id);
-        break;
-    case CSecondaryTop::kPageId:
-        next = m_secIndexBound ? m_secIndexPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CPositionMonPage::kPageId:
-        next = m_positionMonPage.Update(key, scratchpad, id);
-        break;
-    case CIrsMonPage::kPageId:
-        next = m_irsMonPage.Update(key, scratchpad, id);
-        break;
-    case CIrsPage::kPageId:
-        next = m_irsPage.Update(key, scratchpad, id);
-        break;
-    case CGpsPage::kPageId:
-        next = m_gpsPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kPerf:
-        next = m_perfPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecPerf:
-        next = m_secPerfBound ? m_secPerfPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kTakeOff:
-        next = m_takeOffPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecTakeOff:
-        next = m_secPerfBound ? m_secTakeOffPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kRadioNav:
-        next = m_radNavPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kFixInfo:
-        next = m_fixInfoPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kClimb:
-        next = m_climbPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecClimb:
-        next = m_secPerfBound ? m_secClimbPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kCruise:
-        next = m_crzPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecCruise:
-        next = m_secPerfBound ? m_secCrzPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kDes:
-        next = m_desPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecDes:
-        next = m_secPerfBound ? m_secDesPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kApproach:
-        next = m_approachPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecApproach:
-        next = m_secPerfBound ? m_secApproachPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kGoAround:
-        next = m_goAroundPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecGoAround:
-        next = m_secPerfBound ? m_secGoAroundPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kWind:
-        next = m_windPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kWindClimb:
-        next = m_windClimbPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecWindClimb:
-        next = m_secWindBound ? m_secWindClimbPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kWindDescent:
-        next = m_windDescentPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecWindDescent:
-        next = m_secWindBound ? m_secWindDescentPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kWindCruise:
-        next = m_windCruisePage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kSecWindCruise:
-        next = m_secWindBound ? m_secWindCruisePage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kWindHistory:
-        next = m_windHistoryPage.Update(key, scratchpad, id);
-        break;
-    case McduPageId::kRta:
-        next = m_rtaPage.Update(key, scratchpad, id);
-        break;
-    case CAlternatePage::kPageId:
-        next = m_alternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId());
-        break;
-    case CAlternatePage::kSecPageId:
-        next = m_secAlternateBound
-                   ? m_secAlternatePage.Update(key, scratchpad, id, CMcduBasePage::GetPreviousPageId())
-                   : m_testPage.Update(id);
-        break;
-    case CFromLatRevPage::kPageId:
-        next = m_fromLatRevPage.Update(key, scratchpad, id);
-        break;
-    case CFromLatRevPage::kSecPageId:
-        next = m_secLatRevBound ? m_secFromLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CHoldPage::kPageId:
-        next = m_holdPage.Update(key, scratchpad, id);
-        break;
-    case CHoldPage::kSecPageId:
-        next = m_secLatRevBound ? m_secHoldPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CLatRevPage::kPageId:
-        next = m_latRevPage.Update(key, scratchpad, id);
-        break;
-    case CLatRevPage::kSecPageId:
-        next = m_secLatRevBound ? m_secLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CStandardLatRevPage::kPageId:
-        next = m_standardLatRevPage.Update(key, scratchpad, id);
-        break;
-    case CStandardLatRevPage::kSecPageId:
-        next = m_secLatRevBound ? m_secStandardLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CDestinationLatRevPage::kPageId:
-        next = m_destinationLatRevPage.Update(key, scratchpad, id);
-        break;
-    case CDestinationLatRevPage::kSecPageId:
-        next =
-            m_secLatRevBound ? m_secDestinationLatRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CVerticalRevisionPage::kPageId:
-        next = m_vertRevPage.Update(key, scratchpad, id);
-        break;
-    case CVerticalRevisionPage::kSecPageId:
-        next = m_secVertRevBound ? m_secVertRevPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CStepAltsPage::kPageId:
-        next = m_stepAltsPage.Update(key, scratchpad, id);
-        break;
-    case CStepAltsPage::kSecPageId:
-        next = m_secStepAltsBound ? m_secStepAltsPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CAltnRteSelPage::kPageId:
-        next = m_altnRouteSelectionPage.Update(key, scratchpad, id);
-        break;
-    case CPrintPage::kPageId:
-        next = m_printPage.Update(key, scratchpad, id);
-        break;
-    case CDirPage::kPageId:
-        next = m_dirPage.Update(key, scratchpad, id);
-        break;
-    case CAirwaysPage::kPageId:
-        next = m_airwaysPage.Update(key, scratchpad, id);
-        break;
-    case CFlightPlanPage::kPageId:
-        next = m_flightPlanPage.Update(key, scratchpad, id);
-        break;
-    case CFlightPlanPage::kSecPageId:
-        next = m_secFlightPlanBound ? m_secFlightPlanPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CAirportKeyPage::kPageId:
-        next = m_airportKeyPage.Update(key, scratchpad, id);
-        break;
-    case CDeparturePage::kPageId:
-        next = m_departurePage.Update(key, scratchpad, id);
-        break;
-    case CDeparturePage::kSecPageId:
-        next = m_secProceduresBound ? m_secDeparturePage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CArrivalTopPage::kPageId:
-        next = m_arrivalTopPage.Update(key, scratchpad, id);
-        break;
-    case CArrivalTopPage::kSecPageId:
-        next = m_secProceduresBound ? m_secArrivalTopPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CArivalPage::kPageId:
-        next = m_arrivalPage.Update(key, scratchpad, id);
-        break;
-    case CArivalPage::kSecPageId:
-        next = m_secProceduresBound ? m_secArrivalPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CArivalStarPage::kPageId:
-        next = m_arrivalStarPage.Update(key, scratchpad, id);
-        break;
-    case CArivalStarPage::kSecPageId:
-        next =
-            m_secProceduresBound ? m_secArrivalStarPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case CArivalViaPage::kPageId:
-        next = m_arrivalViaPage.Update(key, scratchpad, id);
-        break;
-    case CArivalViaPage::kSecPageId:
-        next = m_secProceduresBound ? m_secArrivalViaPage.Update(key, scratchpad, id) : m_testPage.Update(id);
-        break;
-    case McduPageId::kNoFunction:
-    case McduPageId::kNoFunction2:
-    case McduPageId::kNoFunction3:
-    case McduPageId::kNoFunction4:
-        next = m_noFunctionPage.Update(key, scratchpad, id);
-        break;
-    default:
-        // The test ids, ids without a page and the pages still to come.
-        next = m_testPage.Update(id);
-        break;
-    }
+    const PageRow* row = FindPageRow(id);
+    const bool shown = row != nullptr && (row->bound == nullptr || *row->bound);
+    int next = shown ? row->update(*row->page, key, scratchpad, id) : m_testPage.Update(id);
 
     // The AIRPORT key chose the F-PLN's first line.
     if (id == CAirportKeyPage::kPageId)

@@ -3,10 +3,12 @@
 // binds them at start-up, and each model step takes the side's key once per
 // press, hands it with the scratchpad to the displayed page by its page id,
 // follows the function keys, hands the pending scratchpad message to the
-// screen block and keeps the side's page state.
+// screen block and keeps the side's page state. The pages and their ids are
+// one table, built with the manager.
 #include "core/KW_ErrorReport.h"
 #include "fmc/McduManagerInterface.h"
 #include "mcdu/CMcduBasePage.h"
+#include "mcdu/McduPageTable.h"
 #include "mcdu/pages/CAcarsPage.h"
 #include "mcdu/pages/CAirportKeyPage.h"
 #include "mcdu/pages/CAirwaysPage.h"
@@ -63,7 +65,8 @@
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
 
-#include <array>
+#include <cstdint>
+#include <span>
 
 struct McduScreenBlock;
 
@@ -125,7 +128,27 @@ public:
     void SetNameCounter(int which, int value) override;
 
 private:
-    std::array<CMcduBasePage*, 95> AllPages();
+    // One row of the page table: the page shown for a page id, how it takes its
+    // step, and the flag of a page that is bound later (the secondary plan's),
+    // null for a page bound with the manager.
+    struct PageRow
+    {
+        int id;
+        CMcduBasePage* page;
+        int (*update)(CMcduBasePage& page, int key, const char* scratchpad, int pageId);
+        const bool* bound;
+    };
+    static constexpr int kPageRowCapacity = 112;
+
+    template <typename Page> static PageRow Row(int id, Page& page, const bool* bound = nullptr);
+    void BuildPageTable();
+    // The row of a page id; null for ids without a page.
+    const PageRow* FindPageRow(int id) const;
+    // Every page object once, in the table's order.
+    std::span<CMcduBasePage* const> AllPages() const
+    {
+        return {m_allPages, static_cast<std::size_t>(m_pageCount)};
+    }
     bool InitialisePages();
     bool BindSecPages();
     // The SEC INDEX page's view of the active plan.
@@ -272,4 +295,10 @@ private:
     double m_lastFcuAltitude = 0.0; // m
     bool m_crzLevelChangePending = false;
     char m_scratchpad[McduKeyRecord::kScratchpadSize] = {};
+
+    PageRow m_pageRows[kPageRowCapacity] = {};
+    int m_pageRowCount = 0;
+    std::int16_t m_rowOfPageId[McduPageId::kCount] = {}; // -1: no page
+    CMcduBasePage* m_allPages[kPageRowCapacity] = {};
+    int m_pageCount = 0;
 };

@@ -10,6 +10,7 @@
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
+#include "mcdu/McduTextFunctions.h"
 
 #include <cmath>
 #include <cstddef>
@@ -196,7 +197,7 @@ void CMcduPanel::TakeMessage()
     } else {
         m_showText = true;
         m_messageColour = m_copy.mailboxColour;
-        m_messageText = !MatchIgnoringSpaces(mailbox, "CLR");
+        m_messageText = !McduTextFunctions::IsClr(mailbox);
         m_replaceOnType = true;
         BoundedCopy(m_text, mailbox, kTextSize);
     }

@@ -7,6 +7,7 @@
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
@@ -37,13 +38,6 @@ void FormatFuelAndTime(char* buffer, int size, double tonnes, int hhmm)
 }
 
 } // namespace
-
-int CMcduBasePage::TruncatedInt(double value)
-{
-    if (!std::isfinite(value) || value >= 2147483647.0 || value <= -2147483648.0)
-        return 0;
-    return static_cast<int>(value);
-}
 
 bool CMcduBasePage::SendTextAt(int row, int column, const char* text, int colour, bool large, bool label)
 {
@@ -119,8 +113,9 @@ void CMcduBasePage::ShowDestinationLine()
     if (m_fmcData->DestinationDistance < 0.0)
         BoundedCopy(text, "----", sizeof text);
     else
-        BoundedFormat(text, sizeof text, "%-4d",
-                      TruncatedInt(m_fmcData->DestinationDistance * McduUnits::kMetresToNm));
+        BoundedFormat(
+            text, sizeof text, "%-4d",
+            McduTextFunctions::TruncatedInt(m_fmcData->DestinationDistance * McduUnits::kMetresToNm));
     SendTextAt(5, 14, text, kWhite, true, false);
 
     const int colour = m_sec ? kWhite : kGreen;
@@ -129,7 +124,7 @@ void CMcduBasePage::ShowDestinationLine()
     // field's four columns.
     const double fuel = Clamp(-999.0, m_fmcData->DestinationEfob / 1000.0 * PageData().weightFactor, 9999.0);
     if (std::fabs(fuel) >= 10.0)
-        BoundedFormat(text, sizeof text, "% 4d", TruncatedInt(fuel));
+        BoundedFormat(text, sizeof text, "% 4d", McduTextFunctions::TruncatedInt(fuel));
     else
         BoundedFormat(text, sizeof text, "% 4.1f", fuel);
     SendTextAt(5, 20, text, colour, true, false);
@@ -157,7 +152,7 @@ void CMcduBasePage::ShowWaypointEfob(int row, int column, bool label, const Wayp
     } else {
         const double fuel = Clamp(0.0, w->GetFuelOnBoard() / 1000.0 * PageData().weightFactor, 999.9);
         if (fuel > 9.9)
-            BoundedFormat(text, sizeof text, "%-5d", TruncatedInt(fuel));
+            BoundedFormat(text, sizeof text, "%-5d", McduTextFunctions::TruncatedInt(fuel));
         else
             BoundedFormat(text, sizeof text, "%-5.1f", fuel);
     }
@@ -248,7 +243,7 @@ void CMcduBasePage::ShowGrossWeightNow(int row, int column)
 void CMcduBasePage::ShowFlightLevel(int row, int column, double altitude)
 {
     // Whole feet first, so that an altitude converted from a level shows that level.
-    const int feet = TruncatedInt(altitude * McduUnits::kMetresToFeet + 0.5);
+    const int feet = McduTextFunctions::TruncatedInt(altitude * McduUnits::kMetresToFeet + 0.5);
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "FL%03d", feet / 100);
     SendTextAt(row, column, text, kGreen, true, false);
@@ -265,7 +260,7 @@ void CMcduBasePage::ShowCharacteristicSpeed(int speedSet, int which)
     if (knots < 1.0)
         BoundedCopy(text, "   ", sizeof text);
     else
-        BoundedFormat(text, sizeof text, "%3d", TruncatedInt(knots));
+        BoundedFormat(text, sizeof text, "%3d", McduTextFunctions::TruncatedInt(knots));
     SendTextAt(which, 9, text, kGreen, true, false);
 }
 
@@ -292,10 +287,11 @@ void CMcduBasePage::ShowIlsLine(const RunwayRecord& runway, int row)
     char name[8];
     BoundedFormat(name, sizeof name, "%s%s", hasIls ? "ILS" : "   ", designator);
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, sizeof text, "%c%6s     %5dM", kLeftArrowGlyph, name, TruncatedInt(runway.length));
+    BoundedFormat(text, sizeof text, "%c%6s     %5dM", kLeftArrowGlyph, name,
+                  McduTextFunctions::TruncatedInt(runway.length));
     SendTextAt(row, 0, text, kCyan, true, false);
 
-    BoundedFormat(text, sizeof text, "%03d", TruncatedInt(runway.heading));
+    BoundedFormat(text, sizeof text, "%03d", McduTextFunctions::TruncatedInt(runway.heading));
     SendTextAt(row + 1, 3, text, kCyan, false, true);
     if (hasIls) {
         char ident[sizeof runway.ilsIdent];

@@ -6,6 +6,7 @@
 #include "core/CheckedNumbers.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ bool CMcduBasePage::CheckRange(double min, double value, double max)
 
 bool CMcduBasePage::GetAltitude(const char* text, double& altitude)
 {
-    if (!IsWhollyOf(text, "0123456789")) {
+    if (!McduTextFunctions::IsWhollyOf(text, "0123456789")) {
         SendHelpMessage(kAltitudeHelp);
         LogMessagef("CMcduBasePage::GetAltitude->Format Error %s", text != nullptr ? text : "");
         ShowFormatError();
@@ -93,7 +94,7 @@ bool CMcduBasePage::GetAltitude(const char* text, double& altitude)
         ShowFormatError();
         return false;
     }
-    const int feet = ReadWholeNumber(text);
+    const int feet = McduTextFunctions::ReadWholeNumber(text);
     if (!CheckRange(0, feet, kMaxAltitudeFeet))
         return false;
     // To the nearest 10 ft, halves up.
@@ -119,18 +120,19 @@ bool CMcduBasePage::GetDecisionHeight(const char* text, double& height)
 
 bool CMcduBasePage::GetFlightLevel(const char* text, double& altitude)
 {
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     const bool prefixed = text[0] == 'F' && text[1] == 'L';
     const char* digits = prefixed ? text + 2 : text;
     const std::size_t count = std::strlen(digits);
-    if (!IsWhollyOf(text, "FL0123456789") || count < 1 || count > 5 || !IsAllDigits(digits)) {
+    if (!McduTextFunctions::IsWhollyOf(text, "FL0123456789") || count < 1 || count > 5 ||
+        !McduTextFunctions::IsAllDigits(digits)) {
         SendHelpMessage(kFlightLevelHelp);
         LogMessagef("CMcduBasePage::GetFlightLevel->Format Error %s", text);
         ShowFormatError();
         return false;
     }
-    const int number = ReadWholeNumber(digits);
+    const int number = McduTextFunctions::ReadWholeNumber(digits);
     // Up to three digits are hundreds of feet; four or five, feet.
     const int feet = prefixed || count < 4 ? number * 100 : number;
     if (feet > kMaxAltitudeFeet) {
@@ -160,19 +162,9 @@ void CMcduBasePage::EnterCruiseFlightLevel(const char* text)
     if (m_fmcData == nullptr || !GetFlightLevel(text, altitude))
         return;
     FmcTextEntry& entry = m_fmcData->CruiseFlightLevel;
-    FormatFlightLevel(entry.text, sizeof entry.text, altitude);
+    McduTextFunctions::FormatFlightLevel(entry.text, sizeof entry.text, altitude);
     m_fmcData->CruiseAltitude = altitude;
     entry.entered = true;
-}
-
-void CMcduBasePage::FormatFlightLevel(char* buffer, std::size_t size, double altitude)
-{
-    const double hundreds = altitude * kMetresToFeet / 100.0;
-    // An altitude that no flight level can show is limited to the int range.
-    const int level = std::isfinite(hundreds)
-                          ? static_cast<int>(std::clamp(hundreds, double(INT_MIN), double(INT_MAX)))
-                          : 0;
-    BoundedFormat(buffer, static_cast<int>(std::min<std::size_t>(size, INT_MAX)), "FL%03d", level);
 }
 
 void CMcduBasePage::SetCruiseIsaTemperature()
@@ -184,7 +176,7 @@ void CMcduBasePage::SetCruiseIsaTemperature()
 
 bool CMcduBasePage::GetPerfSpeedOrMach(const char* text, int& value)
 {
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     if (std::strchr(text, '.') != nullptr) {
         double mach = 0.0;
@@ -275,14 +267,14 @@ bool CMcduBasePage::GetTemp(const char* text, int& temperature)
 
 bool CMcduBasePage::GetRadial(const char* text, int& radial)
 {
-    if (!IsAllDigits(text)) {
+    if (!McduTextFunctions::IsAllDigits(text)) {
         SendHelpMessage("Radial entry expected to be 000 - 360, eg 230, 012, 359 ");
         LogMessagef("CMcduBasePage::GetRadial->Format Error >%s<", text != nullptr ? text : "");
         ShowFormatError();
         return false;
     }
     // An empty text reads as radial 0.
-    const int number = ReadWholeNumber(text);
+    const int number = McduTextFunctions::ReadWholeNumber(text);
     if (!CheckRange(0, number, 360))
         return false;
     radial = number;
@@ -291,16 +283,17 @@ bool CMcduBasePage::GetRadial(const char* text, int& radial)
 
 bool CMcduBasePage::GetWind(const char* text, double& direction, double& speed)
 {
-    if (text != nullptr && IsClr(text)) {
+    if (text != nullptr && McduTextFunctions::IsClr(text)) {
         direction = 0.0;
         speed = 0.0;
         return true;
     }
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    char local[kScratchpadTextSize];
-    char* fields[kSlashFieldCapacity] = {};
-    if (!IsWhollyOf(text, "0123456789/") || SplitSlashFields(local, text, fields) != 2) {
+    char local[McduTextFunctions::kScratchpadTextSize];
+    char* fields[McduTextFunctions::kSlashFieldCapacity] = {};
+    if (!McduTextFunctions::IsWhollyOf(text, "0123456789/") ||
+        McduTextFunctions::SplitSlashFields(local, text, fields) != 2) {
         SendHelpMessage(kWindHelp);
         ShowMessage(kEntryOutOfRange, 0);
         return false;
@@ -326,7 +319,7 @@ bool CMcduBasePage::GetWind(const char* text, double& direction, double& speed)
 
 bool CMcduBasePage::GetTripWind(const char* text, double& component)
 {
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     const std::size_t length = std::strlen(text);
     bool valid = length <= 5 && std::strchr("+-HT", text[0]) != nullptr;
@@ -355,14 +348,14 @@ bool CMcduBasePage::GetTripWind(const char* text, double& component)
 
 bool CMcduBasePage::GetVapp(const char* text, int& vapp)
 {
-    if (text == nullptr || IsClr(text))
+    if (text == nullptr || McduTextFunctions::IsClr(text))
         return false;
-    if (text[0] != '\0' && !IsWhollyOf(text, "0123456789")) {
+    if (text[0] != '\0' && !McduTextFunctions::IsWhollyOf(text, "0123456789")) {
         SendHelpMessage("Expected an Integer Entry eg 123 or 5 or 2323");
         return false;
     }
     // An empty text reads as 0 and is refused as too low.
-    const int knots = ReadWholeNumber(text);
+    const int knots = McduTextFunctions::ReadWholeNumber(text);
     if (knots < 100) {
         SendHelpMessagef("VAPP entry too low at %s knots", text);
         return false;
@@ -377,7 +370,7 @@ bool CMcduBasePage::GetVapp(const char* text, int& vapp)
 
 bool CMcduBasePage::GetTime(const char* text, TimeEntry& time)
 {
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     if (std::strlen(text) < 5) {
         SendHelpMessage(kTimeHelp);
@@ -413,7 +406,7 @@ bool CMcduBasePage::GetTime(const char* text, TimeEntry& time)
 
 bool CMcduBasePage::GetOffset(const char* text, double& offset)
 {
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     if (std::strlen(text) > 3) {
         SendHelpMessage(kOffsetHelp);
@@ -454,9 +447,9 @@ bool CMcduBasePage::GetOffset(const char* text, double& offset)
 
 bool CMcduBasePage::GetDerate(const char* text, bool& d1, bool& d2)
 {
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    if (IsClr(text)) {
+    if (McduTextFunctions::IsClr(text)) {
         d1 = false;
         d2 = false;
         return true;

@@ -1,6 +1,6 @@
 // Operations that several pages share without drawing a standard field: UTC
 // texts, list scrolling, company-route lines, pilot waypoints, the lat/long
-// crossing entry, NEW DEST and the alternate, and small tests and roundings.
+// crossing entry, NEW DEST and the alternate, and the waypoint-type tests.
 
 #include "mcdu/CMcduBasePage.h"
 
@@ -9,6 +9,7 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "navdata/CRouteManager.h"
 
@@ -57,13 +58,6 @@ int CounterIndex(int kind)
     default:
         return -1;
     }
-}
-
-// Tokenise, with a text that has no token counting none.
-int SplitTokens(char* text, const char* set, char** tokens, int capacity)
-{
-    const int count = Tokenise(text, set, tokens, capacity);
-    return tokens[0] ? count : 0;
 }
 
 } // namespace
@@ -124,8 +118,8 @@ void CMcduBasePage::FormatEtaForDistance(char* buffer, std::size_t size, double 
         BoundedCopy(buffer, "---", bufferSize);
         return;
     }
-    const long long eta =
-        static_cast<long long>(m_fmcData->CurrentUtc) + TruncatedInt(distance / (groundSpeed + 1e-10));
+    const long long eta = static_cast<long long>(m_fmcData->CurrentUtc) +
+                          McduTextFunctions::TruncatedInt(distance / (groundSpeed + 1e-10));
     std::tm t{};
     if (BreakDownUtc(eta, t))
         BoundedFormat(buffer, bufferSize, "%02d:%02d", t.tm_hour, t.tm_min);
@@ -190,7 +184,7 @@ void CMcduBasePage::FormatRouteLines(const char* text)
     BoundedCopy(copy, text, sizeof copy);
     StripNewLine(copy);
     char* tokens[kMaxRouteTokens + 1];
-    const int count = SplitTokens(copy, "|", tokens, kMaxRouteTokens + 1);
+    const int count = McduTextFunctions::SplitTokens(copy, "|", tokens, kMaxRouteTokens + 1);
     if (count > 0)
         if (char* equals = std::strchr(tokens[0], '='))
             tokens[0] = equals + 1;
@@ -319,7 +313,7 @@ bool CMcduBasePage::EnterLatLongCrossing(const char* text)
     char copy[26];
     BoundedCopy(copy, text, sizeof copy);
     char* parts[8];
-    if (SplitTokens(copy, "/", parts, 8) < 3) {
+    if (McduTextFunctions::SplitTokens(copy, "/", parts, 8) < 3) {
         SendHelpMessage(kCrossingFormatHelp);
         ShowMessage("FORMAT ERROR", 0);
         return false;
@@ -432,7 +426,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident)
     data.NewDestAirport = index;
     data.NewDestPending = true;
     data.NewDestSlot = kFromSlot + 2;
-    data.NewDestDistance = TruncatedInt(distance * McduUnits::kMetresToNm);
+    data.NewDestDistance = McduTextFunctions::TruncatedInt(distance * McduUnits::kMetresToNm);
     data.NewDestLatitude = airport.latitude;
     data.NewDestLongitude = airport.longitude;
     data.NewDestElevation = airport.elevation;
@@ -528,24 +522,6 @@ bool CMcduBasePage::IsPseudoWaypoint(const waypoint& wpt)
 {
     return wpt.type == TOD_WAYPOINT || wpt.type == TOC_WAYPOINT || wpt.type == DES_DECCEL_WAYPOINT ||
            wpt.type == CLB_ACCELL_WAYPOINT;
-}
-
-void CMcduBasePage::CopyIdent(char* destination, const char* source)
-{
-    BoundedCopy(destination, source, 10);
-}
-
-int CMcduBasePage::RoundToFifty(double x)
-{
-    return TruncatedInt((x + 0.5) / 50.0) * 50;
-}
-
-int CMcduBasePage::RoundToMultiple(double x, double step)
-{
-    // A zero step has no multiple to round to: 0.
-    if (step == 0.0)
-        return 0;
-    return TruncatedInt(TruncatedInt((x + 0.5) / step) * step);
 }
 
 void CMcduBasePage::RequestPerformanceUpdate()

@@ -6,6 +6,7 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "navdata/CRouteManager.h"
 
@@ -156,52 +157,20 @@ const char* CMcduBasePage::FormatSpeedOrMach(double speed, double altitude)
     const bool mach = speed > 0.0 && speed < 1.0;
     if (altitude >= kMachAltitude) {
         const double value = mach ? speed : m_atmosphere.MachFromTas(speed, altitude);
-        BoundedFormat(m_timeText, sizeof m_timeText, ".%2d", TruncatedInt(value * 100.0));
+        BoundedFormat(m_timeText, sizeof m_timeText, ".%2d", McduTextFunctions::TruncatedInt(value * 100.0));
     } else {
         const double tas = mach ? m_atmosphere.TasFromMach(speed, altitude) : speed;
         const double cas = m_atmosphere.CasFromTas(tas, altitude);
         BoundedFormat(m_timeText, sizeof m_timeText, "%-3d",
-                      TruncatedInt((cas + 0.5) * McduUnits::kMetresPerSecondToKnots));
+                      McduTextFunctions::TruncatedInt((cas + 0.5) * McduUnits::kMetresPerSecondToKnots));
     }
     return m_timeText;
 }
 
-void CMcduBasePage::FormatFeet(char* buffer, std::size_t length, int feet)
-{
-    if (!buffer || length == 0)
-        return;
-    char text[6];
-    int rest = feet < 0 ? 0 : feet;
-    bool leading = true;
-    int position = 0;
-    for (int unit = 10000; unit >= 10; unit /= 10) {
-        int digit = rest / unit;
-        digit = digit < 0 ? 0 : (digit > 9 ? 9 : digit);
-        rest -= digit * unit;
-        leading = leading && digit == 0;
-        text[position++] = leading ? ' ' : static_cast<char>('0' + digit);
-    }
-    text[position++] = '0';
-    text[position] = '\0';
-    BoundedCopy(buffer, text, static_cast<int>(length));
-}
-
-void CMcduBasePage::FormatAltitudeAbove(char* buffer, std::size_t length, double altitude, double transition)
-{
-    if (!buffer || length == 0)
-        return;
-    const int feet = TruncatedInt(altitude * McduUnits::kMetresToFeet + 0.5);
-    if (altitude > transition) {
-        const std::size_t size = length < 7 ? length : 7; // at most six characters
-        BoundedFormat(buffer, static_cast<int>(size), "FL%03d", feet / 100);
-    } else {
-        FormatFeet(buffer, length, feet);
-    }
-}
-
 void CMcduBasePage::FormatAltitudeOrFl(char* buffer, std::size_t length, double altitude)
 {
-    FormatAltitudeAbove(buffer, length, altitude, m_fmcData ? m_fmcData->TransitionAltitude : 0.0);
+    McduTextFunctions::FormatAltitudeAbove(buffer, length, altitude,
+                                           m_fmcData ? m_fmcData->TransitionAltitude : 0.0);
 }
 
 const char* CMcduBasePage::FormatWaypointAltitude(const WaypointReference& reference)
@@ -218,7 +187,7 @@ const char* CMcduBasePage::FormatWaypointAltitudeWith(const WaypointReference& r
     }
     const double altitude =
         w->HasAltConstraint() ? w->GetAltConstraint() : m_route->GetWayPointEstimatedAlt(reference.uniqueId);
-    FormatAltitudeAbove(m_altitudeText, sizeof m_altitudeText, altitude, transition);
+    McduTextFunctions::FormatAltitudeAbove(m_altitudeText, sizeof m_altitudeText, altitude, transition);
     return m_altitudeText;
 }
 
@@ -241,9 +210,10 @@ void CMcduBasePage::ShowWaypointAltitude(const FplnLineContext& context, const w
     const WaypointReference reference{wpt.uniqueId, 0};
     char text[McduTextRecord::kTextSize];
     if (wpt.type == CLB_ACCELL_WAYPOINT) {
-        FormatAltitudeAbove(text, sizeof text, context.previousAltitude, originTransition);
+        McduTextFunctions::FormatAltitudeAbove(text, sizeof text, context.previousAltitude, originTransition);
     } else if (wpt.type == DES_DECCEL_WAYPOINT) {
-        FormatAltitudeAbove(text, sizeof text, context.previousAltitude, destinationTransition);
+        McduTextFunctions::FormatAltitudeAbove(text, sizeof text, context.previousAltitude,
+                                               destinationTransition);
     } else if (IsAtSameAltitude(reference, context.previousAltitude) && wpt.constraint == NO_CSTR) {
         BoundedCopy(text, "  \" ", sizeof text);
     } else if (wpt.targetAltitude > 10.0 &&

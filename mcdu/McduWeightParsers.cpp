@@ -7,6 +7,7 @@
 #include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 
 #include <cstring>
@@ -21,12 +22,6 @@ constexpr double kMaxFinalFigure = 2.0;
 constexpr int kSensorBoth = 0;
 constexpr int kSensorFuelFlow = 1;
 constexpr int kSensorFuelQuantity = 2;
-
-// Every parser refuses a missing or empty text without a message.
-bool NoText(const char* text)
-{
-    return text == nullptr || text[0] == '\0';
-}
 
 bool IsSensorPair(const char* text)
 {
@@ -63,19 +58,19 @@ bool CMcduBasePage::CheckWeightRange(double min, double weight, double max)
 
 bool CMcduBasePage::GetZfwCgAndZfw(const char* text, double& cg, double& zfw)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     char cgText[kPartSize];
     char zfwText[kPartSize];
-    if (!GetSlashPart(cgText, text, sizeof cgText, true) ||
-        !GetSlashPart(zfwText, text, sizeof zfwText, false))
+    if (!McduTextFunctions::GetSlashPart(cgText, text, sizeof cgText, true) ||
+        !McduTextFunctions::GetSlashPart(zfwText, text, sizeof zfwText, false))
         return false;
-    if (!IsDecimalText(cgText) || !IsDecimalText(zfwText))
+    if (!McduTextFunctions::IsDecimalText(cgText) || !McduTextFunctions::IsDecimalText(zfwText))
         return RefuseWeightFormat("Expected NN.N as entry");
 
     const WeightLimits& limits = PageData().weightLimits;
-    const double cgValue = DecimalOf(cgText);
-    const double entered = DecimalOf(zfwText);
+    const double cgValue = McduTextFunctions::LeadingDecimal(cgText);
+    const double entered = McduTextFunctions::LeadingDecimal(zfwText);
     const double zfwValue = FromDisplayWeight(entered);
     if (!CheckEnteredLimits(cgValue, cgValue, limits.cgMin, limits.cgMax, false,
                             "%7.2f Beyond Max Cg range of %6.2f", "%7.2f below min cg range of %6.2f") ||
@@ -90,12 +85,12 @@ bool CMcduBasePage::GetZfwCgAndZfw(const char* text, double& cg, double& zfw)
 
 bool CMcduBasePage::GetZfwCg(const char* text, double& cg)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    if (!IsDecimalText(text))
+    if (!McduTextFunctions::IsDecimalText(text))
         return RefuseWeightFormat("Expected NN.N as entry");
     const WeightLimits& limits = PageData().weightLimits;
-    const double value = DecimalOf(text);
+    const double value = McduTextFunctions::LeadingDecimal(text);
     if (!CheckEnteredLimits(value, value, limits.cgMin, limits.cgMax, false,
                             "%7.2f Beyond Max Cg range of %f", "%7.2f Below Min Cg range of %f"))
         return false;
@@ -105,14 +100,14 @@ bool CMcduBasePage::GetZfwCg(const char* text, double& cg)
 
 bool CMcduBasePage::GetZfw(const char* text, double& zfw)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    if (!StartsWithSlash(text))
+    if (!McduTextFunctions::StartsWithSlash(text))
         return RefuseWeightFormat("Expected /NN.N as entry");
-    if (!IsDecimalText(text + 1))
+    if (!McduTextFunctions::IsDecimalText(text + 1))
         return RefuseWeightFormat("Expected NN.N as entry");
     const WeightLimits& limits = PageData().weightLimits;
-    const double entered = DecimalOf(text + 1);
+    const double entered = McduTextFunctions::LeadingDecimal(text + 1);
     const double value = FromDisplayWeight(entered);
     if (!CheckEnteredLimits(entered, value, limits.zfwMin, limits.zfwMax, true,
                             "%7.2f Beyond Max Weight range of %f", "%7.2f Below min Weight range of %f"))
@@ -147,9 +142,9 @@ bool CMcduBasePage::GetFinalFuel(const char* text, double& fuel)
 
 bool CMcduBasePage::GetFuelOnBoard(const char* text, int& sensorMode, double& fuel)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    if (StartsWithSlash(text)) {
+    if (McduTextFunctions::StartsWithSlash(text)) {
         if (IsSensorPair(text))
             sensorMode = kSensorBoth;
         else if (std::strcmp(text, "/FF") == 0)
@@ -173,9 +168,9 @@ bool CMcduBasePage::GetFuelOnBoard(const char* text, int& sensorMode, double& fu
 
 bool CMcduBasePage::GetGrossWeight(const char* text, double& grossWeight)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    if (StartsWithSlash(text))
+    if (McduTextFunctions::StartsWithSlash(text))
         return RefuseWeightFormat("Expected NNN.N as entry");
     const WeightLimits& limits = PageData().weightLimits;
     return ReadDecimalWeight(text, grossWeight, limits.grossWeightMin, limits.grossWeightMax,
@@ -184,14 +179,14 @@ bool CMcduBasePage::GetGrossWeight(const char* text, double& grossWeight)
 
 bool CMcduBasePage::GetSlashCg(const char* text, double& cg)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    if (!StartsWithSlash(text))
+    if (!McduTextFunctions::StartsWithSlash(text))
         return RefuseWeightFormat("Expected /NNN.N as entry");
-    if (!IsDecimalText(text + 1))
+    if (!McduTextFunctions::IsDecimalText(text + 1))
         return RefuseWeightFormat("Expected NN.N as entry");
     const WeightLimits& limits = PageData().weightLimits;
-    const double value = DecimalOf(text + 1);
+    const double value = McduTextFunctions::LeadingDecimal(text + 1);
     if (!CheckEnteredLimits(value, value, limits.cgMin, limits.cgMax, false,
                             "%7.2f Beyond Max Cg range of %7.2f", "%7.3f below min cg range of %7.2f"))
         return false;
@@ -201,11 +196,11 @@ bool CMcduBasePage::GetSlashCg(const char* text, double& cg)
 
 bool CMcduBasePage::GetGrossWeightAndCg(const char* text, double& cg, double& grossWeight)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     char weightText[kPartSize];
     char cgText[kPartSize];
-    if (SplitAtSlash(text, weightText, sizeof weightText, cgText, sizeof cgText) != 2)
+    if (McduTextFunctions::SplitAtSlash(text, weightText, sizeof weightText, cgText, sizeof cgText) != 2)
         return false;
     char slashCg[kPartSize + 1];
     BoundedFormat(slashCg, sizeof slashCg, "/%s", cgText);
@@ -240,13 +235,6 @@ double CMcduBasePage::WeightDisplayFactor() const
     return kilograms ? 1.0 : McduUnits::kPoundsPerKilogram;
 }
 
-double CMcduBasePage::DecimalOf(const char* text)
-{
-    double value = 0.0;
-    ReadLeadingDouble(text, value);
-    return value;
-}
-
 bool CMcduBasePage::ReadFiniteNumber(const char* text, double& value)
 {
     // A text that reads as no finite number (such as "NAN") would pass every range test.
@@ -257,10 +245,10 @@ bool CMcduBasePage::ReadFiniteNumber(const char* text, double& value)
 
 bool CMcduBasePage::ReadFigureOrWeight(const char* text, double& value, double figureMax, bool weightTexts)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
     double number = 0.0;
-    if (StartsWithSlash(text)) {
+    if (McduTextFunctions::StartsWithSlash(text)) {
         if (!ReadFiniteNumber(text + 1, number) || !CheckRange(0.0, number, figureMax))
             return false;
         value = number;
@@ -282,11 +270,11 @@ bool CMcduBasePage::ReadFigureOrWeight(const char* text, double& value, double f
 bool CMcduBasePage::ReadDecimalWeight(const char* text, double& weight, double minimum, double maximum,
                                       const char* aboveHelp, const char* belowHelp)
 {
-    if (NoText(text))
+    if (McduTextFunctions::IsEmpty(text))
         return false;
-    if (!IsDecimalText(text))
+    if (!McduTextFunctions::IsDecimalText(text))
         return RefuseWeightFormat("Expected NN.N as entry");
-    const double entered = DecimalOf(text);
+    const double entered = McduTextFunctions::LeadingDecimal(text);
     const double value = FromDisplayWeight(entered);
     if (!CheckEnteredLimits(entered, value, minimum, maximum, true, aboveHelp, belowHelp))
         return false;

@@ -4,13 +4,14 @@
 #include "core/InopSystem.h"
 #include "core/KW_Remember.h"
 #include "core/RecordInputs.h"
+#include "core/SteppedModel.h"
 #include "systems/DataDisplay.h"
 #include "systems/KWP0001_02_AirDataComputer.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 struct GenericSimSharedMemory;
 
-class AirDataSystem
+class AirDataSystem : public SteppedModel
 {
 public:
     static constexpr int kComputerCount = 3;
@@ -24,7 +25,8 @@ public:
     AirDataSystem& operator=(const AirDataSystem&) = delete;
 
     static void RegisterVersion();
-    void Update(double dt);
+    const char* GetStepName() const override { return "AirDataSystem::Update"; }
+    void Update(double dt) override;
 
     // hPa from an EFIS setting (hPa, or inches of mercury x 100 above 1100).
     static double EfisSettingToHpa(double setting);

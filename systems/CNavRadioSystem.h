@@ -5,6 +5,7 @@
 // the ND bearing needles by the EFIS switches and writes the radio output area of the record.
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "navdata/CAirportManager.h"
 #include "systems/DataDisplay.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
@@ -13,7 +14,7 @@
 struct GenericSimSharedMemory;
 struct EfisControlBlock;
 
-class CNavRadioSystem
+class CNavRadioSystem : public SteppedModel
 {
 public:
     static constexpr int kMessageSlot = 30;
@@ -36,7 +37,8 @@ public:
     CNavRadioSystem(const CNavRadioSystem&) = delete;
     CNavRadioSystem& operator=(const CNavRadioSystem&) = delete;
 
-    void Update(double dt);
+    const char* GetStepName() const override { return "CNavRadioSystem::Update"; }
+    void Update(double dt) override;
     int AutoTuneIls(double frequency, int side);
 
     const NavRadio& Vor(int side) const { return side == 0 ? m_vorLeft : m_vorRight; }

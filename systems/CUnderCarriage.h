@@ -7,6 +7,7 @@
 // step.
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/RecordInputs.h"
+#include "core/SteppedModel.h"
 #include "systems/DataDisplay.h"
 #include "systems/blocks/LandingGearStrut.h"
 #include "systems/blocks/PushBack.h"
@@ -15,7 +16,7 @@
 
 struct GenericSimSharedMemory;
 
-class CUnderCarriage
+class CUnderCarriage : public SteppedModel
 {
 public:
     static constexpr int kLegCount = 3; // 0 nose, 1 left main, 2 right main
@@ -34,6 +35,9 @@ public:
 
     void Initialise();
     virtual void Step(double dt);
+    // The executive's step is the undercarriage's step.
+    void Update(double dt) override { Step(dt); }
+    const char* GetStepName() const override { return "CUnderCarriage::Step"; }
     virtual void UpdateBrakeDemands();
     virtual void UpdateDebugPage();
     virtual void UpdatePushBack();

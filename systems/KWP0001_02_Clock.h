@@ -5,13 +5,14 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 #include <cstdint>
 
 struct GenericSimSharedMemory;
 
-class KWP0001_02_Clock
+class KWP0001_02_Clock : public SteppedModel
 {
 public:
     static constexpr int kSignal = 118;
@@ -34,7 +35,8 @@ public:
     KWP0001_02_Clock(const KWP0001_02_Clock&) = delete;
     KWP0001_02_Clock& operator=(const KWP0001_02_Clock&) = delete;
 
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_Clock::Update"; }
+    void Update(double dt) override;
     void SetUpArincBus();
     void OutputOnBus();
     void RunChronometer(double dt);

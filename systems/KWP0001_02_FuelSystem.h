@@ -6,6 +6,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/RecordInputs.h"
+#include "core/SteppedModel.h"
 #include "systems/CFuelPump.h"
 #include "systems/CFuelTank.h"
 #include "systems/CFuelValve.h"
@@ -15,7 +16,7 @@
 
 struct GenericSimSharedMemory;
 
-class KWP0001_02_FuelSystem
+class KWP0001_02_FuelSystem : public SteppedModel
 {
 public:
     static constexpr int kTankCount = 8;
@@ -85,7 +86,8 @@ public:
     KWP0001_02_FuelSystem& operator=(const KWP0001_02_FuelSystem&) = delete;
 
     static void RegisterVersion();
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_FuelSystem::Update"; }
+    void Update(double dt) override;
 
     // The record's fuel on board, kg: the step writes it with every rebuild of its own total.
     double GetFuelOnBoard() const;

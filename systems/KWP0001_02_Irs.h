@@ -7,13 +7,14 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
+#include "core/SteppedModel.h"
 #include "systems/DataDisplay.h"
 #include "systems/IRS.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 struct GenericSimSharedMemory;
 
-class KWP0001_02_Irs
+class KWP0001_02_Irs : public SteppedModel
 {
 public:
     static constexpr int kUnitCount = 3;
@@ -33,7 +34,8 @@ public:
     KWP0001_02_Irs& operator=(const KWP0001_02_Irs&) = delete;
 
     static void RegisterVersion();
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_Irs::Update"; }
+    void Update(double dt) override;
     void SetArincBusOutputs(int side);
 
     const IRS* GetUnit(int side) const;

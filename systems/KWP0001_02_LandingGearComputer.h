@@ -7,13 +7,14 @@
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/KW_Remember.h"
 #include "core/RecordInputs.h"
+#include "core/SteppedModel.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 #include <memory>
 
 struct GenericSimSharedMemory;
 
-class KWP0001_02_LandingGearComputer
+class KWP0001_02_LandingGearComputer : public SteppedModel
 {
 public:
     static constexpr int kMessageSlot = 18;
@@ -30,7 +31,8 @@ public:
 
     void Initialise();
     void SetUpArincBus();
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_LandingGearComputer::Update"; }
+    void Update(double dt) override;
     bool IsSteeringAvailable() const { return SteeringAvailable; }
 
     static void RegisterVersion();

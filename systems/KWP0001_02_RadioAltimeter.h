@@ -5,11 +5,12 @@
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
+#include "core/SteppedModel.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 struct GenericSimSharedMemory;
 
-class KWP0001_02_RadioAltimeter
+class KWP0001_02_RadioAltimeter : public SteppedModel
 {
 public:
     static constexpr int kSignal = 116; // "Radio Altitude"
@@ -27,7 +28,8 @@ public:
     KWP0001_02_RadioAltimeter(const KWP0001_02_RadioAltimeter&) = delete;
     KWP0001_02_RadioAltimeter& operator=(const KWP0001_02_RadioAltimeter&) = delete;
 
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_RadioAltimeter::Update"; }
+    void Update(double dt) override;
     double ComputeHeight() const;
 
 private:

@@ -4,6 +4,7 @@
 // centre of gravity from the tank contents and publishes both on data bus 3.
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
+#include "core/SteppedModel.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ struct WbcSetUp
     bool ModeA330 = false;
 };
 
-class KWP0001_02_Wbc
+class KWP0001_02_Wbc : public SteppedModel
 {
 public:
     static constexpr int kMessageSlot = 29;
@@ -43,7 +44,8 @@ public:
     KWP0001_02_Wbc& operator=(const KWP0001_02_Wbc&) = delete;
 
     void SelectAircraft(int type);
-    void Update(double dt);
+    const char* GetStepName() const override { return "KWP0001_02_Wbc::Update"; }
+    void Update(double dt) override;
 
     double GetCentreOfGravity() const { return CentreOfGravity; }
     double GetGrossWeight() const { return GrossWeight; }

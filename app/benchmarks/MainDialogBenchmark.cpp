@@ -1,8 +1,7 @@
 // The trainer's main dialog started offscreen on the shipped data, with the
-// real models, the real paint and the window's picture: the processor time of
-// a frame at 30 and 60 frames a second (the frame's model steps, its paint and
-// what it puts on the screen), and of one model step with the dialog's own
-// chores (the status lines among them).
+// real models: the processor time of one model step with the dialog's own
+// chores (the status lines among them). The frames in flight are measured by
+// FlightBenchmark.cpp.
 #include "app/CZidozizDlg.h"
 #include "app/FrameStep.h"
 #include "app/tests/TrainerPlace.h"
@@ -77,32 +76,6 @@ private:
     std::unique_ptr<CZidozizDlg> m_dialog;
     bool m_started = false;
 };
-
-// A frame of the trainer at the given rate: its model steps, its paint and
-// the screen update.
-void BM_MainDialogFrame(benchmark::State& state)
-{
-    const int rate = static_cast<int>(state.range(0));
-    OffscreenTrainer trainer(rate);
-    if (!trainer.Started()) {
-        state.SkipWithError(trainer.Dialog().GetErrorText());
-        return;
-    }
-    const std::uint32_t stepsBefore = trainer.Dialog().GetFrameStep().GetFrameCounter();
-    const double cpuBefore = CpuSeconds();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        trainer.Frame();
-        ++frames;
-    }
-    const double cpu = CpuSeconds() - cpuBefore;
-    const std::uint32_t steps = trainer.Dialog().GetFrameStep().GetFrameCounter() - stepsBefore;
-    state.counters["cpu_us_per_frame"] = 1e6 * cpu / static_cast<double>(frames);
-    state.counters["cpu_percent_at_rate"] = 100.0 * cpu / static_cast<double>(frames) * rate;
-    state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);
-    state.counters["changed_rects_last_frame"] = trainer.Dialog().GetChangedRectCount();
-}
-BENCHMARK(BM_MainDialogFrame)->Arg(30)->Arg(60)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // One model step with the real dialog as its host, without the paint.
 void BM_MainDialogModelStep(benchmark::State& state)

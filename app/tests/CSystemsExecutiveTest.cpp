@@ -5,6 +5,7 @@
 #include "autoflight/CAfcs.h"
 #include "autoflight/CAts.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
+#include "core/SteppedModel.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystem.h"
 #include "engines/KWP0001_02_Engines.h"
@@ -220,6 +221,72 @@ TEST_F(SystemsExecutiveTest, a_trim_state_of_2_to_4_adds_the_trim_pass_to_the_no
         std::vector<Call> calls = TracedStep(kDt);
         EXPECT_EQ(calls, ExpectedStep(executive.GetPhaseCounter(), trimming, kDt).calls) << "trim " << trim;
     }
+}
+
+// The step walks the schedule table: the calls of every phase, with and without
+// the trim pass, are the table's rows of that phase in order, and a row's note
+// names the object that the row steps.
+TEST_F(SystemsExecutiveTest, the_schedule_rows_are_the_calls_that_the_step_makes)
+{
+    using Group = CSystemsExecutive::ScheduleGroup;
+    EXPECT_TRUE(executive.GetSchedule().empty());
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    const auto schedule = executive.GetSchedule();
+    ASSERT_FALSE(schedule.empty());
+    auto rowCalls = [&](std::vector<Call>& calls, Group group, int phase, double dt) {
+        for (const CSystemsExecutive::ScheduleRow& row : schedule)
+            if (row.group == group && row.phase == phase)
+                calls.push_back({row.model->GetStepName(), row.timeStepFactor * dt});
+    };
+    for (int step = 1; step <= 8; ++step) {
+        const bool trimming = step > 4;
+        record->aircraftState.trimState = trimming ? 3 : 0;
+        const double dt = step * kDt;
+        std::vector<Call> calls = TracedStep(dt);
+        const int counter = executive.GetPhaseCounter();
+        std::vector<Call> expected;
+        expected.push_back({"FlightControlSystem::SetTrimMode", trimming ? 1.0 : 0.0});
+        if (trimming)
+            rowCalls(expected, Group::Trim, 0, dt);
+        rowCalls(expected, Group::EveryStep, 0, dt);
+        rowCalls(expected, Group::TwicePerStep, 0, dt);
+        rowCalls(expected, Group::TwicePerStep, 0, dt);
+        rowCalls(expected, Group::EverySecondStep, counter % 2, dt);
+        rowCalls(expected, Group::EveryFourthStep, counter % 4, dt);
+        EXPECT_EQ(calls, expected) << "step " << step;
+    }
+
+    struct Owned
+    {
+        const char* stepName;
+        const void* object;
+    };
+    const Owned owned[] = {
+        {"CDualFmc::Update", executive.GetDualFmc()},
+        {"CAfcs::Update", executive.GetAfcs()},
+        {"CAts::Update", executive.GetAts()},
+        {"CPhaseOfFlight::Update", executive.GetPhaseOfFlight()},
+    };
+    for (const Owned& o : owned) {
+        int rows = 0;
+        for (const CSystemsExecutive::ScheduleRow& row : schedule) {
+            if (std::string(row.model->GetStepName()) != o.stepName)
+                continue;
+            ++rows;
+            EXPECT_EQ(dynamic_cast<const void*>(row.model), o.object) << o.stepName;
+        }
+        EXPECT_EQ(rows, 1) << o.stepName;
+    }
+    for (const CSystemsExecutive::ScheduleRow& row : schedule) {
+        ASSERT_NE(row.model, nullptr);
+        const int phases = row.group == Group::EverySecondStep   ? 2
+                           : row.group == Group::EveryFourthStep ? 4
+                                                                 : 1;
+        EXPECT_GE(row.phase, 0) << row.model->GetStepName();
+        EXPECT_LT(row.phase, phases) << row.model->GetStepName();
+    }
+    executive.DeleteModels();
+    EXPECT_TRUE(executive.GetSchedule().empty());
 }
 
 TEST_F(SystemsExecutiveTest, blink_bytes_follow_their_30_31_and_60_61_phases)

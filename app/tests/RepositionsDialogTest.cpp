@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -464,6 +465,7 @@ TEST_F(RepositionsDialogTest, tc_repositions_over_the_first_cruise_waypoint_and_
     record->autoflight.fmgsFlightPhase = 3;
     const double ias = fmc->GetActiveWayPoint(3)->GetTgtIasSpd();
     ASSERT_LT(ias, 236.0 - 50.0); // at FL350 the indicated airspeed is far below the true
+    fmc->GetActiveData().FUEL_NOW = 30000.0;
     const Seen seen = OpenAndChoose([](R& d) { EXPECT_TRUE(d.ClickControl(R::IdTocReposition)); });
     EXPECT_EQ(seen.mode, R::kModeAir);
     EXPECT_EQ(seen.readouts[0], " 35000 ft");
@@ -501,7 +503,7 @@ TEST_F(RepositionsDialogTest, tc_repositions_over_the_first_cruise_waypoint_and_
     EXPECT_STREQ(fmc->GetRouteManager(0).GetWayPoint(1)->GetName(), "CR1");
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
     EXPECT_EQ(q.value10Fuel.newValue, 1);
-    EXPECT_DOUBLE_EQ(q.value10Fuel.value, fmc->GetFuelOnBoard());
+    EXPECT_DOUBLE_EQ(q.value10Fuel.value, 30000.0) << "the FMC's fuel on board, kept through the jump";
     EXPECT_EQ(q.value14ZeroFuelWeight.newValue, 1);
     EXPECT_DOUBLE_EQ(q.value14ZeroFuelWeight.value, fmc->GetZeroFuelWeight());
     EXPECT_EQ(q.holdPosition.flag, 1);
@@ -513,6 +515,25 @@ TEST_F(RepositionsDialogTest, tc_repositions_over_the_first_cruise_waypoint_and_
     dlg->ClearRepositionFlag();
     EXPECT_EQ(record->mcduFms.dirToUpdate, 0);
     EXPECT_FALSE(fmc->GetActiveData().Perf.Suspend);
+}
+
+TEST_F(RepositionsDialogTest, tc_with_no_fuel_figure_in_the_fmc_leaves_the_tanks_as_they_are)
+{
+    ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));
+    record->autoflight.fmgsFlightPhase = 3;
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double fmcFuel : {0.0, -3000.0, inf, std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(fmcFuel);
+        // The FMC without a fuel figure, and the T/C predicted without fuel.
+        fmc->GetActiveData().FUEL_NOW = fmcFuel;
+        record->requests.value10Fuel.newValue = 0;
+        OpenAndChoose([](R& d) { EXPECT_TRUE(d.ClickControl(R::IdTocReposition)); });
+        const SimRequestArea& q = Requests();
+        EXPECT_EQ(q.inAirReposition, 1);
+        EXPECT_EQ(q.value10Fuel.newValue, 0) << "the tanks keep their fuel";
+        EXPECT_EQ(q.value14ZeroFuelWeight.newValue, 1);
+        ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));
+    }
 }
 
 TEST_F(RepositionsDialogTest, td_repositions_half_way_along_the_leg_before_the_td)

@@ -121,14 +121,16 @@ constexpr int kFlightControlPage = 2; // the F/CTL debug page
 
 // The main dialog as the flights run it: the loop asks for a paint in one frame of
 // kPaintShare, since the checks that read the picture paint it themselves; a flight that sets
-// paintEveryFrame has every frame painted, as the trainer does.
+// paintEveryFrame has every frame painted, as the trainer does. A program that runs the flights
+// (a benchmark) may set paintShare for them all: 1 paints every frame, 0 none.
 class FlightDialog : public CZidozizDlg
 {
 public:
     static constexpr int kPaintShare = 60;
+    static inline int paintShare = kPaintShare;
     void Repaint() override
     {
-        if (paintEveryFrame || ++m_unpainted >= kPaintShare) {
+        if (paintEveryFrame || (paintShare > 0 && ++m_unpainted >= paintShare)) {
             m_unpainted = 0;
             CZidozizDlg::Repaint();
         }
@@ -165,6 +167,7 @@ protected:
     void TearDown() override
     {
         if (dlg) {
+            lastFlightSteps = Step();
             // The loop ran frames outside its own run: stopped, the close deletes it.
             if (dlg->GetRealTimeLoop() != nullptr) {
                 dlg->GetRealTimeLoop()->Stop();
@@ -175,6 +178,9 @@ protected:
     }
 
     std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
+
+    // The model steps of the last flight, at its end.
+    static inline std::uint32_t lastFlightSteps = 0;
 
     // One frame with the throttles following the trim.
     void FollowedFrame()

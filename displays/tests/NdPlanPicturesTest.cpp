@@ -303,3 +303,57 @@ TEST_F(NdPlanPictures, the_route_takes_the_present_position_through_the_nd_unit_
 }
 
 } // namespace
+
+namespace {
+
+// A waypoint far ahead and right of the track, where its label would run
+// under the TO waypoint block: the whole ARC page with it, against the same
+// page without it. The header band differs only by the waypoint's diamond.
+TEST_F(NdPlanPictures, arc_header_band_stays_clear_of_a_waypoint_label_placed_under_it)
+{
+    const Nm high{-4.0, 22.0};
+    const std::vector<MapObjectRecord> without = {At(1, "AN301", 0, {0.0, -1.0}), At(2, "AN302", 0, {0.0, 5.0})};
+    std::vector<MapObjectRecord> with = without;
+    with.push_back(At(3, "HIGHW", 0, high));
+
+    ExpectedPicture withoutPicture;
+    gdi::Point diamond;
+    int s = 0;
+    const std::vector<MapObjectRecord>* plans[] = {&without, &with};
+    for (const std::vector<MapObjectRecord>* plan : plans) {
+        DisplayArch page;
+        Initialise(page);
+        page.SetMapSide(0);
+        Block().mode = NdOutputBlock::kArc;
+        OfferPlan(*plan, page.GetMap());
+        for (int i = 0; i < 2; ++i) {
+            page.GetMap().SetRouteData(&Block());
+            Frames(page, 1);
+        }
+        if (plan == &without) {
+            Keep(withoutPicture);
+        } else {
+            diamond = Projected(page.GetMap(), high);
+            s = page.GetMap().GetDiamondSize();
+        }
+    }
+    CompareWithReference("nd_arc_label_under_header");
+    // The header band is the top 88 design units: 37 pixels at this scale.
+    ASSERT_LT(diamond.y + s, 37) << "the waypoint must lie under the header band";
+    ASSERT_GT(diamond.x, 168) << "right of the track, under the TO waypoint block";
+    EXPECT_GT(CountIn(colour::White, {200, 0, kSize, 37}), 0) << "the TO waypoint block is drawn";
+    int outsideDiamond = 0;
+    for (int y = 0; y < 37; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const bool inDiamond = std::abs(x - diamond.x) <= s + 1 && std::abs(y - diamond.y) <= s + 1;
+            outsideDiamond += !inDiamond && dc.GetPixel(x, y) != withoutPicture.dc.GetPixel(x, y);
+        }
+    }
+    EXPECT_EQ(outsideDiamond, 0) << "no label pixel of HIGHW in the header band";
+    EXPECT_GT(DifferencesIn(withoutPicture, {diamond.x - s - 1, diamond.y - s - 1, diamond.x + s + 2,
+                                             diamond.y + s + 2}),
+              0)
+        << "the diamond itself stays";
+}
+
+} // namespace

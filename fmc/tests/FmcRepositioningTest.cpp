@@ -3,6 +3,8 @@
 #include "navdata/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
+#include <limits>
+
 namespace {
 
 class FmcRepositioningTest : public DualFmcFixture
@@ -64,7 +66,8 @@ TEST_F(FmcRepositioningTest, a_point_predicted_without_fuel_keeps_the_fuel_on_bo
 {
     BuildPlan();
     fmc->GetActiveData().FUEL_NOW = 25000.0;
-    for (const double predicted : {0.0, -4000.0}) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double predicted : {0.0, -4000.0, inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(predicted);
         CRouteManager& route = fmc->GetRouteManager(0);
         CWayPoint* before = route.GetWayPoint(route.FindWayPointSlot("CRZ3") - 1);

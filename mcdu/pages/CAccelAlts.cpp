@@ -2,6 +2,7 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>
@@ -74,7 +75,7 @@ void CAccelAlts::EnterAcceleration(const char* text)
 
 void CAccelAlts::EnterThrRedAcc(const char* text)
 {
-    if (MatchIgnoringSpaces(text, "CLR")) {
+    if (McduTextFunctions::IsClr(text)) {
         m_alts->ThrRed = m_alts->AccAlt = kDefault;
         m_alts->ThrRedEntered = m_alts->AccAltEntered = false;
         return;
@@ -103,7 +104,7 @@ void CAccelAlts::EnterThrRedAcc(const char* text)
 
 void CAccelAlts::EnterEngineOut(const char* text)
 {
-    if (MatchIgnoringSpaces(text, "CLR"))
+    if (McduTextFunctions::IsClr(text))
         return;
     double altitude = 0.0;
     if (!GetAltitude(text, altitude))
@@ -152,7 +153,7 @@ void CAccelAlts::Update(bool key5L, bool key5R, const char* scratchpad)
 
 int CAccelAlts::RoundedFeet(double metres)
 {
-    return RoundToMultiple(metres / kFeet, 10.0);
+    return McduTextFunctions::RoundToMultiple(metres / kFeet, 10.0);
 }
 
 void CAccelAlts::DrawThrRedAcc()

@@ -6,6 +6,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 #include "platform/ProgramPaths.h"
@@ -225,11 +226,11 @@ void CAlternatePage::ComputeSlot(int slot)
     if (GetSlotAirport(slot, "GetTrack", airport)) {
         const double course =
             Wrap360(InitialCourse(origin, {airport.longitude, airport.latitude}) * kRadiansToDegrees);
-        entry.course = static_cast<std::uint16_t>(TruncatedInt(course));
+        entry.course = static_cast<std::uint16_t>(McduTextFunctions::TruncatedInt(course));
     }
     if (GetSlotAirport(slot, "GetDistance", airport)) {
         const double metres = GreatCircleDistance(origin, {airport.longitude, airport.latitude});
-        entry.distance = static_cast<std::uint16_t>(TruncatedInt(metres * kMetresToNm));
+        entry.distance = static_cast<std::uint16_t>(McduTextFunctions::TruncatedInt(metres * kMetresToNm));
     }
     entry.extraFuel = entry.distance * kExtraFuelPerNm;
 }
@@ -251,7 +252,7 @@ void CAlternatePage::PerformInsert()
     d.AltnState = 2;
     const AlternateEntry& selected = d.SelectedAltn.selected;
     d.AltnFuel = selected.extraFuel / 1000.0;
-    d.AltnFlightTime = TruncatedInt(selected.distance * kAlternateTimeFactor);
+    d.AltnFlightTime = McduTextFunctions::TruncatedInt(selected.distance * kAlternateTimeFactor);
     if (m_performance != nullptr)
         m_performance->SetAlternateFuel(d.AltnFuel);
 }

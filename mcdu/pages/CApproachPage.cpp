@@ -5,6 +5,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
@@ -82,7 +83,7 @@ int CApproachPage::Update(int key, const char* scratchpad, int pageId)
 void CApproachPage::HandleKey(int key, const char* text)
 {
     FmcSharedData& d = *m_fmcData;
-    const bool empty = IsEmpty(text);
+    const bool empty = McduTextFunctions::IsEmpty(text);
     switch (key) {
     case k1L:
         if (!empty)
@@ -164,9 +165,9 @@ void CApproachPage::EnterWind(const char* text)
 
 void CApproachPage::EnterVapp(const char* text)
 {
-    if (IsEmpty(text) || m_performance == nullptr)
+    if (McduTextFunctions::IsEmpty(text) || m_performance == nullptr)
         return;
-    if (MatchIgnoringSpaces(text, "CLR")) {
+    if (McduTextFunctions::IsClr(text)) {
         m_performance->ClearVapp();
         return;
     }
@@ -179,7 +180,7 @@ void CApproachPage::EnterVapp(const char* text)
 void CApproachPage::EnterMda(const char* text)
 {
     FmcSharedData& d = *m_fmcData;
-    if (IsEmpty(text) || IsClr(text)) {
+    if (McduTextFunctions::IsEmpty(text) || McduTextFunctions::IsClr(text)) {
         d.Mda = kNoMinimum;
         return;
     }
@@ -193,7 +194,7 @@ void CApproachPage::EnterMda(const char* text)
 void CApproachPage::EnterDh(const char* text)
 {
     FmcSharedData& d = *m_fmcData;
-    if (IsEmpty(text) || IsClr(text)) {
+    if (McduTextFunctions::IsEmpty(text) || McduTextFunctions::IsClr(text)) {
         d.Dh = kNoMinimum;
         return;
     }
@@ -241,7 +242,8 @@ void CApproachPage::ShowSpeeds()
     for (int i = 0; i < 2; ++i) {
         if (speeds[i] > 1.0)
             BoundedFormat(text, sizeof text, "%d",
-                          TruncatedInt(speeds[i] * McduUnits::kMetresPerSecondToKnots + rounding[i]));
+                          McduTextFunctions::TruncatedInt(speeds[i] * McduUnits::kMetresPerSecondToKnots +
+                                                          rounding[i]));
         else
             BoundedCopy(text, "---", sizeof text);
         SendText(McduText(text, i == 0 ? kCyan : kGreen, true, 4, i == 0 ? 0 : 8));
@@ -260,12 +262,14 @@ void CApproachPage::ShowMinimums()
     const FmcSharedData& d = *m_fmcData;
     char text[McduTextRecord::kTextSize];
     if (d.Mda > 1.0)
-        BoundedFormat(text, sizeof text, "%d", TruncatedInt(d.Mda * McduUnits::kMetresToFeet));
+        BoundedFormat(text, sizeof text, "%d",
+                      McduTextFunctions::TruncatedInt(d.Mda * McduUnits::kMetresToFeet));
     else
         BoundedCopy(text, "[  ]", sizeof text);
     SendText(McduText(text, kGreen, true, 1, 19));
     if (d.Dh > 1.0)
-        BoundedFormat(text, sizeof text, "%d", TruncatedInt(d.Dh * McduUnits::kMetresToFeet));
+        BoundedFormat(text, sizeof text, "%d",
+                      McduTextFunctions::TruncatedInt(d.Dh * McduUnits::kMetresToFeet));
     else
         BoundedCopy(text, d.Dh == 0.0 ? "NO" : "[  ]", sizeof text);
     SendText(McduText(text, kGreen, true, 2, 19));
@@ -279,9 +283,11 @@ void CApproachPage::ShowWind()
         return;
     }
     const int knots =
-        ClampInt(0, TruncatedInt(wind.speed / McduUnits::kKnotsToMetresPerSecond), kMaxShownWindSpeed);
+        ClampInt(0, McduTextFunctions::TruncatedInt(wind.speed / McduUnits::kKnotsToMetresPerSecond),
+                 kMaxShownWindSpeed);
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, sizeof text, "%03d%c/%d", TruncatedInt(wind.direction), kDegreeGlyph, knots);
+    BoundedFormat(text, sizeof text, "%03d%c/%d", McduTextFunctions::TruncatedInt(wind.direction),
+                  kDegreeGlyph, knots);
     SendText(McduText(text, kGreen, true, 2, 0));
 }
 
@@ -297,8 +303,9 @@ void CApproachPage::UpdatePage()
         DrawPrevPhase();
     ShowQnhAndTemperature();
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, sizeof text, "% 5d",
-                  TruncatedInt(d.ArrivalTransitionAltitude * McduUnits::kMetresToFeet + 0.5));
+    BoundedFormat(
+        text, sizeof text, "% 5d",
+        McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * McduUnits::kMetresToFeet + 0.5));
     SendText(McduText(text, kGreen, d.ArrivalTransitionAltitudeEntered, 3, 0));
     DrawNextPhase();
     char name[sizeof d.ApprInserted.name + 1];

@@ -5,6 +5,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
@@ -306,7 +307,7 @@ int CArivalPage::Update(int key, const char* scratchpad, int pageId)
     EnableKey(kNextPage);
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
-                  TruncatedInt(d.ArrivalTransitionAltitude * kFeetPerMetre + 0.5));
+                  McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * kFeetPerMetre + 0.5));
     WriteAt(1, 18, text, kCyan, false, false);
     if (!fromTo)
         return pageId;

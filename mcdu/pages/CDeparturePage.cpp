@@ -5,6 +5,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -303,7 +304,7 @@ void CDeparturePage::ShowTransitionAltitude()
 {
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
-                  TruncatedInt(m_fmcData->TransitionAltitude * kFeetPerMetre + 0.5));
+                  McduTextFunctions::TruncatedInt(m_fmcData->TransitionAltitude * kFeetPerMetre + 0.5));
     WriteAt(0, 19, text, kYellow, true, false);
 }
 

@@ -5,6 +5,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -121,9 +122,9 @@ int CDesPage::Update(int key, const char* scratchpad, int pageId)
 
 void CDesPage::EnterDescentSpeed(const char* text)
 {
-    if (IsEmpty(text) || m_performance == nullptr)
+    if (McduTextFunctions::IsEmpty(text) || m_performance == nullptr)
         return;
-    if (IsClr(text)) {
+    if (McduTextFunctions::IsClr(text)) {
         m_performance->SetDescentMach(m_keptMach);
         m_performance->ClearDescentMach();
         return;
@@ -145,10 +146,10 @@ void CDesPage::EnterDescentSpeed(const char* text)
 
 void CDesPage::EnterCostIndex(const char* text)
 {
-    if (IsEmpty(text))
+    if (McduTextFunctions::IsEmpty(text))
         return;
     FmcIntEntry& costIndex = m_fmcData->CostIndex;
-    if (IsClr(text)) {
+    if (McduTextFunctions::IsClr(text)) {
         costIndex.value = m_keptCostIndex;
         costIndex.entered = true;
         return;
@@ -167,9 +168,11 @@ void CDesPage::ShowSelectedSpeed()
     char text[McduTextRecord::kTextSize];
     // Rounded: the FCU speed in knots comes back from its conversion to m/s as it was set.
     BoundedFormat(text, sizeof text, "%3d",
-                  TruncatedInt(d.FmsInputs.fcuSelectedSpeed * McduUnits::kMetresPerSecondToKnots + 0.5));
+                  McduTextFunctions::TruncatedInt(
+                      d.FmsInputs.fcuSelectedSpeed * McduUnits::kMetresPerSecondToKnots + 0.5));
     SendText(McduText(text, kCyan, false, 3, 0));
-    BoundedFormat(text, sizeof text, "/.%2d", TruncatedInt(d.FmsInputs.fcuMachTarget * 100.0));
+    BoundedFormat(text, sizeof text, "/.%2d",
+                  McduTextFunctions::TruncatedInt(d.FmsInputs.fcuMachTarget * 100.0));
     SendText(McduText(text, kCyan, false, 3, 4));
 }
 

@@ -5,6 +5,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 
@@ -236,7 +237,7 @@ void CDirPage::ChoosePlanWaypoint(int row)
     if (slot != 1) {
         // The radial offered is the inbound course of the leg to the waypoint.
         if (CWayPoint* before = m_route->GetWayPoint(slot - 1)) {
-            const int course = TruncatedInt(before->GetCourseToNext());
+            const int course = McduTextFunctions::TruncatedInt(before->GetCourseToNext());
             m_fmcData->DirToRadial = course > 0 ? static_cast<unsigned>(course) : 0u;
         }
     }
@@ -246,7 +247,7 @@ void CDirPage::ChoosePlanWaypoint(int row)
 void CDirPage::LookUpIdent()
 {
     char ident[10] = {};
-    CopyIdent(ident, m_scratchpad.text);
+    McduTextFunctions::CopyIdent(ident, m_scratchpad.text);
     for (int& candidate : m_candidates)
         candidate = -1;
     m_wayPoints.FindWayPoints(ident, m_candidates, CChooseNavAidPage::kCandidates);

@@ -3,6 +3,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 
@@ -169,7 +170,7 @@ void CEquiTimePointPage::ShowEtp()
 
     SendText(McduText("A/C TO", kWhite, false, 5, 0, true));
     SendText(McduText("(ETP)", kGreen, true, 5, 0));
-    BoundedFormat(text, 6, "%d", TruncatedInt(m_fmcData->EtpDistance * kMetresToNm));
+    BoundedFormat(text, 6, "%d", McduTextFunctions::TruncatedInt(m_fmcData->EtpDistance * kMetresToNm));
     SendText(McduText(text, kGreen, true, 5, 14));
     const bool timed = m_fmcData->FmsPhase == kCruisePhase;
     SendText(McduText(timed ? FormatUtcHhmm(m_fmcData->EtpTimeOver) : "----", kGreen, true, 5, 19));
@@ -181,14 +182,14 @@ void CEquiTimePointPage::ShowBearingDistanceTime(int row, bool valid, double bea
     char text[McduTextRecord::kTextSize];
     if (valid) {
         // The route manager gives -180..180; the page shows 0..359.
-        const int degrees = TruncatedInt(bearing < 0.0 ? bearing + 360.0 : bearing) % 360;
+        const int degrees = McduTextFunctions::TruncatedInt(bearing < 0.0 ? bearing + 360.0 : bearing) % 360;
         BoundedFormat(text, 5, "%d%c", degrees, '^');
     } else {
         BoundedCopy(text, "----", static_cast<int>(sizeof text));
     }
     SendText(McduText(text, kGreen, true, row, 8));
     if (valid)
-        BoundedFormat(text, 6, "%d", TruncatedInt(distance * kMetresToNm));
+        BoundedFormat(text, 6, "%d", McduTextFunctions::TruncatedInt(distance * kMetresToNm));
     else
         BoundedCopy(text, "----", static_cast<int>(sizeof text));
     SendText(McduText(text, kGreen, true, row, 14));

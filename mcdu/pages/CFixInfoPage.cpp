@@ -5,6 +5,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
@@ -143,7 +144,7 @@ void CFixInfo::UpdatePage()
         const int row = 1 + r;
         if (m_radialEntered[m_subPage][r]) {
             BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
-                          TruncatedInt(entry.Points[1 + r].value));
+                          McduTextFunctions::TruncatedInt(entry.Points[1 + r].value));
             SendText(McduText(text, kCyan, true, row, 1));
         } else {
             SendText(McduText("[  ]", kCyan, true, row, 1));
@@ -170,15 +171,18 @@ void CFixInfo::ShowPredictions(int row, const FixInfoPoint& point)
         return;
     }
     SendText(McduText(FormatUtcHhmm(point.utc), kGreen, false, row, 9));
-    BoundedFormat(text, static_cast<int>(sizeof text), "%4d", TruncatedInt(point.distanceToGo * kMetresToNm));
+    BoundedFormat(text, static_cast<int>(sizeof text), "%4d",
+                  McduTextFunctions::TruncatedInt(point.distanceToGo * kMetresToNm));
     SendText(McduText(text, kGreen, false, row, 14));
     const double transition =
         IsDescending(point.phase) ? m_fmcData->ArrivalTransitionAltitude : m_fmcData->TransitionAltitude;
-    const int feet = TruncatedInt(point.altitude * kMetresToFeet);
+    const int feet = McduTextFunctions::TruncatedInt(point.altitude * kMetresToFeet);
     if (point.altitude > transition)
-        BoundedFormat(text, static_cast<int>(sizeof text), "FL%03d", TruncatedInt((feet + 0.5) / 100.0));
+        BoundedFormat(text, static_cast<int>(sizeof text), "FL%03d",
+                      McduTextFunctions::TruncatedInt((feet + 0.5) / 100.0));
     else
-        BoundedFormat(text, static_cast<int>(sizeof text), "% 5d", TruncatedInt(feet + 0.5));
+        BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
+                      McduTextFunctions::TruncatedInt(feet + 0.5));
     SendText(McduText(text, kGreen, false, row, 19));
 }
 
@@ -224,7 +228,7 @@ void CFixInfo::ComputePointPredictions(int subPage, int point)
     }
     if (p.distanceAlongLeg < 1.0)
         return;
-    const int t = TruncatedInt(p.distanceAlongLeg / tas);
+    const int t = McduTextFunctions::TruncatedInt(p.distanceAlongLeg / tas);
     double altitude = w->GetEstimatedAlt() + t * w->GetVerticalSpeed();
     const double target = w->GetTgtAlt();
     if (w->GetPhase() == POF_DESCENT) {
@@ -385,7 +389,7 @@ void CFixInfo::InsertRadialPoint(int radial)
     char prefix[4] = {};
     BoundedCopy(prefix, entry.ReferenceEntry.text, static_cast<int>(sizeof prefix));
     BoundedFormat(name, static_cast<int>(sizeof name), "%s%03d", prefix,
-                  TruncatedInt(entry.Points[1 + radial].value));
+                  McduTextFunctions::TruncatedInt(entry.Points[1 + radial].value));
     InsertPoint(1 + radial, entry.Crossing[radial].latitude, entry.Crossing[radial].longitude, name);
 }
 

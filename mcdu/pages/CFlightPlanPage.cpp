@@ -3,6 +3,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
@@ -210,9 +211,9 @@ void CFlightPlanPage::BuildFirstPlan()
     if (!d.FromTo.entered || d.CompanyRoute.entered || m_route->IsFlightPlanEntered() || !rebuild)
         return;
     if (d.ORIG[0] == '\0') {
-        if (!GetSlashFieldText(d.FromTo.text, d.ORIG, sizeof d.ORIG, 0))
+        if (!McduTextFunctions::GetSlashFieldText(d.FromTo.text, d.ORIG, sizeof d.ORIG, 0))
             BoundedCopy(d.ORIG, "----", static_cast<int>(sizeof d.ORIG));
-        if (!GetSlashFieldText(d.FromTo.text, d.DEST, sizeof d.DEST, 1))
+        if (!McduTextFunctions::GetSlashFieldText(d.FromTo.text, d.DEST, sizeof d.DEST, 1))
             BoundedCopy(d.DEST, "----", static_cast<int>(sizeof d.DEST));
     }
     AddOriginAndDestination();

@@ -4,6 +4,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -108,7 +109,7 @@ void CFuelPred::EnterWeightOrCg(const char* scratchpad)
     FmcSharedData& d = *m_fmcData;
     double weight = 0.0;
     double cg = 0.0;
-    if (StartsWithSlash(scratchpad)) {
+    if (McduTextFunctions::StartsWithSlash(scratchpad)) {
         if (!GetSlashCg(scratchpad, cg)) {
             return;
         }
@@ -117,7 +118,7 @@ void CFuelPred::EnterWeightOrCg(const char* scratchpad)
             m_performance->SetWeightChanged();
         }
         d.CG.entered = true;
-    } else if (HasSlash(scratchpad)) {
+    } else if (McduTextFunctions::HasSlash(scratchpad)) {
         if (!GetGrossWeightAndCg(scratchpad, cg, weight)) {
             return;
         }

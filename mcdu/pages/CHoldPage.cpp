@@ -5,6 +5,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 
@@ -164,7 +165,8 @@ void CHoldPage::ShowScreen(const CWayPoint* hold)
         SendText(McduText("---/---", kCyan, true, 2, 5));
         SendText(McduText("----  ----", kCyan, true, 4, 7));
     } else {
-        BoundedFormat(text, static_cast<int>(sizeof text), "%d", TruncatedInt(m_inboundMagnetic + 0.5));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%d",
+                      McduTextFunctions::TruncatedInt(m_inboundMagnetic + 0.5));
         SendText(McduText(text, kCyan, true, 0, 0));
         SendText(McduText(m_turn, kCyan, true, 1, 0));
         // The slash stays at column 4, ahead of the distance, also for a ten-minute leg.
@@ -226,7 +228,8 @@ void CHoldPage::ModifyInboundCourse(CWayPoint* hold)
         return;
     }
     const double variation = m_world.ComputeMagVar(hold->GetLatitude(), hold->GetLongitude());
-    const int course = TruncatedInt(Wrap360(TruncatedInt(m_scratchpad.integerValue + variation + 0.5)));
+    const int course = McduTextFunctions::TruncatedInt(
+        Wrap360(McduTextFunctions::TruncatedInt(m_scratchpad.integerValue + variation + 0.5)));
     hold->SetHoldInboundCourse(course);
     if (hold->IsHoldNextAndKnown()) {
         m_route->InitialiseHoldPatern(hold);
@@ -270,6 +273,6 @@ void CHoldPage::ModifyTime(CWayPoint* hold)
     hold->SetHoldLegTime(seconds);
     if (hold->IsHoldNext()) {
         m_route->InitialiseHoldPatern(hold);
-        LogMessagef("CHoldPage::ModifyTime->with new time of %d", TruncatedInt(seconds));
+        LogMessagef("CHoldPage::ModifyTime->with new time of %d", McduTextFunctions::TruncatedInt(seconds));
     }
 }

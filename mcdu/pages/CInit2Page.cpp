@@ -5,6 +5,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -161,7 +162,7 @@ void CInit2Page::ProcessKey(int key, const char* scratchpad)
         break;
     case k3L:
         if (GetRouteReserve(scratchpad, value) && m_performance != nullptr) {
-            m_performance->SetReserveFuel(value, StartsWithSlash(scratchpad));
+            m_performance->SetReserveFuel(value, McduTextFunctions::StartsWithSlash(scratchpad));
         }
         break;
     case k3R:
@@ -171,7 +172,7 @@ void CInit2Page::ProcessKey(int key, const char* scratchpad)
         break;
     case k5L:
         if (GetFinalFuel(scratchpad, value) && m_performance != nullptr) {
-            m_performance->SetFinalFuel(value, StartsWithSlash(scratchpad));
+            m_performance->SetFinalFuel(value, McduTextFunctions::StartsWithSlash(scratchpad));
         }
         break;
     case k6R:
@@ -190,7 +191,7 @@ void CInit2Page::EnterZfw(const char* scratchpad)
     FmcSharedData& d = *m_fmcData;
     double zfw = 0.0;
     double cg = 0.0;
-    if (StartsWithSlash(scratchpad)) {
+    if (McduTextFunctions::StartsWithSlash(scratchpad)) {
         if (!GetZfw(scratchpad, zfw)) {
             return;
         }
@@ -199,7 +200,7 @@ void CInit2Page::EnterZfw(const char* scratchpad)
             m_performance->SetZeroFuelWeight(zfw);
             m_performance->SetWeightChanged();
         }
-    } else if (HasSlash(scratchpad)) {
+    } else if (McduTextFunctions::HasSlash(scratchpad)) {
         if (!GetZfwCgAndZfw(scratchpad, cg, zfw)) {
             return;
         }

@@ -4,6 +4,7 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/CRouteSelectionPage.h"
 #include "navdata/CRouteManager.h"
 #include "platform/ProgramPaths.h"
@@ -161,7 +162,8 @@ int CInitPage::Update(int key, const char* scratchpad, int pageId)
         switch (key) {
         case k1R:
             // A refused entry leaves the plan and the pages as they were.
-            if (d.FromTo.entered && (!m_scratchpad.hasText || IsOriginDestinationText(m_scratchpad.text))) {
+            if (d.FromTo.entered &&
+                (!m_scratchpad.hasText || McduTextFunctions::IsOriginDestinationText(m_scratchpad.text))) {
                 CheckFromToChange(typed);
                 if (CheckFromToAirports()) {
                     result = sec ? kSecRouteSelectionPageId : kRouteSelectionPageId;

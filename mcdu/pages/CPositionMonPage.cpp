@@ -3,6 +3,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
@@ -217,16 +218,18 @@ void CIrsPage::UpdatePage()
     }
 
     if (nav && irs.trackValid) {
-        BoundedFormat(text, static_cast<int>(sizeof text), "%03d", TruncatedInt(irs.trueTrack));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%03d",
+                      McduTextFunctions::TruncatedInt(irs.trueTrack));
         SendFitted(text, kGreen, true, 1, 0);
     } else {
         SendText(McduText("---", kWhite, true, 1, 0));
     }
     if (nav) {
         BoundedFormat(text, static_cast<int>(sizeof text), "%-3d",
-                      TruncatedInt(irs.groundSpeed * McduUnits::kMetresPerSecondToKnots));
+                      McduTextFunctions::TruncatedInt(irs.groundSpeed * McduUnits::kMetresPerSecondToKnots));
         SendFitted(text, kGreen, true, 1, 21);
-        BoundedFormat(text, static_cast<int>(sizeof text), "%03d", TruncatedInt(To360(irs.trueHeading)));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%03d",
+                      McduTextFunctions::TruncatedInt(To360(irs.trueHeading)));
         SendFitted(text, kGreen, true, 2, 0);
         SendFitted(text, kGreen, true, 2, 21);
     } else {
@@ -307,9 +310,10 @@ void CGpsPage::UpdatePage()
     char speed[McduTextRecord::kTextSize];
     char altitude[McduTextRecord::kTextSize];
     FormatPosition(position, static_cast<int>(sizeof position), d.PresentLatitude, d.PresentLongitude);
-    BoundedFormat(track, static_cast<int>(sizeof track), "%03d", TruncatedInt(irs.trueTrack));
+    BoundedFormat(track, static_cast<int>(sizeof track), "%03d",
+                  McduTextFunctions::TruncatedInt(irs.trueTrack));
     BoundedFormat(speed, static_cast<int>(sizeof speed), "%-3d",
-                  TruncatedInt(irs.groundSpeed * McduUnits::kMetresPerSecondToKnots));
+                  McduTextFunctions::TruncatedInt(irs.groundSpeed * McduUnits::kMetresPerSecondToKnots));
     BoundedFormat(altitude, static_cast<int>(sizeof altitude), "%6.0f",
                   d.AircraftAltitude * McduUnits::kMetresToFeet);
     const char* utc = FormatUtcHhMmSs(d.CurrentUtc);

@@ -5,6 +5,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/McduPageTable.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -306,7 +307,7 @@ void CPrintPage::WriteReportBody(int kind)
             continue;
         char level[16];
         BoundedFormat(level, static_cast<int>(sizeof level), "FL%d",
-                      TruncatedInt(step.Altitude * McduUnits::kMetresToFeet / 100.0));
+                      McduTextFunctions::TruncatedInt(step.Altitude * McduUnits::kMetresToFeet / 100.0));
         WriteTwoColumns("STEP ", level);
     }
 
@@ -374,13 +375,16 @@ void CPrintPage::WriteActualValues()
         CopyField(ident, flown.ident);
         char time[sizeof flown.time + 1];
         CopyField(time, flown.time);
-        const int windKnots = TruncatedInt(flown.wind * McduUnits::kMetresPerSecondToKnots);
+        const int windKnots =
+            McduTextFunctions::TruncatedInt(flown.wind * McduUnits::kMetresPerSecondToKnots);
         char wind[16];
         BoundedFormat(wind, static_cast<int>(sizeof wind), windKnots < 0 ? "HD/%03d" : "TL/%03d", windKnots);
-        WriteValuesLine(ident, time, flown.trueAirspeed, flown.altitude, flown.fuelOnBoard, wind,
-                        TruncatedInt(flown.trueAirspeed * McduUnits::kMetresPerSecondToKnots),
-                        TruncatedInt(flown.staticAirTemperature), TruncatedInt(flown.course),
-                        TruncatedInt(flown.distanceFlown * McduUnits::kMetresToNm));
+        WriteValuesLine(
+            ident, time, flown.trueAirspeed, flown.altitude, flown.fuelOnBoard, wind,
+            McduTextFunctions::TruncatedInt(flown.trueAirspeed * McduUnits::kMetresPerSecondToKnots),
+            McduTextFunctions::TruncatedInt(flown.staticAirTemperature),
+            McduTextFunctions::TruncatedInt(flown.course),
+            McduTextFunctions::TruncatedInt(flown.distanceFlown * McduUnits::kMetresToNm));
     }
 }
 
@@ -408,8 +412,9 @@ void CPrintPage::WritePredictedValues()
         char time[sizeof record.predictedTimeText + 1];
         CopyField(time, record.predictedTimeText);
         WriteValuesLine(ident, time, speed, altitude, m_wayPoint.GetFuelOnBoard(), "HD/---",
-                        TruncatedInt(speed * McduUnits::kMetresPerSecondToKnots),
-                        TruncatedInt(m_atmosphere.Temperature(altitude) - kZeroCelsius),
-                        TruncatedInt(record.courseToNext), TruncatedInt(distance));
+                        McduTextFunctions::TruncatedInt(speed * McduUnits::kMetresPerSecondToKnots),
+                        McduTextFunctions::TruncatedInt(m_atmosphere.Temperature(altitude) - kZeroCelsius),
+                        McduTextFunctions::TruncatedInt(record.courseToNext),
+                        McduTextFunctions::TruncatedInt(distance));
     }
 }

@@ -4,6 +4,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>
@@ -157,7 +158,7 @@ bool CRadNavPage::ProcessKey(int key)
 bool CRadNavPage::FindNavAidCandidates(int kind, int entry, const char* text)
 {
     const bool vor = kind == kVorKind;
-    if (IsClr(text)) {
+    if (McduTextFunctions::IsClr(text)) {
         if (vor) {
             FmcRadioSelection& selection = m_fmcData->VorEntry[entry];
             selection.set = false;
@@ -247,7 +248,7 @@ void CRadNavPage::EnterIls(const char* text)
     const int referenceIndex = takeOffReference ? d.ILS_T_IND : d.ILS_L_IND;
     const char* referenceAirport = takeOffReference ? d.ORIG : d.DEST;
 
-    if (IsClr(text) && d.ILS_SET) {
+    if (McduTextFunctions::IsClr(text) && d.ILS_SET) {
         d.ILS_SET = false;
         d.ILS_MAN = false;
         d.ILS_FREQ = 0.0;
@@ -258,15 +259,15 @@ void CRadNavPage::EnterIls(const char* text)
         return;
     }
     IlsLookUp result = IlsLookUp::kRejected;
-    if (HasSingleSlash(text)) {
+    if (McduTextFunctions::HasSingleSlash(text)) {
         char ident[kLineSize] = {};
         char frequency[kLineSize] = {};
-        SplitAtSlash(text, ident, sizeof ident, frequency, sizeof frequency);
+        McduTextFunctions::SplitAtSlash(text, ident, sizeof ident, frequency, sizeof frequency);
         if (ident[0] != '\0')
             result = TuneIlsByIdentAndFrequency(ident, frequency);
         else if (frequency[0] != '\0')
             result = TuneIlsByFrequency(frequency);
-    } else if (!HasSlash(text)) {
+    } else if (!McduTextFunctions::HasSlash(text)) {
         result = TuneIlsByIdent(text, referenceAirport);
     }
     if (result == IlsLookUp::kRejected) {

@@ -5,6 +5,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -338,16 +339,19 @@ void CShowFlightPlan::ShowSpeed(int row, const waypoint& wpt)
                     static_cast<int>(sizeof text));
 
     if (wpt.type == CLB_ACCELL_WAYPOINT)
-        BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
-                      TruncatedInt(m_fmcData->ClbAccelSpeed * McduUnits::kMetresPerSecondToKnots));
+        BoundedFormat(
+            text, static_cast<int>(sizeof text), "%3d",
+            McduTextFunctions::TruncatedInt(m_fmcData->ClbAccelSpeed * McduUnits::kMetresPerSecondToKnots));
     else if (wpt.type == DES_DECCEL_WAYPOINT)
-        BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
-                      TruncatedInt(m_fmcData->DesDecelSpeed * McduUnits::kMetresPerSecondToKnots));
+        BoundedFormat(
+            text, static_cast<int>(sizeof text), "%3d",
+            McduTextFunctions::TruncatedInt(m_fmcData->DesDecelSpeed * McduUnits::kMetresPerSecondToKnots));
     if (HasSpeedConstraint(wpt)) {
         const double constraint = w->GetSpdConstraint();
         if (constraint > 1.0)
-            BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
-                          TruncatedInt(constraint * McduUnits::kMetresPerSecondToKnots + 0.5));
+            BoundedFormat(
+                text, static_cast<int>(sizeof text), "%3d",
+                McduTextFunctions::TruncatedInt(constraint * McduUnits::kMetresPerSecondToKnots + 0.5));
         else
             BoundedFormat(text, static_cast<int>(sizeof text), "%0.3f", constraint);
     }
@@ -392,12 +396,15 @@ void CShowFlightPlan::ShowWind(int row, const waypoint& wpt)
         Write("---/---", colour, false, row, kWindColumn);
         return;
     }
-    const int speed = ClampInt(
-        0, TruncatedInt(m_route->GetWayPointWindSpeed(wpt.uniqueId) * McduUnits::kMetresPerSecondToKnots + 0.5), 500);
+    const int speed =
+        ClampInt(0,
+                 McduTextFunctions::TruncatedInt(
+                     m_route->GetWayPointWindSpeed(wpt.uniqueId) * McduUnits::kMetresPerSecondToKnots + 0.5),
+                 500);
     const double direction = Clamp(0.0, m_route->GetWayPointWindDirection(wpt.uniqueId), 359.0);
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, static_cast<int>(sizeof text), "%03d%c/%03d", TruncatedInt(ReciprocalCourse(direction)),
-                  '^', speed);
+    BoundedFormat(text, static_cast<int>(sizeof text), "%03d%c/%03d",
+                  McduTextFunctions::TruncatedInt(ReciprocalCourse(direction)), '^', speed);
     Write(text, colour, false, row, kWindColumn);
 }
 
@@ -432,23 +439,24 @@ void CShowFlightPlan::ShowLegItems(int row, const waypoint& wpt, bool airway, bo
         if (wpt.type == TEMP_DECCEL_WAYPOINT || wpt.type == DECCEL_WAYPOINT) {
             BoundedCopy(text, "HOLD", static_cast<int>(sizeof text));
         } else if (wpt.type == SID_WAYPOINT || wpt.type == STAR_WAYPOINT) {
-            BoundedFormat(text, static_cast<int>(sizeof text), "CRS%03d", TruncatedInt(wpt.courseToNext));
+            BoundedFormat(text, static_cast<int>(sizeof text), "CRS%03d",
+                          McduTextFunctions::TruncatedInt(wpt.courseToNext));
         } else if (wpt.type == HOLD_WAYPOINT) {
             CWayPoint* w = m_route->AcquireWayPoint(wpt.uniqueId);
             const int inbound = w != nullptr ? w->GetHoldInboundCourse()
-                                             : TruncatedInt(wpt.block.hold.inboundCourse);
+                                             : McduTextFunctions::TruncatedInt(wpt.block.hold.inboundCourse);
             BoundedFormat(text, static_cast<int>(sizeof text), "CRS%03d", inbound);
         } else {
             CWayPoint* w = m_route->AcquireWayPoint(wpt.uniqueId);
             const double variation = w != nullptr ? w->GetMagVar() : 0.0;
             BoundedFormat(text, static_cast<int>(sizeof text), "TRK%03d",
-                          TruncatedInt(Wrap360(wpt.courseToNext - variation)));
+                          McduTextFunctions::TruncatedInt(Wrap360(wpt.courseToNext - variation)));
         }
         Write(text, colour, false, legRow, kTrackColumn, true);
     }
 
     if (distance && !toMarker && wpt.type != HOLD_WAYPOINT && !IsEnd(wpt) && wpt.type != TEMP_HOLD_WAYPOINT) {
-        const int nm = TruncatedInt(wpt.distanceToNext * McduUnits::kMetresToNm);
+        const int nm = McduTextFunctions::TruncatedInt(wpt.distanceToNext * McduUnits::kMetresToNm);
         if (nm != 0)
             BoundedFormat(text, static_cast<int>(sizeof text), "%-5d", nm);
         else

@@ -5,6 +5,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -296,7 +297,8 @@ void CStepAltsPage::DoPosEntry(int line)
     StepAltEntry& e = d.StepAlts[line];
     char parts[3][McduTextRecord::kTextSize] = {};
     int count = 0;
-    while (count < 3 && GetSlashFieldText(m_text, parts[count], sizeof parts[count], count))
+    while (count < 3 &&
+           McduTextFunctions::GetSlashFieldText(m_text, parts[count], sizeof parts[count], count))
         ++count;
     const auto end = [this] {
         LogMessage("CStepAltsPage::DoPosEntry---------------> End Position Entry <--------------");
@@ -351,7 +353,7 @@ void CStepAltsPage::DoPosEntry(int line)
     e.ShowTime = true;
     e.ShowDistance = true;
     if (levelText != nullptr) {
-        FormatFlightLevel(e.AltitudeText, sizeof e.AltitudeText, level);
+        McduTextFunctions::FormatFlightLevel(e.AltitudeText, sizeof e.AltitudeText, level);
         e.Altitude = level;
         e.AltitudeEntered = true;
         e.Descent = descent;
@@ -382,7 +384,7 @@ void CStepAltsPage::DoAltEntry(int line)
 {
     FmcSharedData& d = *m_fmcData;
     StepAltEntry& e = d.StepAlts[line];
-    if (IsEmpty(m_text))
+    if (McduTextFunctions::IsEmpty(m_text))
         return;
     if (line > 0 && !e.PositionEntered) {
         SendHelpMessage("Flt Lvl entry only allowed for Line 1 or a change to an existing entry");
@@ -397,7 +399,7 @@ void CStepAltsPage::DoAltEntry(int line)
     if (!CheckStepLevel(line, level, m_text, "Flt Lvl entered >%s< not allowed for current step alt",
                         descent))
         return;
-    FormatFlightLevel(e.AltitudeText, sizeof e.AltitudeText, level);
+    McduTextFunctions::FormatFlightLevel(e.AltitudeText, sizeof e.AltitudeText, level);
     e.Altitude = level;
     e.AltitudeEntered = true;
     e.Descent = descent;

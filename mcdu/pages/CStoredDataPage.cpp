@@ -3,6 +3,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/CRouteSelectionPage.h"
 #include "mcdu/pages/McduPageText.h"
@@ -215,9 +216,11 @@ void CNavAidData::UpdatePage()
     ShowLatLong(2, 2, point.latitude, point.longitude);
     BoundedFormat(text, static_cast<int>(sizeof text), "%6.2f", point.frequency);
     SendText(McduText(text, kGreen, true, 3, 0));
-    BoundedFormat(text, static_cast<int>(sizeof text), "% 5d", TruncatedInt(point.elevation));
+    BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
+                  McduTextFunctions::TruncatedInt(point.elevation));
     SendText(McduText(text, kGreen, true, 4, 0));
-    BoundedFormat(text, static_cast<int>(sizeof text), "% 4d nm", TruncatedInt(point.figureOfMerit));
+    BoundedFormat(text, static_cast<int>(sizeof text), "% 4d nm",
+                  McduTextFunctions::TruncatedInt(point.figureOfMerit));
     SendText(McduText(text, kGreen, true, 5, 0));
     if (m_count > 1) {
         BoundedFormat(text, static_cast<int>(sizeof text), "%d/%d", m_shown + 1, m_count);
@@ -280,10 +283,12 @@ void CRunwayData::UpdatePage()
     const StoredRunwayRecord& runway = d.RWY_DATA;
     char text[McduTextRecord::kTextSize];
     ShowLatLong(2, 2, runway.latitude, runway.longitude);
-    BoundedFormat(text, static_cast<int>(sizeof text), "%d ft", TruncatedInt(runway.length));
+    BoundedFormat(text, static_cast<int>(sizeof text), "%d ft",
+                  McduTextFunctions::TruncatedInt(runway.length));
     SendText(McduText(text, kGreen, true, 3, 0));
     SendText(McduText("----", kGreen, true, 4, 0));
-    BoundedFormat(text, static_cast<int>(sizeof text), "% 4d ", TruncatedInt(runway.course));
+    BoundedFormat(text, static_cast<int>(sizeof text), "% 4d ",
+                  McduTextFunctions::TruncatedInt(runway.course));
     SendText(McduText(text, kGreen, true, 5, 0));
     SendText(McduText(runway.ilsIdent, kGreen, true, 0, 19));
 }

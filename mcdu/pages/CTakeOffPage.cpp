@@ -4,6 +4,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -132,13 +133,13 @@ void CTakeOffPage::EnterFlapsThs(const char* text)
     BoundedCopy(local, text, sizeof local);
     if (local[0] == '\0')
         return;
-    if (StartsWithSlash(local)) {
-        m_trimEntered = GetSlashFieldText(local, m_trimText, sizeof m_trimText, 0);
-    } else if (HasSingleSlash(local)) {
-        m_flapEntered = GetSlashFieldText(local, m_flapText, sizeof m_flapText, 0);
-        m_trimEntered = GetSlashFieldText(local, m_trimText, sizeof m_trimText, 1);
+    if (McduTextFunctions::StartsWithSlash(local)) {
+        m_trimEntered = McduTextFunctions::GetSlashFieldText(local, m_trimText, sizeof m_trimText, 0);
+    } else if (McduTextFunctions::HasSingleSlash(local)) {
+        m_flapEntered = McduTextFunctions::GetSlashFieldText(local, m_flapText, sizeof m_flapText, 0);
+        m_trimEntered = McduTextFunctions::GetSlashFieldText(local, m_trimText, sizeof m_trimText, 1);
     } else {
-        m_flapEntered = GetSlashFieldText(local, m_flapText, sizeof m_flapText, 0);
+        m_flapEntered = McduTextFunctions::GetSlashFieldText(local, m_flapText, sizeof m_flapText, 0);
     }
     if (m_flapEntered)
         d.TakeOffFlaps = TakeOffFlapsFromText(m_flapText);

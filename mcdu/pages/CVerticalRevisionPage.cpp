@@ -5,6 +5,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -155,14 +156,14 @@ void CVerticalRevisionPage::EnterField(int key, const char* typed)
         if (IsClrEntry()) {
             ClearConstantMach();
             ClearScratchpad();
-        } else if (Phase() == POF_CRUISE && !IsEmpty(typed)) {
+        } else if (Phase() == POF_CRUISE && !McduTextFunctions::IsEmpty(typed)) {
             EnterConstantMach(typed);
             if (m_performance != nullptr)
                 m_performance->ApplySpeedSegment();
         }
         break;
     case k4R:
-        if (Phase() == POF_CRUISE && !IsEmpty(typed)) {
+        if (Phase() == POF_CRUISE && !McduTextFunctions::IsEmpty(typed)) {
             EnterConstantMachEnd(typed);
             if (m_performance != nullptr)
                 m_performance->ApplySpeedSegment();
@@ -212,7 +213,7 @@ void CVerticalRevisionPage::HandOverSpeedLimit(FmcSpeedLimitEntry& entry)
 
 void CVerticalRevisionPage::EnterSpeedLimit(const char* typed)
 {
-    if (IsEmpty(typed))
+    if (McduTextFunctions::IsEmpty(typed))
         return;
     ScratchpadRecord record{};
     BoundedCopy(record.text, typed, sizeof record.text);
@@ -285,7 +286,7 @@ void CVerticalRevisionPage::EnterFirstConstantMach(const char* text)
 {
     ConstantMachEntry& segment = m_fmcData->ConstantMach;
     double mach = 0.0;
-    if (!GetSlashFieldDouble(text, mach, 0)) {
+    if (!McduTextFunctions::GetSlashFieldDouble(text, mach, 0)) {
         SendHelpMessage(kMachFormatHelp);
         ShowFormatError();
         return;
@@ -293,7 +294,7 @@ void CVerticalRevisionPage::EnterFirstConstantMach(const char* text)
     if (!CheckMachRange(text, mach))
         return;
     char name[kIdentSize + 1] = {};
-    const bool named = GetSlashFieldText(text, name, kIdentSize + 1, 1);
+    const bool named = McduTextFunctions::GetSlashFieldText(text, name, kIdentSize + 1, 1);
     if (named && !IsCruiseWaypoint(name))
         return;
     if (named) {
@@ -311,10 +312,10 @@ void CVerticalRevisionPage::EnterFirstConstantMach(const char* text)
 void CVerticalRevisionPage::ChangeConstantMach(const char* text)
 {
     ConstantMachEntry& segment = m_fmcData->ConstantMach;
-    const bool single = HasSingleSlash(text);
+    const bool single = McduTextFunctions::HasSingleSlash(text);
     if (text[0] == '.') {
         double mach = 0.0;
-        if (GetSlashFieldDouble(text, mach, 0)) {
+        if (McduTextFunctions::GetSlashFieldDouble(text, mach, 0)) {
             if (!CheckMachRange(text, mach))
                 return;
             segment.mach = mach;
@@ -324,7 +325,7 @@ void CVerticalRevisionPage::ChangeConstantMach(const char* text)
     if (text[0] == '.' && !single)
         return;
     char name[kIdentSize + 1] = {};
-    if (!GetSlashFieldText(text, name, kIdentSize + 1, single ? 1 : 0))
+    if (!McduTextFunctions::GetSlashFieldText(text, name, kIdentSize + 1, single ? 1 : 0))
         return;
     if (!IsCruiseWaypoint(name))
         return;
@@ -416,7 +417,7 @@ void CVerticalRevisionPage::ShowSpeedConstraint()
     if (speed > 1.0)
         BoundedFormat(text, sizeof text, "%03d", Knots(speed));
     else
-        BoundedFormat(text, sizeof text, ".%2d", TruncatedInt(speed * 100.0));
+        BoundedFormat(text, sizeof text, ".%2d", McduTextFunctions::TruncatedInt(speed * 100.0));
     SendText(McduText(text, kMagenta, true, 2, 0));
 }
 

@@ -1,6 +1,7 @@
 #include "mcdu/pages/CWayPointEntry.h"
 
 #include "core/RevisionRegistry.h"
+#include "mcdu/McduTextFunctions.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
 
@@ -30,7 +31,7 @@ bool CWayPointEntry::InsertIdent(int slot, const WayPointEntryRequest& request)
 bool CWayPointEntry::InsertPlace(int slot, const WayPointEntryRequest& request, const PlaceEntry& place)
 {
     m_placeRecord = place;
-    CopyIdent(m_placeIdent, place.placeIdent);
+    McduTextFunctions::CopyIdent(m_placeIdent, place.placeIdent);
     m_placeEntry = true;
     return Insert(slot, request);
 }
@@ -52,7 +53,7 @@ bool CWayPointEntry::Insert(int slot, const WayPointEntryRequest& request)
     if (pad == nullptr || !pad->hasText || request.skip || slot <= 0 || m_route == nullptr)
         return false;
 
-    CopyIdent(m_ident, m_placeEntry ? m_placeIdent : pad->text);
+    McduTextFunctions::CopyIdent(m_ident, m_placeEntry ? m_placeIdent : pad->text);
     if (m_temporary)
         m_entryKind = m_placeEntry ? kPlaceBearingDistance : kIdent;
 

@@ -3,6 +3,7 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
 #include "navdata/CWayPoint.h"
@@ -97,7 +98,7 @@ bool CWindCruisePage::ReadSat(const char* text, int& sat)
 {
     const char* digits = text[0] == '-' || text[0] == '+' ? text + 1 : text;
     const std::size_t length = std::strlen(digits);
-    if (length == 0 || length > 4 || std::strspn(digits, "0123456789") != length) {
+    if (length == 0 || length > 4 || !McduTextFunctions::IsAllDigits(digits)) {
         RefuseSatAltFormat(kFirstEntryHelp, text);
         return false;
     }
@@ -129,9 +130,9 @@ void CWindCruisePage::UpdateSatAlt(const char* text)
         return;
     char first[McduTextRecord::kTextSize] = {};
     char second[McduTextRecord::kTextSize] = {};
-    SplitAtSlash(text, first, sizeof first, second, sizeof second);
+    McduTextFunctions::SplitAtSlash(text, first, sizeof first, second, sizeof second);
     if (!m_satAltEntered) {
-        if (!HasSlash(text) || StartsWithSlash(text)) {
+        if (!McduTextFunctions::HasSlash(text) || McduTextFunctions::StartsWithSlash(text)) {
             RefuseSatAltFormat(kFirstEntryHelp, text);
             return;
         }
@@ -144,7 +145,7 @@ void CWindCruisePage::UpdateSatAlt(const char* text)
         m_satAltEntered = true;
         return;
     }
-    if (StartsWithSlash(text)) {
+    if (McduTextFunctions::StartsWithSlash(text)) {
         char altitude[kAltitudeTextSize] = {};
         if (ReadSatAltitude(second, altitude))
             BoundedCopy(m_satAltitude, altitude, sizeof m_satAltitude);

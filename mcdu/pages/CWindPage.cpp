@@ -5,6 +5,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRouteManager.h"
@@ -39,7 +40,7 @@ const char kEntryOutOfRange[] = "ENTRY OUT OF RANGE";
 bool ReadWholeField(const char* field, int& value)
 {
     const std::size_t length = std::strlen(field);
-    if (length == 0 || length > 4 || std::strspn(field, "0123456789") != length)
+    if (length == 0 || length > 4 || !McduTextFunctions::IsAllDigits(field))
         return false;
     value = std::atoi(field);
     return true;
@@ -120,7 +121,7 @@ void CWindPage::RecountPhase(int phase)
 
 bool CWindPage::EnterWind(int phase, int key, const char* text)
 {
-    if (text == nullptr || text[0] == '\0' || MatchIgnoringSpaces(text, "CLR"))
+    if (McduTextFunctions::IsEmpty(text) || McduTextFunctions::IsClr(text))
         return false;
     const bool lineKey = (key >= 1 && key <= k4L) || (key == k5L && phase != kCruisePhase);
     if (!lineKey)
@@ -133,7 +134,7 @@ bool CWindPage::EnterWind(int phase, int key, const char* text)
     char local[kLineSize + 1];
     BoundedCopy(local, text, sizeof local);
     char* fields[6] = {};
-    const bool wholeSet = std::strspn(local, "/FL0123456789") == std::strlen(local);
+    const bool wholeSet = McduTextFunctions::IsWhollyOf(local, "/FL0123456789");
     if (!wholeSet || TokeniseN(local, "/", fields, 4) != 3) {
         SendHelpMessage(kWindFieldsHelp);
         ShowMessage(kEntryOutOfRange, 0);

@@ -1,6 +1,7 @@
 #include "mcdu/CMcduBasePage.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
+#include "mcdu/McduTextFunctions.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRouteManager.h"
@@ -290,10 +291,10 @@ TEST_F(BasePage, clr_tests_tell_blanks_apart)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         page.SetScratchpad(c.text);
-        EXPECT_EQ(CMcduBasePage::IsClr(c.text), c.isClr);
+        EXPECT_EQ(McduTextFunctions::IsClr(c.text), c.isClr);
         EXPECT_EQ(page.IsScratchpadClr(), c.isScratchpadClr);
     }
-    EXPECT_FALSE(CMcduBasePage::IsClr(nullptr));
+    EXPECT_FALSE(McduTextFunctions::IsClr(nullptr));
 }
 
 TEST_F(BasePage, the_scratchpad_copy_is_bounded_and_cleared_with_clear_set)

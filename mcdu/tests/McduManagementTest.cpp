@@ -3,7 +3,9 @@
 // follow, on a scripted FMC data block. The managers live on the heap: one holds every page.
 #include "McduManagerFixture.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -151,6 +153,39 @@ TEST_F(ManagerTest, ids_without_a_page_show_the_test_pattern_and_stay)
         EXPECT_EQ(Line(2), "<12345678 LSK 1 6789012>|WWWWWWWWWWWWWWWWWWWWWWWW");
         EXPECT_EQ(Text(12), "<XXXXXXXX LSK 6 XXXXXXX>");
     }
+}
+
+// Every id from 0 to 103 shows a page of its own, but for the ids without one;
+// the secondary plan's pages show the test pattern until that plan is bound.
+TEST_F(ManagerTest, every_page_id_shows_its_page_and_the_secondary_pages_wait_for_their_plan)
+{
+    const std::string pattern = "<12345678 LSK 1 6789012>";
+    auto showsPattern = [&](int id) {
+        std::memset(static_cast<void*>(&Screen()), 0, McduScreenBlock::kClearedSize);
+        Show(id);
+        return Text(2) == pattern;
+    };
+    const int withoutPage[] = {1, 5, 6, 7, 8, 68};
+    for (int id = 0; id < McduPageId::kCount; ++id) {
+        SCOPED_TRACE(id);
+        const bool hasPage =
+            std::find(std::begin(withoutPage), std::end(withoutPage), id) == std::end(withoutPage);
+        EXPECT_EQ(showsPattern(id), !hasPage);
+    }
+
+    const int secondaryIds[] = {37, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85,  86,  87,  88,
+                                89, 90, 91, 92, 93, 94, 95, 96, 98, 99, 100, 101, 102, 103};
+    manager = std::make_unique<CMcduManagement>();
+    manager->SetFmcSharedData(active.get());
+    ASSERT_TRUE(manager->InitialiseMcduManager(record.get(), route.get(), performance.get(), side));
+    manager->SetKeyRecord(side, &Keys());
+    for (int id : secondaryIds) {
+        SCOPED_TRACE(id);
+        EXPECT_TRUE(showsPattern(id));
+        EXPECT_EQ(manager->GetCurrentPageId(), id);
+    }
+    // An active-plan page beside them is shown.
+    EXPECT_FALSE(showsPattern(McduPageId::kInitA));
 }
 
 TEST_F(ManagerTest, a_pending_message_reaches_the_mailbox_and_the_taken_flag_empties_it)

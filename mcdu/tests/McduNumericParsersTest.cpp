@@ -429,19 +429,6 @@ TEST_F(NumericParsers, cruise_flight_level_entry_writes_the_text_and_altitude_an
     EXPECT_STREQ(m_data->CruiseFlightLevel.text, "FL350");
 }
 
-TEST_F(NumericParsers, flight_level_text_truncates_and_stays_inside_its_buffer)
-{
-    char text[6];
-    CMcduBasePage::FormatFlightLevel(text, sizeof text, 39000 * kFeet);
-    EXPECT_STREQ(text, "FL390");
-    CMcduBasePage::FormatFlightLevel(text, sizeof text, 3999 * kFeet);
-    EXPECT_STREQ(text, "FL039");
-    CMcduBasePage::FormatFlightLevel(text, sizeof text, 1e30);
-    EXPECT_STREQ(text, "FL214");
-    CMcduBasePage::FormatFlightLevel(text, sizeof text, std::nan(""));
-    EXPECT_STREQ(text, "FL000");
-}
-
 TEST_F(NumericParsers, cruise_isa_temperature_of_the_cruise_altitude)
 {
     m_data->CruiseAltitude = 0.0;

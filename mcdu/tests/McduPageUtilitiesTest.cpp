@@ -288,7 +288,7 @@ TEST_F(PageUtilities, origin_and_destination_texts_come_from_the_from_to_entry)
     }
 }
 
-TEST_F(PageUtilities, waypoint_type_tests_and_small_helpers)
+TEST_F(PageUtilities, waypoint_type_tests_and_the_performance_request)
 {
     for (int type = 0; type <= COMPUTED_WAYPOINT; ++type) {
         waypoint w{};
@@ -297,11 +297,6 @@ TEST_F(PageUtilities, waypoint_type_tests_and_small_helpers)
         EXPECT_EQ(CMcduBasePage::IsPseudoWaypoint(w), type == 13 || type == 14 || type == 24 || type == 25)
             << type;
     }
-    char ident[12] = "XXXXXXXXXXX";
-    CMcduBasePage::CopyIdent(ident, "ABCDEFGHIJKL");
-    EXPECT_STREQ(ident, "ABCDEFGHI");
-
-    EXPECT_EQ(CMcduBasePage::RoundToMultiple(1234.0, 0.0), 0); // no division by zero
     page.RequestPerformanceUpdate();
     EXPECT_TRUE(Block().ApproachActivationRequest);
 }

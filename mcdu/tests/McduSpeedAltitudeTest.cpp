@@ -180,43 +180,8 @@ TEST_F(SpeedAltitude, speeds_show_as_knots_below_25000_ft_and_as_mach_from_there
               std::to_string(int((casOfMach + 0.5) * 1.94384)));
 }
 
-TEST_F(SpeedAltitude, feet_texts_are_five_characters_with_a_fixed_units_zero)
+TEST_F(SpeedAltitude, altitude_or_flight_level_takes_the_transition_altitude_of_the_fmc)
 {
-    struct Case
-    {
-        int feet;
-        const char* expected;
-    };
-    const Case cases[] = {{12345, "12340"}, {5000, " 5000"}, {35, "   30"}, {0, "    0"}, {-200, "    0"}};
-    for (const Case& c : cases) {
-        char text[10];
-        CMcduBasePage::FormatFeet(text, sizeof text, c.feet);
-        EXPECT_STREQ(text, c.expected) << c.feet;
-    }
-    char small[4];
-    CMcduBasePage::FormatFeet(small, sizeof small, 12345);
-    EXPECT_STREQ(small, "123");
-}
-
-TEST_F(SpeedAltitude, altitudes_above_the_transition_altitude_show_as_flight_levels)
-{
-    struct Case
-    {
-        double altitude; // m
-        double transition;
-        const char* expected;
-    };
-    const Case cases[] = {
-        {35000 * kFoot, 1828.8, "FL350"},
-        {1000.0, 1828.8, " 3280"},
-        {0.0, 1828.8, "    0"},
-        {1828.8, 1828.8, " 6000"},
-    };
-    for (const Case& c : cases) {
-        char text[10];
-        CMcduBasePage::FormatAltitudeAbove(text, sizeof text, c.altitude, c.transition);
-        EXPECT_STREQ(text, c.expected) << c.altitude;
-    }
     Block().TransitionAltitude = 1000.0;
     char text[10];
     page.FormatAltitudeOrFl(text, sizeof text, 1828.8);

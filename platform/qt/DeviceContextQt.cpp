@@ -5,6 +5,7 @@
 #include "platform/gdi/Pen.h"
 #include "platform/qt/GdiObjectsQt.h"
 #include "platform/qt/GlyphAtlas.h"
+#include "platform/qt/RotatedText.h"
 
 #include <QPainter>
 
@@ -738,99 +739,50 @@ bool DeviceContext::TextOut(int x, int y, const char* text, int count)
     return true;
 }
 
-// Rotated text: every target pixel is mapped back into the upright text cell
-// (u along the baseline, v downwards) and takes the glyph pixel found there;
-// every glyph pixel is also turned forward onto the target. The cell's
-// top-left corner stays at (x, y).
+// Rotated text (see RotatedText.h), from its kept picture when it has one.
+// The cell's top-left corner stays at (x, y).
 bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, int count)
 {
     const GlyphAtlas& atlas = *m_impl->atlas;
     const double c = m_impl->cosine;
     const double s = m_impl->sine;
-    // Screen point of (u, v): (x + u c + v s, y - u s + v c).
-    auto bounds = [&](double u0, double v0, double u1, double v1, int& left, int& top, int& right,
-                      int& bottom) {
-        const double us[4] = {u0, u1, u1, u0};
-        const double vs[4] = {v0, v0, v1, v1};
-        double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
-        for (int i = 0; i < 4; ++i) {
-            const double px = x + us[i] * c + vs[i] * s;
-            const double py = y - us[i] * s + vs[i] * c;
-            minX = std::min(minX, px);
-            maxX = std::max(maxX, px);
-            minY = std::min(minY, py);
-            maxY = std::max(maxY, py);
-        }
-        left = std::max(0, FloorToInt(minX) - 1);
-        top = std::max(0, FloorToInt(minY) - 1);
-        right = std::min(m_impl->width, FloorToInt(maxX) + 2);
-        bottom = std::min(m_impl->height, FloorToInt(maxY) + 2);
-        m_impl->Touch(left, top, right, bottom);
-    };
-    auto inverse = [&](int px, int py, double& u, double& v) {
-        const double dx = px + 0.5 - x;
-        const double dy = py + 0.5 - y;
-        u = dx * c - dy * s;
-        v = dx * s + dy * c;
+    const bool opaque = m_bkMode == BkMode::Opaque;
+    const std::uint32_t paper = PixelOf(m_bkColour);
+    const std::uint32_t ink = PixelOf(m_textColour);
+    // The picture relative to the cell corner.
+    const rotated::Box clip{-x, -y, m_impl->width - x, m_impl->height - y};
+    auto touch = [&](const rotated::Box& box) {
+        m_impl->Touch(box.left + x, box.top + y, box.right + x, box.bottom + y);
     };
 
-    int extent = 0;
-    for (int i = 0; i < count; ++i) {
-        extent += atlas.Advance(codes[i]);
-    }
-    int left, top, right, bottom;
-    if (m_bkMode == BkMode::Opaque && extent > 0) {
-        const std::uint32_t paper = PixelOf(m_bkColour);
-        bounds(0, 0, extent, atlas.CellHeight(), left, top, right, bottom);
-        for (int py = top; py < bottom; ++py) {
-            for (int px = left; px < right; ++px) {
-                double u, v;
-                inverse(px, py, u, v);
-                if (u >= 0 && u < extent && v >= 0 && v < atlas.CellHeight()) {
-                    m_impl->bits[static_cast<std::ptrdiff_t>(py) * m_impl->stride + px] = paper;
+    if (const RotatedTextCache::Picture* picture = RotatedTextCache::Instance().Find(atlas, c, s, codes, count)) {
+        if (opaque) {
+            touch(picture->paper.Within(clip));
+        }
+        touch(picture->ink.Within(clip));
+        const rotated::Box box = picture->box.Within(clip);
+        const int width = picture->box.right - picture->box.left;
+        for (int py = box.top; py < box.bottom; ++py) {
+            const std::uint8_t* source =
+                picture->mask + (py - picture->box.top) * width + (box.left - picture->box.left);
+            std::uint32_t* target = m_impl->bits + static_cast<std::ptrdiff_t>(py + y) * m_impl->stride + x;
+            for (int px = box.left; px < box.right; ++px, ++source) {
+                if (*source & 2) {
+                    target[px] = ink;
+                } else if (opaque && (*source & 1)) {
+                    target[px] = paper;
                 }
             }
         }
+        return true;
     }
-    const std::uint32_t ink = PixelOf(m_textColour);
-    int penU = 0;
-    for (int i = 0; i < count; ++i) {
-        const GlyphAtlas::Glyph& glyph = atlas.GlyphOf(codes[i]);
-        if (glyph.width > 0) {
-            const std::uint8_t* mask = atlas.MaskOf(glyph);
-            const int gu = penU + glyph.left;
-            bounds(gu, glyph.top, gu + glyph.width, glyph.top + glyph.height, left, top, right, bottom);
-            for (int py = top; py < bottom; ++py) {
-                for (int px = left; px < right; ++px) {
-                    double u, v;
-                    inverse(px, py, u, v);
-                    const int column = FloorToInt(u) - gu;
-                    const int row = FloorToInt(v) - glyph.top;
-                    if (column >= 0 && column < glyph.width && row >= 0 && row < glyph.height &&
-                        mask[row * glyph.width + column]) {
-                        m_impl->bits[static_cast<std::ptrdiff_t>(py) * m_impl->stride + px] = ink;
-                    }
-                }
-            }
-            // Each glyph pixel also marks the pixel its centre turns onto, so that
-            // one-pixel strokes stay joined at any angle.
-            for (int row = 0; row < glyph.height; ++row) {
-                for (int column = 0; column < glyph.width; ++column) {
-                    if (!mask[row * glyph.width + column]) {
-                        continue;
-                    }
-                    const double u = gu + column + 0.5;
-                    const double v = glyph.top + row + 0.5;
-                    const int px = FloorToInt(x + u * c + v * s);
-                    const int py = FloorToInt(y - u * s + v * c);
-                    if (px >= 0 && px < m_impl->width && py >= 0 && py < m_impl->height) {
-                        m_impl->bits[static_cast<std::ptrdiff_t>(py) * m_impl->stride + px] = ink;
-                    }
-                }
-            }
-        }
-        penU += glyph.advance;
-    }
+
+    auto at = [&](int px, int py) -> std::uint32_t& {
+        return m_impl->bits[static_cast<std::ptrdiff_t>(py + y) * m_impl->stride + px + x];
+    };
+    rotated::Rasterise(
+        atlas, c, s, codes, count, opaque, clip, [&](const rotated::Box& box, bool) { touch(box); },
+        [&](int px, int py) { at(px, py) = paper; }, [&](int px, int py) { at(px, py) = ink; });
     return true;
 }
 

@@ -165,7 +165,20 @@ void DialogWindow::PictureChanged(const QRect& rect)
         return;
     }
     m_pending |= r;
-    update(r);
+    for (int i = 0; i < m_requestedCount; ++i) {
+        if (m_requested[i].contains(r)) {
+            return;
+        }
+    }
+    if (m_requestedCount < kMaxRequested) {
+        m_requested[m_requestedCount++] = r;
+        update(r);
+        return;
+    }
+    // Many changes before a paint: the whole of them at once.
+    m_requested[0] = m_pending;
+    m_requestedCount = 1;
+    update(m_pending);
 }
 
 QImage& DialogWindow::Surface()
@@ -192,6 +205,7 @@ void DialogWindow::paintEvent(QPaintEvent* event)
         RunOwnerPaint();
     }
     m_pending = QRect();
+    m_requestedCount = 0;
     QPainter p(this);
     if (!CopyToBackingStore(p, event->region())) {
         for (const QRect& r : event->region()) {

@@ -64,6 +64,11 @@ private:
     bool m_changesOnly = false;
     QTimer* m_paintTimer = nullptr;
     QRect m_pending;
+    // The rectangles handed to the window's update since its last paint: a
+    // change inside one of them asks for nothing more.
+    static constexpr int kMaxRequested = 8;
+    QRect m_requested[kMaxRequested];
+    int m_requestedCount = 0;
     QMenu* m_menu = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "tools/routegen/RouteBuilder.h"
 
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 
 #include <algorithm>
@@ -16,7 +17,59 @@ double Separation(double lat1, double lon1, double lat2, double lon2)
     return std::hypot(lat2 - lat1, dLon);
 }
 
+constexpr double kMetresPerNauticalMile = 1852.0;
+
 } // namespace
+
+bool RouteBuilder::CheckShape(const BuiltRoute& route, std::string* error)
+{
+    const std::string pair = "cannot route " + route.origin + "-" + route.destination + ": ";
+    // Turns are judged between the route's own points only: the legs from the
+    // origin and to the destination are flown on a departure and an arrival.
+    bool haveInbound = false;
+    double inbound = 0.0; // final course of the last leg of some length, degrees
+    for (size_t i = 1; i < route.points.size(); ++i) {
+        const RouteWayPoint& from = route.points[i - 1];
+        const RouteWayPoint& to = route.points[i];
+        const GeoPoint a{from.longitude, from.latitude}, b{to.longitude, to.latitude};
+        if (GreatCircleDistance(a, b) <= 0.0)
+            continue; // a point repeated in place makes no leg and no turn
+        const double outbound = InitialCourse(a, b) * MathConstants::kRadToDeg;
+        if (haveInbound) {
+            const double turn = std::fabs(std::remainder(outbound - inbound, 360.0));
+            if (turn > kMaxTurnDegrees) {
+                char text[160];
+                std::snprintf(text, sizeof text, "the route turns back %.0f degrees at %s (at most %.0f)",
+                              turn, from.name.c_str(), kMaxTurnDegrees);
+                *error = pair + text;
+                return false;
+            }
+        }
+        inbound = GreatCircleCourse(a, b) * MathConstants::kRadToDeg;
+        haveInbound = true;
+    }
+
+    GeoPoint last{route.originLongitude, route.originLatitude};
+    double length = 0.0;
+    for (const RouteWayPoint& p : route.points) {
+        const GeoPoint next{p.longitude, p.latitude};
+        length += GreatCircleDistance(last, next);
+        last = next;
+    }
+    const GeoPoint destination{route.destinationLongitude, route.destinationLatitude};
+    length += GreatCircleDistance(last, destination);
+    const double direct = GreatCircleDistance({route.originLongitude, route.originLatitude}, destination);
+    if (length > kMaxLengthRatio * direct) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "the route flies %.0f NM, %.2f times the %.0f NM great circle (at most %.1f)",
+                      length / kMetresPerNauticalMile, direct > 0.0 ? length / direct : 0.0,
+                      direct / kMetresPerNauticalMile, kMaxLengthRatio);
+        *error = pair + text;
+        return false;
+    }
+    return true;
+}
 
 bool RouteBuilder::Load(const std::string& folder, std::string* error)
 {
@@ -102,6 +155,10 @@ bool RouteBuilder::Build(const std::string& route, BuiltRoute* out, std::string*
     out->origin = tokens.front();
     out->destination = tokens.back();
     out->points.clear();
+    out->originLatitude = origin.latitude;
+    out->originLongitude = origin.longitude;
+    out->destinationLatitude = destination.latitude;
+    out->destinationLongitude = destination.longitude;
     // Points and connectors alternate: point, DCT or airway, point, ...
     double lat = origin.latitude, lon = origin.longitude;
     std::string connector = "DCT";
@@ -146,5 +203,5 @@ bool RouteBuilder::Build(const std::string& route, BuiltRoute* out, std::string*
         *error = "a route alternates points and connectors and ends at an airport: " + route;
         return false;
     }
-    return true;
+    return CheckShape(*out, error);
 }

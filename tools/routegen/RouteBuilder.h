@@ -24,6 +24,8 @@ struct BuiltRoute
     std::string origin;
     std::string destination;
     std::vector<RouteWayPoint> points;
+    double originLatitude = 0.0, originLongitude = 0.0;
+    double destinationLatitude = 0.0, destinationLongitude = 0.0;
 };
 
 class RouteBuilder
@@ -31,7 +33,16 @@ class RouteBuilder
 public:
     // Loads airports, navaids, fixes and airways from the navigation-data folder.
     bool Load(const std::string& navDataFolder, std::string* error);
+    // False, naming the city pair, when the route does not fit the data or
+    // does not meet the shape rules of CheckShape.
     bool Build(const std::string& route, BuiltRoute* out, std::string* error);
+
+    // A company route flies at most kMaxLengthRatio times the great circle
+    // between its airports, and the path from the origin through its points
+    // to the destination never turns by more than kMaxTurnDegrees at a point.
+    static constexpr double kMaxLengthRatio = 1.3;
+    static constexpr double kMaxTurnDegrees = 120.0;
+    static bool CheckShape(const BuiltRoute& route, std::string* error);
 
     // "55N020W" as latitude and longitude; false for any other text.
     static bool ParseOceanicPoint(const std::string& text, double* latitude, double* longitude);

@@ -5,6 +5,7 @@
 #include "platform/gdi/DrawingBackEnd.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
+#include "platform/qt/RotatedText.h"
 
 #include <gtest/gtest.h>
 
@@ -747,6 +748,81 @@ TEST_F(DeviceContextTest, small_digits_turned_30_degrees_keep_their_strokes_and_
         // Joined strokes: as many separate pieces as the upright text has.
         EXPECT_EQ(GroupCount(rotated), GroupCount(straight));
     }
+}
+
+// A turned text drawn from its kept picture gives the pixels of the text drawn
+// directly, at every angle, wherever it lies (also partly off the picture),
+// with and without paper, on its first drawing and when found again.
+TEST_F(DeviceContextTest, turned_texts_from_their_kept_pictures_match_the_direct_drawing)
+{
+    gdi::RotatedTextCache& cache = gdi::RotatedTextCache::Instance();
+    gdi::Bitmap directBitmap;
+    ASSERT_TRUE(directBitmap.CreateBitmap(120, 100));
+    gdi::DeviceContext direct;
+    direct.SelectObject(&directBitmap);
+    gdi::Brush grey;
+    grey.CreateSolidBrush(0x404040);
+    const int angles[] = {1, 7, 30, 45, 89, 90, 91, 135, 180, 233, 270, 300, 330, 359};
+    const gdi::Point places[] = {{60, 50}, {2, 3}, {-6, 40}, {110, 95}, {60, -4}, {118, 50}, {40, 99}};
+    const char* const texts[] = {"0", "33", " 10", "-20", "RA", "MMMMMMMMMMMMMMMMMMMM"};
+    for (const int height : {100, 213}) {
+        for (const int angle : angles) {
+            gdi::LogFont description;
+            std::strcpy(description.faceName, "Arial");
+            description.height = height;
+            description.escapement = angle * 10;
+            gdi::Font font;
+            ASSERT_TRUE(font.CreatePointFontIndirect(description));
+            for (const gdi::BkMode mode : {gdi::BkMode::Opaque, gdi::BkMode::Transparent}) {
+                for (const char* text : texts) {
+                    for (const gdi::Point& at : places) {
+                        // Directly, then twice from the picture: once made, once found.
+                        for (int pass = 0; pass < 3; ++pass) {
+                            gdi::DeviceContext& target = pass == 0 ? direct : dc;
+                            cache.SetEnabled(pass > 0);
+                            target.FillRect({0, 0, 120, 100}, &grey);
+                            target.SelectObject(&font);
+                            target.SetBkMode(mode);
+                            target.SetBkColor(kBlue);
+                            target.SetTextColor(kWhite);
+                            target.TextOut(at.x, at.y, text);
+                        }
+                        cache.SetEnabled(true);
+                        int differing = 0;
+                        for (int y = 0; y < 100; ++y) {
+                            for (int x = 0; x < 120; ++x) {
+                                differing += dc.GetPixel(x, y) != direct.GetPixel(x, y);
+                            }
+                        }
+                        ASSERT_EQ(differing, 0) << "\"" << text << "\" at " << angle << " degrees, height "
+                                                << height << ", (" << at.x << ", " << at.y << ")"
+                                                << (mode == gdi::BkMode::Opaque ? ", opaque" : "");
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Texts are kept: drawn again they come from the picture, and a text too large
+// for a picture is drawn directly.
+TEST_F(DeviceContextTest, a_turned_text_drawn_again_comes_from_its_picture)
+{
+    gdi::RotatedTextCache& cache = gdi::RotatedTextCache::Instance();
+    gdi::LogFont description;
+    std::strcpy(description.faceName, "Arial");
+    description.height = 160;
+    description.escapement = 170;
+    gdi::Font font;
+    ASSERT_TRUE(font.CreatePointFontIndirect(description));
+    dc.SelectObject(&font);
+    dc.TextOut(30, 30, "27");
+    const long made = cache.Made(), found = cache.Found();
+    dc.TextOut(50, 40, "27");
+    EXPECT_EQ(cache.Made(), made);
+    EXPECT_EQ(cache.Found(), found + 1);
+    dc.TextOut(50, 40, "WWWWWWWWWWWWWWWW");
+    EXPECT_EQ(cache.Made(), made) << "too large for a picture";
 }
 
 } // namespace

@@ -1,0 +1,151 @@
+// The autoflight worked through the main dialog's mouse events alone, as the help page tells a
+// pilot: the wheel away from the pilot over a knob pushes it, toward the pilot pulls it. The
+// first flight's Auto T/O from EGCC with its SID, and AP 2 added to AP 1 with APPR armed high
+// on the approach to EGLL.
+#include "app/tests/TrainerFlightFixture.h"
+#include "autoflight/CAfcs.h"
+
+namespace {
+
+class AutoflightWindowControls : public TrainerFlight
+{
+protected:
+    static constexpr int kAp1Button = 0, kAp2Button = 1, kAthrButton = 2, kApprButton = 4;
+    static constexpr int kVertical = FmaBlock::kVerticalColumn, kLateral = FmaBlock::kLateralColumn,
+                         kEngagement = FmaBlock::kEngagementColumn;
+
+    // One wheel notch with the pointer on the knob's centre: away from the pilot pushes.
+    void Wheel(const CBaseCockpitControl& knob, bool push)
+    {
+        const gdi::Rect s = knob.GetSize();
+        dlg->OnMouseWheel(push ? 120 : -120, {knob.GetX() + s.right / 2, knob.GetY() + s.bottom / 2});
+        RunToStep(Step() + 2 * kStepsPerFrame);
+        RunSeconds(1.0);
+    }
+};
+
+TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed_speed_and_clb_after_auto_t_o)
+{
+    const AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    using M = CApMode;
+    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+    PressMcdu(Mcdu().GetPageKey(3));
+    EnterOnMcdu("001", McduLsk(0));
+    RunSeconds(1.0);
+    ASSERT_EQ(McduLine(1), "001            EGCC/EGLL");
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    PressMcdu(Mcdu().GetArrowKey(2));
+    EnterOnMcdu("25.0/170.0", McduLsk(6));
+    EnterOnMcdu("20.0", McduLsk(7));
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
+    // The departure 05L LISTO1A on the origin's DEPARTURE page.
+    PressMcdu(Mcdu().GetPageKey(1));
+    PressMcdu(Mcdu().GetPageKey(5));
+    PressMcdu(McduLsk(0));
+    PressMcdu(McduLsk(0));
+    ASSERT_EQ(McduTitle(), "  DEPARTURES FROM EGCC  ") << McduDump();
+    PressMcdu(McduLsk(1));
+    ASSERT_EQ(McduLine(2).substr(0, 8), "{LISTO1A") << McduDump();
+    PressMcdu(McduLsk(1));
+    PressMcdu(McduLsk(11));
+    ClearDiscontinuitiesOnFpln();
+    PressMcdu(Mcdu().GetPageKey(2));
+    EnterOnMcdu("140", McduLsk(0));
+    EnterOnMcdu("145", McduLsk(1));
+    EnterOnMcdu("150", McduLsk(2));
+    RunSeconds(1.0);
+    ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
+    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.fd1On, 1);
+
+    // ---- SPD, HDG and ALT pushed on the ground: managed speed, NAV and CLB armed ---------------
+    Wheel(Fcu().GetSpeedKnob(), true);
+    Wheel(Fcu().GetHeadingKnob(), true);
+    Wheel(Fcu().GetAltitudeKnob(false), true);
+    EXPECT_EQ(af.managedSpeedSelected, 1);
+    EXPECT_EQ(r->panels.fcuLamps.speedManaged, 1);
+    EXPECT_EQ(af.armedRollMode, M::kRollNav) << FmaDump();
+    EXPECT_EQ(af.armedPitchMode, M::kPitchVnav) << FmaDump();
+    EXPECT_EQ(FmaText(kLateral, 1), "NAV") << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 1), "CLB") << FmaDump();
+
+    // ---- Auto T/O: on the runway NAV stays armed; airborne NAV flies the SID --------------------
+    dlg->OnAutoTakeOff();
+    RunToStep(Step() + kStepsPerFrame);
+    ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
+    for (int i = 0; i < 60 * 30 && (r->requests.repositionPending || r->requests.onGroundReposition); ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    EXPECT_EQ(af.armedRollMode, M::kRollNav) << FmaDump();
+    if (dlg->GetFrameStep().IsPositionHoldPending()) {
+        dlg->OnPause();
+    }
+    ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 == 0; }, 120.0));
+    ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollNav; }, 30.0)) << FmaDump();
+    EXPECT_EQ(FmaText(kLateral, 0), "NAV") << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchVnav; }, 120.0)) << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "CLB") << FmaDump();
+    EXPECT_EQ(af.managedSpeedSelected, 1);
+
+    // ---- HDG pulled: HDG, and CLB without NAV becomes OP CLB; HDG and ALT pushed again: NAV and
+    // CLB -----------------------------------------------------------------------------------------
+    Wheel(Fcu().GetHeadingKnob(), false);
+    EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
+    EXPECT_EQ(FmaText(kLateral, 0), "HDG") << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "OP CLB") << FmaDump();
+    Wheel(Fcu().GetHeadingKnob(), true);
+    ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollNav; }, 60.0)) << FmaDump();
+    Wheel(Fcu().GetAltitudeKnob(false), true);
+    EXPECT_EQ(af.activePitchMode, M::kPitchVnav) << FmaDump();
+    EXPECT_EQ(FmaText(kVertical, 0), "CLB") << FmaDump();
+    EXPECT_EQ(r->requests.crashFlag, 0);
+}
+
+// APPR armed and AP 2 pressed 5000 ft above EGLL, above the radio altimeter's range: both APs.
+TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio_altimeter_range)
+{
+    const RunwayRecord runway = ShippedRunway("EGLL27L");
+    const AutoflightInterfaceArea& af = r->autoflight;
+    using M = CApMode;
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
+    dlg->OnFlaps3();
+    RunSeconds(20.0);
+    GeoPoint start{};
+    ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
+                                 runway.heading - 180.0, 40.0 * kNm, start));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedReposition(5000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, runway.heading));
+    PressMcdu(Mcdu().GetPageKey(6));
+    EnterOnMcdu("ILL", McduLsk(2));
+    RunSeconds(2.0);
+    ASSERT_EQ(af.ilsReceiving, 1) << McduDump();
+    SetLevers(70.0);
+    ClickPanel(Fcu().GetButton(kAthrButton));
+    ClickPanel(Fcu().GetButton(kAp1Button));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
+    ASSERT_EQ(af.athrEngaged, 1) << FmaDump();
+    ClickPanel(Fcu().GetButton(kApprButton));
+    RunSeconds(1.0);
+    ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
+    ASSERT_EQ(af.armedRollMode, M::kRollLoc) << FmaDump();
+    ASSERT_GT(r->options.radioAltitude, 4000.0 * kFt);
+
+    ClickPanel(Fcu().GetButton(kAp2Button));
+    RunSeconds(1.0);
+    EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
+    EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
+    EXPECT_NE(MessageLine(), "A/P swap to other side");
+    EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
+    // AP 1 alone commands until the approach is captured.
+    EXPECT_EQ(dlg->GetSystemsExecutive().GetAfcs()->GetCommandingChannel(), CAfcs::kApOneCommands);
+}
+
+} // namespace

@@ -1,0 +1,646 @@
+// The first flight as the README and the help page tell it, flown only through the window: the
+// mouse on the cockpit picture, the main dialog's buttons and the dialogs they open, and the
+// keyboard with "Use Keyboard" ticked; every step checked on what the pilot reads (the MCDU
+// screen, the FMA, the status block, the ND's TO waypoint, the picture). The company route
+// EGCC-EGLL from the gate to a stop on 27L.
+#include "app/CAirportInit.h"
+#include "app/CRepoDlg.h"
+#include "app/tests/TrainerFlightFixture.h"
+#include "app/tests/WindowPilot.h"
+#include "platform/ui/Application.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using D = CZidozizDlg;
+using P = WindowPilot;
+
+class WindowFlight : public TrainerFlight
+{
+protected:
+    static constexpr int kAthrColumn = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
+                         kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
+
+    void SetUp() override
+    {
+        TrainerFlight::SetUp();
+        ASSERT_NE(dlg, nullptr);
+        // The first click's start runs the real-time loop until the program ends; here the
+        // fixture's loop runs the frames on the fake clock in its place, so the column's
+        // controls are enabled as that start enables them.
+        dlg->EnableControls();
+        pilot = std::make_unique<WindowPilot>(
+            *dlg, [this](int steps) { RunToStep(Step() + static_cast<std::uint32_t>(steps)); });
+    }
+    void TearDown() override
+    {
+        ui::ModalScript::Clear();
+        pilot.reset();
+        TrainerFlight::TearDown();
+    }
+
+    // One frame painted, as the trainer paints every frame, for a check that reads the picture.
+    void PaintedFrame()
+    {
+        dlg->paintEveryFrame = true;
+        RunToStep(Step() + kStepsPerFrame);
+        ui::Application::PumpMessages();
+        dlg->paintEveryFrame = false;
+    }
+
+    // The text on the screen from the column, trimmed at its end.
+    static std::string Trim(const std::string& s)
+    {
+        const std::size_t end = s.find_last_not_of(' ');
+        return end == std::string::npos ? std::string() : s.substr(0, end + 1);
+    }
+    struct SphereSeen
+    {
+        int sky = 0, ground = 0;
+    };
+    // The sky and ground pixels of the captain's PFD in the window's picture, a frame painted.
+    SphereSeen LookAtSphere()
+    {
+        PaintedFrame();
+        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const ui::Rect pfd{e.left, e.top, e.right, e.bottom};
+        return {pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kSky)),
+                pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kGround))};
+    }
+    // What an FCU window shows, a frame painted: the panel draws its windows when it paints.
+    std::string FcuShows(int window)
+    {
+        PaintedFrame();
+        return pilot->FcuWindow(window);
+    }
+    // Whether an FCU window shows a selected value (digits) rather than managed dashes.
+    static bool IsSelected(const std::string& window)
+    {
+        return window.find_first_of("0123456789") != std::string::npos;
+    }
+    // The MCDU screen and the FMA, for failure messages.
+    std::string Seen() const { return pilot->Screen() + pilot->FmaDump() + pilot->StatusDump(); }
+
+    // A button of the main dialog's column pressed with a dialog of its own open on the script.
+    void WithDialog(int button, const std::function<void(ui::Dialog&)>& script)
+    {
+        bool ran = false;
+        ui::ModalScript::Set([&](ui::Dialog& d) {
+            ran = true;
+            script(d);
+            return ui::IdCancel;
+        });
+        pilot->ClickButton(button);
+        ui::ModalScript::Clear();
+        EXPECT_TRUE(ran) << "no dialog opened at " << button;
+    }
+
+    // The F-PLN line (1-5) that shows the ident, the plan slewed up from its top until it does;
+    // 0 when the plan has no such line.
+    int ShowOnFpln(const std::string& ident)
+    {
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        for (int n = 0; n < 40; ++n) {
+            for (int row = 1; row <= 5; ++row) {
+                const std::string line = pilot->Line(row);
+                if (line.rfind(ident, 0) == 0 && (line.size() == ident.size() || line[ident.size()] == ' '))
+                    return row;
+            }
+            pilot->PressArrow(P::kSlewUp);
+        }
+        return 0;
+    }
+    // CLR, then the line key of each F-PLN DISCONTINUITY.
+    void ClearDiscontinuities()
+    {
+        for (int row = ShowOnFpln("---F-PLN"), n = 0; row > 0 && n < 10; row = ShowOnFpln("---F-PLN"), ++n) {
+            pilot->PressClr();
+            pilot->PressLine(row);
+        }
+    }
+    // The plan read off the F-PLN from its top, a slew at a time: each line's ident, "---" for a
+    // discontinuity and "END" for its end.
+    std::vector<std::string> ReadPlan()
+    {
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        std::vector<std::string> plan;
+        const auto name = [](const std::string& line) {
+            if (line == "---F-PLN DISCONTINUITY--")
+                return std::string("---");
+            if (line.rfind("---- END OF F-PLN ----", 0) == 0)
+                return std::string("END");
+            return Trim(line.substr(0, 7));
+        };
+        for (int n = 0; n < 80; ++n) {
+            bool end = false;
+            for (int row = 1; row <= 5 && !end; ++row) {
+                end = name(pilot->Line(row)) == "END";
+            }
+            if (end) {
+                for (int row = 1; row <= 5; ++row) {
+                    plan.push_back(name(pilot->Line(row)));
+                    if (plan.back() == "END")
+                        break;
+                }
+                break;
+            }
+            plan.push_back(name(pilot->Line(1)));
+            pilot->PressArrow(P::kSlewUp);
+        }
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        return plan;
+    }
+
+    // Each change of the FMA printed with the altitude and speed the status block shows.
+    void NoteFma()
+    {
+        const std::string now = pilot->FmaDump() + pilot->MessageLine() + "\n";
+        if (now != m_lastFma) {
+            m_lastFma = now;
+            std::printf("[ window ] %s %s\n%s", pilot->Status(1).c_str(), pilot->Status(2).c_str(),
+                        now.c_str());
+        }
+    }
+
+    std::unique_ptr<WindowPilot> pilot;
+    std::string m_lastFma;
+};
+
+TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
+{
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
+
+    // ---- Start: the first click in the cockpit window, then Power ---------------------------
+    RunToStep(4);
+    p.Click({600, 650}, 2, 2);
+    EXPECT_TRUE(p.IsEnabled(D::IdPower));
+    p.ClickButton(D::IdPower);
+    ASSERT_TRUE(RunUntil([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0)) << Seen();
+    RunSeconds(5.0);
+    std::printf("[ window ] powered:\n%s%s", p.Screen().c_str(), p.StatusDump().c_str());
+
+    // ---- Airport: EGCC typed in the ICAO field, looked up, the aircraft put there --------------
+    std::string airportShown;
+    WithDialog(D::IdAirport, [&](ui::Dialog& d) {
+        using A = CAirportInit;
+        EXPECT_TRUE(P::TypeIn(d, A::IdIcaoEdit, "egcc"));
+        EXPECT_TRUE(P::ClickIn(d, A::IdIcaoLookUp));
+        airportShown = P::TextIn(d, A::IdIcaoText) + " " + P::TextIn(d, A::IdAirportName);
+        EXPECT_TRUE(P::IsEnabledIn(d, A::IdInitialise));
+        EXPECT_TRUE(P::ClickIn(d, A::IdInitialise));
+    });
+    std::printf("[ window ] airport dialog showed %s\n", airportShown.c_str());
+    EXPECT_NE(airportShown.find("EGCC"), std::string::npos) << airportShown;
+    RunSeconds(20.0);
+    std::printf("[ window ] at EGCC:\n%s", p.StatusDump().c_str());
+    EXPECT_NEAR(a.latitudeDegrees, 53.35, 0.05);
+    EXPECT_NEAR(a.longitudeDegrees, -2.27, 0.05);
+    ASSERT_EQ(a.weightOnWheels1, 1);
+    std::printf("[ window ] the 4 m drop onto the field: crash flag %d\n", r->requests.crashFlag);
+    EXPECT_EQ(p.Status(4), "LAT :N053:20:50") << p.StatusDump();
+    EXPECT_EQ(p.Status(5), "LNG :W002:17:02") << p.StatusDump();
+
+    // ---- ADIRU Align, then Engines On ----------------------------------------------------------
+    EXPECT_FALSE(p.IsEnabled(D::IdEnginesOn));
+    p.ClickButton(D::IdAdiruAlign);
+    ASSERT_TRUE(p.IsEnabled(D::IdEnginesOn));
+    p.ClickButton(D::IdEnginesOn);
+    RunSeconds(30.0);
+    std::printf("[ window ] engines on:\n%s%s", Seen().c_str(), p.MessageLine().c_str());
+    EXPECT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
+    EXPECT_TRUE(p.IsEnabled(D::IdRepositions));
+    // The PFD shows its attitude sphere, sky over ground, on the aligned IRS.
+    const SphereSeen parked = LookAtSphere();
+    std::printf("[ window ] PFD on the ground: %d sky, %d ground pixels\n", parked.sky, parked.ground);
+    EXPECT_GT(parked.sky, 2000);
+    EXPECT_GT(parked.ground, 2000);
+
+    // ---- The ND in ARC: the EFIS mode knob clicked round from its start -----------------------
+    // Its positions run clockwise ILS, VOR, NAV, ARC, PLAN, ENG from 6 (9 o'clock) to 3.
+    const int arc = 1;
+    ASSERT_TRUE(p.TurnSelector(
+        p.Efis().GetModeKnob(), [&] { return p.Efis().GetBlock()->modeKnob; }, arc));
+
+    // ---- INIT A: the city pair typed on the keyboard, its company route, CI and FL -----------
+    p.ClickButton(D::IdUseKeyboard);
+    EXPECT_TRUE(p.IsChecked(D::IdUseKeyboard));
+    p.PressPage(P::kInit);
+    std::printf("[ window ] INIT A:\n%s", p.Screen().c_str());
+    ASSERT_TRUE(p.TypeOnKeyboard("EGCC/EGLL"));
+    EXPECT_EQ(p.Scratchpad(), "EGCC/EGLL") << p.Screen();
+    p.PressLine(-1);
+    RunSeconds(1.0);
+    ASSERT_EQ(Trim(p.Title()), "      EGCC/EGLL    1/1") << p.Screen();
+    ASSERT_EQ(Trim(p.Line(1)), "001") << p.Screen();
+    p.PressLine(1);
+    std::printf("[ window ] route 001 chosen:\n%s", p.Screen().c_str());
+    p.PressLine(-6); // INSERT
+    RunSeconds(1.0);
+    ASSERT_EQ(p.Line(1), "001            EGCC/EGLL") << p.Screen();
+    // The cost index on the drawn keys, the cruise level on the keyboard.
+    ASSERT_TRUE(p.EnterOnLine("30", 5));
+    ASSERT_TRUE(p.TypeOnKeyboard("FL200"));
+    p.PressLine(6);
+    RunSeconds(1.0);
+    std::printf("[ window ] INIT A done:\n%s", p.Screen().c_str());
+    EXPECT_EQ(p.Line(5).substr(0, 3), " 30") << p.Screen();
+    EXPECT_EQ(p.Line(6).substr(0, 5), "FL200") << p.Screen();
+
+    // ---- INIT B: ZFWCG/ZFW and the block fuel ---------------------------------------------------
+    p.PressArrow(P::kNextPage);
+    ASSERT_EQ(Trim(p.Label(1)), "TAXI           ZFWCG/ZFW") << p.Screen();
+    // The weights as the column under the picture shows them: ZFW 122 t, FOB 12 t.
+    EXPECT_EQ(P::TextIn(*dlg, D::IdZeroFuelWeight), "ZFW :  122");
+    EXPECT_EQ(P::TextIn(*dlg, D::IdFuelOnBoard), "FOB :   12");
+    ASSERT_TRUE(p.EnterOnLine("25.0/122.0", -1));
+    ASSERT_TRUE(p.EnterOnLine("12.8", -2));
+    RunSeconds(1.0);
+    std::printf("[ window ] INIT B entered:\n%s", p.Screen().c_str());
+    EXPECT_EQ(p.Line(1).substr(14, 10), "25.0/122.0") << p.Screen();
+
+    // ---- F-PLN: DEPARTURE 05L LISTO1A at the origin, ARRIVAL ILS27L BNN1D at the destination --
+    p.PressPage(P::kFpln);
+    std::printf("[ window ] F-PLN:\n%s", p.Screen().c_str());
+    ASSERT_EQ(p.Line(1).substr(0, 4), "EGCC") << p.Screen();
+    p.PressLine(1);
+    ASSERT_NE(p.Title().find("LAT REV"), std::string::npos) << p.Screen();
+    p.PressLine(1); // <DEPARTURE
+    ASSERT_EQ(p.Title(), "  DEPARTURES FROM EGCC  ") << p.Screen();
+    ASSERT_EQ(p.Line(2).substr(0, 7), "{ILS05L") << p.Screen();
+    p.PressLine(2);
+    ASSERT_EQ(p.Line(2).substr(0, 8), "{LISTO1A") << p.Screen();
+    p.PressLine(2);
+    std::printf("[ window ] departure chosen:\n%s", p.Screen().c_str());
+    p.PressLine(-6); // INSERT*
+    p.PressPage(P::kFpln);
+    std::printf("[ window ] F-PLN with the departure:\n%s", p.Screen().c_str());
+    ASSERT_EQ(p.Line(6).substr(0, 4), "EGLL") << p.Screen();
+    p.PressLine(6);
+    ASSERT_NE(p.Title().find("LAT REV"), std::string::npos) << p.Screen();
+    p.PressLine(-1); // ARRIVAL>
+    ASSERT_NE(p.Title().find("ARRIVAL"), std::string::npos) << p.Screen();
+    p.PressArrow(P::kSlewUp);
+    ASSERT_EQ(p.Line(5), "{ILS27L      3667M      ") << p.Screen();
+    p.PressLine(5);
+    ASSERT_EQ(p.Line(3).substr(0, 6), "{BNN1D") << p.Screen();
+    p.PressLine(3);
+    std::printf("[ window ] arrival chosen:\n%s", p.Screen().c_str());
+    p.PressLine(-6); // INSERT*
+    ClearDiscontinuities();
+    const std::vector<std::string> plan = ReadPlan();
+    std::printf("[ window ] plan: %s\n", Joined(plan).c_str());
+    for (const char* ident : {"EGCC05L", "WFD", "LISTO", "HON", "BNN", "NHT45", "EGLL27L"}) {
+        EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
+    }
+    EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
+
+    // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50 ------------------------------------------
+    p.PressPage(P::kPerf);
+    ASSERT_NE(p.Title().find("TAKE OFF"), std::string::npos) << p.Screen();
+    ASSERT_TRUE(p.EnterOnLine("140", 1));
+    ASSERT_TRUE(p.EnterOnLine("145", 2));
+    ASSERT_TRUE(p.EnterOnLine("150", 3));
+    ASSERT_TRUE(p.EnterOnLine("1", -3));
+    ASSERT_TRUE(p.EnterOnLine("50", -4));
+    RunSeconds(1.0);
+    std::printf("[ window ] PERF TAKE OFF:\n%s", p.Screen().c_str());
+    EXPECT_EQ(p.Line(1).substr(0, 3), "140") << p.Screen();
+    EXPECT_EQ(p.Line(2).substr(0, 3), "145") << p.Screen();
+    EXPECT_EQ(p.Line(3).substr(0, 3), "150") << p.Screen();
+
+    // ---- The predictions on INIT B and F-PLN, read on the ground ------------------------------
+    p.PressPage(P::kInit);
+    p.PressArrow(P::kNextPage);
+    ASSERT_TRUE(RunUntil([&] { return p.Line(2).substr(0, 5) != "---.-"; }, 120.0)) << p.Screen();
+    RunSeconds(30.0); // the predictions settle
+    std::printf("[ window ] INIT B predicted:\n%s", p.Screen().c_str());
+    double predictedTrip = 0.0;
+    int tripHours = 0, tripMinutes = 0;
+    ASSERT_EQ(std::sscanf(p.Line(2).c_str(), "%lf/%2d%2d", &predictedTrip, &tripHours, &tripMinutes), 3)
+        << p.Screen();
+    p.PressPage(P::kFpln);
+    std::printf("[ window ] F-PLN predicted:\n%s", p.Screen().c_str());
+    int destHours = 0, destMinutes = 0, destEfob = 0;
+    ASSERT_EQ(std::sscanf(p.Line(6).c_str() + 8, "%2d:%2d", &destHours, &destMinutes), 2) << p.Screen();
+    destEfob = std::atoi(p.Line(6).c_str() + 20);
+    std::printf("[ window ] predicted: trip %.1f t in %02d:%02d, EGLL at %02d:%02d with %d t\n",
+                predictedTrip, tripHours, tripMinutes, destHours, destMinutes, destEfob);
+
+    // ---- The FCU at FL200, the FD on -----------------------------------------------------------
+    ASSERT_TRUE(p.TurnKnob(
+        p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
+    p.Click(P::At(p.Efis().GetButton(EfisControlBlock::kFd)));
+    RunSeconds(1.0);
+    std::printf("[ window ] FD on:\n%s", p.FmaDump().c_str());
+    EXPECT_EQ(p.Fma(kEngagement, 1), "1 FD 2") << p.FmaDump();
+    // SPD, HDG and ALT pushed: managed speed, NAV and CLB armed.
+    p.Push(p.Fcu().GetSpeedKnob());
+    p.Push(p.Fcu().GetHeadingKnob());
+    p.Push(p.Fcu().GetAltitudeKnob(false));
+    RunSeconds(1.0);
+    std::printf("[ window ] SPD, HDG and ALT pushed on the ground:\n%s", p.FmaDump().c_str());
+    EXPECT_EQ(FcuShows(CFcuPanel::kSpeedWindow), "---");
+    EXPECT_EQ(p.Fma(kLateral, 1), "NAV") << p.FmaDump();
+    EXPECT_EQ(p.Fma(kVertical, 1), "CLB") << p.FmaDump();
+
+    // ---- Auto T/O: the aircraft on 05L, the position held until Pause -------------------------
+    ASSERT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
+    p.ClickButton(D::IdAutoTakeOff);
+    RunSeconds(1.0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    // The sequencer puts the aircraft on the runway; should the trim hold the position there,
+    // the Pause button reads RUN and the pilot presses it.
+    ASSERT_TRUE(RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * kKnot; }, 120.0))
+        << p.StatusDump();
+    std::printf("[ window ] on 05L, Pause reads %s:\n%s%s", p.ButtonText(D::IdPause).c_str(),
+                p.StatusDump().c_str(), p.FmaDump().c_str());
+    if (p.ButtonText(D::IdPause) == "RUN") {
+        p.ClickButton(D::IdPause);
+        EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
+    }
+    const double field = a.altitude;
+    const double fuelAtBrakeRelease = a.fuelOnBoard;
+    const std::uint32_t brakeRelease = Step();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "SRS"; }, 30.0)) << p.FmaDump();
+    std::printf("[ window ] take-off roll:\n%s", p.FmaDump().c_str());
+    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 100.0 * kFt; }, 120.0)) << p.StatusDump();
+    std::printf("[ window ] airborne:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+
+    // ---- AP 1 over 100 ft; NAV on the SID, CLB at the thrust reduction -------------------------
+    // The A/THR armed itself with the take-off thrust.
+    EXPECT_EQ(p.Fma(kEngagement, 2), "A/THR") << p.FmaDump();
+    p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
+    RunSeconds(1.0);
+    ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
+    std::printf("[ window ] AP 1 at %.0f ft:\n%s", (a.altitude - field) / kFt, p.FmaDump().c_str());
+    EXPECT_EQ(FcuShows(CFcuPanel::kSpeedWindow), "---");
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kLateral, 0) == "NAV"; }, 60.0)) << p.FmaDump();
+    EXPECT_EQ(p.Fma(kVertical, 1), "CLB") << p.FmaDump();
+    // Thrust reduction: the sequencer sets the levers to CL and A/THR becomes active; the pilot
+    // then ticks Override and holds the lever at CL.
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kAthrColumn, 0) == "THR CLB"; }, 180.0))
+        << p.FmaDump() << p.StatusDump();
+    EXPECT_EQ(p.Fma(kVertical, 0), "CLB") << p.FmaDump();
+    std::printf("[ window ] thrust reduction at %.0f ft:\n%s", (a.altitude - field) / kFt,
+                p.FmaDump().c_str());
+    EXPECT_FALSE(p.IsChecked(D::IdOverride));
+    p.ClickButton(D::IdOverride);
+    EXPECT_TRUE(p.IsChecked(D::IdOverride));
+    p.DragSlider(D::IdThrottle, 22); // CL: 78 % of the lever's travel from idle at the foot
+    RunSeconds(1.0);
+    EXPECT_NEAR(r->pilotInputs.throttleLever1, 78.0, 0.5);
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "CLB"; }, 120.0)) << p.FmaDump();
+    std::printf("[ window ] managed climb:\n%s%s", p.FmaDump().c_str(), p.StatusDump().c_str());
+    // Nose up in the climb: more sky on the sphere than on the ground.
+    const SphereSeen climbing = LookAtSphere();
+    std::printf("[ window ] PFD in the climb: %d sky, %d ground pixels\n", climbing.sky, climbing.ground);
+    EXPECT_GT(climbing.sky, parked.sky + 500);
+    EXPECT_LT(climbing.ground, parked.ground - 500);
+
+    // ---- The climb along the SID to FL200, the ND's TO waypoint followed -------------------------
+    std::vector<std::string> met;
+    framePilot = [&] {
+        const std::string to = pilot->ToWaypoint();
+        if (!to.empty() && (met.empty() || met.back() != to))
+            met.push_back(to);
+        NoteFma();
+    };
+    ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * kFt; }, 1500.0))
+        << p.StatusDump() << p.FmaDump();
+    std::printf("[ window ] cruise after %.0f s, TO %s:\n%s%s", ModelSeconds(Step() - brakeRelease),
+                p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
+    framePilot = nullptr;
+    const double fuelAtCruise = a.fuelOnBoard;
+    const std::uint32_t cruiseReached = Step();
+
+    // ---- Repositions: T/D Reposition, Confirm; Pause releases the held position --------------
+    std::string todShown;
+    WithDialog(D::IdRepositions, [&](ui::Dialog& d) {
+        EXPECT_TRUE(P::ClickIn(d, CRepoDlg::IdTodReposition));
+        todShown = P::TextIn(d, CRepoDlg::IdTodText);
+        EXPECT_TRUE(P::ClickIn(d, CRepoDlg::IdConfirm));
+    });
+    std::printf("[ window ] T/D reposition: [%s]\n", todShown.c_str());
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    ASSERT_TRUE(RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN"; }, 600.0)) << p.StatusDump();
+    std::printf("[ window ] at the T/D after %.0f s of trim:\n%s%s", ModelSeconds(Step() - cruiseReached),
+                p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_EQ(p.Status(10), "POSITION FROZEN") << p.StatusDump();
+    p.ClickButton(D::IdPause);
+    EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
+    const double fuelAtTod = a.fuelOnBoard;
+    const std::uint32_t todReached = Step();
+    RunSeconds(5.0);
+    std::printf("[ window ] released at the T/D, TO %s:\n%s%s SPD [%s] ALT [%s]\n", p.ToWaypoint().c_str(),
+                p.StatusDump().c_str(), p.FmaDump().c_str(), FcuShows(CFcuPanel::kSpeedWindow).c_str(),
+                FcuShows(CFcuPanel::kAltitudeWindow).c_str());
+
+    // ---- The managed descent: AP 1 and A/THR again, the FCU at 3000 ft, ALT pushed: DES ------
+    if (p.Fma(kEngagement, 0) != "AP 1") {
+        std::printf("[ window ] the reposition left AP 1 off: AP 1 pressed\n");
+        p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
+    }
+    if (p.Fma(kEngagement, 2) != "A/THR") {
+        std::printf("[ window ] the reposition left A/THR off: A/THR pressed\n");
+        p.Click(P::At(p.Fcu().GetButton(P::kAthr)));
+    }
+    RunSeconds(1.0);
+    ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
+    ASSERT_EQ(p.Fma(kEngagement, 2), "A/THR") << p.FmaDump() << p.MessageLine();
+    ASSERT_TRUE(p.TurnKnob(
+        p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
+    RunSeconds(1.0);
+    EXPECT_EQ(FcuShows(CFcuPanel::kAltitudeWindow), "03000");
+    // Pushed before the T/D, the knob arms DES; the descent starts at the T/D.
+    p.Push(p.Fcu().GetAltitudeKnob(false));
+    framePilot = [&] {
+        const std::string to = pilot->ToWaypoint();
+        if (!to.empty() && (met.empty() || met.back() != to))
+            met.push_back(to);
+        NoteFma();
+    };
+    EXPECT_EQ(p.Fma(kVertical, 1), "DES") << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "DES"; }, 900.0))
+        << p.FmaDump() << p.StatusDump();
+    std::printf("[ window ] DES %.0f s after the release at the T/D, TO %s\n",
+                ModelSeconds(Step() - todReached), p.ToWaypoint().c_str());
+    if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
+        std::printf("[ window ] the speed window shows a selected speed after the T/D: SPD knob pushed\n");
+        p.Push(p.Fcu().GetSpeedKnob());
+    }
+    EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
+    RunSeconds(60.0);
+    std::printf("[ window ] descending:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_EQ(p.Status(7), "POF :DESCENT") << p.StatusDump();
+    EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
+    EXPECT_LT(a.altitude, 19000.0 * kFt) << p.StatusDump();
+
+    // ---- The approach phase at the DECEL point: APPR and AP 2 ----------------------------------
+    ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :APPROACH"; }, 1500.0))
+        << "TO " << p.ToWaypoint() << "\n"
+        << p.StatusDump() << p.FmaDump();
+    std::printf("[ window ] approach phase, TO %s:\n%s%s", p.ToWaypoint().c_str(), p.StatusDump().c_str(),
+                p.FmaDump().c_str());
+    if (IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) {
+        std::printf("[ window ] the speed window shows %s at the approach phase: SPD knob pushed\n",
+                    FcuShows(CFcuPanel::kSpeedWindow).c_str());
+        p.Push(p.Fcu().GetSpeedKnob());
+    }
+    EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
+    p.ClickButton(D::IdFlaps1);
+    p.Click(P::At(p.Fcu().GetButton(P::kAppr)));
+    RunSeconds(1.0);
+    EXPECT_EQ(p.Fma(kLateral, 1), "LOC") << p.FmaDump();
+    EXPECT_EQ(p.Fma(kVertical, 1), "G/S") << p.FmaDump();
+    p.Click(P::At(p.Fcu().GetButton(P::kAp2)));
+    RunSeconds(1.0);
+    std::printf("[ window ] APPR and AP 2:\n%s%s\n", p.FmaDump().c_str(), p.MessageLine().c_str());
+    EXPECT_EQ(p.Fma(kEngagement, 0), "1 AP 2") << p.FmaDump() << p.MessageLine();
+
+    // Flaps and gear on the column's buttons as the speed comes back.
+    bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false;
+    const auto configure = [&] {
+        framePilot = nullptr;
+        NoteFma();
+        if (!flaps2 && Cas() < 200.0 * kKnot) {
+            flaps2 = true;
+            pilot->ClickButton(D::IdFlaps2);
+        }
+        if (!flaps3 && (Cas() < 185.0 * kKnot || pilot->Fma(kVertical, 0) == "G/S")) {
+            flaps3 = true;
+            pilot->ClickButton(D::IdFlaps3);
+            pilot->ClickButton(D::IdGear);
+        }
+        if (!flapsFull && pilot->Fma(kVertical, 0) == "G/S" && Cas() < 175.0 * kKnot) {
+            flapsFull = true;
+            pilot->ClickButton(D::IdFlapsFull);
+        }
+        // The levers to idle at the touchdown.
+        if (!idle && (a.weightOnWheels1 || a.weightOnWheels2)) {
+            idle = true;
+            pilot->DragSlider(D::IdThrottle, 100);
+        }
+    };
+    const auto pilotFrame = [&] {
+        const auto self = framePilot;
+        configure();
+        framePilot = self;
+    };
+    framePilot = pilotFrame;
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kLateral, 0) == "LOC"; }, 600.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "G/S"; }, 600.0)) << p.FmaDump();
+    std::printf("[ window ] LOC and G/S:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+
+    // ---- The autoland: LAND, FLARE, the touchdown and ROLL OUT ---------------------------------
+    ASSERT_TRUE(RunUntil([&] { return p.FmaCommon() == "LAND"; }, 300.0)) << p.FmaDump();
+    EXPECT_EQ(P::TextIn(*dlg, D::IdGearText), "Down");
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "FLARE"; }, 60.0)) << p.FmaDump();
+    ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0)) << p.StatusDump();
+    const std::uint32_t touchdown = Step();
+    const double fuelAtTouchdown = a.fuelOnBoard;
+    const std::string touchdownTime = p.Status(6).substr(5);
+    int touchdownFeet = 0, touchdownRate = 0;
+    ASSERT_EQ(std::sscanf(p.Status(1).c_str(), "ALT :%d %d", &touchdownFeet, &touchdownRate), 2)
+        << p.StatusDump();
+    EXPECT_LT(-touchdownRate, 600) << p.StatusDump();
+    const RunwayRecord arrival = ShippedRunway("EGLL27L");
+    double along = 0.0, across = 0.0;
+    FromThreshold(arrival, along, across);
+    std::printf("[ window ] touchdown %.0f m past the threshold of 27L, %.1f m off:\n%s", along, across,
+                p.StatusDump().c_str());
+    EXPECT_GT(along, 0.0);
+    EXPECT_LT(along, arrival.length / 2.0);
+    EXPECT_LT(std::fabs(across), 10.0);
+    ASSERT_TRUE(RunUntil([&] { return p.FmaCommon() == "ROLL OUT"; }, 5.0)) << p.FmaDump();
+
+    // ---- The stop on 27L: the levers at idle, BRAKES ----------------------------------------------
+    RunSeconds(5.0);
+    framePilot = nullptr;
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0);
+    p.ClickButton(D::IdBrakes);
+    ASSERT_TRUE(RunUntil([&] { return p.Status(2).rfind("IAS :  0/", 0) == 0; }, 120.0)) << p.StatusDump();
+    FromThreshold(arrival, along, across);
+    std::printf("[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s]:\n%s%s", along, across,
+                P::TextIn(*dlg, D::IdBrakeText).c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_LT(along, arrival.length);
+    EXPECT_LT(std::fabs(across), 15.0);
+    std::printf("[ window ] TO waypoints: %s\n", Joined(met).c_str());
+    for (const char* ident : {"054D5", "WFD", "LISTO", "(T/D)", "BNN", "NHT45", "(DECEL)", "CF27L"}) {
+        EXPECT_NE(std::find(met.begin(), met.end(), ident), met.end()) << ident << ": " << Joined(met);
+    }
+
+    // ---- What the flight did against the predictions read on the ground -----------------------
+    // The trim at the T/D burns fuel with the clock running: it is left out.
+    const double flownFuel = (fuelAtBrakeRelease - fuelAtCruise) + (fuelAtTod - fuelAtTouchdown);
+    const double flownMinutes =
+        (ModelSeconds(cruiseReached - brakeRelease) + ModelSeconds(touchdown - todReached)) / 60.0;
+    std::printf(
+        "[ window ] predicted trip %.1f t, %d min; flown %.1f t, %.0f min (the cruise from the T/C to the "
+        "T/D repositioned)\n",
+        predictedTrip, tripHours * 60 + tripMinutes, flownFuel / 1000.0, flownMinutes);
+    // The time is the aim already; the predicted trip fuel is three times what the flight burns.
+    EXPECT_NEAR(flownMinutes, tripHours * 60 + tripMinutes, 5.0);
+    EXPECT_NEAR(predictedTrip, 6.7, 0.5);
+    EXPECT_NEAR(flownFuel / 1000.0, 2.2, 0.4);
+    std::printf(
+        "[ window ] EGLL predicted at %02d:%02d with %d t; touchdown at %s with %.1f t, %.1f min held at the "
+        "T/D's trim\n",
+        destHours, destMinutes, destEfob, touchdownTime.c_str(), fuelAtTouchdown / 1000.0,
+        ModelSeconds(todReached - cruiseReached) / 60.0);
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+// What the window refuses a pilot: a disabled button, the keyboard without "Use Keyboard", the
+// throttle lever without Override.
+TEST_F(WindowFlight, the_window_takes_only_what_its_controls_allow)
+{
+    WindowPilot& p = *pilot;
+    RunToStep(4);
+    p.Click({600, 650}, 2, 2);
+    ASSERT_TRUE(RunUntil([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0)) << Seen();
+
+    // Engines On is disabled until ADIRU Align: a click on it starts nothing.
+    ASSERT_FALSE(p.IsEnabled(D::IdEnginesOn));
+    p.ClickButton(D::IdEnginesOn);
+    RunSeconds(30.0);
+    EXPECT_NE(p.Status(11).find("N1 : 0.0"), std::string::npos) << p.StatusDump();
+
+    // The keyboard types on the scratchpad only with Use Keyboard ticked; Backspace is CLR.
+    p.PressPage(P::kInit);
+    const std::string before = p.Scratchpad();
+    ASSERT_FALSE(p.IsChecked(D::IdUseKeyboard));
+    ASSERT_TRUE(p.TypeOnKeyboard("AB"));
+    EXPECT_EQ(p.Scratchpad(), before);
+    p.ClickButton(D::IdUseKeyboard);
+    ASSERT_TRUE(p.IsChecked(D::IdUseKeyboard));
+    ASSERT_TRUE(p.TypeOnKeyboard("AB"));
+    EXPECT_EQ(p.Scratchpad(), "AB") << p.Screen();
+    ASSERT_TRUE(p.TypeOnKeyboard("\b"));
+    EXPECT_EQ(p.Scratchpad(), "A") << p.Screen();
+    // The drawn keys type on after the keyboard.
+    ASSERT_TRUE(p.TypeOnMcdu("C"));
+    EXPECT_EQ(p.Scratchpad(), "AC") << p.Screen();
+
+    // The throttle lever moves the throttles only with Override ticked.
+    const double idle = r->pilotInputs.throttleLever1;
+    ASSERT_FALSE(p.IsChecked(D::IdOverride));
+    p.DragSlider(D::IdThrottle, 50);
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, idle);
+    p.ClickButton(D::IdOverride);
+    p.DragSlider(D::IdThrottle, 50);
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 50.0);
+    p.DragSlider(D::IdThrottle, 100);
+    RunSeconds(1.0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0);
+}
+
+} // namespace

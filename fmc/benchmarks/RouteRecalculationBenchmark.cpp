@@ -1,0 +1,106 @@
+// What an edit of a full plan costs: the route manager recomputes the legs,
+// distances, times and turns of all 249 waypoints (247 and the T/C and T/D),
+// and the RouteChange it raises starts the performance predictions over the
+// plan, which take out and place the T/C and T/D again. The plan is eastwards
+// along 50 N, in PREFLIGHT with the city pair, cruise level, cost index and
+// weights entered.
+#include "core/FmcSharedData.h"
+#include "fmc/CPerformanceManager.h"
+#include "navdata/CRouteManager.h"
+#include "navdata/tests/PlaceRecord.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kOwnWaypoints = 247;
+
+struct EditedPlan
+{
+    EditedPlan() : block(std::make_unique<FmcSharedData>()), route(std::make_unique<CRouteManager>())
+    {
+        std::memset(static_cast<void*>(block.get()), 0, sizeof(FmcSharedData));
+        block->HelpText = &help;
+        route->InitialiseRouteManagement(block.get(), &block->Perf);
+        route->SetPerformanceManagerPtr(&manager);
+        const PerformanceInitRecord init{route.get(), &block->Perf, block.get()};
+        manager.Initialise(&init);
+        for (int i = 0; i < kOwnWaypoints; ++i) {
+            char ident[10];
+            std::snprintf(ident, sizeof ident, "W%d", i);
+            const int type =
+                i == 0 ? FIRST_WAYPOINT : (i == kOwnWaypoints - 1 ? END_RWY_WAYPOINT : STANDARD_WAYPOINT);
+            // A zig-zag a third of a degree a leg, so that every waypoint has a turn.
+            PlaceRecord(*route, i, PositionPoint(ident, type, 50.0 + (i % 2) * 0.05, -60.0 + i / 3.0));
+        }
+        block->PresentLatitude = 50.0;
+        block->PresentLongitude = -60.0;
+        block->FmsPhase = 1;
+        block->OnGround = true;
+        block->ClimbSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+        block->DescentSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+        block->Perf.AccAlt = 457.2;
+        block->FromTo.entered = true;
+        block->CruiseFlightLevel.entered = true;
+        block->CruiseAltitude = 350 * 100.0 * CPerformanceManager::kFoot;
+        block->CostIndex.entered = true;
+        block->CostIndex.value = 30;
+        block->ZFW.entered = true;
+        block->ZFW.value = 170.0;
+        manager.SetZeroFuelWeight(170.0);
+        block->BLOCK.entered = true;
+        block->BLOCK.value = 60.0;
+        manager.SetBlockFuel(60.0);
+        for (int i = 0; i < 5000 && block->Perf.PerformanceStatus != -1; ++i)
+            Step();
+        for (int i = 0; i < 50; ++i)
+            Step();
+        Settle();
+    }
+
+    void Step()
+    {
+        manager.PerformanceMain({block->FmsPhase, 0.0, block->AircraftAltitude, block->AircraftAltitude});
+        route->DoRouteManagement();
+    }
+
+    // The route main until its sweep has gone over the plan again.
+    void Settle()
+    {
+        for (int i = 0; i < 1000 && !route->IsRouteUpdateComplete(); ++i)
+            route->DoRouteManagement();
+    }
+
+    FmcHelpText help{};
+    std::unique_ptr<FmcSharedData> block;
+    std::unique_ptr<CRouteManager> route;
+    CPerformanceManager manager;
+};
+
+void RecalculationOfAFullPlanAfterAnEdit(benchmark::State& state)
+{
+    auto plan = std::make_unique<EditedPlan>();
+    long predicted = 0;
+    for (auto _ : state) {
+        plan->route->SetRouteChange("RecalculationBenchmark", true);
+        plan->route->UpdateAllWayPoints();
+        if (plan->route->TakeRouteChange() && plan->manager.DoPerformanceCalculations())
+            ++predicted;
+        benchmark::DoNotOptimize(plan->route->GetRouteDistance());
+        state.PauseTiming();
+        plan->Settle();
+        state.ResumeTiming();
+    }
+    state.counters["waypoints"] = plan->route->GetNumberOfWayPoints();
+    state.counters["toc"] = plan->route->GetTocSlot();
+    state.counters["tod"] = plan->route->GetTodSlot();
+    state.counters["predicted"] =
+        benchmark::Counter(static_cast<double>(predicted), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RecalculationOfAFullPlanAfterAnEdit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
