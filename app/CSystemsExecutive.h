@@ -99,6 +99,7 @@ public:
     CDualFmc* GetDualFmc() const { return m_dualFmc; }
     CAfcs* GetAfcs() const { return m_afcs; }
     CAts* GetAts() const { return m_ats; }
+    KWP0001_02_Eqm* GetEqm() const { return m_eqm; }
     CPhaseOfFlight* GetPhaseOfFlight() const { return m_phaseOfFlight; }
     double GetZeroFuelWeight() const;
     double GetGrossWeight() const;

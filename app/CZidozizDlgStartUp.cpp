@@ -16,6 +16,7 @@
 #include "core/TextFunctions.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightmodel/KWP0001_02_Eqm.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CDualFmc.h"
 #include "platform/Clock.h"
@@ -559,5 +560,8 @@ void CZidozizDlg::HandModelMessageArea()
     }
     if (CAts* ats = m_executive.GetAts()) {
         ats->SetMessageSink(area);
+    }
+    if (KWP0001_02_Eqm* eqm = m_executive.GetEqm()) {
+        eqm->SetMessageSink(area);
     }
 }

@@ -57,18 +57,35 @@ public:
         TRIM_STATE_GROUND = 6,
         TRIM_STATE_FAILED = 7, // the trim ended short of its final tolerances
     };
-    // The pass sequence runs again from where it ended, at most this many times,
-    // while the last pass ends short of its moment and lift tolerances.
-    static constexpr int kMaxTrimRepetitions = 10;
+    // The pass sequence runs again from where it ended while the last pass ends short of its
+    // moment and lift tolerances; a trim ends after this many calls (25 s of model time at three
+    // calls a step), short of its tolerances or not, and hands the aircraft back.
+    static constexpr int kTrimCallLimit = 4500;
+    static constexpr double kTrimTimeLimit = 25.0; // s, the same for the failure text
+    // While a moment or lift criterion keeps its sign the stage's step grows by this factor a
+    // call, up to this many times the table's step; a change of sign starts again from it.
+    static constexpr double kTrimStepGrowth = 1.05;
+    static constexpr double kMaxTrimStepScale = 50.0;
+    // The thrust stage moves the levers towards the position giving the thrust that cancels the
+    // residual force within this time (s), taking this thrust per lever percent (N) per unit of
+    // air density (kg/m3), for both engines; the lever rate stays within the limit (%/s).
+    static constexpr double kThrustLeverTime = 1.0;
+    static constexpr double kThrustPerLeverPerDensity = 8300.0;
+    static constexpr double kMaxTrimLeverRate = 20.0;
 
     int GetTrimStage() const { return trimStage; }
     int GetTrimPass() const { return trimPass; }
     int GetTrimCounter() const { return trimCounter; }
     int GetTrimRepetition() const { return trimRepetition; }
+    int GetTrimCalls() const { return trimCalls; }
     // True from the end of a trim that missed its final tolerances until the next trim starts;
     // the error text then says by how much ("" otherwise).
     bool TrimFailed() const { return trimFailed; }
     const char* GetTrimErrorText() const { return trimErrorText; }
+    // The main dialog's model message area (the text, then its new-message byte): a trim that
+    // ends short of its tolerances posts a line there.
+    static constexpr int kMessageTextSize = 500;
+    void SetMessageSink(char* area) { messageSink = area; }
     double GetTrimPitch() const { return trimPitch; }
     const EquationsOfMotion& GetEquationsOfMotion() const { return eom; }
     double GetFreeBodyAddedMass() const { return GetMass() - FreeBody::GetBaseMass(); }
@@ -108,6 +125,9 @@ private:
     void TrimPitchMoment(int pass);
     void TrimThrust(int pass);
     bool TrimWithinFinalTolerances() const;
+    bool EnginesSettled() const;
+    double TrimLeverRate(double gain) const;
+    double TrimStepScale(bool positive);
     void ReportTrimFailure();
     double GetRequestedSpeed();
     void ShowTrimReset();
@@ -130,8 +150,13 @@ private:
     int trimCounter = 0;
     int trimPass = 0;
     int trimRepetition = 0; // pass sequences run again in the present trim
+    int trimCalls = 0;      // iterations of the present trim
+    double trimStepScale = 1.0;
+    int scaledStage = TRIM_INIT; // the stage and criterion sign the step scale grew for
+    bool scaledPositive = false;
     bool trimFailed = false;
     char trimErrorText[160] = {};
+    char* messageSink = nullptr;
     double liftStep = 0.0, liftTolerance = 0.0;
     double cmStep = 0.0, cmTolerance = 0.0;
     double thrustGain = 0.0, thrustTolerance = 0.0;

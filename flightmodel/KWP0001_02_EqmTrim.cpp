@@ -5,6 +5,7 @@
 #include "flightmodel/KWP0001_02_Eqm.h"
 #include "flightmodel/SsfResponse.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -18,6 +19,9 @@ constexpr double kMinStabiliser = -8.0;
 constexpr double kMaxStabiliser = 5.0;
 constexpr double kMinTrimPitch = -5.0;
 constexpr double kMaxTrimPitch = 15.0;
+// kg/m3: the thrust stage's density, kept within the air the aircraft flies in.
+constexpr double kMinTrimDensity = 0.05;
+constexpr double kMaxTrimDensity = 1.5;
 
 struct StageSetting
 {
@@ -127,6 +131,8 @@ void KWP0001_02_Eqm::TrimStep()
         trimCounter = 0;
         trimPass = 0;
         trimRepetition = 0;
+        trimCalls = 0;
+        scaledStage = TRIM_INIT;
         trimFailed = false;
         trimErrorText[0] = '\0';
         SetSettledWord(0);
@@ -138,6 +144,18 @@ void KWP0001_02_Eqm::TrimStep()
 
     StepEquationsOfMotion();
     RunTrimStage();
+    // Once the thrust stage has run, the levers go on following the residual force through the
+    // moment and lift stages, so that the thrust converges with them.
+    if (a.thrustTrimActive && trimStage != TRIM_THRUST) {
+        a.thrustCorrection = TrimLeverRate(kThrustSettings[kLastPass].step);
+    }
+    if (++trimCalls >= kTrimCallLimit && trimStage != TRIM_ALL) {
+        ReportTrimFailure();
+        trimStage = TRIM_ALL;
+    }
+    if (trimStage == TRIM_ALL) {
+        a.thrustCorrection = 0.0;
+    }
     // Re-place the aircraft at the trim attitude, speed and altitude so that it does not drift.
     eom.SetInitialConditions(
         trimPitch * kRadiansPerDegree, RequestedAngle(req.value7, "request 7", 9) * kRadiansPerDegree,
@@ -172,15 +190,12 @@ void KWP0001_02_Eqm::RunTrimStage()
             trimStage = TRIM_CM;
         } else if (TrimWithinFinalTolerances()) {
             trimStage = TRIM_ALL;
-        } else if (trimRepetition < kMaxTrimRepetitions) {
+        } else {
             // The last lift stage moves the pitch after the moment stage has finished, and the
             // coarse passes act only on large errors: go through the passes again from here.
             ++trimRepetition;
             trimPass = 0;
             trimStage = TRIM_CM;
-        } else {
-            ReportTrimFailure();
-            trimStage = TRIM_ALL;
         }
         break;
     default:
@@ -202,7 +217,8 @@ void KWP0001_02_Eqm::TrimPitchMoment(int pass)
     AircraftStateArea& a = record->aircraftState;
     const double cm = a.aeroCm;
     double stab = a.trimStabiliserSetting;
-    stab = cm > 0.0 ? stab + cmStep : stab - cmStep;
+    const double step = cmStep * TrimStepScale(cm > 0.0);
+    stab = cm > 0.0 ? stab + step : stab - step;
     a.trimStabiliserSetting = Clamp(kMinStabiliser, stab, kMaxStabiliser);
     if (-cmTolerance < cm && cm < cmTolerance) {
         trimStage = TRIM_LIFT;
@@ -223,7 +239,8 @@ void KWP0001_02_Eqm::TrimLift(int pass)
     }
     ++trimCounter;
     const double vD = eom.GetDownVelocity();
-    trimPitch = vD > 0.0 ? trimPitch + liftStep : trimPitch - liftStep;
+    const double step = liftStep * TrimStepScale(vD > 0.0);
+    trimPitch = vD > 0.0 ? trimPitch + step : trimPitch - step;
     trimPitch = Clamp(kMinTrimPitch, trimPitch, kMaxTrimPitch);
     if (-liftTolerance < vD && vD < liftTolerance) {
         trimStage = TRIM_THRUST;
@@ -247,13 +264,49 @@ void KWP0001_02_Eqm::TrimThrust(int pass)
     ++trimCounter;
     a.thrustTrimActive = 1;
     const double fx = eom.GetSpecificForceX();
-    a.thrustCorrection = fx * thrustGain;
-    if (-thrustTolerance < fx && fx < thrustTolerance) {
+    a.thrustCorrection = TrimLeverRate(thrustGain);
+    // The last pass hands the aircraft back when the moment and the lift are within its
+    // tolerances: its thrust then counts once the engines have followed the levers.
+    const bool settled = pass != kLastPass || !TrimWithinFinalTolerances() || EnginesSettled();
+    if (-thrustTolerance < fx && fx < thrustTolerance && settled) {
         a.thrustCorrection = 0.0;
         trimStage = TRIM_COMPLETE;
         trimCounter = 0;
     }
     a.trimState = TRIM_STATE_THRUST;
+}
+
+// The lever rate (%/s) that takes the levers, within the lever time, to the percent whose thrust
+// cancels the residual longitudinal force, scaled by the stage's gain relative to the last pass's.
+double KWP0001_02_Eqm::TrimLeverRate(double gain) const
+{
+    const double density = Clamp(kMinTrimDensity, record->aircraftState.airDensity, kMaxTrimDensity);
+    const double leverPerForce = GetTotalMass() / (kThrustPerLeverPerDensity * density * kThrustLeverTime);
+    const double rate = eom.GetSpecificForceX() * gain * leverPerForce;
+    return Clamp(-kMaxTrimLeverRate, rate, kMaxTrimLeverRate);
+}
+
+// The engines follow the levers with their spool lag: the force counts once the throttle box
+// reports them settled (always, without a throttle box taking part in the hold).
+bool KWP0001_02_Eqm::EnginesSettled() const
+{
+    const HoldAcknowledgement& engines =
+        record->holdAcknowledgements.entries[HoldAcknowledgementTable::kThrottleBoxEntry];
+    return engines.registered == 0 || engines.acknowledgement != 0;
+}
+
+// The first call of a stage, and every call after the criterion changed its sign, steps by the
+// table's step; each further call with the same sign steps further.
+double KWP0001_02_Eqm::TrimStepScale(bool positive)
+{
+    if (scaledStage != trimStage || scaledPositive != positive) {
+        scaledStage = trimStage;
+        scaledPositive = positive;
+        trimStepScale = 1.0;
+    } else {
+        trimStepScale = std::min(trimStepScale * kTrimStepGrowth, kMaxTrimStepScale);
+    }
+    return trimStepScale;
 }
 
 bool KWP0001_02_Eqm::TrimWithinFinalTolerances() const
@@ -267,9 +320,15 @@ void KWP0001_02_Eqm::ReportTrimFailure()
 {
     trimFailed = true;
     BoundedFormat(trimErrorText, int(sizeof(trimErrorText)),
-                  "KWP0001_02_Eqm::TrimStep\nTrim not converged after %d repetitions\nCm %.4f, down velocity "
+                  "KWP0001_02_Eqm::TrimStep\nTrim not converged within %.0f s\nCm %.4f, down velocity "
                   "%.4f m/s",
-                  trimRepetition, record->aircraftState.aeroCm, eom.GetDownVelocity());
+                  kTrimTimeLimit, record->aircraftState.aeroCm, eom.GetDownVelocity());
+    if (messageSink != nullptr) {
+        BoundedFormat(messageSink, kMessageTextSize,
+                      "Trim not converged within %.0f s: Cm %.4f, down velocity %.4f m/s", kTrimTimeLimit,
+                      record->aircraftState.aeroCm, eom.GetDownVelocity());
+        messageSink[kMessageTextSize] = 1;
+    }
 }
 
 // Within the present pass sequence: a trim that runs its passes again starts again from 0.

@@ -167,11 +167,11 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     dlg->OnFlaps3();
     RunSeconds(20.0);
     // ---- On the centreline at 3000 ft, below the glide slope --------------------------------------
-    // The trim carries the aircraft some 16 NM on along its heading: asked for 33 NM out, it is
+    // The trim carries the aircraft a little on along its heading: asked for 18 NM out, it is
     // released about 17 NM out.
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
-                                 runway.heading - 180.0, 33.0 * kNm, start));
+                                 runway.heading - 180.0, 18.0 * kNm, start));
     ASSERT_NO_FATAL_FAILURE(
         TrimmedReposition(3000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, runway.heading));
     const double out = GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},

@@ -46,13 +46,16 @@ protected:
     {
         const AircraftStateArea& a = r->aircraftState;
         const std::uint32_t start = Step();
-        // At FL350 the thrust stage takes some 300 s to bring the levers up from idle.
-        for (int i = 0; i < 600 * 30 && r->requests.repositionPending; ++i) {
+        // Even from the levers at idle the trim hands the aircraft back within 30 s.
+        for (int i = 0; i < 30 * 30 && r->requests.repositionPending; ++i) {
             FollowedFrame();
         }
         std::printf("[ repo ] trimmed in %.1f s of model time\n", ModelSeconds(Step() - start));
         ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
         ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
+        const KWP0001_02_Eqm* eqm = dlg->GetSystemsExecutive().GetEqm();
+        ASSERT_NE(eqm, nullptr);
+        EXPECT_FALSE(eqm->TrimFailed()) << MessageLine();
         for (int i = 0; i < 30 * 30 && a.trimState != KWP0001_02_Eqm::TRIM_STATE_FLYING; ++i) {
             FollowedFrame();
         }

@@ -330,30 +330,43 @@ TEST_F(Eqm, a_trim_short_of_its_final_tolerances_runs_its_passes_again_from_wher
     EXPECT_EQ(eqm.GetTrimRepetition(), 1);
 }
 
-TEST_F(Eqm, a_trim_that_never_meets_its_final_tolerances_ends_reporting_failure)
+// The passes run again while the moment stays out of the last tolerance, until the trim's call
+// limit ends the trim: the hold is released, the failure reported and its line posted to the
+// message area.
+TEST_F(Eqm, a_trim_that_never_meets_its_final_tolerances_ends_at_its_call_limit_reporting_failure)
 {
+    char messages[KWP0001_02_Eqm::kMessageTextSize + 1] = {};
+    eqm.SetMessageSink(messages);
     SupportTheWeight();
     StartTrim(200.0, 3000.0);
     State().aeroCm = 0.05;
-    const long callLimit = (KWP0001_02_Eqm::kMaxTrimRepetitions + 1) * 5 * (2002 + 2002 + 3002 + 1);
     long calls = 0;
-    while (Requests().repositionPending && calls < callLimit) {
+    while (Requests().repositionPending && calls < 2 * KWP0001_02_Eqm::kTrimCallLimit) {
         eqm.Update(kStep);
         ++calls;
+        if (calls < KWP0001_02_Eqm::kTrimCallLimit) {
+            ASSERT_EQ(Requests().repositionPending, 1) << calls;
+            ASSERT_EQ(messages[KWP0001_02_Eqm::kMessageTextSize], 0) << calls;
+        }
     }
+    EXPECT_EQ(calls, KWP0001_02_Eqm::kTrimCallLimit);
+    EXPECT_EQ(eqm.GetTrimCalls(), KWP0001_02_Eqm::kTrimCallLimit);
     ASSERT_EQ(Requests().repositionPending, 0);
     EXPECT_EQ(Requests().inAirReposition, 0);
-    EXPECT_EQ(eqm.GetTrimRepetition(), KWP0001_02_Eqm::kMaxTrimRepetitions);
+    EXPECT_GE(eqm.GetTrimRepetition(), 1);
     EXPECT_EQ(State().trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
     EXPECT_EQ(State().trimState, 7);
     EXPECT_EQ(State().trimInProgress, 0);
     EXPECT_EQ(State().thrustTrimActive, 0);
+    EXPECT_EQ(State().thrustCorrection, 0.0);
     EXPECT_EQ(eqm.GetTrimStage(), KWP0001_02_Eqm::TRIM_INIT);
     EXPECT_TRUE(eqm.TrimFailed());
-    EXPECT_STREQ(eqm.GetTrimErrorText(), "KWP0001_02_Eqm::TrimStep\nTrim not converged after 10 repetitions\n"
+    EXPECT_STREQ(eqm.GetTrimErrorText(), "KWP0001_02_Eqm::TrimStep\nTrim not converged within 25 s\n"
                                          "Cm 0.0500, down velocity 0.0000 m/s");
+    EXPECT_STREQ(messages, "Trim not converged within 25 s: Cm 0.0500, down velocity 0.0000 m/s");
+    EXPECT_EQ(messages[KWP0001_02_Eqm::kMessageTextSize], 1);
 
-    // Free flight keeps the report; the next trim clears it.
+    // Free flight keeps the report; the next trim clears it and counts its calls from 0.
     eqm.Update(kStep);
     EXPECT_EQ(State().trimState, 1);
     EXPECT_TRUE(eqm.TrimFailed());
@@ -363,6 +376,7 @@ TEST_F(Eqm, a_trim_that_never_meets_its_final_tolerances_ends_reporting_failure)
     EXPECT_FALSE(eqm.TrimFailed());
     EXPECT_STREQ(eqm.GetTrimErrorText(), "");
     EXPECT_EQ(eqm.GetTrimRepetition(), 0);
+    EXPECT_EQ(eqm.GetTrimCalls(), 1);
 }
 
 TEST_F(Eqm, trim_progress_counts_passes_and_stage_calls)

@@ -19,10 +19,10 @@ constexpr double kGravity = 9.8065;
 // levers at its correction in %/s, so a thrust pass may end by its call limit short of it; the
 // next reposition goes on from where the levers stopped.
 constexpr double kThrustTolerance = 0.01;
-// Five passes of at most 2002 + 2002 + 3002 + 1 calls, three calls a model step.
-constexpr long kTrimStepLimit = 5 * (2002 + 2002 + 3002 + 1) / 3 + 1;
-// The same for the first pass sequence and each repetition.
-constexpr long kRepeatedTrimStepLimit = (KWP0001_02_Eqm::kMaxTrimRepetitions + 1) * kTrimStepLimit;
+// The trim's call limit, three calls a model step: 25 s of model time.
+constexpr long kTrimStepLimit = KWP0001_02_Eqm::kTrimCallLimit / 3 + 1;
+// Steps in 30 s of model time.
+constexpr long kThirtySeconds = 30 * 60;
 
 struct TrimPoint
 {
@@ -67,8 +67,8 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     int repositions = 0;
     while (repositions < 10 && !(std::fabs(cm) < 0.01 && std::fabs(liftRatio - 1.0) < 0.01 &&
                                  std::fabs(forceX) < kThrustTolerance)) {
-        ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, pitch, stabiliser, kRepeatedTrimStepLimit)) << p.name;
-        EXPECT_LE(h.TrimSteps(), kRepeatedTrimStepLimit);
+        ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, pitch, stabiliser, kTrimStepLimit)) << p.name;
+        EXPECT_LE(h.TrimSteps(), kTrimStepLimit);
         EXPECT_FALSE(h.Eqm().TrimFailed()) << h.Eqm().GetTrimErrorText();
         ++repositions;
         pitch = h.Eqm().GetTrimPitch();
@@ -93,8 +93,8 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     std::printf(
         "[ trim     ] %s: after %d repositions: alpha %.2f deg, stabiliser %.2f, thrust %.0f N (%.1f %% of "
         "maximum), lever %.1f, EPR %.3f, N1 %.1f %%, Cm %.4f, lift/weight %.4f\n",
-        p.name, repositions, alphaDeg, a.stabiliserPosition, h.Thrust(), thrustShare * 100.0, h.Lever(), h.Epr(),
-        h.N1(), cm, liftRatio);
+        p.name, repositions, alphaDeg, a.stabiliserPosition, h.Thrust(), thrustShare * 100.0, h.Lever(),
+        h.Epr(), h.N1(), cm, liftRatio);
     EXPECT_LT(std::fabs(forceX), kThrustTolerance);
     EXPECT_GT(alphaDeg, 0.5);
     EXPECT_LT(alphaDeg, 5.0);
@@ -180,6 +180,34 @@ TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabili
     EXPECT_LT(maxSpeedError, 5.0 * kKnots);
 }
 
+// The levers at idle, as they stand on the ground before a reposition to the cruise: the thrust
+// stage takes the levers to the thrust that holds the speed, waits for the engines to follow, and
+// the trim hands the aircraft back within 30 s of model time; with the levers then left where
+// the trim put them, the speed holds within 2 kt for 30 s.
+TEST_P(TrimAndFreeFlight, a_trim_from_idle_hands_back_within_30_s_and_holds_its_speed)
+{
+    const TrimPoint& p = GetParam();
+    FlightHarness h(p.massKg);
+    h.PresetLevers(0.0);
+    h.WaitOnGround(5.0);
+    const AircraftStateArea& a = h.State();
+    ASSERT_TRUE(
+        h.Trim(p.trueAirspeed, p.altitudeM, 4.4, p.trueAirspeed < 150.0 ? -4.2 : -2.0, kThirtySeconds))
+        << p.name;
+    EXPECT_FALSE(h.Eqm().TrimFailed()) << h.Eqm().GetTrimErrorText();
+    std::printf("[ trim     ] %s from idle: %.1f s, lever %.1f, %d repetitions\n", p.name,
+                h.TrimSteps() * FlightHarness::kDt, h.Lever(), h.Eqm().GetTrimRepetition());
+    double maxSpeedError = 0.0;
+    for (int i = 0; i < 30 * 60; ++i) {
+        h.ModelStep();
+        ASSERT_EQ(a.trimState, 1);
+        maxSpeedError = std::max(maxSpeedError, std::fabs(a.trueAirspeed - p.trueAirspeed));
+    }
+    std::printf("[ free     ] %s after a trim from idle: largest speed error %.2f kt over 30 s\n", p.name,
+                maxSpeedError / kKnots);
+    EXPECT_LT(maxSpeedError, 2.0 * kKnots);
+}
+
 // From the level attitude and the stabiliser at 0, or from the reposition dialog's start (pitch
 // 4.4 deg and its initial stabiliser for the speed), one trim request converges within the last
 // pass's tolerances by running its passes again, and the aircraft then holds altitude and speed.
@@ -199,11 +227,10 @@ TEST_P(TrimAndFreeFlight, one_trim_from_a_reposition_start_converges_by_repeatin
         FlightHarness h(p.massKg);
         h.WaitOnGround(5.0);
         const AircraftStateArea& a = h.State();
-        ASSERT_TRUE(
-            h.Trim(p.trueAirspeed, p.altitudeM, start.pitch, start.stabiliser, kRepeatedTrimStepLimit));
+        ASSERT_TRUE(h.Trim(p.trueAirspeed, p.altitudeM, start.pitch, start.stabiliser, kTrimStepLimit));
         EXPECT_FALSE(h.Eqm().TrimFailed()) << h.Eqm().GetTrimErrorText();
         EXPECT_STREQ(h.Eqm().GetTrimErrorText(), "");
-        EXPECT_LE(h.Eqm().GetTrimRepetition(), KWP0001_02_Eqm::kMaxTrimRepetitions);
+        EXPECT_LE(h.TrimSteps(), kThirtySeconds);
 
         const double cm = h.Record().options.aeroCmBeforeRamp;
         const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
@@ -240,21 +267,27 @@ TEST_P(TrimAndFreeFlight, one_trim_from_a_reposition_start_converges_by_repeatin
 }
 
 // At 1000 t the wing cannot carry the weight at 250 kt within the trim's pitch and stabiliser
-// limits: every repetition ends short of the final tolerances, and the trim ends reporting failure.
-TEST(TrimFailure, a_trim_that_cannot_reach_its_final_tolerances_ends_reporting_failure)
+// limits: the passes run again until the trim's limit of 25 s of model time ends it, reporting
+// failure in the message area, and the aircraft is handed back to free flight.
+TEST(TrimFailure, a_trim_that_cannot_reach_its_final_tolerances_ends_at_its_limit_reporting_failure)
 {
     FlightHarness h(1000000.0);
+    char messages[KWP0001_02_Eqm::kMessageTextSize + 1] = {};
+    h.Eqm().SetMessageSink(messages);
     h.WaitOnGround(5.0);
     const double altitude = 10000.0 * kFeet;
-    ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kRepeatedTrimStepLimit));
+    ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kThirtySeconds));
     const KWP0001_02_Eqm& eqm = h.Eqm();
     const AircraftStateArea& a = h.State();
+    EXPECT_LE(h.TrimSteps(), kTrimStepLimit);
+    EXPECT_EQ(eqm.GetTrimCalls(), KWP0001_02_Eqm::kTrimCallLimit);
     EXPECT_TRUE(eqm.TrimFailed());
-    EXPECT_EQ(eqm.GetTrimRepetition(), KWP0001_02_Eqm::kMaxTrimRepetitions);
     const std::string text = eqm.GetTrimErrorText();
-    EXPECT_EQ(text.rfind("KWP0001_02_Eqm::TrimStep\nTrim not converged after 10 repetitions\nCm ", 0), 0u)
-        << text;
-    EXPECT_DOUBLE_EQ(eqm.GetTrimPitch(), 15.0); // held at its limit
+    EXPECT_EQ(text.rfind("KWP0001_02_Eqm::TrimStep\nTrim not converged within 25 s\nCm ", 0), 0u) << text;
+    const std::string line = messages;
+    EXPECT_EQ(line.rfind("Trim not converged within 25 s: Cm ", 0), 0u) << line;
+    EXPECT_EQ(messages[KWP0001_02_Eqm::kMessageTextSize], 1);
+    EXPECT_LE(eqm.GetTrimPitch(), 15.0);
     EXPECT_EQ(a.trimInProgress, 0);
     EXPECT_EQ(a.thrustTrimActive, 0);
     EXPECT_EQ(h.Record().requests.inAirReposition, 0);
@@ -273,7 +306,7 @@ TEST(FlightControlsInFreeFlight, the_normal_law_flies_from_the_trims_stabiliser_
     FlightHarness h(180000.0);
     h.WaitOnGround(5.0);
     const double altitude = 10000.0 * kFeet;
-    ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kRepeatedTrimStepLimit));
+    ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kTrimStepLimit));
     const AircraftStateArea& a = h.State();
     EXPECT_DOUBLE_EQ(a.stabiliserPosition, a.trimStabiliserSetting);
     EXPECT_DOUBLE_EQ(h.FlightControls().GetStabTrim()->GetPosition(), a.stabiliserPosition);
