@@ -1489,13 +1489,14 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
     EXPECT_GT(route.FindWayPointSlot("(LIM)"), 1);
-    // 19 NM before the T/D, from where the reposition's trim carries the aircraft past it to some
-    // 400 m above the profile; the calculations stay held until it is released.
+    // 2 NM before the T/D at its altitude; the calculations stay held until the trim hands the
+    // aircraft back.
     CWayPoint* top = route.GetWayPoint(1);
     const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
     GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 19.0 * kNm, start));
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(9420.0, 220.0, start.latitude, start.longitude, there.course));
+    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 2.0 * kNm, start));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedReposition(top->GetEstimatedAlt(), 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
@@ -1534,6 +1535,11 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         RunToStep(Step() + kStepsPerFrame);
     };
     auto interceptAhead = [&] { return block.DescentMonitorPoint.latitude > -90.0f; };
+    // Level past the T/D until some 400 m above the profile.
+    for (int i = 0; i < 120 * 30 && (std::strcmp(route.GetWayPoint(0)->GetName(), "(T/D)") != 0 || above() < 400.0);
+         ++i) {
+        fly(above() + legSlope() * a.groundSpeed / 0.1);
+    }
     std::printf("[ descent ] released %.1f NM before %s, %.0f m above the profile\n",
                 route.DistanceAlongRoute(1) / kNm, route.GetWayPoint(1)->GetName(), above());
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
