@@ -182,8 +182,8 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_FALSE(RestoreCompanyRoute().empty());
 
-    // ---- 3 km south of the leg from EGLL to CPT, heading away from CPT -------------------------
-    // The reposition's trim flies the aircraft on east some 40 km, to about half-way along the leg.
+    // ---- 3 km south of CPT heading away from it, then flown on east behind the leg to KENET ----
+    // Released abeam CPT, the plan sequences it: the leg to KENET is active.
     const GeoPoint cpt{-1.219722, 51.491667};
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint(cpt, 182.0, 3000.0, start));
@@ -195,6 +195,19 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
         const double bearing = CourseTo(aircraft, to) * 180.0 / M_PI;
         return GreatCircleDistance(aircraft, to) * std::sin(Wrap180(fms.fmsCourse - bearing) * M_PI / 180.0);
     };
+    ASSERT_EQ(std::string(fms.toWaypoint.ident, strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident)),
+              "KENET");
+    // HDG 090 flown out to 60 km before KENET, some 7 km right of the leg extended back: the turn
+    // through south onto the intercept leaves the aircraft right of the leg, with more than the
+    // 6 min of the checks below at 250 kt still ahead on it.
+    ASSERT_NO_FATAL_FAILURE(TurnKnob(
+        Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, 90));
+    PullKnob(Fcu().GetHeadingKnob());
+    auto toGo = [&] {
+        return GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},
+                                   {fms.courseReferenceLongitude, fms.courseReferenceLatitude});
+    };
+    ASSERT_TRUE(RunUntil([&] { return toGo() > 60000.0; }, 400.0)) << toGo();
     double course = 0.0, deviation = 0.0;
     ASSERT_TRUE(ReadSignal(2, 80, course) && ReadSignal(2, 81, deviation));
     std::printf("[ fcu panel ] TO %.5s, course %.1f, deviation %.2f, cross-track %.0f m\n",

@@ -1518,15 +1518,18 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     // FMGS phase DESCENT, as the phase logic will set it.
     bool idle = false;
     double pitchIntegral = 0.0;
-    auto steer = [&](double height) {
+    // The FMS course by bank and the climb rate (m/s) by pitch.
+    auto steerPath = [&](double climb) {
         const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
         const double bank = std::clamp(2.0 * Wrap180(wanted - track()), -25.0, 25.0);
         pilot.rollInput =
             std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-        const double target = -legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0);
-        const double error = target + a.verticalVelocityDown;
+        const double error = climb + a.verticalVelocityDown;
         pitchIntegral = std::clamp(pitchIntegral + error / 30.0, -20.0, 20.0);
         pilot.pitchInput = std::clamp(2.0 * error + 0.5 * pitchIntegral, -30.0, 30.0);
+    };
+    auto steer = [&](double height) {
+        steerPath(-legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0));
         SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * kKnot - a.calibratedAirspeed), 0.0, 100.0));
         r->autoflight.fmgsFlightPhase = 5;
     };
