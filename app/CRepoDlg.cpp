@@ -5,8 +5,8 @@
 #include "app/SimManager.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CDualFmc.h"
-#include "navdata/CWayPoint.h"
 #include "platform/MessageBox.h"
 
 #include <cmath>

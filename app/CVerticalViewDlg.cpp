@@ -1,8 +1,8 @@
 #include "app/CVerticalViewDlg.h"
 
 #include "core/TextFunctions.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CDualFmc.h"
-#include "navdata/CWayPoint.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceContext.h"

@@ -7,6 +7,7 @@
 #include "cockpit/CockpitPointer.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
+#include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -14,6 +15,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Process.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -62,6 +64,7 @@ const ui::CommandEntry<CZidozizDlg> kCommands[] = {
 CZidozizDlg::CZidozizDlg() : ui::Dialog(Template())
 {
     BindCommands<CZidozizDlg>(this, std::span<const ui::CommandEntry<CZidozizDlg>>(kCommands));
+    m_autoSequencer.SetHost(this);
 }
 
 CZidozizDlg::~CZidozizDlg()
@@ -135,12 +138,18 @@ void CZidozizDlg::PaintCockpit()
         return;
     }
     m_surface.SetTarget(&m_memoryDc, m_record);
-    m_cockpitManager.Draw(&m_memoryDc);
-    if (m_pfdNdLayout) {
-        m_displayManager.DrawSecondPair(&m_memoryDc);
-    } else {
-        m_displayManager.DrawFirstPair(&m_memoryDc);
+    // Each unit draws only when what it shows changed, or when something drawn
+    // before it in this paint (or a status line since the last paint) reached
+    // its place; the window then takes exactly the parts reported drawn.
+    const bool all = m_paintAll || m_paintEverything;
+    m_paintAll = false;
+    m_damage.Clear();
+    for (int i = 0; i < m_statusDamage.Count(); ++i) {
+        m_damage.Add(m_statusDamage[i]);
     }
+    m_statusDamage.Clear();
+    m_cockpitManager.DrawChanges(&m_memoryDc, m_damage, all);
+    m_displayManager.DrawPairChanges(m_pfdNdLayout, &m_memoryDc, m_damage, all);
     gdi::Bitmap* window = GetWindowBitmap();
     if (window == nullptr) {
         return;
@@ -148,13 +157,35 @@ void CZidozizDlg::PaintCockpit()
     if (m_windowDc.GetCurrentBitmap() != window) {
         m_windowDc.SelectObject(window);
     }
-    // The picture is copied 1:1; only its parts that changed are copied and shown.
-    m_changedCount = m_windowDc.BitBltChanges(m_originX, m_originY, m_pictureWidth, m_pictureHeight,
-                                              &m_memoryDc, 0, 0, m_changed, kMaxChangedRects);
+    // The picture is copied 1:1 to the window's origin.
+    m_changedCount = 0;
+    auto copy = [&](const gdi::Rect& r) {
+        const gdi::Rect part{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, m_pictureWidth),
+                             std::min(r.bottom, m_pictureHeight)};
+        if (DamageList::IsEmpty(part) || m_changedCount >= kMaxChangedRects) {
+            return;
+        }
+        m_windowDc.BitBlt(m_originX + part.left, m_originY + part.top, part.right - part.left,
+                          part.bottom - part.top, &m_memoryDc, part.left, part.top);
+        m_changed[m_changedCount++] = {m_originX + part.left, m_originY + part.top, m_originX + part.right,
+                                       m_originY + part.bottom};
+    };
+    if (all) {
+        copy({0, 0, m_pictureWidth, m_pictureHeight});
+    } else {
+        for (int i = 0; i < m_damage.Count(); ++i) {
+            copy(m_damage[i]);
+        }
+    }
     for (int i = 0; i < m_changedCount; ++i) {
         const gdi::Rect& r = m_changed[i];
         PictureChanged({r.left, r.top, r.right, r.bottom});
     }
+}
+
+void CZidozizDlg::InvalidatePicture()
+{
+    m_paintAll = true;
 }
 
 void CZidozizDlg::Repaint()
@@ -247,8 +278,7 @@ void CZidozizDlg::StartRealTime()
     }
     m_loop->Start();
     m_loop->Run();
-    delete m_loop;
-    m_loop = nullptr;
+    m_loop.reset();
     m_frameStep.SetLoop(nullptr);
 }
 
@@ -287,6 +317,17 @@ void CZidozizDlg::SetPositionHold()
 }
 
 // ---- Frame step services ------------------------------------------------
+
+void CZidozizDlg::BeginFrame()
+{
+    HoldChanges();
+}
+
+void CZidozizDlg::EndFrame()
+{
+    RunRequestedPaint();
+    ShowHeldChanges();
+}
 
 void CZidozizDlg::UpdateCockpit()
 {
@@ -361,8 +402,7 @@ void CZidozizDlg::StopRealTime()
         return;
     }
     if (m_loop->GetState() == RTLoop::kStopped) {
-        delete m_loop;
-        m_loop = nullptr;
+        m_loop.reset();
         m_frameStep.SetLoop(nullptr);
     } else {
         // The loop is running this handler: it leaves at its next pass and is deleted then.
@@ -399,8 +439,8 @@ void CZidozizDlg::SetStatusClosing()
 bool CZidozizDlg::ReleaseResources()
 {
     CloseScenarioFile();
-    delete m_simManager;
-    m_simManager = nullptr;
+    m_autoSequencer.SetSimManager(nullptr);
+    m_simManager.reset();
     CloseLogFile();
     for (ui::Bitmap& b : m_buttonBitmaps) {
         b = ui::Bitmap();
@@ -423,14 +463,14 @@ void CZidozizDlg::DetachSharedMemory()
         m_record->runStatus.closing = 0;
     }
     m_frameStep.SetRecord(nullptr);
+    m_autoSequencer.SetRecord(nullptr);
     m_surface.SetTarget(m_surface.GetDC(), nullptr);
     BasePanel::SetSharedRecord(nullptr);
     // No start-up report writes into a record that is gone.
     if (m_record != nullptr && ViewInitialise::GetFeedBlock() == &m_record->initViewer.feed) {
         ViewInitialise::SetFeedBlock(nullptr);
     }
-    delete m_attach;
-    m_attach = nullptr;
+    m_attach.reset();
     m_record = nullptr;
 }
 
@@ -447,9 +487,9 @@ void CZidozizDlg::CloseLogFile()
     m_log->WriteString(stamp);
     m_log->CloseLogFile();
     m_frameStep.SetLog(nullptr);
+    m_autoSequencer.SetLog(nullptr);
     GetClock().SleepMs(kCloseLogWaitMs);
-    delete m_log;
-    m_log = nullptr;
+    m_log.reset();
 }
 
 CZidozizDlg::StatusBytes CZidozizDlg::GetStatusBytes() const

@@ -11,7 +11,8 @@
 // shows, only the parts of it that changed.
 // Closing stops the loop and releases everything; the models are deleted
 // before the record is detached.
-#include "app/AutoSequenceControls.h"
+#include "app/AutoSequencer.h"
+#include "app/AutoSequencerHost.h"
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
 #include "app/CockpitManager.h"
@@ -24,6 +25,7 @@
 #include "app/UiMessagePump.h"
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/CockpitMouse.h"
+#include "cockpit/DamageList.h"
 #include "cockpit/DisplayEcamLine.h"
 #include "cockpit/EcamLineRecord.h"
 #include "core/KW_Remember.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/Dialog.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,7 @@ class SimManager;
 struct GenericSimSharedMemory;
 struct RepositionTarget;
 
-class CZidozizDlg : public ui::Dialog, public FrameStepHost
+class CZidozizDlg : public ui::Dialog, public FrameStepHost, public AutoSequencerHost
 {
 public:
     static constexpr int kTemplateId = 102;
@@ -205,29 +208,15 @@ public:
     void OnLoadScenario();
 
     // Lever setters, also used by the automatic sequence.
-    void SetFlapLever(int position);
-    void SetParkingBrake(bool on);
-    void SetGearLever(bool up);
+    void SetFlapLever(int position) override;
+    void SetParkingBrake(bool on) override;
+    void SetGearLever(bool up) override;
     void SetSpeedBrake(bool out);
-    void SetAutoMode(int mode) { m_autoMode = mode; }
+    void SetAutoMode(int mode) { m_autoSequencer.SetMode(mode); }
 
     // The automatic sequencer's modes.
-    enum AutoMode
-    {
-        kAutoReset = 1,
-        kAutoTakeOff = 2,
-        kAutoInitialClimb = 3,
-        kAutoClimb = 4,
-        kAutoCruise = 5,
-        kAutoDescent = 6,
-        kAutoApproach = 7,
-        kAutoLanded = 8,
-    };
-    // The control holds of the automatic sequence (on the attached record).
-    void HoldPitch(double targetPitch);
-    void HoldBank(double targetBank);
-    void CentreControls();
-    void SetThrottleCommand(double percent);
+    using AutoMode = AutoSequencer::AutoMode;
+    using enum AutoSequencer::AutoMode;
 
     // Button enabling.
     void EnableControls() { EnableControlButtons(true); }
@@ -235,7 +224,7 @@ public:
     void EnableEnginesOn();
     void EnableAfterEngineStart();
     // The Power button is enabled on the ground only.
-    void EnablePowerOnGround();
+    void EnablePowerOnGround() override;
     // In the air, as the run-state manager judges it (height and speed).
     bool IsAirborne() const;
 
@@ -253,6 +242,10 @@ public:
     void PaintCockpit();
 
     // ---- FrameStepHost ------------------------------------------------
+    // The frame's changes for the controls and the window wait in the dialog; after the steps
+    // the paint they asked for runs and the toolkit gets what changed.
+    void BeginFrame() override;
+    void EndFrame() override;
     bool IsShutDown() override { return m_shutDown; }
     bool IsPaused() override { return m_paused; }
     bool IsKeyboardInUse() override { return m_useKeyboard; }
@@ -262,7 +255,7 @@ public:
     void ReadKeyboardMcdu() override;
     // Scales the joystick's raw values into the record's pilot inputs.
     void ReadJoystick() override;
-    void RunAutoSequence() override;
+    void RunAutoSequence() override { m_autoSequencer.Run(); }
     // The Power action: the aircraft on ground power, its hydraulics pressurised and its fuel pumps on.
     void ApplyGroundPower() override;
     void UpdateCockpit() override;
@@ -277,6 +270,15 @@ public:
     void SetThrottleSlider(int position) override;
     void UpdateControls() override;
     void Repaint() override;
+
+    // ---- AutoSequencerHost --------------------------------------------
+    bool IsAutoTakeOffEnabled() override { return IsControlEnabled(IdAutoTakeOff); }
+    void DisableAutoTakeOff() override { EnableControl(IdAutoTakeOff, false); }
+    void ReleaseThrottleOverride() override;
+    void RetractSpeedBrake() override;
+    bool GetDepartureRunway(DepartureRunway& runway) override;
+    void ResetWeather() override;
+    void ShowMessage(const char* text, const char* caption) override;
 
     // ---- State, for the window code and tests -------------------------
     bool HasInitFailed() const { return m_initFailed != 0; }
@@ -295,15 +297,15 @@ public:
     const CockpitMouse& GetMouse() const { return m_mouse; }
     bool IsRunStarted() const { return m_runStarted; }
     FrameStep& GetFrameStep() { return m_frameStep; }
-    RealTimeLoop* GetRealTimeLoop() const { return m_loop; }
-    SimManager* GetSimManager() const { return m_simManager; }
+    RealTimeLoop* GetRealTimeLoop() const { return m_loop.get(); }
+    SimManager* GetSimManager() const { return m_simManager.get(); }
     const DisplayManager& GetDisplayManager() const { return m_displayManager; }
     const CockpitManager& GetCockpitManager() const { return m_cockpitManager; }
     const CSystemsExecutive& GetSystemsExecutive() const { return m_executive; }
     const CEnvironment& GetEnvironment() const { return m_environment; }
-    int GetAutoMode() const { return m_autoMode; }
-    const AutoSequenceControls& GetAutoControls() const { return m_autoControls; }
-    int GetFlapLever() const { return m_flapLever; }
+    int GetAutoMode() const { return m_autoSequencer.GetMode(); }
+    const AutoSequenceControls& GetAutoControls() const { return m_autoSequencer.GetControls(); }
+    int GetFlapLever() const override { return m_flapLever; }
     bool IsSpeedBrakeOut() const { return m_speedBrakeOut; }
     bool IsPfdNdLayout() const { return m_pfdNdLayout; }
     int GetThrottlePosition() const { return m_throttlePosition; }
@@ -313,6 +315,11 @@ public:
     const EcamLineRecord& GetStatusLine(int line) const { return m_statusTexts[line]; }
     const DisplayEcamLine& GetStatusLineItem(int line) const { return m_statusLines[line]; }
     // The parts of the window's picture that the last paint changed.
+    // The next paint draws every unit, as the first one does (after a layout change).
+    void InvalidatePicture();
+    // Every paint draws every unit (a full redraw of each frame).
+    void SetPaintEverything(bool on) { m_paintEverything = on; }
+    const DamageList& GetDamage() const { return m_damage; }
     int GetChangedRectCount() const { return m_changedCount; }
     const gdi::Rect& GetChangedRect(int i) const { return m_changed[i]; }
     // The memory picture that the panels, displays and status lines draw into.
@@ -394,17 +401,6 @@ private:
     bool OnJoystickFound();
     // The steps after a T/C (tod false) or T/D reposition; the FCU preset from the target when given.
     void SequencePlanAfterReposition(bool tod, const RepositionTarget* preset);
-    // The automatic sequence's modes and its start.
-    void ResetAutoSequence();
-    void AutoReset();
-    void AircraftAtTakeoff();
-    void AutoInitialClimb();
-    void AutoClimb();
-    void AutoCruise();
-    void AutoDescent();
-    void AutoApproach();
-    void AutoLanded();
-    void RetractGear();
 
     // Flags.
     bool m_throttleOverride = false;
@@ -420,13 +416,13 @@ private:
     char m_credits[256] = {};
     ui::Bitmap m_icon;
 
-    KW_P_0001_02_Shm* m_attach = nullptr;
+    // The record's attachment, declared before the models so that the record outlives them.
+    std::unique_ptr<KW_P_0001_02_Shm> m_attach;
     DisplayManager m_displayManager;
     FmcTakeOffData m_takeOffData;
     CEnvironment m_environment;
     GenericSimSharedMemory* m_record = nullptr;
     BaseDisplay m_surface;
-    RealTimeLoop* m_loop = nullptr;
     CSystemsExecutive m_executive;
     CockpitManager m_cockpitManager;
 
@@ -463,10 +459,16 @@ private:
     gdi::Bitmap m_mainPicture;
     gdi::DeviceContext m_windowDc;
     gdi::Rect m_changed[kMaxChangedRects];
+    // Where the units drew in the last paint; the next paint draws every unit while m_paintAll is set.
+    DamageList m_damage;
+    // The status lines drawn since the last paint.
+    DamageList m_statusDamage;
+    bool m_paintAll = true;
+    bool m_paintEverything = false;
     int m_changedCount = 0;
     ui::Bitmap m_buttonBitmaps[6];
 
-    SimManager* m_simManager = nullptr;
+    std::unique_ptr<SimManager> m_simManager;
     CockpitMouse m_mouse;
     bool m_wheelSeen = true; // false from a wheel notch until the panels' next update
     bool m_noJoystick = true;
@@ -478,14 +480,15 @@ private:
 
     FrameStep m_frameStep;
     UiMessagePump m_pump;
+    // Deleted once it has stopped; it runs the frame step and the message pump, declared before
+    // it so that they outlive it.
+    std::unique_ptr<RealTimeLoop> m_loop;
 
-    LogFileClass* m_log = nullptr;
+    std::unique_ptr<LogFileClass> m_log;
     char m_logFilePath[kPathSize] = {};
 
     // Automatic sequence and aircraft controls.
-    int m_autoMode = 1;
-    KW_Remember m_autoModeMemory;
-    AutoSequenceControls m_autoControls;
+    AutoSequencer m_autoSequencer;
     int m_flapLever = 0;
     bool m_speedBrakeOut = false;
     int m_lastFmsPhase = 0;
@@ -499,5 +502,5 @@ private:
 
     char m_scenarioPath[kScenarioPathSize] = {};
     char m_scenarioWorkPath[kScenarioPathSize + 8] = {};
-    SettingsFileClass* m_scenarioFile = nullptr;
+    std::unique_ptr<SettingsFileClass> m_scenarioFile;
 };

@@ -6,6 +6,7 @@
 #include "app/CMapsDlg.h"
 #include "app/CVerticalViewDlg.h"
 #include "app/CZidozizDlg.h"
+#include "app/DepartureRunway.h"
 #include "app/SimManager.h"
 #include "core/KW_ShellOpenFile.h"
 #include "core/TextFunctions.h"
@@ -14,8 +15,6 @@
 #include "platform/MessageBox.h"
 
 namespace {
-constexpr int kAutoModeTakeOff = 2;
-constexpr int kAutoModeClimb = 4;
 constexpr int kThrottleSliderRange = 100;
 constexpr const char* kCompanyRouteViewer = "Rivizoza.exe";
 } // namespace
@@ -161,12 +160,12 @@ void CZidozizDlg::OnEnginesOn()
 
 void CZidozizDlg::OnAutoTakeOff()
 {
-    m_autoMode = kAutoModeTakeOff;
+    SetAutoMode(kAutoTakeOff);
 }
 
 void CZidozizDlg::OnClimb()
 {
-    m_autoMode = kAutoModeClimb;
+    SetAutoMode(kAutoClimb);
 }
 
 void CZidozizDlg::EnableEnginesOn()
@@ -282,6 +281,7 @@ void CZidozizDlg::SetSpeedBrake(bool out)
 void CZidozizDlg::OnPfdNd()
 {
     m_pfdNdLayout = !m_pfdNdLayout;
+    InvalidatePicture();
 }
 
 // ---- Lever setters --------------------------------------------------------------
@@ -311,7 +311,7 @@ void CZidozizDlg::ApplyGroundPower()
     if (IsAirborne()) {
         return;
     }
-    m_autoMode = 1;
+    SetAutoMode(kAutoReset);
     if (m_record != nullptr) {
         AircraftStateArea& a = m_record->aircraftState;
         // Every bus but the APU battery bus, AC 1 and AC 2 on the external power sources.
@@ -364,4 +364,33 @@ void CZidozizDlg::SetGearLever(bool up)
     SetControlText(IdGearText, up ? "Up" : "Down");
     SetControlText(IdGearHidden, up ? "Gear Up" : "Gear Down");
     UpdateControls();
+}
+
+// ---- The automatic sequencer's host ---------------------------------------------
+
+void CZidozizDlg::ReleaseThrottleOverride()
+{
+    m_throttleOverride = false;
+    SetCheck(IdOverride, 0);
+}
+
+void CZidozizDlg::RetractSpeedBrake()
+{
+    m_speedBrakeOut = false;
+    SetSpeedBrake(false);
+}
+
+bool CZidozizDlg::GetDepartureRunway(DepartureRunway& runway)
+{
+    return m_executive.GetDepartureRunway(runway, 0);
+}
+
+void CZidozizDlg::ResetWeather()
+{
+    m_environment.ResetWeather();
+}
+
+void CZidozizDlg::ShowMessage(const char* text, const char* caption)
+{
+    ShowMessageBox(text, caption, MessageBoxIcon::None, MessageBoxButtons::Ok, GetNativeWindow());
 }

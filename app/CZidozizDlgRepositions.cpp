@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kAutoModeCruise = 5;
 constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
 // A reposition on the ground stands this far above the terrain elevation (m).
@@ -39,7 +38,7 @@ void CZidozizDlg::OnRepositions()
     const AircraftStateArea& state = m_record->aircraftState;
     RepositionDialogData data;
     data.executive = &m_executive;
-    data.simManager = m_simManager;
+    data.simManager = m_simManager.get();
     data.record = m_record;
     DepartureRunway runway;
     const std::int32_t fmgsPhase = m_record->autoflight.fmgsFlightPhase;
@@ -116,7 +115,7 @@ void CZidozizDlg::SequencePlanAfterReposition(bool tod, const RepositionTarget* 
     if (preset != nullptr) {
         PresetFcu(*preset);
     }
-    SetAutoMode(kAutoModeCruise);
+    SetAutoMode(kAutoCruise);
     // In the air the gear comes up: down and locked, its limit speed is the flight controls'
     // overspeed limit, and at the cruise speed their pull-up would break the aircraft.
     SetGearLever(true);

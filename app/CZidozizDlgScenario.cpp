@@ -23,8 +23,6 @@
 
 namespace {
 constexpr int kNameSize = 512;
-constexpr int kAutoModeGround = 1;
-constexpr int kAutoModeClimb = 4;
 // The first line of every scenario.
 constexpr const char* kScenarioHeader = "Scenario Created :: ";
 // The file a scenario is written into before it takes its name.
@@ -59,7 +57,7 @@ bool CZidozizDlg::OpenScenarioForWrite(const char* fileName)
     // The scenario is written beside its name and renamed when complete, so that a failed save
     // leaves the file under that name as it was; a work file left by an earlier failure goes first.
     std::remove(m_scenarioWorkPath);
-    m_scenarioFile = new SettingsFileClass(m_scenarioWorkPath, SettingsFileClass::kWrite);
+    m_scenarioFile = std::make_unique<SettingsFileClass>(m_scenarioWorkPath, SettingsFileClass::kWrite);
     if (!m_scenarioFile->IsOpen()) {
         FailScenarioSave(fileName, "opening", m_scenarioWorkPath, m_scenarioFile->GetErrorNumber());
         return false;
@@ -74,8 +72,7 @@ bool CZidozizDlg::OpenScenarioForWrite(const char* fileName)
 
 void CZidozizDlg::CloseScenarioFile()
 {
-    delete m_scenarioFile;
-    m_scenarioFile = nullptr;
+    m_scenarioFile.reset();
 }
 
 void CZidozizDlg::FailScenarioSave(const char* fileName, const char* step, const char* path, int errorNumber)
@@ -112,7 +109,7 @@ void CZidozizDlg::OnSaveScenario()
     if (!OpenScenarioForWrite(name)) {
         return;
     }
-    SettingsFileClass* file = m_scenarioFile;
+    SettingsFileClass* file = m_scenarioFile.get();
     CAfcs* afcs = m_executive.GetAfcs();
     // Each section framed by blank lines; the first that cannot be written ends the save.
     struct Section
@@ -172,13 +169,13 @@ void CZidozizDlg::OnLoadScenario()
         }
     }
     CloseScenarioFile();
-    m_scenarioFile = new SettingsFileClass(name, SettingsFileClass::kRead);
+    m_scenarioFile = std::make_unique<SettingsFileClass>(name, SettingsFileClass::kRead);
     if (!m_scenarioFile->IsOpen()) {
         CloseScenarioFile();
         return;
     }
     std::string refusal;
-    const bool applied = ApplyScenario(m_scenarioFile, refusal);
+    const bool applied = ApplyScenario(m_scenarioFile.get(), refusal);
     // The file is closed before any message box: nothing is held while the box waits.
     CloseScenarioFile();
     if (!applied) {
@@ -244,7 +241,7 @@ bool CZidozizDlg::ApplyScenario(SettingsFileClass* file, std::string& refusal)
     if (m_simManager->IsAirborne()) {
         OnAdiruAlign();
         OnEnginesOn();
-        m_autoMode = kAutoModeClimb;
+        SetAutoMode(kAutoClimb);
         if (m_noJoystick) {
             m_throttleOverride = true;
             SetCheck(IdOverride, 1);
@@ -261,7 +258,7 @@ bool CZidozizDlg::ApplyScenario(SettingsFileClass* file, std::string& refusal)
             inputs.throttleLever2 = 0.0;
         }
         SetGearLever(false);
-        m_autoMode = kAutoModeGround;
+        SetAutoMode(kAutoReset);
         EnableControl(IdAutoTakeOff, true);
     }
     UpdateControls();

@@ -81,9 +81,7 @@ void CZidozizDlg::ResetVariables()
     m_pfdNdLayout = false;
     m_shutDown = false;
     m_frameStep.Reset();
-    m_attach = nullptr;
     m_record = nullptr;
-    m_loop = nullptr;
     m_frameRate = 30.0;
     m_framePeriod = 1.0 / 30.0;
     m_noJoystick = true;
@@ -91,7 +89,7 @@ void CZidozizDlg::ResetVariables()
     m_startUpFailure[0] = '\0';
     m_refusedEntries.clear();
     m_recordRefused = false;
-    ResetAutoSequence();
+    m_autoSequencer.Reset();
     m_flapLever = 0;
     m_speedBrakeOut = false;
     m_useKeyboard = false;
@@ -159,10 +157,6 @@ void CZidozizDlg::OpenLogAfterFailure(KwBanerIf& banner)
 bool CZidozizDlg::InitialiseDialog()
 {
     ResetVariables();
-    m_attach = nullptr;
-    m_record = nullptr;
-    m_loop = nullptr;
-    m_simManager = nullptr;
     BoundedCopy(m_errorText, kInitialisationOk, kErrorSize);
 
     if (!AttachSharedMemory()) {
@@ -173,6 +167,7 @@ bool CZidozizDlg::InitialiseDialog()
     SetStatusLoading();
     m_frameStep.SetHost(this);
     m_frameStep.SetRecord(m_record);
+    m_autoSequencer.SetRecord(m_record);
 
     auto banner = std::make_unique<KwBanerIf>(m_record);
     banner->StartBanner();
@@ -244,7 +239,7 @@ bool CZidozizDlg::InitialiseDialog()
 // holds is refused, and the program ends after saying so.
 bool CZidozizDlg::AttachSharedMemory()
 {
-    m_attach = new KW_P_0001_02_Shm(SharedRecordName(), KW_P_0001_02_Shm::Role::Owner);
+    m_attach = std::make_unique<KW_P_0001_02_Shm>(SharedRecordName(), KW_P_0001_02_Shm::Role::Owner);
     m_record = m_attach->GetRecord();
     if (m_record == nullptr) {
         BoundedCopy(m_errorText, m_attach->GetErrorText(), kErrorSize);
@@ -490,15 +485,16 @@ void CZidozizDlg::InitialisePictureArea()
 void CZidozizDlg::CreateRealTimeLoop()
 {
     ReportInitStep("Initialising Real Time Executive");
-    m_loop = new RealTimeLoop(&m_frameStep, static_cast<int>(m_frameRate));
+    m_loop = std::make_unique<RealTimeLoop>(&m_frameStep, static_cast<int>(m_frameRate));
     m_loop->SetMessagePump(&m_pump);
-    m_frameStep.SetLoop(m_loop);
+    m_frameStep.SetLoop(m_loop.get());
 }
 
 void CZidozizDlg::CreateSimManager()
 {
-    m_simManager = new SimManager(m_record);
+    m_simManager = std::make_unique<SimManager>(m_record);
     m_simManager->SetState(kSimManagerState);
+    m_autoSequencer.SetSimManager(m_simManager.get());
 }
 
 void CZidozizDlg::OpenLogFile()
@@ -511,7 +507,8 @@ void CZidozizDlg::OpenLogFile()
     } else {
         BoundedCopy(m_logFilePath, FallbackLogFile().c_str(), sizeof m_logFilePath);
     }
-    m_log = new LogFileClass(m_logFilePath);
+    m_log = std::make_unique<LogFileClass>(m_logFilePath);
+    m_autoSequencer.SetLog(m_log.get());
     if (LogFileClass::IsOpen()) {
         char stamp[128];
         const std::time_t now = GetClock().WallTime();
@@ -519,7 +516,7 @@ void CZidozizDlg::OpenLogFile()
         localtime_r(&now, &local);
         std::strftime(stamp, sizeof stamp, "Log file started at :  %x\t%X\t\n", &local);
         m_log->WriteString(stamp);
-        m_frameStep.SetLog(m_log);
+        m_frameStep.SetLog(m_log.get());
     }
 }
 

@@ -103,6 +103,28 @@ void CockpitManager::Draw(gdi::DeviceContext* dc)
     m_mcdu.Draw(dc);
 }
 
+void CockpitManager::DrawChanges(gdi::DeviceContext* dc, DamageList& damage, bool all)
+{
+    // A panel drew last within its bounds; unchanged, it is drawn again only when something reached them.
+    auto panel = [&](gdi::RecordedDrawing& drawing, auto&& draw) {
+        if (drawing.DrawChanges(draw, all || damage.Intersects(drawing.Bounds()), dc)) {
+            damage.Add(drawing.Bounds());
+        }
+    };
+    panel(m_efisDrawing, [&] { m_efis.Draw(dc); });
+    panel(m_fcuDrawing, [&] { m_fcu.Draw(dc); });
+    panel(m_mcduKeysDrawing, [&] { m_mcdu.DrawKeys(dc); });
+    // The screen's characters may reach a little past its rectangle.
+    const gdi::Rect screen = DamageList::Union(m_mcdu.GetScreenRect(), m_mcduScreenBounds);
+    gdi::DrawRecord::BeginBounds(dc);
+    const bool drew = m_mcdu.DrawDisplayChanges(all || damage.Intersects(screen));
+    const gdi::Rect bounds = gdi::DrawRecord::EndBounds();
+    if (drew) {
+        m_mcduScreenBounds = bounds;
+        damage.Add(DamageList::Union(m_mcdu.GetScreenRect(), bounds));
+    }
+}
+
 void CockpitManager::TypeMcduCharacter(char character)
 {
     m_mcdu.TypeKey(character);

@@ -6,8 +6,10 @@
 // draws the panels into the main picture.
 #include "cockpit/CFcuPanel.h"
 #include "cockpit/CNavPanel.h"
+#include "cockpit/DamageList.h"
 #include "core/KW_ErrorReport.h"
 #include "mcdu/CMcduPanel.h"
+#include "platform/gdi/DrawRecord.h"
 
 class BaseDisplay;
 struct CockpitMouse;
@@ -33,6 +35,9 @@ public:
     void InitialiseMcduScreenDefault(GenericSimSharedMemory* record, BaseDisplay* surface);
     void Update(const CockpitMouse& mouse);
     void Draw(gdi::DeviceContext* dc);
+    // Draws the panels whose picture changed since they were last drawn, those
+    // over which something was drawn in this paint, or all; adds where it drew.
+    void DrawChanges(gdi::DeviceContext* dc, DamageList& damage, bool all);
     void TypeMcduCharacter(char character);
     // The FCU knobs after a reposition: speed (kt), heading (degrees), altitude (ft) and
     // vertical speed (ft/min), in 1000-ft steps, neither Mach nor TRK-FPA.
@@ -51,6 +56,10 @@ private:
     CNavPanel m_efis;
     CMcduPanel m_mcdu;
     CFcuPanel m_fcu;
+    gdi::RecordedDrawing m_efisDrawing;
+    gdi::RecordedDrawing m_fcuDrawing;
+    gdi::RecordedDrawing m_mcduKeysDrawing;
+    gdi::Rect m_mcduScreenBounds{}; // where the screen last drew
     int m_efisX = 0, m_efisY = 0;
     int m_mcduX = 0, m_mcduY = 0;
     int m_fcuX = 0, m_fcuY = 0;

@@ -135,6 +135,22 @@ void DisplayManager::DrawFirstPair(gdi::DeviceContext* dc)
     m_nd1.Draw(m_ndBlock, dc);
 }
 
+void DisplayManager::DrawPairChanges(bool second, gdi::DeviceContext* dc, DamageList& damage, bool all)
+{
+    if (second && m_ndBlock != nullptr && m_ndBlockSide1 != nullptr) {
+        *m_ndBlockSide1 = *m_ndBlock;
+    }
+    Pfd& pfd = second ? m_pfd2 : m_pfd1;
+    NavDisplay& nd = second ? m_nd2 : m_nd1;
+    nd.UpdateRouteMap(m_ndBlock);
+    if (pfd.DrawChanges(m_pfdBlock, m_fmaBlock, all || damage.Intersects(pfd.GetArea()))) {
+        damage.Add(pfd.GetArea());
+    }
+    if (nd.DrawChanges(m_ndBlock, dc, all || damage.Intersects(nd.GetArea()))) {
+        damage.Add(nd.GetArea());
+    }
+}
+
 void DisplayManager::DrawSecondPair(gdi::DeviceContext* dc)
 {
     // Both pairs show the captain's data; the ND pages read their own side's block.

@@ -6,6 +6,7 @@
 // screen are initialised but not drawn.
 #include "app/DisplayLayoutEntry.h"
 #include "cockpit/CDataScreenDisplay.h"
+#include "cockpit/DamageList.h"
 #include "cockpit/Ewd.h"
 #include "cockpit/NavDisplay.h"
 #include "cockpit/Pfd.h"
@@ -47,6 +48,9 @@ public:
     void SetTakeOffSource(const TakeOffDataSource* source) { m_dataScreen.SetTakeOffSource(source); }
     void DrawFirstPair(gdi::DeviceContext* dc);
     void DrawSecondPair(gdi::DeviceContext* dc);
+    // One pair, each unit drawn only when its picture changed, something was
+    // drawn over it in this paint, or all are; adds where it drew.
+    void DrawPairChanges(bool second, gdi::DeviceContext* dc, DamageList& damage, bool all);
 
     const DisplayLayoutEntry& GetEntry(int index) const { return m_table[index]; }
     double GetScale() const { return m_scale; }

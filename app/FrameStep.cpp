@@ -61,6 +61,15 @@ void FrameStep::Reset()
     m_previousRunTime = 0.0;
 }
 
+void FrameStep::RunFrame()
+{
+    if (!m_host)
+        return;
+    m_host->BeginFrame();
+    DoFrame();
+    m_host->EndFrame();
+}
+
 void FrameStep::DoFrame()
 {
     if (!m_host || !m_record || m_host->IsShutDown())

@@ -9,7 +9,9 @@
 // 21, the performance log every 1001, the Power action at step 40.
 //
 // The dialog owns this object and implements FrameStepHost for the parts of
-// it that the step calls. Calling DoFrame or StepModel directly steps the
+// it that the step calls. The real-time loop runs RunFrame: the frame's steps
+// between the host's BeginFrame and EndFrame, so that the steps hand nothing
+// to the toolkit themselves. Calling DoFrame or StepModel directly steps the
 // simulation without real time passing.
 #include "app/ModelMessageArea.h"
 #include "app/TrackRingIndex.h"
@@ -68,7 +70,9 @@ public:
     void SetLog(LogFileClass* log) { m_log = log; }
     void SetPerformanceTables(const A330_PerformanceTables* tables) { m_performance = tables; }
 
-    // The frame callback of the real-time loop; nothing once the dialog is shutting down.
+    // The frame callback of the real-time loop: DoFrame between the host's BeginFrame and EndFrame.
+    void RunFrame();
+    // The frame's model steps; nothing once the dialog is shutting down.
     void DoFrame();
     void StepModel(double dt);
     void ShowWeights(int divisor);

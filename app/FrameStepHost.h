@@ -8,6 +8,12 @@ class FrameStepHost
 public:
     virtual ~FrameStepHost() = default;
 
+    // Around the model steps of a frame of the real-time loop: before them the
+    // dialog holds what they change for the toolkit; after them it runs the
+    // paint they asked for and hands the toolkit what changed.
+    virtual void BeginFrame() {}
+    virtual void EndFrame() {}
+
     // Dialog state.
     virtual bool IsShutDown() = 0;
     virtual bool IsPaused() = 0;

@@ -17,6 +17,6 @@ RealTimeLoop::~RealTimeLoop()
 int RealTimeLoop::OnFrame(int, int)
 {
     if (s_dialog)
-        s_dialog->DoFrame();
+        s_dialog->RunFrame();
     return 0;
 }

@@ -3,7 +3,6 @@
 #include "core/CLocaleScope.h"
 #include "core/Ini_File_Reader.h"
 #include "core/RevisionRegistry.h"
-#include "core/ScenarioSection.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "flightmodel/EqmEarthAxis.h"
@@ -30,61 +29,14 @@ constexpr std::int32_t kStallLimit = 20;
 constexpr int kAcknowledgementWaitLimit = 100;
 constexpr double kCruiseRepositionAltitude = 5000.0; // m
 constexpr double kNoTrim = -20.0;                    // trims at or below it are not requested
-constexpr double kGroundElevationOffset = 4.0;       // m between the reference point and the ground
 constexpr double kSlowSpeed = 5.0;                   // m/s
 constexpr double kAirborneHeight = 10.0;             // m
 constexpr double kAirborneSpeed = 50.0;              // m/s
 
 // Reposition phase codes (see CPhaseOfFlight).
 constexpr std::int32_t kCodeTaxi = 0;
-constexpr std::int32_t kCodeParked = 1;
 constexpr std::int32_t kCodeClimb = 2;
 constexpr std::int32_t kCodeCruise = 4;
-constexpr std::int32_t kCodeDescent = 5;
-constexpr std::int32_t kCodeApproach = 6;
-
-const char kSection[] = "AIRCAFT";
-
-// A number of the [AIRCAFT] section and the range a real aircraft state can have. A value
-// beyond a clamped range is taken at its end (the pole, the date line), as the flight model
-// takes it; any other value outside its range, and every value that is not finite, is refused.
-struct ScenarioValue
-{
-    const char* key;
-    double low;
-    double high;
-    bool clamped;
-    double AircraftScenario::*field;
-};
-
-constexpr double kAnyLatitude = 1e300; // a finite latitude or longitude is taken at the pole or the date line
-constexpr ScenarioValue kScenarioValues[] = {
-    {"ALT", -500.0, 16000.0, false, &AircraftScenario::altitude},     // m
-    {"SPD", 0.0, 350.0, false, &AircraftScenario::speed},             // m/s
-    {"HDG", -360.0, 360.0, false, &AircraftScenario::heading},        // degrees
-    {"LAT", -90.0, 90.0, true, &AircraftScenario::latitude},          // degrees
-    {"LON", -180.0, 180.0, true, &AircraftScenario::longitude},       // degrees
-    {"ZFW", 0.0, 250000.0, false, &AircraftScenario::zeroFuelWeight}, // kg
-    {"FUEL", 0.0, 150000.0, false, &AircraftScenario::fuel},          // kg
-    {"HAT", -500.0, 16500.0, false, &AircraftScenario::height},       // m
-    {"STAB", -90.0, 90.0, false, &AircraftScenario::stabiliser},      // degrees
-};
-// The general flight phases the phase monitor gives (0 before it has run).
-constexpr int kLastFlightPhase = 10;
-
-// Reads one number of the section; false, with the section's refusal, when it is missing,
-// not a finite number or out of its range.
-bool ReadScenarioValue(ScenarioSection& section, const ScenarioValue& range, AircraftScenario& state)
-{
-    const double low = range.clamped ? -kAnyLatitude : range.low;
-    const double high = range.clamped ? kAnyLatitude : range.high;
-    double read = 0.0;
-    if (!section.Double(range.key, low, high, read)) {
-        return false;
-    }
-    state.*range.field = std::clamp(read, range.low, range.high);
-    return true;
-}
 
 // What a reposition may ask of the models: a finite number, within the range the flight
 // model can take.
@@ -118,34 +70,6 @@ bool CheckReposition(KW_ErrorReport& report, const char* where, std::initializer
         return false;
     }
     return true;
-}
-
-// The reposition phase code for a general flight phase saved in a scenario.
-std::int32_t RepositionCodeForPhase(bool found, int phase)
-{
-    if (!found) {
-        return kCodeCruise;
-    }
-    switch (phase) {
-    case 1:
-    case 2:
-        return kCodeParked;
-    case 3:
-        return kCodeTaxi;
-    case 4:
-    case 5:
-        return kCodeClimb;
-    case 6:
-        return kCodeCruise;
-    case 7:
-        return kCodeDescent;
-    case 8:
-    case 9:
-    case 10:
-        return kCodeApproach;
-    default:
-        return kCodeCruise;
-    }
 }
 
 } // namespace
@@ -258,10 +182,10 @@ bool SimManager::ChangeState(std::int32_t newState)
     if (from >= kCrashed && from <= kResetting && newState >= kCrashed && newState <= kResetting) {
         if (kAllowed[from - 1][newState - 1]) {
             if (from == kResetting && newState == kFrozen) {
-                ResetHold(1);
+                ResetHold(ResetHoldStep::kEnd);
             }
             if (newState == kResetting) {
-                ResetHold(0);
+                ResetHold(ResetHoldStep::kBegin);
             }
             m_state = newState;
         } else {
@@ -276,44 +200,44 @@ bool SimManager::ChangeState(std::int32_t newState)
     return result;
 }
 
-bool SimManager::RequestTotalFreeze(int mode)
+bool SimManager::RequestTotalFreeze(FreezeMode mode)
 {
     if (!m_attached) {
         SetErrorOnce("SimManager::RequestTotalFreeze", kNoRecord, kKeyTotalFreeze);
         return false;
     }
     const bool frozen = m_requests->frozen != 0;
-    if ((frozen && mode == 0) || (!frozen && mode == 1)) {
+    if ((frozen && mode == FreezeMode::kFreeze) || (!frozen && mode == FreezeMode::kRelease)) {
         return true;
     }
     switch (mode) {
-    case 0:
+    case FreezeMode::kFreeze:
         return ChangeState(kFrozen);
-    case 1:
+    case FreezeMode::kRelease:
         return ChangeState(kNormal);
-    case 2:
+    case FreezeMode::kToggle:
         return ChangeState(frozen ? kNormal : kFrozen);
     default:
         return false;
     }
 }
 
-bool SimManager::RequestReset(int mode)
+bool SimManager::RequestReset(ResetMode mode)
 {
     if (!m_attached) {
         SetErrorOnce("SimManager::RequestReset", kNoRecord, kKeyReset);
         return false;
     }
     const bool resetting = m_requests->repositionPending != 0;
-    if ((resetting && mode == 0) || (!resetting && mode == 1)) {
+    if ((resetting && mode == ResetMode::kReset) || (!resetting && mode == ResetMode::kEndReset)) {
         return true;
     }
     switch (mode) {
-    case 0:
+    case ResetMode::kReset:
         return ChangeState(kResetting);
-    case 1:
+    case ResetMode::kEndReset:
         return ChangeState(kFrozen);
-    case 2:
+    case ResetMode::kToggle:
         return ChangeState(resetting ? kFrozen : kResetting);
     default:
         return false;
@@ -374,13 +298,13 @@ bool SimManager::AllHoldsAcknowledged() const
     return true;
 }
 
-void SimManager::ResetHold(int step)
+void SimManager::ResetHold(ResetHoldStep step)
 {
     if (!m_attached) {
         return;
     }
     switch (step) {
-    case 0:
+    case ResetHoldStep::kBegin:
         m_savedHolds[0] = HoldValue(kFuel);
         m_savedHolds[1] = HoldValue(kAltitude);
         m_savedHolds[2] = HoldValue(kSpeed);
@@ -390,19 +314,19 @@ void SimManager::ResetHold(int step)
         }
         m_requests->repositionPending = 1;
         break;
-    case 2:
+    case ResetHoldStep::kAwaitAcknowledgements:
         for (int type : {kAltitude, kSpeed, kValue6, kValue7, kLatitude, kFuel}) {
             SetHold(type, 1);
         }
         if (AllHoldsAcknowledged()) {
-            RequestTotalFreeze(0);
+            RequestTotalFreeze(FreezeMode::kFreeze);
         }
         if (++m_acknowledgementWait > kAcknowledgementWaitLimit) {
-            RequestTotalFreeze(0);
+            RequestTotalFreeze(FreezeMode::kFreeze);
             m_acknowledgementWait = 0;
         }
         break;
-    case 1:
+    case ResetHoldStep::kEnd:
         SetHold(kAltitude, m_savedHolds[1]);
         SetHold(kSpeed, m_savedHolds[2]);
         SetHold(kLatitude, m_savedHolds[3]);
@@ -703,45 +627,29 @@ bool SimManager::SaveAircraftState(SettingsFileClass* file)
         SetError("SimManager::SaveAircraftState", kNoRecord);
         return false;
     }
-    const AircraftStateArea& state = m_record->aircraftState;
-    const double grossWeight = state.grossWeight;
-    const double fuel = state.fuelOnBoard;
-    bool ok = file->WriteLine("[AIRCAFT]");
-    ok = file->WriteFormattedLine("ALT     = %f", static_cast<double>(state.scenarioAltitude)) && ok;
-    ok = file->WriteFormattedLine("SPD     = %f", static_cast<double>(state.scenarioSpeed)) && ok;
-    ok = file->WriteFormattedLine("HDG     = %f", static_cast<double>(state.headingDegrees)) && ok;
-    ok = file->WriteFormattedLine("LAT     = %f", static_cast<double>(state.latitudeDegrees)) && ok;
-    ok = file->WriteFormattedLine("LON     = %f", static_cast<double>(state.longitudeDegrees)) && ok;
-    ok = file->WriteFormattedLine("ZFW     = %f", grossWeight - fuel) && ok;
-    ok = file->WriteFormattedLine("FUEL    = %f", fuel) && ok;
-    ok = file->WriteFormattedLine("HAT     = %f", static_cast<double>(state.heightAboveTerrain)) && ok;
-    ok =
-        file->WriteFormattedLine("POF     = %d", static_cast<int>(m_record->autoflight.generalFlightPhase)) &&
-        ok;
-    ok = file->WriteFormattedLine("STAB    = %f", static_cast<double>(state.stabiliserPosition)) && ok;
-    ok = file->WriteLine(state.onGround != 0 ? "GND    = TRUE" : "GND    = FALSE") && ok;
-    if (!ok) {
+    if (!ScenarioAircraftSection::Write(*file, *m_record)) {
         SetError3("SimManager::SaveAircraftState", "Unable to write the [AIRCAFT] section",
                   file->GetErrorText());
+        return false;
     }
-    return ok;
+    return true;
 }
 
-bool SimManager::RestoreAircraftState(SettingsFileClass* file)
+SimManager::RestoreResult SimManager::RestoreAircraftState(SettingsFileClass* file)
 {
     if (file == nullptr) {
-        return false;
+        return RestoreResult::kRefused;
     }
     if (!m_attached) {
         SetError("SimManager::RestoreAircraftState", kNoRecord);
-        return false;
+        return RestoreResult::kRefused;
     }
     AircraftScenario state;
     if (!ReadAircraftState(file->GetFileName(), state)) {
-        return false;
+        return RestoreResult::kRefused;
     }
     ApplyAircraftState(state);
-    return state.onGround;
+    return state.onGround ? RestoreResult::kOnGround : RestoreResult::kInAir;
 }
 
 bool SimManager::ReadAircraftState(const char* fileName, AircraftScenario& state)
@@ -758,24 +666,10 @@ bool SimManager::ReadAircraftState(const char* fileName, AircraftScenario& state
 
 bool SimManager::ReadAircraftState(Ini_File_Reader& reader, AircraftScenario& state, std::string& reason)
 {
-    // Without its section, or with a key missing or refused, the scenario holds no aircraft
-    // state: nothing is moved.
-    ScenarioSection section(reader, kSection);
-    AircraftScenario read;
-    for (const ScenarioValue& v : kScenarioValues) {
-        ReadScenarioValue(section, v, read);
-    }
-    read.heightGiven = section.Ok();
-    int phase = 0;
-    section.Int("POF", 0, kLastFlightPhase, phase);
-    section.Bool("GND", read.onGround);
-    if (!section.Ok()) {
-        reason = section.GetReason();
+    if (!ScenarioAircraftSection::Read(reader, state, reason)) {
         SetError3("SimManager::RestoreAircraftState", reason.c_str(), reader.GetFileNameText().c_str());
         return false;
     }
-    read.repositionPhase = RepositionCodeForPhase(true, phase);
-    state = read;
     return true;
 }
 
@@ -794,23 +688,10 @@ void SimManager::ApplyAircraftState(const AircraftScenario& state)
         SetRequestValue(kLatitude, state.latitude);
         SetRequestValue(kLongitude, state.longitude);
         SetRequestValue(kAltitude, state.altitude);
-        SetRequestValue(kGroundElevation, state.altitude - kGroundElevationOffset);
-        GroundReposition ground;
-        ground.latitude = state.latitude;
-        ground.longitude = state.longitude;
-        ground.heading = state.heading;
-        ground.altitude = state.altitude;
-        ground.fuel = state.fuel;
-        RepositionOnGround(ground);
+        SetRequestValue(kGroundElevation, state.altitude - ScenarioAircraftSection::kGroundElevationOffset);
+        RepositionOnGround(ScenarioAircraftSection::GroundRepositionOf(state));
     } else {
-        AirReposition air;
-        air.latitude = state.latitude;
-        air.longitude = state.longitude;
-        air.heading = state.heading;
-        air.altitude = state.altitude;
-        air.fuel = state.fuel;
-        air.speed = state.speed;
-        RepositionInAir(air);
+        RepositionInAir(ScenarioAircraftSection::AirRepositionOf(state));
         m_requests->repositionPhase = state.repositionPhase;
     }
 }

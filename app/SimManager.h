@@ -3,10 +3,11 @@
 // is the one writer of the run-state request area, through which the main program asks the
 // models to reposition the aircraft, take new values, hold quantities still, start the
 // engines or align the inertial reference. It also saves and restores the aircraft's state
-// in the [AIRCAFT] section of a scenario file.
+// in the [AIRCAFT] section of a scenario file (ScenarioAircraftSection).
 #include "app/AirReposition.h"
 #include "app/CPhaseOfFlight.h"
 #include "app/GroundReposition.h"
+#include "app/ScenarioAircraftSection.h"
 #include "core/KW_ErrorReport.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -15,23 +16,6 @@
 
 class Ini_File_Reader;
 class SettingsFileClass;
-
-// The [AIRCAFT] section of a scenario as read and checked, before anything is requested.
-struct AircraftScenario
-{
-    double altitude = 1000.0;         // m
-    double speed = 150.0;             // m/s true airspeed
-    double heading = 0.0;             // degrees
-    double latitude = 50.0;           // degrees
-    double longitude = 0.0;           // degrees
-    double fuel = 10000.0;            // kg
-    double stabiliser = 1.0;          // degrees; read, not restored
-    double zeroFuelWeight = 100000.0; // kg
-    bool onGround = false;
-    bool heightGiven = false;
-    double height = 0.0;              // m above the terrain, when given
-    std::int32_t repositionPhase = 4; // the reposition phase code of the saved flight phase
-};
 
 class SimManager : public KW_ErrorReport
 {
@@ -73,6 +57,36 @@ public:
     // Updates for which a panel request stays set.
     static constexpr std::int32_t kRequestHoldSteps = 16;
 
+    // What a total freeze request asks for.
+    enum class FreezeMode
+    {
+        kFreeze = 0,
+        kRelease = 1,
+        kToggle = 2,
+    };
+    // What a reset request asks for.
+    enum class ResetMode
+    {
+        kReset = 0,
+        kEndReset = 1,
+        kToggle = 2,
+    };
+    // The steps of the reset hold: it begins, waits for the models' acknowledgements, ends.
+    enum class ResetHoldStep
+    {
+        kBegin = 0,
+        kEnd = 1,
+        kAwaitAcknowledgements = 2,
+    };
+    // What a scenario restore did: refused the section (nothing requested), or requested a
+    // reposition on the ground or in the air.
+    enum class RestoreResult
+    {
+        kRefused,
+        kOnGround,
+        kInAir,
+    };
+
     SimManager();
     explicit SimManager(GenericSimSharedMemory* record);
     ~SimManager() = default;
@@ -87,15 +101,14 @@ public:
     void SetState(std::int32_t value);
     std::int32_t GetState();
     bool ChangeState(std::int32_t newState);
-    bool RequestTotalFreeze(int mode); // 0 freeze, 1 release, 2 toggle
-    bool RequestReset(int mode);       // 0 reset, 1 end the reset, 2 toggle
+    bool RequestTotalFreeze(FreezeMode mode);
+    bool RequestReset(ResetMode mode);
     bool RequestNormal();
     bool IsReady() const;
     bool IsFrozenOrNormal() const;
     bool IsNotResetting() const;
     static const char* GetStateName(std::int32_t state);
-    // Reset hold: 0 begins it, 2 waits for the acknowledgements, 1 ends it.
-    void ResetHold(int step);
+    void ResetHold(ResetHoldStep step);
 
     // Every model step.
     void Update();
@@ -121,17 +134,15 @@ public:
     bool RepositionInAir(const AirReposition& reposition);
 
     // The [AIRCAFT] section of a scenario file. Saving gives false when there is no file or a
-    // line could not be written; restoring returns the GND value read, and false without a
-    // file, when the file cannot be read, when it has no [AIRCAFT] section or when a value of
-    // it is refused (then nothing is requested and the error text says so).
+    // line could not be written; restoring gives where the aircraft was repositioned, or
+    // kRefused without a file, when the file cannot be read, when it has no [AIRCAFT] section
+    // or when a value of it is refused (then nothing is requested and the error text says so).
     bool SaveAircraftState(SettingsFileClass* file);
-    bool RestoreAircraftState(SettingsFileClass* file);
+    RestoreResult RestoreAircraftState(SettingsFileClass* file);
     // Reads and checks the section of the named file without touching any record (it needs
-    // none): false, with the error text, when the file cannot be read, has no section, misses
-    // a key, or a value is not a finite number, not a flight phase or a truth value, or out of
-    // its range. A finite latitude or longitude beyond its range is taken as the pole or the
-    // date line; every other value out of range refuses the file. The error text's second
-    // line is the refusal, naming the section.
+    // none): false, with the error text, when the file cannot be read or the section refuses
+    // it (ScenarioAircraftSection::Read). The error text's second line is the refusal, naming
+    // the section.
     bool ReadAircraftState(const char* fileName, AircraftScenario& state);
     bool ReadAircraftState(Ini_File_Reader& reader, AircraftScenario& state, std::string& reason);
     // Requests the repositions and values of a section read by ReadAircraftState.

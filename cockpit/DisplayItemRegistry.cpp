@@ -19,6 +19,48 @@ public:
     void Update(const PfdOutputBlock*) override {}
 };
 
+class NoSpeedTape final : public SpeedTapeItem
+{
+public:
+    NoSpeedTape() : SpeedTapeItem("--", "--") {}
+    void Update(const PfdOutputBlock*) override {}
+};
+
+class NoAltitudeTape final : public AltitudeTapeItem
+{
+public:
+    NoAltitudeTape() : AltitudeTapeItem("--", "--") {}
+    bool LoadDigitBitmaps(int) override { return true; }
+    bool LoadTensStrip(int) override { return true; }
+    void Update(const PfdOutputBlock*) override {}
+};
+
+class NoAttitude final : public AttitudeItem
+{
+public:
+    NoAttitude() : AttitudeItem("--", "--") {}
+    void Update(const PfdOutputBlock*) override {}
+};
+
+class NoVerticalSpeedScale final : public VerticalSpeedScaleItem
+{
+public:
+    NoVerticalSpeedScale() : VerticalSpeedScaleItem("--", "--") {}
+    void Update(const PfdOutputBlock*) override {}
+};
+
+class NoDeviationScale final : public DeviationScaleItem
+{
+public:
+    NoDeviationScale() : DeviationScaleItem("--", "--") {}
+    void SetRange(double, double, int) override {}
+    void SetNoDotsCircle() override {}
+    void SetRectanglePointer() override {}
+    void DrawWithStatus(float, int, bool) override {}
+    void DrawScaleAndPointerIf(double, bool) override {}
+    void DrawScaleAndPointer(double) override {}
+};
+
 class NoStationData final : public StationDataItem
 {
 public:
@@ -178,7 +220,8 @@ const DisplayItemMakers& Registered()
 bool AnyRegistered()
 {
     const DisplayItemMakers& m = registered;
-    return m.fma || m.headingTape || m.stationData || m.tru || m.a320VerticalSpeed || m.altitudeDigit ||
+    return m.fma || m.headingTape || m.speedTape || m.altitudeTape || m.attitude || m.verticalSpeed ||
+           m.deviationScale || m.stationData || m.tru || m.a320VerticalSpeed || m.altitudeDigit ||
            m.scrollTape || m.ndPage || m.wind || m.messageLine || m.engineSection || m.memoArea ||
            m.a320EngineSection || m.a320FuelFlow || m.a320Fob || m.a320EngineLimit || m.a320Flap ||
            m.sdPage || m.dataStrip;
@@ -191,6 +234,26 @@ std::unique_ptr<FmaItem> MakeFma()
 std::unique_ptr<HeadingTapeItem> MakeHeadingTape()
 {
     return MakeWith<HeadingTapeItem, NoHeadingTape>(registered.headingTape);
+}
+std::unique_ptr<SpeedTapeItem> MakeSpeedTape()
+{
+    return MakeWith<SpeedTapeItem, NoSpeedTape>(registered.speedTape);
+}
+std::unique_ptr<AltitudeTapeItem> MakeAltitudeTape()
+{
+    return MakeWith<AltitudeTapeItem, NoAltitudeTape>(registered.altitudeTape);
+}
+std::unique_ptr<AttitudeItem> MakeAttitude()
+{
+    return MakeWith<AttitudeItem, NoAttitude>(registered.attitude);
+}
+std::unique_ptr<VerticalSpeedScaleItem> MakeVerticalSpeed()
+{
+    return MakeWith<VerticalSpeedScaleItem, NoVerticalSpeedScale>(registered.verticalSpeed);
+}
+std::unique_ptr<DeviationScaleItem> MakeDeviationScale()
+{
+    return MakeWith<DeviationScaleItem, NoDeviationScale>(registered.deviationScale);
 }
 std::unique_ptr<StationDataItem> MakeStationData()
 {

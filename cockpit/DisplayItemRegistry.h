@@ -40,6 +40,52 @@ public:
     virtual void Update(const PfdOutputBlock* block) = 0;
 };
 
+class SpeedTapeItem : public Tape
+{
+public:
+    using Tape::Tape;
+    virtual void Update(const PfdOutputBlock* block) = 0;
+};
+
+class AltitudeTapeItem : public Tape
+{
+public:
+    using Tape::Tape;
+    // False, with the error text set, when the bitmap cannot be loaded.
+    virtual bool LoadDigitBitmaps(int bitmapId) = 0;
+    virtual bool LoadTensStrip(int bitmapId) = 0;
+    virtual void Update(const PfdOutputBlock* block) = 0;
+};
+
+// The attitude indicator with its sphere.
+class AttitudeItem : public BaseDisplayItem
+{
+public:
+    using BaseDisplayItem::BaseDisplayItem;
+    virtual void Update(const PfdOutputBlock* block) = 0;
+};
+
+// The A330 vertical-speed scale.
+class VerticalSpeedScaleItem : public BaseDisplayItem
+{
+public:
+    using BaseDisplayItem::BaseDisplayItem;
+    virtual void Update(const PfdOutputBlock* block) = 0;
+};
+
+// A deviation scale: localiser, glide slope, deviation circle or V/DEV.
+class DeviationScaleItem : public BaseDisplayItem
+{
+public:
+    using BaseDisplayItem::BaseDisplayItem;
+    virtual void SetRange(double minimum, double maximum, int dots) = 0;
+    virtual void SetNoDotsCircle() = 0;
+    virtual void SetRectanglePointer() = 0;
+    virtual void DrawWithStatus(float value, int status, bool hideScale) = 0;
+    virtual void DrawScaleAndPointerIf(double value, bool showPointer) = 0;
+    virtual void DrawScaleAndPointer(double value) = 0;
+};
+
 // The ILS ident, frequency and DME at the PFD's lower left.
 class StationDataItem : public BaseDisplayItem
 {
@@ -309,6 +355,11 @@ struct DisplayItemMakers
 {
     std::unique_ptr<FmaItem> (*fma)() = nullptr;
     std::unique_ptr<HeadingTapeItem> (*headingTape)() = nullptr;
+    std::unique_ptr<SpeedTapeItem> (*speedTape)() = nullptr;
+    std::unique_ptr<AltitudeTapeItem> (*altitudeTape)() = nullptr;
+    std::unique_ptr<AttitudeItem> (*attitude)() = nullptr;
+    std::unique_ptr<VerticalSpeedScaleItem> (*verticalSpeed)() = nullptr;
+    std::unique_ptr<DeviationScaleItem> (*deviationScale)() = nullptr;
     std::unique_ptr<StationDataItem> (*stationData)() = nullptr;
     std::unique_ptr<BaseDisplayItem> (*tru)() = nullptr;
     std::unique_ptr<VerticalSpeedItem> (*a320VerticalSpeed)() = nullptr;
@@ -346,6 +397,11 @@ const DisplayItemMakers& Registered();
 
 std::unique_ptr<FmaItem> MakeFma();
 std::unique_ptr<HeadingTapeItem> MakeHeadingTape();
+std::unique_ptr<SpeedTapeItem> MakeSpeedTape();
+std::unique_ptr<AltitudeTapeItem> MakeAltitudeTape();
+std::unique_ptr<AttitudeItem> MakeAttitude();
+std::unique_ptr<VerticalSpeedScaleItem> MakeVerticalSpeed();
+std::unique_ptr<DeviationScaleItem> MakeDeviationScale();
 std::unique_ptr<StationDataItem> MakeStationData();
 std::unique_ptr<BaseDisplayItem> MakeTru();
 std::unique_ptr<VerticalSpeedItem> MakeA320VerticalSpeed();

@@ -166,6 +166,22 @@ void NavDisplay::Draw(const NdOutputBlock* block, gdi::DeviceContext* target)
     }
 }
 
+gdi::Rect NavDisplay::GetArea() const
+{
+    if (m_ownSurface != nullptr) {
+        return {m_place.x, m_place.y, m_place.x + m_width, m_place.y + m_height};
+    }
+    return {m_borderLeft, m_borderTop, m_borderRight, m_borderBottom};
+}
+
+bool NavDisplay::DrawChanges(const NdOutputBlock* block, gdi::DeviceContext* target, bool force)
+{
+    if (GetSurface() == nullptr) {
+        return false;
+    }
+    return m_drawing.DrawChanges([&] { Draw(block, target); }, force);
+}
+
 void NavDisplay::Update(const NdOutputBlock* block, gdi::DeviceContext* dc)
 {
     GenericSimSharedMemory* record = GetRecord();

@@ -18,6 +18,7 @@
 #include "core/KW_Remember.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DrawRecord.h"
 
 #include <memory>
 
@@ -46,6 +47,11 @@ public:
     void UpdateRouteMap(const NdOutputBlock* block);
     // One frame into the target picture's device context.
     void Draw(const NdOutputBlock* block, gdi::DeviceContext* target);
+    // One frame, recorded and drawn only when it draws other than the frame
+    // drawn last (or when forced); its pages run at every frame. True when it
+    // drew (within GetArea).
+    bool DrawChanges(const NdOutputBlock* block, gdi::DeviceContext* target, bool force);
+    gdi::Rect GetArea() const;
 
     int GetSide() const { return m_side; }
     int GetBitmap() const { return m_bitmapId; }
@@ -83,4 +89,5 @@ private:
     gdi::Point m_clock;
     char m_clockText[8] = {};
     TextRecord m_clockRecord;
+    gdi::RecordedDrawing m_drawing;
 };

@@ -24,8 +24,13 @@ constexpr double kMetresPerFoot = 0.3048000000012192;
 } // namespace
 
 Pfd::Pfd()
-    : m_fma(DisplayItems::MakeFma()), m_headingTape(DisplayItems::MakeHeadingTape()),
-      m_a320VerticalSpeedItem(DisplayItems::MakeA320VerticalSpeed()), m_tru(DisplayItems::MakeTru()),
+    : m_fma(DisplayItems::MakeFma()), m_speedTape(DisplayItems::MakeSpeedTape()),
+      m_altitudeTape(DisplayItems::MakeAltitudeTape()), m_headingTape(DisplayItems::MakeHeadingTape()),
+      m_verticalSpeed(DisplayItems::MakeVerticalSpeed()),
+      m_a320VerticalSpeedItem(DisplayItems::MakeA320VerticalSpeed()),
+      m_attitude(DisplayItems::MakeAttitude()), m_localiser(DisplayItems::MakeDeviationScale()),
+      m_glideSlope(DisplayItems::MakeDeviationScale()), m_deviationCircle(DisplayItems::MakeDeviationScale()),
+      m_vdev(DisplayItems::MakeDeviationScale()), m_tru(DisplayItems::MakeTru()),
       m_stationData(DisplayItems::MakeStationData())
 {
 }
@@ -56,11 +61,11 @@ ItemPlacement Pfd::Placement(double width, double height, double x, double y, bo
 void Pfd::Initialise(const DisplayHeadInit& init)
 {
     RegisterVersion();
-    m_speedTape.RegisterRevisions();
+    m_speedTape->RegisterRevisions();
     m_fma->RegisterRevisions();
-    m_attitude.RegisterRevisions();
-    m_altitudeTape.RegisterRevisions();
-    m_verticalSpeed.RegisterRevisions();
+    m_attitude->RegisterRevisions();
+    m_altitudeTape->RegisterRevisions();
+    m_verticalSpeed->RegisterRevisions();
     m_a320VerticalSpeedItem->RegisterRevisions();
     m_headingTape->RegisterRevisions();
     m_tru->RegisterRevisions();
@@ -74,30 +79,30 @@ void Pfd::Initialise(const DisplayHeadInit& init)
     m_borderBottom = m_bottom;
 
     m_fma->SetPlacement(Placement(100, 15, 0, 2, false));
-    m_speedTape.SetPlacement(Placement(11.25, 56.25, 0, 22.5, true));
-    m_speedTape.SetLabel("SPD");
-    m_altitudeTape.SetPlacement(Placement(9, 56.25, 80, 22.5, true));
-    m_altitudeTape.SetLabel("ALT");
+    m_speedTape->SetPlacement(Placement(11.25, 56.25, 0, 22.5, true));
+    m_speedTape->SetLabel("SPD");
+    m_altitudeTape->SetPlacement(Placement(9, 56.25, 80, 22.5, true));
+    m_altitudeTape->SetLabel("ALT");
     m_headingTape->SetPlacement(Placement(56.25, 7.5, 17.75, 85, false));
     m_headingTape->SetLabel("HDG");
-    m_verticalSpeed.SetPlacement(Placement(5.625, 56.25, 94, 22.5, true));
+    m_verticalSpeed->SetPlacement(Placement(5.625, 56.25, 94, 22.5, true));
     m_a320VerticalSpeedItem->SetPlacement(Placement(5.625, 56.5, 93.75, 22.5, true));
-    m_attitude.SetPlacement(Placement(56.25, 56.25, 17.75, 20.5, true));
-    m_localiser.SetRange(-1.6, 1.6, 4);
-    m_localiser.SetPlacement(Placement(50, 5, 21, 77, false));
-    m_glideSlope.SetRange(-0.8, 0.8, 4);
-    m_glideSlope.SetPlacement(Placement(5, 56.25, 74, 22.5, true));
-    m_deviationCircle.SetRange(-kCircleRange, kCircleRange, 4);
-    m_deviationCircle.SetPlacement(Placement(5, 56.25, 76, 22.5, true));
-    m_deviationCircle.SetNoDotsCircle();
-    m_vdev.SetRange(-kVdevRange, kVdevRange, 4);
-    m_vdev.SetPlacement(Placement(5, 56.25, 74, 22.5, true));
-    m_vdev.SetRectanglePointer();
+    m_attitude->SetPlacement(Placement(56.25, 56.25, 17.75, 20.5, true));
+    m_localiser->SetRange(-1.6, 1.6, 4);
+    m_localiser->SetPlacement(Placement(50, 5, 21, 77, false));
+    m_glideSlope->SetRange(-0.8, 0.8, 4);
+    m_glideSlope->SetPlacement(Placement(5, 56.25, 74, 22.5, true));
+    m_deviationCircle->SetRange(-kCircleRange, kCircleRange, 4);
+    m_deviationCircle->SetPlacement(Placement(5, 56.25, 76, 22.5, true));
+    m_deviationCircle->SetNoDotsCircle();
+    m_vdev->SetRange(-kVdevRange, kVdevRange, 4);
+    m_vdev->SetPlacement(Placement(5, 56.25, 74, 22.5, true));
+    m_vdev->SetRectanglePointer();
     gdi::Point left, top;
-    m_vdev.GetLeftCentre(left);
-    m_vdev.GetTopCentre(top);
+    m_vdev->GetLeftCentre(left);
+    m_vdev->GetTopCentre(top);
     const int vvdev = m_surface ? m_surface->GetTextWidth(213, "V/VDEV") : 0;
-    m_vdevLabel = {left.x - vvdev + m_vdev.ScaleLength(10), top.y - m_vdev.ScaleLength(5)};
+    m_vdevLabel = {left.x - vvdev + m_vdev->ScaleLength(10), top.y - m_vdev->ScaleLength(5)};
     m_stationData->SetPlacement(Placement(25, 12, 1, 85, false));
     m_tru->SetPlacement(Placement(7, 4, 35, 78, false));
     m_metricTarget.SetPlacement(Placement(7, 5, 73, 18, false));
@@ -116,10 +121,10 @@ bool Pfd::SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap)
 {
     m_drumBitmap = drumBitmap;
     m_tapeBitmap = tapeBitmap;
-    const bool drums = m_altitudeTape.LoadDigitBitmaps(drumBitmap);
-    const bool strip = m_altitudeTape.LoadTensStrip(tapeBitmap);
+    const bool drums = m_altitudeTape->LoadDigitBitmaps(drumBitmap);
+    const bool strip = m_altitudeTape->LoadTensStrip(tapeBitmap);
     if (!drums || !strip) {
-        SetErrorText(m_altitudeTape.GetErrorText());
+        SetErrorText(m_altitudeTape->GetErrorText());
     }
     return drums && strip;
 }
@@ -138,6 +143,14 @@ void Pfd::Draw(const PfdOutputBlock* pfd, const FmaBlock* fma)
     EndOfDraw();
 }
 
+bool Pfd::DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force)
+{
+    if (!m_initialised || !m_surface || !pfd) {
+        return false;
+    }
+    return m_drawing.DrawChanges([&] { Draw(pfd, fma); }, force);
+}
+
 void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
 {
     if (pfd.sourceAvailable == 0 && !m_forceDisplay) {
@@ -145,20 +158,20 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
         return;
     }
     if (!m_itemDisabled[ItemAttitude]) {
-        m_attitude.Update(&pfd);
+        m_attitude->Update(&pfd);
     }
     if (!m_itemDisabled[ItemSpeedTape]) {
-        m_speedTape.Update(&pfd);
+        m_speedTape->Update(&pfd);
     }
     if (!m_itemDisabled[ItemVerticalSpeed]) {
         if (m_a320VerticalSpeed) {
             m_a320VerticalSpeedItem->Draw(&pfd);
         } else {
-            m_verticalSpeed.Update(&pfd);
+            m_verticalSpeed->Update(&pfd);
         }
     }
     if (!m_itemDisabled[ItemAltitudeTape]) {
-        m_altitudeTape.Update(&pfd);
+        m_altitudeTape->Update(&pfd);
     }
     if (!m_itemDisabled[ItemHeadingTape]) {
         m_headingTape->Update(&pfd);
@@ -168,7 +181,7 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
     }
 
     const int locStatus = pfd.localiserStatus;
-    m_localiser.DrawWithStatus(pfd.localiserDeviation, locStatus, locStatus == 3);
+    m_localiser->DrawWithStatus(pfd.localiserDeviation, locStatus, locStatus == 3);
     if (locStatus == 0 || locStatus == 3) {
         m_stationData->Draw(pfd.stationData);
     }
@@ -176,13 +189,13 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
     const float deviation = pfd.verticalDeviation;
     switch (pfd.verticalDeviationKind) {
     case 1:
-        m_glideSlope.DrawWithStatus(deviation, devStatus, devStatus == 3);
+        m_glideSlope->DrawWithStatus(deviation, devStatus, devStatus == 3);
         break;
     case 2:
-        m_deviationCircle.DrawScaleAndPointerIf(deviation, devStatus != 4);
+        m_deviationCircle->DrawScaleAndPointerIf(deviation, devStatus != 4);
         break;
     case 4: {
-        m_vdev.DrawScaleAndPointer(deviation);
+        m_vdev->DrawScaleAndPointer(deviation);
         TextRecord label;
         label.x = m_vdevLabel.x;
         label.y = m_vdevLabel.y;

@@ -4,15 +4,11 @@
 // and FMA output blocks of the shared record; the unit clears its area,
 // checks that its display is powered and supplied, and has each of its items
 // draw itself from the blocks. It computes nothing of the flight data.
-#include "cockpit/Adi.h"
-#include "cockpit/AltTape.h"
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/DisplayHeadInit.h"
 #include "cockpit/DisplayItemRegistry.h"
-#include "cockpit/PfdDev.h"
-#include "cockpit/SpdTape.h"
 #include "cockpit/TextBox.h"
-#include "cockpit/VsInd.h"
+#include "platform/gdi/DrawRecord.h"
 
 #include <memory>
 
@@ -40,6 +36,11 @@ public:
     bool SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap);
     void SetA320VerticalSpeed() { m_a320VerticalSpeed = true; }
     void Draw(const PfdOutputBlock* pfd, const FmaBlock* fma);
+    // One frame, recorded and drawn only when it draws other than the frame
+    // drawn last (or when forced); its items run at every frame. True when it
+    // drew (within GetArea).
+    bool DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force);
+    gdi::Rect GetArea() const { return {m_left, m_top, m_right, m_bottom}; }
     bool IsInitialised() const { return m_initialised; }
     int GetSide() const { return m_side; }
     int GetDrumBitmap() const { return m_drumBitmap; }
@@ -47,14 +48,14 @@ public:
 
     static void RegisterVersion();
 
-    const SpdTape& GetSpeedTape() const { return m_speedTape; }
-    const AltTape& GetAltitudeTape() const { return m_altitudeTape; }
+    const SpeedTapeItem& GetSpeedTape() const { return *m_speedTape; }
+    const AltitudeTapeItem& GetAltitudeTape() const { return *m_altitudeTape; }
     const HeadingTapeItem& GetHeadingTape() const { return *m_headingTape; }
-    const Adi& GetAttitude() const { return m_attitude; }
-    const VsInd& GetVerticalSpeed() const { return m_verticalSpeed; }
+    const AttitudeItem& GetAttitude() const { return *m_attitude; }
+    const VerticalSpeedScaleItem& GetVerticalSpeed() const { return *m_verticalSpeed; }
     const VerticalSpeedItem& GetA320VerticalSpeed() const { return *m_a320VerticalSpeedItem; }
-    const PfdDev& GetLocaliser() const { return m_localiser; }
-    const PfdDev& GetGlideSlope() const { return m_glideSlope; }
+    const DeviationScaleItem& GetLocaliser() const { return *m_localiser; }
+    const DeviationScaleItem& GetGlideSlope() const { return *m_glideSlope; }
     const TextBox& GetMetricTarget() const { return m_metricTarget; }
     const TextBox& GetMetricAltitude() const { return m_metricAltitude; }
     gdi::Point GetVdevLabelPoint() const { return m_vdevLabel; }
@@ -66,16 +67,16 @@ private:
     ItemPlacement Placement(double width, double height, double x, double y, bool vertical) const;
 
     std::unique_ptr<FmaItem> m_fma;
-    SpdTape m_speedTape;
-    AltTape m_altitudeTape;
+    std::unique_ptr<SpeedTapeItem> m_speedTape;
+    std::unique_ptr<AltitudeTapeItem> m_altitudeTape;
     std::unique_ptr<HeadingTapeItem> m_headingTape;
-    VsInd m_verticalSpeed;
+    std::unique_ptr<VerticalSpeedScaleItem> m_verticalSpeed;
     std::unique_ptr<VerticalSpeedItem> m_a320VerticalSpeedItem;
-    Adi m_attitude;
-    PfdDev m_localiser;
-    PfdDev m_glideSlope;
-    PfdDev m_deviationCircle;
-    PfdDev m_vdev;
+    std::unique_ptr<AttitudeItem> m_attitude;
+    std::unique_ptr<DeviationScaleItem> m_localiser;
+    std::unique_ptr<DeviationScaleItem> m_glideSlope;
+    std::unique_ptr<DeviationScaleItem> m_deviationCircle;
+    std::unique_ptr<DeviationScaleItem> m_vdev;
     std::unique_ptr<BaseDisplayItem> m_tru;
     std::unique_ptr<StationDataItem> m_stationData;
     TextBox m_metricTarget;
@@ -91,4 +92,5 @@ private:
     gdi::Point m_metreLabel;
     char m_text[16] = {};
     char m_altitudeText[16] = {};
+    gdi::RecordedDrawing m_drawing;
 };

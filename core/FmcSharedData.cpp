@@ -56,6 +56,7 @@ void RefreshFmsInputs(FmcSharedData& block, const FmsOutputArea& inputs)
     block.WindDirection = inputs.windDirection;
     block.WindSpeed = inputs.windSpeed;
     block.FcuAltitude = inputs.fcuSelectedAltitude;
+    block.SpeedModeManaged = inputs.managedSpeedSelected != 0;
     for (int i = 0; i < 3; ++i) {
         const FmsIrsBlock& from = inputs.irs[i];
         FmcIrsRecord& to = block.IrsData[i];

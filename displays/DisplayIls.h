@@ -3,12 +3,12 @@
 // course pointer and its deviation bar, the station column, the glide-slope
 // scale, the bearing pointers and their text blocks. Its map is kept for the pointers and text
 // blocks of its base; the map itself is not drawn.
-#include "cockpit/PfdDev.h"
 #include "cockpit/StandardHsi.h"
 #include "displays/CompaseRose.h"
 #include "displays/DisplayMap.h"
 #include "displays/LateralDeviation.h"
 #include "displays/StationData.h"
+#include "displays/items/PfdDev.h"
 
 #include <cstdint>
 

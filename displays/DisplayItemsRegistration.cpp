@@ -41,14 +41,19 @@
 #include "displays/ecam/DisplayWheels.h"
 #include "displays/ecam/ElexAc.h"
 #include "displays/ecam/ElexDc.h"
+#include "displays/items/Adi.h"
 #include "displays/items/AltDigit.h"
+#include "displays/items/AltTape.h"
 #include "displays/items/DisplayEcam.h"
 #include "displays/items/EngineDisplay.h"
 #include "displays/items/Fma.h"
 #include "displays/items/HdgTape.h"
+#include "displays/items/PfdDev.h"
 #include "displays/items/ScrollTape.h"
 #include "displays/items/SdText.h"
+#include "displays/items/SpdTape.h"
 #include "displays/items/StandardSd.h"
+#include "displays/items/VsInd.h"
 
 #include <memory>
 
@@ -143,6 +148,11 @@ void RegisterDisplayItems()
     DisplayItemMakers makers;
     makers.fma = DisplayItems::MakerOf<FmaItem, Fma>;
     makers.headingTape = DisplayItems::MakerOf<HeadingTapeItem, HdgTape>;
+    makers.speedTape = DisplayItems::MakerOf<SpeedTapeItem, SpdTape>;
+    makers.altitudeTape = DisplayItems::MakerOf<AltitudeTapeItem, AltTape>;
+    makers.attitude = DisplayItems::MakerOf<AttitudeItem, Adi>;
+    makers.verticalSpeed = DisplayItems::MakerOf<VerticalSpeedScaleItem, VsInd>;
+    makers.deviationScale = DisplayItems::MakerOf<DeviationScaleItem, PfdDev>;
     makers.altitudeDigit = DisplayItems::MakerOf<AltitudeDigit, AltDigit>;
     makers.scrollTape = DisplayItems::MakerOf<ScrollTapeItem, ScrollTape>;
     makers.stationData = DisplayItems::MakerOf<StationDataItem, StationData>;

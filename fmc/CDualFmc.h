@@ -11,11 +11,11 @@
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
 #include "core/SteppedModel.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CMessages.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/McduManagerInterface.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 #include "navdata/WayPointManager.h"
 
 #include <cstdint>

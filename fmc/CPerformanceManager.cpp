@@ -2,7 +2,7 @@
 #include "core/FmcSharedData.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
-#include "navdata/CRouteManager.h"
+#include "flightplan/CRouteManager.h"
 
 #include <cstring>
 

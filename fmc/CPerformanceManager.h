@@ -18,9 +18,9 @@
 #include "core/LogFileClass.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 #include "flightcontrols/a320/CElacSec.h"
+#include "flightplan/PerformanceManagerInterface.h"
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
-#include "navdata/PerformanceManagerInterface.h"
 
 #include <cstdint>
 

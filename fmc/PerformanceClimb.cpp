@@ -6,9 +6,9 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "core/Table.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <cmath>
 #include <new>

@@ -3,9 +3,9 @@
 // fuel on board along the plan, the hold exit time, and the planning machine
 // that the INIT B page starts to propose a block fuel.
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <algorithm>
 #include <cmath>

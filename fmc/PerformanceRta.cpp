@@ -6,8 +6,8 @@
 #include "core/FmcSharedData.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
 
 #include <algorithm>
 #include <cstring>

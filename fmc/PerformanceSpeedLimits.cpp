@@ -4,9 +4,9 @@
 // go-around predictions are empty.
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
 
 namespace {
 

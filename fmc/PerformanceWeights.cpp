@@ -3,9 +3,9 @@
 // everything inside is in kilograms.
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <cmath>
 

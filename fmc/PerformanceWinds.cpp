@@ -1,9 +1,9 @@
 // Winds at the waypoints: each waypoint takes the wind at its predicted
 // altitude from the entries of the WIND page of its phase.
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "core/TextFunctions.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduPageTable.h"
-#include "navdata/CRouteManager.h"
 
 #include <cmath>
 #include <type_traits>

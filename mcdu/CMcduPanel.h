@@ -10,6 +10,7 @@
 // CMcduPanelScreen.cpp. Main window thread only.
 #include "cockpit/BasePanel.h"
 #include "cockpit/CButtonClass.h"
+#include "cockpit/DrawSnapshot.h"
 #include "cockpit/LightClass.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
@@ -68,6 +69,12 @@ public:
     void InitialiseDisplay(const McduScreenGeometry& geometry);
     void RefreshScreen();
     void Draw(gdi::DeviceContext* dc);
+    // The keys and lamps, then the screen: Draw in two parts. The screen is
+    // drawn only when its inputs changed since it was last drawn, or when
+    // forced; true when it drew (within GetScreenRect).
+    void DrawKeys(gdi::DeviceContext* dc);
+    bool DrawDisplayChanges(bool force);
+    const gdi::Rect& GetScreenRect() const { return m_fillRect; }
 
     int GetSide() const { return m_side; }
     const McduScreenGeometry& GetScreen() const { return m_screen; }
@@ -195,5 +202,7 @@ private:
     int m_scratchpadY = 0;
     gdi::Point m_cells[6][25] = {};
     McduScreenBlock m_copy = {};
+    DrawSnapshot m_screenSnapshot;
+    bool m_dryRun = false; // the screen's state work runs, nothing is drawn
     bool m_lampOn[kLightCount] = {};
 };

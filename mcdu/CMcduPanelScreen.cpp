@@ -230,6 +230,12 @@ void CMcduPanel::PulseMessageTaken(bool start)
 
 void CMcduPanel::Draw(gdi::DeviceContext* dc)
 {
+    DrawKeys(dc);
+    DrawDisplay();
+}
+
+void CMcduPanel::DrawKeys(gdi::DeviceContext* dc)
+{
     for (CButtonClass& key : m_lineSelectKeys) {
         key.Draw(dc);
     }
@@ -246,7 +252,32 @@ void CMcduPanel::Draw(gdi::DeviceContext* dc)
     for (LightClass& light : m_lights) {
         light.Draw(dc);
     }
+}
+
+bool CMcduPanel::DrawDisplayChanges(bool force)
+{
+    // The screen draws from its block and the scratchpad's state; the same
+    // inputs draw the same screen, so only the state work runs then.
+    m_screenSnapshot.Begin();
+    if (m_screenBlock != nullptr) {
+        m_screenSnapshot.Add(m_screenBlock, sizeof *m_screenBlock);
+    }
+    m_screenSnapshot.Add(m_text, sizeof m_text);
+    m_screenSnapshot.AddValue(m_showText);
+    m_screenSnapshot.AddValue(m_messageText);
+    m_screenSnapshot.AddValue(m_messageColour);
+    m_screenSnapshot.AddValue(m_replaceOnType);
+    m_screenSnapshot.AddValue(m_displayInitialised);
+    m_screenSnapshot.AddValue(m_screen.surface);
+    if (!force && !m_screenSnapshot.Changed()) {
+        m_dryRun = true;
+        DrawDisplay();
+        m_dryRun = false;
+        return false;
+    }
+    m_screenSnapshot.MarkDrawn();
     DrawDisplay();
+    return true;
 }
 
 void CMcduPanel::DrawDisplay()
@@ -255,7 +286,9 @@ void CMcduPanel::DrawDisplay()
     if (!m_displayInitialised || surface == nullptr || m_screenBlock == nullptr) {
         return;
     }
-    surface->FillRect(m_fillRect, DisplayColour::Black);
+    if (!m_dryRun) {
+        surface->FillRect(m_fillRect, DisplayColour::Black);
+    }
     if (m_screenBlock->displayEnabled == 0) {
         return;
     }
@@ -316,6 +349,9 @@ void CMcduPanel::DrawCharacter(char character, int x, int y, bool large, int col
 
 void CMcduPanel::DrawGlyph(int x, int y, char character, gdi::ColorRef colour, bool large)
 {
+    if (m_dryRun) {
+        return;
+    }
     BaseDisplay& s = *m_screen.surface;
     const gdi::Rect cell{x, y + 1, x + m_boxSize, y + m_boxSize + 1};
     switch (character) {

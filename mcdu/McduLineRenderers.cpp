@@ -7,9 +7,9 @@
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
-#include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
 
 #include <cmath>
@@ -120,11 +120,15 @@ void CMcduBasePage::ShowDestinationLine()
 
     const int colour = m_sec ? kWhite : kGreen;
     SendTextAt(5, 18, "NM", colour, false, false);
-    // A fuel short of the trip is negative: whole tonnes from -10 on, and never wider than the
-    // field's four columns.
-    const double fuel = Clamp(-999.0, m_fmcData->DestinationEfob / 1000.0 * PageData().weightFactor, 9999.0);
+    // A fuel short of the trip is negative. Whole tonnes once the value at one decimal reaches
+    // 10 either way (9.96 would print "10.0" after the sign's blank), so that the text never
+    // leaves the field's four columns.
+    const double fuel = Clamp(-999.0, m_fmcData->DestinationEfob / 1000.0 * PageData().weightFactor, 999.0);
+    const double tenths = std::round(fuel * 10.0) / 10.0;
     if (std::fabs(fuel) >= 10.0)
         BoundedFormat(text, sizeof text, "% 4d", McduTextFunctions::TruncatedInt(fuel));
+    else if (std::fabs(tenths) >= 10.0)
+        BoundedFormat(text, sizeof text, "% 4d", McduTextFunctions::TruncatedInt(tenths));
     else
         BoundedFormat(text, sizeof text, "% 4.1f", fuel);
     SendTextAt(5, 20, text, colour, true, false);

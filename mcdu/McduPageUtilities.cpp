@@ -9,9 +9,9 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
-#include "navdata/CRouteManager.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -6,9 +6,9 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
-#include "navdata/CRouteManager.h"
 
 #include <cmath>
 #include <cstring>

@@ -9,7 +9,6 @@
 
 #include <span>
 
-class CFltPlanAccess;
 class SettingsFileClass;
 
 // Each writes the whole page into the open page file; the caller closes it
@@ -18,9 +17,6 @@ class SettingsFileClass;
 // refused (too long for the page; nothing written then). A null or empty
 // address is the default service's.
 
-// A company route that CFltPlanAccess has read: centred on its waypoint at
-// position count / 2.
-bool WriteRouteMapPage(SettingsFileClass& page, const CFltPlanAccess& route, const char* scriptAddress);
 bool WriteRouteMapPage(SettingsFileClass& page, const MapMarker& centre, std::span<const MapMarker> waypoints,
                        const char* scriptAddress);
 bool WriteTrackMapPage(SettingsFileClass& page, double latitude, double longitude, int zoom,

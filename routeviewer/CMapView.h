@@ -5,8 +5,8 @@
 // The viewer shows routes as map pages; this plot is a dialog of its own for
 // a caller that builds a route descriptor.
 
+#include "flightplan/CFltPlanAccess.h"
 #include "navdata/CAirportManager.h"
-#include "navdata/CFltPlanAccess.h"
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/ui/Dialog.h"

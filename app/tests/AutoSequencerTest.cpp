@@ -1,22 +1,28 @@
 // The main dialog's automatic sequencer stepped by hand on a started trainer that does not run:
 // the reset at the first step, the take-off set-up and its refusals, the take-off run, the
-// climb's flaps and the modes that follow the FMGS flight phases.
+// climb's flaps and the modes that follow the FMGS flight phases. The last tests step the
+// sequencer alone, on a record of its own with a recording host.
+#include "app/AutoSequencer.h"
+#include "app/AutoSequencerHost.h"
 #include "app/CPhaseOfFlight.h"
 #include "app/CZidozizDlg.h"
 #include "app/DepartureRunway.h"
 #include "app/SimManager.h"
+#include "app/tests/ScriptedAircraft.h"
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CDualFmc.h"
-#include "navdata/CRouteManager.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -399,6 +405,182 @@ TEST_F(AutoSequencerTest, follows_the_fmgs_phases_and_lands_from_the_approach)
         EXPECT_EQ(r->pilotInputs.pitchInput, c.mode >= 5 && c.mode != mode ? 0.0 : 3.0) << c.phase;
         mode = c.mode;
     }
+}
+
+// A main dialog for the sequencer alone: records what the sequence asks of it.
+class RecordingSequencerHost : public AutoSequencerHost
+{
+public:
+    void EnablePowerOnGround() override { events.push_back("power"); }
+    bool IsAutoTakeOffEnabled() override { return autoTakeOffEnabled; }
+    void DisableAutoTakeOff() override { autoTakeOffEnabled = false; }
+    bool IsThrottleOverride() override { return throttleOverride; }
+    void ReleaseThrottleOverride() override
+    {
+        throttleOverride = false;
+        events.push_back("override off");
+    }
+    int GetFlapLever() const override { return flaps; }
+    void SetFlapLever(int position) override
+    {
+        flaps = position;
+        events.push_back("flaps " + std::to_string(position));
+    }
+    void SetParkingBrake(bool on) override { events.push_back(on ? "brake on" : "brake off"); }
+    void SetGearLever(bool up) override { events.push_back(up ? "gear up" : "gear down"); }
+    void RetractSpeedBrake() override { events.push_back("speed brake in"); }
+    bool GetDepartureRunway(DepartureRunway& out) override
+    {
+        out = runway;
+        return hasRunway;
+    }
+    void ResetWeather() override { events.push_back("weather"); }
+    void ShowMessage(const char* text, const char* caption) override
+    {
+        boxes.push_back(text);
+        EXPECT_STREQ(caption, "CZidozizDlg::AircraftAtTakeoff");
+    }
+
+    bool Saw(const std::string& event) const
+    {
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+
+    bool autoTakeOffEnabled = true;
+    bool throttleOverride = false;
+    int flaps = 0;
+    bool hasRunway = true;
+    DepartureRunway runway{53.35, -2.27, 235.0};
+    std::vector<std::string> events;
+    std::vector<std::string> boxes;
+};
+
+class AutoSequencerAloneTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sequencer.SetHost(&host);
+        sequencer.SetRecord(aircraft.Record());
+        sequencer.SetSimManager(&manager);
+        sequencer.Reset();
+        aircraft->autoflight.v2 = 80.0;
+        aircraft->autoflight.vr = 75.0;
+        aircraft->autoflight.fd1On = 1;
+    }
+
+    // The take-off asked for and set up; the mode it ends in. A refused one is followed by the
+    // step that sees mode 1 again.
+    int TakeOff()
+    {
+        sequencer.SetMode(AutoSequencer::kAutoTakeOff);
+        sequencer.Run();
+        const int mode = sequencer.GetMode();
+        if (mode == AutoSequencer::kAutoReset) {
+            sequencer.Run();
+        }
+        return mode;
+    }
+
+    ScriptedAircraft aircraft;
+    SimManager manager{aircraft.Record()};
+    RecordingSequencerHost host;
+    AutoSequencer sequencer;
+};
+
+TEST_F(AutoSequencerAloneTest, does_nothing_without_a_record_or_a_host)
+{
+    sequencer.SetRecord(nullptr);
+    sequencer.Run();
+    EXPECT_TRUE(host.events.empty());
+    EXPECT_EQ(sequencer.GetMode(), AutoSequencer::kAutoReset);
+
+    AutoSequencer alone;
+    alone.SetRecord(aircraft.Record());
+    aircraft->aircraftState.staticAirTemperature = 250.0;
+    alone.Run();
+    EXPECT_DOUBLE_EQ(aircraft->aircraftState.staticAirTemperature, 250.0);
+}
+
+TEST_F(AutoSequencerAloneTest, the_reset_in_the_air_leaves_the_aircraft_as_it_is)
+{
+    AircraftStateArea& a = aircraft->aircraftState;
+    a.heightAboveTerrain = 3000.0;
+    a.trueAirspeed = 150.0;
+    a.staticAirTemperature = 250.0;
+    sequencer.Run();
+    EXPECT_EQ(sequencer.GetMode(), AutoSequencer::kAutoReset);
+    EXPECT_EQ(host.events, std::vector<std::string>{"power"});
+    EXPECT_DOUBLE_EQ(a.staticAirTemperature, 250.0);
+    EXPECT_EQ(a.onGround, 0);
+
+    // On the ground the same reset sets the aircraft up.
+    a.heightAboveTerrain = 0.0;
+    a.trueAirspeed = 0.0;
+    sequencer.Reset();
+    host.events.clear();
+    sequencer.Run();
+    EXPECT_DOUBLE_EQ(a.staticAirTemperature, 288.13);
+    EXPECT_EQ(host.events, (std::vector<std::string>{"power", "brake on", "gear down", "weather"}));
+}
+
+TEST_F(AutoSequencerAloneTest, a_reposition_refused_keeps_the_brake_on_and_shows_the_managers_reason)
+{
+    sequencer.Run();
+    host.throttleOverride = true;
+    host.runway.latitude = 95.0;
+    const SimRequestArea before = aircraft->requests;
+    host.events.clear();
+    EXPECT_EQ(TakeOff(), AutoSequencer::kAutoReset);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_NE(host.boxes[0].find("Reposition refused: value out of range"), std::string::npos)
+        << host.boxes[0];
+    EXPECT_NE(host.boxes[0].find("latitude = 95 (-90 to 90)"), std::string::npos) << host.boxes[0];
+    EXPECT_EQ(std::memcmp(&before, &aircraft->requests, sizeof before), 0);
+    // The override and the speed brake are released before the checks; the flaps are set before
+    // the reposition is asked for; the brake stays on.
+    EXPECT_EQ(host.events, (std::vector<std::string>{"power", "override off", "speed brake in", "flaps 1",
+                                                     "power", "brake on", "gear down", "weather"}));
+    EXPECT_FALSE(host.throttleOverride);
+
+    // Without a run-state manager there is nothing to reposition with: an empty box.
+    sequencer.SetSimManager(nullptr);
+    host.runway.latitude = 53.35;
+    host.boxes.clear();
+    EXPECT_EQ(TakeOff(), AutoSequencer::kAutoReset);
+    EXPECT_EQ(host.boxes, std::vector<std::string>{""});
+    EXPECT_FALSE(host.Saw("brake off"));
+
+    sequencer.SetSimManager(&manager);
+    host.boxes.clear();
+    EXPECT_EQ(TakeOff(), AutoSequencer::kAutoInitialClimb);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(host.Saw("brake off"));
+    EXPECT_EQ(aircraft->requests.onGroundReposition, 1);
+}
+
+TEST_F(AutoSequencerAloneTest, the_override_holds_the_levers_and_the_climb_until_it_is_released)
+{
+    sequencer.Run();
+    ASSERT_EQ(TakeOff(), AutoSequencer::kAutoInitialClimb);
+    host.throttleOverride = true;
+    aircraft->pilotInputs.throttleLever1 = 40.0;
+    aircraft->mcduFms.fmcClimb = 1;
+    for (int n = 0; n < 10; ++n) {
+        sequencer.Run();
+    }
+    EXPECT_EQ(sequencer.GetMode(), AutoSequencer::kAutoInitialClimb);
+    EXPECT_DOUBLE_EQ(aircraft->pilotInputs.throttleLever1, 40.0);
+    // The command moved on behind the override.
+    EXPECT_DOUBLE_EQ(sequencer.GetControls().GetThrottleCommand(), 5.0);
+    EXPECT_FALSE(host.autoTakeOffEnabled);
+
+    // Past VR the initial climb leaves the throttles alone: the climb's command is the one step.
+    aircraft->aircraftState.trueAirspeed = 76.0;
+    host.throttleOverride = false;
+    sequencer.Run();
+    EXPECT_EQ(sequencer.GetMode(), AutoSequencer::kAutoClimb);
+    EXPECT_DOUBLE_EQ(aircraft->pilotInputs.throttleLever1, 5.5);
 }
 
 } // namespace

@@ -117,9 +117,11 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     dlg->OnFlaps3();
     RunSeconds(20.0);
+    // On the centreline 24 NM out, within the localiser's range: the trim hands the aircraft back
+    // where it was asked for.
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
-                                 runway.heading - 180.0, 40.0 * kNm, start));
+                                 runway.heading - 180.0, 24.0 * kNm, start));
     ASSERT_NO_FATAL_FAILURE(
         TrimmedReposition(5000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, runway.heading));
     PressMcdu(Mcdu().GetPageKey(6));

@@ -597,8 +597,9 @@ bool Overlaps(const gdi::Rect& a, const gdi::Rect& b)
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Each paint copies to the window only the parts of the picture that changed,
-// and a status line is drawn again only when its text or colour changed.
+// Each paint copies to the window only the parts of the picture that the units
+// and status lines reported drawn, and a status line is drawn again only when
+// its text or colour changed.
 TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_lines_are_not_drawn_again)
 {
     WriteConfiguration();
@@ -616,7 +617,11 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     EXPECT_GT(dlg.GetChangedRectCount(), 0);
     dlg.UpdateWindow();
     EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
-    // Nothing changed since: nothing is copied, nothing waits for the screen.
+    // The panels' digit windows draw only their own changes: the second paint
+    // draws less than the first. Nothing changed since: nothing is copied,
+    // nothing waits for the screen.
+    dlg.OnPaint();
+    dlg.UpdateWindow();
     dlg.ShowStatusTexts();
     dlg.OnPaint();
     EXPECT_EQ(dlg.GetChangedRectCount(), 0);
@@ -639,22 +644,28 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     EXPECT_NE(memory.GetPixel(changedX, changedLine.top + 1), 0xFF00FFu);
     EXPECT_EQ(memory.GetPixel(otherX, otherLine.top + 1), 0xFF00FFu);
 
-    // The paint copies and shows the two lines' parts and nothing else.
+    // The paint copies and shows the part the line reported, and nothing else:
+    // the line drawn again reaches the window, the mark drawn straight onto
+    // the picture outside any unit does not.
+    const gdi::ColorRef changedBefore = memory.GetPixel(changedX, changedLine.top + 1);
     dlg.OnPaint();
     ASSERT_GT(dlg.GetChangedRectCount(), 0);
-    gdi::Rect both{std::min(changedLine.left, otherLine.left), otherLine.top,
-                   std::max(changedLine.right, otherLine.right), changedLine.bottom};
     for (int i = 0; i < dlg.GetChangedRectCount(); ++i) {
         const gdi::Rect& r = dlg.GetChangedRect(i);
-        EXPECT_TRUE(Overlaps(r, changedLine) || Overlaps(r, otherLine))
-            << r.left << "," << r.top << " " << r.right << "," << r.bottom;
-        // Tiles of 64 x 16 pixels at most around the lines.
-        EXPECT_GE(r.top, both.top - 16);
-        EXPECT_LE(r.bottom, both.bottom + 16);
+        EXPECT_TRUE(Overlaps(r, changedLine)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+        EXPECT_FALSE(Overlaps(r, otherLine)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+        EXPECT_GE(r.left, changedLine.left);
+        EXPECT_GE(r.top, changedLine.top);
+        EXPECT_LE(r.right, changedLine.right);
+        EXPECT_LE(r.bottom, changedLine.bottom);
     }
     const ui::Rect pending = dlg.GetPendingPictureRect();
     EXPECT_GT(pending.Width(), 0);
-    EXPECT_EQ(dlg.GetWindowPixels().Row(otherLine.top + 1)[otherX], ui::PixelOf(0xFF00FF));
+    EXPECT_EQ(dlg.GetWindowPixels().Row(changedLine.top + 1)[changedX], ui::PixelOf(changedBefore));
+    EXPECT_NE(dlg.GetWindowPixels().Row(otherLine.top + 1)[otherX], ui::PixelOf(0xFF00FF));
+    // Nothing drawn since: nothing copied.
+    dlg.OnPaint();
+    EXPECT_EQ(dlg.GetChangedRectCount(), 0);
     dlg.OnClose();
 }
 

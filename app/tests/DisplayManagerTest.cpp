@@ -154,6 +154,11 @@ TEST(DisplayItemRegistration, the_trainer_registers_every_page_and_item_before_i
     } kinds[] = {
         {"fma", m.fma && m.fma()},
         {"heading tape", m.headingTape && m.headingTape()},
+        {"speed tape", m.speedTape && m.speedTape()},
+        {"altitude tape", m.altitudeTape && m.altitudeTape()},
+        {"attitude", m.attitude && m.attitude()},
+        {"vertical speed", m.verticalSpeed && m.verticalSpeed()},
+        {"deviation scale", m.deviationScale && m.deviationScale()},
         {"station data", m.stationData && m.stationData()},
         {"TRU", m.tru && m.tru()},
         {"A320 vertical speed", m.a320VerticalSpeed && m.a320VerticalSpeed()},

@@ -10,6 +10,7 @@
 // column and wheel through the normal law's holds and protections; the descent monitor on a
 // company route; the autopilot and autothrust on the FCU.
 #include "app/tests/TrainerFlightFixture.h"
+#include "displays/items/AltTape.h"
 
 namespace {
 
@@ -214,13 +215,13 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_NEAR(refuelled - a.fuelOnBoard, flowed, 1.0);
 
     // ---- The freeze holds the fuel --------------------------------------------------------
-    ASSERT_TRUE(manager.RequestTotalFreeze(0));
+    ASSERT_TRUE(manager.RequestTotalFreeze(SimManager::FreezeMode::kFreeze));
     RunSeconds(0.5);
     ASSERT_EQ(r->requests.frozen, 1);
     const double frozenFuel = a.fuelOnBoard;
     RunSeconds(20.0);
     EXPECT_EQ(a.fuelOnBoard, frozenFuel);
-    ASSERT_TRUE(manager.RequestTotalFreeze(1));
+    ASSERT_TRUE(manager.RequestTotalFreeze(SimManager::FreezeMode::kRelease));
     RunSeconds(5.0);
     EXPECT_LT(a.fuelOnBoard, frozenFuel);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
@@ -250,7 +251,7 @@ protected:
         ASSERT_EQ(pfd.GetDrumBitmap(), 137);
         const double steps[3] = {10000.0, 1000.0, 100.0};
         for (int i = 0; i < 3; ++i) {
-            const gdi::Rect box = pfd.GetAltitudeTape().GetDigitBox(i);
+            const gdi::Rect box = static_cast<const AltTape&>(pfd.GetAltitudeTape()).GetDigitBox(i);
             digits[i].SetResource(pfd.GetDrumBitmap());
             ASSERT_TRUE(digits[i].Load(&scratchDc));
             digits[i].SetSurface(&scratch);

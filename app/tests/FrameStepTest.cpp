@@ -99,6 +99,27 @@ TEST_F(FrameStepTest, the_frame_rate_word_sets_the_steps_per_frame_and_the_repai
     EXPECT_EQ(atRepaint, before + 1);
 }
 
+// The loop's frame: its steps between the host's BeginFrame and EndFrame, once each.
+TEST_F(FrameStepTest, a_frame_of_the_loop_runs_its_steps_between_begin_and_end_of_the_frame)
+{
+    struct Probe : RecordingFrameHost
+    {
+        FrameStep* step = nullptr;
+        std::vector<std::string> phases;
+        void BeginFrame() override { phases.push_back("begin " + std::to_string(step->GetFrameCounter())); }
+        void EndFrame() override { phases.push_back("end " + std::to_string(step->GetFrameCounter())); }
+    } probe;
+    probe.step = &step;
+    step.SetHost(&probe);
+    FakeClock clock(1000000000);
+    clock.SetStepPerReading(1000);
+    ScopedClock use(clock);
+    RealTimeLoop loop(&step, 30);
+    loop.Start();
+    EXPECT_EQ(loop.RunFrames(2), 2);
+    EXPECT_EQ(probe.phases, (std::vector<std::string>{"begin 0", "end 2", "begin 2", "end 4"}));
+}
+
 TEST_F(FrameStepTest, at_rate_30_n_frames_of_the_running_loop_advance_the_step_counter_by_2n)
 {
     FakeClock clock(1000000000);

@@ -47,7 +47,7 @@ struct PolarFlight : ::testing::Test
         ASSERT_TRUE(environment.BuildModels(record.get())) << environment.GetErrorText();
         ASSERT_TRUE(executive.BuildModels(record.get())) << executive.GetErrorText();
         manager.SetRecord(record.get());
-        ASSERT_TRUE(manager.RequestTotalFreeze(1)); // the models run
+        ASSERT_TRUE(manager.RequestTotalFreeze(SimManager::FreezeMode::kRelease)); // the models run
         r.aircraftState.fuelOnBoard = 200000.0 - executive.GetZeroFuelWeight();
         // The engines started as Engines On does, the request held by the run-state manager.
         RequestEnginesOn(r);

@@ -4,7 +4,7 @@
 #include "app/CZidozizDlg.h"
 #include "app/tests/MainDialogFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "platform/FileDialogRecorder.h"
 
 #include <filesystem>

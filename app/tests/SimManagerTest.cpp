@@ -217,11 +217,12 @@ TEST_F(SimManagerTest, freeze_requests_by_mode)
     struct Case
     {
         int from;
-        int mode;
+        S::FreezeMode mode;
         int after;
     } cases[] = {
-        {S::kNormal, 0, S::kFrozen}, {S::kFrozen, 0, S::kFrozen}, {S::kFrozen, 1, S::kNormal},
-        {S::kNormal, 1, S::kNormal}, {S::kFrozen, 2, S::kNormal}, {S::kNormal, 2, S::kFrozen},
+        {S::kNormal, S::FreezeMode::kFreeze, S::kFrozen},  {S::kFrozen, S::FreezeMode::kFreeze, S::kFrozen},
+        {S::kFrozen, S::FreezeMode::kRelease, S::kNormal}, {S::kNormal, S::FreezeMode::kRelease, S::kNormal},
+        {S::kFrozen, S::FreezeMode::kToggle, S::kNormal},  {S::kNormal, S::FreezeMode::kToggle, S::kFrozen},
     };
     for (const Case& c : cases) {
         ScriptedAircraft a;
@@ -232,13 +233,14 @@ TEST_F(SimManagerTest, freeze_requests_by_mode)
         }
         manager.SetState(c.from);
         a->requests.frozen = c.from == S::kFrozen ? 1 : 0;
-        EXPECT_TRUE(manager.RequestTotalFreeze(c.mode)) << c.from << " mode " << c.mode;
-        EXPECT_EQ(manager.GetState(), c.after) << c.from << " mode " << c.mode;
+        const int mode = static_cast<int>(c.mode);
+        EXPECT_TRUE(manager.RequestTotalFreeze(c.mode)) << c.from << " mode " << mode;
+        EXPECT_EQ(manager.GetState(), c.after) << c.from << " mode " << mode;
     }
     ScriptedAircraft a;
     SimManager manager(a.Record());
     Settle(manager);
-    EXPECT_FALSE(manager.RequestTotalFreeze(3));
+    EXPECT_FALSE(manager.RequestTotalFreeze(static_cast<S::FreezeMode>(3)));
 }
 
 TEST_F(SimManagerTest, reset_requests_begin_and_end_the_reset_hold)
@@ -250,22 +252,23 @@ TEST_F(SimManagerTest, reset_requests_begin_and_end_the_reset_hold)
     requests.holdPosition.flag = 0;
     aircraft->holdAcknowledgements.entries[3].acknowledgement = 7;
 
-    EXPECT_TRUE(manager.RequestReset(0));
+    EXPECT_TRUE(manager.RequestReset(S::ResetMode::kReset));
     EXPECT_EQ(manager.GetState(), S::kResetting);
     EXPECT_EQ(requests.repositionPending, 1);
     EXPECT_EQ(aircraft->holdAcknowledgements.entries[3].acknowledgement, 0);
-    EXPECT_TRUE(manager.RequestReset(0)); // already resetting: nothing
+    EXPECT_TRUE(manager.RequestReset(S::ResetMode::kReset)); // already resetting: nothing
     EXPECT_EQ(manager.GetState(), S::kResetting);
 
     aircraft->holdAcknowledgements.entries[5].registered = 1;
-    manager.ResetHold(2); // an unacknowledged registered entry keeps the hold
+    // An unacknowledged registered entry keeps the hold.
+    manager.ResetHold(S::ResetHoldStep::kAwaitAcknowledgements);
     EXPECT_EQ(manager.GetState(), S::kResetting);
     for (int type : {1, 2, 3, 4, 6, 7, 10}) {
         EXPECT_TRUE(manager.GetFreezeFlag(type)) << type;
     }
 
     requests.groundStateFlag1 = 1;
-    EXPECT_TRUE(manager.RequestReset(2)); // toggle: the byte is set, so back to FROZEN
+    EXPECT_TRUE(manager.RequestReset(S::ResetMode::kToggle)); // toggle: the byte is set, so back to FROZEN
     EXPECT_EQ(manager.GetState(), S::kFrozen);
     EXPECT_EQ(requests.repositionPending, 0);
     EXPECT_TRUE(manager.GetFreezeFlag(S::kFuel)); // restored
@@ -274,7 +277,7 @@ TEST_F(SimManagerTest, reset_requests_begin_and_end_the_reset_hold)
     EXPECT_FALSE(manager.GetFreezeFlag(S::kValue6));
     EXPECT_FALSE(manager.GetFreezeFlag(S::kValue7));
     EXPECT_EQ(requests.groundStateFlag1, 0);
-    EXPECT_TRUE(manager.RequestReset(1)); // not resetting: nothing
+    EXPECT_TRUE(manager.RequestReset(S::ResetMode::kEndReset)); // not resetting: nothing
 }
 
 TEST_F(SimManagerTest, reset_hold_freezes_once_every_registered_entry_acknowledges)
@@ -291,7 +294,7 @@ TEST_F(SimManagerTest, reset_hold_freezes_once_every_registered_entry_acknowledg
     aircraft->holdAcknowledgements.entries[10].acknowledgement = 0; // not registered
     aircraft->holdAcknowledgements.entries[20].registered = 1;
     aircraft->holdAcknowledgements.entries[20].acknowledgement = 4096;
-    manager.ResetHold(2);
+    manager.ResetHold(S::ResetHoldStep::kAwaitAcknowledgements);
     EXPECT_EQ(manager.GetState(), S::kFrozen);
 }
 
@@ -303,10 +306,10 @@ TEST_F(SimManagerTest, reset_hold_gives_up_waiting_after_100_steps)
     ASSERT_TRUE(manager.ChangeState(S::kResetting));
     aircraft->holdAcknowledgements.entries[2].registered = 1;
     for (int i = 0; i < 100; ++i) {
-        manager.ResetHold(2);
+        manager.ResetHold(S::ResetHoldStep::kAwaitAcknowledgements);
     }
     EXPECT_EQ(manager.GetState(), S::kResetting);
-    manager.ResetHold(2);
+    manager.ResetHold(S::ResetHoldStep::kAwaitAcknowledgements);
     EXPECT_EQ(manager.GetState(), S::kFrozen);
 }
 
@@ -315,16 +318,16 @@ TEST(SimManagerWithoutRecord, requests_fail_with_their_text_once)
     SimManager manager;
     manager.Update();
     EXPECT_EQ(manager.GetMessage(), "SimManager::Update\nShared memory Not Set");
-    EXPECT_FALSE(manager.RequestTotalFreeze(0));
+    EXPECT_FALSE(manager.RequestTotalFreeze(S::FreezeMode::kFreeze));
     EXPECT_EQ(manager.GetMessage(), "SimManager::RequestTotalFreeze\nShared memory Not Set");
-    EXPECT_FALSE(manager.RequestReset(0));
+    EXPECT_FALSE(manager.RequestReset(S::ResetMode::kReset));
     EXPECT_EQ(manager.GetMessage(), "SimManager::RequestReset\nShared memory Not Set");
     EXPECT_FALSE(manager.RequestNormal());
     EXPECT_EQ(manager.GetMessage(), "SimManager::RequestNormal\nShared memory Not Set");
     manager.SetError("x", "y");
     manager.Update();
-    manager.RequestTotalFreeze(1);
-    manager.RequestReset(1);
+    manager.RequestTotalFreeze(S::FreezeMode::kRelease);
+    manager.RequestReset(S::ResetMode::kEndReset);
     manager.RequestNormal();
     EXPECT_EQ(manager.GetMessage(), "x\ny"); // each stored once
 
@@ -337,7 +340,7 @@ TEST(SimManagerWithoutRecord, requests_fail_with_their_text_once)
     manager.RepositionOnGround(GroundReposition{});
     EXPECT_FALSE(manager.IsAirborne());
     EXPECT_FALSE(manager.SaveAircraftState(nullptr));
-    EXPECT_FALSE(manager.RestoreAircraftState(nullptr));
+    EXPECT_EQ(manager.RestoreAircraftState(nullptr), S::RestoreResult::kRefused);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -733,7 +736,7 @@ struct ScenarioTest : SimManagerTest
         file.Close();
         return path;
     }
-    bool Restore(SimManager& manager, const std::string& path)
+    S::RestoreResult Restore(SimManager& manager, const std::string& path)
     {
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
         return manager.RestoreAircraftState(&file);
@@ -800,7 +803,7 @@ TEST_F(ScenarioTest, a_cruise_scenario_round_trips_into_an_in_air_reposition)
     ScriptedAircraft other;
     SimManager restorer(other.Record());
     other->aircraftState.heightAboveTerrain = 1.0;
-    EXPECT_FALSE(Restore(restorer, path));
+    EXPECT_EQ(Restore(restorer, path), S::RestoreResult::kInAir);
     const SimRequestArea& r = other->requests;
     EXPECT_EQ(static_cast<double>(r.value3Latitude.value), 52.123456);
     EXPECT_EQ(static_cast<double>(r.value4Longitude.value), -1.5);
@@ -833,7 +836,7 @@ TEST_F(ScenarioTest, a_ground_scenario_round_trips_into_a_ground_reposition)
 
     ScriptedAircraft other;
     SimManager restorer(other.Record());
-    EXPECT_TRUE(Restore(restorer, path));
+    EXPECT_EQ(Restore(restorer, path), S::RestoreResult::kOnGround);
     const SimRequestArea& r = other->requests;
     EXPECT_EQ(static_cast<double>(r.value3Latitude.value), 52.123456);
     EXPECT_EQ(static_cast<double>(r.value4Longitude.value), -1.5);
@@ -866,7 +869,9 @@ TEST_F(ScenarioTest, the_saved_phase_chooses_the_reposition_phase_code)
         ScriptedAircraft a;
         SimManager manager(a.Record());
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
-        EXPECT_FALSE(manager.RestoreAircraftState(&file));
+        EXPECT_EQ(manager.RestoreAircraftState(&file),
+                  c.code >= 0 ? S::RestoreResult::kInAir : S::RestoreResult::kRefused)
+            << line;
         EXPECT_EQ(a->requests.inAirReposition, c.code >= 0 ? 1 : 0) << line;
         EXPECT_EQ(a->requests.repositionPhase, c.code >= 0 ? c.code : 0) << line;
         if (c.code < 0) {
@@ -911,7 +916,7 @@ TEST_F(ScenarioTest, a_value_no_aircraft_can_have_refuses_the_scenario_and_chang
     for (const char* line : lines) {
         const std::string path = folder.Write("bad.zuz", Section(line));
         const GenericSimSharedMemory before = *aircraft;
-        EXPECT_FALSE(Restore(manager, path)) << line;
+        EXPECT_EQ(Restore(manager, path), S::RestoreResult::kRefused) << line;
         EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0) << line;
         const std::string key = std::string(line).substr(0, std::string(line).find(' '));
         EXPECT_NE(manager.GetMessage().find("SimManager::RestoreAircraftState\n[AIRCAFT] " + key + " "),
@@ -946,7 +951,7 @@ TEST_F(ScenarioTest, range_ends_are_kept_and_positions_beyond_the_pole_or_the_da
         ScriptedAircraft a;
         SimManager manager(a.Record());
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
-        EXPECT_FALSE(manager.RestoreAircraftState(&file)) << c.line;
+        EXPECT_EQ(manager.RestoreAircraftState(&file), S::RestoreResult::kInAir) << c.line;
         EXPECT_EQ(a->requests.inAirReposition, 1) << c.line << ": " << manager.GetMessage();
         EXPECT_EQ(static_cast<double>((a->requests.*c.slot).value), c.value) << c.line;
     }
@@ -960,7 +965,7 @@ TEST_F(ScenarioTest, a_phase_beyond_the_int_range_is_refused)
         ScriptedAircraft a;
         SimManager manager(a.Record());
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
-        EXPECT_FALSE(manager.RestoreAircraftState(&file));
+        EXPECT_EQ(manager.RestoreAircraftState(&file), S::RestoreResult::kRefused);
         EXPECT_EQ(a->requests.inAirReposition, 0) << pof;
     }
 }
@@ -1002,7 +1007,7 @@ TEST_F(ScenarioTest, an_empty_section_changes_nothing)
     aircraft->aircraftState.heightAboveTerrain = 321.0;
     SimManager manager(aircraft.Record());
     const GenericSimSharedMemory before = *aircraft;
-    EXPECT_FALSE(Restore(manager, path));
+    EXPECT_EQ(Restore(manager, path), S::RestoreResult::kRefused);
     EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0);
     EXPECT_NE(manager.GetMessage().find("[AIRCAFT] ALT missing"), std::string::npos) << manager.GetMessage();
 }
@@ -1016,7 +1021,7 @@ TEST_F(ScenarioTest, a_scenario_without_the_aircraft_section_changes_nothing)
     aircraft->aircraftState.heightAboveTerrain = 12.0;
     aircraft.Phases(2, 1, 2);
     const GenericSimSharedMemory before = *aircraft;
-    EXPECT_FALSE(Restore(manager, path));
+    EXPECT_EQ(Restore(manager, path), S::RestoreResult::kRefused);
     EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0);
     EXPECT_NE(manager.GetMessage().find("SimManager::RestoreAircraftState\n[AIRCAFT] section missing"),
               std::string::npos)
@@ -1028,8 +1033,8 @@ TEST_F(ScenarioTest, a_scenario_that_cannot_be_read_changes_nothing)
     SimManager manager(aircraft.Record());
     const GenericSimSharedMemory before = *aircraft;
     SettingsFileClass file(folder.Path("missing.zuz").c_str(), SettingsFileClass::kRead);
-    EXPECT_FALSE(manager.RestoreAircraftState(&file));
-    EXPECT_FALSE(manager.RestoreAircraftState(nullptr));
+    EXPECT_EQ(manager.RestoreAircraftState(&file), S::RestoreResult::kRefused);
+    EXPECT_EQ(manager.RestoreAircraftState(nullptr), S::RestoreResult::kRefused);
     EXPECT_EQ(std::memcmp(&before, aircraft.Record(), sizeof before), 0);
     EXPECT_FALSE(manager.SaveAircraftState(nullptr));
 }

@@ -153,6 +153,14 @@ TEST(FmcSharedData, fms_inputs_reach_the_route_managers_view)
     EXPECT_TRUE(block->IrsData[2].align);
     EXPECT_FALSE(block->IrsData[2].nav);
     EXPECT_FLOAT_EQ(block->IrsData[2].trueHeading, 999.9f);
+    EXPECT_FALSE(block->SpeedModeManaged) << "the FCU speed selected";
+    // The PERF pages' ACT MODE follows the FCU's managed-speed selection both ways.
+    inputs.managedSpeedSelected = 1;
+    RefreshFmsInputs(*block, inputs);
+    EXPECT_TRUE(block->SpeedModeManaged);
+    inputs.managedSpeedSelected = 0;
+    RefreshFmsInputs(*block, inputs);
+    EXPECT_FALSE(block->SpeedModeManaged);
 }
 
 } // namespace

@@ -2,10 +2,10 @@
 // The PFD blocks of the cockpit's scenes with what the complete PFD adds to
 // them: the heading tape's selected heading and ILS course, and the FMA
 // block of each situation as the autoflight writes it.
-#include "cockpit/tests/PfdScenes.h"
 #include "core/TextFunctions.h"
 #include "core/record/FmaBlock.h"
 #include "displays/items/Fma.h"
+#include "displays/items/tests/PfdScenes.h"
 
 #include <cstdint>
 #include <cstring>

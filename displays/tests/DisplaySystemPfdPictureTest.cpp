@@ -2,13 +2,13 @@
 // buses for level flight at 250 kt and FL100: compared with its committed reference picture
 // (a changed picture is written into the build folder; ZZ_UPDATE_REFERENCES=1 makes it the
 // reference), and the horizon, the speed tape and the altitude tape checked by their pixels.
-#include "cockpit/ADIBall.h"
-#include "cockpit/tests/PfdScenes.h"
 #include "cockpit/tests/DrawingTestEnvironment.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "displays/DisplaySystem.h"
+#include "displays/items/ADIBall.h"
+#include "displays/items/tests/PfdScenes.h"
 #include "platform/gdi/DrawingBackEnd.h"
 #include "systems/tests/ElectricNetworkFixture.h"
 

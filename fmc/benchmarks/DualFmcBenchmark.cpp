@@ -1,7 +1,7 @@
 // One powered call of the dual FMC with 50 waypoints in each flight plan,
 // through every slice of the six-phase cycle; the allocations it makes are
 // reported beside the time.
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "cockpit/tests/AllocationCounter.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"

@@ -3,9 +3,9 @@
 // allocations each makes are reported beside the time.
 #include "cockpit/tests/AllocationCounter.h"
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/tests/PlaceRecord.h"
 
 #include <benchmark/benchmark.h>
 

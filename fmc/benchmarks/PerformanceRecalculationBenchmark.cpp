@@ -1,12 +1,15 @@
-// One full recalculation of the performance predictions over a plan that fills
-// the route manager (247 waypoints and the T/C and T/D it places), in PREFLIGHT
-// with the city pair, cruise level, cost index and weights entered; the
-// allocations it makes are reported beside the time.
+// Recalculations over a plan that fills the route manager (247 waypoints and the
+// T/C and T/D it places), in PREFLIGHT with the city pair, cruise level, cost
+// index and weights entered: the performance predictions alone, with the
+// allocations they make beside the time; and an edit of the plan, whose
+// RouteChange has the route manager recompute the legs, distances, times and
+// turns of all 249 waypoints and starts the predictions, which take out and
+// place the T/C and T/D again.
 #include "cockpit/tests/AllocationCounter.h"
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/tests/PlaceRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,7 +69,7 @@ struct PredictedPlan
         route->DoRouteManagement();
     }
 
-    // The route main until it has recomputed the plan the recalculation changed.
+    // The route main until its sweep has gone over the plan again.
     void Settle()
     {
         for (int i = 0; i < 1000 && !route->IsRouteUpdateComplete(); ++i)
@@ -101,5 +104,28 @@ void FullRecalculationOfAFullPlan(benchmark::State& state)
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FullRecalculationOfAFullPlan)->Unit(benchmark::kMicrosecond);
+
+void RecalculationOfAFullPlanAfterAnEdit(benchmark::State& state)
+{
+    auto plan = std::make_unique<PredictedPlan>();
+    plan->Settle();
+    long predicted = 0;
+    for (auto _ : state) {
+        plan->route->SetRouteChange("RecalculationBenchmark", true);
+        plan->route->UpdateAllWayPoints();
+        if (plan->route->TakeRouteChange() && plan->manager.DoPerformanceCalculations())
+            ++predicted;
+        benchmark::DoNotOptimize(plan->route->GetRouteDistance());
+        state.PauseTiming();
+        plan->Settle();
+        state.ResumeTiming();
+    }
+    state.counters["waypoints"] = plan->route->GetNumberOfWayPoints();
+    state.counters["toc"] = plan->route->GetTocSlot();
+    state.counters["tod"] = plan->route->GetTodSlot();
+    state.counters["predicted"] =
+        benchmark::Counter(static_cast<double>(predicted), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(RecalculationOfAFullPlanAfterAnEdit)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,8 +3,8 @@
 // without navigation data: plans are laid slot by slot by the test.
 
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/CRouteManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The six-phase cycle of the powered dual FMC: which managers run in which
 // call, in which order, and the slices that run every call or every 20 calls.
 #include "DualFmcFixture.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "fmc/FmcCallObserver.h"
-#include "navdata/tests/PlaceRecord.h"
 
 #include <cstring>
 #include <string>

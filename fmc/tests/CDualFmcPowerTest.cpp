@@ -1,8 +1,8 @@
 // Power, freeze, light test, CLR handshake, end of flight and aircraft fit of
 // the dual FMC, on a scripted record.
 #include "DualFmcFixture.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "fmc/MessageList.h"
-#include "navdata/tests/PlaceRecord.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // The descent monitor seen from the record: a dual FMC flying a scripted
 // descent above its profile publishes the deviation and raises MORE DRAG.
 #include "DualFmcFixture.h"
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 
-#include "navdata/CWayPoint.h"
+#include "flightplan/CWayPoint.h"
 
 namespace {
 

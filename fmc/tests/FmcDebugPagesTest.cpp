@@ -2,8 +2,8 @@
 
 #include "DualFmcFixture.h"
 #include "core/CAtmosphere.h"
-#include "navdata/CWayPoint.h"
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/CWayPoint.h"
+#include "flightplan/tests/PlaceRecord.h"
 
 #include <cstdio>
 #include <string>

@@ -1,6 +1,6 @@
 // Repositioning jumps along the active plan.
 
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
 #include <limits>

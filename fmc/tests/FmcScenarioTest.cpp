@@ -1,6 +1,6 @@
 // The FMGS sections of a scenario file, both plans restored from them, and the file name.
 
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
 #include "core/SettingsFileClass.h"

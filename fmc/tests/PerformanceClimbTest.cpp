@@ -2,7 +2,7 @@
 
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "core/FmcSharedData.h"
 #include "core/LogFileClass.h"
 #include "core/tests/ScratchFolder.h"
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "fmc/tests/PerformanceFixture.h"
 
 #include "core/FmcSharedData.h"
-#include "navdata/CWayPoint.h"
+#include "flightplan/CWayPoint.h"
 
 #include <cmath>
 #include <string>

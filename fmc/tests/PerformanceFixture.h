@@ -4,8 +4,8 @@
 // performance cycle and the route main alternately. Predictions settle over
 // many calls, so tests run until a condition holds, with a cap.
 
+#include "flightplan/tests/RouteFixture.h"
 #include "fmc/CPerformanceManager.h"
-#include "navdata/tests/RouteFixture.h"
 
 #include <functional>
 #include <tuple>

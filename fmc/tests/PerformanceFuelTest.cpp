@@ -1,13 +1,13 @@
 // Fuel planning and predictions on small plans built slot by slot.
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/tests/BarePerformanceFixture.h"
 #include "fmc/tests/PerformanceFixture.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
-#include "navdata/CFltPlanAccess.h"
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/CFltPlanAccess.h"
+#include "flightplan/tests/PlaceRecord.h"
 
 #include <cstring>
 #include <string>

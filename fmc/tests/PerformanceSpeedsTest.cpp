@@ -2,9 +2,9 @@
 // limits, and the speed-limit, hold and runway waypoints they keep in the plan.
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
+#include "flightplan/tests/PseudoRouteHelpers.h"
 #include "fmc/CPerformanceManager.h"
 #include "navdata/tests/LogCapture.h"
-#include "navdata/tests/PseudoRouteHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // 13 t of fuel, 0.2 t of taxi fuel): the trip time is the time the plan's legs take, the landing
 // weight is the take-off weight less the trip, and the predicted times grow along the plan.
 #include "core/FmcSharedData.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/tests/PerformanceFixture.h"
-#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "fmc/tests/PerformanceFixture.h"
 
 #include "core/FmcSharedData.h"
-#include "navdata/tests/PlaceRecord.h"
+#include "flightplan/tests/PlaceRecord.h"
 
 class PerformanceWeights : public PerformanceFixture
 {

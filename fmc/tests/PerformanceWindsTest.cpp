@@ -1,9 +1,9 @@
 // Winds at the waypoints from the entries of the WIND pages.
 #include "core/FmcSharedData.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/tests/BarePerformanceFixture.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "mcdu/CMcduManagement.h"
 #include "core/TextFunctions.h"
 #include "navdata/CAirportManager.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // line of a 30-waypoint plan, in the A and in the B columns.
 #include "cockpit/tests/AllocationCounter.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/pages/CShowFlightPlan.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "mcdu/pages/CAirportKeyPage.h"
 
-#include "navdata/CRouteManager.h"
+#include "flightplan/CRouteManager.h"
 
 namespace {
 

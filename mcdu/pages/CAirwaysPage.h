@@ -3,11 +3,11 @@
 // joined to the one before it at a point of the intercept file or at a
 // computed crossing, and a TO waypoint. The legs go into the active plan at
 // once as temporary waypoints; INSERT keeps them.
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
 #include "navdata/AirwayTable.h"
 #include "navdata/AirwaysInterceptManager.h"
 #include "navdata/AirwaysManager.h"
-#include "navdata/CWayPoint.h"
 
 class CAirwaysPage : public CMcduBasePage
 {

@@ -5,10 +5,10 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 #include "platform/ProgramPaths.h"
 
 #include <cstring>

@@ -4,10 +4,10 @@
 // the plan, the alternate fuel and time, and a chosen company route to it), then
 // goes back to the page it came from. One page per plan; the SEC copy is bound
 // to the secondary plan.
+#include "flightplan/CFltPlanAccess.h"
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
 #include "navdata/CCompanyRoute.h"
-#include "navdata/CFltPlanAccess.h"
-#include "navdata/CWayPoint.h"
 
 class CAlternatePage : public CMcduBasePage
 {

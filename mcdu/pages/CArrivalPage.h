@@ -6,9 +6,9 @@
 // permanent with the approach points, ERASE drops the STAR. Page 34 only
 // forwards to the approaches. The SEC copies show no ERASE/INSERT and tune
 // no ILS.
+#include "flightplan/CFltPlanAccess.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/McduRunwayProcedures.h"
-#include "navdata/CFltPlanAccess.h"
 
 class CArrivalTopPage : public CMcduBasePage
 {

@@ -2,9 +2,9 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 
 #include <cstdio>
 

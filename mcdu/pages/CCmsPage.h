@@ -2,8 +2,8 @@
 // The maintenance view: CMS MENUE and its four data pages, which show raw
 // values of the simulated aircraft, the FMC data and the flight plan side by
 // side and return to the menu with 6L. None accepts an entry.
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CWayPoint.h"
 
 class CCmsPage : public CMcduBasePage
 {

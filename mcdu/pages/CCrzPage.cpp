@@ -3,10 +3,10 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 namespace {
 

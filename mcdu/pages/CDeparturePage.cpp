@@ -5,12 +5,12 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <cstring>
 

@@ -5,9 +5,9 @@
 // makes permanent, with the V2 point, and ERASE cuts. Once inserted, the
 // active page tunes the runway's ILS. The SEC copy inserts at once.
 #include "core/KW_Remember.h"
+#include "flightplan/CFltPlanAccess.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/McduRunwayProcedures.h"
-#include "navdata/CFltPlanAccess.h"
 
 class CDeparturePage : public CMcduBasePage
 {

@@ -5,9 +5,9 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 
 #include <cstring>
 

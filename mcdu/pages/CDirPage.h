@@ -4,10 +4,10 @@
 // before it become abeam points), or on a radial into or out of it. The page
 // refuses to open without a valid present position and returns the F-PLN page
 // once the direct-to is made.
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CChooseNavAidPage.h"
 #include "mcdu/pages/CShowFlightPlan.h"
-#include "navdata/CWayPoint.h"
 #include "navdata/WayPointManager.h"
 
 class CDirPage : public CMcduBasePage

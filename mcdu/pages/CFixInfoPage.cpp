@@ -5,10 +5,10 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #pragma once
 // FLT PLAN SAVE: the pilot names the active plan at 1L and saves it at 2L as a
 // ".Flp" file in the Routes folder. The name and the request live in the FMC data.
+#include "flightplan/CFltPlanAccess.h"
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CFltPlanAccess.h"
 
 #include <string>
 

@@ -4,8 +4,8 @@
 // INSERT applies to the plan and ERASE drops for the offset in force before,
 // and the link to the HOLD page. One page per plan; the SEC copy hides the
 // offset field.
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CWayPoint.h"
 
 class CFromLatRevPage : public CMcduBasePage
 {

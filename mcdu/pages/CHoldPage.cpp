@@ -4,10 +4,10 @@
 #include "core/TextFunctions.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 
 #include <cstring>
 

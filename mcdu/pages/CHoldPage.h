@@ -4,8 +4,8 @@
 // leg time and length and the last exit time and fuel, changes to course, turn
 // and time with their revert, and on the active page INSERT or ERASE of the
 // temporary hold. The SEC copy leaves its hold to the SEC F-PLN page.
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CWayPoint.h"
 
 class CHoldPage : public CMcduBasePage
 {

@@ -4,9 +4,9 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/CRouteSelectionPage.h"
-#include "navdata/CRouteManager.h"
 #include "platform/ProgramPaths.h"
 
 #include <cmath>

@@ -2,9 +2,9 @@
 // INIT A: company route, origin and destination, alternate, flight number, the
 // IRS alignment position, cost index, cruise level and tropopause. One page per
 // side and plan; the SEC copy is bound to the secondary plan.
+#include "flightplan/CFltPlanAccess.h"
 #include "mcdu/CMcduBasePage.h"
 #include "navdata/CCompanyRoute.h"
-#include "navdata/CFltPlanAccess.h"
 
 class CInitPage : public CMcduBasePage
 {

@@ -4,9 +4,9 @@
 // DEPARTURE), the standard LAT REV (HOLD, NEXT WPT, NEW DEST, AIRWAYS and
 // LL XING) and the destination LAT REV (ARRIVAL and ALTERNATE). Each has an
 // active and a SEC copy; a SEC copy is bound to the secondary plan.
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/pages/CWayPointEntry.h"
-#include "navdata/CWayPoint.h"
 
 struct GenericSimSharedMemory;
 

@@ -4,8 +4,8 @@
 // desktop's print action; the end-of-flight report is also written when the
 // flight is done.
 #include "core/SettingsFileClass.h"
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CWayPoint.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
 #include "mcdu/pages/CSecIndexPage.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/pages/CArrivalPage.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 
 #include <cstring>
 

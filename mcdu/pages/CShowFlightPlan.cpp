@@ -5,10 +5,10 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduScreenBlock.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 #include "mcdu/pages/CTopPage.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/pages/McduPageText.h"
-#include "navdata/CRouteManager.h"
 
 #include <cstdio>
 #include <ctime>

@@ -4,8 +4,8 @@
 // in the cruise the constant-Mach segment; the fuel predicted at the waypoint
 // and the extra fuel; and the links to the wind pages, RTA, STEP ALTS and
 // F-PLN. One page per plan; the SEC copy is bound to the secondary plan.
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CWayPoint.h"
 
 class CVerticalRevisionPage : public CMcduBasePage
 {

@@ -1,9 +1,9 @@
 #include "mcdu/pages/CWayPointEntry.h"
 
 #include "core/RevisionRegistry.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "mcdu/McduTextFunctions.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "mcdu/CMcduBasePage.h"
-#include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
-#include "navdata/CWayPoint.h"
 
 namespace McduRunwayProcedures {
 

@@ -4,7 +4,7 @@
 // request, the procedure legs put into the temporary plan, the ILS tuning
 // of a runway and the list window of 2L-5L.
 #include "core/FmcSharedData.h"
-#include "navdata/CFltPlanAccess.h"
+#include "flightplan/CFltPlanAccess.h"
 
 class CMcduBasePage;
 class CRouteManager;

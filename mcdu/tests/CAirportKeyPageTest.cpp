@@ -2,8 +2,8 @@
 // next airport of the plan, alternate, destination and origin in turn.
 #include "mcdu/pages/CAirportKeyPage.h"
 #include "McduManagerFixture.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/pages/CFlightPlanPage.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // temporary waypoints, the intercept-file junction, ERASE, INSERT and RETURN.
 #include "mcdu/pages/CAirwaysPage.h"
 #include "McduShippedPagesFixture.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 #include <string>
 

@@ -3,8 +3,8 @@
 // back to ALTERNATE, and the route that ALTERNATE then loads.
 #include "mcdu/pages/CAltnRteSelPage.h"
 #include "McduShippedPagesFixture.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/pages/CAlternatePage.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // The ACARS FUNCTION page, CMS MENUE and its four data pages on side 0.
 #include "McduManagerFixture.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // step reference waypoint and an end waypoint.
 #include "mcdu/pages/CCrzPage.h"
 #include "McduPerfPageFixture.h"
-#include "navdata/CWayPoint.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/CWayPoint.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "mcdu/pages/CDesPage.h"
 #include "McduPerfPageFixture.h"
 #include "core/CAtmosphere.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "mcdu/pages/CDirPage.h"
 #include "McduShippedPagesFixture.h"
 #include "core/NavFcns.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "navdata/WayPointManager.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <cstdint>
 #include <cstring>

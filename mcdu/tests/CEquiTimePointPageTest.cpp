@@ -5,7 +5,7 @@
 #include "McduEntryFixture.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "mcdu/pages/CFltPlanSavePage.h"
 #include "McduShippedPagesFixture.h"
 #include "McduShippedRoute.h"
-#include "navdata/CFltPlanAccess.h"
+#include "flightplan/CFltPlanAccess.h"
 
 #include <cstring>
 #include <filesystem>

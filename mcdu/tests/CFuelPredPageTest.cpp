@@ -3,11 +3,11 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/tests/McduPageFixture.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <gtest/gtest.h>
 

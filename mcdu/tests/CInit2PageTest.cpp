@@ -2,10 +2,10 @@
 #include "mcdu/pages/CInit2Page.h"
 
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/tests/McduPageFixture.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
 #include "navdata/CAirportManager.h"
-#include "navdata/tests/PlanBuilder.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "McduPageFixture.h"
 #include "McduShippedData.h"
 #include "core/RevisionRegistry.h"
+#include "flightplan/CWayPoint.h"
 #include "navdata/CAirportManager.h"
-#include "navdata/CWayPoint.h"
 #include "navdata/WayPointManager.h"
 
 #include <cstdio>

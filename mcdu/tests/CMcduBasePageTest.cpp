@@ -1,10 +1,10 @@
 #include "mcdu/CMcduBasePage.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CNavAidManager.h"
-#include "navdata/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // the cruise level at 1L and the REPORT link.
 #include "mcdu/pages/CProgressPage.h"
 #include "McduShippedPagesFixture.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/pages/CChooseNavAidPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "navdata/CFixManager.h"
 #include "navdata/WayPointManager.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,9 +1,9 @@
 // RTA through the page manager, on the real route and performance managers.
 #include "mcdu/pages/CRtaPage.h"
 #include "McduEntryFixture.h"
+#include "flightplan/CWayPoint.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
-#include "navdata/CWayPoint.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <cstring>
 #include <memory>

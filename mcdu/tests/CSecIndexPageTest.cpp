@@ -3,10 +3,10 @@
 #include "mcdu/pages/CSecIndexPage.h"
 #include "McduShippedPagesFixture.h"
 #include "McduShippedRoute.h"
+#include "flightplan/CFltPlanAccess.h"
+#include "flightplan/CRouteManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/pages/CArrivalPage.h"
-#include "navdata/CFltPlanAccess.h"
-#include "navdata/CRouteManager.h"
 
 #include <string>
 #include <vector>

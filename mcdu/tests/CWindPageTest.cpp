@@ -1,8 +1,8 @@
 // The CLIMB, CRUISE, DESCENT and HISTORY WIND pages through the page manager.
 #include "mcdu/pages/CWindPage.h"
 #include "McduEntryFixture.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <cstring>
 #include <memory>

@@ -4,8 +4,8 @@
 // OCK, with the aircraft at EGCC in preflight and the legs computed. Cruise at
 // FL350, the maximum flight level FL390.
 #include "McduPerfPageFixture.h"
-#include "navdata/CWayPoint.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/CWayPoint.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 #include <string>
 #include <vector>

@@ -238,7 +238,7 @@ TEST_F(DestinationLine, dashes_an_unknown_time_and_distance_and_shows_a_small_ef
     EXPECT_EQ(DataText(5).substr(14, 4), "0   ");
 }
 
-TEST_F(DestinationLine, a_negative_efob_stays_in_its_four_columns_beside_a_four_digit_distance)
+TEST_F(DestinationLine, the_efob_stays_in_its_four_columns_beside_a_four_digit_distance)
 {
     struct Case
     {
@@ -246,8 +246,15 @@ TEST_F(DestinationLine, a_negative_efob_stays_in_its_four_columns_beside_a_four_
         const char* shown;
     };
     Block().DestinationDistance = 3012.7 * kNauticalMile;
-    for (const Case c : {Case{-5000.0, "-5.0"}, Case{-15300.0, " -15"}, Case{-123400.0, "-123"},
-                         Case{-2500000.0, "-999"}, Case{12345.0, "  12"}}) {
+    // Around the change to whole tonnes on both sides of zero, and the ends of the range.
+    const Case cases[] = {
+        {-5000.0, "-5.0"},  {-15300.0, " -15"},  {-123400.0, "-123"}, {-2500000.0, "-999"}, {12345.0, "  12"},
+        {0.0, " 0.0"},      {-40.0, "-0.0"},     {40.0, " 0.0"},      {9940.0, " 9.9"},     {9960.0, "  10"},
+        {9999.0, "  10"},   {10000.0, "  10"},   {10960.0, "  10"},   {99900.0, "  99"},    {99960.0, "  99"},
+        {999900.0, " 999"}, {1500000.0, " 999"}, {-9940.0, "-9.9"},   {-9960.0, " -10"},    {-9999.0, " -10"},
+        {-10000.0, " -10"}, {-99900.0, " -99"},  {-999900.0, "-999"}, {-1000000.0, "-999"},
+    };
+    for (const Case& c : cases) {
         ClearScreen();
         Block().DestinationEfob = c.efob;
         page.ShowDestinationLine();

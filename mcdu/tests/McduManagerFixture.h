@@ -6,11 +6,11 @@
 #include "core/FmcSharedData.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/CMcduManagement.h"
 #include "mcdu/McduPageTable.h"
-#include "navdata/CRouteManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <gtest/gtest.h>
 

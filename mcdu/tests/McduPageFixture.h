@@ -4,12 +4,12 @@
 // of what the page drew and said.
 
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/CMcduBasePage.h"
 #include "mcdu/McduUnits.h"
 #include "mcdu/tests/McduScreenDump.h"
 #include "mcdu/tests/McduShippedData.h"
 #include "navdata/CAirportManager.h"
-#include "navdata/tests/PlanBuilder.h"
 
 #include <gtest/gtest.h>
 

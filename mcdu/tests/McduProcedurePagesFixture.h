@@ -3,8 +3,8 @@
 // navigation data, runways and generated SID and STAR files, with the plan
 // EGCC, a discontinuity, EGLL and its end that FROM/TO gives.
 #include "McduShippedPagesFixture.h"
+#include "flightplan/CWayPoint.h"
 #include "navdata/CRunwayManager.h"
-#include "navdata/CWayPoint.h"
 
 #include <cstring>
 #include <memory>

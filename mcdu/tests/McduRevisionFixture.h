@@ -3,7 +3,7 @@
 // DTY, BNN and OCK, south-east across the Midlands, in a route manager bound to
 // the plan's FMC data block; entries typed and keyed, and the message raised.
 #include "McduShippedPagesFixture.h"
-#include "navdata/tests/PlanBuilder.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 #include <string>
 

@@ -2,8 +2,8 @@
 // A shipped company route put into a route manager as the pilot's plan:
 // origin, the route's waypoints and destination.
 #include "core/TextFunctions.h"
-#include "navdata/CFltPlanAccess.h"
-#include "navdata/CRouteManager.h"
+#include "flightplan/CFltPlanAccess.h"
+#include "flightplan/CRouteManager.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -17,11 +17,13 @@
 //   black text on white, opaque mode; selecting an object returns the one it
 //   replaces, selecting an object that was never created changes nothing and
 //   returns null.
-// Nothing is antialiased. The context keeps no pointer into the objects it has
+// While a DrawRecord records (DrawRecord.h), the drawing calls go into it
+// instead of the picture. Nothing is antialiased. The context keeps no pointer into the objects it has
 // selected beyond what it returns from SelectObject and GetCurrent...: it takes
 // what it needs at selection time.
 #include "platform/gdi/GdiTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -29,6 +31,7 @@ namespace gdi {
 
 class Bitmap;
 class Brush;
+class DrawRecord;
 class Font;
 class Pen;
 
@@ -105,6 +108,10 @@ public:
     struct Impl;
 
 private:
+    friend class DrawRecord;
+    // The record this call goes into instead of the picture, or null.
+    DrawRecord* Recorder(int op, std::size_t payload);
+    bool RecordPoints(int op, const Point* points, int count);
     void ApplyPen();
     void ApplyBrush();
     void PrepareStroke();

@@ -1,6 +1,7 @@
 #include "platform/gdi/Bitmap.h"
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DrawRecord.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
 #include "platform/qt/GdiObjectsQt.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <numbers>
+#include <type_traits>
 #include <vector>
 
 namespace gdi {
@@ -67,6 +69,10 @@ struct DeviceContext::Impl
     std::vector<std::uint8_t> touched;
     int tileColumns = 0;
     int tileRows = 0;
+    // The picture whose drawing is gathered into bounds (DrawRecord::BeginBounds).
+    static inline const Impl* boundsOf = nullptr;
+    static inline Rect bounds{};
+    static bool IsEmptyRect(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
 
     void Touch(int left, int top, int right, int bottom)
     {
@@ -76,6 +82,12 @@ struct DeviceContext::Impl
         bottom = std::min(bottom, height);
         if (left >= right || top >= bottom) {
             return;
+        }
+        if (this == boundsOf) {
+            bounds = IsEmptyRect(bounds)
+                         ? Rect{left, top, right, bottom}
+                         : Rect{std::min(bounds.left, left), std::min(bounds.top, top),
+                                std::max(bounds.right, right), std::max(bounds.bottom, bottom)};
         }
         for (int row = top / kTileHeight; row <= (bottom - 1) / kTileHeight; ++row) {
             std::uint8_t* tiles = touched.data() + static_cast<std::ptrdiff_t>(row) * tileColumns;
@@ -169,6 +181,13 @@ Pen* DeviceContext::SelectObject(Pen* pen)
     if (!pen || !pen->IsCreated()) {
         return nullptr;
     }
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::SelectPen), sizeof pen + 4 * sizeof(int))) {
+        record->PutValue(pen);
+        record->PutValue(static_cast<int>(pen->Style()));
+        record->PutValue(pen->Width());
+        record->PutValue(static_cast<int>(pen->Colour()));
+        record->PutValue(static_cast<int>(pen->Cap()));
+    }
     Pen* previous = m_pen;
     m_pen = pen;
     m_impl->pen = pen->GetImpl()->pen;
@@ -197,6 +216,10 @@ Brush* DeviceContext::SelectObject(Brush* brush)
     if (!brush || !brush->IsCreated()) {
         return nullptr;
     }
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::SelectBrush), sizeof brush + sizeof(ColorRef))) {
+        record->PutValue(brush);
+        record->PutValue(brush->Colour());
+    }
     Brush* previous = m_brush;
     m_brush = brush;
     m_impl->brush = brush->GetImpl()->brush;
@@ -208,6 +231,10 @@ Font* DeviceContext::SelectObject(Font* font)
 {
     if (!font || !font->IsCreated()) {
         return nullptr;
+    }
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::SelectFont), sizeof font + sizeof(int))) {
+        record->PutValue(font);
+        record->PutValue(font->GetPointSizeTenths());
     }
     Font* previous = m_font;
     m_font = font;
@@ -223,6 +250,10 @@ Bitmap* DeviceContext::SelectObject(Bitmap* bitmap)
 {
     if (bitmap == m_bitmap) {
         return m_bitmap;
+    }
+    // Another picture under a context: what was recorded is drawn first.
+    if (DrawRecord* record = DrawRecord::Recording()) {
+        record->Overflow();
     }
     if (bitmap && (!bitmap->IsCreated() || bitmap->SelectedInto())) {
         return nullptr;
@@ -273,6 +304,9 @@ void DeviceContext::ApplyBrush()
 
 ColorRef DeviceContext::SetTextColor(ColorRef colour)
 {
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::TextColour), sizeof colour)) {
+        record->PutValue(colour);
+    }
     const ColorRef previous = m_textColour;
     m_textColour = colour;
     return previous;
@@ -280,6 +314,9 @@ ColorRef DeviceContext::SetTextColor(ColorRef colour)
 
 ColorRef DeviceContext::SetBkColor(ColorRef colour)
 {
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::BkColour), sizeof colour)) {
+        record->PutValue(colour);
+    }
     const ColorRef previous = m_bkColour;
     m_bkColour = colour;
     return previous;
@@ -287,6 +324,9 @@ ColorRef DeviceContext::SetBkColor(ColorRef colour)
 
 BkMode DeviceContext::SetBkMode(BkMode mode)
 {
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::BkMode), sizeof(int))) {
+        record->PutValue(static_cast<int>(mode));
+    }
     const BkMode previous = m_bkMode;
     m_bkMode = mode;
     return previous;
@@ -332,6 +372,10 @@ void DeviceContext::TouchPoints(const Point* points, int count)
 
 Point DeviceContext::MoveTo(int x, int y)
 {
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::MoveTo), 2 * sizeof(int))) {
+        record->PutValue(x);
+        record->PutValue(y);
+    }
     const Point previous = m_position;
     m_position = {x, y};
     RestartDashes();
@@ -342,6 +386,11 @@ bool DeviceContext::LineTo(int x, int y)
 {
     const Point from = m_position;
     m_position = {x, y};
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::LineTo), 2 * sizeof(int))) {
+        record->PutValue(x);
+        record->PutValue(y);
+        return true;
+    }
     if (!m_bitmap) {
         return false;
     }
@@ -410,7 +459,13 @@ void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
 
 bool DeviceContext::Polyline(const Point* points, int count)
 {
-    if (!m_bitmap || !points || count < 2) {
+    if (!points || count < 2) {
+        return false;
+    }
+    if (RecordPoints(int(DrawRecord::Op::Polyline), points, count)) {
+        return true;
+    }
+    if (!m_bitmap) {
         return false;
     }
     if (m_impl->penThin) {
@@ -439,7 +494,13 @@ bool DeviceContext::Polyline(const Point* points, int count)
 
 bool DeviceContext::Polygon(const Point* points, int count)
 {
-    if (!m_bitmap || !points || count < 2) {
+    if (!points || count < 2) {
+        return false;
+    }
+    if (RecordPoints(int(DrawRecord::Op::Polygon), points, count)) {
+        return true;
+    }
+    if (!m_bitmap) {
         return false;
     }
     auto& buffer = m_impl->points;
@@ -474,6 +535,10 @@ bool FigureOf(const Rect& r, QRect& figure)
 
 bool DeviceContext::Rectangle(const Rect& r)
 {
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::Rectangle), sizeof r)) {
+        record->PutValue(r);
+        return true;
+    }
     QRect figure;
     if (!m_bitmap || !FigureOf(r, figure)) {
         return false;
@@ -486,6 +551,10 @@ bool DeviceContext::Rectangle(const Rect& r)
 
 bool DeviceContext::Ellipse(const Rect& bounds)
 {
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::Ellipse), sizeof bounds)) {
+        record->PutValue(bounds);
+        return true;
+    }
     QRect figure;
     if (!m_bitmap || !FigureOf(bounds, figure)) {
         return false;
@@ -498,6 +567,12 @@ bool DeviceContext::Ellipse(const Rect& bounds)
 
 bool DeviceContext::Arc(const Rect& bounds, Point start, Point end)
 {
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::Arc), sizeof bounds + 2 * sizeof start)) {
+        record->PutValue(bounds);
+        record->PutValue(start);
+        record->PutValue(end);
+        return true;
+    }
     QRect figure;
     if (!m_bitmap || !FigureOf(bounds, figure)) {
         return false;
@@ -687,7 +762,17 @@ void DeviceContext::FillPixels(int left, int top, int right, int bottom, ColorRe
 
 bool DeviceContext::FillRect(const Rect& r, const Brush* brush)
 {
-    if (!m_bitmap || !brush || !brush->IsCreated()) {
+    if (!brush || !brush->IsCreated()) {
+        return false;
+    }
+    if (DrawRecord* record =
+            Recorder(int(DrawRecord::Op::FillRect), sizeof r + sizeof brush + sizeof(ColorRef))) {
+        record->PutValue(r);
+        record->PutValue(brush);
+        record->PutValue(brush->Colour());
+        return true;
+    }
+    if (!m_bitmap) {
         return false;
     }
     FillPixels(r.left, r.top, r.right, r.bottom, brush->Colour());
@@ -696,10 +781,21 @@ bool DeviceContext::FillRect(const Rect& r, const Brush* brush)
 
 bool DeviceContext::TextOut(int x, int y, const char* text, int count)
 {
-    if (!m_bitmap || !m_impl->atlas || !text) {
+    if (!m_impl->atlas || !text) {
         return false;
     }
     count = TextLength(text, count);
+    if (DrawRecord* record =
+            Recorder(int(DrawRecord::Op::TextOut), 3 * sizeof(int) + static_cast<std::size_t>(count))) {
+        record->PutValue(x);
+        record->PutValue(y);
+        record->PutValue(count);
+        record->Put(text, static_cast<std::size_t>(count));
+        return true;
+    }
+    if (!m_bitmap) {
+        return false;
+    }
     const auto* codes = reinterpret_cast<const unsigned char*>(text);
     if (m_impl->rotated) {
         return DrawRotatedText(x, y, codes, count);
@@ -755,7 +851,8 @@ bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, in
         m_impl->Touch(box.left + x, box.top + y, box.right + x, box.bottom + y);
     };
 
-    if (const RotatedTextCache::Picture* picture = RotatedTextCache::Instance().Find(atlas, c, s, codes, count)) {
+    if (const RotatedTextCache::Picture* picture =
+            RotatedTextCache::Instance().Find(atlas, c, s, codes, count)) {
         if (opaque) {
             touch(picture->paper.Within(clip));
         }
@@ -860,7 +957,18 @@ bool DeviceContext::ClipTransfer(int& x, int& y, int& width, int& height, const 
 bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
                            int sourceY)
 {
-    if (!m_bitmap || !source || !source->m_bitmap) {
+    if (!source) {
+        return false;
+    }
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::BitBlt),
+                                      6 * sizeof(int) + sizeof source + sizeof source->m_bitmap)) {
+        const int values[] = {x, y, width, height, sourceX, sourceY};
+        record->PutValue(values);
+        record->PutValue(source);
+        record->PutValue(source->m_bitmap);
+        return true;
+    }
+    if (!m_bitmap || !source->m_bitmap) {
         return false;
     }
     if (!ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
@@ -884,6 +992,9 @@ bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
 int DeviceContext::BitBltChanges(int x, int y, int width, int height, const DeviceContext* source,
                                  int sourceX, int sourceY, Rect* changed, int capacity)
 {
+    if (DrawRecord* record = DrawRecord::Recording()) {
+        record->Overflow();
+    }
     if (!m_bitmap || !source || !source->m_bitmap || source->m_bitmap == m_bitmap || !changed ||
         capacity <= 0 || !ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
         return 0;
@@ -958,6 +1069,17 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
     if (width == sourceWidth && height == sourceHeight) {
         return BitBlt(x, y, width, height, source, sourceX, sourceY);
     }
+    if (!source) {
+        return false;
+    }
+    if (DrawRecord* record = Recorder(int(DrawRecord::Op::StretchBlt),
+                                      8 * sizeof(int) + sizeof source + sizeof source->m_bitmap)) {
+        const int values[] = {x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight};
+        record->PutValue(values);
+        record->PutValue(source);
+        record->PutValue(source->m_bitmap);
+        return true;
+    }
     if (!m_bitmap || !source || !source->m_bitmap || width <= 0 || height <= 0 || sourceWidth <= 0 ||
         sourceHeight <= 0) {
         return false;
@@ -983,10 +1105,471 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
 
 ColorRef DeviceContext::GetPixel(int x, int y) const
 {
+    // A picture read while drawing is recorded: what was recorded is drawn first.
+    if (DrawRecord* record = DrawRecord::Recording()) {
+        record->Overflow();
+    }
     if (!m_bitmap || x < 0 || y < 0 || x >= m_impl->width || y >= m_impl->height) {
         return kInvalidColour;
     }
     return ColourOf(m_impl->bits[static_cast<std::ptrdiff_t>(y) * m_impl->stride + x]);
+}
+
+// ---- Recording ---------------------------------------------------------
+
+DrawRecord* DrawRecord::s_recording = nullptr;
+
+DrawRecord::DrawRecord() : m_bytes(std::make_unique<unsigned char[]>(kCapacity)) {}
+
+DrawRecord::~DrawRecord()
+{
+    End();
+}
+
+void DrawRecord::Begin()
+{
+    m_size = 0;
+    m_seenCount = 0;
+    m_overflow = false;
+    m_seenCount = 0;
+    s_recording = this;
+}
+
+void DrawRecord::End()
+{
+    if (s_recording == this) {
+        s_recording = nullptr;
+    }
+}
+
+bool DrawRecord::SameAs(const DrawRecord& other) const
+{
+    if (m_overflow || other.m_overflow || m_size != other.m_size || m_seenCount != other.m_seenCount) {
+        return false;
+    }
+    // The contexts' first states are left out: what the calls draw with is in
+    // the record either as set by it or as inherited.
+    std::size_t from = 0;
+    for (int i = 0; i < m_seenCount; ++i) {
+        if (m_stateAt[i] != other.m_stateAt[i] || m_stateEnd[i] != other.m_stateEnd[i] ||
+            std::memcmp(m_bytes.get() + from, other.m_bytes.get() + from, m_stateAt[i] - from) != 0) {
+            return false;
+        }
+        from = m_stateEnd[i];
+        // The context itself is compared.
+        if (std::memcmp(m_bytes.get() + m_stateAt[i] + 1, other.m_bytes.get() + m_stateAt[i] + 1,
+                        sizeof(DeviceContext*)) != 0) {
+            return false;
+        }
+    }
+    return std::memcmp(m_bytes.get() + from, other.m_bytes.get() + from, m_size - from) == 0;
+}
+
+void DrawRecord::BeginBounds(const DeviceContext* dc)
+{
+    DeviceContext::Impl::boundsOf = dc != nullptr ? dc->m_impl.get() : nullptr;
+    DeviceContext::Impl::bounds = {};
+}
+
+Rect DrawRecord::EndBounds()
+{
+    DeviceContext::Impl::boundsOf = nullptr;
+    return DeviceContext::Impl::bounds;
+}
+
+void DrawRecord::Put(const void* data, std::size_t size)
+{
+    std::memcpy(m_bytes.get() + m_size, data, size);
+    m_size += size;
+}
+
+void DrawRecord::Overflow()
+{
+    if (s_recording != this) {
+        return;
+    }
+    s_recording = nullptr;
+    m_overflow = true;
+    Replay();
+}
+
+namespace {
+
+// A context's state as a record keeps it: what its next calls draw with.
+struct RecordedState
+{
+    Bitmap* bitmap;
+    Pen* pen;
+    int penStyle, penWidth, penColour, penCap;
+    Brush* brush;
+    ColorRef brushColour;
+    Font* font;
+    int fontSize;
+    ColorRef text, background;
+    int mode;
+    Point position;
+    int dashIndex, dashLeft;
+};
+
+constexpr std::size_t kCallHeader = 1 + sizeof(DeviceContext*);
+
+} // namespace
+
+bool DrawRecord::BeginCall(DeviceContext* dc, Op op, std::size_t payload)
+{
+    int context = 0;
+    while (context < m_seenCount && m_seen[context] != dc) {
+        ++context;
+    }
+    const bool seen = context < m_seenCount;
+    const std::size_t state = seen ? 0 : kCallHeader + sizeof(RecordedState);
+    constexpr std::size_t kInherited = kCallHeader + sizeof(unsigned) + sizeof(RecordedState);
+    if ((!seen && m_seenCount == kMaxContexts) ||
+        m_size + state + kInherited + kCallHeader + payload > kCapacity) {
+        Overflow();
+        return false;
+    }
+    if (!seen) {
+        m_seen[m_seenCount] = dc;
+        m_known[m_seenCount] = 0;
+        m_stateAt[m_seenCount] = m_size;
+        ++m_seenCount;
+        // Field by field, so that no padding byte takes part in a comparison.
+        PutValue(Op::State);
+        PutValue(dc);
+        PutValue(dc->m_bitmap);
+        PutValue(dc->m_pen);
+        const int pen[] = {dc->m_pen ? static_cast<int>(dc->m_pen->Style()) : 0,
+                           dc->m_pen ? dc->m_pen->Width() : 0,
+                           dc->m_pen ? static_cast<int>(dc->m_pen->Colour()) : 0,
+                           dc->m_pen ? static_cast<int>(dc->m_pen->Cap()) : 0};
+        PutValue(pen);
+        PutValue(dc->m_brush);
+        PutValue(dc->m_brush ? dc->m_brush->Colour() : ColorRef{0});
+        PutValue(dc->m_font);
+        PutValue(dc->m_font ? dc->m_font->GetPointSizeTenths() : 0);
+        PutValue(dc->m_textColour);
+        PutValue(dc->m_bkColour);
+        PutValue(static_cast<int>(dc->m_bkMode));
+        PutValue(dc->m_position);
+        PutValue(dc->m_impl->dashIndex);
+        PutValue(dc->m_impl->dashLeft);
+        m_stateEnd[context] = m_size;
+    }
+    const unsigned uses = UsesOf(op);
+    Inherit(context, uses & ~m_known[context]);
+    // A call that sets a part of the state makes it known.
+    m_known[context] |= SetsOf(op);
+    PutValue(op);
+    PutValue(dc);
+    return true;
+}
+
+void DrawRecord::Inherit(int context, unsigned uses)
+{
+    if (uses == 0) {
+        return;
+    }
+    const DeviceContext* dc = m_seen[context];
+    m_known[context] |= uses;
+    PutValue(Op::Inherited);
+    PutValue(dc);
+    PutValue(uses);
+    if (uses & UsesPen) {
+        PutValue(dc->m_pen);
+        const int pen[] = {dc->m_pen ? static_cast<int>(dc->m_pen->Style()) : 0,
+                           dc->m_pen ? dc->m_pen->Width() : 0,
+                           dc->m_pen ? static_cast<int>(dc->m_pen->Colour()) : 0,
+                           dc->m_pen ? static_cast<int>(dc->m_pen->Cap()) : 0};
+        PutValue(pen);
+    }
+    if (uses & UsesBrush) {
+        PutValue(dc->m_brush);
+        PutValue(dc->m_brush ? dc->m_brush->Colour() : ColorRef{0});
+    }
+    if (uses & UsesFont) {
+        PutValue(dc->m_font);
+        PutValue(dc->m_font ? dc->m_font->GetPointSizeTenths() : 0);
+    }
+    if (uses & UsesText) {
+        PutValue(dc->m_textColour);
+    }
+    if (uses & UsesBkColour) {
+        PutValue(dc->m_bkColour);
+    }
+    if (uses & UsesBkMode) {
+        PutValue(static_cast<int>(dc->m_bkMode));
+    }
+    if (uses & UsesPosition) {
+        PutValue(dc->m_position);
+        PutValue(dc->m_impl->dashIndex);
+        PutValue(dc->m_impl->dashLeft);
+    }
+}
+
+unsigned DrawRecord::UsesOf(Op op)
+{
+    constexpr unsigned kBackground = UsesBkColour | UsesBkMode;
+    switch (op) {
+    case Op::LineTo:
+        return UsesPen | kBackground | UsesPosition;
+    case Op::Polyline:
+    case Op::Arc:
+        return UsesPen | kBackground;
+    case Op::Polygon:
+    case Op::Rectangle:
+    case Op::Ellipse:
+        return UsesPen | UsesBrush | kBackground;
+    case Op::TextOut:
+        return UsesFont | UsesText | kBackground;
+    default:
+        return 0;
+    }
+}
+
+unsigned DrawRecord::SetsOf(Op op)
+{
+    switch (op) {
+    case Op::SelectPen:
+        return UsesPen;
+    case Op::SelectBrush:
+        return UsesBrush;
+    case Op::SelectFont:
+        return UsesFont;
+    case Op::TextColour:
+        return UsesText;
+    case Op::BkColour:
+        return UsesBkColour;
+    case Op::BkMode:
+        return UsesBkMode;
+    case Op::MoveTo:
+        return UsesPosition;
+    default:
+        return 0;
+    }
+}
+
+void DrawRecord::Replay() const
+{
+    // Replayed calls draw; a record that records meanwhile is left aside.
+    DrawRecord* const recording = s_recording;
+    s_recording = nullptr;
+    const unsigned char* at = m_bytes.get();
+    const unsigned char* const end = at + m_size;
+    auto get = [&](auto& value) {
+        std::memcpy(&value, at, sizeof value);
+        at += sizeof value;
+    };
+    while (at < end) {
+        Op op;
+        DeviceContext* dc;
+        get(op);
+        get(dc);
+        switch (op) {
+        case Op::State: {
+            Bitmap* bitmap;
+            Pen* pen;
+            int penValues[4];
+            Brush* brush;
+            ColorRef brushColour;
+            Font* font;
+            int fontSize, mode;
+            get(bitmap);
+            get(pen);
+            get(penValues);
+            get(brush);
+            get(brushColour);
+            get(font);
+            get(fontSize);
+            get(dc->m_textColour);
+            get(dc->m_bkColour);
+            get(mode);
+            get(dc->m_position);
+            dc->m_bkMode = static_cast<BkMode>(mode);
+            if (pen && dc->m_pen != pen) {
+                dc->SelectObject(pen);
+            }
+            if (brush && dc->m_brush != brush) {
+                dc->SelectObject(brush);
+            }
+            if (font && dc->m_font != font) {
+                dc->SelectObject(font);
+            }
+            get(dc->m_impl->dashIndex);
+            get(dc->m_impl->dashLeft);
+            break;
+        }
+        case Op::Inherited: {
+            // Compared only; the state it tells of is the context's already.
+            unsigned uses;
+            get(uses);
+            at += (uses & UsesPen ? sizeof(Pen*) + 4 * sizeof(int) : 0) +
+                  (uses & UsesBrush ? sizeof(Brush*) + sizeof(ColorRef) : 0) +
+                  (uses & UsesFont ? sizeof(Font*) + sizeof(int) : 0) +
+                  (uses & UsesText ? sizeof(ColorRef) : 0) + (uses & UsesBkColour ? sizeof(ColorRef) : 0) +
+                  (uses & UsesBkMode ? sizeof(int) : 0) +
+                  (uses & UsesPosition ? sizeof(Point) + 2 * sizeof(int) : 0);
+            break;
+        }
+        case Op::SelectPen: {
+            Pen* pen;
+            int values[4];
+            get(pen);
+            get(values);
+            dc->SelectObject(pen);
+            break;
+        }
+        case Op::SelectBrush: {
+            Brush* brush;
+            ColorRef colour;
+            get(brush);
+            get(colour);
+            dc->SelectObject(brush);
+            break;
+        }
+        case Op::SelectFont: {
+            Font* font;
+            int size;
+            get(font);
+            get(size);
+            dc->SelectObject(font);
+            break;
+        }
+        case Op::TextColour: {
+            ColorRef colour;
+            get(colour);
+            dc->SetTextColor(colour);
+            break;
+        }
+        case Op::BkColour: {
+            ColorRef colour;
+            get(colour);
+            dc->SetBkColor(colour);
+            break;
+        }
+        case Op::BkMode: {
+            int mode;
+            get(mode);
+            dc->SetBkMode(static_cast<BkMode>(mode));
+            break;
+        }
+        case Op::MoveTo:
+        case Op::LineTo: {
+            int x, y;
+            get(x);
+            get(y);
+            if (op == Op::MoveTo) {
+                dc->MoveTo(x, y);
+            } else {
+                dc->LineTo(x, y);
+            }
+            break;
+        }
+        case Op::Polyline:
+        case Op::Polygon: {
+            int count;
+            get(count);
+            // The points stay in the record's bytes, whose alignment a Point may not have.
+            static_assert(std::is_trivially_copyable_v<Point>);
+            Point points[kMaxRecordedPoints];
+            std::memcpy(points, at, static_cast<std::size_t>(count) * sizeof(Point));
+            at += static_cast<std::size_t>(count) * sizeof(Point);
+            if (op == Op::Polyline) {
+                dc->Polyline(points, count);
+            } else {
+                dc->Polygon(points, count);
+            }
+            break;
+        }
+        case Op::Rectangle:
+        case Op::Ellipse: {
+            Rect r;
+            get(r);
+            if (op == Op::Rectangle) {
+                dc->Rectangle(r);
+            } else {
+                dc->Ellipse(r);
+            }
+            break;
+        }
+        case Op::Arc: {
+            Rect r;
+            Point start, finish;
+            get(r);
+            get(start);
+            get(finish);
+            dc->Arc(r, start, finish);
+            break;
+        }
+        case Op::FillRect: {
+            Rect r;
+            const Brush* brush;
+            ColorRef colour;
+            get(r);
+            get(brush);
+            get(colour);
+            dc->FillRect(r, brush);
+            break;
+        }
+        case Op::TextOut: {
+            int x, y, count;
+            get(x);
+            get(y);
+            get(count);
+            dc->TextOut(x, y, reinterpret_cast<const char*>(at), count);
+            at += count;
+            break;
+        }
+        case Op::BitBlt:
+        case Op::StretchBlt: {
+            int values[8] = {};
+            const DeviceContext* source;
+            const Bitmap* sourceBitmap;
+            std::memcpy(values, at, (op == Op::BitBlt ? 6 : 8) * sizeof(int));
+            at += (op == Op::BitBlt ? 6 : 8) * sizeof(int);
+            get(source);
+            get(sourceBitmap);
+            if (op == Op::BitBlt) {
+                dc->BitBlt(values[0], values[1], values[2], values[3], source, values[4], values[5]);
+            } else {
+                dc->StretchBlt(values[0], values[1], values[2], values[3], source, values[4], values[5],
+                               values[6], values[7]);
+            }
+            break;
+        }
+        }
+    }
+    s_recording = recording;
+}
+
+// Point lists up to kMaxRecordedPoints go into a record; a longer one draws
+// what was recorded and then itself.
+bool DeviceContext::RecordPoints(int op, const Point* points, int count)
+{
+    DrawRecord* record = DrawRecord::Recording();
+    if (record == nullptr) {
+        return false;
+    }
+    if (count > DrawRecord::kMaxRecordedPoints) {
+        record->Overflow();
+        return false;
+    }
+    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(Point);
+    if (!record->BeginCall(this, static_cast<DrawRecord::Op>(op), sizeof count + bytes)) {
+        return false;
+    }
+    record->PutValue(count);
+    record->Put(points, bytes);
+    return true;
+}
+
+DrawRecord* DeviceContext::Recorder(int op, std::size_t payload)
+{
+    DrawRecord* record = DrawRecord::Recording();
+    if (record == nullptr || !record->BeginCall(this, static_cast<DrawRecord::Op>(op), payload)) {
+        return nullptr;
+    }
+    return record;
 }
 
 } // namespace gdi

@@ -46,6 +46,14 @@ struct Dialog::Impl
         const Bitmap* kept = nullptr; // shown, not owned (ShowControlBitmap)
         Colour barColour = 0;
         bool shown = true;
+        // Changes held for the widget (Dialog::HoldChanges): the slot of its
+        // text in heldTexts, its picture, slider position and check state.
+        int heldText = -1;
+        bool pictureHeld = false;
+        bool sliderHeld = false;
+        int heldSlider = 0;
+        bool checkHeld = false;
+        Qt::CheckState heldCheck = Qt::Unchecked;
     };
 
     DialogWindow* window = nullptr; // owned; deleted by DestroyWindow
@@ -59,6 +67,33 @@ struct Dialog::Impl
     int scrollMin = 0;
     int scrollMax = 100;
     int scrollPos = 0;
+    bool holding = false;
+    char heldTexts[kMaxHeldTexts][kHeldTextSize] = {};
+    int heldTextCount = 0;
+
+    // Keeps the text for the control while changes are held; false when it
+    // goes to the control at once.
+    bool HoldText(Control& c, const char* text)
+    {
+        if (!holding) {
+            return false;
+        }
+        const char* from = text ? text : "";
+        const std::size_t length = std::strlen(from);
+        int slot = c.heldText;
+        if (slot < 0 && heldTextCount < kMaxHeldTexts) {
+            slot = heldTextCount;
+        }
+        if (slot < 0 || length >= static_cast<std::size_t>(kHeldTextSize)) {
+            return false;
+        }
+        std::memcpy(heldTexts[slot], from, length + 1);
+        if (c.heldText < 0) {
+            c.heldText = slot;
+            ++heldTextCount;
+        }
+        return true;
+    }
 
     Control* Find(int id)
     {
@@ -135,16 +170,36 @@ DialogWindow::DialogWindow(Dialog& owner, QWidget* parent) : QDialog(parent), m_
 
 void DialogWindow::RequestPaint()
 {
-    if (!m_paintTimer->isActive()) {
+    if (m_holding) {
+        m_paintWaiting = true;
+    } else if (!m_paintTimer->isActive()) {
         m_paintTimer->start();
     }
 }
 
-void DialogWindow::PaintIfRequested()
+bool DialogWindow::PaintIfRequested()
 {
+    if (!m_paintWaiting && !m_paintTimer->isActive()) {
+        return false;
+    }
+    m_paintWaiting = false;
     if (m_paintTimer->isActive()) {
         m_paintTimer->stop();
-        RunOwnerPaint();
+    }
+    RunOwnerPaint();
+    return true;
+}
+
+void DialogWindow::HoldChanges(bool on)
+{
+    m_holding = on;
+    if (on) {
+        return;
+    }
+    AskForPictureChanges();
+    if (m_paintWaiting) {
+        m_paintWaiting = false;
+        RequestPaint();
     }
 }
 
@@ -156,6 +211,9 @@ void DialogWindow::RunOwnerPaint()
     m_painting = true;
     m_owner.OnPaint();
     m_painting = false;
+    if (!m_holding) {
+        AskForPictureChanges();
+    }
 }
 
 void DialogWindow::PictureChanged(const QRect& rect)
@@ -172,13 +230,23 @@ void DialogWindow::PictureChanged(const QRect& rect)
     }
     if (m_requestedCount < kMaxRequested) {
         m_requested[m_requestedCount++] = r;
-        update(r);
-        return;
+    } else {
+        // Many changes before a paint: the whole of them at once.
+        m_requested[0] = m_pending;
+        m_requestedCount = 1;
+        m_askedCount = 0;
     }
-    // Many changes before a paint: the whole of them at once.
-    m_requested[0] = m_pending;
-    m_requestedCount = 1;
-    update(m_pending);
+    if (!m_painting && !m_holding) {
+        AskForPictureChanges();
+    }
+}
+
+void DialogWindow::AskForPictureChanges()
+{
+    for (int i = m_askedCount; i < m_requestedCount; ++i) {
+        update(m_requested[i]);
+    }
+    m_askedCount = m_requestedCount;
 }
 
 QImage& DialogWindow::Surface()
@@ -204,8 +272,15 @@ void DialogWindow::paintEvent(QPaintEvent* event)
     if (!m_changesOnly) {
         RunOwnerPaint();
     }
+    // Changes not yet asked for (held ones) wait for their own paint.
+    int kept = 0;
     m_pending = QRect();
-    m_requestedCount = 0;
+    for (int i = m_askedCount; i < m_requestedCount; ++i) {
+        m_pending |= m_requested[i];
+        m_requested[kept++] = m_requested[i];
+    }
+    m_requestedCount = kept;
+    m_askedCount = 0;
     QPainter p(this);
     if (!CopyToBackingStore(p, event->region())) {
         for (const QRect& r : event->region()) {
@@ -544,6 +619,17 @@ void ShowButtonPicture(QPushButton* button, const Bitmap* bitmap)
     button->setToolTip(caption);
 }
 
+// The picture a picture control or a push button owns or is shown.
+void ShowControlPicture(const Dialog::Impl::Control& c)
+{
+    const Bitmap* bitmap = c.bitmap ? c.bitmap.get() : c.kept;
+    if (c.tmpl->kind == ControlKind::Picture) {
+        ShowPicture(static_cast<QLabel*>(c.widget), bitmap);
+    } else {
+        ShowButtonPicture(static_cast<QPushButton*>(c.widget), bitmap);
+    }
+}
+
 } // namespace
 
 bool Dialog::Create()
@@ -559,6 +645,7 @@ bool Dialog::Create()
     auto* window = new DialogWindow(*this, parentWindow);
     m_impl->window = window;
     window->SetPaintsChangesOnly(m_impl->paintsChangesOnly);
+    window->HoldChanges(m_impl->holding);
 
     Qt::WindowFlags flags = (parentWindow ? Qt::Dialog : Qt::Window) | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint;
@@ -910,31 +997,50 @@ bool Dialog::IsControlShown(int id) const
     return c && c->shown;
 }
 
-void Dialog::SetControlText(int id, const char* text)
+namespace {
+
+void ShowText(QWidget* widget, const char* text)
 {
-    Impl::Control* c = m_impl->Find(id);
-    if (!c) {
-        return;
-    }
-    if (auto* l = dynamic_cast<QLabel*>(c->widget)) {
+    if (auto* l = dynamic_cast<QLabel*>(widget)) {
         // An unchanged text costs no copy and no repaint.
         if (l->text() != QLatin1String(text ? text : "")) {
             l->setText(Text(text));
         }
-    } else if (auto* b = dynamic_cast<QAbstractButton*>(c->widget)) {
+    } else if (auto* b = dynamic_cast<QAbstractButton*>(widget)) {
         if (b->property("zzCaption").isNull()) {
             b->setText(Text(text));
         } else {
             b->setProperty("zzCaption", Text(text));
             b->setToolTip(Text(text));
         }
-    } else if (auto* g = dynamic_cast<QGroupBox*>(c->widget)) {
+    } else if (auto* g = dynamic_cast<QGroupBox*>(widget)) {
         g->setTitle(Text(text));
-    } else if (auto* e = dynamic_cast<QLineEdit*>(c->widget)) {
+    } else if (auto* e = dynamic_cast<QLineEdit*>(widget)) {
         e->setText(Text(text));
-    } else if (auto* cb = dynamic_cast<QComboBox*>(c->widget)) {
+    } else if (auto* cb = dynamic_cast<QComboBox*>(widget)) {
         cb->setCurrentIndex(cb->findText(Text(text)));
     }
+}
+
+void ShowCheck(QWidget* widget, Qt::CheckState state)
+{
+    // The box repaints at every setting, even to its own state: an unchanged one is left alone.
+    auto* b = static_cast<QCheckBox*>(widget);
+    if (b->checkState() != state) {
+        b->setCheckState(state);
+    }
+}
+
+} // namespace
+
+void Dialog::SetControlText(int id, const char* text)
+{
+    Impl::Control* c = m_impl->Find(id);
+    if (!c || m_impl->HoldText(*c, text)) {
+        return;
+    }
+    c->heldText = -1;
+    ShowText(c->widget, text);
 }
 
 std::string Dialog::GetControlText(int id) const
@@ -942,6 +1048,9 @@ std::string Dialog::GetControlText(int id) const
     Impl::Control* c = m_impl->Find(id);
     if (!c) {
         return {};
+    }
+    if (c->heldText >= 0) {
+        return m_impl->heldTexts[c->heldText];
     }
     if (auto* l = dynamic_cast<QLabel*>(c->widget)) {
         return Latin1(l->text());
@@ -977,12 +1086,14 @@ int Dialog::GetControlText(int id, char* buffer, int size) const
 void Dialog::SetCheck(int id, int state)
 {
     if (auto* b = m_impl->As<QCheckBox>(id)) {
-        // The box repaints at every setting, even to its own state: an unchanged one is left alone.
         const Qt::CheckState checkState = state == 0   ? Qt::Unchecked
                                           : state == 1 ? Qt::Checked
                                                        : Qt::PartiallyChecked;
-        if (b->checkState() != checkState) {
-            b->setCheckState(checkState);
+        Impl::Control* c = m_impl->Find(id);
+        c->checkHeld = m_impl->holding;
+        c->heldCheck = checkState;
+        if (!c->checkHeld) {
+            ShowCheck(b, checkState);
         }
     } else if (auto* r = m_impl->As<QRadioButton>(id)) {
         r->setChecked(state != 0);
@@ -992,7 +1103,9 @@ void Dialog::SetCheck(int id, int state)
 int Dialog::GetCheck(int id) const
 {
     if (auto* b = m_impl->As<QCheckBox>(id)) {
-        return b->checkState() == Qt::Unchecked ? 0 : b->checkState() == Qt::Checked ? 1 : 2;
+        const Impl::Control* c = m_impl->Find(id);
+        const Qt::CheckState state = c->checkHeld ? c->heldCheck : b->checkState();
+        return state == Qt::Unchecked ? 0 : state == Qt::Checked ? 1 : 2;
     }
     if (auto* r = m_impl->As<QRadioButton>(id)) {
         return r->isChecked() ? 1 : 0;
@@ -1014,20 +1127,31 @@ void Dialog::SetSliderRange(int id, int minimum, int maximum)
 {
     if (auto* s = m_impl->As<QSlider>(id)) {
         s->setRange(minimum, maximum);
+        Impl::Control* c = m_impl->Find(id);
+        c->heldSlider = std::clamp(c->heldSlider, s->minimum(), s->maximum());
     }
 }
 
 void Dialog::SetSliderPos(int id, int position)
 {
     if (auto* s = m_impl->As<QSlider>(id)) {
-        s->setValue(position);
+        Impl::Control* c = m_impl->Find(id);
+        c->sliderHeld = m_impl->holding;
+        c->heldSlider = std::clamp(position, s->minimum(), s->maximum());
+        if (!c->sliderHeld) {
+            s->setValue(position);
+        }
     }
 }
 
 int Dialog::GetSliderPos(int id) const
 {
     auto* s = m_impl->As<QSlider>(id);
-    return s ? s->value() : 0;
+    if (!s) {
+        return 0;
+    }
+    const Impl::Control* c = m_impl->Find(id);
+    return c->sliderHeld ? c->heldSlider : s->value();
 }
 
 void Dialog::SetProgressRange(int id, int minimum, int maximum)
@@ -1220,11 +1344,8 @@ std::unique_ptr<Bitmap> Dialog::SetControlBitmap(int id, std::unique_ptr<Bitmap>
     std::unique_ptr<Bitmap> previous = std::move(c->bitmap);
     c->bitmap = std::move(bitmap);
     c->kept = nullptr;
-    if (c->tmpl->kind == ControlKind::Picture) {
-        ShowPicture(static_cast<QLabel*>(c->widget), c->bitmap.get());
-    } else {
-        ShowButtonPicture(static_cast<QPushButton*>(c->widget), c->bitmap.get());
-    }
+    c->pictureHeld = false;
+    ShowControlPicture(*c);
     return previous;
 }
 
@@ -1239,10 +1360,9 @@ void Dialog::ShowControlBitmap(int id, const Bitmap* bitmap)
     }
     c->bitmap.reset();
     c->kept = bitmap;
-    if (c->tmpl->kind == ControlKind::Picture) {
-        ShowPicture(static_cast<QLabel*>(c->widget), bitmap);
-    } else {
-        ShowButtonPicture(static_cast<QPushButton*>(c->widget), bitmap);
+    c->pictureHeld = m_impl->holding;
+    if (!c->pictureHeld) {
+        ShowControlPicture(*c);
     }
 }
 
@@ -1440,6 +1560,55 @@ void Dialog::PictureChanged(const Rect& r)
     if (m_impl->window) {
         m_impl->window->PictureChanged(QRect(r.left, r.top, r.Width(), r.Height()));
     }
+}
+
+void Dialog::HoldChanges()
+{
+    m_impl->holding = true;
+    if (m_impl->window) {
+        m_impl->window->HoldChanges(true);
+    }
+}
+
+bool Dialog::IsHoldingChanges() const
+{
+    return m_impl->holding;
+}
+
+void Dialog::ShowHeldChanges()
+{
+    if (!m_impl->holding) {
+        return;
+    }
+    m_impl->holding = false;
+    for (Impl::Control& c : m_impl->controls) {
+        if (c.heldText >= 0) {
+            const int slot = c.heldText;
+            c.heldText = -1;
+            ShowText(c.widget, m_impl->heldTexts[slot]);
+        }
+        if (c.pictureHeld) {
+            c.pictureHeld = false;
+            ShowControlPicture(c);
+        }
+        if (c.sliderHeld) {
+            c.sliderHeld = false;
+            static_cast<QSlider*>(c.widget)->setValue(c.heldSlider);
+        }
+        if (c.checkHeld) {
+            c.checkHeld = false;
+            ShowCheck(c.widget, c.heldCheck);
+        }
+    }
+    m_impl->heldTextCount = 0;
+    if (m_impl->window) {
+        m_impl->window->HoldChanges(false);
+    }
+}
+
+bool Dialog::RunRequestedPaint()
+{
+    return m_impl->window != nullptr && m_impl->window->PaintIfRequested();
 }
 
 Rect Dialog::GetPendingPictureRect() const

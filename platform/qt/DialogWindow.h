@@ -26,13 +26,20 @@ public:
     // Only the changes OnPaint reports go to the screen (Dialog::SetPaintsChangesOnly).
     void SetPaintsChangesOnly(bool on) { m_changesOnly = on; }
     bool PaintsChangesOnly() const { return m_changesOnly; }
-    // Runs OnPaint at the next message dispatch (once, however often asked).
+    // Runs OnPaint at the next message dispatch (once, however often asked);
+    // while changes are held, the paint waits for PaintIfRequested.
     void RequestPaint();
-    // Runs a requested OnPaint now.
-    void PaintIfRequested();
-    // The picture changed within the rectangle: it goes to the screen at the next paint.
+    // Runs a requested OnPaint now; false when none was requested.
+    bool PaintIfRequested();
+    // The picture changed within the rectangle: it goes to the screen at the
+    // next paint. The window's update is asked for at once, or once OnPaint
+    // has returned, or at the end of a hold.
     void PictureChanged(const QRect& rect);
     QRect PendingPictureRect() const { return m_pending; }
+    // While on, nothing is asked of the toolkit (Dialog::HoldChanges); at the
+    // end the picture's changes are asked for, and a paint still waiting is
+    // requested for the next dispatch.
+    void HoldChanges(bool on);
 
     // The window's menu (Dialog::OpenSystemMenu), opened at a client point
     // without a loop of its own; a chosen entry reaches the dialog from the
@@ -57,18 +64,24 @@ private:
     // when the store is not a 32-bit picture of the same pixels (then a
     // painter draws it).
     bool CopyToBackingStore(QPainter& painter, const QRegion& region);
+    // Hands the window's update the changes recorded since the last call.
+    void AskForPictureChanges();
 
     Dialog& m_owner;
     gdi::Bitmap m_picture;
     bool m_painting = false;
     bool m_changesOnly = false;
+    bool m_holding = false;
+    bool m_paintWaiting = false; // asked for while holding
     QTimer* m_paintTimer = nullptr;
     QRect m_pending;
-    // The rectangles handed to the window's update since its last paint: a
-    // change inside one of them asks for nothing more.
+    // The rectangles for the window's update since its last paint, the first
+    // m_askedCount of them handed to it: a change inside one of them asks for
+    // nothing more.
     static constexpr int kMaxRequested = 8;
     QRect m_requested[kMaxRequested];
     int m_requestedCount = 0;
+    int m_askedCount = 0;
     QMenu* m_menu = nullptr;
 };
 

@@ -232,7 +232,8 @@ public:
     void SetPaintsChangesOnly(bool on);
     bool PaintsChangesOnly() const;
     // The window's picture changed within r: that part goes to the screen at
-    // the next paint, and OnPaint is not run for it.
+    // the next paint, and OnPaint is not run for it. Within OnPaint the window
+    // is asked for that paint once OnPaint has returned.
     void PictureChanged(const Rect& r);
     // What waits to go to the screen: the bounding rectangle of the picture's
     // changes since the last paint (empty when there are none).
@@ -256,6 +257,25 @@ public:
     bool ScrollBarAction(ScrollCode code, int thumbPosition = 0);
     // The colour the dialog's face is filled with before anything is painted.
     Colour GetFaceColour() const;
+    // ---- Changes held for the toolkit ----------------------------------
+    // A model step that must not wait on the toolkit runs between HoldChanges
+    // and ShowHeldChanges. Meanwhile control texts, shown pictures, slider
+    // positions and check states wait in the dialog's fixed buffers (the
+    // getters give them at once), a paint asked for waits for
+    // RunRequestedPaint, and the picture's changes wait for the window to be
+    // asked to show them; nothing reaches the toolkit. A text longer than
+    // kHeldTextSize - 1, or one beyond kMaxHeldTexts held texts, goes to its
+    // control at once. ShowHeldChanges ends the hold: the widgets get what
+    // changed, the window is asked to show the picture's changes, and a paint
+    // still waiting is asked for at the next dispatch.
+    static constexpr int kHeldTextSize = 256;
+    static constexpr int kMaxHeldTexts = 16;
+    void HoldChanges();
+    bool IsHoldingChanges() const;
+    void ShowHeldChanges();
+    // Runs now a paint that was asked for (OnPaint); false when none was.
+    bool RunRequestedPaint();
+
     // Window timers: OnTimer(id) every periodMs; false when it cannot be started.
     bool SetTimer(unsigned id, int periodMs);
     bool KillTimer(unsigned id);

@@ -6,8 +6,8 @@
 #include "FuzzSupport.h"
 #include "core/FmcSharedData.h"
 #include "core/SettingsFileClass.h"
-#include "navdata/CFltPlanAccess.h"
-#include "navdata/CRouteManager.h"
+#include "flightplan/CFltPlanAccess.h"
+#include "flightplan/CRouteManager.h"
 #include "navdata/WayPointManager.h"
 
 #include <cstdlib>

@@ -8,7 +8,8 @@
 #include "FuzzSupport.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
-#include "navdata/CFltPlanAccess.h"
+#include "flightplan/CFltPlanAccess.h"
+#include "flightplan/FltPlanMapPage.h"
 #include "navdata/GoogleMapPlot.h"
 #include "navdata/RouteMapPage.h"
 

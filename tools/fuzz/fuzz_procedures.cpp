@@ -4,8 +4,8 @@
 // of every listed procedure into a plan as SID and as STAR.
 #include "FuzzSupport.h"
 #include "core/TextFunctions.h"
-#include "navdata/CFltPlanAccess.h"
-#include "navdata/CRouteManager.h"
+#include "flightplan/CFltPlanAccess.h"
+#include "flightplan/CRouteManager.h"
 #include "navdata/CRunwayManager.h"
 
 #include <algorithm>

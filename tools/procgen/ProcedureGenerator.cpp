@@ -2,7 +2,7 @@
 
 #include "core/NavFcns.h"
 #include "core/SettingsFileClass.h"
-#include "navdata/CFltPlanAccess.h"
+#include "flightplan/CFltPlanAccess.h"
 #include "navdata/FolderListing.h"
 
 #include <algorithm>

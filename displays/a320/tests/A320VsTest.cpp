@@ -5,8 +5,8 @@
 #include "A320Pictures.h"
 
 #include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/PfdScenes.h"
 #include "displays/a320/A320Vs.h"
+#include "displays/items/tests/PfdScenes.h"
 
 #include <cmath>
 #include <memory>

@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
 #include <QTimer>
 #include <QWheelEvent>
 #include <array>
@@ -576,6 +579,97 @@ TEST_F(DialogTest, a_control_repaints_only_when_its_own_state_changes)
     Application::PumpMessages();
     EXPECT_GT(counter.paints, 0);
     EXPECT_EQ(d.GetCheck(1043), 0);
+}
+
+// Changes held for the toolkit: the getters give them at once, the widgets and the window get
+// nothing until the hold ends, and then everything at once.
+TEST_F(DialogTest, held_changes_reach_the_widgets_and_the_window_only_when_shown)
+{
+    struct Held : TestDialog
+    {
+        bool OnInitDialog() override
+        {
+            SetPaintsChangesOnly(true);
+            return TestDialog::OnInitDialog();
+        }
+        void OnPaint() override
+        {
+            TestDialog::OnPaint();
+            PictureChanged({400, 150, 420, 170});
+        }
+    } d;
+    ASSERT_TRUE(d.Create());
+    Application::PumpMessages();
+    QWidget* window = WindowOf(d);
+    QLabel* text = nullptr;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text() == "Welcome") {
+            text = label;
+        }
+    }
+    auto* slider = window->findChild<QSlider*>();
+    auto* box = window->findChild<QCheckBox*>();
+    QPushButton* pause = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == "Pause") {
+            pause = button;
+        }
+    }
+    ASSERT_TRUE(text && slider && box && pause);
+    ASSERT_EQ(slider->value(), 40);
+    ASSERT_TRUE(box->isChecked());
+    const Bitmap lit(20, 20, 0x0000FF);
+    const Rect lamp = d.GetControlRect(1034);
+    const std::string longText(Dialog::kHeldTextSize, 'X');
+    PaintCounter windowPaints(window);
+
+    d.HoldChanges();
+    EXPECT_TRUE(d.IsHoldingChanges());
+    d.SetControlText(1033, "CHECK GW");
+    d.SetSliderPos(1044, 170); // beyond the range
+    d.SetCheck(1043, 0);
+    d.ShowControlBitmap(1034, &lit);
+    d.SetControlText(1001, longText.c_str()); // too long to hold: at once
+    d.Invalidate();
+    EXPECT_EQ(d.GetControlText(1033), "CHECK GW");
+    EXPECT_EQ(d.GetSliderPos(1044), 100);
+    EXPECT_EQ(d.GetCheck(1043), 0);
+    EXPECT_EQ(d.GetControlBitmap(1034), &lit);
+    EXPECT_EQ(pause->text().toStdString(), longText);
+    // A dispatch meanwhile runs no paint and shows nothing.
+    Application::PumpMessages();
+    EXPECT_EQ(d.paints, 0);
+    EXPECT_TRUE(d.RunRequestedPaint());
+    EXPECT_FALSE(d.RunRequestedPaint()); // once per request
+    EXPECT_EQ(d.paints, 1);
+    Application::PumpMessages();
+    EXPECT_EQ(windowPaints.paints, 0);
+    EXPECT_EQ(d.GetPendingPictureRect().left, 400);
+    EXPECT_EQ(text->text(), "Welcome");
+    EXPECT_EQ(slider->value(), 40);
+    EXPECT_TRUE(box->isChecked());
+
+    d.ShowHeldChanges();
+    EXPECT_FALSE(d.IsHoldingChanges());
+    EXPECT_EQ(text->text(), "CHECK GW");
+    EXPECT_EQ(slider->value(), 100);
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(d.GrabWindow().GetPixel(lamp.left + 5, lamp.top + 5), 0x0000FFu);
+    Application::PumpMessages();
+    EXPECT_GT(windowPaints.paints, 0);
+    EXPECT_EQ(d.GetPendingPictureRect().Width(), 0); // shown
+
+    // A paint asked for and not run in the hold runs at the next dispatch; what is set outside a
+    // hold reaches its widget at once.
+    d.HoldChanges();
+    d.Invalidate();
+    d.ShowHeldChanges();
+    EXPECT_EQ(d.paints, 1);
+    Application::PumpMessages();
+    EXPECT_EQ(d.paints, 2);
+    d.SetControlText(1033, "A/P OFF");
+    EXPECT_EQ(text->text(), "A/P OFF");
+    d.EndDialog(IdCancel);
 }
 
 // A frame over a picture that reports its changes: the changes inside the frame repaint the

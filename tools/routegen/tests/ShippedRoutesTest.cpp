@@ -5,8 +5,8 @@
 // and never turning back between its points.
 
 #include "core/SettingsFileClass.h"
+#include "flightplan/CFltPlanAccess.h"
 #include "navdata/CAirportManager.h"
-#include "navdata/CFltPlanAccess.h"
 #include "navdata/FolderListing.h"
 #include "navdata/WayPointManager.h"
 #include "tools/routegen/RouteCatalogue.h"
