@@ -1435,6 +1435,12 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     EXPECT_GE(block.FUEL_T, 38000.0);
     EXPECT_LE(block.FUEL_T, 62000.0);
     EXPECT_GE(cruiseFlow, 4.8);
+    // The figures the generated tables give, within 10 %: a change that moves them shows here.
+    EXPECT_NEAR(tocDistance, 254.0, 25.4);
+    EXPECT_NEAR(tocMinutes, 55.2, 5.5);
+    EXPECT_NEAR(todDistance, 100.0, 10.0);
+    EXPECT_NEAR(block.FUEL_T, 53069.0, 5307.0);
+    EXPECT_NEAR(cruiseFlow, 8.29, 0.83);
     // Before the take-off the plan starts with the fuel the taxi leaves.
     EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - block.FUEL_X - legFuel, 1.0);
     EXPECT_NEAR(block.FUEL_T, legFuel, 1.0);
