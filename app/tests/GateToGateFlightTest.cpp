@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <regex>
@@ -280,6 +281,15 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     ASSERT_NO_FATAL_FAILURE(StopWithToeBrakes(30.0));
     expectLwAboveZfw("the taxi");
     EXPECT_GE(ExpectFplnTimesGrow("lined up").size(), 5u);
+    // The F-PLN's destination line: its predicted time (minutes of the day).
+    int destinationMinutes = -1;
+    {
+        int hours = 0, minutes = 0;
+        const std::string line = McduLine(6);
+        ASSERT_EQ(line.substr(0, 4), "EGLL") << McduDump();
+        ASSERT_EQ(std::sscanf(line.c_str() + 8, "%2d:%2d", &hours, &minutes), 2) << McduDump();
+        destinationMinutes = hours * 60 + minutes;
+    }
     double predictedToc = -1.0, predictedTod = -1.0;
     const double predictedTrip = block.FUEL_T;
     const int predictedMinutes = block.TripTime / 100 * 60 + block.TripTime % 100;
@@ -493,6 +503,16 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         "in %d min\n",
         burnt, flownMinutes, predictedTrip, predictedMinutes);
     EXPECT_NEAR(predictedMinutes, flownMinutes, 5.0);
+    // The status block's clock at the touchdown against the destination's predicted time.
+    const char* clock = std::strstr(dlg->GetStatusLine(5).text, "TIME:");
+    ASSERT_NE(clock, nullptr) << dlg->GetStatusLine(5).text;
+    int touchdownHours = 0, touchdownMinutes = 0, touchdownSeconds = 0;
+    ASSERT_EQ(std::sscanf(clock + 5, "%d:%d:%d", &touchdownHours, &touchdownMinutes, &touchdownSeconds), 3)
+        << clock;
+    const double touchdownTime = touchdownHours * 60 + touchdownMinutes + touchdownSeconds / 60.0;
+    std::printf("[ gate to gate ] touchdown at %s; EGLL predicted at %02d:%02d\n", clock + 5,
+                destinationMinutes / 60, destinationMinutes % 60);
+    EXPECT_NEAR(touchdownTime, destinationMinutes, 5.0);
     FromThreshold(arrival, along, across);
     std::printf(
         "[ gate to gate ] touchdown %.0f m past the threshold of 27L, %.1f m off, %.0f kt, %.0f ft/min\n",
