@@ -4,6 +4,7 @@
 #include "DualFmcFixture.h"
 
 #include "core/SettingsFileClass.h"
+#include "navdata/CAirportManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -467,6 +468,34 @@ TEST_F(FmcScenarioTest, restores_both_plans_their_entries_and_weights)
     // Both MCDUs end on the F-PLN page.
     EXPECT_EQ(Mcdu(0).GetCurrentPageId(), 26);
     EXPECT_EQ(Mcdu(1).GetCurrentPageId(), 26);
+}
+
+// The airports are looked up as after a FROM/TO entry: each plan's airport indices and
+// elevations from the database; an ident the database lacks gives index 0 and no elevation.
+TEST_F(FmcScenarioTest, restores_the_airport_indices_and_elevations_of_both_plans)
+{
+    PrepareBlocks();
+    std::strcpy(fmc->GetSecondaryData().DEST, "QQQQ");
+    const std::string name = Save();
+    CAirportManager airports;
+    ASSERT_TRUE(airports.ReadDataBase((kFmcNavData + "/PSSAPT.dat").c_str())) << airports.GetErrorText();
+    fmc = MakeDualFmc(record.get());
+    ASSERT_TRUE(Restore(name));
+
+    AirportRecord egcc{};
+    ASSERT_TRUE(airports.GetAirportByIdent("EGCC", &egcc));
+    const FmcSharedData& b = fmc->GetActiveData();
+    EXPECT_EQ(b.OriginAirportIndex, airports.FindAirportContaining("EGCC"));
+    EXPECT_EQ(b.DestinationAirportIndex, airports.FindAirportContaining("EGLL"));
+    EXPECT_GT(b.DestinationAirportIndex, 0);
+    EXPECT_NEAR(b.OriginElevation, 257 * 0.3048, 1e-6);
+    EXPECT_NEAR(b.DestinationElevation, 83 * 0.3048, 1e-6);
+
+    const FmcSharedData& s = fmc->GetSecondaryData();
+    EXPECT_EQ(s.OriginAirportIndex, b.OriginAirportIndex);
+    EXPECT_DOUBLE_EQ(s.OriginElevation, egcc.elevation);
+    EXPECT_EQ(s.DestinationAirportIndex, 0);
+    EXPECT_DOUBLE_EQ(s.DestinationElevation, 0.0);
 }
 
 TEST_F(FmcScenarioTest, a_damaged_waypoint_line_or_a_huge_count_refuses_the_file_and_changes_nothing)
