@@ -1,4 +1,5 @@
 #include "mcdu/CMcduManagement.h"
+#include "core/FmsPhases.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/ViewInitialise.h"
@@ -16,7 +17,8 @@ constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-003 McduManagement.h $Revision: 1.1 $";
 constexpr const char* kBindWhere = "CMcduManagement::InitialiseMcduManager";
 
-constexpr int kCruisePhase = 4;
+using namespace FmsPhases;
+
 constexpr double kFeetToMetres = 0.3048;
 constexpr double kFcuAltitudeTolerance = 10.0;        // m
 constexpr double kFollowBelowDistance = 370320.82701; // m, 200 NM

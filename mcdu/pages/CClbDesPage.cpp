@@ -13,10 +13,7 @@
 
 namespace {
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
+using namespace McduColours;
 constexpr char kLeftArrow = 123;
 constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr double kKnotsPerMetrePerSecond = 1.94384;
