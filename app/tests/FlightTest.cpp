@@ -1422,9 +1422,9 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     const A330_PerformanceTables tables;
     const double cruiseFlow = tables.LookUpFuelBurn(200000.0, 10668.0, 0.82) * 3.6; // t/h
     std::printf("[ perf ] T/C %.0f NM, %.1f min; T/D %.0f NM out; trip %.0f kg; cruise flow %.2f t/h; "
-                "fuel at KJFK %.0f kg, FOB less legs %.0f kg\n",
+                "fuel at KJFK %.0f kg, FOB less taxi and legs %.0f kg\n",
                 tocDistance, tocMinutes, todDistance, block.FUEL_T, cruiseFlow, end->GetFuelOnBoard(),
-                block.FUEL_NOW - legFuel);
+                block.FUEL_NOW - block.FUEL_X - legFuel);
     // Against an A330-200 at 230 t: the T/C comes some 80 to 250 NM and 12 to 45 minutes out
     // (the tables derived from the models climb slower: printed above), the T/D 80 to 170 NM
     // before KJFK, a trip of 38 to 62 t.
@@ -1435,7 +1435,14 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     EXPECT_GE(block.FUEL_T, 38000.0);
     EXPECT_LE(block.FUEL_T, 62000.0);
     EXPECT_GE(cruiseFlow, 4.8);
-    EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - legFuel, 1.0);
+    // The figures the generated tables give, within 10 %: a change that moves them shows here.
+    EXPECT_NEAR(tocDistance, 254.0, 25.4);
+    EXPECT_NEAR(tocMinutes, 55.2, 5.5);
+    EXPECT_NEAR(todDistance, 100.0, 10.0);
+    EXPECT_NEAR(block.FUEL_T, 53069.0, 5307.0);
+    EXPECT_NEAR(cruiseFlow, 8.29, 0.83);
+    // Before the take-off the plan starts with the fuel the taxi leaves.
+    EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - block.FUEL_X - legFuel, 1.0);
     EXPECT_NEAR(block.FUEL_T, legFuel, 1.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
@@ -1489,16 +1496,15 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
     EXPECT_GT(route.FindWayPointSlot("(LIM)"), 1);
-    // 2 NM before the T/D at FL309, the gear up, flown level past it (the plan sequences it) to where
-    // the profile lies 400 m below; the calculations stay held until the aircraft is released there.
-    constexpr double kStartAltitude = 9420.0;
+    // 2 NM before the T/D at its altitude; the calculations stay held until the trim hands the
+    // aircraft back.
     CWayPoint* top = route.GetWayPoint(1);
     const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 2.0 * kNm, start));
-    dlg->OnGear();
     ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(kStartAltitude, 220.0, start.latitude, start.longitude, there.course));
+        TrimmedReposition(top->GetEstimatedAlt(), 220.0, start.latitude, start.longitude, there.course));
+    fmc.SetRepositionFlag(0);
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
@@ -1539,16 +1545,16 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         RunToStep(Step() + kStepsPerFrame);
     };
     auto interceptAhead = [&] { return block.DescentMonitorPoint.latitude > -90.0f; };
-    // Level at FL309 on the levers the trim left, past the T/D to 400 m above the profile.
-    for (int i = 0; i < 300 * 30 && above() < 400.0; ++i) {
-        steerPath(std::clamp(0.1 * (kStartAltitude - a.altitude), -15.0, 15.0));
-        RunToStep(Step() + kStepsPerFrame);
+    // Level past the T/D until some 400 m above the profile.
+    for (int i = 0; i < 120 * 30 && (std::strcmp(route.GetWayPoint(0)->GetName(), "(T/D)") != 0 || above() < 400.0);
+         ++i) {
+        fly(above() + legSlope() * a.groundSpeed / 0.1);
     }
-    fmc.SetRepositionFlag(0);
     std::printf("[ descent ] released %.1f NM before %s, %.0f m above the profile\n",
                 route.DistanceAlongRoute(1) / kNm, route.GetWayPoint(1)->GetName(), above());
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
     ASSERT_GT(above(), 250.0);
+    dlg->OnGear();
 
     // Coming down onto 500 ft above the profile, faster than it: an intercept point ahead on the
     // leg, where the present rate closes the deviation.
