@@ -256,8 +256,8 @@ public:
     void EraseTemporaryStar();
     void EraseTemporaryFlightPlan();
     void InsertTemporaryWaypoints(int fromType, int toType);
-    // A confirmed SID that ends, or STAR that starts, on the route waypoint beside it (a
-    // discontinuity between them aside) joins the route there: one of the two goes.
+    // A confirmed SID that ends on the route waypoint after it (a discontinuity between them
+    // aside) joins the route there: one of the two goes.
     void ConfirmTempSid();
     void ConfirmTempStar();
     void InsertTemporaryFlightPlan();
@@ -514,7 +514,7 @@ public:
     static void CheckScenarioWayPoints(ScenarioSection& section);
 
 private:
-    void JoinProcedureToRoute(int procedureSlot, int routeSlot);
+    void JoinSidToRoute(int sidSlot);
     void BuildPresentPosition();
     void WatchAirport(bool origin);
     void SelectTrackSource();

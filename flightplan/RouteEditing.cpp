@@ -9,7 +9,6 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -538,29 +537,33 @@ void CRouteManager::InsertTemporaryWaypoints(int fromType, int toType)
     LogWayPointIndex();
 }
 
-// The procedure's point goes and the route keeps its own, unless only the procedure's point
-// holds an altitude constraint; a discontinuity between them goes too.
-void CRouteManager::JoinProcedureToRoute(int procedureSlot, int routeSlot)
+// The SID's point goes and the route keeps its own, unless only the SID's point holds an
+// altitude constraint; a discontinuity between them goes too.
+void CRouteManager::JoinSidToRoute(int sidSlot)
 {
     auto at = [&](int slot) { return slot >= 1 && slot < GetWayPointIndex() ? m_slots[slot] : nullptr; };
+    int routeSlot = sidSlot + 1;
     int disc = -1;
-    if (at(routeSlot) && at(routeSlot)->GetType() == DISC_WAYPOINT) {
-        disc = routeSlot;
-        routeSlot += routeSlot > procedureSlot ? 1 : -1;
-    }
-    CWayPoint* procedure = at(procedureSlot);
+    if (at(routeSlot) && at(routeSlot)->GetType() == DISC_WAYPOINT)
+        disc = routeSlot++;
+    CWayPoint* sid = at(sidSlot);
     CWayPoint* route = at(routeSlot);
-    if (!procedure || !route || route->GetType() != STANDARD_WAYPOINT ||
-        !MatchIgnoringSpaces(procedure->GetName(), route->GetName()) ||
-        GreatCircleDistance({procedure->GetLongitude(), procedure->GetLatitude()},
+    if (!sid || !route || route->GetType() != STANDARD_WAYPOINT ||
+        !MatchIgnoringSpaces(sid->GetName(), route->GetName()) ||
+        GreatCircleDistance({sid->GetLongitude(), sid->GetLatitude()},
                             {route->GetLongitude(), route->GetLatitude()}) > kSameFixDistance)
         return;
-    const bool keepProcedure = procedure->HasAltConstraint() && !route->HasAltConstraint();
-    const int goes = keepProcedure ? routeSlot : procedureSlot;
+    const bool keepSid = sid->HasAltConstraint() && !route->HasAltConstraint();
     // The higher slot first, so that the lower one stays where it is.
-    DeleteWayPoint(std::max(goes, disc));
-    if (disc >= 0)
-        DeleteWayPoint(std::min(goes, disc));
+    if (keepSid) {
+        DeleteWayPoint(routeSlot);
+        if (disc >= 0)
+            DeleteWayPoint(disc);
+    } else {
+        if (disc >= 0)
+            DeleteWayPoint(disc);
+        DeleteWayPoint(sidSlot);
+    }
 }
 
 void CRouteManager::ConfirmTempSid()
@@ -568,7 +571,7 @@ void CRouteManager::ConfirmTempSid()
     InsertTemporaryWaypoints(TEMP_SID_WAYPOINT, SID_WAYPOINT);
     for (int slot = GetWayPointIndex() - 1; slot >= 1; --slot) {
         if (m_slots[slot] && m_slots[slot]->GetType() == SID_WAYPOINT) {
-            JoinProcedureToRoute(slot, slot + 1);
+            JoinSidToRoute(slot);
             return;
         }
     }
@@ -577,12 +580,6 @@ void CRouteManager::ConfirmTempSid()
 void CRouteManager::ConfirmTempStar()
 {
     InsertTemporaryWaypoints(TEMP_STAR_WAYPOINT, STAR_WAYPOINT);
-    for (int slot = 1; slot < GetWayPointIndex(); ++slot) {
-        if (m_slots[slot] && m_slots[slot]->GetType() == STAR_WAYPOINT) {
-            JoinProcedureToRoute(slot, slot - 1);
-            return;
-        }
-    }
 }
 
 void CRouteManager::InsertTemporaryFlightPlan()

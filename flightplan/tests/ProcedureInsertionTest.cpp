@@ -115,6 +115,44 @@ TEST_F(ProcedureInsertionTest, procedure_points_are_in_no_database_and_keep_thei
     EXPECT_EQ(w.databaseIndex, -1);
 }
 
+TEST_F(ProcedureInsertionTest, a_confirmed_sid_ending_on_the_next_route_waypoint_keeps_one_of_the_two)
+{
+    auto dvr = [](const std::string& sign, const std::string& altitude, const char* latitude = "51.162500") {
+        return std::string("3,VOR,0,DVR,") + latitude + ",1.359167,DCT,0,F,0,0,0,0,0,0,0," + sign + "," +
+               altitude + "\n";
+    };
+    const struct
+    {
+        const char* name;
+        std::string legs;
+        bool discontinuity;
+        const char* plan;
+        int dvrType;
+    } cases[] = {
+        {"no constraint: the route's stays", Leg("A", 51.5) + dvr("0", "0"), false, "EGLL A DVR KOK EDDF",
+         STANDARD_WAYPOINT},
+        {"only the sid's constrained: it stays", Leg("A", 51.5) + dvr("+", "5000"), false, "EGLL A DVR KOK EDDF",
+         SID_WAYPOINT},
+        {"a discontinuity between goes", Leg("A", 51.5) + dvr("+", "5000"), true, "EGLL A DVR KOK EDDF",
+         SID_WAYPOINT},
+        {"another place of that name", Leg("A", 51.5) + dvr("0", "0", "52.162500"), false,
+         "EGLL A DVR DVR KOK EDDF", SID_WAYPOINT},
+    };
+    for (const auto& c : cases) {
+        route.ClearFlightPlan();
+        BuildPlan({"DVR", "KOK"});
+        if (c.discontinuity)
+            route.InsertDiscontinuity(1);
+        ASSERT_TRUE(ReadOne(c.legs)) << c.name;
+        ASSERT_TRUE(access.InsertSid(0, &route)) << c.name;
+        route.ConfirmTempSid();
+        EXPECT_EQ(PlanText(), c.plan) << c.name;
+        waypoint w{};
+        ASSERT_TRUE(route.GetWayPointData(2, &w)) << c.name;
+        EXPECT_EQ(w.type, c.dvrType) << c.name;
+    }
+}
+
 TEST_F(ProcedureInsertionTest, refuses_what_it_cannot_insert)
 {
     InitA();
@@ -285,10 +323,9 @@ TEST_F(ShippedProcedureInsertionTest, every_leg_of_the_shipped_files_is_read)
     }
 }
 
-TEST_F(ShippedProcedureInsertionTest, a_procedure_that_ends_or_starts_on_a_route_waypoint_joins_the_route_there)
+TEST_F(ShippedProcedureInsertionTest, a_sid_that_ends_on_the_first_route_waypoint_joins_the_route_there)
 {
-    // EGCC-EGLL 001 (LISTO HON BNN) with LISTO1A from 05L, which ends at LISTO, and BNN1D to 27L,
-    // which starts at BNN.
+    // EGCC-EGLL 001 (LISTO HON BNN) with LISTO1A from 05L, which ends at LISTO.
     ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
     auto joined = [&] {
         std::string text;
@@ -313,24 +350,7 @@ TEST_F(ShippedProcedureInsertionTest, a_procedure_that_ends_or_starts_on_a_route
     EXPECT_EQ(At(3).type, STANDARD_WAYPOINT);
     EXPECT_EQ(At(3).databaseIndex, 25185);
 
-    // As the company route put it, a discontinuity before the destination.
-    route->InsertDiscontinuity(route->GetDestinationWaypointPlace());
-    ProcedureList stars = ListOf(kRouteNavData + "/pssstar.dat", "EGLL", "27L");
-    ASSERT_TRUE(procedures.GetStarList(&stars)) << procedures.GetErrorText();
-    int bnn1d = -1;
-    for (int i = 0; i < stars.count; ++i)
-        if (std::strcmp(stars.names[i].name, "BNN1D") == 0)
-            bnn1d = i;
-    ASSERT_GE(bnn1d, 0);
-    ASSERT_TRUE(procedures.InsertStar(bnn1d, route.get())) << procedures.GetErrorText();
-    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN --- BNN NHT45 137D9 EGLL ");
-    route->ConfirmTempStar();
-    // BNN of the STAR is below FL250: it stays, and the route's BNN and the discontinuity go.
-    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN NHT45 137D9 EGLL ");
-    EXPECT_EQ(At(5).type, STAR_WAYPOINT);
-    EXPECT_EQ(At(5).constraint, BELOW_ALT);
     // Confirming again changes nothing.
     route->ConfirmTempSid();
-    route->ConfirmTempStar();
-    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN NHT45 137D9 EGLL ");
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN EGLL ");
 }
