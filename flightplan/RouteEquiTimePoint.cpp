@@ -99,17 +99,11 @@ void CRouteManager::UpdateEquiTimePoint()
 {
     if (!m_block || m_block->EtpInhibit)
         return;
-    // The sweep end moves the ETP for an edit whose RouteChange is still pending: removing and
-    // inserting it must leave that flag as it was, so the edit still reaches the performance
-    // manager.
-    const bool routeChange = m_routeChange;
     RemoveEtp();
     if (m_block->EtpRefs[0].set && m_block->EtpRefs[1].set) {
         ComputeEtpDistanceEstimate();
         ComputeEpt();
     }
-    if (m_routeChange != routeChange)
-        SetRouteChange("UpdateEquiTimePoint", routeChange);
 }
 
 void CRouteManager::RemoveEtp()

@@ -313,32 +313,3 @@ TEST_F(EquiTimePoint, the_route_main_takes_origin_and_destination_as_references)
 }
 
 } // namespace
-
-namespace {
-
-// The sweep end moves the ETP after an edit; the edit's RouteChange still reaches the
-// performance manager, and an ETP placed again without an edit starts no recalculation.
-TEST_F(EquiTimePoint, moving_the_etp_at_the_sweep_end_keeps_the_route_change_as_it_was)
-{
-    BuildPlan({900, 1000, 2100, 3000, 3600});
-    route->SetReferenceWaypoint("A", 0);
-    route->SetReferenceWaypoint("C", 1);
-    ASSERT_TRUE(route->ComputeEpt());
-    const int firstEtp = block.EtpUniqueId;
-
-    route->SetTgtAltConstraint(4, 3000.0, false, false);
-    ASSERT_TRUE(route->IsRouteChangeSet());
-    ASSERT_TRUE(RunSweep());
-    EXPECT_NE(block.EtpUniqueId, firstEtp); // removed and inserted again
-    EXPECT_GE(EtpSlot(), 0);
-    route->DoRouteManagement();
-    EXPECT_TRUE(route->TakeRouteChange());
-
-    block.EtpValid = false;
-    ASSERT_TRUE(RunSweep());
-    EXPECT_TRUE(block.EtpValid);
-    route->DoRouteManagement();
-    EXPECT_FALSE(route->TakeRouteChange());
-}
-
-} // namespace

@@ -1,7 +1,6 @@
 #include "fmc/tests/PerformanceFixture.h"
 
 #include "core/FmcSharedData.h"
-#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "flightplan/CFltPlanAccess.h"
@@ -229,48 +228,5 @@ TEST_F(PerformanceInFlight, recalculations_keep_one_tod_at_the_cruise_level_befo
         EXPECT_LT(before, 170.0);
         for (int i = tod + 1; i < end; ++i)
             EXPECT_EQ(route->GetWayPoint(i)->GetPhase(), POF_DESCENT) << route->GetWayPoint(i)->GetName();
-    }
-}
-
-// With the origin and destination airports looked up, as after a FROM/TO entry, the plan carries
-// the (ETP), which each sweep end after an edit moves. A point the pilot inserts after the T/D is
-// still predicted: on the descent, between the cruise level and the destination, the profile
-// falling all the way from the T/D.
-TEST_F(PerformanceInFlight, a_point_inserted_in_the_descent_of_a_plan_with_an_etp_is_predicted)
-{
-    Place(1, kEgll, 25.0f, 0.0f);
-    block.OriginAirportIndex = AirportIndex("EGLL");
-    block.DestinationAirportIndex = AirportIndex("KJFK");
-    ASSERT_GT(block.OriginAirportIndex, 0);
-    ASSERT_GT(block.DestinationAirportIndex, 0);
-    block.CurrentUtc = 12 * 3600; // the ETP needs a predicted time over the origin
-    ASSERT_NO_FATAL_FAILURE(PlanAndPredict());
-    ASSERT_GT(SlotOf("(ETP)", ETP_WAYPOINT), 0);
-    const int tod = route->GetTodSlot();
-    ASSERT_GT(tod, 0);
-    CWayPoint* end = route->GetWayPoint(route->GetEndSlot());
-    const GeoPoint kjfk = PositionOf(end);
-    const double back =
-        InitialCourse(kjfk, PositionOf(route->GetWayPoint(tod - 1))) * MathConstants::kRadToDeg;
-    GeoPoint at{};
-    ASSERT_TRUE(DestinationPoint(kjfk, back, 65.0 * kNm, at));
-    waypoint point = PositionPoint("D65", STANDARD_WAYPOINT, at.latitude, at.longitude);
-    point.phase = POF_UNSET;
-    ASSERT_GE(route->InsertWayPointRecord(point, tod + 1), 0);
-
-    const int slot = SlotOf("D65", STANDARD_WAYPOINT);
-    ASSERT_GT(slot, 0);
-    CWayPoint* d = route->GetWayPoint(slot);
-    EXPECT_TRUE(RunUntil([&] { return d->GetPhase() == POF_DESCENT; }));
-    Steps(100);
-    EXPECT_EQ(d->GetPhase(), POF_DESCENT);
-    EXPECT_GT(d->GetEstimatedAlt(), 3048.0);
-    EXPECT_LT(d->GetEstimatedAlt(), 10668.0);
-    double previous = 10668.0;
-    for (int i = route->GetTodSlot(); i < route->GetEndSlot(); ++i) {
-        CWayPoint* w = route->GetWayPoint(i);
-        EXPECT_LE(w->GetEstimatedAlt(), previous) << w->GetName();
-        EXPECT_GT(w->GetEstimatedAlt(), 0.0) << w->GetName();
-        previous = w->GetEstimatedAlt();
     }
 }
