@@ -364,10 +364,8 @@ bool CDualFmc::RestoreFmgsState(Ini_File_Reader& reader)
         ScenarioSection section(reader, plan.name);
         int counters[McduManagerInterface::kNameCounterCount] = {};
         ReadPlan(section, plan.block, counters);
-        // The route manager builds its origin and destination records from these indices and
-        // elevations, as after a FROM/TO entry; the file keeps only the idents.
-        plan.block.OriginAirportIndex = airports.FindAirportContaining(plan.block.ORIG);
-        plan.block.DestinationAirportIndex = airports.FindAirportContaining(plan.block.DEST);
+        // The file keeps only the idents: the elevations come from the airports, as after a
+        // FROM/TO entry.
         AirportRecord airport{};
         if (airports.GetAirportByIdent(plan.block.ORIG, &airport))
             plan.block.OriginElevation = airport.elevation;

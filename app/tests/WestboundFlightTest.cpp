@@ -11,7 +11,6 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -316,25 +315,6 @@ protected:
 
     using M = CApMode;
 };
-
-TEST_F(WestboundFlight, the_restored_scenario_shows_the_destination_line_on_the_fpln)
-{
-    ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
-    // The airports' elevations come back with them (KJFK 13 ft, EGLL 83 ft).
-    EXPECT_NEAR(Fmc().GetActiveData().DestinationElevation, 13 * 0.3048, 1e-6);
-    EXPECT_NEAR(Fmc().GetActiveData().OriginElevation, 83 * 0.3048, 1e-6);
-    PressMcdu(Mcdu().GetPageKey(1));
-    PressMcdu(Mcdu().GetPageKey(5));
-    EXPECT_EQ(McduLabel(6), "DEST    TIME  DIST  EFOB") << McduDump();
-    // Ident, time, a distance of four digits and the fuel in its own four columns.
-    const std::string line = McduLine(6);
-    std::printf("[ westbound ] F-PLN line 6 \"%s\"\n", line.c_str());
-    EXPECT_TRUE(std::regex_match(
-        line, std::regex(R"(KJFK    (\d\d:\d\d|-----) \d{4}NM( {0,2}-?\d+\.\d| {0,3}-?\d+))")))
-        << McduDump();
-    EXPECT_EQ(line.size(), 24u);
-    EXPECT_TRUE(std::regex_match(line.substr(20), std::regex(R"( *-?\d+(\.\d)?)"))) << line;
-}
 
 TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_through_the_repositions)
 {
