@@ -4,6 +4,7 @@
 #include "fmc/CDualFmc.h"
 
 #include "core/Limiters.h"
+#include "core/NavFcns.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -174,16 +175,19 @@ double CDualFmc::GetDescentTargetSpeed()
     const int type = to->GetType();
     if ((type == DES_DECCEL_WAYPOINT || type == ILS_DECEL_WAYPOINT) && m_activeData.FmsPhase == 5) {
         double v = m_lastToTargetSpeed;
+        // The time to the point itself at the ground speed, not the leg after it: the speed
+        // before it holds until the aircraft is the hold-back time from it.
+        const double distance = GreatCircleDistance({m_activeData.PresentLongitude, m_activeData.PresentLatitude},
+                                                    {to->GetLongitude(), to->GetLatitude()});
+        const double speed = m_activeData.GroundSpeed;
+        m_decelerateTimeRemaining = speed > 1.0 ? distance / speed : kDecelHoldBack;
         if (!m_decelerateLatch) {
             m_decelerateSpeed = to->GetTgtSpd();
-            m_decelerateTime = to->GetTimeToNext();
-            m_decelerateTimeRemaining = m_decelerateTime;
+            m_decelerateTime = m_decelerateTimeRemaining;
             m_decelerateLatch = true;
-        } else {
-            m_decelerateTimeRemaining -= m_stepTime;
-            if (m_decelerateTimeRemaining < kDecelHoldBack)
-                v = m_decelerateSpeed;
         }
+        if (m_decelerateTimeRemaining < kDecelHoldBack)
+            v = m_decelerateSpeed;
         return v;
     }
     const double v = to->GetTgtSpd();

@@ -489,3 +489,37 @@ TEST_F(FmcOutputsTest, a_deceleration_point_keeps_the_speed_before_it_into_the_d
         EXPECT_DOUBLE_EQ(fmc->GetDescentTargetSpeed(), 150.0);
     }
 }
+
+// The speed before a deceleration point holds until the aircraft is 180 s from the point,
+// however short the leg after it.
+TEST_F(FmcOutputsTest, a_deceleration_point_far_ahead_keeps_the_speed_before_it_until_180_s_from_it)
+{
+    for (const int type : {DES_DECCEL_WAYPOINT, ILS_DECEL_WAYPOINT}) {
+        SCOPED_TRACE(type);
+        CRouteManager& route = Route();
+        route.ClearFlightPlan();
+        waypoint tod = Point("(T/D)", 50.0, 5.0, TOD_WAYPOINT);
+        tod.targetSpeed = 150.0;
+        ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 49.5, 5.0, FIRST_WAYPOINT)), 0);
+        ASSERT_EQ(PlaceRecord(route, 1, tod), 1);
+        waypoint decel = Point("(LIM)", 50.5, 5.0, type);
+        decel.targetSpeed = 250.0 * kMpsPerKnot;
+        decel.targetVtas = 150.0; // 8 NM to the next point: some 100 s
+        ASSERT_EQ(PlaceRecord(route, 2, decel), 2);
+        ASSERT_EQ(PlaceRecord(route, 3, Point("WPT", 50.633, 5.0)), 3);
+        Block().FmsPhase = 4;
+        Fms().standardAltitude = 6000.0f;
+        fmc->SetAutothrustTargets();
+        route.ConsumeWaypoint();
+        ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "(LIM)");
+        Block().FmsPhase = 5;
+        Block().GroundSpeed = 200.0f;
+        Block().PresentLongitude = 5.0;
+        // 30 NM before the point: 278 s.
+        for (const auto& [latitude, speed] : {std::pair{50.0, 150.0}, std::pair{50.15, 150.0},
+                                              std::pair{50.25, 250.0 * kMpsPerKnot}}) {
+            Block().PresentLatitude = latitude;
+            EXPECT_DOUBLE_EQ(fmc->GetDescentTargetSpeed(), speed) << latitude;
+        }
+    }
+}
