@@ -2,7 +2,9 @@
 // heading and V/S window synchronisation.
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CApInterface.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -12,7 +14,7 @@ namespace {
 constexpr double kN1Running = 18.0; // %
 constexpr double kN1Mismatch = 20.0;
 constexpr double kMaxCas = 500.0;               // m/s
-constexpr double kNavDisarmHeight = 9.144;      // m, 30 ft
+constexpr double kNavDisarmHeight = 30.0 * Units::kFoot;      // m, 30 ft
 constexpr double kLocNavInhibitHeight = 213.36; // m, 700 ft
 constexpr double kBank = 45.0;
 constexpr int kRunStateReset = 4;
@@ -89,10 +91,10 @@ void CApInterface::ReadFcuInputs()
     APDataBlock& b = *dataBlock;
     const AutoflightInterfaceArea& af = sharedRecord->autoflight;
 
-    b.selectedSpeed = af.fcuSpeedTarget * kKnot;
+    b.selectedSpeed = af.fcuSpeedTarget * Units::kKnotLegacy;
     b.selectedMach = af.fcuMachTarget;
     b.selectedHeading = af.fcuSelectedHeading;
-    b.selectedVerticalSpeed = af.fcuVerticalSpeed * kFoot / 60.0;
+    b.selectedVerticalSpeed = af.fcuVerticalSpeed * Units::kFoot / 60.0;
     b.selectedFlightPathAngle = af.fcuFlightPathAngle;
 
     std::uint8_t altKnob = 0;
@@ -311,14 +313,14 @@ void CApInterface::ReadInertialData()
     KWP0001_02_ArincBus* bus = bus1.get();
     b.longitudinalAccelerationValid =
         ReadBusAverage(bus, kSignalLongitudinalAcceleration, b.longitudinalAcceleration);
-    b.longitudinalAcceleration *= kGravity;
+    b.longitudinalAcceleration *= MathConstants::kGravity;
     b.verticalSpeedValid = ReadBusAverage(bus, kSignalVerticalSpeed, b.verticalSpeed);
     b.pitchAttitudeValid = ReadBusAverage(bus, kSignalPitch, b.pitchAttitude);
     b.rollAttitudeValid = ReadBusAverage(bus, kSignalRoll, b.rollAttitude);
     b.yawRateValid = ReadBusAverage(bus, kSignalYawRate, b.yawRate);
     b.trackValid = ReadBusAverage(bus, kSignalTrack, b.track);
     b.verticalAccelerationValid = ReadBusAverage(bus, kSignalVerticalAcceleration, b.verticalAcceleration);
-    b.verticalAcceleration *= kGravity;
+    b.verticalAcceleration *= MathConstants::kGravity;
     b.pitchRateValid = ReadBusAverage(bus, kSignalPitchRate, b.pitchRate);
     b.angleOfAttackValid = ReadBusAverage(bus, kSignalAngleOfAttack, b.angleOfAttack);
     b.flightPathAngleValid = ReadBusAverage(bus, kSignalFlightPathAngle, b.flightPathAngle);

@@ -8,7 +8,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 
 #include <cstring>
 
@@ -232,7 +232,7 @@ bool CMcduBasePage::ReadBlockFuelField(ScratchpadRecord& record)
 double CMcduBasePage::WeightDisplayFactor() const
 {
     const bool kilograms = m_record == nullptr || m_record->options.weightsInKilograms != 0;
-    return kilograms ? 1.0 : McduUnits::kPoundsPerKilogram;
+    return kilograms ? 1.0 : Units::kPoundsPerKilogramLegacy;
 }
 
 bool CMcduBasePage::ReadFiniteNumber(const char* text, double& value)

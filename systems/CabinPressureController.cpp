@@ -1,6 +1,7 @@
 #include "systems/CabinPressureController.h"
 
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -12,12 +13,11 @@ constexpr double kPhaseDelay = 25.0;    // s
 constexpr double kManualRate = 0.005;   // per second
 constexpr double kDitchingRate = -0.1;  // per second
 constexpr double kMaximumRate = 10.16;  // m/s, 2000 ft/min
-constexpr double kLimitRate = 4.064;    // m/s, 800 ft/min
+constexpr double kLimitRate = 800.0 * Units::kFoot / 60.0;    // m/s, 800 ft/min
 constexpr double kOverpressureOn = 61017.67;
 constexpr double kOverpressureOff = 57966.79;
 constexpr double kHighCabinOn = 2910.84;  // m, 9550 ft
 constexpr double kHighCabinOff = 2765.30; // m, 9072.5 ft
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr int kPanelBus = 3;
 
 } // namespace
@@ -99,7 +99,7 @@ void CabinPressureController::UpdateLandingElevation()
     double feet = 0.0;
     switch (m_record->panels.landingElevationKnob) {
     case 0:
-        feet = std::clamp(static_cast<double>(m_record->mcduFms.fmsLandingElevation) * kFeetPerMetre, 0.0,
+        feet = std::clamp(static_cast<double>(m_record->mcduFms.fmsLandingElevation) * Units::kFeetPerMetreLegacy, 0.0,
                           10000.0);
         m_landingElevationAuto = true;
         break;
@@ -128,7 +128,7 @@ void CabinPressureController::UpdateLandingElevation()
         feet = 0.0;
         break;
     }
-    m_landingElevation = feet * 0.3048 + 0.1;
+    m_landingElevation = feet * Units::kFoot + 0.1;
 }
 
 void CabinPressureController::Update(const CabinPressureControllerInput& input)

@@ -2,6 +2,7 @@
 
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
+#include "core/Units.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
@@ -20,8 +21,7 @@ constexpr int kSignalTat = 45;
 constexpr int kSignalOat = 46;
 constexpr int kSignalAltRate = 47;
 constexpr int kSignalTas = 48;
-constexpr double kOneKnot = 0.5144456333854638;     // m/s
-constexpr double kHundredKnots = 51.44456333854638; // m/s
+constexpr double kHundredKnots = 100.0 * Units::kKnotLegacy; // m/s
 constexpr int kStartupPauseMs = 250;
 
 } // namespace
@@ -121,7 +121,7 @@ void KWP0001_02_AirDataComputer::OutputOnBus()
     for (int signal : {kSignalAltitude, kSignalAltitudeStd, kSignalBaroSet, kSignalCas, kSignalAltRate,
                        kSignalOat, kSignalTat})
         m_bus.SetSignalValid(signal, m_slot, m_lri, m_busHealth);
-    const std::uint8_t speedValid = m_calibratedAirspeed > kOneKnot ? m_busHealth : 0;
+    const std::uint8_t speedValid = m_calibratedAirspeed > Units::kKnotLegacy ? m_busHealth : 0;
     m_bus.SetSignalValid(kSignalMach, m_slot, m_lri, speedValid);
     m_bus.SetSignalValid(kSignalTas, m_slot, m_lri, speedValid);
 }

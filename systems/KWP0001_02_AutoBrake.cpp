@@ -1,12 +1,12 @@
 #include "systems/KWP0001_02_AutoBrake.h"
 
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
-constexpr double kGravity = 9.8065;
 constexpr double kModeDemand[3] = {0.5, 0.75, 0.9};
 // Braking time and deceleration beyond which a mode's deceleration lamp lights.
 constexpr double kDecelLampTime[3] = {8.0, 5.0, 1.0};
@@ -272,7 +272,7 @@ bool KWP0001_02_AutoBrake::ReadDeceleration()
     double accel = 0.0;
     if (!DataBus->GetSignal(kLongAccelSignal, &accel, KWP0001_02_ArincBus::kTypeDouble))
         return false;
-    MeasuredDecel = accel * kGravity * factor;
+    MeasuredDecel = accel * MathConstants::kGravity * factor;
     return true;
 }
 

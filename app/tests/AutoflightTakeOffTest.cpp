@@ -3,6 +3,7 @@
 // that ends without a go-around, and one that ends in a go-around.
 #include "app/tests/FmaPicture.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ protected:
             ExpectFmaMatchesReference(r->displayOutputs.fma[0], "fma_take_off_man_toga");
         }
 
-        ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(145.0 * kKnot));
+        ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(145.0 * Units::kKnot));
         const std::uint32_t liftOff = Step();
-        std::printf("[ take-off ] airborne at %.1f kt\n", Cas() / kKnot);
+        std::printf("[ take-off ] airborne at %.1f kt\n", Cas() / Units::kKnot);
 
         // ---- AP 1 in the first 5 s in the air: refused --------------------------------------------
         ClickPanel(Fcu().GetButton(0));
@@ -96,10 +97,10 @@ protected:
         // ---- The FD bar flown by hand for 60 s: the SRS speed --------------------------------------
         const double worstByHand = FlyFdBar(60.0, srsTarget);
         std::printf("[ take-off ] on the FD bar: %.1f kt (target %.1f), worst %.1f kt, %.0f ft up\n",
-                    Cas() / kKnot, srsTarget / kKnot, worstByHand / kKnot, a.altitude / kFt);
+                    Cas() / Units::kKnot, srsTarget / Units::kKnot, worstByHand / Units::kKnot, a.altitude / Units::kFoot);
         EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
-        EXPECT_LT(worstByHand, 7.0 * kKnot);
-        EXPECT_NEAR(Cas(), srsTarget, 4.0 * kKnot);
+        EXPECT_LT(worstByHand, 7.0 * Units::kKnot);
+        EXPECT_NEAR(Cas(), srsTarget, 4.0 * Units::kKnot);
 
         // ---- AP 1 after 5 s in the air: SRS kept, the speed held ----------------------------------
         ClickPanel(Fcu().GetButton(0));
@@ -115,13 +116,13 @@ protected:
             worst = std::max(worst, std::fabs(Cas() - srsTarget));
         }
         std::printf("[ take-off ] on AP 1: %.1f kt, worst %.1f kt, %.0f ft climbed, bank %.1f\n",
-                    Cas() / kKnot, worst / kKnot, (a.altitude - altitudeAtEngagement) / kFt,
+                    Cas() / Units::kKnot, worst / Units::kKnot, (a.altitude - altitudeAtEngagement) / Units::kFoot,
                     a.eqmRollDegrees);
         EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
         EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
         EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
-        EXPECT_LT(worst, 3.0 * kKnot);
-        EXPECT_GT(a.altitude - altitudeAtEngagement, 500.0 * kFt);
+        EXPECT_LT(worst, 3.0 * Units::kKnot);
+        EXPECT_GT(a.altitude - altitudeAtEngagement, 500.0 * Units::kFoot);
         EXPECT_EQ(r->requests.crashFlag, 0);
     }
 };
@@ -132,11 +133,11 @@ TEST_F(AutoflightTakeOff, flies_srs_at_v2_plus_10_on_the_fd_bar_and_then_ap_1_wi
     const AutoflightInterfaceArea& af = r->autoflight;
     ASSERT_NO_FATAL_FAILURE(PrepareForTakeOff());
     ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds("140", "145", "150"));
-    ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
+    ASSERT_NEAR(af.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
     PullKnob(Fcu().GetSpeedKnob(), false);
     RunSeconds(1.0);
     ASSERT_EQ(af.managedSpeedSelected, 1);
-    FlySrsTakeOff(160.0 * kKnot, true);
+    FlySrsTakeOff(160.0 * Units::kKnot, true);
 }
 
 // The same V2 with the speed knob left selected at 175 kt: SRS flies the selected speed.
@@ -145,12 +146,12 @@ TEST_F(AutoflightTakeOff, flies_srs_on_the_selected_speed_without_managed_speed)
     const AutoflightInterfaceArea& af = r->autoflight;
     ASSERT_NO_FATAL_FAILURE(PrepareForTakeOff());
     ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds("140", "145", "150"));
-    ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
+    ASSERT_NEAR(af.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 175));
     RunSeconds(1.0);
     ASSERT_EQ(af.managedSpeedSelected, 0);
-    FlySrsTakeOff(175.0 * kKnot);
+    FlySrsTakeOff(175.0 * Units::kKnot);
 }
 
 // The ILS of EGLL 27L with AP 1 and AP 2: APPR pressed a second time ends the dual approach and
@@ -171,14 +172,14 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     // released about 17 NM out.
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
-                                 runway.heading - 180.0, 18.0 * kNm, start));
+                                 runway.heading - 180.0, 18.0 * Units::kNm, start));
     ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(3000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, runway.heading));
+        TrimmedReposition(3000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude, start.longitude, runway.heading));
     const double out = GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},
                                            {runway.thresholdLongitude, runway.thresholdLatitude}) /
-                       kNm;
-    std::printf("[ go-around ] released %.1f NM out at %.0f ft, %.1f kt\n", out, a.altitude / kFt,
-                Cas() / kKnot);
+                       Units::kNm;
+    std::printf("[ go-around ] released %.1f NM out at %.0f ft, %.1f kt\n", out, a.altitude / Units::kFoot,
+                Cas() / Units::kKnot);
     ASSERT_GT(out, 14.0);
     ASSERT_GT(a.longitudeDegrees, runway.thresholdLongitude);
 
@@ -246,10 +247,10 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
     RunSeconds(10.0);
     std::printf("[ go-around ] G/S and LOC at %.0f ft, %.1f kt\n",
-                (a.altitude - runway.thresholdElevation) / kFt, Cas() / kKnot);
+                (a.altitude - runway.thresholdElevation) / Units::kFoot, Cas() / Units::kKnot);
     ASSERT_EQ(af.autopilot1Engaged, 1);
     ASSERT_EQ(af.autopilot2Engaged, 1);
-    ASSERT_GT(a.altitude - runway.thresholdElevation, 800.0 * kFt);
+    ASSERT_GT(a.altitude - runway.thresholdElevation, 800.0 * Units::kFoot);
 
     // ---- TOGA: GO AROUND on SRS and GA TRK at the go-around speed ---------------------------------
     // The levers at TOGA take the A/THR from ENGAGED to ARMED: the go-around keeps both APs all
@@ -259,7 +260,7 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     const double casAtToga = Cas();
     SetLevers(100.0);
     RunSeconds(1.0);
-    const double goAroundSpeed = std::clamp(casAtToga, vls, vls + 25.0 * kKnot);
+    const double goAroundSpeed = std::clamp(casAtToga, vls, vls + 25.0 * Units::kKnot);
     ASSERT_EQ(af.activePitchMode, M::kPitchGoAround) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollGoAroundTrack) << FmaDump();
     EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
@@ -277,16 +278,16 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
         worstHeading = std::max(worstHeading, std::fabs(a.headingDegrees - headingAtToga));
     }
     std::printf("[ go-around ] %.1f kt (go-around speed %.1f, VLS %.1f), worst %.1f kt, %.0f ft climbed\n",
-                Cas() / kKnot, goAroundSpeed / kKnot, vls / kKnot, worst / kKnot,
-                (a.altitude - altitudeAtToga) / kFt);
+                Cas() / Units::kKnot, goAroundSpeed / Units::kKnot, vls / Units::kKnot, worst / Units::kKnot,
+                (a.altitude - altitudeAtToga) / Units::kFoot);
     EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
     EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
     EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
     EXPECT_EQ(af.activePitchMode, M::kPitchGoAround) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollGoAroundTrack) << FmaDump();
-    EXPECT_LT(worst, 5.0 * kKnot);
+    EXPECT_LT(worst, 5.0 * Units::kKnot);
     EXPECT_LT(worstHeading, 3.0);
-    EXPECT_GT(a.altitude - altitudeAtToga, 1000.0 * kFt);
+    EXPECT_GT(a.altitude - altitudeAtToga, 1000.0 * Units::kFoot);
     EXPECT_EQ(r->requests.crashFlag, 0);
 }
 

@@ -4,6 +4,7 @@
 // on the approach to EGLL.
 #include "app/tests/TrainerFlightFixture.h"
 #include "autoflight/CAfcs.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed
     EnterOnMcdu("145", McduLsk(1));
     EnterOnMcdu("150", McduLsk(2));
     RunSeconds(1.0);
-    ASSERT_NEAR(af.v2, 150.0 * kKnot, 0.01) << McduDump();
+    ASSERT_NEAR(af.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
     ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
     RunSeconds(1.0);
     ASSERT_EQ(af.fd1On, 1);
@@ -121,9 +122,9 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     // where it was asked for.
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
-                                 runway.heading - 180.0, 24.0 * kNm, start));
+                                 runway.heading - 180.0, 24.0 * Units::kNm, start));
     ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(5000.0 * kFt, 157.0 * kKnot, start.latitude, start.longitude, runway.heading));
+        TrimmedReposition(5000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude, start.longitude, runway.heading));
     PressMcdu(Mcdu().GetPageKey(6));
     EnterOnMcdu("ILL", McduLsk(2));
     RunSeconds(2.0);
@@ -138,7 +139,7 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     RunSeconds(1.0);
     ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
     ASSERT_EQ(af.armedRollMode, M::kRollLoc) << FmaDump();
-    ASSERT_GT(r->options.radioAltitude, 4000.0 * kFt);
+    ASSERT_GT(r->options.radioAltitude, 4000.0 * Units::kFoot);
 
     ClickPanel(Fcu().GetButton(kAp2Button));
     RunSeconds(1.0);

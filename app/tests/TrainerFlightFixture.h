@@ -19,6 +19,7 @@
 #include "core/NavFcns.h"
 #include "core/RunwayRecord.h"
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/NdOutputBlock.h"
 #include "displays/items/ADIBall.h"
@@ -144,10 +145,7 @@ private:
 class TrainerFlight : public ::testing::Test
 {
 protected:
-    static constexpr double kFt = 0.3048;            // m
-    static constexpr double kKnot = 1852.0 / 3600.0; // m/s
-    static constexpr double kNm = 1852.0;            // m
-    static constexpr double kFpmPerMps = 196.85;     // ft/min per m/s
+    static constexpr double kFpmPerMps = 60.0 / Units::kFoot; // ft/min per m/s
 
     void SetUp() override
     {
@@ -535,7 +533,7 @@ protected:
         BoundedCopy(block.DEST, "KJFK", sizeof block.DEST);
         BoundedCopy(block.FromTo.text, "EGLL/KJFK", sizeof block.FromTo.text);
         BoundedCopy(block.CruiseFlightLevel.text, "FL350", sizeof block.CruiseFlightLevel.text);
-        block.CruiseAltitude = 35000.0 * 0.3048;
+        block.CruiseAltitude = 35000.0 * Units::kFoot;
         block.CostIndex.value = 30;
         block.ZFW.value = 170.0;
         block.BLOCK.value = 60.0;
@@ -733,7 +731,7 @@ protected:
         const double field = a.altitude;
         for (int n = 0; n < 90 * 30 && Cas() < vr; ++n) {
             RunToStep(Step() + kStepsPerFrame);
-            ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / kKnot;
+            ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / Units::kKnot;
         }
         ASSERT_GE(Cas(), vr);
         for (int n = 0; n < 30 * 30 && a.altitude - field < 10.0; ++n) {

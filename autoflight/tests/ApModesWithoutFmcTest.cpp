@@ -2,6 +2,7 @@
 // trainer where the FMC writes nothing: its record fields and its bus 2 slots read as zero and invalid.
 #include "ApInterfaceFixture.h"
 #include "ApModeObjects.h"
+#include "core/Units.h"
 
 #include "autoflight/CApMode.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
@@ -9,7 +10,6 @@
 namespace {
 
 using aptest::kDt;
-using aptest::kKnot;
 using Mode = CApMode;
 
 struct ModesWithoutFmcTest : aptest::ApInterfaceTest, aptest::ApModeObjects
@@ -27,7 +27,7 @@ struct ModesWithoutFmcTest : aptest::ApInterfaceTest, aptest::ApModeObjects
         for (int signal : {CApInterface::kSignalAltitude, CApInterface::kSignalStdAltitude}) {
             PutAirData(signal, 3048.0, 3048.0, 3048.0);
         }
-        PutAirData(CApInterface::kSignalCas, 250.0 * kKnot, 250.0 * kKnot, 250.0 * kKnot);
+        PutAirData(CApInterface::kSignalCas, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy);
         PutAirData(CApInterface::kSignalTas, 145.0, 145.0, 145.0);
         PutAirData(CApInterface::kSignalMach, 0.45, 0.45, 0.45);
         PutInertial(CApInterface::kSignalVerticalSpeed, 0.0);
@@ -88,7 +88,7 @@ TEST_F(ModesWithoutFmcTest,
     Frame(60 * 60);
 
     EXPECT_EQ(Af().altitudeTargetKind, 0);
-    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * 0.3048);
+    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * Units::kFoot);
     EXPECT_DOUBLE_EQ(block.selectedAltitude, Af().altitudeTarget);
     EXPECT_FALSE(block.navAvailable);
     EXPECT_EQ(block.activeRollMode, Mode::kRollHeading);

@@ -4,6 +4,7 @@
 // in flight with both engines running and both levers at 50. The A/THR model is built on it and
 // steps at the executive's half rate.
 #include "autoflight/CAts.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
@@ -13,7 +14,6 @@
 namespace ats_test {
 
 constexpr double kStep = 2.0 / 60.0; // the executive's every-second-step time
-constexpr double kKnot = 0.5144456333854638;
 constexpr int kDc1 = 2;
 constexpr int kStepsPerSecond = 30;
 
@@ -72,10 +72,10 @@ struct AtsRig
     void SetAirData(double casKnots, double mach, double altitude, bool valid = true)
     {
         DataBusArea& bus = R().buses[0];
-        WriteBusDouble(bus, CAtInterface::kSignalCas, 0, 1, casKnots * kKnot, valid);
+        WriteBusDouble(bus, CAtInterface::kSignalCas, 0, 1, casKnots * Units::kKnotLegacy, valid);
         WriteBusDouble(bus, CAtInterface::kSignalMach, 0, 1, mach, valid);
         WriteBusDouble(bus, CAtInterface::kSignalAltitude, 0, 1, altitude, valid);
-        WriteBusDouble(bus, CAtInterface::kSignalTas, 0, 1, casKnots * kKnot, valid);
+        WriteBusDouble(bus, CAtInterface::kSignalTas, 0, 1, casKnots * Units::kKnotLegacy, valid);
         WriteBusDouble(bus, CAtInterface::kSignalLongitudinalAcceleration, 0, 1, 0.0, valid);
         bus.lriHealth[2] = 1;
         bus.lriHealth[3] = 1;
@@ -83,7 +83,7 @@ struct AtsRig
 
     void SetCas(double casKnots)
     {
-        WriteBusDouble(R().buses[0], CAtInterface::kSignalCas, 0, 1, casKnots * kKnot);
+        WriteBusDouble(R().buses[0], CAtInterface::kSignalCas, 0, 1, casKnots * Units::kKnotLegacy);
     }
 
     void SetPitch(double degrees) { WriteBusDouble(R().buses[0], CAtInterface::kSignalPitch, 0, 4, degrees); }

@@ -5,6 +5,7 @@
 #include "core/RecordInputs.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
@@ -18,7 +19,6 @@ const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-001 ADIBall.cpp
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-001 ADIBall.h $Revision: 1.1 $";
 
 constexpr double kRad = std::numbers::pi / 180.0;
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr gdi::ColorRef kLowRadioHeight = 0x3A49D6;
 
 int Trunc(double x)
@@ -153,7 +153,7 @@ void ADIBall::SetAndDraw(const ADIBallInputs* inputs)
         m_radioHeightFailed = true;
     } else {
         m_radioHeightFailed = false;
-        m_g = Clamp(-22.0, -0.45 * m_in.radioHeightM * kFeetPerMetre, 0.0);
+        m_g = Clamp(-22.0, -0.45 * m_in.radioHeightM * Units::kFeetPerMetreLegacy, 0.0);
         if (m_g > -1.0) {
             m_g = 0.0;
         }
@@ -327,7 +327,7 @@ void ADIBall::DrawUpperChevrons()
     if (m_in.radioHeightM > 243.84) {
         m_chevronLatch = true;
     }
-    if (m_in.airspeedMps < 25.72228166927319 || !m_in.radioHeightValid) {
+    if (m_in.airspeedMps < 50.0 * Units::kKnotLegacy || !m_in.radioHeightValid) {
         m_chevronLatch = false;
     }
     const bool active = m_in.radioHeightM < 121.92 && m_chevronLatch;
@@ -374,7 +374,7 @@ void ADIBall::DrawRadioHeight()
     if (!m_fontsMade) {
         return;
     }
-    const double feet = m_in.radioHeightM * kFeetPerMetre;
+    const double feet = m_in.radioHeightM * Units::kFeetPerMetreLegacy;
     const int step = feet >= 50.0 ? 10 : 5;
     // A height beyond any radio altimeter's range must not overflow the read-out.
     const int value = TruncateToInt(std::floor(std::clamp(feet, -1.0e6, 1.0e6) / step)) * step;

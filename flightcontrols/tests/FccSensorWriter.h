@@ -2,12 +2,12 @@
 // Writes the sensors of the flight-control computers on buses 1 and 3 as the IRS, the air data
 // computer, the radio altimeter and the flap unit would.
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace fcctest {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kKnot = 0.5144456333854638; // m/s
 constexpr int kIrsLri = 1;
 constexpr int kAdcLri = 2;
 constexpr int kRadioLri = 3;
@@ -33,7 +33,7 @@ public:
     {
         for (int s : {24, 25, 26, 21, 22, 13})
             Put(bus1, s, kIrsLri, 0.0);
-        Put(bus1, 44, kAdcLri, casKnots * kKnot);
+        Put(bus1, 44, kAdcLri, casKnots * Units::kKnotLegacy);
         Put(bus1, 41, kAdcLri, 3000.0);
         Put(bus1, 43, kAdcLri, 0.4);
         Put(bus1, 116, kRadioLri, radioHeight);

@@ -2,6 +2,7 @@
 // 13 t of fuel): the trip time is the time the plan's legs take, the landing weight is what the
 // fuel left at the destination leaves, and the predicted times grow along the plan.
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/tests/PerformanceFixture.h"
 
@@ -19,7 +20,7 @@ protected:
         PerformanceFixture::SetUp();
         block.FmsPhase = 1;
         block.OnGround = true;
-        block.ClimbSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+        block.ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
     }
     void Predict(double zeroFuelWeight, double fuelOnBoard)
     {

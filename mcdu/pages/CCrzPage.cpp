@@ -5,7 +5,7 @@
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -187,6 +187,6 @@ void CCrzPage::DrawNextStep()
     SendText(McduText("UTC    DIST", kWhite, false, 2, 12, true));
     const int utc = place->GetPredictedUtc();
     BoundedFormat(text, sizeof text, "%s  %d", FormatUtcHhColonMm(&utc),
-                  Truncated(place->GetDistanceFromAircraft() * McduUnits::kMetresToNm));
+                  Truncated(place->GetDistanceFromAircraft() * Units::kNmPerMetreLegacy));
     SendText(McduText(text, kGreen, false, 2, 12));
 }

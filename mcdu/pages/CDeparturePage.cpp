@@ -8,7 +8,7 @@
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRunwayManager.h"
 
@@ -29,7 +29,6 @@ constexpr int kRed = McduScreenBlock::kRed;
 using namespace McduLineKeys;
 
 constexpr char kLeftArrowGlyph = '{';
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kV2Clearance = 4000.0; // m beyond the runway end, within which no V2 point goes
 constexpr double kV2Distance = 2000.0;  // m beyond the runway end
 constexpr double kV2Height = 200.0;     // m above the runway
@@ -304,7 +303,7 @@ void CDeparturePage::ShowTransitionAltitude()
 {
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
-                  McduTextFunctions::TruncatedInt(m_fmcData->TransitionAltitude * kFeetPerMetre + 0.5));
+                  McduTextFunctions::TruncatedInt(m_fmcData->TransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
     WriteAt(0, 19, text, kYellow, true, false);
 }
 

@@ -8,7 +8,7 @@
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -78,7 +78,7 @@ int CDesPage::Update(int key, const char* scratchpad, int pageId)
     if (GetPreviousPageId() != OwnId()) {
         m_confirm = false;
         if (d.DesPredToAltitude < 1.0)
-            d.DesPredToAltitude = d.FcuAltitude * 100.0 * McduUnits::kFeetToMetres;
+            d.DesPredToAltitude = d.FcuAltitude * 100.0 * Units::kFootLegacy;
     }
     if (d.FmsPhase != kDescentPhase)
         m_keptCostIndex = d.CostIndex.value;
@@ -138,7 +138,7 @@ void CDesPage::EnterDescentSpeed(const char* text)
         waypoint tod{};
         if (m_route != nullptr && m_route->GetTodWayPointData(&tod))
             altitude = tod.targetAltitude;
-        const double cas = value * McduUnits::kKnotsToMetresPerSecond;
+        const double cas = value * Units::kKnotLegacy;
         mach = m_atmosphere.MachFromTas(m_atmosphere.TasFromCas(cas, altitude), altitude);
     }
     m_performance->SetDescentMach(mach);
@@ -169,7 +169,7 @@ void CDesPage::ShowSelectedSpeed()
     // Rounded: the FCU speed in knots comes back from its conversion to m/s as it was set.
     BoundedFormat(text, sizeof text, "%3d",
                   McduTextFunctions::TruncatedInt(
-                      d.FmsInputs.fcuSelectedSpeed * McduUnits::kMetresPerSecondToKnots + 0.5));
+                      d.FmsInputs.fcuSelectedSpeed * Units::kKnotsPerMpsLegacy + 0.5));
     SendText(McduText(text, kCyan, false, 3, 0));
     BoundedFormat(text, sizeof text, "/.%2d",
                   McduTextFunctions::TruncatedInt(d.FmsInputs.fcuMachTarget * 100.0));

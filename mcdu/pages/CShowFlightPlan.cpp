@@ -7,7 +7,7 @@
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -105,7 +105,7 @@ void CShowFlightPlan::ShowDirToLines(const int (&slots)[kSlotCount], bool bColum
         return;
     std::memcpy(m_slots, slots, sizeof m_slots);
     m_bColumns = bColumns;
-    PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : McduUnits::kPoundsPerKilogram;
+    PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
     ShowHeading();
     if (layout < 0 || layout > lastRow || lastRow > kLastRow)
         return;
@@ -341,17 +341,17 @@ void CShowFlightPlan::ShowSpeed(int row, const waypoint& wpt)
     if (wpt.type == CLB_ACCELL_WAYPOINT)
         BoundedFormat(
             text, static_cast<int>(sizeof text), "%3d",
-            McduTextFunctions::TruncatedInt(m_fmcData->ClbAccelSpeed * McduUnits::kMetresPerSecondToKnots));
+            McduTextFunctions::TruncatedInt(m_fmcData->ClbAccelSpeed * Units::kKnotsPerMpsLegacy));
     else if (wpt.type == DES_DECCEL_WAYPOINT)
         BoundedFormat(
             text, static_cast<int>(sizeof text), "%3d",
-            McduTextFunctions::TruncatedInt(m_fmcData->DesDecelSpeed * McduUnits::kMetresPerSecondToKnots));
+            McduTextFunctions::TruncatedInt(m_fmcData->DesDecelSpeed * Units::kKnotsPerMpsLegacy));
     if (HasSpeedConstraint(wpt)) {
         const double constraint = w->GetSpdConstraint();
         if (constraint > 1.0)
             BoundedFormat(
                 text, static_cast<int>(sizeof text), "%3d",
-                McduTextFunctions::TruncatedInt(constraint * McduUnits::kMetresPerSecondToKnots + 0.5));
+                McduTextFunctions::TruncatedInt(constraint * Units::kKnotsPerMpsLegacy + 0.5));
         else
             BoundedFormat(text, static_cast<int>(sizeof text), "%0.3f", constraint);
     }
@@ -378,7 +378,7 @@ void CShowFlightPlan::ShowAltitude(int row, const waypoint& wpt)
     context.row = row;
     context.legRow = row + 1;
     context.column = kAltitudeColumn;
-    context.distanceToNext = wpt.distanceToNext * McduUnits::kMetresToNm;
+    context.distanceToNext = wpt.distanceToNext * Units::kNmPerMetreLegacy;
     context.uniqueId = wpt.uniqueId;
     if (wpt.type == CLB_ACCELL_WAYPOINT)
         context.previousAltitude = m_fmcData->ClbAccelAltitude;
@@ -399,7 +399,7 @@ void CShowFlightPlan::ShowWind(int row, const waypoint& wpt)
     const int speed =
         ClampInt(0,
                  McduTextFunctions::TruncatedInt(
-                     m_route->GetWayPointWindSpeed(wpt.uniqueId) * McduUnits::kMetresPerSecondToKnots + 0.5),
+                     m_route->GetWayPointWindSpeed(wpt.uniqueId) * Units::kKnotsPerMpsLegacy + 0.5),
                  500);
     const double direction = Clamp(0.0, m_route->GetWayPointWindDirection(wpt.uniqueId), 359.0);
     char text[McduTextRecord::kTextSize];
@@ -456,7 +456,7 @@ void CShowFlightPlan::ShowLegItems(int row, const waypoint& wpt, bool airway, bo
     }
 
     if (distance && !toMarker && wpt.type != HOLD_WAYPOINT && !IsEnd(wpt) && wpt.type != TEMP_HOLD_WAYPOINT) {
-        const int nm = McduTextFunctions::TruncatedInt(wpt.distanceToNext * McduUnits::kMetresToNm);
+        const int nm = McduTextFunctions::TruncatedInt(wpt.distanceToNext * Units::kNmPerMetreLegacy);
         if (nm != 0)
             BoundedFormat(text, static_cast<int>(sizeof text), "%-5d", nm);
         else

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CTakeOffPage.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
@@ -23,7 +24,6 @@ using namespace McduLineKeys;
 
 constexpr int kTakeOffPhase = 2;
 constexpr int kClimbPhase = 3;
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr char kDegreesCelsiusGlyph = 38;
 constexpr int kScratchpadLimit = 15;
 
@@ -190,7 +190,7 @@ void CTakeOffPage::UpdatePage()
     char text[McduTextRecord::kTextSize];
     ShowSpeeds();
     if (d.FromTo.entered) {
-        const int feet = static_cast<int>(d.TransitionAltitude * kFeetPerMetre / 100.0 + 0.5) * 100;
+        const int feet = static_cast<int>(d.TransitionAltitude * Units::kFeetPerMetreLegacy / 100.0 + 0.5) * 100;
         BoundedFormat(text, sizeof text, "%5d", feet);
         SendText(McduText(text, kCyan, d.TransitionAltitudeEntered, 3, 0));
         BoundedFormat(text, sizeof text, "%3s", d.TakeOffRunwayText);

@@ -8,7 +8,7 @@
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstdlib>
@@ -23,7 +23,6 @@ constexpr int kCyan = McduScreenBlock::kCyan;
 constexpr int kWhite = McduScreenBlock::kWhite;
 using namespace McduLineKeys;
 
-constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
 constexpr double kEmptyPlaceAltitude = 100000.0; // m: an empty line takes any wind
 constexpr int kMaxDirection = 360;
 constexpr int kMaxSpeed = 200; // kt
@@ -159,7 +158,7 @@ bool CWindPage::EnterWind(int phase, int key, const char* text)
         ShowMessage(kEntryOutOfRange, 0);
         return false;
     }
-    return InsertWind(phase, direction, speed * kKnotsToMetresPerSecond, altitude.altitude);
+    return InsertWind(phase, direction, speed * Units::kKnotLegacy, altitude.altitude);
 }
 
 bool CWindPage::InsertWind(int phase, double direction, double speed, double altitude)
@@ -248,7 +247,7 @@ void CWindPage::DrawWindEntry(int index, int phase, int colour)
     char altitude[sizeof entry.text + 1] = {};
     std::memcpy(altitude, entry.text, sizeof entry.text);
     BoundedFormat(text, sizeof text, "%03d%c/%03d/%s", WholePart(ReciprocalCourse(entry.direction)),
-                  kDegreeGlyph, WholePart(entry.speed / kKnotsToMetresPerSecond), altitude);
+                  kDegreeGlyph, WholePart(entry.speed / Units::kKnotLegacy), altitude);
     SendText(McduText(text, colour, entry.second, index, 0));
 }
 

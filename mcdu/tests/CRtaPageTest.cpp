@@ -1,4 +1,5 @@
 // RTA through the page manager, on the real route and performance managers.
+#include "core/Units.h"
 #include "mcdu/pages/CRtaPage.h"
 #include "McduEntryFixture.h"
 #include "flightplan/CWayPoint.h"
@@ -63,7 +64,7 @@ TEST_F(RtaPageTest, without_a_waypoint_the_page_asks_for_one_and_1r_does_nothing
 
 TEST_F(RtaPageTest, a_named_waypoint_shows_its_distance_eta_and_managed_speed)
 {
-    active->ManagedCruiseSpeed = 250.0 / 1.94384 + 1e-9;
+    active->ManagedCruiseSpeed = 250.0 / Units::kKnotsPerMpsLegacy + 1e-9;
     active->ManagedCruiseMach = 0.82;
     active->SpeedModeManaged = true;
     Enter("DTY", k1L);

@@ -3,6 +3,7 @@
 // zone temperatures, the divider, fuel used and oil quantity.
 #include "A320PageUnit.h"
 
+#include "core/Units.h"
 #include "core/record/SdA320CruisePageData.h"
 #include "displays/items/DisplayFuelUsed.h"
 #include "displays/items/DisplaySdValue.h"
@@ -65,7 +66,7 @@ TEST_F(A320CruisePageTest, the_cabin_altitude_by_its_status)
         Redraw();
         if (c.colour != colour::Black) {
             EXPECT_TRUE(
-                ShowsCabinValue(75.0, A320_Crz::kCabinFeetPerMetre, data().press.cabinAltitude, c.colour))
+                ShowsCabinValue(75.0, Units::kFeetPerMetreLegacy, data().press.cabinAltitude, c.colour))
                 << c.status;
         } else {
             EXPECT_EQ(Count(colour::Black, ValueArea(75.0)),

@@ -1,6 +1,7 @@
 // The SD text label, numeric value and trend arrow, drawn offscreen and
 // compared with the same texts and lines drawn by the surface's primitives.
 #include "ItemFixture.h"
+#include "core/Units.h"
 
 #include "displays/items/DisplaySdValue.h"
 #include "displays/items/SdText.h"
@@ -186,7 +187,7 @@ TEST_F(SdValueTest, units_show_only_once_set_and_drop_a_line_when_drawn_with_the
     EXPECT_EQ(Differences(), 0);
 
     Clear();
-    value.DrawConverted(3.280839895, 0, 100.0);
+    value.DrawConverted(Units::kFeetPerMetreLegacy, 0, 100.0);
     expectedSurface.DrawTextAt(83, 101, "328", colour::Black, colour::Green, 213);
     expectedSurface.DrawTextAt(100, 101, "PSI", colour::Black, colour::Cyan, 160);
     EXPECT_EQ(Differences(), 0);
