@@ -5,11 +5,11 @@
 // windows in step with the flight and says whether the channel is powered. At the end of the step it writes
 // the channel's FMA cells, the altitude-alert flag and the FCU window requests, and it writes and reads the
 // FCU targets of a scenario.
-#include "core/Units.h"
 #include "autoflight/CApBase.h"
 #include "core/EngineeringFilter.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KW_Remember.h"
+#include "core/Units.h"
 
 #include <cstdint>
 #include <memory>

@@ -15,8 +15,7 @@ namespace {
 
 const char* const kSourceRevision =
     "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision =
-    "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.h $Revision: 1.1 $";
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.h $Revision: 1.1 $";
 
 } // namespace
 

@@ -1,5 +1,5 @@
-#include "core/MathConstants.h"
 #include "core/TextFunctions.h"
+#include "core/MathConstants.h"
 
 #include "core/RevisionRegistry.h"
 #include "platform/ProgramPaths.h"

@@ -112,7 +112,8 @@ void DisplayMap::DrawPlanTexts(gdi::Point p, const MapObjectRecord& object)
     const int s = GetDiamondSize();
     const int step = GetTextHeight160() + 1;
     char text[16];
-    BoundedFormat(text, sizeof text, "%d", static_cast<int>(object.cumulativeDistance * Units::kNmPerMetreLegacy));
+    BoundedFormat(text, sizeof text, "%d",
+                  static_cast<int>(object.cumulativeDistance * Units::kNmPerMetreLegacy));
     if (!IsInHeaderBand(p.y + s + step)) {
         surface->DrawText({p.x + s, p.y + s + step}, text, colour::Black, colour::Magenta, kLabelFont);
     }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kLowSpeed = 100.0 * Units::kKnotLegacy;   // m/s, 100 kt
+constexpr double kLowSpeed = 100.0 * Units::kKnotLegacy;  // m/s, 100 kt
 constexpr double kHighSpeed = 200.0 * Units::kKnotLegacy; // m/s, 200 kt
 constexpr double kOnePlusFDelay = 10.0;           // s below 100 kt
 

@@ -46,7 +46,7 @@ constexpr int kBus4Signals[] = {kElevatorSignal, kAileronSignal,   kRudderSignal
 constexpr double kMachCheckSpeed = 101.0 * Units::kKnotLegacy; // m/s, 101 kt
 constexpr double kDefaultVmax = 320.0 * Units::kKnotLegacy;    // m/s, 320 kt
 constexpr double kFiftyFeet = 15.24;                   // m
-constexpr double kTenFeet = 10.0 * Units::kFoot;                    // m
+constexpr double kTenFeet = 10.0 * Units::kFoot;       // m
 constexpr double kTrendLimit = 200.0;
 constexpr double kInvalidAirspeed = 200.0;
 

@@ -115,7 +115,8 @@ const GeogPosOutput* CGeogPos::Update(const GeogPosInput& input)
         return nullptr;
     }
     // Both changes use the radii of the latitude before the step.
-    const double longitudeChange = (input.eastVelocity / parallelRadius_) * input.dt * MathConstants::kRadToDeg;
+    const double longitudeChange =
+        (input.eastVelocity / parallelRadius_) * input.dt * MathConstants::kRadToDeg;
     const double latitudeChange =
         (input.northVelocity / meridianRadiusAtHeight_) * input.dt * MathConstants::kRadToDeg * latitudeSign_;
     // A step that is no number would leave no position at all: it is not taken.

@@ -97,7 +97,8 @@ void KWP0001_02_Eqm::Reposition()
 
 void KWP0001_02_Eqm::ResetOnGround()
 {
-    eom.SetInitialConditions(0.0, 0.0, RequestedHeading() * MathConstants::kDegToRad, 0.0, RequestedAltitude());
+    eom.SetInitialConditions(0.0, 0.0, RequestedHeading() * MathConstants::kDegToRad, 0.0,
+                             RequestedAltitude());
     eom.Update(0.0);
     PublishEquationsOfMotion();
     record->aircraftState.trimState = TRIM_STATE_GROUND;
@@ -118,9 +119,10 @@ void KWP0001_02_Eqm::TrimStep()
     AircraftStateArea& a = record->aircraftState;
     if (trimStage == TRIM_INIT) {
         trimPitch = RequestedAngle(req.value6, "request 6", 8);
-        eom.SetInitialConditions(
-            trimPitch * MathConstants::kDegToRad, RequestedAngle(req.value7, "request 7", 9) * MathConstants::kDegToRad,
-            RequestedHeading() * MathConstants::kDegToRad, GetRequestedSpeed(), RequestedAltitude());
+        eom.SetInitialConditions(trimPitch * MathConstants::kDegToRad,
+                                 RequestedAngle(req.value7, "request 7", 9) * MathConstants::kDegToRad,
+                                 RequestedHeading() * MathConstants::kDegToRad, GetRequestedSpeed(),
+                                 RequestedAltitude());
         eom.Update(0.0);
         PublishEquationsOfMotion();
         a.trimInProgress = 1;
@@ -157,9 +159,10 @@ void KWP0001_02_Eqm::TrimStep()
         a.thrustCorrection = 0.0;
     }
     // Re-place the aircraft at the trim attitude, speed and altitude so that it does not drift.
-    eom.SetInitialConditions(
-        trimPitch * MathConstants::kDegToRad, RequestedAngle(req.value7, "request 7", 9) * MathConstants::kDegToRad,
-        RequestedHeading() * MathConstants::kDegToRad, GetRequestedSpeed(), RequestedAltitude());
+    eom.SetInitialConditions(trimPitch * MathConstants::kDegToRad,
+                             RequestedAngle(req.value7, "request 7", 9) * MathConstants::kDegToRad,
+                             RequestedHeading() * MathConstants::kDegToRad, GetRequestedSpeed(),
+                             RequestedAltitude());
     ReadForces();
     StepEquationsOfMotion();
 

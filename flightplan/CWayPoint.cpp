@@ -14,8 +14,8 @@ const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-009 WayPoint.cpp $R
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-009 WayPoint.h $Revision: 1.8 $";
 
 constexpr double kMachAltitude = 25000.0 * Units::kFootLegacy; // 25000 ft
-constexpr double kMinCas = 210.0 * Units::kKnotLegacy;      // 210 kt
-constexpr double kMaxCas = 300.0 * Units::kKnotLegacy;     // 300 kt
+constexpr double kMinCas = 210.0 * Units::kKnotLegacy;         // 210 kt
+constexpr double kMaxCas = 300.0 * Units::kKnotLegacy;         // 300 kt
 constexpr double kMetresToThousandsNm = Units::kNmPerMetreLegacy / 1000.0;
 constexpr double kNoPosition = -99.999;
 
@@ -422,7 +422,8 @@ int CWayPoint::GetTgtAltFeet()
 void CWayPoint::SetCruiseAlt(double altitude)
 {
     m_record.cruiseAltitude = ClampTo(0.0, altitude, 22000.0);
-    m_record.cruiseFlightLevel = static_cast<int>((m_record.cruiseAltitude + 0.5) * Units::kFeetPerMetreLegacy) / 100;
+    m_record.cruiseFlightLevel =
+        static_cast<int>((m_record.cruiseAltitude + 0.5) * Units::kFeetPerMetreLegacy) / 100;
 }
 
 bool CWayPoint::SetTgtVtas(double vtas)

@@ -38,7 +38,10 @@ void HoldPatern::Reset()
 
 double HoldPatern::TurnRadius(double speed)
 {
-    double r = speed * speed / (std::sin(30.0 * MathConstants::kDegToRad) * 1.15 * MathConstants::kGravity + 0.0000000001) + 250.0;
+    double r =
+        speed * speed /
+            (std::sin(30.0 * MathConstants::kDegToRad) * 1.15 * MathConstants::kGravity + 0.0000000001) +
+        250.0;
     return r < 0.0 ? 0.0 : (r > 75000.0 ? 75000.0 : r);
 }
 

@@ -16,7 +16,7 @@ namespace {
 constexpr int kAirportDatabaseIndex = 99998;
 constexpr double kStarTargetSpeed = 235.0 * Units::kKnotLegacy; // m/s, 235 kt
 constexpr double kNoPositionLatitude = 88.0;          // discontinuities and route ends
-constexpr double kMinCruiseAltitude = 4999.0 * Units::kFoot;      // m, 4999 ft
+constexpr double kMinCruiseAltitude = 4999.0 * Units::kFoot; // m, 4999 ft
 constexpr double kMaxCruiseAltitude = 12497.1048;     // m, 41001 ft
 
 // Also false for infinity and not-a-number.

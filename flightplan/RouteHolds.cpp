@@ -198,7 +198,8 @@ bool CRouteManager::InitialiseHoldPatern(CWayPoint* hold)
     if (hold->GetHoldKind() == 0 || !m_block)
         return false;
     const double speed = HoldSpeedWithWind();
-    m_log.WriteFormatted("CRouteManager::InitialiseHoldPatern->For VTAS %f", speed * Units::kKnotsPerMpsLegacy);
+    m_log.WriteFormatted("CRouteManager::InitialiseHoldPatern->For VTAS %f",
+                         speed * Units::kKnotsPerMpsLegacy);
     hold->UpdateHoldSpeed(speed);
 
     waypoint record{};

@@ -367,8 +367,8 @@ private:
     bool m_a320Family = false;
     // Aircraft fit.
     double m_mmo = 0.86;
-    double m_vmo = 330.0 * Units::kKnotLegacy;               // m/s
-    double m_lowestClimbSpeed = 225.0 * Units::kKnotLegacy;  // m/s
+    double m_vmo = 330.0 * Units::kKnotLegacy;              // m/s
+    double m_lowestClimbSpeed = 225.0 * Units::kKnotLegacy; // m/s
     double m_crossoverAltitude = 7620.0;             // m
     double m_highestManagedCas = 320.0 * Units::kKnotLegacy; // m/s
     double m_highestManagedMach = 0.84;

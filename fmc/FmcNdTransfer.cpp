@@ -100,9 +100,11 @@ void CDualFmc::FormatAltitudeText(char* dst, int size, char marker, double altit
         }
     }
     if (altitude > m_activeData.TransitionAltitude)
-        BoundedFormat(dst, size, "%cFL%03d", marker, static_cast<int>((altitude * Units::kFeetPerMetreLegacy + 0.5) / 100.0));
+        BoundedFormat(dst, size, "%cFL%03d", marker,
+                      static_cast<int>((altitude * Units::kFeetPerMetreLegacy + 0.5) / 100.0));
     else
-        BoundedFormat(dst, size, "%c% 5d", marker, static_cast<int>(altitude * Units::kFeetPerMetreLegacy + 0.5));
+        BoundedFormat(dst, size, "%c% 5d", marker,
+                      static_cast<int>(altitude * Units::kFeetPerMetreLegacy + 0.5));
 }
 
 void CDualFmc::FormatSpeedText(char* dst, int size, double speed) const
@@ -194,7 +196,8 @@ void CDualFmc::SendToBox()
     const double course = trueReference ? from.courseToNext : Wrap360(from.courseToNext - magVar);
     out.toWaypoint.fromLegCourse = Whole16(course);
     out.toWaypoint.uniqueId = to.uniqueId;
-    out.toWaypoint.distance = Whole16(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * Units::kNmPerMetreLegacy);
+    out.toWaypoint.distance =
+        Whole16(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * Units::kNmPerMetreLegacy);
     FormatAltitudeText(out.toWaypoint.altitudeText, sizeof out.toWaypoint.altitudeText, ' ', to.targetAltitude);
     FormatSpeedText(out.toWaypoint.speedText, sizeof out.toWaypoint.speedText, to.targetSpeed);
 }

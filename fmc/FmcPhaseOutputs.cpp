@@ -135,7 +135,8 @@ void CDualFmc::PublishTakeoffSpeeds()
     const FmcSharedData& block = m_activeData;
     const bool takeoff = block.FmsPhase == 1 || block.FmsPhase == 2;
     const auto speed = [takeoff](const FmcIntEntry& entry) {
-        return takeoff && entry.entered ? static_cast<float>(entry.value * Units::kKnotTakeoffSpeedsLegacy) : -1.0f;
+        return takeoff && entry.entered ? static_cast<float>(entry.value * Units::kKnotTakeoffSpeedsLegacy)
+                                        : -1.0f;
     };
     out.v1Output = speed(block.V1);
     out.vrOutput = speed(block.Vr);

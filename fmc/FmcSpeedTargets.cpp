@@ -10,9 +10,9 @@
 namespace {
 
 constexpr double kMachCrossover = 25000.0 * Units::kFootLegacy; // m, 25000 ft
-constexpr double kVmo330 = 330.0 * Units::kKnotLegacy;      // m/s, 330 kt
-constexpr double kGoAroundLow = 200.0 * Units::kKnotLegacy; // m/s, 200 kt
-constexpr double kGoAroundHigh = 240.0 * Units::kKnotLegacy; // m/s, 240 kt
+constexpr double kVmo330 = 330.0 * Units::kKnotLegacy;          // m/s, 330 kt
+constexpr double kGoAroundLow = 200.0 * Units::kKnotLegacy;     // m/s, 200 kt
+constexpr double kGoAroundHigh = 240.0 * Units::kKnotLegacy;    // m/s, 240 kt
 constexpr double kNoSpeedLimit = 1000.0;             // m/s
 constexpr double kPresetValidTime = 0.5;             // s
 constexpr double kDecelHoldBack = 180.0;             // s
@@ -197,7 +197,8 @@ void CDualFmc::SetDescentSpeedTarget()
     const double s = Clamp(0.0, v, m_speedLimit);
     // The floor bounds the window in knots, the window's own unit.
     const double floorKt = m_descentSpeedFloor * Units::kKnotsPerMpsLegacy;
-    double high = Clamp(floorKt, s * Units::kKnotsPerMpsLegacy + 15.0, m_speedLimit * Units::kKnotsPerMpsLegacy);
+    double high =
+        Clamp(floorKt, s * Units::kKnotsPerMpsLegacy + 15.0, m_speedLimit * Units::kKnotsPerMpsLegacy);
     high = Clamp(floorKt, high, m_vmoInUseKt);
     double low = Clamp(floorKt, s * Units::kKnotsPerMpsLegacy - 15.0, high);
     if (low > high)

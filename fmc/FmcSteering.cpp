@@ -86,7 +86,8 @@ void CDualFmc::SetAltitudeTargets()
         return;
     McduFmsExchangeArea& out = m_record->mcduFms;
     // Truncated to whole feet; bounded first so that no value outside the int range is converted.
-    const unsigned a = static_cast<unsigned>(static_cast<int>(Clamp(-2.0e9, m_activeData.CruiseAltitude * Units::kFeetPerMetreLegacy, 2.0e9)));
+    const unsigned a = static_cast<unsigned>(
+        static_cast<int>(Clamp(-2.0e9, m_activeData.CruiseAltitude * Units::kFeetPerMetreLegacy, 2.0e9)));
     const unsigned b = static_cast<unsigned>(to->GetTgtAltFeet());
     out.fmsTargetFlightLevel = static_cast<std::uint16_t>((b + 50) / 100);
     out.cruiseFlightLevel = static_cast<std::uint16_t>((a + 50) / 100);

@@ -24,7 +24,7 @@ constexpr double kDecelSpeed = 210.0 * Units::kKnotLegacy;              // m/s, 
 constexpr double kVlsFactor = 1.23;
 constexpr double kHeadwindShare = 0.333;
 constexpr double kLeastCorrection = 5.0 * Units::kKnotLegacy; // m/s, 5 kt
-constexpr double kMostCorrection = 15.0 * Units::kKnotLegacy;  // m/s, 15 kt
+constexpr double kMostCorrection = 15.0 * Units::kKnotLegacy; // m/s, 15 kt
 constexpr int kFirstApproachStarSlot = 2;
 
 // Configuration angles (degrees) of CONF 3 and FULL for each fit.

@@ -18,7 +18,7 @@ constexpr int kCruise = 4;
 constexpr double kCostIndexMachRange = 0.025; // between CI 0 and CI 1000
 constexpr double kMinCruiseMach = 0.40;
 constexpr double kMaxCruiseMach = 0.86;
-constexpr double kMinCruiseCas = 210.0 * Units::kKnotLegacy;  // m/s, 210 kt
+constexpr double kMinCruiseCas = 210.0 * Units::kKnotLegacy; // m/s, 210 kt
 constexpr double kMaxCruiseCas = 330.0 * Units::kKnotLegacy; // m/s, 330 kt
 
 bool IsStepPoint(int type)

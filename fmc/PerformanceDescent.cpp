@@ -168,7 +168,8 @@ double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, 
     }
     earlier->SetVerticalSpeed(-rate);
     m_log.WriteFormatted("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", earlier->GetName(),
-                         h * Units::kFeetPerMetreLegacy, rate * Units::kFeetPerMetreLegacy * 60.0, tas * Units::kKnotsPerMpsLegacy);
+                         h * Units::kFeetPerMetreLegacy, rate * Units::kFeetPerMetreLegacy * 60.0,
+                         tas * Units::kKnotsPerMpsLegacy);
     m_lastDescentRate = rate;
     if (reachedStart) {
         m_todBackDistance = Clamp(kBackDistanceMargin, s, legLength - kBackDistanceMargin);

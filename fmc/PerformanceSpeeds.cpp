@@ -16,8 +16,8 @@ constexpr int kCruise = 4;
 constexpr int kDescent = 5;
 constexpr int kApproach = 6;
 
-constexpr double kApproachCas = 210.0 * Units::kKnotLegacy;           // m/s, 210 kt
-constexpr double kDefaultLimitSpeed = 250.0 * Units::kKnotLegacy;    // m/s, 250 kt
+constexpr double kApproachCas = 210.0 * Units::kKnotLegacy;            // m/s, 210 kt
+constexpr double kDefaultLimitSpeed = 250.0 * Units::kKnotLegacy;      // m/s, 250 kt
 constexpr double kDefaultLimitAltitude = 10000.0 * Units::kFootLegacy; // m, 10000 ft
 constexpr double kHighestSpeed = 500.0;       // m/s
 constexpr double kMinimumSpeedMargin = 2.0;   // m/s

@@ -104,8 +104,8 @@ void CPerformanceManager::CalculateWindValues(CWayPoint* waypoint)
     // The log line keeps its space flag on %s, which printf ignores.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    m_log.WriteFormatted("CPerformanceManager::CalculateWindValues :: % 10s %03d %5.0f kts %9.1f", waypoint->GetName(),
-                         degrees, waypoint->GetWindSpeed() * Units::kKnotsPerMpsLegacy,
+    m_log.WriteFormatted("CPerformanceManager::CalculateWindValues :: % 10s %03d %5.0f kts %9.1f",
+                         waypoint->GetName(), degrees, waypoint->GetWindSpeed() * Units::kKnotsPerMpsLegacy,
                          waypoint->GetEstimatedAlt() * Units::kFeetPerMetreLegacy);
 #pragma GCC diagnostic pop
 }

@@ -6,10 +6,10 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "navdata/CRunwayManager.h"
 
 #include <cmath>

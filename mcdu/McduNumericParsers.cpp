@@ -6,8 +6,8 @@
 #include "core/CheckedNumbers.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
-#include "mcdu/McduTextFunctions.h"
 #include "core/Units.h"
+#include "mcdu/McduTextFunctions.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,10 +17,10 @@
 
 namespace {
 
+using Units::kFeetPerMetreLegacy;
 using Units::kFootLegacy;
 using Units::kHpaPerInHgLegacy;
 using Units::kKnotLegacy;
-using Units::kFeetPerMetreLegacy;
 using Units::kNmLegacy;
 
 const char kRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-005 McduNumericParsers.cpp $Revision: 1.1 $";

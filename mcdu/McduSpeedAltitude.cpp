@@ -5,10 +5,10 @@
 #include "mcdu/CMcduBasePage.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,7 +20,7 @@ constexpr std::uint8_t kWhite = McduScreenBlock::kWhite;
 constexpr std::uint8_t kAmber = McduScreenBlock::kAmber;
 constexpr std::uint8_t kMagenta = McduScreenBlock::kMagenta;
 
-constexpr double kMachAltitude = 25000.0 * Units::kFootLegacy;       // m, 25000 ft
+constexpr double kMachAltitude = 25000.0 * Units::kFootLegacy; // m, 25000 ft
 constexpr double kMaxConstraintAltitude = 12192.60960004877; // m, 40000 ft
 constexpr double kMinMach = 0.14999;
 constexpr double kMaxMach = 0.820001;

@@ -6,9 +6,9 @@
 
 #include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 
 #include <cstring>
 

@@ -193,7 +193,8 @@ void Terrain::WriteDebugPage()
     double hat = rec->aircraftState.heightAboveTerrain;
     BoundedFormat(line, sizeof line, "HAT ...      %6.2f", hat * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 8, line);
-    BoundedFormat(line, sizeof line, "HELD GND TGT ... %6.2f", m_heldGroundTarget * Units::kFeetPerMetreLegacy);
+    BoundedFormat(line, sizeof line, "HELD GND TGT ... %6.2f",
+                  m_heldGroundTarget * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 9, line);
     BoundedFormat(line, sizeof line, "APRT ALT ... %6.2f", m_airportElevation * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 11, line);

@@ -13,7 +13,7 @@ constexpr double kPhaseDelay = 25.0;    // s
 constexpr double kManualRate = 0.005;   // per second
 constexpr double kDitchingRate = -0.1;  // per second
 constexpr double kMaximumRate = 10.16;  // m/s, 2000 ft/min
-constexpr double kLimitRate = 800.0 * Units::kFoot / 60.0;    // m/s, 800 ft/min
+constexpr double kLimitRate = 800.0 * Units::kFoot / 60.0; // m/s, 800 ft/min
 constexpr double kOverpressureOn = 61017.67;
 constexpr double kOverpressureOff = 57966.79;
 constexpr double kHighCabinOn = 2910.84;  // m, 9550 ft
@@ -99,8 +99,9 @@ void CabinPressureController::UpdateLandingElevation()
     double feet = 0.0;
     switch (m_record->panels.landingElevationKnob) {
     case 0:
-        feet = std::clamp(static_cast<double>(m_record->mcduFms.fmsLandingElevation) * Units::kFeetPerMetreLegacy, 0.0,
-                          10000.0);
+        feet = std::clamp(static_cast<double>(m_record->mcduFms.fmsLandingElevation) *
+                              Units::kFeetPerMetreLegacy,
+                          0.0, 10000.0);
         m_landingElevationAuto = true;
         break;
     case 1:

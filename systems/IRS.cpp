@@ -188,13 +188,16 @@ void IRS::Navigate()
     const double sp = std::sin(m_in.phi), cp = std::cos(m_in.phi);
 
     m_out.longitudinalForce =
-        (m_in.ax - (q * q + r * r) * x + (p * q - rd) * y + (p * r + qd) * z - MathConstants::kGravity * st) / MathConstants::kGravity;
-    m_out.lateralForce =
-        (m_in.ay + (p * q + rd) * x - (p * p + r * r) * y + (q * r - pd) * z - MathConstants::kGravity * ct * sp) / MathConstants::kGravity;
-    m_out.normalForce =
-        (m_in.az + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z - MathConstants::kGravity * ct * cp) / MathConstants::kGravity;
-    m_out.loadFactor =
-        (m_in.normalAcceleration + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z) / MathConstants::kGravity;
+        (m_in.ax - (q * q + r * r) * x + (p * q - rd) * y + (p * r + qd) * z - MathConstants::kGravity * st) /
+        MathConstants::kGravity;
+    m_out.lateralForce = (m_in.ay + (p * q + rd) * x - (p * p + r * r) * y + (q * r - pd) * z -
+                          MathConstants::kGravity * ct * sp) /
+                         MathConstants::kGravity;
+    m_out.normalForce = (m_in.az + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z -
+                         MathConstants::kGravity * ct * cp) /
+                        MathConstants::kGravity;
+    m_out.loadFactor = (m_in.normalAcceleration + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z) /
+                       MathConstants::kGravity;
 
     m_out.pitch = Wrap180(m_in.pitchDegrees);
     m_out.roll = Wrap180(m_in.rollDegrees);

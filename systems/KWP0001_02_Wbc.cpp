@@ -137,9 +137,11 @@ double KWP0001_02_Wbc::ComputeCentreOfGravity() const
     if (!SetUp.ModeA330)
         return 35.0;
     const AircraftStateArea& a = SharedRecord->aircraftState;
-    const double inner = (a.tankFuel[2] + a.tankFuel[5]) * MathConstants::kGravity + SetUp.InnerBaseMass * MathConstants::kGravity;
+    const double inner = (a.tankFuel[2] + a.tankFuel[5]) * MathConstants::kGravity +
+                         SetUp.InnerBaseMass * MathConstants::kGravity;
     const double outer = (a.tankFuel[0] + a.tankFuel[3]) * MathConstants::kGravity;
-    const double trim = a.tankFuel[7] * MathConstants::kGravity + SetUp.TrimBaseMass * MathConstants::kGravity;
+    const double trim =
+        a.tankFuel[7] * MathConstants::kGravity + SetUp.TrimBaseMass * MathConstants::kGravity;
     const double arm = (SetUp.OuterArm * outer + SetUp.TrimArm * trim) / (inner + outer + trim);
     return arm / SetUp.ChordLength * 100.0 + SetUp.ChordOffset;
 }

@@ -122,7 +122,8 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
         RunToStep(Step() + kStepsPerFrame);
         noteMode();
     }
-    std::printf("[ auto t/o ] flaps up at %.1f kt true, %.0f ft\n", a.trueAirspeed / Units::kKnot, a.altitude / Units::kFoot);
+    std::printf("[ auto t/o ] flaps up at %.1f kt true, %.0f ft\n", a.trueAirspeed / Units::kKnot,
+                a.altitude / Units::kFoot);
     ASSERT_EQ(dlg->GetFlapLever(), 0);
     EXPECT_GT(a.trueAirspeed, 210.0 * Units::kKnot);
     EXPECT_EQ(r->panels.flapLeverUp, 1);

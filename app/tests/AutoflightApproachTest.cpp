@@ -96,7 +96,8 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
         double along = 0.0, across = 0.0;
         FromThreshold(runway, along, across);
         std::printf("[ approach ] trimmed %.1f NM before the threshold, %.2f NM north, %.0f ft, %.0f kt\n",
-                    -along / Units::kNm, across / Units::kNm, a.altitude / Units::kFoot, a.calibratedAirspeed / Units::kKnot);
+                    -along / Units::kNm, across / Units::kNm, a.altitude / Units::kFoot,
+                    a.calibratedAirspeed / Units::kKnot);
         EXPECT_NEAR(along, -15.0 * Units::kNm, 0.3 * Units::kNm);
         EXPECT_NEAR(across, 2.0 * Units::kNm, 0.3 * Units::kNm); // right of the westbound course
     }
@@ -245,8 +246,8 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     }
     std::printf("[ approach ] 1000 ft RA: LOC dev %.3f, G/S dev %.3f, %.0f kt; channels apart by %.3g pitch, "
                 "%.3g roll\n",
-                af.ilsLocaliserDeviation, af.ilsGlideDeviation, a.calibratedAirspeed / Units::kKnot, pitchApart,
-                rollApart);
+                af.ilsLocaliserDeviation, af.ilsGlideDeviation, a.calibratedAirspeed / Units::kKnot,
+                pitchApart, rollApart);
     ASSERT_LE(height, 1000.0 * Units::kFoot);
     EXPECT_LT(std::fabs(af.ilsLocaliserDeviation), 0.1);
     EXPECT_LT(std::fabs(af.ilsGlideDeviation), 0.2);

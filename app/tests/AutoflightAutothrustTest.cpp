@@ -63,7 +63,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 60.0))
             << af.activePitchMode << "\n"
             << FmaDump();
-        std::printf("[ autothrust ] ALT at %.0f ft, %.1f kt\n", r->aircraftState.altitude / Units::kFoot, CasKnots());
+        std::printf("[ autothrust ] ALT at %.0f ft, %.1f kt\n", r->aircraftState.altitude / Units::kFoot,
+                    CasKnots());
     }
 
     // The ALT knob pulled, again while the FCU block has not shown the pull: a pull between two of

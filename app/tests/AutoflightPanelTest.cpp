@@ -157,7 +157,8 @@ TEST_F(AutoflightPanel, flies_track_and_flight_path_angle_with_the_trk_fpa_refer
     const double magneticTrack = Wrap180(Track() + a.magneticVariation);
     const double path = std::atan2(-a.verticalVelocityDown, a.groundSpeed) * 180.0 / M_PI;
     std::printf("[ fcu panel ] TRACK: track %.1f (heading %.1f), FPA %.2f deg, %.0f ft, %.1f kt\n",
-                magneticTrack, a.headingDegrees, path, a.altitude / Units::kFoot, a.calibratedAirspeed / Units::kKnot);
+                magneticTrack, a.headingDegrees, path, a.altitude / Units::kFoot,
+                a.calibratedAirspeed / Units::kKnot);
     EXPECT_NEAR(magneticTrack, 120.0, 1.5);
     EXPECT_NEAR(path, -2.0, 0.3);
     EXPECT_LT(a.altitude, kFl100 - 1000.0 * Units::kFoot);

@@ -97,7 +97,8 @@ protected:
         // ---- The FD bar flown by hand for 60 s: the SRS speed --------------------------------------
         const double worstByHand = FlyFdBar(60.0, srsTarget);
         std::printf("[ take-off ] on the FD bar: %.1f kt (target %.1f), worst %.1f kt, %.0f ft up\n",
-                    Cas() / Units::kKnot, srsTarget / Units::kKnot, worstByHand / Units::kKnot, a.altitude / Units::kFoot);
+                    Cas() / Units::kKnot, srsTarget / Units::kKnot, worstByHand / Units::kKnot,
+                    a.altitude / Units::kFoot);
         EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
         EXPECT_LT(worstByHand, 7.0 * Units::kKnot);
         EXPECT_NEAR(Cas(), srsTarget, 4.0 * Units::kKnot);
@@ -116,8 +117,8 @@ protected:
             worst = std::max(worst, std::fabs(Cas() - srsTarget));
         }
         std::printf("[ take-off ] on AP 1: %.1f kt, worst %.1f kt, %.0f ft climbed, bank %.1f\n",
-                    Cas() / Units::kKnot, worst / Units::kKnot, (a.altitude - altitudeAtEngagement) / Units::kFoot,
-                    a.eqmRollDegrees);
+                    Cas() / Units::kKnot, worst / Units::kKnot,
+                    (a.altitude - altitudeAtEngagement) / Units::kFoot, a.eqmRollDegrees);
         EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
         EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
         EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
@@ -173,8 +174,8 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
                                  runway.heading - 180.0, 18.0 * Units::kNm, start));
-    ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(3000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude, start.longitude, runway.heading));
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(3000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude,
+                                              start.longitude, runway.heading));
     const double out = GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},
                                            {runway.thresholdLongitude, runway.thresholdLatitude}) /
                        Units::kNm;

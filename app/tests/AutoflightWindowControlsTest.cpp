@@ -123,8 +123,8 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
                                  runway.heading - 180.0, 24.0 * Units::kNm, start));
-    ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(5000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude, start.longitude, runway.heading));
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(5000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude,
+                                              start.longitude, runway.heading));
     PressMcdu(Mcdu().GetPageKey(6));
     EnterOnMcdu("ILL", McduLsk(2));
     RunSeconds(2.0);

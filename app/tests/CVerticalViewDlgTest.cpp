@@ -28,7 +28,7 @@ namespace {
 
 using V = CVerticalViewDlg;
 
-constexpr double kFpm = Units::kFootLegacy / 60.0;       // metres per second per foot a minute
+constexpr double kFpm = Units::kFootLegacy / 60.0; // metres per second per foot a minute
 
 struct PlanPoint
 {

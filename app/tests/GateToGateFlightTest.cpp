@@ -206,11 +206,12 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         CRouteManager& route = fmc.GetRouteManager(0);
         const CWayPoint* toc = route.GetTocSlot() > 0 ? route.GetWayPoint(route.GetTocSlot()) : nullptr;
         const CWayPoint* tod = route.GetTodSlot() > 0 ? route.GetWayPoint(route.GetTodSlot()) : nullptr;
-        std::printf("[ gate to gate ] predicted: trip %.0f kg, %04d, EFOB %.0f kg, LW %.0f kg; T/C %.1f NM, T/D "
-                    "%.1f NM from the origin, %.1f NM in all\n",
-                    block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight,
-                    toc ? toc->GetCumulativeDistance() / Units::kNm : -1.0, tod ? tod->GetCumulativeDistance() / Units::kNm : -1.0,
-                    block.RouteDistance / Units::kNm);
+        std::printf(
+            "[ gate to gate ] predicted: trip %.0f kg, %04d, EFOB %.0f kg, LW %.0f kg; T/C %.1f NM, T/D "
+            "%.1f NM from the origin, %.1f NM in all\n",
+            block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight,
+            toc ? toc->GetCumulativeDistance() / Units::kNm : -1.0,
+            tod ? tod->GetCumulativeDistance() / Units::kNm : -1.0, block.RouteDistance / Units::kNm);
     }
     FromThreshold(departure, along, across);
     std::printf(
@@ -244,8 +245,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     RunSeconds(1.0);
     ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump() << MessageLine();
     EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
-    std::printf("[ gate to gate ] AP 1 at %.0f ft, %.0f s after lift-off\n%s", (a.altitude - field) / Units::kFoot,
-                ModelSeconds(Step() - liftOff), FmaDump().c_str());
+    std::printf("[ gate to gate ] AP 1 at %.0f ft, %.0f s after lift-off\n%s",
+                (a.altitude - field) / Units::kFoot, ModelSeconds(Step() - liftOff), FmaDump().c_str());
     if (af.armedRollMode != M::kRollNav && af.activeRollMode != M::kRollNav)
         PullKnob(Fcu().GetHeadingKnob(), false);
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollNav; }, 60.0)) << FmaDump();
@@ -271,8 +272,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         << a.altitude / Units::kFoot << " ft, phase " << block.FmsPhase << "\n"
         << FmaDump();
     std::printf("[ gate to gate ] cruise at %.0f ft, %.0f kt, TO %s, %.0f s after lift-off, fuel %.0f kg\n%s",
-                a.altitude / Units::kFoot, Cas() / Units::kKnot, ToWaypoint().c_str(), ModelSeconds(Step() - liftOff),
-                a.fuelOnBoard, FmaDump().c_str());
+                a.altitude / Units::kFoot, Cas() / Units::kKnot, ToWaypoint().c_str(),
+                ModelSeconds(Step() - liftOff), a.fuelOnBoard, FmaDump().c_str());
     EXPECT_EQ(af.fmgsFlightPhase, CPhaseOfFlight::kFmgsCruise);
     EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
     EXPECT_LT(a.fuelOnBoard, fuelAtTakeOff);
@@ -290,8 +291,9 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         << "TO " << ToWaypoint() << ", phase " << block.FmsPhase << "\n"
         << FmaDump();
     framePilot = nullptr;
-    std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg, %.0f s after lift-off\n", a.altitude / Units::kFoot,
-                ToWaypoint().c_str(), a.fuelOnBoard, ModelSeconds(Step() - liftOff));
+    std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg, %.0f s after lift-off\n",
+                a.altitude / Units::kFoot, ToWaypoint().c_str(), a.fuelOnBoard,
+                ModelSeconds(Step() - liftOff));
 
     // ---- The managed descent: the FCU at 3000 ft, its knob pushed: DES ------------------------
     const double fuelAtTod = a.fuelOnBoard;
@@ -358,8 +360,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     framePilot = configure;
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLoc; }, 600.0)) << FmaDump();
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchGlideSlope; }, 600.0)) << FmaDump();
-    std::printf("[ gate to gate ] LOC and G/S at %.0f ft, %.0f kt, gear lever up %d\n%s", a.altitude / Units::kFoot,
-                Cas() / Units::kKnot, r->panels.gearLeverUp, FmaDump().c_str());
+    std::printf("[ gate to gate ] LOC and G/S at %.0f ft, %.0f kt, gear lever up %d\n%s",
+                a.altitude / Units::kFoot, Cas() / Units::kKnot, r->panels.gearLeverUp, FmaDump().c_str());
 
     // ---- The autoland: LAND, FLARE, the touchdown on 27L and ROLL OUT -------------------------
     const auto landing = [&] {

@@ -140,7 +140,8 @@ protected:
         const FmcSharedData& block = fmc.GetActiveData();
         const Reference ref = ReferenceSum();
         std::printf("[ %s ] through %s: %.1f NM from the aircraft, %.1f NM from the origin\n", name,
-                    ref.points.c_str(), ref.fromAircraft / Units::kNmLegacy, ref.fromOrigin / Units::kNmLegacy);
+                    ref.points.c_str(), ref.fromAircraft / Units::kNmLegacy,
+                    ref.fromOrigin / Units::kNmLegacy);
         std::printf("[ %s ] total %.1f NM, to the destination %.1f NM\n", name,
                     block.RouteDistance / Units::kNmLegacy, block.DestinationDistance / Units::kNmLegacy);
         ASSERT_GT(ref.fromAircraft, 0.0);

@@ -402,7 +402,8 @@ TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_t
     ASSERT_NO_FATAL_FAILURE(EngageAfterReposition("T/C", topFuel, topSeconds));
     ASSERT_NO_FATAL_FAILURE(EngageNav());
     RunSeconds(120.0);
-    std::printf("[ westbound ] two minutes after the T/C: %.0f m, %.1f kt CAS\n", a.altitude, Cas() / Units::kKnot);
+    std::printf("[ westbound ] two minutes after the T/C: %.0f m, %.1f kt CAS\n", a.altitude,
+                Cas() / Units::kKnot);
     EXPECT_NEAR(a.altitude, top.altitude, 150.0);
     ASSERT_NO_FATAL_FAILURE(ExpectRoute("after the T/C"));
 

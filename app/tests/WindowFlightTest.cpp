@@ -357,7 +357,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
     // The sequencer puts the aircraft on the runway; should the trim hold the position there,
     // the Pause button reads RUN and the pilot presses it.
-    ASSERT_TRUE(RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * Units::kKnot; }, 120.0))
+    ASSERT_TRUE(
+        RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * Units::kKnot; }, 120.0))
         << p.StatusDump();
     std::printf("[ window ] on 05L, Pause reads %s:\n%s%s", p.ButtonText(D::IdPause).c_str(),
                 p.StatusDump().c_str(), p.FmaDump().c_str());
@@ -412,7 +413,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
             met.push_back(to);
         NoteFma();
     };
-    ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * Units::kFoot; }, 1500.0))
+    ASSERT_TRUE(
+        RunUntil([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * Units::kFoot; }, 1500.0))
         << p.StatusDump() << p.FmaDump();
     std::printf("[ window ] cruise after %.0f s, TO %s:\n%s%s", ModelSeconds(Step() - brakeRelease),
                 p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());

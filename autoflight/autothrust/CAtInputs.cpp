@@ -1,7 +1,7 @@
 // The inputs of the autothrust interface: the data block's inputs from the buses and the record.
-#include "core/Units.h"
 #include "autoflight/autothrust/AtsDataBlock.h"
 #include "autoflight/autothrust/CAtInterface.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {

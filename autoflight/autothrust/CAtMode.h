@@ -12,7 +12,7 @@ public:
     static constexpr double kAlphaFloorHoldTime = 4.0; // s of A FLOOR after alpha floor ends
     static constexpr int kFlexLimit = 70;              // degrees C: FLEX below
     static constexpr double kIdleN1 = 18.0;            // %
-    static constexpr double kRetardHeight = 20.0 * Units::kFoot;     // m, 20 ft
+    static constexpr double kRetardHeight = 20.0 * Units::kFoot; // m, 20 ft
     static constexpr double kLockedLeverMove = 1.0;    // lever units (sum of both)
 
     CAtMode();

@@ -27,7 +27,8 @@ struct ModesWithoutFmcTest : aptest::ApInterfaceTest, aptest::ApModeObjects
         for (int signal : {CApInterface::kSignalAltitude, CApInterface::kSignalStdAltitude}) {
             PutAirData(signal, 3048.0, 3048.0, 3048.0);
         }
-        PutAirData(CApInterface::kSignalCas, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy);
+        PutAirData(CApInterface::kSignalCas, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy,
+                   250.0 * Units::kKnotLegacy);
         PutAirData(CApInterface::kSignalTas, 145.0, 145.0, 145.0);
         PutAirData(CApInterface::kSignalMach, 0.45, 0.45, 0.45);
         PutInertial(CApInterface::kSignalVerticalSpeed, 0.0);

@@ -163,11 +163,11 @@ TEST_F(LvlChangeTest, mach_above_one_tenth_is_flown_as_mach_of_at_least_four_ten
     const double speed = 250.0 * Units::kKnotLegacy;
     const Case cases[] = {
         {0.1, 0.5, 330.0, false, speed - 250.0 * Units::kKnotLegacy, speed}, // speed target: 0 error
-        {0.11, 0.38, 330.0, true, (0.4 - 0.38) * 200.0, speed}, // flown as 0.4, shown as speed
+        {0.11, 0.38, 330.0, true, (0.4 - 0.38) * 200.0, speed},              // flown as 0.4, shown as speed
         {0.35, 0.38, 330.0, true, (0.4 - 0.38) * 200.0, speed},
         {0.80, 0.78, 330.0, true, (0.80 - 0.78) * 200.0, 0.80},
-        {0.95, 0.80, 330.0, true, (0.86 - 0.80) * 200.0, 0.95}, // held at MMO
-        {0.80, 0.70, 252.0, true, 2.0 * Units::kKnotLegacy, 0.80},           // cut to the margin to the maximum speed
+        {0.95, 0.80, 330.0, true, (0.86 - 0.80) * 200.0, 0.95},    // held at MMO
+        {0.80, 0.70, 252.0, true, 2.0 * Units::kKnotLegacy, 0.80}, // cut to the margin to the maximum speed
     };
     for (const Case& c : cases) {
         block.selectedMach = c.selectedMach;
@@ -186,10 +186,12 @@ TEST_F(LvlChangeTest, a_speed_target_is_held_inside_the_speed_limits_five_second
     block.speedTrend = -0.2; // 1 m/s slower in 5 s
     block.selectedSpeed = 400.0 * Units::kKnotLegacy;
     RunLvlChange(120.0);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 330.0 * Units::kKnotLegacy - (250.0 * Units::kKnotLegacy - 1.0), 1e-9);
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(),
+                330.0 * Units::kKnotLegacy - (250.0 * Units::kKnotLegacy - 1.0), 1e-9);
     block.selectedSpeed = 50.0 * Units::kKnotLegacy;
     RunLvlChange(240.0);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 100.0 * Units::kKnotLegacy - (250.0 * Units::kKnotLegacy - 1.0), 1e-9);
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(),
+                100.0 * Units::kKnotLegacy - (250.0 * Units::kKnotLegacy - 1.0), 1e-9);
 }
 
 TEST_F(LvlChangeTest, climb_far_and_engage_tests)

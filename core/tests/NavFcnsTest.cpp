@@ -171,8 +171,7 @@ TEST(NavFcnsDistance, between_real_airports_matches_an_independent_vector_comput
         const double d = GreatCircleDistance(r.from, r.to);
         EXPECT_NEAR(d, VectorDistance(r.from, r.to), 0.01) << r.route;
         // The unit's sphere has the equatorial radius, 0.11 % larger than the mean one.
-        EXPECT_NEAR(d / Units::kNm, r.meanSphereNm * 6378137.0 / 6371008.8, r.meanSphereNm * 1e-4)
-            << r.route;
+        EXPECT_NEAR(d / Units::kNm, r.meanSphereNm * 6378137.0 / 6371008.8, r.meanSphereNm * 1e-4) << r.route;
     }
 }
 

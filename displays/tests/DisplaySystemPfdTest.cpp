@@ -256,7 +256,8 @@ TEST_F(PfdLogic, speed_trend_shown_only_when_fast_enough_and_changing)
         Run();
     }
     EXPECT_EQ(block().speedTrendStatus, 0);
-    EXPECT_NEAR(block().speedTrendMps - block().airspeedMps, 20.0 * Units::kKnotLegacy, 1.0 * Units::kKnotLegacy);
+    EXPECT_NEAR(block().speedTrendMps - block().airspeedMps, 20.0 * Units::kKnotLegacy,
+                1.0 * Units::kKnotLegacy);
     // The same acceleration below 40 kt on the take-off roll: hidden.
     speed = 20.0;
     s.Put1(44, kAdc1, speed * Units::kKnotLegacy, false);

@@ -725,7 +725,8 @@ struct ScriptedTransfer
 MapObjectRecord Grid(int id, const char* ident, int type, double x, double y)
 {
     const double lat = kLatitude + y / 60.0;
-    return Point(id, ident, type, lat, kLongitude + x / (60.0 * std::cos(kLatitude * MathConstants::kDegToRad)));
+    return Point(id, ident, type, lat,
+                 kLongitude + x / (60.0 * std::cos(kLatitude * MathConstants::kDegToRad)));
 }
 
 void PutFloat(MapObjectRecord& r, int offset, float v)

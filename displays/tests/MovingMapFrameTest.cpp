@@ -185,11 +185,13 @@ TEST_F(MapFrame, projection_puts_the_map_heading_up_and_fails_at_range_0)
     Frame(45.0, 0.0, 0.0, 10);
     gdi::Point p;
     // 5 NM north: half the radius straight up.
-    ASSERT_TRUE(map->ProjectPoint(45.0 + 5.0 * Units::kNmLegacy / 6378137.0 * MathConstants::kRadToDeg, 0.0, p));
+    ASSERT_TRUE(
+        map->ProjectPoint(45.0 + 5.0 * Units::kNmLegacy / 6378137.0 * MathConstants::kRadToDeg, 0.0, p));
     EXPECT_EQ(p.x, kCx);
     EXPECT_NEAR(p.y, kCy - 75, 1);
     Frame(45.0, 0.0, 90.0, 10); // heading east: north lies to the left
-    ASSERT_TRUE(map->ProjectPoint(45.0 + 5.0 * Units::kNmLegacy / 6378137.0 * MathConstants::kRadToDeg, 0.0, p));
+    ASSERT_TRUE(
+        map->ProjectPoint(45.0 + 5.0 * Units::kNmLegacy / 6378137.0 * MathConstants::kRadToDeg, 0.0, p));
     EXPECT_NEAR(p.x, kCx - 75, 1);
     EXPECT_EQ(p.y, kCy);
     Frame(45.0, 0.0, 0.0, 0);

@@ -80,8 +80,10 @@ TEST(PitchCLawTest, autopilot_gain_rises_below_190_knots)
         double knots;
         double gain;
     };
-    const Case cases[] = {
-        {150.0, (97.74467034323811 - 150.0 * Units::kKnotLegacy) / 22.0 + 1.0}, {190.0, 1.0}, {250.0, 1.0}, {40.0, 3.0}};
+    const Case cases[] = {{150.0, (97.74467034323811 - 150.0 * Units::kKnotLegacy) / 22.0 + 1.0},
+                          {190.0, 1.0},
+                          {250.0, 1.0},
+                          {40.0, 3.0}};
     for (const Case& c : cases) {
         PitchCLaw law;
         const double speed = c.knots * Units::kKnotLegacy;

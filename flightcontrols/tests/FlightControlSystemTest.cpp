@@ -1,5 +1,5 @@
-#include "core/Units.h"
 #include "flightcontrols/FlightControlSystem.h"
+#include "core/Units.h"
 
 #include "flightcontrols/tests/FccSensorWriter.h"
 

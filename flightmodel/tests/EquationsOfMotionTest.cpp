@@ -1,5 +1,5 @@
-#include "core/MathConstants.h"
 #include "flightmodel/EquationsOfMotion.h"
+#include "core/MathConstants.h"
 
 #include <gtest/gtest.h>
 

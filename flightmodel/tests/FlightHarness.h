@@ -57,7 +57,7 @@ public:
     static constexpr int kLeverSteps = 4;                // one quarter-rate lever-box step
     static constexpr int kPoweredBuses = 9;              // all but the APU battery bus
     static constexpr double kHydraulicPressure = 300.0;  // bar
-    static constexpr double kVmo = 330.0 * Units::kKnotLegacy;   // m/s, 330 kt
+    static constexpr double kVmo = 330.0 * Units::kKnotLegacy; // m/s, 330 kt
     static constexpr double kMmo = 0.86;
 
     explicit FlightHarness(double grossMassKg) : rec_(std::make_unique<GenericSimSharedMemory>())

@@ -1,6 +1,6 @@
+#include "flightmodel/FreeBody.h"
 #include "core/MathConstants.h"
 #include "core/Units.h"
-#include "flightmodel/FreeBody.h"
 
 #include <gtest/gtest.h>
 

@@ -58,7 +58,8 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     const GenericSimSharedMemory& rec = h.Record();
     // Waiting at the start position, the gear carries the aircraft.
     EXPECT_EQ(a.onGround, 1);
-    EXPECT_NEAR(-a.gearForceZ, h.Eqm().GetTotalMass() * MathConstants::kGravity, 0.05 * h.Eqm().GetTotalMass() * MathConstants::kGravity);
+    EXPECT_NEAR(-a.gearForceZ, h.Eqm().GetTotalMass() * MathConstants::kGravity,
+                0.05 * h.Eqm().GetTotalMass() * MathConstants::kGravity);
 
     double pitch = 0.0, stabiliser = 0.0;
     double cm = 1.0, liftRatio = 0.0, forceX = 1.0;
@@ -334,19 +335,21 @@ TEST(FlightControlsInFreeFlight, the_normal_law_flies_from_the_trims_stabiliser_
     EXPECT_NEAR(highest, heldPitch, 0.3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Envelope, TrimAndFreeFlight,
-    ::testing::Values(
-        TrimPoint{"250 kt FL100 180 t", 180000.0, 10000.0 * Units::kFoot, TasForCas(250.0, 10000.0 * Units::kFoot)},
-        TrimPoint{"250 kt FL100 230 t", 230000.0, 10000.0 * Units::kFoot, TasForCas(250.0, 10000.0 * Units::kFoot)},
-        TrimPoint{"M0.82 FL350 180 t", 180000.0, 35000.0 * Units::kFoot, TasForMach(0.82, 35000.0 * Units::kFoot)},
-        TrimPoint{"M0.82 FL350 230 t", 230000.0, 35000.0 * Units::kFoot, TasForMach(0.82, 35000.0 * Units::kFoot)}),
-    [](const ::testing::TestParamInfo<TrimPoint>& info) {
-        std::string n = info.param.name;
-        for (char& c : n) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Envelope, TrimAndFreeFlight,
+                         ::testing::Values(TrimPoint{"250 kt FL100 180 t", 180000.0, 10000.0 * Units::kFoot,
+                                                     TasForCas(250.0, 10000.0 * Units::kFoot)},
+                                           TrimPoint{"250 kt FL100 230 t", 230000.0, 10000.0 * Units::kFoot,
+                                                     TasForCas(250.0, 10000.0 * Units::kFoot)},
+                                           TrimPoint{"M0.82 FL350 180 t", 180000.0, 35000.0 * Units::kFoot,
+                                                     TasForMach(0.82, 35000.0 * Units::kFoot)},
+                                           TrimPoint{"M0.82 FL350 230 t", 230000.0, 35000.0 * Units::kFoot,
+                                                     TasForMach(0.82, 35000.0 * Units::kFoot)}),
+                         [](const ::testing::TestParamInfo<TrimPoint>& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return n;
+                         });

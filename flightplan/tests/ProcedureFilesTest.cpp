@@ -215,8 +215,8 @@ TEST_F(ProcedureFilesTest, a_first_computed_fix_starts_at_the_far_end_of_the_run
     ASSERT_EQ(First().legCount, 2);
     const GeoPoint farEnd = Destination(GeoPoint{-0.434078, 51.464952}, 269.67, 3667);
     BaseWorlf world;
-    const GeoPoint expected =
-        Destination(farEnd, 271 + world.ComputeMagVar(farEnd.latitude, farEnd.longitude), 5 * Units::kNmLegacy);
+    const GeoPoint expected = Destination(
+        farEnd, 271 + world.ComputeMagVar(farEnd.latitude, farEnd.longitude), 5 * Units::kNmLegacy);
     EXPECT_STREQ(First().legs[0].ident, "271D5");
     EXPECT_LT(Distance(expected, GeoPoint{First().legs[0].longitude, First().legs[0].latitude}), 0.5);
 

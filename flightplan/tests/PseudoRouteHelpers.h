@@ -113,8 +113,7 @@ protected:
 // whose nautical miles of arc make a smaller earth than the distance function's.
 inline double NavDistance(const GeoPoint& a, const GeoPoint& b)
 {
-    const double radius =
-        1.0 / (Units::kNmPerMetreLegacy * NavConstants::kRadiansPerNauticalMile);
+    const double radius = 1.0 / (Units::kNmPerMetreLegacy * NavConstants::kRadiansPerNauticalMile);
     return GreatCircleDistance(a, b) * radius / NavConstants::kEarthRadiusMetres;
 }
 

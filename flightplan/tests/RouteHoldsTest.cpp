@@ -38,8 +38,7 @@ double Distance(const CWayPoint& a, const CWayPoint& b)
 // as the great-circle distance measures it.
 double Measured(double laidOff)
 {
-    const double effectiveRadius =
-        1.0 / (Units::kNmPerMetreLegacy * NavConstants::kRadiansPerNauticalMile);
+    const double effectiveRadius = 1.0 / (Units::kNmPerMetreLegacy * NavConstants::kRadiansPerNauticalMile);
     return laidOff * NavConstants::kEarthRadiusMetres / effectiveRadius;
 }
 

@@ -1,9 +1,9 @@
 // The FMC's output groups on a dual FMC of their own: steering and altitude
 // targets, autothrust targets and presets, the take-off and phase outputs and
 // the navigation display transfer, each driven directly on a small plan.
+#include "DualFmcFixture.h"
 #include "core/Units.h"
 #include "flightplan/tests/PlaceRecord.h"
-#include "DualFmcFixture.h"
 
 #include "flightplan/CWayPoint.h"
 

@@ -116,7 +116,8 @@ TEST_F(PerformanceApproach, the_wind_correction_is_a_third_of_the_headwind_withi
         block.ApproachWind.direction = c.windFrom;
         block.ApproachWind.speed = c.windSpeed * Units::kKnotLegacy;
         manager.ComputeApproachSpeeds();
-        EXPECT_NEAR((block.VappFull - vls) / Units::kKnotLegacy, c.correction, 0.01) << c.windFrom << "/" << c.windSpeed;
+        EXPECT_NEAR((block.VappFull - vls) / Units::kKnotLegacy, c.correction, 0.01)
+            << c.windFrom << "/" << c.windSpeed;
     }
 }
 

@@ -192,7 +192,8 @@ TEST_F(PerformanceSteps, a_step_that_cannot_be_placed_is_refused_and_logged)
         {4, "W2", 2.0 * Units::kNm, "CPerformanceManager::EnterGeographicStep -> Given Line >4< invalid\n"},
         {-1, "W2", 2.0 * Units::kNm, "CPerformanceManager::EnterGeographicStep -> Given Line >-1< invalid\n"},
         // The origin's cumulative distance is 0: as if not yet computed.
-        {0, "ORIG", 20.0 * Units::kNm, "CPerformanceManager::EnterGeographicStep ->No distance value for ORIG\n"},
+        {0, "ORIG", 20.0 * Units::kNm,
+         "CPerformanceManager::EnterGeographicStep ->No distance value for ORIG\n"},
         {0, "W6", 500.0 * Units::kNm, "CPerformanceManager::EnterGeographicStep -> No slot found for "},
     };
     for (const Case& c : cases) {
@@ -318,7 +319,8 @@ TEST_F(PerformanceSteps, a_moved_step_hands_the_waypoints_it_left_back_and_takes
     manager.ModifyGeographicStep(0);
     Refresh();
     ASSERT_EQ(Idents(), "ORIG W1 W2 W3 S/C W4 W5 S/C W6 DEST");
-    EXPECT_NEAR(StepOf(0)->GetCumulativeDistance() - Named("W2")->GetCumulativeDistance(), 60.0 * Units::kNm, 600.0);
+    EXPECT_NEAR(StepOf(0)->GetCumulativeDistance() - Named("W2")->GetCumulativeDistance(), 60.0 * Units::kNm,
+                600.0);
     EXPECT_EQ(Named("W3")->GetStepNumber(), -1);
     EXPECT_EQ(Named("W4")->GetStepNumber(), 0);
     EXPECT_EQ(Named("W5")->GetStepNumber(), 0);

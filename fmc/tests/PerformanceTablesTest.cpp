@@ -296,14 +296,18 @@ TEST_F(PerformanceTables, fuel_burn_blends_the_weight_bands_for_both_engines)
         const double upper = Look(set, c.upper, feet, mach);
         const double scale = c.set == 0 ? 1.05 : 1.0;
         const double expected = 2.0 * (lower + (upper - lower) * c.blend) / 3600.0 * scale;
-        EXPECT_NEAR(set.LookUpFuelBurn(c.tonnes * 1000, feet / Units::kFeetPerMetreLegacy, mach), expected, 1e-12)
+        EXPECT_NEAR(set.LookUpFuelBurn(c.tonnes * 1000, feet / Units::kFeetPerMetreLegacy, mach), expected,
+                    1e-12)
             << c.set << " " << c.tonnes;
     }
     // Below 0.4 the Mach is taken as 0.4 and the table holds its first row; above 0.86 as 0.86.
     const double feet = 33000;
-    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / Units::kFeetPerMetreLegacy, 0.2), 2.0 * 2622 / 3600.0 * 1.05, 1e-12);
-    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / Units::kFeetPerMetreLegacy, 0.9), 2.0 * 2871 / 3600.0 * 1.05, 1e-12);
-    EXPECT_NEAR(a320.LookUpFuelBurn(60000, 20000 / Units::kFeetPerMetreLegacy, 0.2), 2.0 * 1400 / 3600.0, 1e-12);
+    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / Units::kFeetPerMetreLegacy, 0.2),
+                2.0 * 2622 / 3600.0 * 1.05, 1e-12);
+    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / Units::kFeetPerMetreLegacy, 0.9),
+                2.0 * 2871 / 3600.0 * 1.05, 1e-12);
+    EXPECT_NEAR(a320.LookUpFuelBurn(60000, 20000 / Units::kFeetPerMetreLegacy, 0.2), 2.0 * 1400 / 3600.0,
+                1e-12);
 }
 
 TEST_F(PerformanceTables, speed_look_ups_by_weight)

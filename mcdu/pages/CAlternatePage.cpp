@@ -230,7 +230,8 @@ void CAlternatePage::ComputeSlot(int slot)
     }
     if (GetSlotAirport(slot, "GetDistance", airport)) {
         const double metres = GreatCircleDistance(origin, {airport.longitude, airport.latitude});
-        entry.distance = static_cast<std::uint16_t>(McduTextFunctions::TruncatedInt(metres * Units::kNmPerMetreLegacy));
+        entry.distance =
+            static_cast<std::uint16_t>(McduTextFunctions::TruncatedInt(metres * Units::kNmPerMetreLegacy));
     }
     entry.extraFuel = entry.distance * kExtraFuelPerNm;
 }

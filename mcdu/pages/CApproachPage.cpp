@@ -3,10 +3,10 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -241,9 +241,9 @@ void CApproachPage::ShowSpeeds()
     const double rounding[2] = {0.5, 0.0};
     for (int i = 0; i < 2; ++i) {
         if (speeds[i] > 1.0)
-            BoundedFormat(text, sizeof text, "%d",
-                          McduTextFunctions::TruncatedInt(speeds[i] * Units::kKnotsPerMpsLegacy +
-                                                          rounding[i]));
+            BoundedFormat(
+                text, sizeof text, "%d",
+                McduTextFunctions::TruncatedInt(speeds[i] * Units::kKnotsPerMpsLegacy + rounding[i]));
         else
             BoundedCopy(text, "---", sizeof text);
         SendText(McduText(text, i == 0 ? kCyan : kGreen, true, 4, i == 0 ? 0 : 8));
@@ -283,8 +283,7 @@ void CApproachPage::ShowWind()
         return;
     }
     const int knots =
-        ClampInt(0, McduTextFunctions::TruncatedInt(wind.speed / Units::kKnotLegacy),
-                 kMaxShownWindSpeed);
+        ClampInt(0, McduTextFunctions::TruncatedInt(wind.speed / Units::kKnotLegacy), kMaxShownWindSpeed);
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "%03d%c/%d", McduTextFunctions::TruncatedInt(wind.direction),
                   kDegreeGlyph, knots);

@@ -306,8 +306,9 @@ int CArivalPage::Update(int key, const char* scratchpad, int pageId)
     EnableKey(k6L);
     EnableKey(kNextPage);
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
-                  McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
+    BoundedFormat(
+        text, static_cast<int>(sizeof text), "% 5d",
+        McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
     WriteAt(1, 18, text, kCyan, false, false);
     if (!fromTo)
         return pageId;

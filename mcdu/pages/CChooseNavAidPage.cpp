@@ -2,9 +2,9 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>

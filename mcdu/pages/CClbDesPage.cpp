@@ -1,11 +1,11 @@
 #include "mcdu/pages/CClbDesPage.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 #include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <algorithm>

@@ -184,9 +184,11 @@ void CCmsFltPage::UpdatePage()
     if (m_record == nullptr)
         return;
     char value[kValueSize];
-    std::snprintf(value, sizeof value, "%6.3f", m_record->aircraftState.trueAirspeed * Units::kKnotsPerMpsLegacy);
+    std::snprintf(value, sizeof value, "%6.3f",
+                  m_record->aircraftState.trueAirspeed * Units::kKnotsPerMpsLegacy);
     ShowListLine(1, "VTAS", value);
-    std::snprintf(value, sizeof value, "%6.3f", m_record->aircraftState.altitude * Units::kFeetPerMetreLegacy);
+    std::snprintf(value, sizeof value, "%6.3f",
+                  m_record->aircraftState.altitude * Units::kFeetPerMetreLegacy);
     ShowListLine(2, "ALT", value);
 }
 

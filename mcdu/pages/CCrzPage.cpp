@@ -2,10 +2,10 @@
 #include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {

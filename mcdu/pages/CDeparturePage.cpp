@@ -2,13 +2,13 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRunwayManager.h"
 
@@ -302,8 +302,9 @@ void CDeparturePage::ShowChosenSid()
 void CDeparturePage::ShowTransitionAltitude()
 {
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
-                  McduTextFunctions::TruncatedInt(m_fmcData->TransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
+    BoundedFormat(
+        text, static_cast<int>(sizeof text), "% 5d",
+        McduTextFunctions::TruncatedInt(m_fmcData->TransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
     WriteAt(0, 19, text, kYellow, true, false);
 }
 

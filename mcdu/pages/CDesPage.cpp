@@ -3,12 +3,12 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -167,9 +167,9 @@ void CDesPage::ShowSelectedSpeed()
     SendText(McduText("SELECTED", kWhite, false, 3, 2, true));
     char text[McduTextRecord::kTextSize];
     // Rounded: the FCU speed in knots comes back from its conversion to m/s as it was set.
-    BoundedFormat(text, sizeof text, "%3d",
-                  McduTextFunctions::TruncatedInt(
-                      d.FmsInputs.fcuSelectedSpeed * Units::kKnotsPerMpsLegacy + 0.5));
+    BoundedFormat(
+        text, sizeof text, "%3d",
+        McduTextFunctions::TruncatedInt(d.FmsInputs.fcuSelectedSpeed * Units::kKnotsPerMpsLegacy + 0.5));
     SendText(McduText(text, kCyan, false, 3, 0));
     BoundedFormat(text, sizeof text, "/.%2d",
                   McduTextFunctions::TruncatedInt(d.FmsInputs.fcuMachTarget * 100.0));

@@ -170,7 +170,8 @@ void CEquiTimePointPage::ShowEtp()
 
     SendText(McduText("A/C TO", kWhite, false, 5, 0, true));
     SendText(McduText("(ETP)", kGreen, true, 5, 0));
-    BoundedFormat(text, 6, "%d", McduTextFunctions::TruncatedInt(m_fmcData->EtpDistance * Units::kNmPerMetreLegacy));
+    BoundedFormat(text, 6, "%d",
+                  McduTextFunctions::TruncatedInt(m_fmcData->EtpDistance * Units::kNmPerMetreLegacy));
     SendText(McduText(text, kGreen, true, 5, 14));
     const bool timed = m_fmcData->FmsPhase == kCruisePhase;
     SendText(McduText(timed ? FormatUtcHhmm(m_fmcData->EtpTimeOver) : "----", kGreen, true, 5, 19));

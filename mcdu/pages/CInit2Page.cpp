@@ -3,12 +3,12 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>
@@ -104,7 +104,8 @@ int CInit2Page::Update(int key, const char* scratchpad, int pageId)
     }
     FmcSharedData& d = *m_fmcData;
     const char* typed = scratchpad != nullptr ? scratchpad : "";
-    PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
+    PageData().weightFactor =
+        m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
     if (!IsInitialised()) {
         ResetPage();
     }

@@ -1,9 +1,9 @@
 #include "mcdu/pages/CNearestAirportPage.h"
 #include "core/MathConstants.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {

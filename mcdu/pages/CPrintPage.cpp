@@ -1,13 +1,13 @@
 #include "mcdu/pages/CPrintPage.h"
 #include "core/CLocaleScope.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 #include "platform/Clock.h"
 #include "platform/ProgramPaths.h"
@@ -375,16 +375,14 @@ void CPrintPage::WriteActualValues()
         CopyField(ident, flown.ident);
         char time[sizeof flown.time + 1];
         CopyField(time, flown.time);
-        const int windKnots =
-            McduTextFunctions::TruncatedInt(flown.wind * Units::kKnotsPerMpsLegacy);
+        const int windKnots = McduTextFunctions::TruncatedInt(flown.wind * Units::kKnotsPerMpsLegacy);
         char wind[16];
         BoundedFormat(wind, static_cast<int>(sizeof wind), windKnots < 0 ? "HD/%03d" : "TL/%03d", windKnots);
-        WriteValuesLine(
-            ident, time, flown.trueAirspeed, flown.altitude, flown.fuelOnBoard, wind,
-            McduTextFunctions::TruncatedInt(flown.trueAirspeed * Units::kKnotsPerMpsLegacy),
-            McduTextFunctions::TruncatedInt(flown.staticAirTemperature),
-            McduTextFunctions::TruncatedInt(flown.course),
-            McduTextFunctions::TruncatedInt(flown.distanceFlown * Units::kNmPerMetreLegacy));
+        WriteValuesLine(ident, time, flown.trueAirspeed, flown.altitude, flown.fuelOnBoard, wind,
+                        McduTextFunctions::TruncatedInt(flown.trueAirspeed * Units::kKnotsPerMpsLegacy),
+                        McduTextFunctions::TruncatedInt(flown.staticAirTemperature),
+                        McduTextFunctions::TruncatedInt(flown.course),
+                        McduTextFunctions::TruncatedInt(flown.distanceFlown * Units::kNmPerMetreLegacy));
     }
 }
 

@@ -3,10 +3,10 @@
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <algorithm>

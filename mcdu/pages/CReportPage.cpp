@@ -2,10 +2,10 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <algorithm>
@@ -148,8 +148,7 @@ void CReportPage::ShowConditions()
         std::isfinite(report.windDirection) ? ReciprocalCourse(report.windDirection) : 0.0;
     BoundedFormat(text, 4, "%3d", Truncated(direction));
     SendText(McduText(text, kGreen, true, 3, 8));
-    BoundedFormat(text, 4, "%3d",
-                  Truncated(Limited(report.windSpeed * Units::kKnotsPerMpsLegacy, 999.0)));
+    BoundedFormat(text, 4, "%3d", Truncated(Limited(report.windSpeed * Units::kKnotsPerMpsLegacy, 999.0)));
     SendText(McduText(text, kGreen, true, 3, 12));
     // From 10 t on the sign's blank is dropped, so the figure fits the last four columns.
     char fuel[McduTextRecord::kTextSize];

@@ -3,11 +3,11 @@
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -105,7 +105,8 @@ void CShowFlightPlan::ShowDirToLines(const int (&slots)[kSlotCount], bool bColum
         return;
     std::memcpy(m_slots, slots, sizeof m_slots);
     m_bColumns = bColumns;
-    PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
+    PageData().weightFactor =
+        m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
     ShowHeading();
     if (layout < 0 || layout > lastRow || lastRow > kLastRow)
         return;
@@ -339,19 +340,16 @@ void CShowFlightPlan::ShowSpeed(int row, const waypoint& wpt)
                     static_cast<int>(sizeof text));
 
     if (wpt.type == CLB_ACCELL_WAYPOINT)
-        BoundedFormat(
-            text, static_cast<int>(sizeof text), "%3d",
-            McduTextFunctions::TruncatedInt(m_fmcData->ClbAccelSpeed * Units::kKnotsPerMpsLegacy));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
+                      McduTextFunctions::TruncatedInt(m_fmcData->ClbAccelSpeed * Units::kKnotsPerMpsLegacy));
     else if (wpt.type == DES_DECCEL_WAYPOINT)
-        BoundedFormat(
-            text, static_cast<int>(sizeof text), "%3d",
-            McduTextFunctions::TruncatedInt(m_fmcData->DesDecelSpeed * Units::kKnotsPerMpsLegacy));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
+                      McduTextFunctions::TruncatedInt(m_fmcData->DesDecelSpeed * Units::kKnotsPerMpsLegacy));
     if (HasSpeedConstraint(wpt)) {
         const double constraint = w->GetSpdConstraint();
         if (constraint > 1.0)
-            BoundedFormat(
-                text, static_cast<int>(sizeof text), "%3d",
-                McduTextFunctions::TruncatedInt(constraint * Units::kKnotsPerMpsLegacy + 0.5));
+            BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
+                          McduTextFunctions::TruncatedInt(constraint * Units::kKnotsPerMpsLegacy + 0.5));
         else
             BoundedFormat(text, static_cast<int>(sizeof text), "%0.3f", constraint);
     }

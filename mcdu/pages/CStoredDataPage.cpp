@@ -1,10 +1,10 @@
 #include "mcdu/pages/CStoredDataPage.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/CRouteSelectionPage.h"
 #include "mcdu/pages/McduPageText.h"
 

@@ -190,7 +190,8 @@ void CTakeOffPage::UpdatePage()
     char text[McduTextRecord::kTextSize];
     ShowSpeeds();
     if (d.FromTo.entered) {
-        const int feet = static_cast<int>(d.TransitionAltitude * Units::kFeetPerMetreLegacy / 100.0 + 0.5) * 100;
+        const int feet =
+            static_cast<int>(d.TransitionAltitude * Units::kFeetPerMetreLegacy / 100.0 + 0.5) * 100;
         BoundedFormat(text, sizeof text, "%5d", feet);
         SendText(McduText(text, kCyan, d.TransitionAltitudeEntered, 3, 0));
         BoundedFormat(text, sizeof text, "%3s", d.TakeOffRunwayText);

@@ -2,12 +2,12 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "core/Units.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -71,8 +71,7 @@ bool IsDescentPhase(int phase)
 
 int Knots(double metresPerSecond)
 {
-    return static_cast<int>(
-        Clamp(-99999.0, metresPerSecond * Units::kKnotsPerMpsLegacy + 0.5, 99999.0));
+    return static_cast<int>(Clamp(-99999.0, metresPerSecond * Units::kKnotsPerMpsLegacy + 0.5, 99999.0));
 }
 
 } // namespace

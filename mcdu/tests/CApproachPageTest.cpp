@@ -1,7 +1,7 @@
 // PERF APPR through the page manager, on the real performance manager.
-#include "core/Units.h"
 #include "mcdu/pages/CApproachPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 #include "navdata/WayPointManager.h"
 
 #include <gtest/gtest.h>

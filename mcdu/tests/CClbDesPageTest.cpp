@@ -1,7 +1,7 @@
 // The fields that the PERF CLB, CRZ, DES, APPR and GO AROUND pages share.
-#include "core/Units.h"
 #include "mcdu/pages/CClbDesPage.h"
 #include "McduPageFixture.h"
+#include "core/Units.h"
 #include "fmc/CPerformanceManager.h"
 
 namespace {

@@ -180,7 +180,8 @@ TEST_F(ClimbPageTest, predictions_refresh_in_turn_and_show_by_speed_mode)
     Step(3);
     double distance = 0.0;
     int time = 0;
-    ASSERT_TRUE(performance->PredictToAltitude(25000.0 * Units::kFootLegacy, 300.0 * Units::kKnotLegacy, distance, time));
+    ASSERT_TRUE(performance->PredictToAltitude(25000.0 * Units::kFootLegacy, 300.0 * Units::kKnotLegacy,
+                                               distance, time));
     EXPECT_EQ(active->ClimbPredManaged.targetSpeed, 300.0 * Units::kKnotLegacy) << "the managed CAS";
     EXPECT_NEAR(active->ClimbPredManaged.distance, distance, 1e-6);
     EXPECT_EQ(active->ClimbPredManaged.utc, 12 * 3600 + time);

@@ -1,8 +1,8 @@
 // PERF CRZ and its SEC copy, through the page manager, over a plan with a
 // step reference waypoint and an end waypoint.
-#include "core/Units.h"
 #include "mcdu/pages/CCrzPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/tests/PlanBuilder.h"
 

@@ -56,7 +56,8 @@ TEST_F(DesPageTest, the_descent_shows_expedite_the_selected_speed_and_the_activa
 {
     active->FmsPhase = 5;
     active->SpeedModeManaged = false;
-    active->FmsInputs.fcuSelectedSpeed = static_cast<float>(109.0 * Units::kKnotLegacy); // 108.99 kt after the conversions
+    active->FmsInputs.fcuSelectedSpeed =
+        static_cast<float>(109.0 * Units::kKnotLegacy); // 108.99 kt after the conversions
     active->FmsInputs.fcuMachTarget = 0.785f;
     Step();
     EXPECT_EQ(Line(0), "           DES          |gggggggggggggggggggggggg");
@@ -135,7 +136,8 @@ TEST_F(DesPageTest, phase_prompts_and_hand_overs_keep_to_the_plan_of_the_copy)
 TEST_F(DesPageTest, a_speed_entry_becomes_the_pilot_descent_mach)
 {
     CAtmosphere atmosphere;
-    const double at10000 = atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * Units::kKnotLegacy, 10000.0), 10000.0);
+    const double at10000 =
+        atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * Units::kKnotLegacy, 10000.0), 10000.0);
     ASSERT_GT(at10000, 0.75);
     ASSERT_LT(at10000, 0.82);
     const struct
@@ -161,7 +163,8 @@ TEST_F(DesPageTest, a_knots_entry_takes_its_mach_at_the_top_of_descent)
     Enter("280", k3L);
     CAtmosphere atmosphere;
     EXPECT_NEAR(active->ManagedDescentMach,
-                atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * Units::kKnotLegacy, 6000.0), 6000.0), 1e-9);
+                atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * Units::kKnotLegacy, 6000.0), 6000.0),
+                1e-9);
 }
 
 TEST_F(DesPageTest, refused_and_descent_phase_entries_change_nothing)

@@ -2,9 +2,9 @@
 // plan of real waypoints: the screen, the lateral offset entered, inserted,
 // erased back to the offset before and cleared, the manager's cancel after a
 // direct-to, and the links to HOLD and F-PLN.
-#include "core/Units.h"
 #include "mcdu/pages/CFromLatRevPage.h"
 #include "McduRevisionFixture.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -62,7 +62,10 @@ protected:
     }
     // How far north DTY lies of its database position, m: the route runs south-east,
     // so an offset to the left moves it north-east.
-    double DtyOffset() { return (route->GetWayPoint(1)->GetLatitude() - kPlan[1].latitude) * 60.0 * Units::kNmLegacy; }
+    double DtyOffset()
+    {
+        return (route->GetWayPoint(1)->GetLatitude() - kPlan[1].latitude) * 60.0 * Units::kNmLegacy;
+    }
     void InsertOffset(const char* text)
     {
         Show(kFromLatRev);

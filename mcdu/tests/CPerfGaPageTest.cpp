@@ -1,7 +1,7 @@
 // PERF GO AROUND through the page manager.
-#include "core/Units.h"
 #include "mcdu/pages/CPerfGaPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 
 namespace {
 

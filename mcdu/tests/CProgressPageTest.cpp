@@ -3,9 +3,9 @@
 // the cruise level at 1L and the REPORT link.
 #include "mcdu/pages/CProgressPage.h"
 #include "McduShippedPagesFixture.h"
-#include "flightplan/tests/PlanBuilder.h"
 #include "core/MathConstants.h"
 #include "core/Units.h"
+#include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/pages/CChooseNavAidPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "navdata/CFixManager.h"

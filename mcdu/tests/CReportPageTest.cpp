@@ -3,8 +3,8 @@
 // the top of descent in cruise.
 #include "mcdu/pages/CReportPage.h"
 #include "McduManagerFixture.h"
-#include "flightplan/tests/PlanBuilder.h"
 #include "core/Units.h"
+#include "flightplan/tests/PlanBuilder.h"
 
 #include <cstring>
 

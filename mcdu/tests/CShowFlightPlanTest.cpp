@@ -1,5 +1,5 @@
-#include "core/Units.h"
 #include "mcdu/pages/CShowFlightPlan.h"
+#include "core/Units.h"
 
 #include "mcdu/tests/McduPageFixture.h"
 

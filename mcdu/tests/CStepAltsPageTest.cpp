@@ -2,9 +2,9 @@
 // manager placing the steps in the plan: entries by place and level, offsets
 // either way along the track, level checks, removal of lines, and the manager's
 // step check at every step.
-#include "core/Units.h"
 #include "mcdu/pages/CStepAltsPage.h"
 #include "McduCruisePlanFixture.h"
+#include "core/Units.h"
 #include "mcdu/pages/CVerticalRevisionPage.h"
 
 namespace {
@@ -121,8 +121,8 @@ TEST_F(StepAltsPageTest, a_signed_offset_places_the_step_before_or_after_the_way
         EXPECT_NEAR(Line_(1).Offset, c.offset * Units::kNmLegacy, 1e-6);
         route->UpdateAllWayPoints();
         CWayPoint* reference = route->AcquireWayPoint(Line_(1).ReferenceWaypointId);
-        EXPECT_NEAR(StepOf(1)->GetCumulativeDistance() - reference->GetCumulativeDistance(), c.offset * Units::kNmLegacy,
-                    0.2 * Units::kNmLegacy);
+        EXPECT_NEAR(StepOf(1)->GetCumulativeDistance() - reference->GetCumulativeDistance(),
+                    c.offset * Units::kNmLegacy, 0.2 * Units::kNmLegacy);
         EXPECT_EQ(Idents(), "EGCC HON DTY S/C BNN OCK EGLL");
         Clear(k1L);
         EXPECT_EQ(Idents(), "EGCC HON DTY BNN OCK EGLL");
@@ -237,7 +237,8 @@ TEST_F(StepAltsPageTest, an_existing_step_changes_place_or_level_one_at_a_time)
 
     Enter("FL390", k1R);
     EXPECT_STREQ(Line_(1).AltitudeText, "FL390");
-    EXPECT_NEAR(At(kBnn + 1)->GetStepAltitude(), 39000.0 * Units::kFootLegacy, 1.0) << "the waypoints after the step follow";
+    EXPECT_NEAR(At(kBnn + 1)->GetStepAltitude(), 39000.0 * Units::kFootLegacy, 1.0)
+        << "the waypoints after the step follow";
 
     Enter("BNN", k1L);
     EXPECT_EQ(Idents(), "EGCC HON DTY BNN S/C OCK EGLL");

@@ -1,8 +1,8 @@
 // The stored WAYPOINT, NAVAID, RUNWAY and ROUTE pages on the page manager,
 // over the shipped navaids, fixes, runways and company routes.
-#include "core/Units.h"
 #include "mcdu/pages/CStoredDataPage.h"
 #include "McduShippedPagesFixture.h"
+#include "core/Units.h"
 #include "mcdu/pages/CDataPage.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CRunwayManager.h"

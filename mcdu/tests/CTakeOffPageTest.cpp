@@ -1,7 +1,7 @@
 // PERF TAKE OFF and its acceleration altitudes, through the page manager.
-#include "core/Units.h"
 #include "mcdu/pages/CTakeOffPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
 // VERT REV and its SEC copy through the page manager: the speed limit handed
 // over by *CLB and DES*, the speed and altitude constraints, the constant-Mach
 // segment, the fuel fields and the links.
-#include "core/Units.h"
 #include "mcdu/pages/CVerticalRevisionPage.h"
 #include "McduCruisePlanFixture.h"
+#include "core/Units.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The CLIMB, CRUISE, DESCENT and HISTORY WIND pages through the page manager.
-#include "core/Units.h"
 #include "mcdu/pages/CWindPage.h"
 #include "McduEntryFixture.h"
+#include "core/Units.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
 
@@ -46,7 +46,10 @@ protected:
         return active->MessageSlot[0].text;
     }
     const WindEntry& Wind(int phase, int index) const { return active->Winds[phase][index]; }
-    double AltitudeFeet(int phase, int index) const { return Wind(phase, index).altitude / Units::kFootLegacy; }
+    double AltitudeFeet(int phase, int index) const
+    {
+        return Wind(phase, index).altitude / Units::kFootLegacy;
+    }
 };
 
 TEST_F(WindPagesTest, a_wind_on_an_empty_climb_page_takes_line_one_whatever_line_is_pressed)
@@ -180,7 +183,8 @@ TEST_F(WindPagesTest, climb_and_descent_winds_are_read_only_once_their_phase_has
         const int windPhase = c.page == kClimbWind ? 0 : 2;
         std::memset(static_cast<void*>(active->Winds), 0, sizeof active->Winds);
         active->WindCount[windPhase] = 1;
-        active->Winds[windPhase][0] = {90.0, 50.0 * Units::kKnotLegacy, 35000.0 * Units::kFootLegacy, "FL350", true, true};
+        active->Winds[windPhase][0] = {
+            90.0, 50.0 * Units::kKnotLegacy, 35000.0 * Units::kFootLegacy, "FL350", true, true};
         active->FmsPhase = c.phase;
         Show(c.page);
         EXPECT_EQ(Data(1).substr(25, 14), std::string(14, c.readOnly ? 'G' : 'C'));
@@ -193,7 +197,8 @@ TEST_F(WindPagesTest, climb_and_descent_winds_are_read_only_once_their_phase_has
     // The SEC copy shows a read-only wind white.
     secondary->FmsPhase = 3;
     secondary->WindCount[0] = 1;
-    secondary->Winds[0][0] = {90.0, 50.0 * Units::kKnotLegacy, 35000.0 * Units::kFootLegacy, "FL350", true, true};
+    secondary->Winds[0][0] = {90.0, 50.0 * Units::kKnotLegacy, 35000.0 * Units::kFootLegacy, "FL350", true,
+                              true};
     Show(CWindPage::kSecClimbPageId);
     EXPECT_EQ(Data(1), std::string(ExpectedLine().At(0, "270^/050/FL350", 'W').At(14, "          ", 'W')));
 }
@@ -400,7 +405,8 @@ TEST_F(CruiseWindPlanTest, a_cruise_wind_goes_to_the_cruise_waypoints_from_the_p
     const double knots = route->GetWayPoint(2)->GetWindSpeed() / Units::kKnotLegacy;
     EXPECT_NEAR(knots, 50.0, 1e-6);
     EXPECT_NEAR(route->GetWayPoint(2)->GetWindDirection(), 90.0, 1e-9);
-    EXPECT_NEAR(route->GetWayPoint(3)->GetWindSpeed() / Units::kKnotLegacy, 50.0, 1e-6) << "BNN, before the T/D";
+    EXPECT_NEAR(route->GetWayPoint(3)->GetWindSpeed() / Units::kKnotLegacy, 50.0, 1e-6)
+        << "BNN, before the T/D";
     EXPECT_EQ(route->GetWayPoint(1)->GetWindSpeed(), 0.0) << "HON, before the page's waypoint";
     EXPECT_EQ(route->GetWayPoint(5)->GetWindSpeed(), 0.0) << "OCK, after the T/D";
 }

@@ -3,10 +3,10 @@
 // with a route manager whose plans are built waypoint by waypoint, and readers
 // of what the page drew and said.
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/CMcduBasePage.h"
-#include "core/Units.h"
 #include "mcdu/tests/McduScreenDump.h"
 #include "mcdu/tests/McduShippedData.h"
 #include "navdata/CAirportManager.h"

@@ -173,7 +173,8 @@ TEST_F(SpeedAltitude, speeds_show_as_knots_below_25000_ft_and_as_mach_from_there
 
     const double low = 3000.0;
     const double cas = atmosphere.CasFromTas(tas, low);
-    EXPECT_EQ(std::string(page.FormatSpeedOrMach(tas, low)), std::to_string(int((cas + 0.5) * Units::kKnotsPerMpsLegacy)));
+    EXPECT_EQ(std::string(page.FormatSpeedOrMach(tas, low)),
+              std::to_string(int((cas + 0.5) * Units::kKnotsPerMpsLegacy)));
     const double casOfMach = atmosphere.CasFromTas(atmosphere.TasFromMach(0.5, low), low);
     EXPECT_EQ(std::string(page.FormatSpeedOrMach(0.5, low)),
               std::to_string(int((casOfMach + 0.5) * Units::kKnotsPerMpsLegacy)));

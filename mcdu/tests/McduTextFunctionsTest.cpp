@@ -1,5 +1,5 @@
-#include "core/Units.h"
 #include "mcdu/McduTextFunctions.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -243,7 +243,8 @@ TEST_F(WeightParsersTest, final_fuel_as_a_figure_or_a_weight)
             Refuses("NAN", "FORMAT ERROR", kNumberHelp),
         });
     UsePounds();
-    Run([this](const char* t, double& v) { return m_page.GetFinalFuel(t, v); }, {Accepts("6.6", 6.6 / Units::kPoundsPerKilogramLegacy)});
+    Run([this](const char* t, double& v) { return m_page.GetFinalFuel(t, v); },
+        {Accepts("6.6", 6.6 / Units::kPoundsPerKilogramLegacy)});
 }
 
 TEST_F(WeightParsersTest, fuel_on_board_takes_a_sensor_mode_or_a_figure)

@@ -1,14 +1,14 @@
 // The navigation data shipped in data/NavData loads cleanly and holds the airports, runways,
 // navaids and fixes of the region that a pilot expects to find.
 
+#include "core/MathConstants.h"
+#include "core/NavFcns.h"
+#include "core/Units.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/WayPointManager.h"
-#include "core/MathConstants.h"
-#include "core/NavFcns.h"
-#include "core/Units.h"
 
 #include <gtest/gtest.h>
 

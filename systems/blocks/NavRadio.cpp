@@ -18,8 +18,8 @@ constexpr int kPatternCount = 26;
 constexpr int kIntervalCount = 25;
 constexpr double kSwingPattern[kPatternCount] = {-1, 1,   0.3, -1,  -1,  1,   -0.7, -1, 1, -0.4, -1, 0.3, -0.7,
                                                  0.5, 0.8, 0.9, -1, 0.5, -1, -0.2, 1,  -1, 0.7, 1,  -0.1, -1};
-constexpr int kSwingInterval[kIntervalCount] = {5, 13, 8, 6, 7, 9, 9, 7, 8, 3, 12, 4, 12,
-                                                8, 10, 9, 5, 6, 5, 8, 11, 5, 4, 8, 12};
+constexpr int kSwingInterval[kIntervalCount] = {5, 13, 8, 6, 7, 9, 9, 7,  8, 3, 12, 4, 12,
+                                                8, 10, 9, 5, 6, 5, 8, 11, 5, 4, 8,  12};
 
 GeoPoint ThresholdOf(const RunwayRecord& r)
 {
@@ -144,7 +144,8 @@ void NavRadio::UpdateIls()
         return;
     const GeoPoint aircraft{m_input.longitude, m_input.latitude};
     m_distance = GreatCircleDistance(aircraft, m_threshold);
-    m_bearing = m_bearingFilter.Filter(InitialCourse(aircraft, m_localizer) * MathConstants::kRadToDeg, m_input.timeStep);
+    m_bearing = m_bearingFilter.Filter(InitialCourse(aircraft, m_localizer) * MathConstants::kRadToDeg,
+                                       m_input.timeStep);
     FillStationFromRunway();
 }
 

@@ -1,5 +1,5 @@
-#include "core/MathConstants.h"
 #include "systems/IRS.h"
+#include "core/MathConstants.h"
 #include "systems/KWP0001_02_Irs.h"
 #include "systems/tests/SensorTestRecord.h"
 

@@ -30,9 +30,11 @@ struct LatLon
 // Haversine distance (m) and initial course (deg) on the receivers' sphere.
 double Distance(LatLon a, LatLon b)
 {
-    const double dLat = (b.lat - a.lat) * MathConstants::kDegToRad, dLon = (b.lon - a.lon) * MathConstants::kDegToRad;
+    const double dLat = (b.lat - a.lat) * MathConstants::kDegToRad,
+                 dLon = (b.lon - a.lon) * MathConstants::kDegToRad;
     const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+                     std::cos(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) *
+                         std::sin(dLon / 2) * std::sin(dLon / 2);
     return 2.0 * kEarth * std::asin(std::sqrt(h));
 }
 
@@ -41,17 +43,20 @@ double Course(LatLon a, LatLon b)
     const double dLon = (b.lon - a.lon) * MathConstants::kDegToRad;
     const double y = std::sin(dLon) * std::cos(b.lat * MathConstants::kDegToRad);
     const double x = std::cos(a.lat * MathConstants::kDegToRad) * std::sin(b.lat * MathConstants::kDegToRad) -
-                     std::sin(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) * std::cos(dLon);
+                     std::sin(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) *
+                         std::cos(dLon);
     return std::fmod(std::atan2(y, x) / MathConstants::kDegToRad + 360.0, 360.0);
 }
 
 // The point at a distance (m) and course (deg) from a, on a sphere of the given radius.
 LatLon Destination(LatLon a, double course, double distance, double radius = kEarth)
 {
-    const double d = distance / radius, t = course * MathConstants::kDegToRad, la = a.lat * MathConstants::kDegToRad;
+    const double d = distance / radius, t = course * MathConstants::kDegToRad,
+                 la = a.lat * MathConstants::kDegToRad;
     const double lat = std::asin(std::sin(la) * std::cos(d) + std::cos(la) * std::sin(d) * std::cos(t));
-    const double lon = a.lon * MathConstants::kDegToRad + std::atan2(std::sin(t) * std::sin(d) * std::cos(la),
-                                                 std::cos(d) - std::sin(la) * std::sin(lat));
+    const double lon =
+        a.lon * MathConstants::kDegToRad +
+        std::atan2(std::sin(t) * std::sin(d) * std::cos(la), std::cos(d) - std::sin(la) * std::sin(lat));
     return {lat / MathConstants::kDegToRad, lon / MathConstants::kDegToRad};
 }
 
@@ -188,7 +193,8 @@ TEST_F(NavRadioSystemTest, vor_dme_beyond_327_nm_holds_the_needles_16_bit_field)
     R().panels.efisControls[0].switch2Vor = 1;
     Run(2);
     EXPECT_EQ(R().autoflight.needles[0][1].dmeDistance, 32767);
-    EXPECT_NEAR(R().autoflight.vorCourseOutputs[1].dmeDistance / 100.0, Distance(aircraft, station) / Units::kNm, 0.2);
+    EXPECT_NEAR(R().autoflight.vorCourseOutputs[1].dmeDistance / 100.0,
+                Distance(aircraft, station) / Units::kNm, 0.2);
 }
 
 TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach_path)

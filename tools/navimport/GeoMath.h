@@ -22,7 +22,8 @@ inline double DistanceM(double lat1, double lon1, double lat2, double lon2)
 // Initial great-circle course from point 1 to point 2, degrees true 0..360.
 inline double CourseDeg(double lat1, double lon1, double lat2, double lon2)
 {
-    double p1 = lat1 * MathConstants::kDegToRad, p2 = lat2 * MathConstants::kDegToRad, dl = (lon2 - lon1) * MathConstants::kDegToRad;
+    double p1 = lat1 * MathConstants::kDegToRad, p2 = lat2 * MathConstants::kDegToRad,
+           dl = (lon2 - lon1) * MathConstants::kDegToRad;
     double y = std::sin(dl) * std::cos(p2);
     double x = std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl);
     double c = std::atan2(y, x) / MathConstants::kDegToRad;

@@ -321,7 +321,8 @@ bool ProcedureGenerator::PointOnTheWay(const ProcedurePoint& a, const ProcedureP
     const double north = std::max(a.latitude, b.latitude) + margin;
     const double south = std::min(a.latitude, b.latitude) - margin;
     const double lonMargin =
-        margin / std::max(0.1, std::cos(std::max(std::fabs(north), std::fabs(south)) * MathConstants::kDegToRad));
+        margin /
+        std::max(0.1, std::cos(std::max(std::fabs(north), std::fabs(south)) * MathConstants::kDegToRad));
     const double east = std::max(a.longitude, b.longitude) + lonMargin;
     const double west = std::min(a.longitude, b.longitude) - lonMargin;
     double best = std::numeric_limits<double>::max();

@@ -60,10 +60,9 @@ bool RouteBuilder::CheckShape(const BuiltRoute& route, std::string* error)
     const double direct = GreatCircleDistance({route.originLongitude, route.originLatitude}, destination);
     if (length > kMaxLengthRatio * direct) {
         char text[160];
-        std::snprintf(text, sizeof text,
-                      "the route flies %.0f NM, %.2f times the %.0f NM great circle (at most %.1f)",
-                      length / Units::kNm, direct > 0.0 ? length / direct : 0.0,
-                      direct / Units::kNm, kMaxLengthRatio);
+        std::snprintf(
+            text, sizeof text, "the route flies %.0f NM, %.2f times the %.0f NM great circle (at most %.1f)",
+            length / Units::kNm, direct > 0.0 ? length / direct : 0.0, direct / Units::kNm, kMaxLengthRatio);
         *error = pair + text;
         return false;
     }

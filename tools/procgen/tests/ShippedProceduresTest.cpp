@@ -113,7 +113,8 @@ GeoPoint ComputedFix(BaseWorlf& world, const GeoPoint& previous, const std::vect
     const double course =
         std::atof(leg[9].c_str()) + world.ComputeMagVar(previous.latitude, previous.longitude);
     GeoPoint out{};
-    EXPECT_TRUE(DestinationPoint(previous, Wrap360(course), std::atof(leg[14].c_str()) * Units::kNmLegacy, out));
+    EXPECT_TRUE(
+        DestinationPoint(previous, Wrap360(course), std::atof(leg[14].c_str()) * Units::kNmLegacy, out));
     return out;
 }
 

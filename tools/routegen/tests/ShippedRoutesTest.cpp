@@ -41,8 +41,10 @@ struct LatLon
 
 double ArcRadians(LatLon a, LatLon b)
 {
-    const double s1 = std::sin((b.lat - a.lat) * MathConstants::kDegToRad / 2), s2 = std::sin((b.lon - a.lon) * MathConstants::kDegToRad / 2);
-    const double h = s1 * s1 + std::cos(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) * s2 * s2;
+    const double s1 = std::sin((b.lat - a.lat) * MathConstants::kDegToRad / 2),
+                 s2 = std::sin((b.lon - a.lon) * MathConstants::kDegToRad / 2);
+    const double h = s1 * s1 + std::cos(a.lat * MathConstants::kDegToRad) *
+                                   std::cos(b.lat * MathConstants::kDegToRad) * s2 * s2;
     return 2 * std::asin(std::sqrt(std::min(1.0, h)));
 }
 
@@ -50,8 +52,10 @@ double BearingDegrees(LatLon a, LatLon b)
 {
     const double dLon = (b.lon - a.lon) * MathConstants::kDegToRad;
     return std::atan2(std::sin(dLon) * std::cos(b.lat * MathConstants::kDegToRad),
-                      std::cos(a.lat * MathConstants::kDegToRad) * std::sin(b.lat * MathConstants::kDegToRad) -
-                          std::sin(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) * std::cos(dLon)) /
+                      std::cos(a.lat * MathConstants::kDegToRad) *
+                              std::sin(b.lat * MathConstants::kDegToRad) -
+                          std::sin(a.lat * MathConstants::kDegToRad) *
+                              std::cos(b.lat * MathConstants::kDegToRad) * std::cos(dLon)) /
            MathConstants::kDegToRad;
 }
 
