@@ -38,8 +38,6 @@ constexpr int kRangePositions[] = {6, 7, 0, 1, 2, 3};
 constexpr int kModePositionsA330[] = {6, 7, 0, 1, 2, 3};
 constexpr int kModePositionsA320[] = {6, 7, 0, 1, 2};
 
-constexpr double kInHgPerHpa = 0.0295287;
-
 // Settings 745 .. 1100 hPa and the same pressures in hundredths of an inch.
 constexpr int kMinimumHpa = 745;
 constexpr int kMaximumHpa = 1100;
@@ -54,7 +52,7 @@ int CNavPanel::InHgToHpa(int inHgX100)
 
 int CNavPanel::HpaToInHg(int hpa)
 {
-    return static_cast<int>(std::lround(hpa * kInHgPerHpa * 100.0));
+    return static_cast<int>(std::lround(hpa * Units::kInHgPerHpaLegacy * 100.0));
 }
 
 CNavPanel::CNavPanel() : BasePanel(kSourceRevision, kHeaderRevision)

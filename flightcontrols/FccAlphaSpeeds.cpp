@@ -45,7 +45,7 @@ double FccAlphaSpeeds::AlphaSpeedLookup(double flapAngle, double weightKg) const
 {
     if (!stallSpeedTable)
         return 0.0;
-    return stallSpeedTable->Lookup2D(flapAngle, weightKg / 1000.0) * Units::kKnotLegacy;
+    return stallSpeedTable->Lookup2D(flapAngle, weightKg / 1000.0) * Units::kKnotAlphaSpeedsLegacy;
 }
 
 double FccAlphaSpeeds::LookupSpeedCorrection(double densityRatio) const

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kFmgsSystem = 27;
 constexpr int kLastPage = 10;
-constexpr double kFeetPerMinutePerMs = 196.848;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kVdevLimit = 200.0; // m
 
@@ -89,14 +88,14 @@ void CDualFmc::WriteDebugPages()
         WriteDebugLine(5, "Vtas ...%7.2f", tas * Units::kKnotsPerMpsLegacy);
         WriteDebugLine(6, "Mach ...%7.2f", mach);
         WriteDebugLine(8, "Pred ROC ...%7.2f",
-                       performance.DebugClimbValue(altitude, tas, weight) * kFeetPerMinutePerMs);
-        WriteDebugLine(9, "Actual ROC ...%7.2f", a.altitudeRate * kFeetPerMinutePerMs);
+                       performance.DebugClimbValue(altitude, tas, weight) * Units::kFpmPerMpsLegacy);
+        WriteDebugLine(9, "Actual ROC ...%7.2f", a.altitudeRate * Units::kFpmPerMpsLegacy);
         WriteDebugLine(11, "Pred Ff ...%7.2f",
                        performance.DebugFuelFlow(weight, altitude, tas, mach) * kSecondsPerHour);
         WriteDebugLine(12, "Actual Ff ...%7.2f", static_cast<double>(a.totalFuelFlow));
         WriteDebugLine(14, "Pred Decs ...%7.2f",
-                       performance.DebugDescentValue(altitude, tas, weight) * kFeetPerMinutePerMs);
-        WriteDebugLine(15, "Actual Decs ...%7.2f", -a.altitudeRate * kFeetPerMinutePerMs);
+                       performance.DebugDescentValue(altitude, tas, weight) * Units::kFpmPerMpsLegacy);
+        WriteDebugLine(15, "Actual Decs ...%7.2f", -a.altitudeRate * Units::kFpmPerMpsLegacy);
         break;
     }
     case 3:

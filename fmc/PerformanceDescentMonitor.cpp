@@ -124,13 +124,14 @@ void CPerformanceManager::LogDescentMonitor(double profileAltitude)
                                    : m_atmosphere.TasFromCas(speed, profileAltitude);
     m_log.WriteLine("        =========== Descent Monitor =====================");
     m_log.WriteFormatted(" ==>Predicted  From %s Alt %8.2f ft %8.2f/%8.2f ft/min %8.2f Knt %8.2f ft",
-                         from->GetName(), profileAltitude * Units::kFeetPerMetreLegacy,
-                         to->GetVerticalSpeed() * Units::kFeetPerMetreLegacy * 60.0,
-                         to->GetVerticalSpeed() * Units::kFeetPerMetreLegacy * 60.0, tas * Units::kKnotsPerMpsLegacy,
-                         profileAltitude * Units::kFeetPerMetreLegacy);
+                         from->GetName(), profileAltitude * Units::kFeetPerMetreShortLegacy,
+                         to->GetVerticalSpeed() * Units::kFeetPerMetreShortLegacy * 60.0,
+                         to->GetVerticalSpeed() * Units::kFeetPerMetreShortLegacy * 60.0,
+                         tas * Units::kKnotsPerMpsLegacy, profileAltitude * Units::kFeetPerMetreShortLegacy);
     m_log.WriteFormatted(" ==>Actual     From %s Alt %8.2f ft    %8.2f ft/min     %8.2f Knt ",
-                         from->GetName(), m_data->AircraftAltitude * Units::kFeetPerMetreLegacy,
-                         static_cast<double>(m_data->FmsInputs.altitudeRate) * Units::kFeetPerMetreLegacy * 60.0,
+                         from->GetName(), m_data->AircraftAltitude * Units::kFeetPerMetreShortLegacy,
+                         static_cast<double>(m_data->FmsInputs.altitudeRate) *
+                             Units::kFeetPerMetreShortLegacy * 60.0,
                          static_cast<double>(m_data->GroundSpeed) * Units::kKnotsPerMpsLegacy);
 }
 
@@ -237,8 +238,9 @@ void CPerformanceManager::DoDescentPerformance()
             break;
         default:
             m_log.WriteFormatted("     Modifying Est Alt of %8.1f by %8.1f to %8.1f for %s",
-                                 e * Units::kFeetPerMetreLegacy, deviation * Units::kFeetPerMetreLegacy, x * Units::kFeetPerMetreLegacy,
-                                 w->GetName());
+                                 e * Units::kFeetPerMetreShortLegacy,
+                                 deviation * Units::kFeetPerMetreShortLegacy,
+                                 x * Units::kFeetPerMetreShortLegacy, w->GetName());
             w->SetEstimatedAlt(x);
         }
     }

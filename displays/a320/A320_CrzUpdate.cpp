@@ -64,7 +64,7 @@ void A320_Crz::DrawCabin(const SdA320CruisePageData& data)
     m_cabinVsLabel.Draw(colour::White);
     m_cabinVsUnits.Draw(colour::Cyan);
     if (rate.status != 4) {
-        m_cabinVsValue.DrawConverted(kFeetPerMinutePerMetreSecond, rate.status, rate.value);
+        m_cabinVsValue.DrawConverted(Units::kFpmPerMpsLegacy, rate.status, rate.value);
     }
     m_cabinAltLabel.Draw(colour::White);
     m_cabinAltUnits.Draw(colour::Cyan);

@@ -9,7 +9,7 @@ namespace {
 
 namespace colour = DisplayColour;
 
-constexpr float kFeetPerMetre = static_cast<float>(Units::kFeetPerMetreSdLegacy);
+constexpr float kFeetPerMetre = static_cast<float>(Units::kFeetPerMetreShortLegacy);
 
 } // namespace
 

@@ -11,7 +11,7 @@ namespace {
 
 namespace colour = DisplayColour;
 
-constexpr float kFeetPerMetre = static_cast<float>(Units::kFeetPerMetreSdLegacy);
+constexpr float kFeetPerMetre = static_cast<float>(Units::kFeetPerMetreShortLegacy);
 
 static_assert(sizeof(CabPressPageData) <= sizeof(SdCabPressPageData),
               "the outline reads no further than the page data");

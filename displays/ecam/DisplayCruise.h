@@ -56,7 +56,6 @@ public:
     static constexpr int kVibrationRows = 3;
     static constexpr int kVibrationColumns = 3;
 
-    static constexpr double kFeetPerMinutePerMetreSecond = 196.848;
     static constexpr double kPsiPerPascal = 0.00014503996;
     static constexpr double kArrowThreshold = 0.1; // m/s
 

@@ -34,7 +34,7 @@ double A320AlphaSpeeds::StallSpeed(double flapAngle, double weightKg) const
     if (!stallTable_) {
         return -1.0;
     }
-    return stallTable_->Lookup2D(flapAngle, weightKg / 1000.0) * Units::kKnotLegacy;
+    return stallTable_->Lookup2D(flapAngle, weightKg / 1000.0) * Units::kKnotAlphaSpeedsLegacy;
 }
 
 double A320AlphaSpeeds::AltitudeIncrement(double altitudeFt) const

@@ -39,7 +39,7 @@ TEST_F(A320AlphaSpeedsTest, stall_speed_interpolates_the_table_and_holds_its_end
         {5, 45000, 105.5},  // bilinear: halfway between (114 + 91) / 2 and (122 + 95) / 2
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(speeds.StallSpeed(c.flap, c.weightKg), c.knots * Units::kKnotLegacy, 1e-9)
+        EXPECT_NEAR(speeds.StallSpeed(c.flap, c.weightKg), c.knots * Units::kKnotAlphaSpeedsLegacy, 1e-9)
             << c.flap << " " << c.weightKg;
     }
     EXPECT_NEAR(speeds.StallSpeed(20, 64000), 51.547, 5e-4);
@@ -55,7 +55,7 @@ TEST_F(A320AlphaSpeedsTest, reset_marks_the_block_not_computed)
     EXPECT_FALSE(speeds.IsComputed());
     // Resetting twice keeps the tables working.
     speeds.ResetAlphaSpeeds();
-    EXPECT_NEAR(speeds.StallSpeed(40, 25000), 69 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(speeds.StallSpeed(40, 25000), 69 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
 }
 
 TEST_F(A320AlphaSpeedsTest, effective_flap_angle_and_vls_factor)
@@ -85,7 +85,7 @@ TEST_F(A320AlphaSpeedsTest, effective_flap_angle_and_vls_factor)
 
 TEST_F(A320AlphaSpeedsTest, normal_and_alternate_blocks)
 {
-    const double vs = 100.2 * Units::kKnotLegacy;
+    const double vs = 100.2 * Units::kKnotAlphaSpeedsLegacy;
     speeds.ComputeAlphaSpeeds(2, {4, 20, 22}, *record);
     double block[kAlphaSpeedCount];
     speeds.CopyAlphaSpeeds(block);
@@ -140,7 +140,7 @@ TEST_F(A320AlphaSpeedsTest, an_invalid_gross_weight_uses_the_type_default)
     // Before a type is set the default (100) is held at the 30 t row.
     speeds.ComputeAlphaSpeedsNormal({3, 20, 22}, *record);
     speeds.CopyAlphaSpeeds(block);
-    EXPECT_NEAR(block[6], 69 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(block[6], 69 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
 
     struct Case
     {

@@ -20,8 +20,8 @@ TEST(A320LawSetComputer, built_and_destroyed_without_being_attached_it_gives_the
 {
     auto computer = std::make_unique<CElacSec>();
     EXPECT_NEAR(computer->StallSpeed(20, 64000), 51.547, 5e-4);
-    EXPECT_NEAR(computer->StallSpeed(40, 25000), 69 * Units::kKnotLegacy, 1e-9);
-    EXPECT_NEAR(computer->StallSpeed(40, 120000), 124 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(computer->StallSpeed(40, 25000), 69 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
+    EXPECT_NEAR(computer->StallSpeed(40, 120000), 124 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
     EXPECT_EQ(computer->GetComputerNumber(), CElacSec::NoComputer);
     EXPECT_EQ(computer->GetPitchLaw(), 5);
     EXPECT_FALSE(computer->IsInterfaceReady());
@@ -634,7 +634,7 @@ TEST_F(A320Host, alpha_speeds_through_the_computer)
     Step();
     double block11[kAlphaSpeedCount];
     computer.CopyAlphaSpeeds(block11);
-    const double vs = 100.2 * Units::kKnotLegacy;
+    const double vs = 100.2 * Units::kKnotAlphaSpeedsLegacy;
     EXPECT_NEAR(block11[6], vs, 1e-9);
     EXPECT_NEAR(block11[4], 1.1 * vs, 1e-9);
     EXPECT_NEAR(block11[0], 1.23 * vs, 1e-9);

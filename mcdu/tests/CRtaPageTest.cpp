@@ -1,7 +1,7 @@
 // RTA through the page manager, on the real route and performance managers.
-#include "core/Units.h"
 #include "mcdu/pages/CRtaPage.h"
 #include "McduEntryFixture.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kRta = CRtaPage::kPageId;
-constexpr int kNauticalMile = 1852; // m, near enough for a whole-mile distance
 constexpr int kHour = 3600;
 constexpr int kDay = 86400;
 
@@ -39,7 +38,7 @@ protected:
     void SetEta(int id, int utc, double nauticalMiles)
     {
         Waypoint(id)->SetPredictedUtc(utc);
-        Waypoint(id)->SetDistanceFromAircraft(nauticalMiles * kNauticalMile);
+        Waypoint(id)->SetDistanceFromAircraft(nauticalMiles * Units::kNm);
     }
     const RtaRequest& Rta() const { return active->Rta; }
 

@@ -85,8 +85,7 @@ TEST_F(A320CruisePageTest, the_cabin_vs_value_and_the_gauge)
 {
     Cruise();
     Show(28);
-    EXPECT_TRUE(
-        ShowsCabinValue(61.0, A320_Crz::kFeetPerMinutePerMetreSecond, data().press.cabinVs, colour::Green));
+    EXPECT_TRUE(ShowsCabinValue(61.0, Units::kFpmPerMpsLegacy, data().press.cabinVs, colour::Green));
     EXPECT_TRUE(
         ShowsText(page().GetCabinText(0).GetTextPoint(), "CAB V/S", colour::White, TextRecord::kSize213));
     EXPECT_TRUE(

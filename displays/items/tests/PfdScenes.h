@@ -23,7 +23,7 @@
 namespace pfdscene {
 
 constexpr int kSize = 337;
-constexpr double kMpsPerFpm = 1.0 / 196.848;
+constexpr double kMpsPerFpm = 1.0 / Units::kFpmPerMpsLegacy;
 
 inline void Common(PfdOutputBlock& b)
 {

@@ -118,7 +118,7 @@ TEST_F(SdValueTest, placement_puts_the_value_mid_top_and_the_units_top_right)
 
 TEST_F(SdValueTest, converted_metres_per_second_show_feet_per_minute)
 {
-    value.DrawConverted(196.848, 0, 2.5);
+    value.DrawConverted(Units::kFpmPerMpsLegacy, 0, 2.5);
     expectedSurface.DrawTextAt(83, 101, "492", colour::Black, colour::Green, 213);
     EXPECT_EQ(Differences(), 0);
 
@@ -126,7 +126,7 @@ TEST_F(SdValueTest, converted_metres_per_second_show_feet_per_minute)
     Clear();
     const DisplaySdValue::Style tenths = {0, 1, 1, 0};
     value.SetStyle(tenths);
-    value.DrawConverted(196.848, 0, 2.5);
+    value.DrawConverted(Units::kFpmPerMpsLegacy, 0, 2.5);
     NumberRecord record;
     record.x = 83, record.y = 101, record.value = 492.12f, record.flags = 0x50;
     expectedSurface.DrawNumberRecord(record);
