@@ -1,5 +1,6 @@
 #include "autoflight/CAfcs.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -12,7 +13,9 @@ constexpr double kMinimumsRounding = 0.1524;  // m, half a foot
 constexpr double kMinimumsEntered = 1.0;      // m: an MDA or DH at or below this is not entered
 constexpr double kManualTrimHeight = 100.0;   // m of radio altitude
 constexpr double kCapabilityHeight = 390.0 * Units::kFoot; // m, 390 ft
-constexpr int kClimbPhase = 3;
+
+using namespace FmsPhases;
+
 constexpr int kAlertTimerFloor = -1000000; // below the excursion test's -100, and far from overflow
 constexpr int kMinimumsFeetLimit = 99999;
 

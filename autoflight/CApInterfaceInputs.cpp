@@ -2,6 +2,7 @@
 // heading and V/S window synchronisation.
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CApInterface.h"
+#include "core/FmsPhases.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/Units.h"
@@ -18,7 +19,9 @@ constexpr double kNavDisarmHeight = 30.0 * Units::kFoot; // m, 30 ft
 constexpr double kLocNavInhibitHeight = 213.36; // m, 700 ft
 constexpr double kBank = 45.0;
 constexpr int kRunStateReset = 4;
-constexpr int kCruisePhase = 4;
+
+using namespace FmsPhases;
+
 constexpr int kExpediteHoldSteps = 10;
 
 // A step counter that keeps counting down without running out of range.

@@ -41,6 +41,11 @@ public:
     // Placement and geometry.
     void SetPlacement(const ItemPlacement& placement);
     void SetPlacementInRect(const ItemPlacementInRect& placement);
+    // A member item's placement from this item's origin, at its scale, on its surface.
+    ItemPlacement ChildPlacement(double width, double height, double x, double y) const
+    {
+        return MakePlacement(width, height, x, y, m_scale, m_left, m_top, m_surface);
+    }
     void SetLineWidths(double scale);
     gdi::Rect ComputeRect();
     void ComputeRect(gdi::Rect& rect) { rect = ComputeRect(); }

@@ -6,6 +6,8 @@
 //
 // Aircraft types: 7..9 A330 blocks, 10..13 A320 blocks, others none.
 #include "cockpit/ButtonDesc.h"
+#include "cockpit/PanelDisplayDesc.h"
+#include "cockpit/RotaryDesc.h"
 #include "core/KW_ErrorReport.h"
 
 struct GenericSimSharedMemory;
@@ -58,6 +60,34 @@ protected:
         desc.y = y;
         desc.scale = m_scale;
         return desc;
+    }
+
+    // A rotary knob of this panel with its pulled, pushed and normal images.
+    RotaryDesc DescribeRotary(const char* folder, const char* pulled, const char* pushed, const char* normal,
+                              int x, int y, int step, int maximum, int minimum) const
+    {
+        return {.folder = folder,
+                .files = {pulled, pushed, normal},
+                .x = x,
+                .y = y,
+                .originX = m_originX,
+                .originY = m_originY,
+                .step = step,
+                .maximum = maximum,
+                .minimum = minimum,
+                .scale = m_scale};
+    }
+
+    // A digit window of this panel with the given number of cells.
+    PanelDisplayDesc DescribeWindow(const char* folder, int cells, int x, int y) const
+    {
+        return {.count = cells,
+                .folder = folder,
+                .x = x,
+                .y = y,
+                .originX = m_originX,
+                .originY = m_originY,
+                .scale = m_scale};
     }
 
     // Stores the origin; false, with "<where> --> SharedMemory ptr not set",

@@ -85,33 +85,14 @@ bool CFcuPanel::InitialiseKnob(RotaryKnobClass& knob, const char* folder, const 
                                const char* pushed, const char* normal, int x, int step, int maximum,
                                int minimum)
 {
-    RotaryDesc desc;
-    desc.folder = folder;
-    desc.files[0] = pulled;
-    desc.files[1] = pushed;
-    desc.files[2] = normal;
-    desc.x = x;
-    desc.y = kKnobY;
-    desc.originX = m_originX;
-    desc.originY = m_originY;
-    desc.step = step;
-    desc.maximum = maximum;
-    desc.minimum = minimum;
-    desc.scale = m_scale;
-    return knob.Initialise(desc) || Fail(knob);
+    return knob.Initialise(
+               DescribeRotary(folder, pulled, pushed, normal, x, kKnobY, step, maximum, minimum)) ||
+           Fail(knob);
 }
 
 bool CFcuPanel::InitialiseWindow(CPanelDisplay& window, const char* folder, int cells, int x, int y)
 {
-    PanelDisplayDesc desc;
-    desc.count = cells;
-    desc.folder = folder;
-    desc.x = x;
-    desc.y = y;
-    desc.originX = m_originX;
-    desc.originY = m_originY;
-    desc.scale = m_scale;
-    return window.Initialise(desc) || Fail(window);
+    return window.Initialise(DescribeWindow(folder, cells, x, y)) || Fail(window);
 }
 
 bool CFcuPanel::InitialiseLight(LightClass& light, const char* folder, const char* name, int id, int x, int y)

@@ -142,20 +142,9 @@ bool CNavPanel::InitialiseSwitch(SwitchClass& control, const char* folder, int x
 bool CNavPanel::InitialiseBaroKnob(RotaryKnobClass& knob, const char* folder, const char* pushed, int maximum,
                                    int minimum)
 {
-    RotaryDesc desc;
-    desc.folder = folder;
-    desc.files[0] = "BaroKnobPull.bmp";
-    desc.files[1] = pushed;
-    desc.files[2] = pushed; // the normal image is the pushed one
-    desc.x = m_side == 0 ? 16 : 250;
-    desc.y = 85;
-    desc.originX = m_originX;
-    desc.originY = m_originY;
-    desc.step = 1;
-    desc.maximum = maximum;
-    desc.minimum = minimum;
-    desc.scale = m_scale;
-    return knob.Initialise(desc);
+    // The normal image is the pushed one.
+    return knob.Initialise(DescribeRotary(folder, "BaroKnobPull.bmp", pushed, pushed, m_side == 0 ? 16 : 250,
+                                          85, 1, maximum, minimum));
 }
 
 bool CNavPanel::Initialise(const char* folder, int originX, int originY, int side, double scale)
@@ -189,19 +178,8 @@ bool CNavPanel::Initialise(const char* folder, int originX, int originY, int sid
         !InitialiseSwitch(m_switch2, folder, m_side == 0 ? 250 : 130)) {
         return Fail("CNavPanel::Initialise --> Could not set up switches");
     }
-    PanelDisplayDesc window;
-    window.count = 4;
-    window.folder = folder;
-    if (m_scale > 0.9) {
-        window.x = m_side == 0 ? 16 : 250;
-        window.y = 40;
-    } else {
-        window.x = m_side == 0 ? 6 : 260;
-        window.y = 30;
-    }
-    window.originX = m_originX;
-    window.originY = m_originY;
-    window.scale = m_scale;
+    const PanelDisplayDesc window = m_scale > 0.9 ? DescribeWindow(folder, 4, m_side == 0 ? 16 : 250, 40)
+                                                  : DescribeWindow(folder, 4, m_side == 0 ? 6 : 260, 30);
     if (!m_baroWindow.Initialise(window)) {
         return Fail("CNavPanel::Initialise --> Could not set up Baro display");
     }
@@ -209,16 +187,7 @@ bool CNavPanel::Initialise(const char* folder, int originX, int originY, int sid
         !InitialiseBaroKnob(m_inHgKnob, folder, "BaroKnobHg.bmp", kMaximumInHg, kMinimumInHg)) {
         return Fail("CNavPanel::Initialise --> Could not set up Baro knob");
     }
-    ButtonDesc light;
-    light.identifier = 43;
-    light.folder = folder;
-    light.name = "Lights\\Baro";
-    light.originX = m_originX;
-    light.originY = m_originY;
-    light.x = m_side == 0 ? 10 : 250;
-    light.y = 30;
-    light.scale = m_scale;
-    if (!m_baroLight.Initialise(light)) {
+    if (!m_baroLight.Initialise(DescribeControl(folder, "Lights\\Baro", 43, m_side == 0 ? 10 : 250, 30))) {
         return Fail("CNavPanel::Initialise --> Could not set up Baro Text");
     }
     return true;

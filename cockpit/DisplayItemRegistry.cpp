@@ -5,26 +5,34 @@
 namespace {
 
 // The items a unit gets with nothing registered: placed like any item, they draw nothing.
-class NoFma final : public FmaItem
+template <typename Item, typename Block> class NoUpdate final : public Item
 {
 public:
-    NoFma() : FmaItem("--", "--") {}
-    void Update(const FmaBlock*) override {}
+    NoUpdate() : Item("--", "--") {}
+    void Update(const Block*) override {}
 };
 
-class NoHeadingTape final : public HeadingTapeItem
+template <typename Item, typename... Args> class NoDraw final : public Item
 {
 public:
-    NoHeadingTape() : HeadingTapeItem("--", "--") {}
-    void Update(const PfdOutputBlock*) override {}
+    NoDraw() : Item("--", "--") {}
+    void Draw(Args...) override {}
 };
 
-class NoSpeedTape final : public SpeedTapeItem
-{
-public:
-    NoSpeedTape() : SpeedTapeItem("--", "--") {}
-    void Update(const PfdOutputBlock*) override {}
-};
+using NoFma = NoUpdate<FmaItem, FmaBlock>;
+using NoHeadingTape = NoUpdate<HeadingTapeItem, PfdOutputBlock>;
+using NoSpeedTape = NoUpdate<SpeedTapeItem, PfdOutputBlock>;
+using NoAttitude = NoUpdate<AttitudeItem, PfdOutputBlock>;
+using NoVerticalSpeedScale = NoUpdate<VerticalSpeedScaleItem, PfdOutputBlock>;
+using NoStationData = NoDraw<StationDataItem, const std::uint8_t*>;
+using NoItem = NoDraw<BaseDisplayItem>;
+using NoVerticalSpeed = NoDraw<VerticalSpeedItem, const PfdOutputBlock*>;
+using NoWind = NoDraw<WindItem, const WindData&>;
+using NoA320FuelFlow = NoDraw<A320FuelFlowItem, int, float, std::int32_t, std::uint8_t>;
+using NoA320Fob = NoDraw<A320FobItem, float, std::int32_t, std::uint8_t>;
+using NoA320EngineLimit = NoDraw<A320EngineLimitItem, const EwdOutputBlock*>;
+using NoA320Flap = NoDraw<A320FlapItem, const A320FlapRecord&>;
+using NoDataStrip = NoDraw<DataStripItem, const SdPermanentData&>;
 
 class NoAltitudeTape final : public AltitudeTapeItem
 {
@@ -32,20 +40,6 @@ public:
     NoAltitudeTape() : AltitudeTapeItem("--", "--") {}
     bool LoadDigitBitmaps(int) override { return true; }
     bool LoadTensStrip(int) override { return true; }
-    void Update(const PfdOutputBlock*) override {}
-};
-
-class NoAttitude final : public AttitudeItem
-{
-public:
-    NoAttitude() : AttitudeItem("--", "--") {}
-    void Update(const PfdOutputBlock*) override {}
-};
-
-class NoVerticalSpeedScale final : public VerticalSpeedScaleItem
-{
-public:
-    NoVerticalSpeedScale() : VerticalSpeedScaleItem("--", "--") {}
     void Update(const PfdOutputBlock*) override {}
 };
 
@@ -59,27 +53,6 @@ public:
     void DrawWithStatus(float, int, bool) override {}
     void DrawScaleAndPointerIf(double, bool) override {}
     void DrawScaleAndPointer(double) override {}
-};
-
-class NoStationData final : public StationDataItem
-{
-public:
-    NoStationData() : StationDataItem("--", "--") {}
-    void Draw(const std::uint8_t*) override {}
-};
-
-class NoItem final : public BaseDisplayItem
-{
-public:
-    NoItem() : BaseDisplayItem("--", "--") {}
-    void Draw() override {}
-};
-
-class NoVerticalSpeed final : public VerticalSpeedItem
-{
-public:
-    NoVerticalSpeed() : VerticalSpeedItem("--", "--") {}
-    void Draw(const PfdOutputBlock*) override {}
 };
 
 class NoAltitudeDigit final : public AltitudeDigit
@@ -104,13 +77,6 @@ class NoNdPage final : public StandardHsi
 {
 public:
     void Update(const NdOutputBlock*, std::int16_t) override {}
-};
-
-class NoWind final : public WindItem
-{
-public:
-    NoWind() : WindItem("--", "--") {}
-    void Draw(const WindData&) override {}
 };
 
 class NoTextLine final : public TextLineItem
@@ -142,46 +108,11 @@ public:
     void Draw(const EwdOutputBlock*, gdi::DeviceContext*) override {}
 };
 
-class NoA320FuelFlow final : public A320FuelFlowItem
-{
-public:
-    NoA320FuelFlow() : A320FuelFlowItem("--", "--") {}
-    void Draw(int, float, std::int32_t, std::uint8_t) override {}
-};
-
-class NoA320Fob final : public A320FobItem
-{
-public:
-    NoA320Fob() : A320FobItem("--", "--") {}
-    void Draw(float, std::int32_t, std::uint8_t) override {}
-};
-
-class NoA320EngineLimit final : public A320EngineLimitItem
-{
-public:
-    NoA320EngineLimit() : A320EngineLimitItem("--", "--") {}
-    void Draw(const EwdOutputBlock*) override {}
-};
-
-class NoA320Flap final : public A320FlapItem
-{
-public:
-    NoA320Flap() : A320FlapItem("--", "--") {}
-    void Draw(const A320FlapRecord&) override {}
-};
-
 class NoSdPage final : public SdPage
 {
 public:
     void Initialise(const DisplayInit&) override {}
     void Update() override {}
-};
-
-class NoDataStrip final : public DataStripItem
-{
-public:
-    NoDataStrip() : DataStripItem("--", "--") {}
-    void Draw(const SdPermanentData&) override {}
 };
 
 DisplayItemMakers registered;

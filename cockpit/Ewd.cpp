@@ -10,20 +10,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-8000 Ewd.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-8000 Ewd.h $Revision: 1.1 $";
 
-ItemPlacement PlacementOf(const DisplayInit& init, double width, double height, double x, double y)
-{
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    return p;
-}
-
 } // namespace
 
 void Ewd::RegisterVersion()
@@ -54,10 +40,10 @@ bool Ewd::Initialise(const DisplayInit& init)
     m_alternate = true;
     m_frames = 0;
     m_wraps = 0;
-    m_fuelFlow->SetPlacement(PlacementOf(init, 25.0, 15.0, 70.0, 20.0));
-    m_fob->SetPlacement(PlacementOf(init, 31.0, 5.0, 68.0, 33.0));
-    m_engineLimit->SetPlacement(PlacementOf(init, 31.0, 18.0, 70.0, 2.0));
-    m_flap->SetPlacement(PlacementOf(init, 31.0, 32.0, 66.0, 36.0));
+    m_fuelFlow->SetPlacement(PlacementOn(init, 25.0, 15.0, 70.0, 20.0));
+    m_fob->SetPlacement(PlacementOn(init, 31.0, 5.0, 68.0, 33.0));
+    m_engineLimit->SetPlacement(PlacementOn(init, 31.0, 18.0, 70.0, 2.0));
+    m_flap->SetPlacement(PlacementOn(init, 31.0, 32.0, 66.0, 36.0));
     m_initialised = true;
     return true;
 }

@@ -17,3 +17,25 @@ struct ItemPlacement
     BaseDisplay* surface = nullptr;
     std::uint8_t options[2] = {}; // read by the derived items; the second is the tapes' vertical flag
 };
+
+// A placement in percent of the design square from a pixel origin.
+inline ItemPlacement MakePlacement(double width, double height, double x, double y, double scale, int originX,
+                                   int originY, BaseDisplay* surface)
+{
+    return {.width = width,
+            .height = height,
+            .x = x,
+            .y = y,
+            .scale = scale,
+            .originX = originX,
+            .originY = originY,
+            .surface = surface};
+}
+
+// The same on a unit (DisplayInit, DisplayHeadInit): its scale, its top-left
+// corner as origin, its surface.
+template <typename Unit>
+ItemPlacement PlacementOn(const Unit& unit, double width, double height, double x, double y)
+{
+    return MakePlacement(width, height, x, y, unit.scale, unit.left, unit.top, unit.surface);
+}

@@ -76,15 +76,7 @@ bool NavDisplay::Initialise(DisplayHeadInit& init)
     m_borderBottom = init.bottom + 2;
     m_mode = NdOutputBlock::kRoseIls;
 
-    ItemPlacement line;
-    line.width = 100.0;
-    line.height = 10.0;
-    line.x = 35.0;
-    line.y = 40.0;
-    line.scale = init.scale;
-    line.originX = init.left;
-    line.originY = init.top;
-    line.surface = init.surface;
+    ItemPlacement line = PlacementOn(init, 100.0, 10.0, 35.0, 40.0);
     m_modeChangeLine.SetPlacement(line);
     m_modeChangeLine.SetColour(DisplayColour::Green);
     line.x = 20.0;

@@ -45,15 +45,7 @@ void Pfd::RegisterVersion()
 
 ItemPlacement Pfd::Placement(double width, double height, double x, double y, bool vertical) const
 {
-    ItemPlacement p;
-    p.width = width;
-    p.height = height;
-    p.x = x;
-    p.y = y;
-    p.scale = m_scale;
-    p.originX = m_left;
-    p.originY = m_top;
-    p.surface = m_surface;
+    ItemPlacement p = MakePlacement(width, height, x, y, m_scale, m_left, m_top, m_surface);
     p.options[1] = vertical ? 1 : 0;
     return p;
 }
@@ -196,15 +188,8 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
         break;
     case 4: {
         m_vdev->DrawScaleAndPointer(deviation);
-        TextRecord label;
-        label.x = m_vdevLabel.x;
-        label.y = m_vdevLabel.y;
-        label.text = "V/DEV";
-        label.background = DisplayColour::Black;
-        label.textColour = DisplayColour::Magenta;
-        label.flags = TextRecord::kSize160;
-        label.lineColour = DisplayColour::White;
-        m_surface->DrawTextRecord(label);
+        m_surface->DrawTextRecord(TextOnBlack(m_vdevLabel, "V/DEV", DisplayColour::Magenta,
+                                              TextRecord::kSize160, DisplayColour::White));
         break;
     }
     default:
@@ -228,12 +213,5 @@ void Pfd::DrawMetricAltitudes(const PfdOutputBlock& pfd)
         BoundedFormat(m_altitudeText, sizeof m_altitudeText, "%04d", TruncateToInt(altitude));
         m_metricAltitude.DrawBoxed(m_altitudeText, DisplayColour::Green, 1, DisplayColour::Amber);
     }
-    TextRecord label;
-    label.x = m_metreLabel.x;
-    label.y = m_metreLabel.y;
-    label.text = "M";
-    label.background = DisplayColour::Black;
-    label.textColour = DisplayColour::Cyan;
-    label.flags = TextRecord::kSize213;
-    m_surface->DrawTextRecord(label);
+    m_surface->DrawTextRecord(TextOnBlack(m_metreLabel, "M", DisplayColour::Cyan, TextRecord::kSize213));
 }

@@ -39,15 +39,7 @@ void StandardHsi::Initialise(const DisplayHeadInit& init)
     m_record = init.record;
     m_block = m_record != nullptr ? &m_record->displayOutputs.nd[m_side] : nullptr;
 
-    ItemPlacement wind;
-    wind.width = 28.0;
-    wind.height = 11.0;
-    wind.x = 0.0;
-    wind.y = 0.0;
-    wind.scale = init.scale;
-    wind.originX = init.left;
-    wind.originY = init.top;
-    wind.surface = init.surface;
+    ItemPlacement wind = PlacementOn(init, 28.0, 11.0, 0.0, 0.0);
     m_windItem->SetPlacement(wind);
 
     ItemPlacement message = wind;

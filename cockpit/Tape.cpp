@@ -365,13 +365,7 @@ void Tape::DrawFailed()
     FillBackground();
     DrawFrameRed();
     if (m_surface) {
-        TextRecord record;
-        record.x = m_failureLabelPoint.x;
-        record.y = m_failureLabelPoint.y;
-        record.text = m_failureLabel;
-        record.background = DisplayColour::Black;
-        record.textColour = DisplayColour::Red;
-        record.flags = TextRecord::kSize213;
-        m_surface->DrawTextRecord(record);
+        m_surface->DrawTextRecord(
+            TextOnBlack(m_failureLabelPoint, m_failureLabel, DisplayColour::Red, TextRecord::kSize213));
     }
 }

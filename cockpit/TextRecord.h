@@ -1,6 +1,7 @@
 #pragma once
 // A text with its place, colours, size, rule line and box, drawn in one call
 // by BaseDisplay::DrawTextRecord.
+#include "cockpit/DisplayColours.h"
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstdint>
@@ -24,3 +25,16 @@ struct TextRecord
     std::uint16_t flags = 0;
     gdi::ColorRef lineColour = 0; // rule line and box
 };
+
+// A text at the point on a black ground; the line colour is that of the rule and box flags.
+inline TextRecord TextOnBlack(gdi::Point at, const char* text, gdi::ColorRef textColour, std::uint16_t flags,
+                              gdi::ColorRef lineColour = 0)
+{
+    return {.x = at.x,
+            .y = at.y,
+            .text = text,
+            .background = DisplayColour::Black,
+            .textColour = textColour,
+            .flags = flags,
+            .lineColour = lineColour};
+}

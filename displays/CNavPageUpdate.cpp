@@ -1,6 +1,6 @@
 #include "displays/DisplayNav.h"
 
-#include "displays/NdPageLayout.h"
+#include "core/record/NdOutputBlock.h"
 
 void DisplayNav::Update(const NdOutputBlock* block, std::int16_t)
 {
@@ -9,22 +9,10 @@ void DisplayNav::Update(const NdOutputBlock* block, std::int16_t)
     }
     ReadWind(block);
 
-    const double symbols[3] = {GetPageValue(1), GetPageValue(2), GetPageValue(3)};
-    m_roseInput = NdPage::MakeRoseInput(*block, m_centreX, m_centreY, m_roseRadius, symbols, false,
-                                        block->lateralNav == 0 && block->trackInvalid == 0);
+    ReadRose(*block, m_roseRadius, false);
     m_rose.DrawRose(m_roseInput);
 
-    m_map.Draw(NdPage::MakeMapInput(*block, m_centreX, m_centreY, m_roseRadius, block->latitude,
-                                    block->longitude, NdPage::MapHeading(*block), m_surface));
-    SetMapPartial(m_map.IsMapPartial() != 0);
-
-    if (block->lateralNav != 0) {
-        m_map.DrawCrossTrack();
-    }
-    if (block->headingInvalid == 0) {
-        m_rose.DrawLubberLine();
-        m_rose.DrawAircraftSymbol();
-    }
+    DrawMapAndAircraft(*block, m_roseRadius);
     DrawWind();
     DrawMessage(block);
 }

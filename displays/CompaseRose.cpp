@@ -56,16 +56,7 @@ void CompaseRose::OnPlaced()
     m_lineWidthStored = m_lineWidth;
     m_tickPenWidth = ClampInt(1, m_lineWidth / 2 + 1, 10);
 
-    ItemPlacement tru;
-    tru.width = 7.0;
-    tru.height = 4.0;
-    tru.x = 50.0;
-    tru.y = 2.0;
-    tru.scale = m_scale;
-    tru.originX = m_left;
-    tru.originY = m_top;
-    tru.surface = m_surface;
-    m_tru.SetPlacement(tru);
+    m_tru.SetPlacement(ChildPlacement(7.0, 4.0, 50.0, 2.0));
 
     m_indexMarkSize = ScaleLength(10);
 

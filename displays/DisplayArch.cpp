@@ -17,11 +17,5 @@ void DisplayArch::RegisterRevisions()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplayArch", {kSourceRevision, kHeaderRevision});
-    m_rose.RegisterRevisions();
-    m_map.RegisterRevisions();
-}
-
-void DisplayArch::SetMapSide(int side)
-{
-    m_map.SetSide(side);
+    RegisterItemRevisions();
 }

@@ -17,7 +17,5 @@ void DisplayIls::RegisterRevisions()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplayIls", {kSourceRevision, kHeaderRevision});
-    m_rose.RegisterRevisions();
-    m_deviation.RegisterRevisions();
-    m_station.RegisterRevisions();
+    RegisterItemRevisions();
 }

@@ -18,13 +18,7 @@ void DisplayNav::RegisterRevisions()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplayNav", {kSourceRevision, kHeaderRevision});
-    m_rose.RegisterRevisions();
-    m_map.RegisterRevisions();
-}
-
-void DisplayNav::SetMapSide(int side)
-{
-    m_map.SetSide(side);
+    RegisterItemRevisions();
 }
 
 void DisplayNav::SetRouteData(const NdOutputBlock* block)

@@ -26,13 +26,6 @@ void DisplayTru::Draw()
     if (m_surface == nullptr) {
         return;
     }
-    TextRecord text;
-    text.x = m_left + 1;
-    text.y = m_top + 1;
-    text.text = "TRU";
-    text.background = DisplayColour::Black;
-    text.textColour = DisplayColour::Cyan;
-    text.flags = TextRecord::kBox | TextRecord::kSize213;
-    text.lineColour = DisplayColour::Cyan;
-    m_surface->DrawTextRecord(text);
+    m_surface->DrawTextRecord(TextOnBlack({m_left + 1, m_top + 1}, "TRU", DisplayColour::Cyan,
+                                          TextRecord::kBox | TextRecord::kSize213, DisplayColour::Cyan));
 }

@@ -17,7 +17,5 @@ void DisplayVor::RegisterRevisions()
 {
     static bool registered = false;
     RegisterRevisionsOnce(registered, "DisplayVor", {kSourceRevision, kHeaderRevision});
-    m_rose.RegisterRevisions();
-    m_deviation.RegisterRevisions();
-    m_station.RegisterRevisions();
+    RegisterItemRevisions();
 }

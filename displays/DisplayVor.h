@@ -3,15 +3,11 @@
 // course pointer and its deviation bar, the station column, the bearing
 // pointers and their text blocks. Its map is kept for the pointers and text
 // blocks of its base; the map itself is not drawn.
-#include "cockpit/StandardHsi.h"
-#include "displays/CompaseRose.h"
-#include "displays/DisplayMap.h"
-#include "displays/LateralDeviation.h"
-#include "displays/StationData.h"
+#include "displays/RoseNavaidPage.h"
 
 #include <cstdint>
 
-class DisplayVor : public StandardHsi
+class DisplayVor : public RoseNavaidPage
 {
 public:
     DisplayVor();
@@ -20,18 +16,4 @@ public:
     void RegisterRevisions() override;
     void Initialise(const DisplayHeadInit& init) override;
     void Update(const NdOutputBlock* block, std::int16_t planReference) override;
-
-    int GetRoseRadius() const { return m_roseRadius; }
-    int GetCentreX() const { return m_centreX; }
-    int GetCentreY() const { return m_centreY; }
-    const CompaseRose& GetRose() const { return m_rose; }
-
-private:
-    int m_roseRadius = 0;
-    int m_centreX = 0;
-    int m_centreY = 0;
-    LateralDeviation m_deviation;
-    CompaseRose m_rose;
-    StationData m_station;
-    DisplayMap m_map;
 };

@@ -73,15 +73,7 @@ void MapCanvas::MeasureTexts(BaseDisplay* surface)
 
 void MapCanvas::PlaceItems(double scale, int originX, int originY, BaseDisplay* surface)
 {
-    ItemPlacement p;
-    p.scale = scale;
-    p.originX = originX;
-    p.originY = originY;
-    p.surface = surface;
-    p.width = 30.0;
-    p.height = 5.0;
-    p.x = 50.0;
-    p.y = 0.0;
+    ItemPlacement p = MakePlacement(30.0, 5.0, 50.0, 0.0, scale, originX, originY, surface);
     m_approachItem.SetPlacement(p);
     m_headerBottom = originY + static_cast<int>(kHeaderHeightUnits * scale + 0.5);
     p.width = 10.0;

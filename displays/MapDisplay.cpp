@@ -54,16 +54,7 @@ void DisplayMap::Initialise(const DisplayHeadInit& init)
     SetScale(init.scale);
     SetSymbolSizes(init.scale);
     Layout(init.left, init.top);
-    ItemPlacement p;
-    p.width = 25.0;
-    p.height = 11.0;
-    p.x = 71.0;
-    p.y = 0.0;
-    p.scale = init.scale;
-    p.originX = init.left;
-    p.originY = init.top;
-    p.surface = init.surface;
-    m_toWaypoint.SetPlacement(p);
+    m_toWaypoint.SetPlacement(PlacementOn(init, 25.0, 11.0, 71.0, 0.0));
     MeasureTexts(init.surface);
     PlaceItems(init.scale, init.left, init.top, init.surface);
 }

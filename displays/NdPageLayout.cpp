@@ -6,16 +6,7 @@ namespace NdPage {
 
 ItemPlacement Placement(const DisplayHeadInit& init, double width, double height, double x, double y)
 {
-    ItemPlacement placement;
-    placement.width = width;
-    placement.height = height;
-    placement.x = x;
-    placement.y = y;
-    placement.scale = init.scale;
-    placement.originX = init.left;
-    placement.originY = init.top;
-    placement.surface = init.surface;
-    return placement;
+    return PlacementOn(init, width, height, x, y);
 }
 
 RoseInput MakeRoseInput(const NdOutputBlock& block, int centreX, int centreY, int radius,

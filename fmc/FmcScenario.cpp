@@ -7,6 +7,7 @@
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
+#include "navdata/CAirportManager.h"
 
 #include <cstring>
 #include <memory>
@@ -358,10 +359,18 @@ bool CDualFmc::RestoreFmgsState(Ini_File_Reader& reader)
     };
     const Plan plans[] = {{kActiveSection, m_activeData, m_activeRoute},
                           {kSecondarySection, m_secondaryData, m_secondaryRoute}};
+    CAirportManager airports;
     for (const Plan& plan : plans) {
         ScenarioSection section(reader, plan.name);
         int counters[McduManagerInterface::kNameCounterCount] = {};
         ReadPlan(section, plan.block, counters);
+        // The file keeps only the idents: the elevations come from the airports, as after a
+        // FROM/TO entry.
+        AirportRecord airport{};
+        if (airports.GetAirportByIdent(plan.block.ORIG, &airport))
+            plan.block.OriginElevation = airport.elevation;
+        if (airports.GetAirportByIdent(plan.block.DEST, &airport))
+            plan.block.DestinationElevation = airport.elevation;
         for (int i = 0; i < McduManagerInterface::kNameCounterCount; ++i)
             for (McduManagerInterface* side : sides)
                 side->SetNameCounter(i, counters[i]);

@@ -194,6 +194,22 @@ void CMcduBasePage::ComputePageData() {}
 
 // ---- Line-select keys -------------------------------------------------------------
 
+void CMcduBasePage::ClearLskTables(LskEntry (&entryTable)[kEntryKeys], int (&linkTable)[kLinkKeys])
+{
+    for (LskEntry& entry : entryTable)
+        entry = std::monostate{};
+    for (int& link : linkTable)
+        link = 0;
+}
+
+int CMcduBasePage::ProcessPressedLsk(int key, const LskEntry (&entryTable)[kEntryKeys],
+                                     const int (&linkTable)[kLinkKeys], int pageId, bool& keyReleased)
+{
+    const int result = keyReleased ? ProcessLskEntryTable(key, entryTable, linkTable, pageId) : pageId;
+    keyReleased = key == 0;
+    return result;
+}
+
 int CMcduBasePage::ProcessLskEntryTable(int key, const LskEntry (&entryTable)[kEntryKeys],
                                         const int (&linkTable)[kLinkKeys], int pageId)
 {

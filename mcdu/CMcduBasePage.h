@@ -123,6 +123,12 @@ public:
     // Line-select keys.
     int ProcessLskEntryTable(int key, const LskEntry (&entryTable)[kEntryKeys],
                              const int (&linkTable)[kLinkKeys], int pageId);
+    // The table's result for a key pressed after a release, else pageId; keyReleased
+    // then holds whether no key is pressed now.
+    int ProcessPressedLsk(int key, const LskEntry (&entryTable)[kEntryKeys],
+                          const int (&linkTable)[kLinkKeys], int pageId, bool& keyReleased);
+    // Empties both tables: no entry, no link.
+    static void ClearLskTables(LskEntry (&entryTable)[kEntryKeys], int (&linkTable)[kLinkKeys]);
     int ProcessLskEntry(int key, LskEntry entry);
     int ParseFieldEntry(int fieldType, LskEntry entry);
     bool IsKey6LEntryEnabled(int key) const;
@@ -133,6 +139,13 @@ public:
     void SetSecondary();
     bool IsSecondary() const { return m_sec; }
     bool IsInitialised() const { return m_initialised; }
+    // The scratchpad's text ("" for none), the page's fields bound first when they are not yet.
+    const char* StartUpdate(const char* scratchpad)
+    {
+        if (!m_initialised)
+            InitialisePage();
+        return scratchpad != nullptr ? scratchpad : "";
+    }
 
     // Scratchpad.
     void SetScratchpad(const char* text);

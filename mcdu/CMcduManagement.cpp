@@ -1,4 +1,5 @@
 #include "mcdu/CMcduManagement.h"
+#include "core/FmsPhases.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -17,7 +18,8 @@ constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-003 McduManagement.h $Revision: 1.1 $";
 constexpr const char* kBindWhere = "CMcduManagement::InitialiseMcduManager";
 
-constexpr int kCruisePhase = 4;
+using namespace FmsPhases;
+
 constexpr double kFcuAltitudeTolerance = 10.0;        // m
 constexpr double kFollowBelowDistance = 200.0 * Units::kNmLegacy; // m, 200 NM
 constexpr int kRightAnnunciator = 1;

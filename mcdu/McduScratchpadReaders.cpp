@@ -3,6 +3,7 @@
 #include "mcdu/CMcduBasePage.h"
 
 #include "core/CheckedNumbers.h"
+#include "core/FmsPhases.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "mcdu/McduTextFunctions.h"
@@ -12,7 +13,8 @@ namespace {
 
 const char kRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-006 McduScratchpadReaders.cpp $Revision: 1.1 $";
 
-constexpr int kTakeOffPhase = 2;
+using namespace FmsPhases;
+
 constexpr int kSpeedFieldMin = 100; // kt
 constexpr int kSpeedFieldMax = 210; // kt
 

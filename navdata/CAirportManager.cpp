@@ -6,7 +6,6 @@
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "navdata/DataLine.h"
-#include "platform/ProgramPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -45,9 +44,7 @@ CAirportManager::CAirportManager()
 
 void CAirportManager::UnloadForTest()
 {
-    std::memset(g_airports.slots, 0, sizeof g_airports.slots);
-    g_airports.count = 0;
-    g_airports.loaded = false;
+    navdata::UnloadTable(g_airports);
 }
 
 double CAirportManager::TransitionAltitudeOf(const char* ident)
@@ -108,10 +105,7 @@ bool CAirportManager::ReadDataBase(const char* path)
     m_badLines = 0;
     InputFileClass file;
     char buffer[navdata::kLineBufferSize];
-    // Both separators; a folder beginning with ..\ lies beside the program's folder.
-    char fileName[1100];
-    NormalisePath(path, fileName, sizeof fileName);
-    if (!file.Open(fileName)) {
+    if (!navdata::OpenDataFile(path, file)) {
         SetError("AirportManager::ReadDataBase", "Unable to read Airport file");
         return false;
     }

@@ -4,7 +4,6 @@
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "navdata/DataLine.h"
-#include "platform/ProgramPaths.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -44,9 +43,7 @@ CFixManager::CFixManager()
 
 void CFixManager::UnloadForTest()
 {
-    std::memset(g_fixes.slots, 0, sizeof g_fixes.slots);
-    g_fixes.count = 0;
-    g_fixes.loaded = false;
+    navdata::UnloadTable(g_fixes);
     g_fixes.full = false;
     for (int& b : g_fixes.bandStart)
         b = 0;
@@ -72,10 +69,7 @@ bool CFixManager::ReadFixDataBase(const char* path)
 bool CFixManager::ReadFile(const char* path)
 {
     InputFileClass file;
-    // Both separators; a folder beginning with ..\ lies beside the program's folder.
-    char fileName[1100];
-    NormalisePath(path, fileName, sizeof fileName);
-    if (!file.Open(fileName)) {
+    if (!navdata::OpenDataFile(path, file)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }

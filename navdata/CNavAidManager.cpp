@@ -4,7 +4,6 @@
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "navdata/DataLine.h"
-#include "platform/ProgramPaths.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -71,9 +70,7 @@ CNavAidManager::CNavAidManager()
 
 void CNavAidManager::UnloadForTest()
 {
-    std::memset(g_navaids.slots, 0, sizeof g_navaids.slots);
-    g_navaids.count = 0;
-    g_navaids.loaded = false;
+    navdata::UnloadTable(g_navaids);
     for (int& b : g_navaids.bandStart)
         b = 0;
     g_navaids.airac[0] = '\0';
@@ -116,10 +113,7 @@ bool CNavAidManager::ReadNavAidFiles(const char* vorPath, const char* ndbPath)
 bool CNavAidManager::ReadNavAidFile(const char* path, int kind)
 {
     InputFileClass file;
-    // Both separators; a folder beginning with ..\ lies beside the program's folder.
-    char fileName[1100];
-    NormalisePath(path, fileName, sizeof fileName);
-    if (!file.Open(fileName)) {
+    if (!navdata::OpenDataFile(path, file)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }

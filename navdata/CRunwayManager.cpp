@@ -6,7 +6,6 @@
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "navdata/DataLine.h"
-#include "platform/ProgramPaths.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -77,9 +76,7 @@ CRunwayManager::CRunwayManager()
 
 void CRunwayManager::UnloadForTest()
 {
-    std::memset(g_runways.slots, 0, sizeof g_runways.slots);
-    g_runways.count = 0;
-    g_runways.loaded = false;
+    navdata::UnloadTable(g_runways);
 }
 
 int CRunwayManager::GetNumberOfRunways() const
@@ -95,10 +92,7 @@ bool CRunwayManager::ReadDataBase(const char* path)
     m_badLines = 0;
     m_tableFull = false;
     InputFileClass file;
-    // Both separators; a folder beginning with ..\ lies beside the program's folder.
-    char fileName[1100];
-    NormalisePath(path, fileName, sizeof fileName);
-    if (!file.Open(fileName)) {
+    if (!navdata::OpenDataFile(path, file)) {
         CopyErrorText(file.GetErrorText());
         return false;
     }

@@ -72,6 +72,13 @@ bool OpenLookUpFile(const char* path, InputFileClass& file, KW_ErrorReport& erro
     return true;
 }
 
+bool OpenDataFile(const char* path, InputFileClass& file)
+{
+    char fileName[1100];
+    NormalisePath(path, fileName, sizeof fileName);
+    return file.Open(fileName);
+}
+
 bool EqualsIgnoringBlanks(const char* text, const char* key, int limit, const char* stops)
 {
     if (!text || !key)

@@ -3,6 +3,8 @@
 // line-end and minus-sign handling of their fields, and the checks that every number
 // read must pass before a record holds it.
 
+#include <cstring>
+
 class InputFileClass;
 class KW_ErrorReport;
 
@@ -25,6 +27,18 @@ bool CheckLookUpPath(const char* path, int maxLength, KW_ErrorReport& errors);
 // Opens the look-up's file, the path read with both separators; on failure the error text
 // is the file's.
 bool OpenLookUpFile(const char* path, InputFileClass& file, KW_ErrorReport& errors);
+
+// Opens a table file, the path read with both separators (a folder beginning with ..\ lies
+// beside the program's folder); on failure the error text is the file's.
+bool OpenDataFile(const char* path, InputFileClass& file);
+
+// Empties a reader's process-wide table: its slots zeroed, no record, not loaded.
+template <typename Table> void UnloadTable(Table& table)
+{
+    std::memset(table.slots, 0, sizeof table.slots);
+    table.count = 0;
+    table.loaded = false;
+}
 
 // Whether the text, its blanks removed and at most limit characters of it kept, is the key
 // (a text without blanks); a negative limit keeps every character. The text ends at its

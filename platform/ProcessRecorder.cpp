@@ -13,12 +13,8 @@ ProcessResult ProcessRecorder::Start(const ProcessRequest& request)
 {
     m_started.push_back(request);
     ProcessResult result;
-    if (!m_failures.empty()) {
-        result.error = m_failures.front();
-        result.reason = SystemErrorText(result.error);
-        m_failures.pop_front();
+    if (TakeScriptedFailure(m_failures, result))
         return result;
-    }
     result.ok = true;
     result.process = m_nextId++;
     if (!m_outcomes.empty()) {

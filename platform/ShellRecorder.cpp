@@ -13,12 +13,8 @@ ShellResult ShellRecorder::Open(const ShellRequest& request)
 {
     m_requests.push_back(request);
     ShellResult result;
-    if (!m_failures.empty()) {
-        result.error = m_failures.front();
-        result.reason = SystemErrorText(result.error);
-        m_failures.pop_front();
+    if (TakeScriptedFailure(m_failures, result))
         return result;
-    }
     result.ok = true;
     if (request.wantProcess)
         result.process = m_nextId++;

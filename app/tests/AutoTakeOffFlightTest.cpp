@@ -19,33 +19,17 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
     ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoReset);
 
-    // ---- INIT A: the company route EGCC_EGLL_001; the IRSs aligned and the engines started ----
-    PressMcdu(Mcdu().GetPageKey(3));
-    EnterOnMcdu("001", McduLsk(0));
-    RunSeconds(1.0);
-    ASSERT_EQ(McduLine(1), "001            EGCC/EGLL");
+    Phase("INIT A: the company route EGCC_EGLL_001; the IRSs aligned and the engines started");
+    ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
-    // ---- INIT B and PERF TAKE OFF: ZFW, block fuel and the speeds --------------------------------
-    PressMcdu(Mcdu().GetArrowKey(2));
-    EnterOnMcdu("25.0/170.0", McduLsk(6));
-    EnterOnMcdu("20.0", McduLsk(7));
-    ASSERT_NO_FATAL_FAILURE(TurnKnob(
-        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
-    PressMcdu(Mcdu().GetPageKey(2));
-    ASSERT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduTitle();
-    EnterOnMcdu("140", McduLsk(0));
-    EnterOnMcdu("145", McduLsk(1));
-    EnterOnMcdu("150", McduLsk(2));
-    RunSeconds(1.0);
-    ASSERT_NEAR(af.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
-    ASSERT_TRUE(dlg->IsControlEnabled(CZidozizDlg::IdAutoTakeOff));
-    // The FD on, as for every take-off: its SRS mode keeps the FMGS in its take-off phase, in
-    // which the FMC publishes VR, until the climb.
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
-    RunSeconds(1.0);
-    ASSERT_EQ(af.fd1On, 1);
 
-    // ---- Auto T/O: set up on the runway, then released from the position hold -------------------
+    Phase("INIT B and PERF TAKE OFF: ZFW, block fuel and the speeds");
+    ASSERT_NO_FATAL_FAILURE(EnterWeightsAndClearance());
+    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
+    ASSERT_TRUE(dlg->IsControlEnabled(CZidozizDlg::IdAutoTakeOff));
+    ASSERT_NO_FATAL_FAILURE(SwitchFdOn());
+
+    Phase("Auto T/O: set up on the runway, then released from the position hold");
     DepartureRunway runway;
     ASSERT_TRUE(dlg->GetSystemsExecutive().GetDepartureRunway(runway, 0));
     std::vector<int> modes{dlg->GetAutoMode()};
@@ -60,22 +44,15 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
     ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
     EXPECT_EQ(dlg->GetFlapLever(), a.grossWeight > 210000.0 ? 2 : 1);
-    for (int i = 0; i < 60 * 30 && (r->requests.repositionPending || r->requests.onGroundReposition); ++i) {
-        RunToStep(Step() + kStepsPerFrame);
-    }
-    for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
-        RunToStep(Step() + kStepsPerFrame);
-    }
-    if (dlg->GetFrameStep().IsPositionHoldPending()) {
-        dlg->OnPause();
-    }
+    ASSERT_NO_FATAL_FAILURE(AwaitAutoTakeOffHold());
+    ReleasePositionHold();
     EXPECT_NEAR(a.latitudeDegrees, runway.latitude, 1e-3);
     EXPECT_NEAR(a.longitudeDegrees, runway.longitude, 1e-3);
     ASSERT_EQ(a.weightOnWheels1, 1);
     EXPECT_DOUBLE_EQ(a.brakeCommand2, 0.0);
     EXPECT_FALSE(dlg->IsControlEnabled(CZidozizDlg::IdAutoTakeOff));
 
-    // ---- The take-off run at TOGA, the rotation after VR, lift-off near V2 ----------------------
+    Phase("the take-off run at TOGA, the rotation after VR, lift-off near V2");
     const double field = a.altitude;
     double liftOffSpeed = 0.0, columnBeforeVr = 0.0;
     for (int n = 0; n < 120 * 30 && a.weightOnWheels1; ++n) {
@@ -93,7 +70,7 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     EXPECT_GT(a.pitchDegrees, 5.0);
     EXPECT_NEAR(liftOffSpeed, 150.0 * Units::kKnot, 15.0 * Units::kKnot);
 
-    // ---- The initial climb: gear up, then the climb mode above the thrust reduction ------------
+    Phase("the initial climb: gear up, then the climb mode above the thrust reduction");
     for (int n = 0; n < 180 * 30 && dlg->GetAutoMode() == CZidozizDlg::kAutoInitialClimb; ++n) {
         RunToStep(Step() + kStepsPerFrame);
         noteMode();
@@ -114,8 +91,7 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 78.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
 
-    // ---- 250 kt selected on the FCU: the flaps up with the speed, then AP 1 takes the controls,
-    // which gives the cruise mode -----------------------------------------------------------------
+    Phase("250 kt selected on the FCU: the flaps up with the speed, then AP 1 gives the cruise mode");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 250));
     for (int n = 0; n < 180 * 30 && dlg->GetFlapLever() != 0; ++n) {

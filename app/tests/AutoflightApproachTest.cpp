@@ -54,7 +54,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     ASSERT_STREQ(runway.ilsIdent, "ILL");
     ASSERT_NEAR(runway.ilsFrequency, 109.50, 1e-9);
 
-    // ---- The Power action, the IRSs aligned and the engines started --------------------------
+    Phase("The Power action, the IRSs aligned and the engines started");
     RunToStep(4);
     dlg->OnLButtonDown({600, 650});
     dlg->OnLButtonUp({600, 650});
@@ -62,7 +62,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     RunSeconds(5.0);
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
 
-    // ---- DH 200 on PERF APPR before departure, reached from PERF TAKE OFF by NEXT PHASE ----
+    Phase("DH 200 on PERF APPR before departure, reached from PERF TAKE OFF by NEXT PHASE");
     PressMcdu(Mcdu().GetPageKey(2));
     for (int n = 0; n < 5 && McduTitle().find("APPR") == std::string::npos; ++n) {
         PressMcdu(McduLsk(11));
@@ -72,7 +72,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     RunSeconds(1.0);
     EXPECT_NEAR(r->mcduFms.dhEntry, 200.0 * Units::kFoot, 0.5) << McduDump();
 
-    // ---- Flaps 3 and the gear down before the in-air trim -------------------------------------
+    Phase("Flaps 3 and the gear down before the in-air trim");
     dlg->OnFlaps1();
     RunSeconds(1.0);
     dlg->OnFlaps2();
@@ -85,7 +85,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
                 a.slatLeft, int(r->displayOutputs.ewd.flapLever));
     ASSERT_EQ(r->panels.gearLeverUp, 0);
 
-    // ---- Trimmed 15 NM east and 2 NM north of the centreline, 3000 ft, heading 240 -----------
+    Phase("Trimmed 15 NM east and 2 NM north of the centreline, 3000 ft, heading 240");
     GeoPoint onCentreline{}, start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
                                  ReciprocalCourse(runway.heading), 15.0 * Units::kNm, onCentreline));
@@ -102,7 +102,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
         EXPECT_NEAR(across, 2.0 * Units::kNm, 0.3 * Units::kNm); // right of the westbound course
     }
 
-    // ---- A/THR with the levers at 70: SPEED at 150 kt -----------------------------------------
+    Phase("A/THR with the levers at 70: SPEED at 150 kt");
     SetLevers(70.0);
     ClickPanel(Fcu().GetButton(2));
     RunSeconds(1.0);
@@ -110,7 +110,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(lamps.athrLamp, 1);
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
 
-    // ---- AP 1: V/S and HDG, levelled on V/S 0 with heading 240 and 150 kt selected -----------
+    Phase("AP 1: V/S and HDG, levelled on V/S 0 with heading 240 and 150 kt selected");
     ClickPanel(Fcu().GetButton(0));
     RunSeconds(1.0);
     ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
@@ -128,7 +128,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
 
-    // ---- Both FDs on at the EFIS panel: "1 FD 2" boxed, AP 1 keeps its modes -----------------
+    Phase("Both FDs on at the EFIS panel: \"1 FD 2\" boxed, AP 1 keeps its modes");
     ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
     RunSeconds(1.0);
     for (int side = 0; side < 2; ++side) {
@@ -142,7 +142,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(af.activePitchMode, M::kPitchVerticalSpeed) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
 
-    // ---- The ILS of 27L tuned by its ident on the RAD NAV page: 09R's IBB shares 109.50 -------
+    Phase("The ILS of 27L tuned by its ident on the RAD NAV page: 09R's IBB shares 109.50");
     PressMcdu(Mcdu().GetPageKey(6));
     ASSERT_NE(McduTitle().find("RADIO NAV"), std::string::npos) << McduTitle();
     EnterOnMcdu("ILL", McduLsk(2));
@@ -156,7 +156,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
                 unsigned(af.ilsCourse), af.ilsLocaliserDeviation, af.ilsGlideDeviation,
                 af.ilsDmeMetres / Units::kNm);
 
-    // ---- APPR arms LOC and G/S; AP 2 then keeps both engaged ----------------------------------
+    Phase("APPR arms LOC and G/S; AP 2 then keeps both engaged");
     ClickPanel(Fcu().GetButton(4));
     RunSeconds(1.0);
     EXPECT_EQ(lamps.apprLamp, 1);
@@ -179,7 +179,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     // G/S only armed: AP 1 alone commands.
     EXPECT_EQ(afcs.GetCommandingChannel(), 0);
 
-    // ---- LOC* then LOC ------------------------------------------------------------------------
+    Phase("LOC* then LOC");
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLocCapture; }, 240.0)) << FmaDump();
     std::printf("[ approach ] LOC* at LOC dev %.2f, %.1f NM DME\n", af.ilsLocaliserDeviation,
                 af.ilsDmeMetres / Units::kNm);
@@ -188,7 +188,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLoc; }, 120.0)) << FmaDump();
     EXPECT_EQ(FmaText(kLateral, 0), "LOC") << FmaDump();
 
-    // ---- G/S* then G/S, with the mean of both channels commanding from G/S* on ---------------
+    Phase("G/S* then G/S, with the mean of both channels commanding from G/S* on");
     // Entered with no earlier law run, G/S* completes after its first step, inside one frame: the
     // channels' previous pitch mode shows where G/S came from.
     ASSERT_TRUE(RunUntil(
@@ -238,7 +238,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(FmaText(kCapability, 0), "CAT 3") << FmaDump();
     EXPECT_EQ(FmaText(kCapability, 1), "DUAL") << FmaDump();
 
-    // ---- Down the glide slope to 1000 ft radio height: on the localiser and the glide slope --
+    Phase("Down the glide slope to 1000 ft radio height: on the localiser and the glide slope");
     const double& height = r->options.radioAltitude;
     for (int n = 0; n < 600 * 30 && height > 1000.0 * Units::kFoot; ++n) {
         RunToStep(Step() + kStepsPerFrame);
@@ -268,7 +268,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(FmaText(kEngagement, 2), "A/THR") << FmaDump();
     ExpectFmaMatchesReference(r->displayOutputs.fma[0], "fma_ils_approach_cat_3_dual");
 
-    // ---- LAND below 400 ft, FLARE below 50 ft, THR IDLE below 20 ft --------------------------
+    Phase("LAND below 400 ft, FLARE below 50 ft, THR IDLE below 20 ft");
     // Still the mean of both channels before every frame, down to the roll-out; the pilot's hand
     // takes the levers to idle once a main gear is on the ground.
     int notMean = 0;
@@ -292,7 +292,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     std::printf("[ approach ] THR IDLE at %.1f ft RA\n", height / Units::kFoot);
     EXPECT_LT(height, 20.0 * Units::kFoot);
 
-    // ---- Touchdown on the main gear, the levers to idle, then ROLL OUT on the runway ----------
+    Phase("Touchdown on the main gear, the levers to idle, then ROLL OUT on the runway");
     ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 30.0)) << height;
     double along = 0.0, across = 0.0;
     FromThreshold(runway, along, across);

@@ -14,8 +14,6 @@ class AutoflightAutothrust : public TrainerFlight
 protected:
     using D = AtsDataBlock;
     using M = CApMode;
-    static constexpr double kFl100 = 3048.0;  // m
-    static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     static constexpr int kAp1Button = 0, kAthrButton = 2, kSpdMachButton = 6;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kEngagement = FmaBlock::kEngagementColumn;
@@ -107,7 +105,7 @@ TEST_F(AutoflightAutothrust,
     ASSERT_NO_FATAL_FAILURE(EngageAthrAt70());
     ASSERT_NO_FATAL_FAILURE(HoldLevelOnAp1(100));
 
-    // ---- 280 kt selected: SPEED accelerates to it and holds it within 3 kt for 2 minutes -------
+    Phase("280 kt selected: SPEED accelerates to it and holds it within 3 kt for 2 minutes");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 280));
     RunSeconds(60.0);
@@ -119,7 +117,7 @@ TEST_F(AutoflightAutothrust,
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
     EXPECT_EQ(af.activePitchMode, M::kPitchAltHold) << FmaDump();
 
-    // ---- 14000 ft, ALT pulled: OP CLB with THR CLB, the levers advanced at the climb rate -------
+    Phase("14000 ft, ALT pulled: OP CLB with THR CLB, the levers advanced at the climb rate");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 140));
     ASSERT_NO_FATAL_FAILURE(PullAltitudeKnob());
@@ -137,7 +135,7 @@ TEST_F(AutoflightAutothrust,
     std::printf("[ autothrust ] THR CLB: lever %.1f, %.0f ft/min\n", LeverAngle(),
                 -a.verticalVelocityDown / Units::kFoot * 60.0);
 
-    // ---- 8000 ft, ALT pulled: OP DES with THR IDLE, the levers retarded to idle ----------------
+    Phase("8000 ft, ALT pulled: OP DES with THR IDLE, the levers retarded to idle");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 80));
     ASSERT_NO_FATAL_FAILURE(PullAltitudeKnob());
@@ -166,7 +164,7 @@ TEST_F(AutoflightAutothrust, mach_holds_0_78_at_fl330_selected_on_the_spd_mach_p
     ASSERT_NO_FATAL_FAILURE(EngageAthrAt70());
     ASSERT_NO_FATAL_FAILURE(HoldLevelOnAp1(330));
 
-    // ---- SPD/MACH: the window in Mach, 0.78 selected -------------------------------------------
+    Phase("SPD/MACH: the window in Mach, 0.78 selected");
     ClickPanel(Fcu().GetButton(kSpdMachButton));
     RunSeconds(1.0);
     ASSERT_TRUE(Fcu().IsMachSelected());
@@ -196,7 +194,7 @@ TEST_F(AutoflightAutothrust, thr_lck_flashes_after_an_fcu_disconnection_with_the
     RunSeconds(20.0);
     ASSERT_EQ(AthrMode(), D::kModeSpeed);
 
-    // ---- The A/THR pushbutton while engaged: THRUST_LOCK at the thrust of the moment ----------
+    Phase("The A/THR pushbutton while engaged: THRUST_LOCK at the thrust of the moment");
     ClickPanel(Fcu().GetButton(kAthrButton));
     EXPECT_EQ(af.athrEngaged, 0);
     EXPECT_EQ(MessageLine(), "A/THR state changed to NOT ON : FCU button press");
@@ -227,13 +225,13 @@ TEST_F(AutoflightAutothrust, thr_lck_flashes_after_an_fcu_disconnection_with_the
     EXPECT_GT(blank, 100);
     EXPECT_EQ(FmaText(kEngagement, 2), "     ") << FmaDump();
 
-    // ---- The levers moved by 0.8 in sum: still locked -------------------------------------------
+    Phase("The levers moved by 0.8 in sum: still locked");
     SetLevers(70.4);
     RunSeconds(3.0);
     EXPECT_EQ(AthrMode(), D::kModeThrustLock);
     EXPECT_EQ(LeverAngle(), locked);
 
-    // ---- By 2 in sum: the lock ends, the levers are the pilot's ---------------------------------
+    Phase("By 2 in sum: the lock ends, the levers are the pilot's");
     SetLevers(71.0);
     RunSeconds(1.0);
     EXPECT_EQ(AthrMode(), D::kModeNotEngaged);
@@ -253,7 +251,7 @@ TEST_F(AutoflightAutothrust,
     ASSERT_NO_FATAL_FAILURE(TrimmedInTheAir(kFl100, kTas250));
     const double level = a.altitude;
 
-    // ---- Idle levers, the A/THR pushbutton: engaged in THR IDLE --------------------------------
+    Phase("Idle levers, the A/THR pushbutton: engaged in THR IDLE");
     SetLevers(0.0);
     ClickPanel(Fcu().GetButton(kAthrButton));
     RunSeconds(2.0);
@@ -261,7 +259,7 @@ TEST_F(AutoflightAutothrust,
     ASSERT_EQ(AthrMode(), D::kModeIdle) << FmaDump();
     EXPECT_EQ(FmaText(kAthr, 0), "THR IDLE") << FmaDump();
 
-    // ---- The test pilot holds the level by hand while the speed decays -------------------------
+    Phase("The test pilot holds the level by hand while the speed decays");
     // The column towards a climb rate that closes on the level, the wheel holding the wings level.
     framePilot = [&] {
         const double climb = std::clamp(0.05 * (level - a.altitude), -5.0, 5.0);
@@ -281,7 +279,7 @@ TEST_F(AutoflightAutothrust,
     EXPECT_EQ(af.athrLeverRate[0], 5.0);
     EXPECT_EQ(FmaText(kAthr, 0), "A FLOOR") << FmaDump();
 
-    // ---- The condition ends: A FLOOR for 4 s more, then TOGA LK --------------------------------
+    Phase("The condition ends: A FLOOR for 4 s more, then TOGA LK");
     ASSERT_TRUE(RunUntil([&] { return !belowAlphaProt(); }, 60.0)) << CasKnots();
     std::printf("[ autothrust ] alpha floor ended at %.1f kt, lever %.1f\n", CasKnots(), LeverAngle());
     bool againBelow = false;
@@ -312,7 +310,7 @@ TEST_F(AutoflightAutothrust,
     EXPECT_EQ(LeverAngle(), 100.0);
     std::printf("[ autothrust ] TOGA LK: %.1f kt, lever %.1f\n", CasKnots(), LeverAngle());
 
-    // ---- The disconnect switch on the levers: the thrust is the pilot's again -------------------
+    Phase("The disconnect switch on the levers: the thrust is the pilot's again");
     ASSERT_NO_FATAL_FAILURE(DisconnectAthrOnLevers());
     EXPECT_EQ(AthrMode(), D::kModeNotEngaged);
     EXPECT_EQ(af.athrTogaLock, 0);
@@ -333,7 +331,7 @@ TEST_F(AutoflightAutothrust, a_disconnect_switch_held_over_15_s_locks_the_athr_a
     // The pilot brings the levers to the thrust of the moment before taking it over.
     SetLevers(LeverAngle());
 
-    // ---- Held 14 s: disconnected at once, no thrust lock, and no disconnection lock -----------
+    Phase("Held 14 s: disconnected at once, no thrust lock, and no disconnection lock");
     button = 1;
     RunSeconds(0.5);
     EXPECT_EQ(af.athrEngaged, 0);
@@ -348,7 +346,7 @@ TEST_F(AutoflightAutothrust, a_disconnect_switch_held_over_15_s_locks_the_athr_a
     EXPECT_EQ(MessageLine(), "A/THR state changed to ENGAGED");
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
 
-    // ---- Held 16 s: the lock -------------------------------------------------------------------
+    Phase("Held 16 s: the lock");
     button = 1;
     RunSeconds(16.0);
     button = 0;
@@ -356,7 +354,7 @@ TEST_F(AutoflightAutothrust, a_disconnect_switch_held_over_15_s_locks_the_athr_a
     ASSERT_EQ(af.athrEngaged, 0);
     EXPECT_EQ(MessageLine(), "A/THR state changed to NOT ON  :  Thrust Lever switch press");
 
-    // ---- The pushbutton is refused: never engaged, not even for a step -------------------------
+    Phase("The pushbutton is refused: never engaged, not even for a step");
     bool everOn = false;
     framePilot = [&] { everOn = everOn || af.athrEngaged != 0 || af.athrOn != 0; };
     ClickPanel(Fcu().GetButton(kAthrButton));

@@ -9,8 +9,6 @@ namespace {
 class AutoflightPanel : public TrainerFlight
 {
 protected:
-    static constexpr double kFl100 = 3048.0;  // m
-    static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     // FCU pushbuttons in the panel's order.
     static constexpr int kAp1Button = 0, kAthrButton = 2, kTrkFpaButton = 7;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
@@ -61,7 +59,7 @@ TEST_F(AutoflightPanel,
     dlg->OnGear();
     RunSeconds(15.0);
 
-    // ---- AP 1 pressed: engaged, its lamp and "AP 1" ---------------------------------------------
+    Phase("AP 1 pressed: engaged, its lamp and \"AP 1\"");
     ClickPanel(Fcu().GetButton(kAp1Button));
     RunSeconds(1.0);
     ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
@@ -71,7 +69,7 @@ TEST_F(AutoflightPanel,
     EXPECT_EQ(FmaText(kEngagement, 0, 1), "AP 1") << FmaDump(1);
     std::printf("[ fcu panel ] AP 1 engaged\n");
 
-    // ---- Pressed again: disconnected from the FCU, said on the message line --------------------
+    Phase("Pressed again: disconnected from the FCU, said on the message line");
     ClickPanel(Fcu().GetButton(kAp1Button));
     RunSeconds(1.0);
     EXPECT_EQ(af.autopilot1Engaged, 0) << FmaDump();
@@ -80,7 +78,7 @@ TEST_F(AutoflightPanel,
     EXPECT_EQ(MessageLine(), "A/P disc. from FCU switch");
     std::printf("[ fcu panel ] AP 1 disconnected: %s\n", MessageLine().c_str());
 
-    // ---- The annunciator light test: every FCU lamp lit, nothing engaged ------------------------
+    Phase("The annunciator light test: every FCU lamp lit, nothing engaged");
     // The overhead light-test switch has no control in the trainer, and its lights model is not
     // stepped: the test byte is set here as that model would set it.
     ASSERT_EQ(lamps.apprLamp, 0);
@@ -129,7 +127,7 @@ TEST_F(AutoflightPanel, flies_track_and_flight_path_angle_with_the_trk_fpa_refer
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_NO_FATAL_FAILURE(FlyAtFl100OnAp1(a.latitudeDegrees, a.longitudeDegrees, 90.0));
 
-    // ---- TRK/FPA pressed: V/S and HDG become FPA and TRACK --------------------------------------
+    Phase("TRK/FPA pressed: V/S and HDG become FPA and TRACK");
     ClickPanel(Fcu().GetButton(kTrkFpaButton));
     RunSeconds(1.0);
     EXPECT_EQ(af.trkFpaSelected, 1);
@@ -142,7 +140,7 @@ TEST_F(AutoflightPanel, flies_track_and_flight_path_angle_with_the_trk_fpa_refer
     EXPECT_EQ(FmaText(kLateral, 0, 1), "TRACK") << FmaDump(1);
     EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
 
-    // ---- Track 120 and FPA -2.0 selected and pulled: flown -------------------------------------
+    Phase("Track 120 and FPA -2.0 selected and pulled: flown");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, 120));
     PullKnob(Fcu().GetHeadingKnob());
@@ -164,7 +162,7 @@ TEST_F(AutoflightPanel, flies_track_and_flight_path_angle_with_the_trk_fpa_refer
     EXPECT_LT(a.altitude, kFl100 - 1000.0 * Units::kFoot);
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
 
-    // ---- TRK/FPA pressed again: back to V/S and HDG ---------------------------------------------
+    Phase("TRK/FPA pressed again: back to V/S and HDG");
     ClickPanel(Fcu().GetButton(kTrkFpaButton));
     RunSeconds(1.0);
     EXPECT_EQ(af.trkFpaSelected, 0);
@@ -184,7 +182,7 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_FALSE(RestoreCompanyRoute().empty());
 
-    // ---- 3 km south of CPT heading away from it, then flown on east behind the leg to KENET ----
+    Phase("3 km south of CPT heading away from it, then flown on east behind the leg to KENET");
     // Released abeam CPT, the plan sequences it: the leg to KENET is active.
     const GeoPoint cpt{-1.219722, 51.491667};
     GeoPoint start{};
@@ -217,7 +215,7 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     const std::string to(fms.toWaypoint.ident, strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident));
     ASSERT_FALSE(to.empty());
 
-    // ---- HDG 300 pulled, then the HDG knob pushed: NAV armed, HDG flown -------------------------
+    Phase("HDG 300 pulled, then the HDG knob pushed: NAV armed, HDG flown");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, 300));
     PullKnob(Fcu().GetHeadingKnob());
@@ -230,7 +228,7 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     EXPECT_EQ(FmaText(kLateral, 1), "NAV") << FmaDump();
     EXPECT_EQ(FmaText(kLateral, 0), "HDG") << FmaDump();
 
-    // ---- NAV engages once its condition has held 5 s --------------------------------------------
+    Phase("NAV engages once its condition has held 5 s");
     // The condition: the bus 2 course within 90 degrees of the IRSs' magnetic track and the bus 2
     // deviation under 8.
     auto condition = [&] {
@@ -268,7 +266,7 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     EXPECT_EQ(FmaText(kLateral, 1), "") << FmaDump();
     EXPECT_EQ(r->panels.fcuLamps.headingManaged, 1);
 
-    // ---- The leg captured and tracked ------------------------------------------------------------
+    Phase("The leg captured and tracked");
     // The cross-track term is off until the course error is under 45 degrees: from an intercept
     // of 80 degrees the aircraft crosses the leg and comes back onto it from the other side.
     auto toNow = [&] {

@@ -36,17 +36,6 @@ protected:
             Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
     }
 
-    // PERF TAKE OFF: V1, VR and V2 typed in and taken at 1L, 2L and 3L.
-    void EnterTakeOffSpeeds(const char* v1, const char* vr, const char* v2)
-    {
-        PressMcdu(Mcdu().GetPageKey(2));
-        ASSERT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduTitle();
-        EnterOnMcdu(v1, McduLsk(0));
-        EnterOnMcdu(vr, McduLsk(1));
-        EnterOnMcdu(v2, McduLsk(2));
-        RunSeconds(1.0);
-    }
-
     // The take-off with the FD on: modes 0/0 on the runway, SRS at TOGA; airborne, the FD bar,
     // AP 1 refused in the first 5 s in the air and engaged after them, each flying the speed.
     // With `picture`, the FMA at TOGA is compared with its reference picture.
@@ -56,17 +45,15 @@ protected:
         const AircraftStateArea& a = r->aircraftState;
         using M = CApMode;
 
-        // ---- FD on, on the runway: no modes --------------------------------------------------------
-        ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
-        RunSeconds(1.0);
-        ASSERT_EQ(af.fd1On, 1);
+        Phase("FD on, on the runway: no modes");
+        ASSERT_NO_FATAL_FAILURE(SwitchFdOn());
         EXPECT_EQ(af.activePitchMode, M::kPitchNone) << FmaDump();
         EXPECT_EQ(af.activeRollMode, M::kRollNone) << FmaDump();
         EXPECT_EQ(FmaText(kVertical, 0), "") << FmaDump();
         EXPECT_EQ(FmaText(kLateral, 0), "") << FmaDump();
         EXPECT_EQ(FmaText(kEngagement, 1), "1 FD 2") << FmaDump();
 
-        // ---- TOGA: SRS, its box, the rotation bar ----------------------------------------------------
+        Phase("TOGA: SRS, its box, the rotation bar");
         dlg->SetParkingBrake(false);
         SetLevers(100.0);
         RunSeconds(1.0);
@@ -90,11 +77,11 @@ protected:
         const std::uint32_t liftOff = Step();
         std::printf("[ take-off ] airborne at %.1f kt\n", Cas() / Units::kKnot);
 
-        // ---- AP 1 in the first 5 s in the air: refused --------------------------------------------
+        Phase("AP 1 in the first 5 s in the air: refused");
         ClickPanel(Fcu().GetButton(0));
         EXPECT_EQ(af.autopilot1Engaged, 0) << ModelSeconds(Step() - liftOff) << " s in the air";
 
-        // ---- The FD bar flown by hand for 60 s: the SRS speed --------------------------------------
+        Phase("The FD bar flown by hand for 60 s: the SRS speed");
         const double worstByHand = FlyFdBar(60.0, srsTarget);
         std::printf("[ take-off ] on the FD bar: %.1f kt (target %.1f), worst %.1f kt, %.0f ft up\n",
                     Cas() / Units::kKnot, srsTarget / Units::kKnot, worstByHand / Units::kKnot,
@@ -103,7 +90,7 @@ protected:
         EXPECT_LT(worstByHand, 7.0 * Units::kKnot);
         EXPECT_NEAR(Cas(), srsTarget, 4.0 * Units::kKnot);
 
-        // ---- AP 1 after 5 s in the air: SRS kept, the speed held ----------------------------------
+        Phase("AP 1 after 5 s in the air: SRS kept, the speed held");
         ClickPanel(Fcu().GetButton(0));
         RunSeconds(1.0);
         ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
@@ -133,8 +120,7 @@ TEST_F(AutoflightTakeOff, flies_srs_at_v2_plus_10_on_the_fd_bar_and_then_ap_1_wi
 {
     const AutoflightInterfaceArea& af = r->autoflight;
     ASSERT_NO_FATAL_FAILURE(PrepareForTakeOff());
-    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds("140", "145", "150"));
-    ASSERT_NEAR(af.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
+    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
     PullKnob(Fcu().GetSpeedKnob(), false);
     RunSeconds(1.0);
     ASSERT_EQ(af.managedSpeedSelected, 1);
@@ -146,8 +132,7 @@ TEST_F(AutoflightTakeOff, flies_srs_on_the_selected_speed_without_managed_speed)
 {
     const AutoflightInterfaceArea& af = r->autoflight;
     ASSERT_NO_FATAL_FAILURE(PrepareForTakeOff());
-    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds("140", "145", "150"));
-    ASSERT_NEAR(af.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
+    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 175));
     RunSeconds(1.0);
@@ -168,14 +153,11 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
 
     dlg->OnFlaps3();
     RunSeconds(20.0);
-    // ---- On the centreline at 3000 ft, below the glide slope --------------------------------------
+    Phase("On the centreline at 3000 ft, below the glide slope");
     // The trim carries the aircraft a little on along its heading: asked for 18 NM out, it is
     // released about 17 NM out.
-    GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
-                                 runway.heading - 180.0, 18.0 * Units::kNm, start));
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(3000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude,
-                                              start.longitude, runway.heading));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedOnCentreline(runway, 18.0 * Units::kNm, 3000.0 * Units::kFoot, 157.0 * Units::kKnot));
     const double out = GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},
                                            {runway.thresholdLongitude, runway.thresholdLatitude}) /
                        Units::kNm;
@@ -184,13 +166,13 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     ASSERT_GT(out, 14.0);
     ASSERT_GT(a.longitudeDegrees, runway.thresholdLongitude);
 
-    // ---- The ILS tuned on RADIO NAV by its ident ------------------------------------------------
+    Phase("The ILS tuned on RADIO NAV by its ident");
     PressMcdu(Mcdu().GetPageKey(6));
     EnterOnMcdu("ILL", McduLsk(2));
     RunSeconds(2.0);
     ASSERT_EQ(af.ilsReceiving, 1) << McduDump();
 
-    // ---- A/THR in SPEED at 150 kt, AP 1 in V/S and HDG on the ILS course -------------------------
+    Phase("A/THR in SPEED at 150 kt, AP 1 in V/S and HDG on the ILS course");
     SetLevers(70.0);
     ClickPanel(Fcu().GetButton(2));
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
@@ -205,7 +187,7 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
 
-    // ---- A dog-leg north of the centreline, then heading 240 to intercept it ---------------------
+    Phase("A dog-leg north of the centreline, then heading 240 to intercept it");
     const int course = r->mcduFms.ilsCourse;
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, course + 30));
@@ -214,7 +196,7 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
         Fcu().GetHeadingKnob(), [&] { return int(FcuBlock().selectedHeading); }, course - 30));
     RunSeconds(5.0);
 
-    // ---- APPR and AP 2: both engaged; APPR again ends the dual approach --------------------------
+    Phase("APPR and AP 2: both engaged; APPR again ends the dual approach");
     ClickPanel(Fcu().GetButton(4));
     RunSeconds(1.0);
     ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
@@ -233,7 +215,7 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
     std::printf("[ go-around ] APPR off: the right AP dropped out\n");
 
-    // ---- Armed again, AP 2, LOC and G/S captured --------------------------------------------------
+    Phase("Armed again, AP 2, LOC and G/S captured");
     ClickPanel(Fcu().GetButton(4));
     RunSeconds(1.0);
     ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
@@ -253,7 +235,7 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     ASSERT_EQ(af.autopilot2Engaged, 1);
     ASSERT_GT(a.altitude - runway.thresholdElevation, 800.0 * Units::kFoot);
 
-    // ---- TOGA: GO AROUND on SRS and GA TRK at the go-around speed ---------------------------------
+    Phase("TOGA: GO AROUND on SRS and GA TRK at the go-around speed");
     // The levers at TOGA take the A/THR from ENGAGED to ARMED: the go-around keeps both APs all
     // the same.
     const double vls = af.vlsDirect;

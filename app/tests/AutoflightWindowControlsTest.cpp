@@ -30,39 +30,17 @@ TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     using M = CApMode;
+    Phase("the flight EGCC-EGLL on the MCDU with the departure 05L LISTO1A");
     ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
-    PressMcdu(Mcdu().GetPageKey(3));
-    EnterOnMcdu("001", McduLsk(0));
-    RunSeconds(1.0);
-    ASSERT_EQ(McduLine(1), "001            EGCC/EGLL");
+    ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
-    PressMcdu(Mcdu().GetArrowKey(2));
-    EnterOnMcdu("25.0/170.0", McduLsk(6));
-    EnterOnMcdu("20.0", McduLsk(7));
-    ASSERT_NO_FATAL_FAILURE(TurnKnob(
-        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
-    // The departure 05L LISTO1A on the origin's DEPARTURE page.
-    PressMcdu(Mcdu().GetPageKey(1));
-    PressMcdu(Mcdu().GetPageKey(5));
-    PressMcdu(McduLsk(0));
-    PressMcdu(McduLsk(0));
-    ASSERT_EQ(McduTitle(), "  DEPARTURES FROM EGCC  ") << McduDump();
-    PressMcdu(McduLsk(1));
-    ASSERT_EQ(McduLine(2).substr(0, 8), "{LISTO1A") << McduDump();
-    PressMcdu(McduLsk(1));
-    PressMcdu(McduLsk(11));
+    ASSERT_NO_FATAL_FAILURE(EnterWeightsAndClearance());
+    ASSERT_NO_FATAL_FAILURE(InsertDepartureListo1a());
     ClearDiscontinuitiesOnFpln();
-    PressMcdu(Mcdu().GetPageKey(2));
-    EnterOnMcdu("140", McduLsk(0));
-    EnterOnMcdu("145", McduLsk(1));
-    EnterOnMcdu("150", McduLsk(2));
-    RunSeconds(1.0);
-    ASSERT_NEAR(af.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
-    RunSeconds(1.0);
-    ASSERT_EQ(af.fd1On, 1);
+    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
+    ASSERT_NO_FATAL_FAILURE(SwitchFdOn());
 
-    // ---- SPD, HDG and ALT pushed on the ground: managed speed, NAV and CLB armed ---------------
+    Phase("SPD, HDG and ALT pushed on the ground: managed speed, NAV and CLB armed");
     Wheel(Fcu().GetSpeedKnob(), true);
     Wheel(Fcu().GetHeadingKnob(), true);
     Wheel(Fcu().GetAltitudeKnob(false), true);
@@ -73,20 +51,13 @@ TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed
     EXPECT_EQ(FmaText(kLateral, 1), "NAV") << FmaDump();
     EXPECT_EQ(FmaText(kVertical, 1), "CLB") << FmaDump();
 
-    // ---- Auto T/O: on the runway NAV stays armed; airborne NAV flies the SID --------------------
+    Phase("Auto T/O: on the runway NAV stays armed; airborne NAV flies the SID");
     dlg->OnAutoTakeOff();
     RunToStep(Step() + kStepsPerFrame);
     ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
-    for (int i = 0; i < 60 * 30 && (r->requests.repositionPending || r->requests.onGroundReposition); ++i) {
-        RunToStep(Step() + kStepsPerFrame);
-    }
-    for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
-        RunToStep(Step() + kStepsPerFrame);
-    }
+    ASSERT_NO_FATAL_FAILURE(AwaitAutoTakeOffHold());
     EXPECT_EQ(af.armedRollMode, M::kRollNav) << FmaDump();
-    if (dlg->GetFrameStep().IsPositionHoldPending()) {
-        dlg->OnPause();
-    }
+    ReleasePositionHold();
     ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 == 0; }, 120.0));
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollNav; }, 30.0)) << FmaDump();
     EXPECT_EQ(FmaText(kLateral, 0), "NAV") << FmaDump();
@@ -95,8 +66,7 @@ TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed
     EXPECT_EQ(FmaText(kVertical, 0), "CLB") << FmaDump();
     EXPECT_EQ(af.managedSpeedSelected, 1);
 
-    // ---- HDG pulled: HDG, and CLB without NAV becomes OP CLB; HDG and ALT pushed again: NAV and
-    // CLB -----------------------------------------------------------------------------------------
+    Phase("HDG pulled: HDG, and CLB without NAV becomes OP CLB; HDG and ALT pushed again: NAV and CLB");
     Wheel(Fcu().GetHeadingKnob(), false);
     EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
     EXPECT_EQ(FmaText(kLateral, 0), "HDG") << FmaDump();
@@ -120,11 +90,8 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     RunSeconds(20.0);
     // On the centreline 24 NM out, within the localiser's range: the trim hands the aircraft back
     // where it was asked for.
-    GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
-                                 runway.heading - 180.0, 24.0 * Units::kNm, start));
-    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(5000.0 * Units::kFoot, 157.0 * Units::kKnot, start.latitude,
-                                              start.longitude, runway.heading));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedOnCentreline(runway, 24.0 * Units::kNm, 5000.0 * Units::kFoot, 157.0 * Units::kKnot));
     PressMcdu(Mcdu().GetPageKey(6));
     EnterOnMcdu("ILL", McduLsk(2));
     RunSeconds(2.0);

@@ -17,8 +17,6 @@ namespace {
 class NavigationDisplayFlight : public TrainerFlight
 {
 protected:
-    static constexpr double kFl100 = 3048.0;  // m
-    static constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     // Mode knob positions.
     static constexpr int kNavPosition = 0, kArcPosition = 1, kVorPosition = 7;
     // Range knob position of 40 NM in ARC (20 NM in the ROSE modes).

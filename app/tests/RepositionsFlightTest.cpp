@@ -14,33 +14,6 @@ namespace {
 class RepositionsFlight : public TrainerFlight
 {
 protected:
-    // Presses Repositions; the script works the dialog. False when no dialog ran.
-    void OpenRepositions(const std::function<int(CRepoDlg&)>& script)
-    {
-        ui::ModalScript::ClearRuns();
-        ui::ModalScript::Set([&](ui::Dialog& d) {
-            auto* repo = dynamic_cast<CRepoDlg*>(&d);
-            EXPECT_NE(repo, nullptr);
-            return repo != nullptr ? script(*repo) : ui::IdCancel;
-        });
-        EXPECT_TRUE(dlg->ClickControl(CZidozizDlg::IdRepositions));
-        ui::ModalScript::Clear();
-        ASSERT_EQ(ui::ModalScript::Runs().size(), 1u);
-    }
-    // Presses a choice and Confirm; the air record it confirmed.
-    AirReposition Reposition(int choice)
-    {
-        AirReposition air;
-        OpenRepositions([&](CRepoDlg& d) {
-            EXPECT_TRUE(d.ClickControl(choice));
-            air = d.GetAirRecord();
-            EXPECT_TRUE(d.ClickControl(CRepoDlg::IdConfirm));
-            EXPECT_TRUE(d.IsEnded());
-            return ui::IdCancel;
-        });
-        EXPECT_EQ(ui::ModalScript::Runs()[0].result, ui::IdOk);
-        return air;
-    }
     // Frames with the throttles following until the trim is done and the hold waits for Pause.
     void TrimThere()
     {
@@ -89,12 +62,7 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     // The first cruise waypoint after the T/C, as the predictions left it.
     const int toc = route.GetTocSlot();
     ASSERT_GT(toc, 0);
-    int first = -1;
-    for (int i = 0; i < route.GetWayPointIndex() && first < 0; ++i) {
-        if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE) {
-            first = i;
-        }
-    }
+    const int first = FirstCruiseSlot();
     ASSERT_GT(first, 0);
     CWayPoint* cruise = route.GetWayPoint(first);
     const std::string ident = cruise->GetName();
@@ -121,8 +89,8 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_EQ(r->aircraftState.weightOnWheels1, 1);
     EXPECT_EQ(dlg->GetAutoMode(), 1);
 
-    // ---- T/C: over the first cruise waypoint at FL350, the plan sequenced to it ------------------
-    const AirReposition top = Reposition(CRepoDlg::IdTocReposition);
+    Phase("T/C: over the first cruise waypoint at FL350, the plan sequenced to it");
+    const AirReposition top = ConfirmReposition(CRepoDlg::IdTocReposition);
     EXPECT_DOUBLE_EQ(top.latitude, cruise->GetLatitude());
     EXPECT_DOUBLE_EQ(top.longitude, cruise->GetLongitude());
     EXPECT_DOUBLE_EQ(top.altitude, 10668.0);
@@ -165,11 +133,11 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_NEAR(r->aircraftState.altitude, top.altitude, 150.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
 
-    // ---- T/D: half way along the leg before the T/D, at its altitude and speed -------------------
+    Phase("T/D: half way along the leg before the T/D, at its altitude and speed");
     CDualFmc::TodRepositionData tod{};
     ASSERT_TRUE(fmc.GetTodRepositionData(&tod));
     const std::string beforeTod = route.GetWayPoint(route.GetTodSlot() - 1)->GetName();
-    const AirReposition descent = Reposition(CRepoDlg::IdTodReposition);
+    const AirReposition descent = ConfirmReposition(CRepoDlg::IdTodReposition);
     EXPECT_TRUE(block.Perf.Suspend);
     EXPECT_DOUBLE_EQ(descent.latitude, tod.latitude);
     EXPECT_DOUBLE_EQ(descent.longitude, tod.longitude);

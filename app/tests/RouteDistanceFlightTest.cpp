@@ -14,50 +14,6 @@
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-// Haversine on the sphere of the route's distances.
-double Haversine(double lat1, double lon1, double lat2, double lon2)
-{
-    const double p1 = lat1 * kPi / 180.0;
-    const double p2 = lat2 * kPi / 180.0;
-    const double dp = p2 - p1;
-    const double dl = (lon2 - lon1) * kPi / 180.0;
-    const double a = std::sin(dp / 2) * std::sin(dp / 2) +
-                     std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
-    return 2.0 * 6378137.0 * std::asin(std::sqrt(a));
-}
-
-// Markers that hold no place of their own, and the pseudo waypoints that lie on the legs (the
-// approach's (DECEL) is a point of its own that the legs are flown through).
-bool IsMarker(int type)
-{
-    return type == DISC_WAYPOINT || type == END_OF_ROUTE_WAYPOINT;
-}
-
-bool IsOnLeg(int type)
-{
-    switch (type) {
-    case TOD_WAYPOINT:
-    case TOC_WAYPOINT:
-    case STEP_CLIMB_WAYPOINT:
-    case STEP_DESCENT_WAYPOINT:
-    case DES_DECCEL_WAYPOINT:
-    case CLB_ACCELL_WAYPOINT:
-    case ETP_WAYPOINT:
-    case SPEED_LIMIT_WAYPOINT:
-    case V2_WAYPOINT:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsDestination(int type)
-{
-    return type == END_WAYPOINT || type == END_RWY_WAYPOINT;
-}
-
 class RouteDistanceFlight : public TrainerFlight
 {
 protected:
@@ -171,11 +127,7 @@ TEST_F(RouteDistanceFlight,
        the_company_route_egcc_egll_measures_as_the_great_circle_sum_through_its_waypoints)
 {
     ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
-    const CMcduPanel& panel = Mcdu();
-    PressMcdu(panel.GetPageKey(3));
-    EnterOnMcdu("001", McduLsk(0));
-    RunSeconds(1.0);
-    ASSERT_EQ(McduLine(1), "001            EGCC/EGLL") << McduDump();
+    ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
     EnterOnMcdu("FL200", McduLsk(5));
     RunSeconds(1.0);
     PressMcdu(Mcdu().GetClrKey());
@@ -184,25 +136,8 @@ TEST_F(RouteDistanceFlight,
     ExpectDistances("egcc-egll");
 
     // With the departure 05L LISTO1A and the arrival ILS27L BNN1D, as the gate-to-gate flight.
-    PressMcdu(panel.GetPageKey(1));
-    PressMcdu(panel.GetPageKey(5));
-    PressMcdu(McduLsk(0)); // LAT REV at EGCC
-    PressMcdu(McduLsk(0)); // DEPARTURE
-    ASSERT_EQ(McduLine(2).substr(0, 7), "{ILS05L") << McduDump();
-    PressMcdu(McduLsk(1));
-    ASSERT_EQ(McduLine(2).substr(0, 8), "{LISTO1A") << McduDump();
-    PressMcdu(McduLsk(1));
-    PressMcdu(McduLsk(11)); // INSERT
-    PressMcdu(panel.GetPageKey(1));
-    PressMcdu(panel.GetPageKey(5));
-    PressMcdu(McduLsk(5)); // the destination's LAT REV
-    PressMcdu(McduLsk(6)); // ARRIVAL
-    PressMcdu(panel.GetArrowKey(1));
-    ASSERT_EQ(McduLine(5), "{ILS27L      3667M      ") << McduDump();
-    PressMcdu(McduLsk(4));
-    ASSERT_EQ(McduLine(3).substr(0, 6), "{BNN1D") << McduDump();
-    PressMcdu(McduLsk(2));
-    PressMcdu(McduLsk(11)); // INSERT
+    ASSERT_NO_FATAL_FAILURE(InsertDepartureListo1a());
+    ASSERT_NO_FATAL_FAILURE(InsertArrivalBnn1d());
     ClearDiscontinuitiesOnFpln();
     RunSeconds(20.0);
     ExpectDistances("egcc-egll sid star");

@@ -3,6 +3,7 @@
 // the test pilot's hands on its controls and panels.
 #pragma once
 
+#include "app/CRepoDlg.h"
 #include "app/CZidozizDlg.h"
 #include "app/FrameStep.h"
 #include "app/RealTimeLoop.h"
@@ -16,6 +17,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/LogFileClass.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RunwayRecord.h"
 #include "core/SettingsFileClass.h"
@@ -56,7 +58,9 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <regex>
+#include <source_location>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +91,50 @@ constexpr int kFuelOnBoardSignal = 91;
 constexpr int kGrossWeightSignal = 119;
 constexpr int kCentreOfGravitySignal = 120;
 constexpr int kFlightControlPage = 2; // the F/CTL debug page
+
+// The sphere of the route's distances (m).
+constexpr double kRouteSphereRadius = 6378137.0;
+
+// Haversine distance on the route's sphere between two places in degrees, m.
+[[maybe_unused]] double Haversine(double lat1, double lon1, double lat2, double lon2)
+{
+    const double p1 = lat1 * MathConstants::kDegToRad;
+    const double p2 = lat2 * MathConstants::kDegToRad;
+    const double dp = p2 - p1;
+    const double dl = (lon2 - lon1) * MathConstants::kDegToRad;
+    const double h = std::sin(dp / 2) * std::sin(dp / 2) +
+                     std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
+    return 2.0 * kRouteSphereRadius * std::asin(std::sqrt(std::min(1.0, h)));
+}
+
+// The plan's waypoint kinds: the markers that hold no place of their own, the pseudo waypoints
+// that lie on the legs (the approach's (DECEL) is a point of its own, which the legs are flown
+// through) and the destination.
+[[maybe_unused]] bool IsMarker(int type)
+{
+    return type == DISC_WAYPOINT || type == END_OF_ROUTE_WAYPOINT;
+}
+[[maybe_unused]] bool IsOnLeg(int type)
+{
+    switch (type) {
+    case TOD_WAYPOINT:
+    case TOC_WAYPOINT:
+    case STEP_CLIMB_WAYPOINT:
+    case STEP_DESCENT_WAYPOINT:
+    case DES_DECCEL_WAYPOINT:
+    case CLB_ACCELL_WAYPOINT:
+    case ETP_WAYPOINT:
+    case SPEED_LIMIT_WAYPOINT:
+    case V2_WAYPOINT:
+        return true;
+    default:
+        return false;
+    }
+}
+[[maybe_unused]] bool IsDestination(int type)
+{
+    return type == END_WAYPOINT || type == END_RWY_WAYPOINT;
+}
 
 // The F-PLN read back as the pilot reads it: every plan line and leg label against the line
 // formats, and the colours those lines may take. `where` names the step in the failures.
@@ -146,6 +194,8 @@ class TrainerFlight : public ::testing::Test
 {
 protected:
     static constexpr double kFpmPerMps = 60.0 / Units::kFoot; // ft/min per m/s
+    static constexpr double kFl100 = 10000.0 * Units::kFoot;  // m
+    static constexpr double kTas250 = 148.43;                 // m/s, 250 kt CAS at FL100
 
     void SetUp() override
     {
@@ -176,6 +226,15 @@ protected:
     }
 
     std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
+
+    // Ends the flight's phase before and starts the named one: every failure until the next
+    // phase names it, and the log notes the model time it starts at. Called at the flight's top
+    // level, outside any SCOPED_TRACE: gtest keeps the traces as a stack.
+    void Phase(const std::string& name, std::source_location where = std::source_location::current())
+    {
+        phaseTrace.emplace(where.file_name(), static_cast<int>(where.line()), "phase: " + name);
+        std::printf("[ phase ] %.1f s: %s\n", ModelSeconds(Step()), name.c_str());
+    }
 
     // The model steps of the last flight, at its end.
     static inline std::uint32_t lastFlightSteps = 0;
@@ -237,9 +296,61 @@ protected:
         for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
             FollowedFrame();
         }
+        ReleasePositionHold();
+    }
+
+    // Pause pressed when the position hold waits for it.
+    void ReleasePositionHold()
+    {
         if (dlg->GetFrameStep().IsPositionHoldPending()) {
             dlg->OnPause();
         }
+    }
+
+    // A trimmed reposition on the runway's extended centreline, the distance (m) before its
+    // threshold, heading along the runway.
+    void TrimmedOnCentreline(const RunwayRecord& runway, double distance, double altitude, double speed)
+    {
+        GeoPoint start{};
+        ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
+                                     runway.heading - 180.0, distance, start));
+        ASSERT_NO_FATAL_FAILURE(
+            TrimmedReposition(altitude, speed, start.latitude, start.longitude, runway.heading));
+    }
+
+    // Presses Repositions; the script works the dialog and returns how it ends it.
+    void OpenRepositions(const std::function<int(CRepoDlg&)>& script)
+    {
+        ui::ModalScript::ClearRuns();
+        ui::ModalScript::Set([&](ui::Dialog& d) {
+            auto* repo = dynamic_cast<CRepoDlg*>(&d);
+            EXPECT_NE(repo, nullptr);
+            return repo != nullptr ? script(*repo) : ui::IdCancel;
+        });
+        EXPECT_TRUE(dlg->ClickControl(CZidozizDlg::IdRepositions));
+        ui::ModalScript::Clear();
+        ASSERT_EQ(ui::ModalScript::Runs().size(), 1u);
+    }
+    // Presses Repositions, makes the choice on the dialog and Confirm; the air record confirmed.
+    AirReposition ConfirmReposition(const std::function<void(CRepoDlg&)>& choose)
+    {
+        AirReposition air;
+        OpenRepositions([&](CRepoDlg& d) {
+            choose(d);
+            air = d.GetAirRecord();
+            EXPECT_TRUE(d.ClickControl(CRepoDlg::IdConfirm));
+            EXPECT_TRUE(d.IsEnded());
+            return ui::IdCancel;
+        });
+        if (ui::ModalScript::Runs().size() == 1u) {
+            EXPECT_EQ(ui::ModalScript::Runs()[0].result, ui::IdOk);
+        }
+        return air;
+    }
+    // The same with the choice a button of the dialog (the T/C, the T/D).
+    AirReposition ConfirmReposition(int button)
+    {
+        return ConfirmReposition([button](CRepoDlg& d) { EXPECT_TRUE(d.ClickControl(button)); });
     }
 
     // Both throttle inputs, as the slider with Override ticked or the keyboard sets them.
@@ -566,6 +677,17 @@ protected:
         return planned;
     }
 
+    // The slot of the active plan's first cruise waypoint; -1 when it has none.
+    int FirstCruiseSlot()
+    {
+        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+            if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE)
+                return i;
+        }
+        return -1;
+    }
+
     // The company route restored on the ground at EGLL with 60 t of fuel, in PREFLIGHT, until its
     // predictions are done and have settled.
     void PredictCompanyRouteOnGround()
@@ -633,6 +755,8 @@ protected:
     TrimFollowers followers;
     // The test pilot's hands before each frame that RunToStep runs, when set.
     std::function<void()> framePilot;
+    // The trace that names the flight's present phase in its failures.
+    std::optional<::testing::ScopedTrace> phaseTrace;
     // The Power action at start-up until the captain's MCDU lights, then 60 t of fuel and the
     // aircraft at EGCC's gate, on its wheels with the FMC powered.
     void PowerUpAtEgcc()
@@ -651,6 +775,83 @@ protected:
         RunSeconds(20.0);
         ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
         ASSERT_TRUE(dlg->GetSystemsExecutive().GetDualFmc()->IsPowered());
+    }
+
+    // INIT A's company route 001 of EGCC-EGLL, as its first line shows it.
+    void EnterCompanyRouteEgccEgll()
+    {
+        PressMcdu(Mcdu().GetPageKey(3));
+        EnterOnMcdu("001", McduLsk(0));
+        RunSeconds(1.0);
+        ASSERT_EQ(McduLine(1), "001            EGCC/EGLL") << McduDump();
+    }
+    // From INIT A, INIT B's ZFWCG/ZFW 25.0/170.0 and block fuel 20.0, then 10000 ft on the FCU.
+    void EnterWeightsAndClearance()
+    {
+        PressMcdu(Mcdu().GetArrowKey(2));
+        EnterOnMcdu("25.0/170.0", McduLsk(6));
+        EnterOnMcdu("20.0", McduLsk(7));
+        ASSERT_NO_FATAL_FAILURE(TurnKnob(
+            Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
+    }
+    // PERF TAKE OFF's V1, VR and V2: 140, 145 and 150 kt.
+    void EnterTakeOffSpeeds()
+    {
+        PressMcdu(Mcdu().GetPageKey(2));
+        ASSERT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduTitle();
+        EnterOnMcdu("140", McduLsk(0));
+        EnterOnMcdu("145", McduLsk(1));
+        EnterOnMcdu("150", McduLsk(2));
+        RunSeconds(1.0);
+        ASSERT_NEAR(r->autoflight.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
+    }
+    // The captain's FD on, as for every take-off: its SRS mode keeps the FMGS in its take-off
+    // phase, in which the FMC publishes VR, until the climb.
+    void SwitchFdOn()
+    {
+        ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+        RunSeconds(1.0);
+        ASSERT_EQ(r->autoflight.fd1On, 1);
+    }
+    // The departure 05L LISTO1A from the origin's LAT REV on F-PLN, inserted.
+    void InsertDepartureListo1a()
+    {
+        PressMcdu(Mcdu().GetPageKey(1));
+        PressMcdu(Mcdu().GetPageKey(5));
+        PressMcdu(McduLsk(0)); // LAT REV at EGCC
+        PressMcdu(McduLsk(0)); // DEPARTURE
+        ASSERT_EQ(McduTitle(), "  DEPARTURES FROM EGCC  ") << McduDump();
+        ASSERT_EQ(McduLine(2).substr(0, 7), "{ILS05L") << McduDump();
+        PressMcdu(McduLsk(1));
+        ASSERT_EQ(McduLine(2).substr(0, 8), "{LISTO1A") << McduDump();
+        PressMcdu(McduLsk(1));
+        PressMcdu(McduLsk(11)); // INSERT
+    }
+    // The arrival ILS27L BNN1D from the destination's LAT REV on F-PLN's 6L, inserted.
+    void InsertArrivalBnn1d()
+    {
+        PressMcdu(Mcdu().GetPageKey(1));
+        PressMcdu(Mcdu().GetPageKey(5));
+        PressMcdu(McduLsk(5)); // the destination's LAT REV
+        PressMcdu(McduLsk(6)); // ARRIVAL
+        PressMcdu(Mcdu().GetArrowKey(1));
+        ASSERT_EQ(McduLine(5), "{ILS27L      3667M      ") << McduDump();
+        PressMcdu(McduLsk(4));
+        ASSERT_EQ(McduLine(3).substr(0, 6), "{BNN1D") << McduDump();
+        PressMcdu(McduLsk(2));
+        PressMcdu(McduLsk(11)); // INSERT
+    }
+    // After the Auto T/O press, frames until its reposition onto the runway is done and the
+    // position hold waits for Pause.
+    void AwaitAutoTakeOffHold()
+    {
+        const SimRequestArea& requests = r->requests;
+        for (int i = 0; i < 60 * 30 && (requests.repositionPending || requests.onGroundReposition); ++i) {
+            RunToStep(Step() + kStepsPerFrame);
+        }
+        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+            RunToStep(Step() + kStepsPerFrame);
+        }
     }
 
     // The F-PLN line (1-5) that shows an ident, the plan moved up from its top until it does; 0

@@ -18,8 +18,7 @@
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kEarthRadius = 6378137.0;                   // m, the sphere of the route's distances
-constexpr float kNoTurn = -99.0f;                            // latitude of a turn centre when none
+constexpr float kNoTurn = -99.0f; // latitude of a turn centre when none
 constexpr int kAp1Button = 0, kAthrButton = 2;
 // Lever angle at the top of the autothrust's active range, just below the CL detent (80), which
 // the autothrust counts as MCT.
@@ -36,16 +35,9 @@ double Radians(double degrees)
     return degrees * kPi / 180.0;
 }
 
-// Haversine distance, m.
 double Haversine(const LatLong& a, const LatLong& b)
 {
-    const double p1 = Radians(a.latitude);
-    const double p2 = Radians(b.latitude);
-    const double dp = p2 - p1;
-    const double dl = Radians(b.longitude - a.longitude);
-    const double h = std::sin(dp / 2) * std::sin(dp / 2) +
-                     std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
-    return 2.0 * kEarthRadius * std::asin(std::sqrt(std::min(1.0, h)));
+    return Haversine(a.latitude, a.longitude, b.latitude, b.longitude);
 }
 
 // Initial great-circle bearing from a to b, radians.
@@ -58,34 +50,10 @@ double Bearing(const LatLong& a, const LatLong& b)
                       std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl));
 }
 
-bool IsMarker(int type)
+// The pseudo waypoints that lie on the legs the ND draws, the approach's (DECEL) among them.
+bool IsOnLegOrDecel(int type)
 {
-    return type == DISC_WAYPOINT || type == END_OF_ROUTE_WAYPOINT;
-}
-
-// The pseudo waypoints that lie on the legs.
-bool IsOnLeg(int type)
-{
-    switch (type) {
-    case TOD_WAYPOINT:
-    case TOC_WAYPOINT:
-    case STEP_CLIMB_WAYPOINT:
-    case STEP_DESCENT_WAYPOINT:
-    case DES_DECCEL_WAYPOINT:
-    case CLB_ACCELL_WAYPOINT:
-    case ETP_WAYPOINT:
-    case SPEED_LIMIT_WAYPOINT:
-    case V2_WAYPOINT:
-    case DECCEL_WAYPOINT:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool IsDestination(int type)
-{
-    return type == END_WAYPOINT || type == END_RWY_WAYPOINT;
+    return IsOnLeg(type) || type == DECCEL_WAYPOINT;
 }
 
 std::string Ident(const NdWaypointTransfer& w)
@@ -227,7 +195,7 @@ protected:
                 along += Haversine(pathAt, at);
                 pathAt = at;
             }
-            if (!IsOnLeg(w.typeCode)) {
+            if (!IsOnLegOrDecel(w.typeCode)) {
                 sum += Haversine(sumAt, at);
                 sumAt = at;
             }
@@ -284,7 +252,7 @@ protected:
         std::string to;
         for (int i = 1; i < route.GetWayPointIndex() && to.empty(); ++i) {
             CWayPoint* w = route.GetWayPoint(i);
-            if (!IsOnLeg(w->GetType()) && !IsMarker(w->GetType()))
+            if (!IsOnLegOrDecel(w->GetType()) && !IsMarker(w->GetType()))
                 to = w->GetName();
         }
         ASSERT_EQ(to, ident) << McduDump();
@@ -297,31 +265,6 @@ protected:
         if (af.armedRollMode != M::kRollNav && af.activeRollMode != M::kRollNav)
             PullKnob(Fcu().GetHeadingKnob(), false);
         ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollNav; }, 60.0)) << FmaDump();
-    }
-
-    // Presses Repositions, works the dialog with the script and confirms; the air record confirmed.
-    AirReposition Reposition(const std::function<void(CRepoDlg&)>& choose)
-    {
-        AirReposition air;
-        ui::ModalScript::ClearRuns();
-        ui::ModalScript::Set([&](ui::Dialog& d) {
-            auto* repo = dynamic_cast<CRepoDlg*>(&d);
-            EXPECT_NE(repo, nullptr);
-            if (repo == nullptr)
-                return ui::IdCancel;
-            choose(*repo);
-            air = repo->GetAirRecord();
-            EXPECT_TRUE(repo->ClickControl(CRepoDlg::IdConfirm));
-            EXPECT_TRUE(repo->IsEnded());
-            return ui::IdCancel;
-        });
-        EXPECT_TRUE(dlg->ClickControl(CZidozizDlg::IdRepositions));
-        ui::ModalScript::Clear();
-        EXPECT_EQ(ui::ModalScript::Runs().size(), 1u);
-        if (ui::ModalScript::Runs().size() == 1u) {
-            EXPECT_EQ(ui::ModalScript::Runs()[0].result, ui::IdOk);
-        }
-        return air;
     }
 
     // From the Confirm press: the trim, the fuel against what was expected there, Pause, AP 1, the
@@ -378,24 +321,18 @@ TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_t
 {
     CRouteManager& route = Fmc().GetRouteManager(0);
     const AircraftStateArea& a = r->aircraftState;
+    Phase("on the ground at EGLL");
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
-
-    // ---- 1: on the ground at EGLL ----------------------------------------------------------------
     ASSERT_NO_FATAL_FAILURE(ExpectRoute("EGLL"));
 
-    // ---- 2: the T/C reposition over the first cruise waypoint, flown on NAV for two minutes ----
     // The plan is sequenced to the waypoint, and the tanks take the FMC's fuel at its FROM.
-    CWayPoint* cruise = nullptr;
-    for (int i = 0; i < route.GetWayPointIndex() && cruise == nullptr; ++i) {
-        if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE)
-            cruise = route.GetWayPoint(i);
-    }
-    ASSERT_NE(cruise, nullptr);
-    const std::string topIdent = cruise->GetName();
+    Phase("the T/C reposition over the first cruise waypoint, flown on NAV for two minutes");
+    const int first = FirstCruiseSlot();
+    ASSERT_GE(first, 0);
+    const std::string topIdent = route.GetWayPoint(first)->GetName();
     const double topFuel = FuelExpectedAt(topIdent);
-    const AirReposition top =
-        Reposition([](CRepoDlg& d) { EXPECT_TRUE(d.ClickControl(CRepoDlg::IdTocReposition)); });
+    const AirReposition top = ConfirmReposition(CRepoDlg::IdTocReposition);
     EXPECT_DOUBLE_EQ(top.altitude, 10668.0);
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), topIdent.c_str());
     double topSeconds = 0.0;
@@ -407,11 +344,11 @@ TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_t
     EXPECT_NEAR(a.altitude, top.altitude, 150.0);
     ASSERT_NO_FATAL_FAILURE(ExpectRoute("after the T/C"));
 
-    // ---- 3: over the cruise waypoint YQX, where the legs turn south-west; DIR TO TUSKY --------
     // A cruise waypoint's reposition keeps the fuel on board and leaves the plan to a DIR TO.
+    Phase("over the cruise waypoint YQX, where the legs turn south-west; DIR TO TUSKY");
     FuelExpectedAt("YQX");
     const double onBoard = a.fuelOnBoard;
-    const AirReposition over = Reposition([](CRepoDlg& d) {
+    const AirReposition over = ConfirmReposition([](CRepoDlg& d) {
         int index = -1;
         for (int i = 0; i < d.ComboGetCount(CRepoDlg::IdCruiseList); ++i) {
             if (d.ComboGetString(CRepoDlg::IdCruiseList, i) == "YQX")

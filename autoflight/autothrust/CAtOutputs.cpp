@@ -2,6 +2,7 @@
 // column, engagement cell, thrust messages and speed-selection line of both FMA blocks.
 #include "autoflight/autothrust/AtsDataBlock.h"
 #include "autoflight/autothrust/CAtInterface.h"
+#include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -31,7 +32,8 @@ constexpr double kCasForTakeOffHold = 41.1556506708371; // m/s, 80 kt
 constexpr double kTakeOffHoldHeight = 121.92;           // m, 400 ft
 constexpr double kOffWarningGroundTime = 10.0;          // s
 constexpr double kLowClimbAltitude = 7620.0;            // m, 25000 ft
-constexpr int kClimbPhase = 3;
+
+using namespace FmsPhases;
 
 // Lever windows of the manual-thrust cells.
 constexpr double kManualThrust = 80.1;

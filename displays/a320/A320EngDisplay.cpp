@@ -233,12 +233,5 @@ void A320EngDisplay::DrawIdleOrAlphaFloor(const EwdOutputBlock& b, bool idle)
 
 void A320EngDisplay::DrawText(gdi::Point at, const char* text, gdi::ColorRef colour)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = colour;
-    record.flags = TextRecord::kCentre | TextRecord::kSize160;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(at, text, colour, TextRecord::kCentre | TextRecord::kSize160));
 }

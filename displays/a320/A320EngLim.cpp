@@ -50,14 +50,7 @@ void A320EngLim::OnPlaced()
 
 void A320EngLim::DrawText(gdi::Point at, const char* text, gdi::ColorRef colour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = colour;
-    record.flags = flags;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(at, text, colour, flags));
 }
 
 const char* A320EngLim::ModeText(const EwdOutputBlock& block)

@@ -228,14 +228,8 @@ void A320Flap::DrawMark(const gdi::Rect& mark)
 
 void A320Flap::DrawLabel(gdi::Point at, const char* text, gdi::ColorRef colour, std::uint16_t size)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = colour;
-    record.flags = static_cast<std::uint16_t>(TextRecord::kCentre | size);
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(
+        TextOnBlack(at, text, colour, static_cast<std::uint16_t>(TextRecord::kCentre | size)));
 }
 
 void A320Flap::DrawConfiguration(const A320FlapRecord& record)

@@ -65,12 +65,6 @@ void A320Fob::Draw(float value, std::int32_t status, std::uint8_t pounds)
         m_surface->DrawLine({x, bottom, m_value.x + ScaleLength(90), bottom}, 1, DisplayColour::Amber);
     }
 
-    TextRecord unit;
-    unit.x = m_unit.x;
-    unit.y = m_unit.y;
-    unit.text = pounds != 0 ? "LBS" : "KG";
-    unit.background = DisplayColour::Black;
-    unit.textColour = DisplayColour::Cyan;
-    unit.flags = TextRecord::kSize160;
-    m_surface->DrawTextRecord(unit);
+    m_surface->DrawTextRecord(
+        TextOnBlack(m_unit, pounds != 0 ? "LBS" : "KG", DisplayColour::Cyan, TextRecord::kSize160));
 }

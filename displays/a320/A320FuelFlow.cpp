@@ -15,14 +15,8 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 KW-P-0001-02 A320FuelFlow.
 void DrawCentred(BaseDisplay& surface, gdi::Point at, const char* text, gdi::ColorRef colour,
                  std::uint16_t size)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = colour;
-    record.flags = static_cast<std::uint16_t>(TextRecord::kCentre | size);
-    surface.DrawTextRecord(record);
+    surface.DrawTextRecord(
+        TextOnBlack(at, text, colour, static_cast<std::uint16_t>(TextRecord::kCentre | size)));
 }
 
 } // namespace

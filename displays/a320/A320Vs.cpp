@@ -213,15 +213,10 @@ void A320Vs::DrawDigits()
         break;
     }
     m_abnormal = m_status == 2 || m_status == 3 ? 1 : 0;
-    TextRecord digits;
-    digits.x = m_needleEnd.x + ScaleLength(10);
-    digits.y = m_clamped > 0.0 ? m_needleEnd.y - m_digitHeight : m_needleEnd.y;
-    digits.text = text;
-    digits.background = DisplayColour::Black;
-    digits.textColour = colour;
-    digits.flags = static_cast<std::uint16_t>(TextRecord::kSize160 | (boxed ? TextRecord::kBox : 0));
-    digits.lineColour = DisplayColour::Amber;
-    m_surface->DrawTextRecord(digits);
+    m_surface->DrawTextRecord(TextOnBlack(
+        {m_needleEnd.x + ScaleLength(10), m_clamped > 0.0 ? m_needleEnd.y - m_digitHeight : m_needleEnd.y},
+        text, colour, static_cast<std::uint16_t>(TextRecord::kSize160 | (boxed ? TextRecord::kBox : 0)),
+        DisplayColour::Amber));
 }
 
 void A320Vs::DrawOffScaleDigits(const char* text)

@@ -11,6 +11,9 @@
 #include "displays/items/SystemLine.h"
 #include "platform/gdi/GdiTypes.h"
 
+#include <algorithm>
+#include <cstddef>
+
 class BaseDisplay;
 struct GenericSimSharedMemory;
 struct SdStatusPageData;
@@ -41,6 +44,19 @@ public:
     static bool LoadLimitations(int code, EcamLineRecord* buffer);
     static bool LoadProcedures(int code, bool inopShown, EcamLineRecord* buffer);
     static bool LoadInformation(int code, EcamLineRecord* buffer);
+    // The set of the code in a table of sets that begins at firstCode: false
+    // for a code outside the table or without a set.
+    template <std::size_t Count>
+    static bool CopyLineSet(const EcamLineRecord* const (&sets)[Count], int firstCode, int code, int lines,
+                            EcamLineRecord* buffer)
+    {
+        if (code < firstCode || code >= firstCode + static_cast<int>(Count) ||
+            sets[code - firstCode] == nullptr) {
+            return false;
+        }
+        std::copy(sets[code - firstCode], sets[code - firstCode] + lines, buffer);
+        return true;
+    }
 
     bool IsInopShown() const { return m_inopShown; }
     gdi::Point GetInopLinePoint(int i) const { return m_inopPoint[i]; }

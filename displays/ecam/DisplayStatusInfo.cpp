@@ -1,7 +1,5 @@
 #include "displays/ecam/DisplayStatus.h"
 
-#include <algorithm>
-
 namespace {
 
 // The information sets, by code; the area shows four lines.
@@ -35,16 +33,10 @@ constexpr int kFirstCode = 2;
 constexpr const EcamLineRecord* kSets[] = {
     kInformation2, kInformation3, kInformation4, kInformation5, kInformation6,
 };
-constexpr int kCodeCount = static_cast<int>(sizeof kSets / sizeof kSets[0]);
 
 } // namespace
 
 bool DisplayStatus::LoadInformation(int code, EcamLineRecord* buffer)
 {
-    if (code < kFirstCode || code >= kFirstCode + kCodeCount) {
-        return false;
-    }
-    const EcamLineRecord* set = kSets[code - kFirstCode];
-    std::copy(set, set + kLines, buffer);
-    return true;
+    return CopyLineSet(kSets, kFirstCode, code, kLines, buffer);
 }

@@ -1,7 +1,5 @@
 #include "displays/ecam/DisplayStatus.h"
 
-#include <algorithm>
-
 namespace {
 
 // The limitations sets, by code; the area shows five lines.
@@ -110,16 +108,10 @@ constexpr const EcamLineRecord* kSets[] = {
     kLimitations8,  kLimitations9,  kLimitations10, kLimitations11, kLimitations12, kLimitations13,
     kLimitations14, kLimitations15, kLimitations16, kLimitations17, kLimitations18, kLimitations19,
 };
-constexpr int kCodeCount = static_cast<int>(sizeof kSets / sizeof kSets[0]);
 
 } // namespace
 
 bool DisplayStatus::LoadLimitations(int code, EcamLineRecord* buffer)
 {
-    if (code < kFirstCode || code >= kFirstCode + kCodeCount) {
-        return false;
-    }
-    const EcamLineRecord* set = kSets[code - kFirstCode];
-    std::copy(set, set + kLines, buffer);
-    return true;
+    return CopyLineSet(kSets, kFirstCode, code, kLines, buffer);
 }

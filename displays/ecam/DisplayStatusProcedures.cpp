@@ -1,7 +1,5 @@
 #include "displays/ecam/DisplayStatus.h"
 
-#include <algorithm>
-
 namespace {
 
 // The procedures sets, by code; the area shows eleven lines. Codes 9, 16 and
@@ -168,24 +166,15 @@ constexpr const EcamLineRecord* kSets[] = {
     nullptr,       kProcedures7,  kProcedures10, kProcedures11, kProcedures12, kProcedures13, kProcedures14,
     kProcedures15, kProcedures15, kProcedures17, kProcedures18, kProcedures19,
 };
-constexpr int kCodeCount = static_cast<int>(sizeof kSets / sizeof kSets[0]);
 constexpr int kNormalCode = 1;
 
 } // namespace
 
 bool DisplayStatus::LoadProcedures(int code, bool inopShown, EcamLineRecord* buffer)
 {
-    if (code < kFirstCode || code >= kFirstCode + kCodeCount) {
-        return false;
-    }
     // " NORMAL " only while no system is inoperative.
     if (code == kNormalCode && inopShown) {
         return false;
     }
-    const EcamLineRecord* set = kSets[code - kFirstCode];
-    if (set == nullptr) {
-        return false;
-    }
-    std::copy(set, set + kLines, buffer);
-    return true;
+    return CopyLineSet(kSets, kFirstCode, code, kLines, buffer);
 }

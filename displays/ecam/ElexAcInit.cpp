@@ -23,17 +23,7 @@ constexpr LineEnds kLines[ElexAc::kLineCount] = {
 
 void PlaceLine(SystemLine& line, const DisplayInit& init, const LineEnds& ends)
 {
-    LineGeometryPercent g;
-    g.vertical = ends.x1 == ends.x2;
-    g.x1 = ends.x1;
-    g.y1 = ends.y1;
-    g.x2 = ends.x2;
-    g.y2 = ends.y2;
-    g.scale = init.scale;
-    g.originX = init.left;
-    g.originY = init.top;
-    g.surface = init.surface;
-    line.SetGeometryPercent(g);
+    line.SetGeometryPercent(SdPageSetup::Line(init, ends.x1 == ends.x2, ends.x1, ends.y1, ends.x2, ends.y2));
 }
 
 void PlaceArrow(SystemTriangle& arrow, const DisplayInit& init, double x, double y, int direction)

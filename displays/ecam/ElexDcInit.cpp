@@ -11,17 +11,7 @@ namespace {
 // A vertical line in percent of the design square.
 void PlacePercentLine(SystemLine& line, const DisplayInit& init, double x, double y1, double y2)
 {
-    LineGeometryPercent g;
-    g.vertical = true;
-    g.x1 = x;
-    g.y1 = y1;
-    g.x2 = x;
-    g.y2 = y2;
-    g.scale = init.scale;
-    g.originX = init.left;
-    g.originY = init.top;
-    g.surface = init.surface;
-    line.SetGeometryPercent(g);
+    line.SetGeometryPercent(SdPageSetup::Line(init, true, x, y1, x, y2));
 }
 
 void PlacePixelLine(SystemLine& line, const DisplayInit& init, gdi::Point from, gdi::Point to, bool vertical)

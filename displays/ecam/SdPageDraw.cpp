@@ -10,15 +10,7 @@ namespace SdPageDraw {
 void DrawText(BaseDisplay& surface, gdi::Point at, const char* text, gdi::ColorRef textColour,
               std::uint16_t flags, gdi::ColorRef lineColour)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = textColour;
-    record.flags = flags;
-    record.lineColour = lineColour;
-    surface.DrawTextRecord(record);
+    surface.DrawTextRecord(TextOnBlack(at, text, textColour, flags, lineColour));
 }
 
 gdi::ColorRef GreenIf(bool normal)

@@ -6,16 +6,7 @@ namespace SdPageSetup {
 
 ItemPlacement Place(const DisplayInit& init, double width, double height, double x, double y)
 {
-    ItemPlacement placement;
-    placement.width = width;
-    placement.height = height;
-    placement.x = x;
-    placement.y = y;
-    placement.scale = init.scale;
-    placement.originX = init.left;
-    placement.originY = init.top;
-    placement.surface = init.surface;
-    return placement;
+    return PlacementOn(init, width, height, x, y);
 }
 
 LineGeometryPercent Line(const DisplayInit& init, bool vertical, double x1, double y1, double x2, double y2)

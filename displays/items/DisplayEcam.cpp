@@ -71,12 +71,7 @@ void DisplayEcam::Initialise(const DisplayInit& area)
     if (lastY > 105.0) {
         d -= (lastY - 105.0) / 8.0;
     }
-    ItemPlacement p;
-    p.scale = s;
-    p.originX = left;
-    p.originY = top;
-    p.surface = area.surface;
-    p.height = 30.0 / 8.0;
+    ItemPlacement p = MakePlacement(0.0, 30.0 / 8.0, 0.0, 0.0, s, left, top, area.surface);
     for (int i = 0; i < kRecords; ++i) {
         p.y = firstY + i * (d + 0.5 * s);
         DisplayEcamLine& leftLine = m_lines[i];

@@ -30,16 +30,7 @@ void DisplayPack::PlaceGauge(SemiCircle& gauge, double max, double y)
     params.min = 0.0;
     params.startAngle = 270.0;
     gauge.SetParameters(params);
-    ItemPlacement p;
-    p.width = 12;
-    p.height = 12;
-    p.x = 2;
-    p.y = y;
-    p.scale = m_scale;
-    p.originX = m_left;
-    p.originY = m_top;
-    p.surface = m_surface;
-    gauge.SetPlacement(p);
+    gauge.SetPlacement(ChildPlacement(12, 12, 2, y));
     gauge.HideValue();
 }
 
@@ -121,14 +112,8 @@ void DisplayPack::DrawLabels()
 {
     // "C", "LO", "H", "HI".
     for (int i : {0, 2, 1, 3}) {
-        TextRecord text;
-        text.x = m_labels[i].x;
-        text.y = m_labels[i].y;
-        text.text = kLabels[i];
-        text.background = DisplayColour::Black;
-        text.textColour = DisplayColour::White;
-        text.flags = TextRecord::kCentre | TextRecord::kSize213;
-        m_surface->DrawTextRecord(text);
+        m_surface->DrawTextRecord(TextOnBlack(m_labels[i], kLabels[i], DisplayColour::White,
+                                              TextRecord::kCentre | TextRecord::kSize213));
     }
 }
 

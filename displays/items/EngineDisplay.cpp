@@ -98,17 +98,8 @@ void EngineDisplay::Initialise(const DisplayInit& area)
 
 void EngineDisplay::PlaceMembers(const DisplayInit& area)
 {
-    ItemPlacement p;
-    p.scale = area.scale;
-    p.originX = area.left;
-    p.originY = area.top;
-    p.surface = area.surface;
-    auto place = [&p](BaseDisplayItem& item, const Place& at) {
-        p.width = at.width;
-        p.height = at.height;
-        p.x = at.x;
-        p.y = at.y;
-        item.SetPlacement(p);
+    auto place = [&area](BaseDisplayItem& item, const Place& at) {
+        item.SetPlacement(PlacementOn(area, at.width, at.height, at.x, at.y));
     };
     place(m_n1Centre, kCentre);
     m_eprCentre.SetEprMode();
@@ -266,14 +257,7 @@ void EngineDisplay::DrawFlapSlat(const EwdOutputBlock& ewd)
 
 void EngineDisplay::DrawText(gdi::Point at, const char* text, gdi::ColorRef colour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = colour;
-    record.flags = flags;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(at, text, colour, flags));
 }
 
 const char* EngineDisplay::ThrustLimitText(const EwdOutputBlock& ewd)

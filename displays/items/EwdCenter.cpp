@@ -48,14 +48,7 @@ void EwdCenter::OnPlaced()
 
 void EwdCenter::DrawLabel(gdi::Point at, const char* text, gdi::ColorRef colour, std::uint16_t flags)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = colour;
-    record.flags = flags;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(at, text, colour, flags));
 }
 
 void EwdCenter::DrawName(int anchor, const char* name)

@@ -204,14 +204,8 @@ void Fma::DrawWide(int index, int top)
 {
     const FmaWideCell& cell = m_block.wide[index];
     BoundedCopy(m_wideText, cell.text, sizeof m_wideText);
-    TextRecord record;
-    record.x = m_textX[2];
-    record.y = top;
-    record.text = m_wideText;
-    record.background = DisplayColour::Black;
-    record.textColour = TextColour(cell.attribute);
-    record.flags = TextRecord::kCentre | TextRecord::kSize213;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack({m_textX[2], top}, m_wideText, TextColour(cell.attribute),
+                                          TextRecord::kCentre | TextRecord::kSize213));
 }
 
 void Fma::DrawMessage()

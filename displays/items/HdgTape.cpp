@@ -88,20 +88,7 @@ void HdgTape::OnPlaced()
     m_diamondSize = ScaleLength(10);
     m_diamondY = m_rect.bottom - ScaleLength(30);
 
-    ItemPlacementInRect q;
-    q.left = m_tape.left;
-    q.top = m_tape.top;
-    q.right = m_tape.right;
-    q.bottom = m_tape.bottom;
-    q.width = 5.0;
-    q.height = 70.0;
-    q.x = 0.0;
-    q.y = 20.0;
-    q.scale = m_scale;
-    q.originX = m_tape.left;
-    q.originY = m_tape.top;
-    q.surface = m_surface;
-    m_course.SetPlacementInRect(q);
+    m_course.SetPlacementInRect(PlacementInRect(m_tape, 5.0, 70.0, 0.0, 20.0, m_scale, m_surface));
 }
 
 int HdgTape::ValueToX(double heading, double value) const
@@ -195,15 +182,9 @@ void HdgTape::DrawSelectedHeading()
         return;
     }
     BoundedFormat(m_selectedText, sizeof m_selectedText, "%03d", Trunc(value));
-    TextRecord record;
-    record.x = x == kLeftOfTape ? m_tape.left : m_tape.right - m_width888;
-    record.y = m_tape.top - m_height888;
-    record.text = m_selectedText;
-    record.background = DisplayColour::Black;
-    record.textColour = DisplayColour::Cyan;
-    record.flags = TextRecord::kSize160;
-    record.lineColour = DisplayColour::White;
-    m_surface->DrawTextRecord(record);
+    const gdi::Point at{x == kLeftOfTape ? m_tape.left : m_tape.right - m_width888, m_tape.top - m_height888};
+    m_surface->DrawTextRecord(
+        TextOnBlack(at, m_selectedText, DisplayColour::Cyan, TextRecord::kSize160, DisplayColour::White));
 }
 
 void HdgTape::DrawIlsCourse()
@@ -229,13 +210,7 @@ void HdgTape::DrawIlsCourse()
     const gdi::Rect box{left, top, left + ScaleLength(38), top + ScaleLength(25)};
     s.FillRect(box, DisplayColour::Black);
     BoundedFormat(m_courseText, sizeof m_courseText, "%03d", Trunc(value));
-    TextRecord record;
-    record.x = p.x;
-    record.y = p.y;
-    record.text = m_courseText;
-    record.background = DisplayColour::Black;
-    record.textColour = DisplayColour::Magenta;
-    record.flags = TextRecord::kCentre | TextRecord::kSize160;
-    s.DrawTextRecord(record);
+    s.DrawTextRecord(
+        TextOnBlack(p, m_courseText, DisplayColour::Magenta, TextRecord::kCentre | TextRecord::kSize160));
     s.DrawRect(box, 1, DisplayColour::Magenta);
 }

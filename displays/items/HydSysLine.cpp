@@ -39,21 +39,7 @@ void HydSysLine::SetA320Layout(bool pumpLower)
 void HydSysLine::PlaceInBox(BaseDisplayItem& item, bool centred, double width, double height, double x,
                             double y)
 {
-    ItemPlacementInRect in;
-    in.centreHorizontally = centred;
-    in.left = m_box.left;
-    in.top = m_box.top;
-    in.right = m_box.right;
-    in.bottom = m_box.bottom;
-    in.width = width;
-    in.height = height;
-    in.x = x;
-    in.y = y;
-    in.scale = m_scale;
-    in.originX = m_box.left;
-    in.originY = m_box.top;
-    in.surface = m_surface;
-    item.SetPlacementInRect(in);
+    item.SetPlacementInRect(PlacementInRect(m_box, width, height, x, y, m_scale, m_surface, centred));
 }
 
 void HydSysLine::VerticalLine(SystemLine& line, int x, int y1, int y2)
@@ -129,14 +115,7 @@ gdi::ColorRef HydSysLine::QuantityColour(int status, bool lowerLineGreen)
 
 void HydSysLine::DrawText(gdi::Point at, const char* text, gdi::ColorRef colour)
 {
-    TextRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.text = text;
-    record.background = DisplayColour::Black;
-    record.textColour = colour;
-    record.flags = TextRecord::kSize160;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(at, text, colour, TextRecord::kSize160));
 }
 
 void HydSysLine::DrawPumpBox(const HydSystemStatus& s, gdi::ColorRef sys)

@@ -10,20 +10,8 @@ void SdPtu::OnPlaced()
     const int half = (r - l) / 2;
     const int tenth = (r - l) / 20;
 
-    ItemPlacementInRect in;
-    in.left = l;
-    in.top = t;
-    in.right = r;
-    in.bottom = b;
-    in.width = 6.0;
-    in.height = 100.0;
-    in.y = 0.0;
-    in.scale = m_scale;
-    in.originX = l;
-    in.originY = t;
-    in.surface = m_surface;
     // The arrows at 25 − 6, 68 − 6 and 78 + 6 % of the box.
-    in.x = 19.0;
+    ItemPlacementInRect in = PlacementInRect(m_box, 6.0, 100.0, 19.0, 0.0, m_scale, m_surface);
     m_triangle1.SetPlacementInRect(in);
     in.x = 62.0;
     m_triangle2.SetPlacementInRect(in);

@@ -115,14 +115,7 @@ void SdSurfaceLine::DrawOppositeSide(float v, int status)
         return;
     }
     const int x = m_scaleLine.x1 + (m_leftSide ? ScaleLength(10) : -ScaleLength(30));
-    TextRecord text;
-    text.x = x;
-    text.y = m_centreY;
-    text.text = "XX";
-    text.background = DisplayColour::Black;
-    text.textColour = DisplayColour::Amber;
-    text.flags = TextRecord::kSize160;
-    m_surface->DrawTextRecord(text);
+    m_surface->DrawTextRecord(TextOnBlack({x, m_centreY}, "XX", DisplayColour::Amber, TextRecord::kSize160));
 }
 
 void SdSurfaceLine::DrawWithMarks(float v, float, float, int status, bool valid)

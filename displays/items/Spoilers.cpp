@@ -18,14 +18,7 @@ void DisplaySpoiler::Place()
     arrowLength = 2 * lineWidth;
     arrowHalfWidth = lineWidth;
     numberSize = 50 * lineWidth;
-    ItemPlacement p;
-    p.width = 4.0;
-    p.height = 4.0;
-    p.scale = scale;
-    p.originX = x + 1;
-    p.originY = top - 1;
-    p.surface = surface;
-    triangle.SetPlacement(p);
+    triangle.SetPlacement(MakePlacement(4.0, 4.0, 0.0, 0.0, scale, x + 1, top - 1, surface));
     triangle.SetDirection(SystemTriangle::kOutlineUp);
 }
 

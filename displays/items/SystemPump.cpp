@@ -46,15 +46,9 @@ void SystemPump::Draw(int code)
 
     if (code == kLowCode) {
         m_surface->DrawRect(box, static_cast<unsigned>(m_boxPen), DisplayColour::Amber);
-        TextRecord low;
-        low.x = GetCentreX() - ScaleLength(12);
-        low.y = GetCentreY() - ScaleLength(10);
-        low.text = "LO";
-        low.background = DisplayColour::Black;
-        low.textColour = DisplayColour::Amber;
-        low.flags = TextRecord::kSize160;
-        low.lineColour = DisplayColour::Amber;
-        m_surface->DrawTextRecord(low);
+        m_surface->DrawTextRecord(
+            TextOnBlack({GetCentreX() - ScaleLength(12), GetCentreY() - ScaleLength(10)}, "LO",
+                        DisplayColour::Amber, TextRecord::kSize160, DisplayColour::Amber));
         return;
     }
 

@@ -26,15 +26,7 @@ void TwinDial::Initialise(const TwinDialParams& params)
 {
     BoundedCopy(m_name, params.name, kTextSize);
     BoundedCopy(m_units, params.units, kTextSize);
-    ItemPlacement gauge;
-    gauge.width = 20.0;
-    gauge.height = 20.0;
-    gauge.y = 0.0;
-    gauge.scale = m_scale;
-    gauge.originX = m_left;
-    gauge.originY = m_top;
-    gauge.surface = m_surface;
-    gauge.x = params.leftX - 10.0;
+    ItemPlacement gauge = ChildPlacement(20.0, 20.0, params.leftX - 10.0, 0.0);
     m_leftGauge.SetParameters(params.gauge);
     m_leftGauge.SetPlacement(gauge);
     gauge.x = params.rightX - 10.0;

@@ -97,14 +97,9 @@ void VsInd::Update(const PfdOutputBlock* block)
                            DisplayColour::Green, 213);
             } else if (m_held >= 200.0 || m_held <= -200.0) {
                 m_place = InScale;
-                TextRecord record;
-                record.x = m_inScaleX;
-                record.y = m_held > 0.0 ? left.y - m_digitHeight : left.y;
-                record.text = m_digits;
-                record.background = DisplayColour::Black;
-                record.textColour = DisplayColour::Green;
-                record.flags = TextRecord::kCentre | TextRecord::kSize213;
-                s.DrawTextRecord(record);
+                s.DrawTextRecord(TextOnBlack({m_inScaleX, m_held > 0.0 ? left.y - m_digitHeight : left.y},
+                                             m_digits, DisplayColour::Green,
+                                             TextRecord::kCentre | TextRecord::kSize213));
             }
         }
     } else {

@@ -135,14 +135,8 @@ void Wheel::DrawA320(WheelStatus status)
         return;
     }
     if (status.temperatureStatus == 1) {
-        TextRecord text;
-        text.x = m_temperaturePoint.x;
-        text.y = m_temperaturePoint.y;
-        text.text = "XX";
-        text.background = DisplayColour::Black;
-        text.textColour = DisplayColour::Amber;
-        text.flags = TextRecord::kCentre | TextRecord::kSize213;
-        m_surface->DrawTextRecord(text);
+        m_surface->DrawTextRecord(TextOnBlack(m_temperaturePoint, "XX", DisplayColour::Amber,
+                                              TextRecord::kCentre | TextRecord::kSize213));
     } else {
         NumberRecord number;
         number.x = m_temperaturePoint.x;

@@ -4,6 +4,8 @@
 #include "DualFmcFixture.h"
 
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
+#include "navdata/CAirportManager.h"
 
 #include <filesystem>
 #include <fstream>
@@ -467,6 +469,25 @@ TEST_F(FmcScenarioTest, restores_both_plans_their_entries_and_weights)
     // Both MCDUs end on the F-PLN page.
     EXPECT_EQ(Mcdu(0).GetCurrentPageId(), 26);
     EXPECT_EQ(Mcdu(1).GetCurrentPageId(), 26);
+}
+
+// The elevations are looked up as after a FROM/TO entry; an ident the database lacks gives none.
+TEST_F(FmcScenarioTest, restores_the_airport_elevations_of_both_plans)
+{
+    PrepareBlocks();
+    std::strcpy(fmc->GetSecondaryData().DEST, "QQQQ");
+    const std::string name = Save();
+    CAirportManager airports;
+    ASSERT_TRUE(airports.ReadDataBase((kFmcNavData + "/PSSAPT.dat").c_str())) << airports.GetErrorText();
+    fmc = MakeDualFmc(record.get());
+    ASSERT_TRUE(Restore(name));
+
+    const FmcSharedData& b = fmc->GetActiveData();
+    EXPECT_NEAR(b.OriginElevation, 257 * Units::kFoot, 1e-6);     // EGCC
+    EXPECT_NEAR(b.DestinationElevation, 83 * Units::kFoot, 1e-6); // EGLL
+    const FmcSharedData& s = fmc->GetSecondaryData();
+    EXPECT_DOUBLE_EQ(s.OriginElevation, b.OriginElevation);
+    EXPECT_DOUBLE_EQ(s.DestinationElevation, 0.0);
 }
 
 TEST_F(FmcScenarioTest, a_damaged_waypoint_line_or_a_huge_count_refuses_the_file_and_changes_nothing)

@@ -14,8 +14,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 AccelAlts.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 AccelAlts.h $Revision: 1.1 $";
 
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
+using namespace McduColours;
 constexpr int kRow = 4;                        // line 5
 constexpr double kDefault = 1500.0 * Units::kFootLegacy;    // m
 constexpr double kLowerMargin = 400.0 * Units::kFootLegacy; // m above the elevation

@@ -15,11 +15,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 AirwaysPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 AirwaysPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kAmber = McduScreenBlock::kAmber;
-
+using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr int kVia = 0;

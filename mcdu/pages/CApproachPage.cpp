@@ -1,6 +1,7 @@
 #include "mcdu/pages/CApproachPage.h"
 #include "core/record/McduKeyRecord.h"
 
+#include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -14,15 +15,10 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 ApproachPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 ApproachPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
-
+using namespace McduColours;
 using namespace McduLineKeys;
+using namespace FmsPhases;
 
-constexpr int kApproachPhase = 6;
-constexpr int kGoAroundPhase = 7;
 constexpr int kDesPage = 21;
 constexpr int kSecDesPage = 93;
 constexpr int kGoAroundPage = 73;
@@ -57,9 +53,7 @@ int CApproachPage::Update(int key, const char* scratchpad, int pageId)
     if (m_fmcData == nullptr)
         return pageId;
     FmcSharedData& d = *m_fmcData;
-    const char* typed = scratchpad != nullptr ? scratchpad : "";
-    if (!IsInitialised())
-        InitialisePage();
+    const char* typed = StartUpdate(scratchpad);
     if (d.FmsPhase == kGoAroundPhase)
         return IsSecondary() ? kSecGoAroundPage : kGoAroundPage;
     if (GetPreviousPageId() != OwnId() && d.Vapp < 0.0)

@@ -25,11 +25,7 @@ const char kStarHeaderRevision[] = "%Z% KW-P-0001-02 ArivalStarPage.h $Revision:
 const char kViaSourceRevision[] = "%Z% KW-P-0001-02 ArivalViaPage.cpp $Revision: 1.1 $";
 const char kViaHeaderRevision[] = "%Z% KW-P-0001-02 ArivalViaPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kYellow = McduScreenBlock::kYellow;
-
+using namespace McduColours;
 using namespace McduLineKeys;
 constexpr int kNextPage = McduKeyRecord::kNextPage;
 
@@ -333,11 +329,7 @@ int CArivalPage::Update(int key, const char* scratchpad, int pageId)
     if (key >= k3L && key <= k5L && m_enable[key])
         ChooseApproach(m_shownRunways[key - k3L]);
 
-    int next = pageId;
-    if (m_keyReleased)
-        next = ProcessLskEntryTable(key, m_entryTable, m_linkTable, pageId);
-    m_keyReleased = key == 0;
-    return next;
+    return ProcessPressedLsk(key, m_entryTable, m_linkTable, pageId, m_keyReleased);
 }
 
 void CArivalPage::ChooseApproach(int index)
@@ -463,11 +455,7 @@ int CArivalStarPage::Update(int key, const char* scratchpad, int pageId)
             return CArivalPage::kPageId;
         return key == k6L ? kLatRevPageId : pageId;
     }
-    int next = pageId;
-    if (m_keyReleased)
-        next = ProcessLskEntryTable(key, m_entryTable, m_linkTable, pageId);
-    m_keyReleased = key == 0;
-    return next;
+    return ProcessPressedLsk(key, m_entryTable, m_linkTable, pageId, m_keyReleased);
 }
 
 void CArivalStarPage::ReadStarList()

@@ -14,9 +14,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 ChooseNavAid.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 ChooseNavAidPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kGreen = McduScreenBlock::kGreen;
+using namespace McduColours;
 constexpr int kChoiceRows = 5; // 1L-5L; line 6 is RETURN
 constexpr double kNoPosition = -99.0;
 

@@ -13,10 +13,7 @@
 
 namespace {
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
+using namespace McduColours;
 constexpr char kLeftArrow = 123;
 constexpr int kMachThousandths = 399; // a preselected value above it is a Mach number
 

@@ -30,6 +30,8 @@ public:
 
     // Knots 100..350, or a Mach 0.4..0.861 in thousandths.
     bool ParseSpeedEntry(const char* text, int& value);
+    // Whether the approach-activation prompt is armed.
+    bool IsConfirmArmed() const { return m_confirm; }
     // Distance and UTC of reaching the altitude at the record's speed; both 0 when there is no prediction.
     void GetPrediction(double targetAltitude, PerfPrediction& prediction);
 
@@ -43,4 +45,6 @@ protected:
     // 6L at the approach-activation prompt: the first press arms it and the page stays; the
     // second activates the approach phase and goes to PERF APPR.
     int ArmOrActivateApproach(bool& armed, int pageId);
+
+    bool m_confirm = false; // approach phase armed
 };

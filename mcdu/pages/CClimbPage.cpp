@@ -1,6 +1,7 @@
 #include "mcdu/pages/CClimbPage.h"
 #include "core/record/McduKeyRecord.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -14,17 +15,10 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 ClimbPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 ClimbPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
-
+using namespace McduColours;
 using namespace McduLineKeys;
+using namespace FmsPhases;
 
-constexpr int kTakeOffPhase = 2;
-constexpr int kClimbPhase = 3;
-constexpr int kCruisePhase = 4;
-constexpr int kDonePhase = 8;
 constexpr int kMachThousandths = 399; // a preselected value above it is a Mach number
 constexpr int kLastDerateEngine = 2;  // Trent 700, CF6 and PW4000 offer DERATE
 
@@ -69,11 +63,8 @@ void CClimbPage::InitialisePage()
 {
     if (m_fmcData == nullptr)
         return;
-    for (LskEntry& entry : m_entries)
-        entry = std::monostate{};
+    ClearLskTables(m_entries, m_links);
     m_entries[k2L] = &m_fmcData->CostIndex;
-    for (int& link : m_links)
-        link = 0;
     m_links[k6L] = PageFor(kTakeOffPageId, kSecTakeOffPageId);
     m_links[k6R] = PageFor(kCruisePageId, kSecCruisePageId);
     m_initialised = true;
@@ -90,9 +81,7 @@ int CClimbPage::Update(int key, const char* scratchpad, int pageId)
     if (m_fmcData == nullptr)
         return pageId;
     FmcSharedData& d = *m_fmcData;
-    const char* typed = scratchpad != nullptr ? scratchpad : "";
-    if (!IsInitialised())
-        InitialisePage();
+    const char* typed = StartUpdate(scratchpad);
     // The test is against the active copy's id, so the SEC copy is entered on every call.
     if (GetPreviousPageId() != kPageId) {
         m_confirm = false;
@@ -111,10 +100,7 @@ int CClimbPage::Update(int key, const char* scratchpad, int pageId)
     DrawDerate();
     SetScratchpad(typed);
 
-    int result = pageId;
-    if (m_keyReleased)
-        result = ProcessLskEntryTable(key, m_entries, m_links, pageId);
-    m_keyReleased = key == 0;
+    const int result = ProcessPressedLsk(key, m_entries, m_links, pageId, m_keyReleased);
     return HandleKeys(key, typed, result);
 }
 

@@ -35,7 +35,6 @@ private:
     void DrawDerate();
     int HandleKeys(int key, const char* typed, int result);
 
-    bool m_confirm = false; // approach phase armed
     int m_cycle = 0;        // prediction refreshed last: 0 managed, 1 selected, 2 expedite
     bool m_keyReleased = true;
     LskEntry m_entries[kEntryKeys]{};

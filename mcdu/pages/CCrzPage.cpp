@@ -1,6 +1,7 @@
 #include "mcdu/pages/CCrzPage.h"
 #include "core/record/McduKeyRecord.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
@@ -13,16 +14,10 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 CrzPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 CrzPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kGreen = McduScreenBlock::kGreen;
-
+using namespace McduColours;
 using namespace McduLineKeys;
+using namespace FmsPhases;
 
-constexpr int kClimbPhase = 3;
-constexpr int kCruisePhase = 4;
-constexpr int kDescentPhase = 5;
-constexpr int kDonePhase = 8;
 constexpr int kNameColumns = 6; // the waypoint name fills the line from column 18
 
 const char kLabels[12][CMcduBasePage::kLineSize] = {
@@ -63,11 +58,8 @@ void CCrzPage::InitialisePage()
 {
     if (m_fmcData == nullptr)
         return;
-    for (LskEntry& entry : m_entries)
-        entry = std::monostate{};
+    ClearLskTables(m_entries, m_links);
     m_entries[k2L] = &m_fmcData->CostIndex;
-    for (int& link : m_links)
-        link = 0;
     for (int key = 0; key < kLinkKeys; ++key)
         m_enable[kEntryEnableBase + key] = key == k2L || key == k5R || key == k6R;
     m_initialised = true;
@@ -89,9 +81,7 @@ int CCrzPage::Update(int key, const char* scratchpad, int pageId)
     if (m_fmcData == nullptr)
         return pageId;
     FmcSharedData& d = *m_fmcData;
-    const char* typed = scratchpad != nullptr ? scratchpad : "";
-    if (!IsInitialised())
-        InitialisePage();
+    const char* typed = StartUpdate(scratchpad);
     // The test is against the active copy's id, so the SEC copy is entered on every call.
     if (GetPreviousPageId() != kPageId)
         m_confirm = false;
@@ -106,10 +96,7 @@ int CCrzPage::Update(int key, const char* scratchpad, int pageId)
     DrawMode();
     SetScratchpad(typed);
 
-    int result = pageId;
-    if (m_keyReleased)
-        result = ProcessLskEntryTable(key, m_entries, m_links, pageId);
-    m_keyReleased = key == 0;
+    const int result = ProcessPressedLsk(key, m_entries, m_links, pageId, m_keyReleased);
     return HandleKeys(key, typed, result);
 }
 

@@ -40,7 +40,6 @@ private:
     void DrawNextStep();
     int HandleKeys(int key, const char* typed, int result);
 
-    bool m_confirm = false; // approach phase armed
     int m_mode = kNotCruise;
     bool m_keyReleased = true;
     LskEntry m_entries[kEntryKeys]{};

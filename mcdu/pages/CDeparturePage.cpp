@@ -19,13 +19,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 DeparturePage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 DeparturePage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kYellow = McduScreenBlock::kYellow;
-constexpr int kAmber = McduScreenBlock::kAmber;
-constexpr int kRed = McduScreenBlock::kRed;
-
+using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr char kLeftArrowGlyph = '{';

@@ -1,6 +1,7 @@
 #include "mcdu/pages/CDesPage.h"
 #include "core/record/McduKeyRecord.h"
 
+#include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -16,16 +17,9 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 DesPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 DesPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-
+using namespace McduColours;
 using namespace McduLineKeys;
-
-constexpr int kTakeOffPhase = 2;
-constexpr int kDescentPhase = 5;
-constexpr int kApproachPhase = 6;
-constexpr int kGoAroundPhase = 7;
+using namespace FmsPhases;
 
 constexpr int kCruisePage = 20;
 constexpr int kSecCruisePage = 92;
@@ -67,9 +61,7 @@ int CDesPage::Update(int key, const char* scratchpad, int pageId)
     if (m_fmcData == nullptr)
         return pageId;
     FmcSharedData& d = *m_fmcData;
-    const char* typed = scratchpad != nullptr ? scratchpad : "";
-    if (!IsInitialised())
-        InitialisePage();
+    const char* typed = StartUpdate(scratchpad);
     if (d.PredictionsUnavailable && !m_keptValues) {
         m_keptCostIndex = d.CostIndex.value;
         m_keptMach = d.ManagedDescentMach;

@@ -21,15 +21,12 @@ public:
     void InitialisePage() override;
     void UpdatePage() override;
 
-    bool IsConfirmArmed() const { return m_confirm; }
-
 private:
     int OwnId() const { return IsSecondary() ? kSecPageId : kPageId; }
     void EnterDescentSpeed(const char* text);
     void EnterCostIndex(const char* text);
     void ShowSelectedSpeed();
 
-    bool m_confirm = false;
     int m_keptCostIndex = 0;
     double m_keptMach = kDefaultMach;
     bool m_keptValues = false;

@@ -16,8 +16,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 DirPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 DirPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 constexpr int kAmberMessage = 1;
 
 using namespace McduLineKeys;
@@ -61,10 +60,7 @@ void CDirPage::RegisterVersion()
 
 void CDirPage::InitialisePage()
 {
-    for (LskEntry& entry : m_entryTable)
-        entry = std::monostate{};
-    for (int& link : m_linkTable)
-        link = 0;
+    ClearLskTables(m_entryTable, m_linkTable);
     m_plan.Initialise(m_record, m_side, m_fmcData, m_route);
     m_plan.SetLabelsOn(false);
     m_initialised = true;

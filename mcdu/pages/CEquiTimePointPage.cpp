@@ -1,5 +1,6 @@
 #include "mcdu/pages/CEquiTimePointPage.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
@@ -18,10 +19,8 @@ constexpr const char* kRevision =
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-018 EquiTimePointPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kCruisePhase = 4;
+using namespace McduColours;
+using namespace FmsPhases;
 constexpr double kLargestAlongTrack = 999.9; // NM, what "/%+5.1f" fits in the row
 
 constexpr char kLines[12][CMcduBasePage::kLineSize] = {

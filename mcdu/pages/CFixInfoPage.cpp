@@ -18,9 +18,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 FixInfo.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 FixInfo.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kGreen = McduScreenBlock::kGreen;
+using namespace McduColours;
 constexpr int kWhiteMessage = 0;
 
 using namespace McduLineKeys;

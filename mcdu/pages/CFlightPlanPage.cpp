@@ -15,9 +15,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 FlightPlan.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 FlightPlanPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kAmber = McduScreenBlock::kAmber;
+using namespace McduColours;
 constexpr int kWhiteMessage = 0;
 constexpr int kLightBlueMessage = 3;
 

@@ -29,10 +29,7 @@ CFltPlanSavePage::CFltPlanSavePage() : CMcduBasePage(kRevision, kHeaderRevision)
 
 void CFltPlanSavePage::InitialisePage()
 {
-    for (LskEntry& entry : m_entryTable)
-        entry = LskEntry{};
-    for (int& link : m_linkTable)
-        link = 0;
+    ClearLskTables(m_entryTable, m_linkTable);
     m_entryTable[k1L] = &m_fmcData->SavePlanName;
     m_entryTable[k2L] = &m_fmcData->SavePlanRequest;
     m_initialised = true;

@@ -1,5 +1,6 @@
 #include "mcdu/pages/CFromLatRevPage.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
@@ -14,14 +15,12 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 FromLatRevPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 FromLatRevPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kYellow = McduScreenBlock::kYellow;
+using namespace McduColours;
 constexpr int kWhiteMessage = 0;
 
 using namespace McduLineKeys;
+using namespace FmsPhases;
 
-constexpr int kPreflightPhase = 1;
 constexpr int kFplnPage = 26;
 constexpr int kSecFplnPage = 78;
 constexpr int kHoldPage = 67;

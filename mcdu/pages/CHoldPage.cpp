@@ -17,9 +17,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 HoldPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 HoldPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 constexpr int kWhiteMessage = 0;
 
 using namespace McduLineKeys;

@@ -88,12 +88,7 @@ void CInit2Page::ResetPage()
 
 void CInit2Page::InitialisePage()
 {
-    for (LskEntry& entry : m_entries) {
-        entry = std::monostate{};
-    }
-    for (int& link : m_links) {
-        link = 0;
-    }
+    ClearLskTables(m_entries, m_links);
     m_links[kPrevPage] = IsSecondary() ? kSecInitAPageId : kInitAPageId;
 }
 

@@ -32,9 +32,6 @@ int CKeyEdgePage::Update(int key, const char* scratchpad, int pageId)
 
 void CKeyEdgePage::ClearLinks()
 {
-    for (LskEntry& entry : m_entryTable)
-        entry = LskEntry{};
-    for (int& link : m_linkTable)
-        link = 0;
+    ClearLskTables(m_entryTable, m_linkTable);
     m_initialised = true;
 }

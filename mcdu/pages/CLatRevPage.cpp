@@ -18,9 +18,7 @@ const char kStandardHeaderRevision[] = "%Z% KW-P-0001-02 StandardLatRevPage.h $R
 const char kDestinationSourceRevision[] = "%Z% KW-P-0001-02 DestinationLatRevPage.cpp $Revision: 1.1 $";
 const char kDestinationHeaderRevision[] = "%Z% KW-P-0001-02 DestinationLatRevPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kGreen = McduScreenBlock::kGreen;
+using namespace McduColours;
 constexpr int kLightBlueMessage = 3;
 
 using namespace McduLineKeys;

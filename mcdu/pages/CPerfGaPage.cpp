@@ -1,6 +1,7 @@
 #include "mcdu/pages/CPerfGaPage.h"
 #include "core/record/McduKeyRecord.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/pages/McduPageText.h"
@@ -10,12 +11,10 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 PerfGaPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 PerfGaPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-
+using namespace McduColours;
 using namespace McduLineKeys;
+using namespace FmsPhases;
 
-constexpr int kGoAroundPhase = 7;
 constexpr int kApproachPage = 22;
 constexpr int kSecApproachPage = 94;
 constexpr int kGoAroundSpeedSet = 2;
@@ -55,9 +54,7 @@ int CPerfGaPage::Update(int key, const char* scratchpad, int pageId)
     if (m_fmcData == nullptr)
         return pageId;
     const FmcSharedData& d = *m_fmcData;
-    const char* typed = scratchpad != nullptr ? scratchpad : "";
-    if (!IsInitialised())
-        InitialisePage();
+    const char* typed = StartUpdate(scratchpad);
     if (GetPreviousPageId() != OwnId())
         m_confirm = false;
     SetScratchpad(typed);

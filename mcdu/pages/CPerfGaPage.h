@@ -22,11 +22,8 @@ public:
     void InitialisePage() override;
     void UpdatePage() override;
 
-    bool IsConfirmArmed() const { return m_confirm; }
-
 private:
     int OwnId() const { return IsSecondary() ? kSecPageId : kPageId; }
 
-    bool m_confirm = false;
     std::unique_ptr<CAccelAlts> m_accelAlts;
 };

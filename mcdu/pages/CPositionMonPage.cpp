@@ -14,9 +14,7 @@ constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-025 PositionMonPage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 constexpr int kVisibleColumns = McduScreenBlock::kVisibleColumns;
 constexpr int kIrsCount = 3;
 constexpr char kLeftArrowGlyph = 123;

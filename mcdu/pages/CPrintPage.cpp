@@ -1,5 +1,6 @@
 #include "mcdu/pages/CPrintPage.h"
 #include "core/CLocaleScope.h"
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -27,8 +28,8 @@ constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-026 PrintPage
 using namespace McduLineKeys;
 constexpr int kLastEntryKey = k6R;
 
-constexpr int kPreflightPhase = 1;
-constexpr int kDonePhase = 8;
+using namespace FmsPhases;
+
 constexpr int kA320Type = 10;
 constexpr int kA320Type2 = 13;
 constexpr double kMaxLegDistance = 50000.0; // NM

@@ -23,11 +23,7 @@ constexpr double kNoReferenceLatitude = -99.0; // the list shows no distances
 constexpr int kHighestLevel = 410;
 
 using namespace McduLineKeys;
-
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kMagenta = McduScreenBlock::kMagenta;
+using namespace McduColours;
 
 constexpr int kMaxDeviation = 9999; // ft
 
@@ -92,10 +88,7 @@ void CProgressPage::RegisterVersion()
 
 void CProgressPage::InitialisePage()
 {
-    for (LskEntry& entry : m_entryTable)
-        entry = LskEntry{};
-    for (int& link : m_linkTable)
-        link = 0;
+    ClearLskTables(m_entryTable, m_linkTable);
     m_linkTable[k2L] = kReportPageId;
     m_initialised = true;
     if (m_navAids != nullptr)

@@ -1,5 +1,6 @@
 #include "mcdu/pages/CRadNavPage.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
@@ -15,8 +16,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 RadNavPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 RadNavPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 constexpr int kWhiteMessage = 0;
 constexpr int kAmberMessage = 1;
 
@@ -34,7 +34,8 @@ constexpr int kIdentResults = 20;
 constexpr int kFrequencyResults = 100;
 constexpr int kMessageSize = 24;
 constexpr int kLastTakeOffPhase = 2; // UNDETERMINED, PREFLIGHT and TAKEOFF use the origin
-constexpr int kDonePhase = 8;
+
+using namespace FmsPhases;
 
 const char kLabels[12][CMcduBasePage::kLineSize] = {
     "VOR1/FREQ      FREQ/VOR2", "                        ", //

@@ -1,5 +1,6 @@
 #include "mcdu/pages/CReportPage.h"
 
+#include "core/FmsPhases.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -18,10 +19,9 @@ namespace {
 constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-028 ReportPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-028 ReportPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kCruisePhase = 4;
+using namespace McduColours;
+using namespace FmsPhases;
+
 constexpr int kToSlot = 1;
 constexpr int kNextSlot = 2;
 constexpr std::size_t kFuelWidth = 4;
@@ -58,10 +58,7 @@ CReportPage::CReportPage() : CMcduBasePage(kRevision, kHeaderRevision) {}
 
 void CReportPage::InitialisePage()
 {
-    for (LskEntry& entry : m_entryTable)
-        entry = LskEntry{};
-    for (int& link : m_linkTable)
-        link = 0;
+    ClearLskTables(m_entryTable, m_linkTable);
     m_initialised = true;
 }
 

@@ -15,9 +15,7 @@ constexpr const char* kRevision =
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-029 RouteSelectionPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-
+using namespace McduColours;
 using namespace McduLineKeys;
 
 } // namespace

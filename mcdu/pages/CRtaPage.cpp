@@ -18,12 +18,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 RtaPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 RtaPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
-constexpr int kMagenta = McduScreenBlock::kMagenta;
-
+using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr int kPreflight = 1;

@@ -1,5 +1,6 @@
 #include "mcdu/pages/CShowFlightPlan.h"
 
+#include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
@@ -18,17 +19,15 @@ constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-031 ShowFlightPlan.
 constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-031 ShowFlightPlan.h $Revision: 1.1 $";
 constexpr const char* kInitialiseWhere = "CMcduBasePage::Initialise";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
-constexpr int kMagenta = McduScreenBlock::kMagenta;
+using namespace McduColours;
 
 constexpr int kFromSlot = 0;
 constexpr int kToSlot = 1;
 constexpr int kLastRow = 5;
 constexpr int kLastPlanRow = 4; // the fifth F-PLN line: label 6 belongs to the destination line
-constexpr int kPreflightPhase = 1;
+
+using namespace FmsPhases;
+
 constexpr int kDirToPageId = 3; // the lines are not drawn while it shows
 
 constexpr int kTimeColumn = 8;

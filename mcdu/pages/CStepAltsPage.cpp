@@ -19,10 +19,7 @@ namespace {
 constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-MCDU-033 StepAltsPage.cpp $Revision: 1.1 $";
 constexpr const char* kHeaderRevision = "%Z% KW-P-00001-02 ZZ-MCDU-033 StepAltsPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-
+using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr int kLineCount = CStepAltsPage::kLines;

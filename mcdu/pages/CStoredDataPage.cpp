@@ -18,9 +18,7 @@ constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-034 StoredDataPage.h $Revision: 1.1 $";
 
 using namespace McduLineKeys;
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 constexpr int kMaxPoints = 4;
 
 constexpr char kWayPointLines[12][CMcduBasePage::kLineSize] = {

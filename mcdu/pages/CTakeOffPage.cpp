@@ -2,6 +2,7 @@
 #include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 
+#include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
@@ -15,15 +16,10 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 TakeOffPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 TakeOffPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
-
+using namespace McduColours;
 using namespace McduLineKeys;
+using namespace FmsPhases;
 
-constexpr int kTakeOffPhase = 2;
-constexpr int kClimbPhase = 3;
 constexpr char kDegreesCelsiusGlyph = 38;
 constexpr int kScratchpadLimit = 15;
 
@@ -73,15 +69,12 @@ void CTakeOffPage::InitialisePage()
     if (m_fmcData == nullptr)
         return;
     FmcSharedData& d = *m_fmcData;
-    for (LskEntry& entry : m_entries)
-        entry = std::monostate{};
+    ClearLskTables(m_entries, m_links);
     m_entries[k1L] = &d.V1;
     m_entries[k2L] = &d.Vr;
     m_entries[k3L] = &d.V2;
     m_entries[k4R] = &d.FlexTemperature;
     m_entries[k5R] = &d.EngOutAccEntry;
-    for (int& link : m_links)
-        link = 0;
     m_links[k6R] = IsSecondary() ? kSecClimbPageId : kClimbPageId;
     m_initialised = true;
 }
@@ -91,9 +84,7 @@ int CTakeOffPage::Update(int key, const char* scratchpad, int pageId)
     if (m_fmcData == nullptr)
         return pageId;
     FmcSharedData& d = *m_fmcData;
-    const char* typed = scratchpad != nullptr ? scratchpad : "";
-    if (!IsInitialised())
-        InitialisePage();
+    const char* typed = StartUpdate(scratchpad);
     if (d.FmsPhase == kClimbPhase)
         return IsSecondary() ? kSecClimbPageId : kClimbPageId;
 
@@ -119,11 +110,7 @@ int CTakeOffPage::Update(int key, const char* scratchpad, int pageId)
     UpdatePage();
     SetScratchpad(typed);
 
-    int result = pageId;
-    if (m_keyReleased)
-        result = ProcessLskEntryTable(key, m_entries, m_links, pageId);
-    m_keyReleased = key == 0;
-    return result;
+    return ProcessPressedLsk(key, m_entries, m_links, pageId, m_keyReleased);
 }
 
 void CTakeOffPage::EnterFlapsThs(const char* text)

@@ -19,12 +19,7 @@ constexpr const char* kRevision =
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-036 VerticalRevisionPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kAmber = McduScreenBlock::kAmber;
-constexpr int kMagenta = McduScreenBlock::kMagenta;
-
+using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr int kTitleColumn = 4; // "VERT REV AT" ends before the ident

@@ -9,9 +9,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 WindClimbPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindClimbPage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 using namespace McduLineKeys;
 constexpr int kPreflight = 1;
 

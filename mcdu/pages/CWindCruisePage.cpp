@@ -16,9 +16,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 WindCruisePage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindCruisePage.h $Revision: 1.1 $";
 
-constexpr int kGreen = McduScreenBlock::kGreen;
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 using namespace McduLineKeys;
 constexpr int kIdentColumn = 16;
 constexpr int kMinSat = -99;

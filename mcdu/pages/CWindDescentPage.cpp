@@ -9,8 +9,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 WindDescentPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindDescentPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 using namespace McduLineKeys;
 
 const char kLabels[12][CMcduBasePage::kLineSize] = {

@@ -11,8 +11,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 WindHistoryPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindHistoryPage.h $Revision: 1.1 $";
 
-constexpr int kWhite = McduScreenBlock::kWhite;
-constexpr int kCyan = McduScreenBlock::kCyan;
+using namespace McduColours;
 using namespace McduLineKeys;
 
 // The built-in winds (towards, m/s, m), shown as 230/020 at FL050, 235/028 at

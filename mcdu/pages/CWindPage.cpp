@@ -19,8 +19,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 WindPage.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindPage.h $Revision: 1.1 $";
 
-constexpr int kCyan = McduScreenBlock::kCyan;
-constexpr int kWhite = McduScreenBlock::kWhite;
+using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr double kEmptyPlaceAltitude = 100000.0; // m: an empty line takes any wind

@@ -1,7 +1,19 @@
 #pragma once
 // A screen-writer record filled in one expression.
 #include "core/TextFunctions.h"
+#include "core/record/McduScreenBlock.h"
 #include "mcdu/McduPageRecords.h"
+
+// The screen colours as the text records take them.
+namespace McduColours {
+inline constexpr int kGreen = McduScreenBlock::kGreen;
+inline constexpr int kYellow = McduScreenBlock::kYellow;
+inline constexpr int kRed = McduScreenBlock::kRed;
+inline constexpr int kWhite = McduScreenBlock::kWhite;
+inline constexpr int kCyan = McduScreenBlock::kCyan;
+inline constexpr int kAmber = McduScreenBlock::kAmber;
+inline constexpr int kMagenta = McduScreenBlock::kMagenta;
+} // namespace McduColours
 
 inline McduTextRecord McduText(const char* text, int colour, bool large, int row, int column,
                                bool label = false)

@@ -16,6 +16,7 @@
 #include "displays/ecam/DisplayHydraulics.h"
 #include "displays/ecam/DisplayStatus.h"
 #include "displays/ecam/DisplayWheels.h"
+#include "displays/ecam/EcamPageMaker.h"
 #include "displays/ecam/ElexAc.h"
 #include "displays/ecam/ElexDc.h"
 #include "displays/items/StandardSd.h"
@@ -26,40 +27,7 @@ namespace ecamtest {
 
 inline std::unique_ptr<SdPage> MakePage(SdPageId page)
 {
-    switch (page) {
-    case SdPageId::Bleed:
-        return std::make_unique<DisplayBleed>();
-    case SdPageId::Hydraulics:
-        return std::make_unique<DisplayHydraulics>();
-    case SdPageId::Apu:
-        return std::make_unique<DisplayApu>();
-    case SdPageId::Doors:
-        return std::make_unique<DisplayDoors>();
-    case SdPageId::Cb:
-        return std::make_unique<DisplayCb>();
-    case SdPageId::Status:
-        return std::make_unique<DisplayStatus>();
-    case SdPageId::Engine:
-        return std::make_unique<DisplayEng>();
-    case SdPageId::Wheels:
-        return std::make_unique<DisplayWheels>();
-    case SdPageId::Fuel:
-        return std::make_unique<DisplayFuel>();
-    case SdPageId::ElecAc:
-        return std::make_unique<ElexAc>();
-    case SdPageId::ElecDc:
-        return std::make_unique<ElexDc>();
-    case SdPageId::Cruise:
-        return std::make_unique<DisplayCruise>();
-    case SdPageId::Cond:
-        return std::make_unique<DisplayCond>();
-    case SdPageId::FlightControls:
-        return std::make_unique<DisplayFltCtls>();
-    case SdPageId::CabPressure:
-        return std::make_unique<DisplayCabPressure>();
-    default:
-        return nullptr;
-    }
+    return MakeEcamSdPage(page);
 }
 
 inline void RegisterPages()
