@@ -14,9 +14,15 @@
 #include "fmc/CDualFmc.h"
 #include "platform/MessageBox.h"
 
+#include <cmath>
+
 namespace {
 constexpr int kThrottleSliderRange = 100;
 constexpr const char* kCompanyRouteViewer = "Rivizoza.exe";
+// An airport placement puts the aircraft this high above the field (m), unless it stands on its
+// gear within the band of that height: then at the height its struts hold it at.
+constexpr double kAirportHeight = 4.0;
+constexpr double kAirportHeightBand = 10.0;
 } // namespace
 
 // ---- Set-up and tool dialogs ----------------------------------------------
@@ -42,7 +48,16 @@ void CZidozizDlg::PlaceAtAirport(double latitude, double longitude, double eleva
     }
     m_simManager->SetRequestValue(SimManager::kLatitude, latitude);
     m_simManager->SetRequestValue(SimManager::kLongitude, longitude);
-    m_simManager->SetRequestValue(SimManager::kAltitude, elevation + 4.0);
+    double height = kAirportHeight;
+    if (m_record != nullptr) {
+        const AircraftStateArea& a = m_record->aircraftState;
+        const bool onGear = a.onGround != 0 || a.weightOnWheels1 != 0 || a.weightOnWheels2 != 0;
+        // Put lower than that, the struts would throw it up and let it fall back onto the field.
+        if (onGear && std::fabs(a.heightAboveTerrain - kAirportHeight) < kAirportHeightBand) {
+            height = a.heightAboveTerrain;
+        }
+    }
+    m_simManager->SetRequestValue(SimManager::kAltitude, elevation + height);
     m_simManager->SetRequestValue(SimManager::kGroundElevation, elevation);
 }
 

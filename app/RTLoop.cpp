@@ -182,17 +182,14 @@ void RTLoop::WaitUntilDeadline(std::int64_t now)
     // A frame starts once the clock is later than the deadline.
     const std::int64_t nanosecondsPerTick = m_hasCounter ? 1 : 1000000;
     const std::int64_t remaining = (m_nextDeadline - now + 1) * nanosecondsPerTick;
-    if (remaining <= kSleepSlackNanoseconds)
-        return; // spin: the next pass reads the clock again
-    // Up to about a millisecond before the deadline; the last stretch, or
-    // what is too short for a millisecond's wait before it, up to the slack
-    // of a short sleep (the pump's short waits sleep on the clock).
-    const std::int64_t wait =
-        remaining >= 2 * kSpinNanoseconds ? remaining - kSpinNanoseconds : remaining - kSleepSlackNanoseconds;
-    if (m_pump)
-        m_pump->WaitForMessage(wait);
-    else
-        GetClock().SleepNs(wait);
+    // Up to about a millisecond before the deadline the wait may end at a
+    // message; the last stretch is slept on the clock, which ends a little
+    // after the deadline instead of spinning a processor up to it.
+    if (remaining >= 2 * kClockSleepNanoseconds && m_pump) {
+        m_pump->WaitForMessage(remaining - kClockSleepNanoseconds);
+        return;
+    }
+    GetClock().SleepNs(remaining);
 }
 
 bool RTLoop::Pass()

@@ -2,10 +2,10 @@
 // The frame pacer of the trainer: on the window's thread it dispatches every
 // pending window message first and otherwise waits for the next frame
 // deadline, then calls OnFrame once. Deadlines follow the actual frame start,
-// so a late frame delays the later ones and none is made up. The wait sleeps
-// (or blocks in the message pump) until about a millisecond before the
-// deadline and spins on the clock for the rest, so frames start within a
-// millisecond of their deadline without loading a processor for the whole run.
+// so a late frame delays the later ones and none is made up. The wait blocks
+// in the message pump until about a millisecond before the deadline and
+// sleeps on the clock for the rest, so frames start within a millisecond of
+// their deadline without loading a processor.
 //
 // All time comes from the process clock (platform/Clock.h): with a test clock
 // RunFrames(n) runs n frames, statistics included, without real time passing.
@@ -27,11 +27,9 @@ public:
     static constexpr std::int64_t kCounterFrequency = 1000000000;
     // Ticks per frame on the millisecond timer, whatever the rate.
     static constexpr std::int64_t kMillisecondTicksPerFrame = 16;
-    // The last stretch before a deadline is slept on the clock and spun, not
-    // waited in the dispatcher.
-    static constexpr std::int64_t kSpinNanoseconds = 1000000;
-    // How much earlier than asked a short sleep on the clock may end at most.
-    static constexpr std::int64_t kSleepSlackNanoseconds = 200000;
+    // The last stretch before a deadline is slept on the clock, not waited in
+    // the dispatcher (whose waits end at whole milliseconds).
+    static constexpr std::int64_t kClockSleepNanoseconds = 1000000;
 
     explicit RTLoop(int rate);
     virtual ~RTLoop();

@@ -39,29 +39,6 @@ public:
     static constexpr double kDefaultMinSpeed = 100.0 * Units::kKnotLegacy; // 100 kt
 
     // Bus signals.
-    static constexpr int kSignalAngleOfAttack = 14;
-    static constexpr int kSignalFlightPathAngle = 15;
-    static constexpr int kSignalVerticalAcceleration = 16;
-    static constexpr int kSignalVerticalSpeed = 19;
-    static constexpr int kSignalYaw = 20;
-    static constexpr int kSignalPitch = 21;
-    static constexpr int kSignalRoll = 22;
-    static constexpr int kSignalPitchRate = 24;
-    static constexpr int kSignalYawRate = 26;
-    static constexpr int kSignalLongitudinalAcceleration = 27;
-    static constexpr int kSignalTrack = 29;
-    static constexpr int kSignalPitchSync = 35;
-    static constexpr int kSignalRollSync = 36;
-    static constexpr int kSignalFccDiscrete = 38;
-    static constexpr int kSignalAltitude = 40;
-    static constexpr int kSignalStdAltitude = 41;
-    static constexpr int kSignalMach = 43;
-    static constexpr int kSignalCas = 44;
-    static constexpr int kSignalTas = 48;
-    static constexpr int kSignalN1 = 60;
-    static constexpr int kSignalFmsCourse = 80;
-    static constexpr int kSignalFmsDeviation = 81;
-    static constexpr int kSignalRadioAltitude = 116;
     // Line units.
     static constexpr int kFirstAirDataLri = 1; // air-data computer of slot 0; slots 1, 2 follow
     static constexpr int kFirstIrsLri = 4;     // own IRS of side 0; side 1 is 5, the third 6

@@ -2,6 +2,7 @@
 // heading and V/S window synchronisation.
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CApInterface.h"
+#include "core/BusSignals.h"
 #include "core/FmsPhases.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
@@ -297,15 +298,15 @@ void CApInterface::ReadAirData()
             valid = false;
         }
     };
-    read(kSignalMach, b.mach, b.machValid);
-    read(kSignalCas, b.calibratedAirspeed, b.calibratedAirspeedValid);
+    read(bussignal::kMach, b.mach, b.machValid);
+    read(bussignal::kVcas, b.calibratedAirspeed, b.calibratedAirspeedValid);
     if (!(b.calibratedAirspeed > 0.0 && b.calibratedAirspeed < kMaxCas)) {
         b.calibratedAirspeedValid = false;
         b.calibratedAirspeed = 0.0;
     }
-    read(kSignalAltitude, b.baroAltitude, b.baroAltitudeValid);
-    read(kSignalStdAltitude, b.stdAltitude, b.stdAltitudeValid);
-    read(kSignalTas, b.trueAirspeed, b.trueAirspeedValid);
+    read(bussignal::kAltitude, b.baroAltitude, b.baroAltitudeValid);
+    read(bussignal::kAltitudeStd, b.stdAltitude, b.stdAltitudeValid);
+    read(bussignal::kVtas, b.trueAirspeed, b.trueAirspeedValid);
     b.speedTrend = speedTrendFilter.Filter(b.calibratedAirspeed, b.deltaTime);
     b.speedTrendValid = b.calibratedAirspeedValid;
 }
@@ -314,26 +315,25 @@ void CApInterface::ReadInertialData()
 {
     APDataBlock& b = *dataBlock;
     KWP0001_02_ArincBus* bus = bus1.get();
-    b.longitudinalAccelerationValid =
-        ReadBusAverage(bus, kSignalLongitudinalAcceleration, b.longitudinalAcceleration);
+    b.longitudinalAccelerationValid = ReadBusAverage(bus, bussignal::kLongAccel, b.longitudinalAcceleration);
     b.longitudinalAcceleration *= MathConstants::kGravity;
-    b.verticalSpeedValid = ReadBusAverage(bus, kSignalVerticalSpeed, b.verticalSpeed);
-    b.pitchAttitudeValid = ReadBusAverage(bus, kSignalPitch, b.pitchAttitude);
-    b.rollAttitudeValid = ReadBusAverage(bus, kSignalRoll, b.rollAttitude);
-    b.yawRateValid = ReadBusAverage(bus, kSignalYawRate, b.yawRate);
-    b.trackValid = ReadBusAverage(bus, kSignalTrack, b.track);
-    b.verticalAccelerationValid = ReadBusAverage(bus, kSignalVerticalAcceleration, b.verticalAcceleration);
+    b.verticalSpeedValid = ReadBusAverage(bus, bussignal::kVerticalSpeed, b.verticalSpeed);
+    b.pitchAttitudeValid = ReadBusAverage(bus, bussignal::kPitch, b.pitchAttitude);
+    b.rollAttitudeValid = ReadBusAverage(bus, bussignal::kRoll, b.rollAttitude);
+    b.yawRateValid = ReadBusAverage(bus, bussignal::kYawRate, b.yawRate);
+    b.trackValid = ReadBusAverage(bus, bussignal::kTrack, b.track);
+    b.verticalAccelerationValid = ReadBusAverage(bus, bussignal::kVertAccel, b.verticalAcceleration);
     b.verticalAcceleration *= MathConstants::kGravity;
-    b.pitchRateValid = ReadBusAverage(bus, kSignalPitchRate, b.pitchRate);
-    b.angleOfAttackValid = ReadBusAverage(bus, kSignalAngleOfAttack, b.angleOfAttack);
-    b.flightPathAngleValid = ReadBusAverage(bus, kSignalFlightPathAngle, b.flightPathAngle);
+    b.pitchRateValid = ReadBusAverage(bus, bussignal::kPitchRate, b.pitchRate);
+    b.angleOfAttackValid = ReadBusAverage(bus, bussignal::kAngleOfAttack, b.angleOfAttack);
+    b.flightPathAngleValid = ReadBusAverage(bus, bussignal::kFlightPathAngle, b.flightPathAngle);
 
     // Heading: the own IRS while the bus average is valid, else the average flagged invalid.
-    const BusSlot* own = bus ? bus->GetSourceSlot(kFirstIrsLri + side, kSignalYaw, side) : nullptr;
+    const BusSlot* own = bus ? bus->GetSourceSlot(kFirstIrsLri + side, bussignal::kYaw, side) : nullptr;
     const bool ownValid = own != nullptr && own->valid != 0;
     const double ownValue = own != nullptr ? own->GetDouble() : 0.0;
     double average = 0.0;
-    if (ReadBusAverage(bus, kSignalYaw, average)) {
+    if (ReadBusAverage(bus, bussignal::kYaw, average)) {
         b.heading = std::isfinite(ownValue) ? ownValue : 0.0;
         b.headingValid = ownValid && std::isfinite(ownValue);
     } else {
@@ -362,7 +362,7 @@ void CApInterface::ReadGroundState()
 void CApInterface::ReadRadioAltitude()
 {
     APDataBlock& b = *dataBlock;
-    b.radioAltitudeValid = ReadBusAverage(bus1.get(), kSignalRadioAltitude, b.radioAltitude);
+    b.radioAltitudeValid = ReadBusAverage(bus1.get(), bussignal::kRadioAltitude, b.radioAltitude);
     if (!b.radioAltitudeValid) {
         b.radioAltitude = 0.0;
     }
@@ -374,7 +374,8 @@ void CApInterface::ReadEngines()
     APDataBlock& b = *dataBlock;
     double n1[2] = {0.0, 0.0};
     for (int engine = 0; engine < 2; ++engine) {
-        const BusSlot* s = bus3 ? bus3->GetSourceSlot(kFirstEngineLri + engine, kSignalN1, engine) : nullptr;
+        const BusSlot* s =
+            bus3 ? bus3->GetSourceSlot(kFirstEngineLri + engine, bussignal::kN1, engine) : nullptr;
         if (s != nullptr && s->valid != 0 && std::isfinite(s->GetDouble())) {
             n1[engine] = s->GetDouble();
         }
@@ -399,8 +400,8 @@ void CApInterface::ReadFmsData()
         value = valid ? s->GetDouble() : 0.0;
         return valid;
     };
-    const bool deviationValid = read(kSignalFmsDeviation, b.fmsDeviation);
-    const bool courseValid = read(kSignalFmsCourse, b.fmsCourse);
+    const bool deviationValid = read(bussignal::kFmsDeviation, b.fmsDeviation);
+    const bool courseValid = read(bussignal::kFmsCourse, b.fmsCourse);
     b.navAvailable = deviationValid && courseValid;
 
     const AutoflightInterfaceArea& af = sharedRecord->autoflight;
@@ -417,15 +418,16 @@ void CApInterface::ReadFmsData()
 void CApInterface::ReadFlightControlData()
 {
     APDataBlock& b = *dataBlock;
-    b.pitchSyncValid = ReadBusAverage(bus4.get(), kSignalPitchSync, b.pitchSync);
-    b.rollSyncValid = ReadBusAverage(bus4.get(), kSignalRollSync, b.rollSync);
+    b.pitchSyncValid = ReadBusAverage(bus4.get(), bussignal::kApPitchSync, b.pitchSync);
+    b.rollSyncValid = ReadBusAverage(bus4.get(), bussignal::kApRollSync, b.rollSync);
     const AircraftStateArea& a = sharedRecord->aircraftState;
     if (a320Fit) {
         b.alphaFloor = a.slatRetractionInhibit != 0;
     } else {
         b.alphaFloor = false;
         for (int unit = 0; unit < 3 && bus4; ++unit) {
-            if (bus4->ReadDiscrete(kSignalFccDiscrete, kAlphaFloorPosition, kFirstFccLri + unit, unit)) {
+            if (bus4->ReadDiscrete(bussignal::kFccDiscrete270, kAlphaFloorPosition, kFirstFccLri + unit,
+                                   unit)) {
                 b.alphaFloor = true;
             }
         }

@@ -1,10 +1,13 @@
 #include "core/KWP0001_02_ArincBusTables.h"
 
+#include "core/BusSignals.h"
 #include "core/TextFunctions.h"
 
 #include <cstddef>
 
 namespace {
+
+using namespace bussignal;
 
 struct SignalDefinition
 {
@@ -20,77 +23,142 @@ constexpr int kNotInUse = 4;
 
 // Groups in the order they are applied; a later group overwrites an earlier one.
 constexpr SignalDefinition kInertialReference[] = {
-    {16, kDouble, "VERT_ACCEL_SIGNAL"}, {17, kDouble, "Latitude"},
-    {18, kDouble, "Longitude"},         {20, kDouble, "YAW_SIGNAL"},
-    {21, kDouble, "PITCH_SIGNAL"},      {22, kDouble, "ROLL_SIGNAL"},
-    {23, kDouble, "Ground Speed"},      {24, kDouble, "PITCH_RATE_SIGNAL"},
-    {25, kDouble, "ROLL_RATE_SIGNAL"},  {26, kDouble, "YAW_RATE_SIGNAL"},
-    {27, kDouble, "LONG_ACCEL_SIGNAL"}, {28, kDouble, "LAT_ACCEL_SIGNAL"},
-    {29, kDouble, "TRACK_SIGNAL"},      {30, kDiscrete, "IRU_DESCRETE_271"},
+    {kVertAccel, kDouble, "VERT_ACCEL_SIGNAL"}, {kLatitude, kDouble, "Latitude"},
+    {kLongitude, kDouble, "Longitude"},         {kYaw, kDouble, "YAW_SIGNAL"},
+    {kPitch, kDouble, "PITCH_SIGNAL"},          {kRoll, kDouble, "ROLL_SIGNAL"},
+    {kGroundSpeed, kDouble, "Ground Speed"},    {kPitchRate, kDouble, "PITCH_RATE_SIGNAL"},
+    {kRollRate, kDouble, "ROLL_RATE_SIGNAL"},   {kYawRate, kDouble, "YAW_RATE_SIGNAL"},
+    {kLongAccel, kDouble, "LONG_ACCEL_SIGNAL"}, {kLatAccel, kDouble, "LAT_ACCEL_SIGNAL"},
+    {kTrack, kDouble, "TRACK_SIGNAL"},          {kIruDiscrete271, kDiscrete, "IRU_DESCRETE_271"},
 };
 constexpr SignalDefinition kFlightControls[] = {
-    {31, kDouble, "ELEVATOR_SURFACE_SIGNAL"},
-    {32, kDouble, "AILERON_SURFACE_SIGNAL"},
-    {33, kDouble, "RUDDER_SURFACE_SIGNAL"},
-    {34, kDouble, "STAB_POSITION_SIGNAL"},
-    {35, kDouble, "AP Pitch Sync"},
-    {36, kDouble, "AP Roll Sync"},
-    {38, kDiscrete, "FCC_DESCRETE_270"},
-    {51, kDouble, "FLAP_LEFT_POSITION_SIGNAL"},
-    {52, kDouble, "FLAP_RIGHT_POSITION_SIGNAL"},
+    {kElevatorSurface, kDouble, "ELEVATOR_SURFACE_SIGNAL"},
+    {kAileronSurface, kDouble, "AILERON_SURFACE_SIGNAL"},
+    {kRudderSurface, kDouble, "RUDDER_SURFACE_SIGNAL"},
+    {kStabPosition, kDouble, "STAB_POSITION_SIGNAL"},
+    {kApPitchSync, kDouble, "AP Pitch Sync"},
+    {kApRollSync, kDouble, "AP Roll Sync"},
+    {kFccDiscrete270, kDiscrete, "FCC_DESCRETE_270"},
+    {kFlapLeft, kDouble, "FLAP_LEFT_POSITION_SIGNAL"},
+    {kFlapRight, kDouble, "FLAP_RIGHT_POSITION_SIGNAL"},
 };
 constexpr SignalDefinition kAirData[] = {
-    {0, kDiscrete, "ADC_270_VALID"},  {40, kDouble, "ALTITUDE_SIGNAL"}, {41, kDouble, "ALTITUDE_STD_SIGNAL"},
-    {42, kDouble, "BARO_SET_SIGNAL"}, {43, kDouble, "MACH_SIGNAL"},     {44, kDouble, "VCAS_SIGNAL"},
-    {45, kDouble, "TAT_SIGNAL"},      {46, kDouble, "OAT_SIGNAL"},      {47, kDouble, "ALT_RATE_SIGNAL"},
-    {48, kDouble, "VTAS_SIGNAL"},
+    {kAdc270Valid, kDiscrete, "ADC_270_VALID"},
+    {kAltitude, kDouble, "ALTITUDE_SIGNAL"},
+    {kAltitudeStd, kDouble, "ALTITUDE_STD_SIGNAL"},
+    {kBaroSet, kDouble, "BARO_SET_SIGNAL"},
+    {kMach, kDouble, "MACH_SIGNAL"},
+    {kVcas, kDouble, "VCAS_SIGNAL"},
+    {kTat, kDouble, "TAT_SIGNAL"},
+    {kOat, kDouble, "OAT_SIGNAL"},
+    {kAltRate, kDouble, "ALT_RATE_SIGNAL"},
+    {kVtas, kDouble, "VTAS_SIGNAL"},
 };
 constexpr SignalDefinition kFuelQuantity[] = {
-    {91, kDouble, "TOTAL_FUEL_QUANTITY"}, {92, kDouble, "Qty Out L"},  {93, kDouble, "Qty Mid L"},
-    {94, kDouble, "Qty Inner L"},         {95, kDouble, "Qty center"}, {97, kDouble, "Qty Tail"},
-    {98, kDouble, "Qty Out R"},           {99, kDouble, "Qty Mid R"},  {100, kDouble, "Qty Inner R"},
-    {101, kDiscrete, "FMU_270_DISCRETE"},
+    {kTotalFuelQuantity, kDouble, "TOTAL_FUEL_QUANTITY"},
+    {kQtyOutL, kDouble, "Qty Out L"},
+    {kQtyMidL, kDouble, "Qty Mid L"},
+    {kQtyInnerL, kDouble, "Qty Inner L"},
+    {kQtyCentre, kDouble, "Qty center"},
+    {kQtyTail, kDouble, "Qty Tail"},
+    {kQtyOutR, kDouble, "Qty Out R"},
+    {kQtyMidR, kDouble, "Qty Mid R"},
+    {kQtyInnerR, kDouble, "Qty Inner R"},
+    {kFmu270, kDiscrete, "FMU_270_DISCRETE"},
 };
-constexpr SignalDefinition kRadioAltitude[] = {
-    {116, kDouble, "Radio Altitude"},
+constexpr SignalDefinition kRadioAltimeter[] = {
+    {kRadioAltitude, kDouble, "Radio Altitude"},
 };
 constexpr SignalDefinition kEngines[] = {
-    {60, kDouble, "N1 %"},
-    {61, kDouble, "N2 %"},
-    {62, kDouble, "EGT"},
-    {63, kDouble, "Fuel Flow"},
-    {64, kDouble, "Fuel Used kg"},
-    {65, kDouble, "Vib N1"},
-    {66, kDouble, "Vib N2"},
-    {67, kDouble, "Oil Temperature C"},
-    {68, kDouble, "Oil Pressure Pa"},
-    {69, kDouble, "Oil Qty Ltrs"},
-    {70, kDouble, "N1 Predict"},
+    {kN1, kDouble, "N1 %"},
+    {kN2, kDouble, "N2 %"},
+    {kEgt, kDouble, "EGT"},
+    {kFuelFlow, kDouble, "Fuel Flow"},
+    {kFuelUsed, kDouble, "Fuel Used kg"},
+    {kVibN1, kDouble, "Vib N1"},
+    {kVibN2, kDouble, "Vib N2"},
+    {kOilTemperature, kDouble, "Oil Temperature C"},
+    {kOilPressure, kDouble, "Oil Pressure Pa"},
+    {kOilQuantity, kDouble, "Oil Qty Ltrs"},
+    {kN1Predict, kDouble, "N1 Predict"},
 };
 constexpr SignalDefinition kHighLift[] = {
-    {51, kDouble, "Flap L"},
-    {52, kDouble, "Flap R"},
-    {53, kDouble, "Slat L"},
-    {54, kDouble, "Slat R"},
-    {55, kInteger, "FLAP_SETTING_SIGNAL"},
+    {kFlapLeft, kDouble, "Flap L"},
+    {kFlapRight, kDouble, "Flap R"},
+    {kSlatLeft, kDouble, "Slat L"},
+    {kSlatRight, kDouble, "Slat R"},
+    {kFlapSetting, kInteger, "FLAP_SETTING_SIGNAL"},
 };
 constexpr SignalDefinition kLandingGearAndFuel[] = {
-    {56, kDiscrete, "LG_DESCRETE_272"}, {101, kDiscrete, "FMU 270"}, {102, kDiscrete, "FMU 271"},
-    {103, kDiscrete, "FMU 272"},        {119, kDouble, "Wieght"},    {120, kDouble, "Cg"},
+    {kLgDiscrete272, kDiscrete, "LG_DESCRETE_272"},
+    {kFmu270, kDiscrete, "FMU 270"},
+    {kFmu271, kDiscrete, "FMU 271"},
+    {kFmu272, kDiscrete, "FMU 272"},
+    {kWeight, kDouble, "Wieght"},
+    {kCg, kDouble, "Cg"},
 };
 constexpr SignalDefinition kFlightManagement[] = {
-    {76, kDouble, "FMS_TGT_ALT"},        {77, kDouble, "FMS_TGT_SPD"}, {78, kDouble, "FMS_TGT_HDG"},
-    {79, kDouble, "FMS_TGT_VS"},         {80, kDouble, "FMS::CRS"},    {81, kDouble, "FMS::DEV"},
-    {87, kDiscrete, "FMC_270_DISCRETE"},
+    {kFmsTargetAltitude, kDouble, "FMS_TGT_ALT"},
+    {kFmsTargetSpeed, kDouble, "FMS_TGT_SPD"},
+    {kFmsTargetHeading, kDouble, "FMS_TGT_HDG"},
+    {kFmsTargetVs, kDouble, "FMS_TGT_VS"},
+    {kFmsCourse, kDouble, "FMS::CRS"},
+    {kFmsDeviation, kDouble, "FMS::DEV"},
+    {kFmc270Discrete, kDiscrete, "FMC_270_DISCRETE"},
 };
 
-// Member signals of bus rows 1 to 4 (row 0 has none); unfilled entries stay 0.
-constexpr int kBus1[] = {21, 22, 20, 24, 25,  26, 27, 28, 30, 40, 41, 42, 43, 44, 45,
-                         46, 43, 50, 47, 116, 23, 48, 17, 18, 19, 29, 16, 15, 14, 13};
-constexpr int kBus2[] = {80, 81, 76, 78, 79, 87};
-constexpr int kBus3[] = {91, 101, 60, 61, 63, 62, 51, 52, 53, 54,  118, 55,  56,  64,  65, 66, 67, 68, 69,
-                         92, 93,  92, 92, 94, 95, 97, 98, 99, 100, 102, 103, 119, 120, 70, 71, 72, 73, 74};
-constexpr int kBus4[] = {31, 32, 33, 34, 51, 52, 38, 35, 36};
+// Member signals of bus rows 1 to 4 (row 0 has none); unfilled entries stay 0. Signal 50 is
+// a member of bus 1 that no unit sources.
+constexpr int kBus1[] = {kPitch,          kRoll,     kYaw,         kPitchRate,
+                         kRollRate,       kYawRate,  kLongAccel,   kLatAccel,
+                         kIruDiscrete271, kAltitude, kAltitudeStd, kBaroSet,
+                         kMach,           kVcas,     kTat,         kOat,
+                         kMach,           50,        kAltRate,     kRadioAltitude,
+                         kGroundSpeed,    kVtas,     kLatitude,    kLongitude,
+                         kVerticalSpeed,  kTrack,    kVertAccel,   kFlightPathAngle,
+                         kAngleOfAttack,  kSideslip};
+constexpr int kBus2[] = {kFmsCourse,        kFmsDeviation, kFmsTargetAltitude,
+                         kFmsTargetHeading, kFmsTargetVs,  kFmc270Discrete};
+constexpr int kBus3[] = {kTotalFuelQuantity,
+                         kFmu270,
+                         kN1,
+                         kN2,
+                         kFuelFlow,
+                         kEgt,
+                         kFlapLeft,
+                         kFlapRight,
+                         kSlatLeft,
+                         kSlatRight,
+                         kClockTime,
+                         kFlapSetting,
+                         kLgDiscrete272,
+                         kFuelUsed,
+                         kVibN1,
+                         kVibN2,
+                         kOilTemperature,
+                         kOilPressure,
+                         kOilQuantity,
+                         kQtyOutL,
+                         kQtyMidL,
+                         kQtyOutL,
+                         kQtyOutL,
+                         kQtyInnerL,
+                         kQtyCentre,
+                         kQtyTail,
+                         kQtyOutR,
+                         kQtyMidR,
+                         kQtyInnerR,
+                         kFmu271,
+                         kFmu272,
+                         kWeight,
+                         kCg,
+                         kN1Predict,
+                         kEprPredict,
+                         kEpr,
+                         kN3,
+                         kVibN3};
+constexpr int kBus4[] = {kElevatorSurface, kAileronSurface, kRudderSurface, kStabPosition, kFlapLeft,
+                         kFlapRight,       kFccDiscrete270, kApPitchSync,   kApRollSync};
 
 template <std::size_t N> void Apply(ArincBusTables& tables, const SignalDefinition (&group)[N])
 {
@@ -119,7 +187,7 @@ ArincBusTables Build()
     Apply(tables, kFlightControls);
     Apply(tables, kAirData);
     Apply(tables, kFuelQuantity);
-    Apply(tables, kRadioAltitude);
+    Apply(tables, kRadioAltimeter);
     Apply(tables, kEngines);
     Apply(tables, kHighLift);
     Apply(tables, kLandingGearAndFuel);

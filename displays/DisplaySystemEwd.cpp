@@ -3,6 +3,7 @@
 // models' outputs in the record. One form for the A330 types, one for the A320.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
@@ -17,16 +18,6 @@ constexpr int kFirstEngineLri = 54; // engine e on LRI 54 + e, slot e
 constexpr int kFirstFuelLri = 41;
 constexpr int kSecondFuelLri = 42;
 constexpr int kFirstFlapLri = 34; // slot 0, then LRI 35 slot 1
-constexpr int kSignalN1 = 60;
-constexpr int kSignalN2 = 61;
-constexpr int kSignalEgt = 62;
-constexpr int kSignalFuelFlow = 63;
-constexpr int kSignalN1Command = 70;
-constexpr int kSignalEprCommand = 71;
-constexpr int kSignalEpr = 72;
-constexpr int kSignalN3 = 73;
-constexpr int kSignalFuelQuantity = 91;
-constexpr int kSignalFlapLever = 55;
 constexpr int kEngineHoldSteps = 500;
 constexpr double kEngineIndicationFlashTime = 9.0; // s in the air
 constexpr int kStatusNormal = 0;
@@ -101,7 +92,7 @@ void DisplaySystem::UpdateEwdA330()
     block.engineType = engineType;
 
     for (int e = 0; e < 2; ++e) {
-        if (const BusSlot* slot = EngineSlot(bus3, kSignalN1, e)) {
+        if (const BusSlot* slot = EngineSlot(bus3, bussignal::kN1, e)) {
             const double n1 = slot->GetDouble();
             block.n1[e] = {n1 < 5.0 ? 0.0f : static_cast<float>(n1), ColourAbove(106.0, 103.0, n1)};
         } else {
@@ -109,20 +100,20 @@ void DisplaySystem::UpdateEwdA330()
         }
     }
     for (int e = 0; e < 2; ++e) {
-        ReadGauge(bus3, kSignalN2, e, 115.0, 108.0, block.n2[e]);
+        ReadGauge(bus3, bussignal::kN2, e, 115.0, 108.0, block.n2[e]);
         if (block.n2[e].status != kStatusNotAvailable && block.n2[e].value < 2.0f) {
             block.n2[e].status = kStatusOff;
         }
     }
     for (int e = 0; e < 2; ++e) {
-        ReadGauge(bus3, kSignalFuelFlow, e, 22000.0, 20000.0, block.fuelFlow[e]);
+        ReadGauge(bus3, bussignal::kFuelFlow, e, 22000.0, 20000.0, block.fuelFlow[e]);
     }
     for (int e = 0; e < 2; ++e) {
         const EngineRecord& engine = state.engines[e];
         const double amber = engine.engineRunning != 0 ? 850.0 : 650.0 + 4.0 * engine.engineN1;
         block.egtAmberLimit[e] = static_cast<float>(amber);
         block.egtRedLimit[e] = 900.0f;
-        if (const BusSlot* slot = EngineSlot(bus3, kSignalEgt, e)) {
+        if (const BusSlot* slot = EngineSlot(bus3, bussignal::kEgt, e)) {
             const double egt = Clamp(0.0, slot->GetDouble(), 1000.0);
             block.egt[e] = {static_cast<float>(egt),
                             egt < 0.001 ? kStatusNotAvailable : ColourAbove(900.0, amber, egt)};
@@ -133,10 +124,11 @@ void DisplaySystem::UpdateEwdA330()
 
     double fuel = 0.0;
     const bool fuelRead =
-        bus3 != nullptr && ((bus3->GetLriStatus(kFirstFuelLri) != 0 &&
-                             bus3->GetSignal(kSignalFuelQuantity, &fuel, KWP0001_02_ArincBus::kTypeDouble)) ||
-                            (bus3->GetLriStatus(kSecondFuelLri) != 0 &&
-                             bus3->GetSignal(kSignalFuelQuantity, &fuel, KWP0001_02_ArincBus::kTypeDouble)));
+        bus3 != nullptr &&
+        ((bus3->GetLriStatus(kFirstFuelLri) != 0 &&
+          bus3->GetSignal(bussignal::kTotalFuelQuantity, &fuel, KWP0001_02_ArincBus::kTypeDouble)) ||
+         (bus3->GetLriStatus(kSecondFuelLri) != 0 &&
+          bus3->GetSignal(bussignal::kTotalFuelQuantity, &fuel, KWP0001_02_ArincBus::kTypeDouble)));
     if (fuelRead) {
         SetFuelOnBoard(ColourBelow(1000.0, 2000.0, fuel), fuel);
     } else {
@@ -175,7 +167,7 @@ void DisplaySystem::UpdateEwdA320(double dtStep)
     }
 
     for (int e = 0; e < 2; ++e) {
-        if (const BusSlot* slot = EngineSlot(bus3, kSignalN1, e)) {
+        if (const BusSlot* slot = EngineSlot(bus3, bussignal::kN1, e)) {
             const double n1 = Clamp(0.0, slot->GetDouble(), 110.0);
             int status = kStatusOff;
             if (n1 > 100.0) {
@@ -192,20 +184,20 @@ void DisplaySystem::UpdateEwdA320(double dtStep)
         }
     }
     for (int e = 0; e < 2; ++e) {
-        ReadGauge(bus3, kSignalN2, e, 115.0, 108.0, block.n2[e]);
+        ReadGauge(bus3, bussignal::kN2, e, 115.0, 108.0, block.n2[e]);
         if (block.n2[e].status != kStatusNotAvailable && block.n2[e].value < 2.0f) {
             block.n2[e].status = kStatusOff;
         }
     }
     for (int e = 0; e < 2; ++e) {
-        ReadGauge(bus3, kSignalFuelFlow, e, 22000.0, 20000.0, block.fuelFlow[e]);
+        ReadGauge(bus3, bussignal::kFuelFlow, e, 22000.0, 20000.0, block.fuelFlow[e]);
     }
     const double red = record->options.aircraftType == 12 ? 635.0 : 650.0;
     for (int e = 0; e < 2; ++e) {
         const double amber = state.engines[e].engineStarting != 0 ? 635.0 : 610.0;
         block.egtAmberLimit[e] = static_cast<float>(amber);
         block.egtRedLimit[e] = static_cast<float>(red);
-        if (const BusSlot* slot = EngineSlot(bus3, kSignalEgt, e)) {
+        if (const BusSlot* slot = EngineSlot(bus3, bussignal::kEgt, e)) {
             const double egt = Clamp(0.0, slot->GetDouble(), 1000.0);
             const std::uint8_t mode = state.engines[e].a320ThrustLimitText[0];
             const bool takeOffLimit = mode == 'F' || mode == 'M' || mode == 'T';
@@ -279,9 +271,9 @@ void DisplaySystem::UpdateEwdA320ThrustLimit(EwdOutputBlock& block)
 void DisplaySystem::UpdateEwdCommands(EwdOutputBlock& block)
 {
     for (int e = 0; e < 2; ++e) {
-        const BusSlot* epr = EngineSlot(bus3, kSignalEprCommand, e);
+        const BusSlot* epr = EngineSlot(bus3, bussignal::kEprPredict, e);
         if (n1Mode[e] != 0 || epr == nullptr) {
-            const BusSlot* n1 = EngineSlot(bus3, kSignalN1Command, e);
+            const BusSlot* n1 = EngineSlot(bus3, bussignal::kN1Predict, e);
             const double command = n1 != nullptr ? n1->GetDouble() : 0.0;
             block.command[e] = {static_cast<float>(command), n1 == nullptr || command < 15.0 ? 1 : 0};
         } else {
@@ -296,7 +288,7 @@ void DisplaySystem::UpdateEwdFlaps(EwdOutputBlock& block, bool a320Form)
     const AircraftStateArea& state = record->aircraftState;
     int lever = -3;
     for (int unit = 0; unit < 2 && bus3 != nullptr; ++unit) {
-        const BusSlot* slot = bus3->GetSourceSlot(kFirstFlapLri + unit, kSignalFlapLever, unit);
+        const BusSlot* slot = bus3->GetSourceSlot(kFirstFlapLri + unit, bussignal::kFlapSetting, unit);
         if (slot->valid != 0) {
             std::int32_t code = 0;
             std::memcpy(&code, slot->value, sizeof code);
@@ -337,10 +329,10 @@ void DisplaySystem::UpdateEwdEngineHolds(EwdOutputBlock& block)
 void DisplaySystem::UpdateEwdEprAndN3(EwdOutputBlock& block)
 {
     for (int e = 0; e < 2; ++e) {
-        ReadGauge(bus3, kSignalEpr, e, 1.95, 1.85, block.epr[e]);
+        ReadGauge(bus3, bussignal::kEpr, e, 1.95, 1.85, block.epr[e]);
     }
     for (int e = 0; e < 2; ++e) {
-        ReadGauge(bus3, kSignalN3, e, 120.0, 113.0, block.n3[e]);
+        ReadGauge(bus3, bussignal::kN3, e, 120.0, 113.0, block.n3[e]);
     }
 }
 

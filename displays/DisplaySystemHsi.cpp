@@ -1,5 +1,6 @@
 #include "displays/DisplaySystemHsi.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
@@ -14,12 +15,6 @@
 namespace {
 
 // Bus signals.
-constexpr int kLatitudeSignal = 17;
-constexpr int kLongitudeSignal = 18;
-constexpr int kHeadingSignal = 20;
-constexpr int kGroundSpeedSignal = 23;
-constexpr int kTrackSignal = 29;
-constexpr int kTrueAirspeedSignal = 48;
 
 constexpr float kHidden = -999.0f;
 constexpr double kIlsCourseInvalid = -366.0;
@@ -120,11 +115,11 @@ void DisplaySystemHsi::Update(double dt)
         a320 ? record->a320Cockpit.efisControls[side] : record->panels.efisControls[side];
 
     double value = 0.0;
-    latitudeValid = bus1->GetSignal(kLatitudeSignal, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
+    latitudeValid = bus1->GetSignal(bussignal::kLatitude, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
     if (latitudeValid) {
         latitude = value;
     }
-    longitudeValid = bus1->GetSignal(kLongitudeSignal, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
+    longitudeValid = bus1->GetSignal(bussignal::kLongitude, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
     if (longitudeValid) {
         longitude = value;
     }
@@ -133,7 +128,8 @@ void DisplaySystemHsi::Update(double dt)
 
     const bool mapMode = WriteMode(block, efis.modeKnob, efis.rangeKnob);
 
-    groundSpeedValid = bus1->GetSignal(kGroundSpeedSignal, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
+    groundSpeedValid =
+        bus1->GetSignal(bussignal::kGroundSpeed, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
     if (groundSpeedValid) {
         groundSpeed = value;
         block.groundSpeed = static_cast<float>(groundSpeed);
@@ -142,8 +138,7 @@ void DisplaySystemHsi::Update(double dt)
         block.groundSpeedInvalid = 1;
     }
 
-    trueAirspeedValid =
-        bus1->GetSignal(kTrueAirspeedSignal, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
+    trueAirspeedValid = bus1->GetSignal(bussignal::kVtas, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
     if (trueAirspeedValid) {
         trueAirspeed = airspeedFilter.Filter(value, dt);
         block.trueAirspeed = static_cast<float>(trueAirspeed);
@@ -164,7 +159,7 @@ void DisplaySystemHsi::Update(double dt)
         block.selectedHeadingInvalid = block.headingInvalid;
     }
 
-    trackValid = bus1->GetSignal(kTrackSignal, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
+    trackValid = bus1->GetSignal(bussignal::kTrack, &value, KWP0001_02_ArincBus::kTypeDouble) ? 1 : 0;
     if (trackValid) {
         track = value;
         block.track = static_cast<float>(track);
@@ -291,7 +286,7 @@ void DisplaySystemHsi::WritePointers(NdPointerRecord* pointers, bool roseMode)
 void DisplaySystemHsi::UpdateHeading(NdOutputBlock& block)
 {
     PfdSlot slot;
-    ReadSourceSlot(kHeadingSignal, slot);
+    ReadSourceSlot(bussignal::kYaw, slot);
     headingValid = slot.valid != 0 ? 1 : 0;
     if (headingValid) {
         heading = slot.value;

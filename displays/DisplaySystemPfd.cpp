@@ -1,5 +1,6 @@
 #include "displays/DisplaySystemPfd.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Lfi.h"
 #include "core/Limiters.h"
@@ -20,24 +21,6 @@ const char* const kHeaderRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7024 DisplaySystemPfd.h $Revision: 1.3 $ ";
 
 // Bus signals.
-constexpr int kSlipSignal = 13;
-constexpr int kFlightPathSignal = 15;
-constexpr int kIrsVerticalSpeedSignal = 19;
-constexpr int kHeadingSignal = 20;
-constexpr int kPitchSignal = 21;
-constexpr int kRollSignal = 22;
-constexpr int kTrackSignal = 29;
-constexpr int kAltitudeSignal = 40;
-constexpr int kBaroSignal = 42;
-constexpr int kMachSignal = 43;
-constexpr int kVcasSignal = 44;
-constexpr int kAltitudeRateSignal = 47;
-constexpr int kFlapLeftSignal = 51;
-constexpr int kFlapRightSignal = 52;
-constexpr int kSlatLeftSignal = 53;
-constexpr int kSlatRightSignal = 54;
-constexpr int kGearDiscreteSignal = 56;
-constexpr int kRadioAltitudeSignal = 116;
 // Sources.
 constexpr int kFirstAdcLri = 1;
 constexpr int kFirstIrsLri = 4;
@@ -145,21 +128,21 @@ void ReadSelectedSourceSlot(KWP0001_02_ArincBus* bus1, int signal, int irsSource
     int source = 0;
     int lri = 0;
     switch (signal) {
-    case kSlipSignal:
-    case kFlightPathSignal:
-    case kIrsVerticalSpeedSignal:
-    case kHeadingSignal:
-    case kPitchSignal:
-    case kRollSignal:
-    case kTrackSignal:
+    case bussignal::kSideslip:
+    case bussignal::kFlightPathAngle:
+    case bussignal::kVerticalSpeed:
+    case bussignal::kYaw:
+    case bussignal::kPitch:
+    case bussignal::kRoll:
+    case bussignal::kTrack:
         source = irsSource;
         lri = kFirstIrsLri + source;
         break;
-    case kAltitudeSignal:
-    case kBaroSignal:
-    case kMachSignal:
-    case kVcasSignal:
-    case kAltitudeRateSignal:
+    case bussignal::kAltitude:
+    case bussignal::kBaroSet:
+    case bussignal::kMach:
+    case bussignal::kVcas:
+    case bussignal::kAltRate:
         source = airDataSource;
         lri = kFirstAdcLri + source;
         break;
@@ -266,11 +249,11 @@ void DisplaySystemPfd::UpdateFcuTargets(PfdOutputBlock& block)
 void DisplaySystemPfd::UpdateFlightPath(PfdOutputBlock& block)
 {
     PfdSlot slot;
-    ReadSourceSlot(kFlightPathSignal, slot);
+    ReadSourceSlot(bussignal::kFlightPathAngle, slot);
     block.flightPathAngleDeg = static_cast<float>(slot.value);
-    ReadSourceSlot(kHeadingSignal, heading);
+    ReadSourceSlot(bussignal::kYaw, heading);
     PfdSlot track;
-    ReadSourceSlot(kTrackSignal, track);
+    ReadSourceSlot(bussignal::kTrack, track);
     block.driftDeg = track.valid ? static_cast<float>(track.value - heading.value) : 999.0f;
     block.fpvShown = record->autoflight.trkFpaSelected;
 }
@@ -278,7 +261,7 @@ void DisplaySystemPfd::UpdateFlightPath(PfdOutputBlock& block)
 void DisplaySystemPfd::UpdateAirspeed(PfdOutputBlock& block, double dt)
 {
     PfdSlot slot;
-    ReadSourceSlot(kVcasSignal, slot);
+    ReadSourceSlot(bussignal::kVcas, slot);
     const double v = slot.valid ? Clamp(0.0, slot.value, 1000.0) : 0.0;
     block.airspeedMps = static_cast<float>(speedFilter.Filter(v, dt));
     block.airspeedStatus = slot.valid ? 0 : 1;
@@ -288,8 +271,8 @@ void DisplaySystemPfd::UpdateAttitude(PfdOutputBlock& block)
 {
     PfdSlot pitch;
     PfdSlot roll;
-    ReadSourceSlot(kPitchSignal, pitch);
-    ReadSourceSlot(kRollSignal, roll);
+    ReadSourceSlot(bussignal::kPitch, pitch);
+    ReadSourceSlot(bussignal::kRoll, roll);
 
     block.pitchDeg = static_cast<float>(pitch.value);
     if (!pitch.valid) {
@@ -325,7 +308,7 @@ void DisplaySystemPfd::UpdateHeadingAndAltitude(PfdOutputBlock& block)
     block.truShown = record->mcduFms.trueReference;
 
     PfdSlot altitude;
-    ReadSourceSlot(kAltitudeSignal, altitude);
+    ReadSourceSlot(bussignal::kAltitude, altitude);
     block.altitudeM = static_cast<float>(altitude.value);
     block.altitudeStatus = altitude.valid ? 0 : 1;
     if (altitude.valid) {
@@ -336,10 +319,10 @@ void DisplaySystemPfd::UpdateHeadingAndAltitude(PfdOutputBlock& block)
 void DisplaySystemPfd::UpdateVerticalSpeed(PfdOutputBlock& block)
 {
     PfdSlot slot;
-    ReadSourceSlot(kIrsVerticalSpeedSignal, slot);
+    ReadSourceSlot(bussignal::kVerticalSpeed, slot);
     bool fromAirData = false;
     if (!slot.valid) {
-        ReadSourceSlot(kAltitudeRateSignal, slot);
+        ReadSourceSlot(bussignal::kAltRate, slot);
         fromAirData = true;
     }
     if (!slot.valid) {
@@ -367,7 +350,8 @@ void DisplaySystemPfd::UpdateRadioAltitude(PfdOutputBlock& block)
 {
     const bool healthy = bus1 && bus1->GetLriStatus(kRadioAltimeterLri) != 0;
     double value = 0.0;
-    const bool read = bus1 && bus1->GetSignal(kRadioAltitudeSignal, &value, KWP0001_02_ArincBus::kTypeDouble);
+    const bool read =
+        bus1 && bus1->GetSignal(bussignal::kRadioAltitude, &value, KWP0001_02_ArincBus::kTypeDouble);
     if (!healthy) {
         block.radioHeightM = static_cast<float>(value);
         block.radioHeightStatus = 3;
@@ -398,7 +382,7 @@ void DisplaySystemPfd::UpdateSpeedTrend(PfdOutputBlock& block, double dt)
 void DisplaySystemPfd::UpdateMach(PfdOutputBlock& block)
 {
     PfdSlot slot;
-    ReadSourceSlot(kMachSignal, slot);
+    ReadSourceSlot(bussignal::kMach, slot);
     if (!slot.valid) {
         block.machStatus = 1;
         return;
@@ -418,7 +402,8 @@ void DisplaySystemPfd::UpdateMaxSpeed(PfdOutputBlock& block)
     bool gearDown = false;
     if (bus3) {
         for (int slotIndex = 0; slotIndex < KWP0001_02_ArincBus::kSlotCount && !gearDown; ++slotIndex) {
-            const BusSlot* slot = bus3->GetSourceSlot(kGearInterfaceLri, kGearDiscreteSignal, slotIndex);
+            const BusSlot* slot =
+                bus3->GetSourceSlot(kGearInterfaceLri, bussignal::kLgDiscrete272, slotIndex);
             if (slot->valid) {
                 gearDown = slot->value[0] != 0 || slot->value[2] != 0 || slot->value[3] != 0;
             }
@@ -441,10 +426,10 @@ double DisplaySystemPfd::FlapLimitSpeed()
 {
     double left = 0.0;
     double right = 0.0;
-    const double flapLeft = ReadBus3(kFlapLeftSignal, left) ? left : 0.0;
-    const double flapRight = ReadBus3(kFlapRightSignal, right) ? right : 0.0;
-    const double slatLeft = ReadBus3(kSlatLeftSignal, left) ? left : 0.0;
-    const double slatRight = ReadBus3(kSlatRightSignal, right) ? right : 0.0;
+    const double flapLeft = ReadBus3(bussignal::kFlapLeft, left) ? left : 0.0;
+    const double flapRight = ReadBus3(bussignal::kFlapRight, right) ? right : 0.0;
+    const double slatLeft = ReadBus3(bussignal::kSlatLeft, left) ? left : 0.0;
+    const double slatRight = ReadBus3(bussignal::kSlatRight, right) ? right : 0.0;
     const double flap = flapLeft > flapRight ? flapLeft : flapRight;
     const double slat = slatLeft > slatRight ? slatLeft : slatRight;
     flapPosition = flap;
@@ -465,7 +450,7 @@ void DisplaySystemPfd::UpdateBaro(PfdOutputBlock& block)
     const double setting =
         inputCheck.Limit(efis.baroSetting, EfisControlBlock::kBaroSettingRange, "baro setting", 0);
     PfdSlot baro;
-    ReadSourceSlot(kBaroSignal, baro);
+    ReadSourceSlot(bussignal::kBaroSet, baro);
     const int pressure = TruncateToInt(baro.value * 100.0);
 
     char text[sizeof block.baroText];
@@ -621,7 +606,7 @@ void DisplaySystemPfd::UpdateSlip(PfdOutputBlock& block)
         return;
     }
     PfdSlot slip;
-    ReadSourceSlot(kSlipSignal, slip);
+    ReadSourceSlot(bussignal::kSideslip, slip);
     block.sideslipRad = static_cast<float>(Clamp(-0.12, slip.valid ? slip.value : 0.0, 0.12));
 }
 

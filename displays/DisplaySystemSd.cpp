@@ -2,6 +2,7 @@
 // and the forced page; the page logic of the requested page; the permanent data; the key lamps.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
@@ -22,11 +23,6 @@ constexpr int kNoLamp = 99;
 constexpr int kForcedLamp = 16;
 constexpr int kForcedLampA320 = 14;
 
-constexpr int kSatSignal = 46;
-constexpr int kTatSignal = 45;
-constexpr int kGrossWeightSignal = 119;
-constexpr int kCgSignal = 120;
-constexpr int kUtcSignal = 118;
 constexpr int kClockLri = 60;
 constexpr int kWeightComputerLri = 63;
 constexpr double kKelvinOffset = 273.15;
@@ -536,23 +532,23 @@ void DisplaySystem::UpdatePermanentData()
 {
     SdPermanentData& data = record->displayOutputs.sd.permanent;
     BusValue value{};
-    ReadBusValue(kSatSignal, value, bus1);
+    ReadBusValue(bussignal::kOat, value, bus1);
     data.outsideAirTemperature = value.value;
     data.outsideAirInvalid = value.invalid;
 
-    ReadBusValue(kTatSignal, value, bus1);
+    ReadBusValue(bussignal::kTat, value, bus1);
     data.totalAirTemperature = static_cast<float>(value.value - kKelvinOffset);
     data.totalAirInvalid = value.invalid;
 
     if (a320) {
         UpdateGrossWeightA320();
     } else {
-        ReadBusValue(kGrossWeightSignal, value, bus3);
+        ReadBusValue(bussignal::kWeight, value, bus3);
         data.grossWeight = static_cast<float>(std::trunc(value.value / 10.0) * 10.0);
         data.grossWeightStatus = value.invalid;
     }
 
-    ReadBusValue(kCgSignal, value, bus3);
+    ReadBusValue(bussignal::kCg, value, bus3);
     data.centreOfGravity = value.value;
     data.centreOfGravityInvalid = value.invalid;
 
@@ -563,7 +559,7 @@ void DisplaySystem::UpdateGrossWeightA320()
 {
     SdPermanentData& data = record->displayOutputs.sd.permanent;
     BusValue value{};
-    ReadBusValue(kGrossWeightSignal, value, bus3);
+    ReadBusValue(bussignal::kWeight, value, bus3);
     data.grossWeight = static_cast<float>(std::trunc(value.value / 10.0) * 10.0);
     const SystemDisplayDataArea& systems = record->systemDisplay;
     if (!bus3 || bus3->GetLriStatus(kWeightComputerLri) == 0) {
@@ -580,7 +576,7 @@ void DisplaySystem::UpdateUtc()
     SdPermanentData& data = record->displayOutputs.sd.permanent;
     std::int32_t seconds = 0;
     if (bus3 && bus3->GetLriStatus(kClockLri) != 0 &&
-        bus3->GetSignal(kUtcSignal, &seconds, KWP0001_02_ArincBus::kTypeInteger) && seconds > 0) {
+        bus3->GetSignal(bussignal::kClockTime, &seconds, KWP0001_02_ArincBus::kTypeInteger) && seconds > 0) {
         const std::int32_t ofDay = seconds % 86400;
         data.utcHours = static_cast<std::uint8_t>(ofDay / 3600);
         data.utcMinutes = static_cast<std::uint8_t>(ofDay / 60 % 60);

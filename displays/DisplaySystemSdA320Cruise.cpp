@@ -2,6 +2,7 @@
 // zone temperatures and the cabin pressure values.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystemSdA320.h"
 #include "displays/DisplaySystemSdHelpers.h"
@@ -56,18 +57,18 @@ void DisplaySystem::SdCruiseEnginesA320(SdA320CruisePageData& page)
 {
     for (int e = 0; e < 2; ++e) {
         double value = 0.0;
-        if (ReadEngineValue(bus3, kSignalFuelUsed, e, value)) {
+        if (ReadEngineValue(bus3, bussignal::kFuelUsed, e, value)) {
             page.fuelUsed[e] = {static_cast<float>(std::trunc(value / 10.0) * 10.0),
                                 value < 10.0 ? kStatusNotAvailable : 0};
         } else {
             page.fuelUsed[e].status = kStatusNotAvailable;
         }
-        if (ReadEngineValue(bus3, kSignalOilQuantity, e, value)) {
+        if (ReadEngineValue(bus3, bussignal::kOilQuantity, e, value)) {
             page.oil[e].quantity = {static_cast<float>(value), ColourBelow(3.0, 3.1, value)};
         } else {
             page.oil[e].quantity.status = kStatusNotAvailable;
         }
-        const int signals[2] = {kSignalVibN1, kSignalVibN2};
+        const int signals[2] = {bussignal::kVibN1, bussignal::kVibN2};
         SdValueStatus* values[2] = {&page.vibration[e].n1, &page.vibration[e].n2};
         for (int i = 0; i < 2; ++i) {
             if (ReadEngineValue(bus3, signals[i], e, value)) {

@@ -2,6 +2,7 @@
 // both engines, the start valves and the ignition.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystemSdA320.h"
 #include "displays/DisplaySystemSdHelpers.h"
@@ -74,13 +75,13 @@ void DisplaySystem::SdEngineOilA320(int engine, ::SdEngineOil& block)
     const int pulse = blink ? 4 : 0;
     double value = 0.0;
 
-    if (ReadEngineValue(bus3, kSignalOilQuantity, engine, value)) {
+    if (ReadEngineValue(bus3, bussignal::kOilQuantity, engine, value)) {
         block.quantity = {static_cast<float>(value), value < kOilQuantityLow ? pulse : 0};
     } else {
         block.quantity.status = kStatusNotAvailable;
     }
 
-    if (ReadEngineValue(bus3, kSignalOilPressure, engine, value)) {
+    if (ReadEngineValue(bus3, bussignal::kOilPressure, engine, value)) {
         int status = 0;
         if (value > kOilPressureHigh) {
             status = pulse;
@@ -94,7 +95,7 @@ void DisplaySystem::SdEngineOilA320(int engine, ::SdEngineOil& block)
         block.pressure.status = kStatusNotAvailable;
     }
 
-    if (ReadEngineValue(bus3, kSignalOilTemperature, engine, value)) {
+    if (ReadEngineValue(bus3, bussignal::kOilTemperature, engine, value)) {
         sdOilHotTime[engine] = value > kOilTemperatureHot ? sdOilHotTime[engine] + dt : 0.0;
         int status = 2;
         if (value > kOilTemperatureRed || sdOilHotTime[engine] > kOilHotTimeLimit) {

@@ -3,6 +3,7 @@
 // that fired in this step.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
@@ -25,7 +26,6 @@ constexpr double kApuRunTime = 10.0;
 constexpr double kEnginePageTime = 30.0;
 constexpr double kFltCtlPageTime = 20.0;
 constexpr double kWheelWindow = 0.5;
-constexpr int kGearDiscreteSignal = 56;
 constexpr int kGearInterfaceLri = 28;
 constexpr int kStatusInhibitPhase = 7;
 
@@ -184,7 +184,7 @@ bool DisplaySystem::AutoWheelPage()
     bool gearDiscrete = false;
     if (bus3) {
         for (int position : {0, 2, 3}) {
-            if (bus3->ReadDiscrete(kGearDiscreteSignal, position, kGearInterfaceLri, 0)) {
+            if (bus3->ReadDiscrete(bussignal::kLgDiscrete272, position, kGearInterfaceLri, 0)) {
                 gearDiscrete = true;
             }
         }

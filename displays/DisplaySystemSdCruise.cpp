@@ -2,6 +2,7 @@
 // cabin zone temperatures and the cabin pressure without the advisory latches.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
 #include "core/Units.h"
@@ -19,11 +20,6 @@ constexpr int kStatusNotAvailable = 1;
 constexpr int kStatusAmber = 2;
 constexpr int kStatusOff = 4;
 constexpr int kFirstEngineLri = 54; // engine e on LRI 54 + e, slot e
-constexpr int kSignalFuelUsed = 64;
-constexpr int kSignalVibrationN1 = 65;
-constexpr int kSignalVibrationN2 = 66;
-constexpr int kSignalOilQuantity = 69;
-constexpr int kSignalVibrationThird = 74;
 constexpr double kFuelUsedMinimum = 10.0;
 constexpr double kOilQuantityRed = 3.0;
 constexpr double kOilQuantityAmber = 3.1;
@@ -98,12 +94,12 @@ void DisplaySystem::SdCruiseEngines()
     for (int e = 0; e < 2; ++e) {
         double value = 0.0;
         SdValueStatus& fuelUsed = page.fuelUsed[e];
-        if (read(e, kSignalFuelUsed, fuelUsed, value)) {
+        if (read(e, bussignal::kFuelUsed, fuelUsed, value)) {
             const double rounded = std::trunc(value / 10.0) * 10.0;
             fuelUsed = {static_cast<float>(rounded),
                         rounded < kFuelUsedMinimum ? kStatusNotAvailable : kStatusNormal};
         }
-        const int vibrationSignals[3] = {kSignalVibrationN1, kSignalVibrationN2, kSignalVibrationThird};
+        const int vibrationSignals[3] = {bussignal::kVibN1, bussignal::kVibN2, bussignal::kVibN3};
         SdValueStatus* vibrations[3] = {&page.vibration[e].n1, &page.vibration[e].n2, &page.vibration[e].n3};
         for (int v = 0; v < 3; ++v) {
             if (read(e, vibrationSignals[v], *vibrations[v], value)) {
@@ -112,7 +108,7 @@ void DisplaySystem::SdCruiseEngines()
             }
         }
         SdValueStatus& oil = page.oil[e].quantity;
-        if (read(e, kSignalOilQuantity, oil, value)) {
+        if (read(e, bussignal::kOilQuantity, oil, value)) {
             oil = {static_cast<float>(value), ColourBelow(kOilQuantityRed, kOilQuantityAmber, value)};
         }
     }

@@ -3,6 +3,7 @@
 #include "displays/DisplaySystem.h"
 
 #include "core/RevisionRegistry.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
@@ -13,9 +14,6 @@ const char* const kSourceRevision =
     "%Z% KW-P-00001-02 KW-P-0001-02-7024 DisplaySystemSdElecAc $Revision: 1.3 $ ";
 
 constexpr int kPageCode = 9;
-constexpr int kAc1 = 0;
-constexpr int kAc2 = 1;
-constexpr int kDcEss = 6;
 constexpr int kApuGenerator = 2;
 constexpr double kOnLineMinimum = 100.0; // V and Hz
 // The four external-power lamp bytes of the ELEC panel (panel lamps 36 to 39).
@@ -42,8 +40,10 @@ void DisplaySystem::RegisterSdElecAcVersion()
 bool DisplaySystem::SdEmergencyConfiguration() const
 {
     const AircraftStateArea& state = record->aircraftState;
-    return state.electricalBuses[kDcEss].powered != 0 && state.electricalBuses[kAc1].powered == 0 &&
-           state.electricalBuses[kAc2].powered == 0 && state.emerPanelSwitchBCopy == 0 && state.onGround == 0;
+    return state.electricalBuses[elecbus::DcEss].powered != 0 &&
+           state.electricalBuses[elecbus::Ac1].powered == 0 &&
+           state.electricalBuses[elecbus::Ac2].powered == 0 && state.emerPanelSwitchBCopy == 0 &&
+           state.onGround == 0;
 }
 
 void DisplaySystem::SdElecAcPage()
@@ -98,8 +98,8 @@ void DisplaySystem::SdAcBusTies()
     if (state.acEssFedByAc2 != 0) {
         bits |= kAc2FeedsAcEss;
     }
-    bits |= SourceBits(kAc1SourceBits, state.electricalBuses[kAc1].source);
-    bits |= SourceBits(kAc2SourceBits, state.electricalBuses[kAc2].source);
+    bits |= SourceBits(kAc1SourceBits, state.electricalBuses[elecbus::Ac1].source);
+    bits |= SourceBits(kAc2SourceBits, state.electricalBuses[elecbus::Ac2].source);
     record->displayOutputs.sd.elecAcPage.connectionBits = bits;
 }
 

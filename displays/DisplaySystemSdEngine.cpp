@@ -2,6 +2,7 @@
 // from the engine computers on bus 3, the nacelle temperatures, starter and ignition.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -15,14 +16,6 @@ const char* const kSourceRevision =
 
 constexpr int kPageCode = 6;
 constexpr int kFirstEngineLri = 54; // engine e on LRI 54 + e, slot e
-constexpr int kSignalN2 = 61;
-constexpr int kSignalFuelUsed = 64;
-constexpr int kSignalVibN1 = 65;
-constexpr int kSignalVibN2 = 66;
-constexpr int kSignalOilTemperature = 67;
-constexpr int kSignalOilPressure = 68;
-constexpr int kSignalOilQuantity = 69;
-constexpr int kSignalVibN3 = 74;
 constexpr int kStatusNormal = 0;
 constexpr int kStatusNotAvailable = 1;
 constexpr int kStatusRed = 3;
@@ -113,26 +106,26 @@ void DisplaySystem::SdEngineStart(bool enginesOn)
 
 void DisplaySystem::SdEngineOil(int engine, ::SdEngineOil& block)
 {
-    ReadEngineValue(bus3, kSignalOilQuantity, engine, block.quantity,
+    ReadEngineValue(bus3, bussignal::kOilQuantity, engine, block.quantity,
                     [](double quantity) { return ColourBelow(3.0, 3.1, quantity); });
     const double lowLimit = record->aircraftState.engines[engine].engineRunning != 0 ? kLowOilPressure : 0.0;
-    ReadEngineValue(bus3, kSignalOilPressure, engine, block.pressure,
+    ReadEngineValue(bus3, bussignal::kOilPressure, engine, block.pressure,
                     [lowLimit](double pressure) { return pressure < lowLimit ? kStatusRed : kStatusNormal; });
-    ReadEngineValue(bus3, kSignalOilTemperature, engine, block.temperature,
+    ReadEngineValue(bus3, bussignal::kOilTemperature, engine, block.temperature,
                     [](double temperature) { return ColourAbove(177.0, 167.0, temperature); });
 }
 
 void DisplaySystem::SdEngineVib(int engine, SdEngineVibration& block)
 {
     const auto colour = [](double vibration) { return ColourAbove(0.9, 0.7, vibration); };
-    ReadEngineValue(bus3, kSignalVibN1, engine, block.n1, colour);
-    ReadEngineValue(bus3, kSignalVibN2, engine, block.n2, colour);
-    ReadEngineValue(bus3, kSignalVibN3, engine, block.n3, colour);
+    ReadEngineValue(bus3, bussignal::kVibN1, engine, block.n1, colour);
+    ReadEngineValue(bus3, bussignal::kVibN2, engine, block.n2, colour);
+    ReadEngineValue(bus3, bussignal::kVibN3, engine, block.n3, colour);
 }
 
 void DisplaySystem::SdEngineN2(int engine, SdValueStatus& out)
 {
-    const BusSlot* slot = EngineSlot(bus3, kSignalN2, engine);
+    const BusSlot* slot = EngineSlot(bus3, bussignal::kN2, engine);
     if (slot == nullptr) {
         out.status = kStatusNotAvailable;
         return;
@@ -172,7 +165,7 @@ void DisplaySystem::SdEngineIgnition(bool enginesOn, double speed, int engine)
 
 void DisplaySystem::SdEngineFuelUsed(int engine, SdValueStatus& out)
 {
-    const BusSlot* slot = EngineSlot(bus3, kSignalFuelUsed, engine);
+    const BusSlot* slot = EngineSlot(bus3, bussignal::kFuelUsed, engine);
     if (slot == nullptr) {
         out.status = kStatusNotAvailable;
         return;

@@ -2,6 +2,7 @@
 // the hydraulic letters of each surface, the computers and the spoilers.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
 #include "core/Units.h"
@@ -12,12 +13,6 @@ namespace {
 const char* const kRevision = "%Z% KW-P-00001-02 KW-P-0001-02-7024 DisplaySystemSdFctl $Revision: 1.3 $ ";
 
 constexpr int kPageCode = 17;
-constexpr int kSignalElevator = 31;
-constexpr int kSignalAileron = 32;
-constexpr int kSignalRudder = 33;
-constexpr int kSignalStabiliser = 34;
-constexpr int kSignalCas = 44;
-constexpr int kSignalFlapSetting = 55;
 constexpr double kElevatorTravel = 25.0;
 constexpr double kAileronTravel = 28.0;
 constexpr double kRudderTravel = 30.0;
@@ -63,12 +58,12 @@ bool DisplaySystem::SdAileronCondition()
         return false;
     }
     double cas = 0.0;
-    if (!bus1 || !bus1->GetSignal(kSignalCas, &cas, KWP0001_02_ArincBus::kTypeDouble)) {
+    if (!bus1 || !bus1->GetSignal(bussignal::kVcas, &cas, KWP0001_02_ArincBus::kTypeDouble)) {
         return false;
     }
     std::int32_t flapSetting = 0;
     const bool flapValid =
-        bus3 && bus3->GetSignal(kSignalFlapSetting, &flapSetting, KWP0001_02_ArincBus::kTypeInteger);
+        bus3 && bus3->GetSignal(bussignal::kFlapSetting, &flapSetting, KWP0001_02_ArincBus::kTypeInteger);
     const bool clean = !flapValid || flapSetting == kFlapSettingClean;
     return cas > (clean ? kOuterAileronLockCasClean : kOuterAileronLockCas);
 }
@@ -79,7 +74,7 @@ void DisplaySystem::SdFltCtlSurfaces()
 
     double aileron = 0.0;
     const bool aileronValid =
-        bus4 && bus4->GetSignal(kSignalAileron, &aileron, KWP0001_02_ArincBus::kTypeDouble);
+        bus4 && bus4->GetSignal(bussignal::kAileronSurface, &aileron, KWP0001_02_ArincBus::kTypeDouble);
     if (aileronValid) {
         const float a = SdNormalise(aileron, kAileronTravel, -kAileronTravel);
         const bool lockedOut = SdAileronCondition();
@@ -98,7 +93,7 @@ void DisplaySystem::SdFltCtlSurfaces()
 
     double elevator = 0.0;
     const bool elevatorValid =
-        bus4 && bus4->GetSignal(kSignalElevator, &elevator, KWP0001_02_ArincBus::kTypeDouble);
+        bus4 && bus4->GetSignal(bussignal::kElevatorSurface, &elevator, KWP0001_02_ArincBus::kTypeDouble);
     const float e =
         elevatorValid ? SdNormalise(elevator, kElevatorTravel, -kElevatorTravel) : kNotValidPosition;
     page.leftElevator.position = e;
@@ -108,13 +103,13 @@ void DisplaySystem::SdFltCtlSurfaces()
 
     double stabiliser = 0.0;
     const bool stabiliserValid =
-        bus4 && bus4->GetSignal(kSignalStabiliser, &stabiliser, KWP0001_02_ArincBus::kTypeDouble);
+        bus4 && bus4->GetSignal(bussignal::kStabPosition, &stabiliser, KWP0001_02_ArincBus::kTypeDouble);
     page.pitchTrim.position = static_cast<float>(stabiliser);
     page.pitchTrimOk = stabiliserValid ? 1 : 0;
 
     double rudder = 0.0;
     const bool rudderValid =
-        bus4 && bus4->GetSignal(kSignalRudder, &rudder, KWP0001_02_ArincBus::kTypeDouble);
+        bus4 && bus4->GetSignal(bussignal::kRudderSurface, &rudder, KWP0001_02_ArincBus::kTypeDouble);
     page.rudder.position = SdNormalise(rudder, kRudderTravel, -kRudderTravel);
     page.rudderOk = rudderValid ? 1 : 0;
 

@@ -3,6 +3,7 @@
 // and fuel on board.
 #include "displays/DisplaySystem.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -17,11 +18,10 @@ const char* const kSourceRevision =
 constexpr int kPageCode = 18;
 constexpr int kFuelLri = 41; // slot 0
 constexpr int kFirstEngineLri = 54;
-constexpr int kSignalFuelUsed = 64;
-constexpr int kSignalFmu270 = 101;
-constexpr int kSignalFmu272 = 103;
 // Tank quantity signals: left outer, mid, inner, right outer, mid, inner, centre, trim.
-constexpr int kTankSignals[SdFuelPageData::kTankCount] = {92, 93, 94, 98, 99, 100, 95, 97};
+constexpr int kTankSignals[SdFuelPageData::kTankCount] = {
+    bussignal::kQtyOutL, bussignal::kQtyMidL,   bussignal::kQtyInnerL, bussignal::kQtyOutR,
+    bussignal::kQtyMidR, bussignal::kQtyInnerR, bussignal::kQtyCentre, bussignal::kQtyTail};
 // The fuel model's tanks whose temperatures the page shows.
 constexpr int kTemperatureTanks[3] = {0, 2, 5};
 // Pump and valve states copied from the fuel model; 3, 4 and 5 are not.
@@ -79,10 +79,10 @@ void DisplaySystem::SdFuelPage()
     const CockpitPanelArea& panels = record->panels;
     page.lpValveOpen[0] = panels.engineStartSwitch1 != 0 ? 1 : 0;
     page.lpValveOpen[1] = panels.engineStartSwitch2 != 0 ? 1 : 0;
-    page.crossFeedPosition = ReadFuelDiscrete(kSignalFmu270, 4) ? 1 : 0;
+    page.crossFeedPosition = ReadFuelDiscrete(bussignal::kFmu270, 4) ? 1 : 0;
     SdFuelValves();
-    page.apuFeed = ReadFuelDiscrete(kSignalFmu272, 3) ? 1 : 0;
-    page.trimValveClosed = ReadFuelDiscrete(kSignalFmu272, 4) ? 1 : 0;
+    page.apuFeed = ReadFuelDiscrete(bussignal::kFmu272, 3) ? 1 : 0;
+    page.trimValveClosed = ReadFuelDiscrete(bussignal::kFmu272, 4) ? 1 : 0;
     SdFuelWords();
     page.engineAvailable[0] = state.engine1Running;
     page.engineAvailable[1] = state.engine2Running;
@@ -102,7 +102,7 @@ float DisplaySystem::SdFuelUsedTotal()
 {
     double total = 0.0;
     for (int e = 0; e < 2 && bus3 != nullptr; ++e) {
-        if (bus3->GetSourceSlot(kFirstEngineLri + e, kSignalFuelUsed, e)->valid != 0) {
+        if (bus3->GetSourceSlot(kFirstEngineLri + e, bussignal::kFuelUsed, e)->valid != 0) {
             total += sdFuelUsed[e];
         }
     }
@@ -117,11 +117,11 @@ void DisplaySystem::SdFuelValves()
         page.trimTransfer[0] = page.trimTransfer[1] = kTransferNotValid;
         return;
     }
-    page.outerTransfer[0] = ReadFuelDiscrete(kSignalFmu272, 5) ? 1 : 0;
-    page.outerTransfer[1] = ReadFuelDiscrete(kSignalFmu272, 6) ? 1 : 0;
-    page.trimTransfer[0] = ReadFuelDiscrete(kSignalFmu270, 5) ? 1 : 0;
-    page.trimTransfer[1] = ReadFuelDiscrete(kSignalFmu270, 6) ? 1 : 0;
-    page.centreTransfer = ReadFuelDiscrete(kSignalFmu272, 7) ? 1 : 0;
+    page.outerTransfer[0] = ReadFuelDiscrete(bussignal::kFmu272, 5) ? 1 : 0;
+    page.outerTransfer[1] = ReadFuelDiscrete(bussignal::kFmu272, 6) ? 1 : 0;
+    page.trimTransfer[0] = ReadFuelDiscrete(bussignal::kFmu270, 5) ? 1 : 0;
+    page.trimTransfer[1] = ReadFuelDiscrete(bussignal::kFmu270, 6) ? 1 : 0;
+    page.centreTransfer = ReadFuelDiscrete(bussignal::kFmu272, 7) ? 1 : 0;
 }
 
 void DisplaySystem::SdFuelWords()

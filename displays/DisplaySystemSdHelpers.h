@@ -5,14 +5,6 @@
 namespace sdpages {
 
 constexpr int kFirstEngineLri = 54; // engine e on LRI 54 + e, slot e
-constexpr int kSignalN2 = 61;
-constexpr int kSignalFuelUsed = 64;
-constexpr int kSignalVibN1 = 65;
-constexpr int kSignalVibN2 = 66;
-constexpr int kSignalOilTemperature = 67;
-constexpr int kSignalOilPressure = 68;
-constexpr int kSignalOilQuantity = 69;
-constexpr int kSignalVibN3 = 74;
 
 // Engine e's value of a signal from its computer on bus 3; false when the slot is not valid.
 inline bool ReadEngineValue(KWP0001_02_ArincBus* bus, int signal, int engine, double& value)

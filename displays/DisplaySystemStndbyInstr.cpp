@@ -1,5 +1,6 @@
 // The standby instruments: the standby horizon follows the aircraft while powered, aligned and
 // within its limits and drifts toward its stops otherwise; altitude and airspeed come from ADC 3.
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
@@ -17,9 +18,6 @@ const char* const kSourceRevision =
 constexpr int kAdc3 = 3;
 constexpr int kIrs3 = 6;
 constexpr int kThirdSlot = 2;
-constexpr int kAltitudeSignal = 40;
-constexpr int kCasSignal = 44;
-constexpr int kRollSignal = 22;
 constexpr double kPitchLimit = 40.0;
 constexpr double kRollLimit = 80.0;
 constexpr double kAlignedHoldTime = 20.0;
@@ -76,9 +74,9 @@ void DisplaySystem::UpdateStandby()
         baroSetting = record->panels.standbyBaroSetting;
     }
 
-    const SlotValue altitude = ReadThirdSlot(bus1, kAdc3, kAltitudeSignal);
-    const SlotValue airspeed = ReadThirdSlot(bus1, kAdc3, kCasSignal);
-    const bool rollValid = ReadThirdSlot(bus1, kIrs3, kRollSignal).valid;
+    const SlotValue altitude = ReadThirdSlot(bus1, kAdc3, bussignal::kAltitude);
+    const SlotValue airspeed = ReadThirdSlot(bus1, kAdc3, bussignal::kVcas);
+    const bool rollValid = ReadThirdSlot(bus1, kIrs3, bussignal::kRoll).valid;
 
     const double pitch = state.eqmPitchDegrees;
     const double roll = state.eqmRollDegrees;

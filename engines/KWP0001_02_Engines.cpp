@@ -1,5 +1,6 @@
 #include "engines/KWP0001_02_Engines.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/Limiters.h"
@@ -26,7 +27,11 @@ constexpr double kAntiIceLoss = 0.00425; // of the thrust with the engine anti-i
 constexpr double kBleedLossFlow = 200.0; // kg/s of bleed that would take all of the thrust
 
 // The signals of each engine, in the order their sources are declared.
-constexpr int kDeclaredSignals[] = {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 74, 73, 72};
+constexpr int kDeclaredSignals[] = {
+    bussignal::kN1,          bussignal::kN2,          bussignal::kEgt,       bussignal::kFuelFlow,
+    bussignal::kFuelUsed,    bussignal::kVibN1,       bussignal::kVibN2,     bussignal::kOilTemperature,
+    bussignal::kOilPressure, bussignal::kOilQuantity, bussignal::kN1Predict, bussignal::kEprPredict,
+    bussignal::kVibN3,       bussignal::kN3,          bussignal::kEpr};
 
 const GenericEngineData kGenericEngineData = {0.0595368, 4000.0, 12000.0, 21.0, 66.0, 316000.0, 30.0};
 

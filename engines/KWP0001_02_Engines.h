@@ -33,21 +33,6 @@ public:
     static constexpr int kDebugPageId = 12;
 
     // Data bus 3 engine signals.
-    static constexpr int kSignalN1 = 60;
-    static constexpr int kSignalN2 = 61;
-    static constexpr int kSignalEgt = 62;
-    static constexpr int kSignalFuelFlow = 63;
-    static constexpr int kSignalFuelUsed = 64;
-    static constexpr int kSignalVibN1 = 65;
-    static constexpr int kSignalVibN2 = 66;
-    static constexpr int kSignalOilTemperature = 67;
-    static constexpr int kSignalOilPressure = 68;
-    static constexpr int kSignalOilQuantity = 69;
-    static constexpr int kSignalN1Predict = 70;
-    static constexpr int kSignalEprPredict = 71;
-    static constexpr int kSignalEpr = 72;
-    static constexpr int kSignalN3 = 73;
-    static constexpr int kSignalVibN3 = 74;
 
     static constexpr double kFadecResetTime = 20.0;  // s of repeated running resets after a start request
     static constexpr double kFadecPowerTime = 300.0; // s of FADEC power after power-up on the ground

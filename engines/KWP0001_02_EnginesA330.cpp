@@ -2,6 +2,7 @@
 // and the PW4000 run one procedure that differs by type only where the type is rated in N1.
 #include "engines/KWP0001_02_Engines.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Limiters.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -144,27 +145,27 @@ void KWP0001_02_Engines::OutputTableEngineBus(int type, int side, double dt, con
     const bool powered = UpdateFadecPower(s, Inputs.IgnStartSelected != 0, Inputs.StartInputA != 0);
     EngineDataBus->SetLriStatus(Byte(powered), lri);
     const std::uint8_t valid = Byte(powered);
-    PutSignal(kSignalN1, s, out.N1, valid);
-    PutSignal(kSignalN2, s, out.N2, valid);
-    PutSignal(kSignalEgt, s, out.Egt, valid);
-    PutSignal(kSignalFuelFlow, s, out.FuelFlow, valid);
-    PutSignal(kSignalOilQuantity, s, out.OilQuantity, valid);
-    PutSignal(kSignalOilTemperature, s, out.OilTemperature, valid);
-    PutSignal(kSignalOilPressure, s, out.OilPressure, valid);
-    PutSignal(kSignalVibN2, s, out.N2Vibration, valid);
-    PutSignal(kSignalVibN1, s, out.N1Vibration, valid);
-    PutSignal(kSignalVibN3, s, out.N3Vibration, valid);
-    PutSignal(kSignalN3, s, out.N3, valid);
-    PutSignal(kSignalEpr, s, out.Epr, Byte(powered && !N1ModeLatch[s]));
+    PutSignal(bussignal::kN1, s, out.N1, valid);
+    PutSignal(bussignal::kN2, s, out.N2, valid);
+    PutSignal(bussignal::kEgt, s, out.Egt, valid);
+    PutSignal(bussignal::kFuelFlow, s, out.FuelFlow, valid);
+    PutSignal(bussignal::kOilQuantity, s, out.OilQuantity, valid);
+    PutSignal(bussignal::kOilTemperature, s, out.OilTemperature, valid);
+    PutSignal(bussignal::kOilPressure, s, out.OilPressure, valid);
+    PutSignal(bussignal::kVibN2, s, out.N2Vibration, valid);
+    PutSignal(bussignal::kVibN1, s, out.N1Vibration, valid);
+    PutSignal(bussignal::kVibN3, s, out.N3Vibration, valid);
+    PutSignal(bussignal::kN3, s, out.N3, valid);
+    PutSignal(bussignal::kEpr, s, out.Epr, Byte(powered && !N1ModeLatch[s]));
 
     // The record still holds the previous step's fuel flow: it is written after this call.
     IntegrateFuelUsed(s, dt);
-    PutSignal(kSignalFuelUsed, s, FuelUsed[s], valid);
+    PutSignal(bussignal::kFuelUsed, s, FuelUsed[s], valid);
 
     if (type == kCf6)
-        PutSignal(kSignalN1Predict, s, Fadecs[s]->GetPredictedN1(), valid);
+        PutSignal(bussignal::kN1Predict, s, Fadecs[s]->GetPredictedN1(), valid);
     else
-        PutSignal(kSignalEprPredict, s, Fadecs[s]->GetPredictedEpr(), valid);
+        PutSignal(bussignal::kEprPredict, s, Fadecs[s]->GetPredictedEpr(), valid);
 
     UpdateLeverPredictions(type);
 }

@@ -2,6 +2,7 @@
 // side under the N1-limit FADEC, with the start logic taken from the cockpit switches.
 #include "engines/KWP0001_02_Engines.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/SimpleEngineModel.h"
@@ -89,21 +90,22 @@ void KWP0001_02_Engines::OutputGenericBus(double dt)
         EngineDataBus->SetLriStatus(Byte(powered), lri);
         const std::uint8_t valid = Byte(powered);
         const EngineRecord& e = SharedRecord->aircraftState.engines[s];
-        PutSignal(kSignalN1, s, e.engineN1, valid);
-        PutSignal(kSignalN2, s, e.engineN2, valid);
-        PutSignal(kSignalEgt, s, e.engineEgt, valid);
-        PutSignal(kSignalFuelFlow, s, e.engineFuelFlow, valid);
-        PutSignal(kSignalOilQuantity, s, e.oilQuantity, valid);
-        PutSignal(kSignalOilTemperature, s, e.oilTemperature, valid);
-        PutSignal(kSignalOilPressure, s, e.oilPressure, valid);
-        PutSignal(kSignalVibN2, s, e.n2Vibration, valid);
-        PutSignal(kSignalVibN1, s, e.n1Vibration, valid);
+        PutSignal(bussignal::kN1, s, e.engineN1, valid);
+        PutSignal(bussignal::kN2, s, e.engineN2, valid);
+        PutSignal(bussignal::kEgt, s, e.engineEgt, valid);
+        PutSignal(bussignal::kFuelFlow, s, e.engineFuelFlow, valid);
+        PutSignal(bussignal::kOilQuantity, s, e.oilQuantity, valid);
+        PutSignal(bussignal::kOilTemperature, s, e.oilTemperature, valid);
+        PutSignal(bussignal::kOilPressure, s, e.oilPressure, valid);
+        PutSignal(bussignal::kVibN2, s, e.n2Vibration, valid);
+        PutSignal(bussignal::kVibN1, s, e.n1Vibration, valid);
 
         FadecOutputWord prediction;
         Fadecs[s]->GetPredictionOutput(prediction);
-        PutSignal(kSignalN1Predict, s, prediction.value, Byte(prediction.status == FadecOutputWord::kValid));
+        PutSignal(bussignal::kN1Predict, s, prediction.value,
+                  Byte(prediction.status == FadecOutputWord::kValid));
 
         IntegrateFuelUsed(s, dt);
-        PutSignal(kSignalFuelUsed, s, FuelUsed[s], valid);
+        PutSignal(bussignal::kFuelUsed, s, FuelUsed[s], valid);
     }
 }

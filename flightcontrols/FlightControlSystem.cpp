@@ -6,6 +6,7 @@
 #include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/Units.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightcontrols/KWP0001_02_StabTrim.h"
 #include "flightcontrols/PowerControlUnit.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr double kSelfTestDuration[FlightControlSystem::kComputers] = {8.1, 7.5, 8.4, 0.4, 0.1};
 constexpr int kChannelLoad[FlightControlSystem::kChannels] = {7, 8, 9};
 // A330 electrical buses.
-constexpr int kDc1 = 2;
-constexpr int kDc2 = 3;
-constexpr int kDcEss = 6;
-constexpr int kDcBatBus = 8;
-constexpr int kBusCount = 10;
 constexpr int kLoadCount = 76;
 constexpr int kDebugPage = 2;
 
@@ -128,7 +124,7 @@ void FlightControlSystem::SetTrimMode(bool on)
 
 bool FlightControlSystem::BusPowered(int bus) const
 {
-    return bus >= 0 && bus < kBusCount && record->aircraftState.electricalBuses[bus].powered != 0;
+    return bus >= 0 && bus < elecbus::kCount && record->aircraftState.electricalBuses[bus].powered != 0;
 }
 
 bool FlightControlSystem::OnGround() const
@@ -232,17 +228,17 @@ void FlightControlSystem::StepComputers()
 void FlightControlSystem::UpdateComputerPower()
 {
     McduFmsExchangeArea& lights = record->mcduFms;
-    const bool batBus = BusPowered(kDcBatBus);
+    const bool batBus = BusPowered(elecbus::DcBat);
     const CockpitPanelArea& panel = record->panels;
     const SystemStatusArea& faults = record->systemStatus;
     FlightComputerStatus* status = record->aircraftState.flightComputers;
     // Each computer follows its own supply, pushbutton and fault input, whatever the lights do.
-    StepComputerStatus(status[Prim1], BusPowered(kDcEss), panel.resetPanelSwitch1 != 0,
+    StepComputerStatus(status[Prim1], BusPowered(elecbus::DcEss), panel.resetPanelSwitch1 != 0,
                        faults.malfunctions35[13].active != 0);
-    StepComputerStatus(status[Prim2], BusPowered(kDc1), panel.resetPanelSwitch3 != 0, false);
-    StepComputerStatus(status[Prim3], BusPowered(kDc2), panel.resetPanelSwitch4 != 0, false);
-    StepComputerStatus(status[Sec1], BusPowered(kDcEss), panel.resetPanelSwitch2 != 0, false);
-    StepComputerStatus(status[Sec2], BusPowered(kDc2), panel.resetPanelSwitch5 != 0,
+    StepComputerStatus(status[Prim2], BusPowered(elecbus::Dc1), panel.resetPanelSwitch3 != 0, false);
+    StepComputerStatus(status[Prim3], BusPowered(elecbus::Dc2), panel.resetPanelSwitch4 != 0, false);
+    StepComputerStatus(status[Sec1], BusPowered(elecbus::DcEss), panel.resetPanelSwitch2 != 0, false);
+    StepComputerStatus(status[Sec2], BusPowered(elecbus::Dc2), panel.resetPanelSwitch5 != 0,
                        faults.malfunctions35[14].active != 0);
 
     std::uint8_t* const faultLights[kComputers] = {&lights.prim1FaultLight, &lights.prim2FaultLight,
@@ -302,7 +298,7 @@ void FlightControlSystem::StepComputerStatus(FlightComputerStatus& entry, bool p
 
 void FlightControlSystem::LampTest()
 {
-    const std::uint8_t test = BusPowered(kDcBatBus) && record->annunciatorLightTest != 0 ? 1 : 0;
+    const std::uint8_t test = BusPowered(elecbus::DcBat) && record->annunciatorLightTest != 0 ? 1 : 0;
     McduFmsExchangeArea& lights = record->mcduFms;
     lights.fctlLampTest1 = test;
     lights.fctlLampTest2 = test;
@@ -315,7 +311,7 @@ void FlightControlSystem::UpdateStickLights()
 {
     McduFmsExchangeArea& lights = record->mcduFms;
     std::uint8_t test = 0;
-    if (BusPowered(kDcBatBus)) {
+    if (BusPowered(elecbus::DcBat)) {
         const bool deflected =
             std::fabs(record->pilotInputs.pitchInput) > 0.0 || std::fabs(record->pilotInputs.rollInput) > 0.0;
         lights.captainStickDeflected = deflected ? 1 : 0;

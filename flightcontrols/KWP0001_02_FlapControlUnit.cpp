@@ -1,5 +1,6 @@
 #include "flightcontrols/KWP0001_02_FlapControlUnit.h"
 
+#include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -11,10 +12,8 @@ constexpr double kLowSpeed = 100.0 * Units::kKnotLegacy;  // m/s, 100 kt
 constexpr double kHighSpeed = 200.0 * Units::kKnotLegacy; // m/s, 200 kt
 constexpr double kOnePlusFDelay = 10.0;           // s below 100 kt
 
-constexpr int kSignalsInSlotOrder[] = {
-    KWP0001_02_FlapControlUnit::kSignalFlapLeft, KWP0001_02_FlapControlUnit::kSignalSlatLeft,
-    KWP0001_02_FlapControlUnit::kSignalFlapRight, KWP0001_02_FlapControlUnit::kSignalSlatRight,
-    KWP0001_02_FlapControlUnit::kSignalSetting};
+constexpr int kSignalsInSlotOrder[] = {bussignal::kFlapLeft, bussignal::kSlatLeft, bussignal::kFlapRight,
+                                       bussignal::kSlatRight, bussignal::kFlapSetting};
 
 } // namespace
 
@@ -124,8 +123,8 @@ int KWP0001_02_FlapControlUnit::ApplyLoadRelief(int lever)
 
 bool KWP0001_02_FlapControlUnit::IsOverspeedForConfig(int config)
 {
-    const BusSlot* first = m_bus1.GetSourceSlot(kAirDataLri1, kSignalCas, 0);
-    const BusSlot* second = m_bus1.GetSourceSlot(kAirDataLri2, kSignalCas, 1);
+    const BusSlot* first = m_bus1.GetSourceSlot(kAirDataLri1, bussignal::kVcas, 0);
+    const BusSlot* second = m_bus1.GetSourceSlot(kAirDataLri2, bussignal::kVcas, 1);
     const bool valid = first->valid || second->valid;
     m_airspeed = first->valid ? first->GetDouble() : (second->valid ? second->GetDouble() : 0.0);
     if (config < 1 || config > kConfigFull)
@@ -331,7 +330,7 @@ void KWP0001_02_FlapControlUnit::OutputOnBus(bool valid, int lri)
                              slot) &&
              ok;
     const std::int32_t code = m_settingCode;
-    ok = m_bus3.PutValue(kSignalSetting, &code, KWP0001_02_ArincBus::kTypeInteger, lri, slot) && ok;
+    ok = m_bus3.PutValue(bussignal::kFlapSetting, &code, KWP0001_02_ArincBus::kTypeInteger, lri, slot) && ok;
     if (!ok && m_constructing)
         m_message.Report("KWP0001_02_FlapControlUnit::OutputOnBus", m_bus3.GetErrorText());
     for (const int signal : kSignalsInSlotOrder)

@@ -36,12 +36,6 @@ public:
     static constexpr int kSecondLri = 35;
     static constexpr int kAirDataLri1 = 1;
     static constexpr int kAirDataLri2 = 2;
-    static constexpr int kSignalFlapLeft = 51;
-    static constexpr int kSignalFlapRight = 52;
-    static constexpr int kSignalSlatLeft = 53;
-    static constexpr int kSignalSlatRight = 54;
-    static constexpr int kSignalSetting = 55;
-    static constexpr int kSignalCas = 44;
 
     static constexpr int kSfcc1FailMalfunction = 46; // +102084
     static constexpr int kFlapJamMalfunction = 47;   // +102134

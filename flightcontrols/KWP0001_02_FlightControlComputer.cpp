@@ -1,5 +1,6 @@
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/Limiters.h"
@@ -14,34 +15,14 @@ constexpr const char* kSource = "KWP0001_02_FlightControlComputer";
 constexpr const char* kConstructor = "KWP0001_02_FlightControlComputer::KWP0001_02_FlightControlComputer";
 
 // Bus 1 signals.
-constexpr int kPitchRate = 24;
-constexpr int kRollRate = 25;
-constexpr int kYawRate = 26;
-constexpr int kPitch = 21;
-constexpr int kRoll = 22;
-constexpr int kSideslip = 13;
-constexpr int kCas = 44;
-constexpr int kAltitudeStd = 41;
-constexpr int kMach = 43;
-constexpr int kRadioAltitude = 116;
 // Bus 3 signals.
-constexpr int kFlapL = 51;
-constexpr int kFlapR = 52;
-constexpr int kSlatL = 53;
-constexpr int kSlatR = 54;
-constexpr int kGearDiscrete = 56;
 constexpr int kGearLri = 28;
 // Bus 4 signals.
-constexpr int kElevatorSignal = 31;
-constexpr int kAileronSignal = 32;
-constexpr int kRudderSignal = 33;
-constexpr int kStabSignal = 34;
-constexpr int kPitchSyncSignal = 35;
-constexpr int kRollSyncSignal = 36;
-constexpr int kDiscrete = 38;
 
-constexpr int kBus4Signals[] = {kElevatorSignal, kAileronSignal,   kRudderSignal,   kStabSignal, kFlapL,
-                                kFlapR,          kPitchSyncSignal, kRollSyncSignal, kDiscrete};
+constexpr int kBus4Signals[] = {
+    bussignal::kElevatorSurface, bussignal::kAileronSurface, bussignal::kRudderSurface,
+    bussignal::kStabPosition,    bussignal::kFlapLeft,       bussignal::kFlapRight,
+    bussignal::kApPitchSync,     bussignal::kApRollSync,     bussignal::kFccDiscrete270};
 
 constexpr double kMachCheckSpeed = 101.0 * Units::kKnotLegacy; // m/s, 101 kt
 constexpr double kDefaultVmax = 320.0 * Units::kKnotLegacy;    // m/s, 320 kt
@@ -143,9 +124,10 @@ void KWP0001_02_FlightControlComputer::OutputOnBus()
     {
         int signal;
         double value;
-    } values[] = {{kElevatorSignal, readElevator}, {kAileronSignal, readAileron}, {kRudderSignal, readRudder},
-                  {kStabSignal, readStabiliser},   {kFlapL, readFlapLeft},        {kFlapR, readFlapRight},
-                  {kPitchSyncSignal, apPitchSync}, {kRollSyncSignal, apRollSync}};
+    } values[] = {{bussignal::kElevatorSurface, readElevator}, {bussignal::kAileronSurface, readAileron},
+                  {bussignal::kRudderSurface, readRudder},     {bussignal::kStabPosition, readStabiliser},
+                  {bussignal::kFlapLeft, readFlapLeft},        {bussignal::kFlapRight, readFlapRight},
+                  {bussignal::kApPitchSync, apPitchSync},      {bussignal::kApRollSync, apRollSync}};
     bool ok = true;
     for (const auto& v : values)
         ok = bus4->PutValue(v.signal, &v.value, KWP0001_02_ArincBus::kTypeDouble, lri, slot) && ok;
@@ -159,13 +141,13 @@ void KWP0001_02_FlightControlComputer::SetArincBusOutputs()
 {
     bool ok = true;
     if (record->requests.groundStateFlag1 != 0) {
-        ok = bus4->PutDiscrete(kDiscrete, 2, 0, lri, slot);
+        ok = bus4->PutDiscrete(bussignal::kFccDiscrete270, 2, 0, lri, slot);
     } else {
         const bool positions[] = {hydraulics,   IsBelowAlphaProtSpeed(), inertialValid,
                                   airDataValid, surfacesTrack,           apEngaged,
                                   inertialValid};
         for (int p = 0; p < 7; ++p)
-            ok = bus4->PutDiscrete(kDiscrete, p + 1, positions[p] ? 1 : 0, lri, slot) && ok;
+            ok = bus4->PutDiscrete(bussignal::kFccDiscrete270, p + 1, positions[p] ? 1 : 0, lri, slot) && ok;
     }
     if (!ok && reportErrors)
         Report("KWP0001_02_FlightControlComputer::SetArincBusOutputs", bus4->GetErrorText());
@@ -218,17 +200,17 @@ void KWP0001_02_FlightControlComputer::ReadBusInputs()
     inertialValid = airDataValid = radioHeightValid = true;
 
     // Every read runs, so each value reads 0 when its signal is invalid.
-    inertialValid = ReadDouble(*bus1, kPitchRate, sensorQ) && inertialValid;
-    inertialValid = ReadDouble(*bus1, kRollRate, sensorP) && inertialValid;
-    inertialValid = ReadDouble(*bus1, kYawRate, sensorR) && inertialValid;
-    inertialValid = ReadDouble(*bus1, kPitch, sensorPitch) && inertialValid;
-    inertialValid = ReadDouble(*bus1, kRoll, sensorRoll) && inertialValid;
-    inertialValid = ReadDouble(*bus1, kSideslip, sensorSideslip) && inertialValid;
-    airDataValid = ReadDouble(*bus1, kCas, sensorAirspeed) && airDataValid;
-    airDataValid = ReadDouble(*bus1, kAltitudeStd, sensorAltitude) && airDataValid;
-    if (!ReadDouble(*bus1, kMach, sensorMach) && sensorAirspeed > kMachCheckSpeed)
+    inertialValid = ReadDouble(*bus1, bussignal::kPitchRate, sensorQ) && inertialValid;
+    inertialValid = ReadDouble(*bus1, bussignal::kRollRate, sensorP) && inertialValid;
+    inertialValid = ReadDouble(*bus1, bussignal::kYawRate, sensorR) && inertialValid;
+    inertialValid = ReadDouble(*bus1, bussignal::kPitch, sensorPitch) && inertialValid;
+    inertialValid = ReadDouble(*bus1, bussignal::kRoll, sensorRoll) && inertialValid;
+    inertialValid = ReadDouble(*bus1, bussignal::kSideslip, sensorSideslip) && inertialValid;
+    airDataValid = ReadDouble(*bus1, bussignal::kVcas, sensorAirspeed) && airDataValid;
+    airDataValid = ReadDouble(*bus1, bussignal::kAltitudeStd, sensorAltitude) && airDataValid;
+    if (!ReadDouble(*bus1, bussignal::kMach, sensorMach) && sensorAirspeed > kMachCheckSpeed)
         airDataValid = false;
-    radioHeightValid = ReadDouble(*bus1, kRadioAltitude, sensorRadioHeight);
+    radioHeightValid = ReadDouble(*bus1, bussignal::kRadioAltitude, sensorRadioHeight);
 
     ReadFlapConfiguration();
     ReadSlats();
@@ -257,8 +239,8 @@ void KWP0001_02_FlightControlComputer::ReadFlapConfiguration()
 {
     double left = 0.0;
     double right = 0.0;
-    const bool leftValid = ReadDouble(*bus3, kFlapL, left);
-    const bool rightValid = ReadDouble(*bus3, kFlapR, right);
+    const bool leftValid = ReadDouble(*bus3, bussignal::kFlapLeft, left);
+    const bool rightValid = ReadDouble(*bus3, bussignal::kFlapRight, right);
     if (leftValid && rightValid) {
         flapMean = 0.5 * (left + right);
         if (flapMean >= 32.0)
@@ -281,16 +263,16 @@ void KWP0001_02_FlightControlComputer::ReadSlats()
 {
     double left = 0.0;
     double right = 0.0;
-    const bool leftValid = ReadDouble(*bus3, kSlatL, left);
-    const bool rightValid = ReadDouble(*bus3, kSlatR, right);
+    const bool leftValid = ReadDouble(*bus3, bussignal::kSlatLeft, left);
+    const bool rightValid = ReadDouble(*bus3, bussignal::kSlatRight, right);
     slatMean = leftValid && rightValid ? 0.5 * (left + right) : 0.0;
 }
 
 void KWP0001_02_FlightControlComputer::ReadGearDown()
 {
     if (bus3->GetLriStatus(kGearLri) != 0)
-        gearDown = bus3->ReadDiscrete(kGearDiscrete, 2, kGearLri, 0) ||
-                   bus3->ReadDiscrete(kGearDiscrete, 3, kGearLri, 0);
+        gearDown = bus3->ReadDiscrete(bussignal::kLgDiscrete272, 2, kGearLri, 0) ||
+                   bus3->ReadDiscrete(bussignal::kLgDiscrete272, 3, kGearLri, 0);
     else
         gearDown = slatMean > 0.5 || clean;
 }

@@ -257,6 +257,8 @@ public:
     void EraseTemporaryStar();
     void EraseTemporaryFlightPlan();
     void InsertTemporaryWaypoints(int fromType, int toType);
+    // A confirmed SID that ends on the route waypoint after it (a discontinuity between them
+    // aside) joins the route there: one of the two goes.
     void ConfirmTempSid();
     void ConfirmTempStar();
     void InsertTemporaryFlightPlan();
@@ -513,6 +515,7 @@ public:
     static void CheckScenarioWayPoints(ScenarioSection& section);
 
 private:
+    void JoinSidToRoute(int sidSlot);
     void BuildPresentPosition();
     void WatchAirport(bool origin);
     void SelectTrackSource();

@@ -250,6 +250,9 @@ void CRouteManager::InsertDescentSpdLim()
     s->SetTgtVtas(m_atmosphere.TasFromCas(m_block->DescentSpeedLimit.Speed, limit));
     s->SetAirway("(SPD)");
     s->SetPhase(POF_DESCENT);
+    // The F-PLN shows the point at the limit's speed and altitude.
+    m_block->DesDecelSpeed = m_block->DescentSpeedLimit.Speed;
+    m_block->DesDecelAltitude = limit;
 }
 
 void CRouteManager::InsertClbSpdLim()
@@ -315,6 +318,8 @@ void CRouteManager::InsertClbSpdLim()
     s->SetDecelEstimatedAlt(limit);
     s->SetTgtVtas(Clamp(kMinClimbLimitTas, upperVtas, kMaxClimbLimitTas));
     s->SetAirway("(SPD)");
+    m_block->ClbAccelSpeed = m_block->ClimbSpeedLimit.Speed;
+    m_block->ClbAccelAltitude = limit;
 }
 
 void CRouteManager::DeleteFirstOfType(int type)

@@ -55,9 +55,10 @@ static_assert(std::size(kRecords) == A320_PerformanceTables::kA320TableCount);
 A330_PerformanceTables::Layout A320Layout()
 {
     A330_PerformanceTables::Layout layout;
-    layout.climb = {A320_PerformanceTables::kA320FirstClimbRate, 3, {250, 350, 450}};
-    layout.descent = {A320_PerformanceTables::kA320FirstDescentRate, 4, {200, 250, 350, 450}};
-    layout.fuelBurn = {A320_PerformanceTables::kA320FirstFuelBurn, 4, {60, 70, 80, 90}};
+    using T = A320_PerformanceTables;
+    layout.climb = T::ContiguousBands(T::kA320FirstClimbRate, {250, 350, 450});
+    layout.descent = T::ContiguousBands(T::kA320FirstDescentRate, {200, 250, 350, 450});
+    layout.fuelBurn = T::ContiguousBands(T::kA320FirstFuelBurn, {60, 70, 80, 90});
     layout.climbScale = kClimbScale;
     layout.climbCas = A320_PerformanceTables::kA320ClimbCas;
     layout.cruiseCas = A320_PerformanceTables::kA320CruiseCas;

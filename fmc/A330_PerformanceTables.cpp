@@ -7,8 +7,7 @@
 #include <algorithm>
 
 namespace {
-const char kSourceRevision[] =
-    "%Z% KW-P-0001-02 ZZ-FMC-006 A330_PerformanceTables.cpp $Revision: 1.1 $";
+const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-006 A330_PerformanceTables.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-006 A330_PerformanceTables.h $Revision: 1.1 $";
 
 constexpr double kMpsPerFeetPerMinute = Units::kFootLegacy / 60.0;
@@ -24,6 +23,8 @@ using namespace Data::Records;
 constexpr LfiArray kWeightAxis = Array(Data::kA330Weights);
 constexpr LfiArray kFuelAltitudeAxis = Array(Data::kA330FuelAltitudes);
 constexpr LfiArray kFuelMachAxis = Array(Data::kA330FuelMachs);
+constexpr LfiArray kEngineFlowSpeedAxis = Array(Data::kEngineFlowSpeeds);
+constexpr LfiArray kEngineFlow[] = {Array(Data::kA330EngineFlow[0]), Array(Data::kA330EngineFlow[1])};
 
 constexpr LfiArray kFSpeed = Array(Data::kA330FSpeed);
 constexpr LfiArray kSSpeed = Array(Data::kA330SSpeed);
@@ -34,8 +35,11 @@ constexpr LfiArray kClimb[] = {Array(Data::kA330Climb[0]), Array(Data::kA330Clim
 constexpr LfiArray kDescent[] = {Array(Data::kA330Descent[0]), Array(Data::kA330Descent[1]),
                                  Array(Data::kA330Descent[2]), Array(Data::kA330Descent[3]),
                                  Array(Data::kA330Descent[4]), Array(Data::kA330Descent[5])};
+// By weight band, 120 to 240 t.
 constexpr LfiArray kFuelBurn[] = {Array(Data::kA330FuelBurn[0]), Array(Data::kA330FuelBurn[1]),
-                                  Array(Data::kA330FuelBurn[2]), Array(Data::kA330FuelBurn[3])};
+                                  Array(Data::kA330FuelBurn[2]), Array(Data::kA330FuelBurn[3]),
+                                  Array(Data::kA330FuelBurn[4]), Array(Data::kA330FuelBurn[5]),
+                                  Array(Data::kA330FuelBurn[6])};
 
 constexpr TableRecord kRecords[] = {
     {&kWeightAxis, nullptr, &kClimbSchedule},
@@ -61,23 +65,35 @@ constexpr TableRecord kRecords[] = {
     {&kWeightAxis, &kRateAltitudeAxis, &kDescent[4]},
     {&kWeightAxis, &kRateAltitudeAxis, &kDescent[5]},
     {&kConfigurationAxis, nullptr, &kConfigurationSpeeds},
-    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[0]},
-    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[1]},
-    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[2]},
     {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[3]},
+    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[4]},
+    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[5]},
+    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[6]},
     {&kWeightAxis, nullptr, &kClimbCas},
     {&kWeightAxis, nullptr, &kCruiseCas},
     {&kWeightAxis, nullptr, &kDescentCas},
+    {&kEngineFlowSpeedAxis, &kRateAltitudeAxis, &kEngineFlow[0]},
+    {&kEngineFlowSpeedAxis, &kRateAltitudeAxis, &kEngineFlow[1]},
+    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[0]},
+    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[1]},
+    {&kFuelAltitudeAxis, &kFuelMachAxis, &kFuelBurn[2]},
 };
 static_assert(std::size(kRecords) == A330_PerformanceTables::kA330TableCount);
 
 A330_PerformanceTables::Layout A330Layout()
 {
     A330_PerformanceTables::Layout layout;
-    layout.climb = {A330_PerformanceTables::kFirstClimbRate, 6, {200, 250, 300, 350, 400, 450}};
-    layout.descent = {A330_PerformanceTables::kFirstDescentRate, 6, {200, 250, 300, 350, 400, 450}};
-    layout.fuelBurn = {A330_PerformanceTables::kFirstFuelBurn, 4, {180, 200, 220, 240}};
+    using T = A330_PerformanceTables;
+    layout.climb = T::ContiguousBands(T::kFirstClimbRate, {200, 250, 300, 350, 400, 450});
+    layout.descent = T::ContiguousBands(T::kFirstDescentRate, {200, 250, 300, 350, 400, 450});
+    const int light = T::kFirstLightFuelBurn;
+    const int heavy = T::kFirstFuelBurn;
+    layout.fuelBurn = {7,
+                       {120, 140, 160, 180, 200, 220, 240},
+                       {light, light + 1, light + 2, heavy, heavy + 1, heavy + 2, heavy + 3}};
     layout.fuelBurnScale = kFuelBurnScale;
+    layout.climbLimitFlow = A330_PerformanceTables::kClimbLimitFlow;
+    layout.flightIdleFlow = A330_PerformanceTables::kFlightIdleFlow;
     return layout;
 }
 } // namespace
@@ -87,7 +103,8 @@ void A330_PerformanceTables::RegisterVersion()
     static bool registered = false;
     RegisterRevisionsOnce(registered, "A330_PerformanceTables Class ",
                           {kSourceRevision, kHeaderRevision, PerformanceTableData::kClimbRevision,
-                           PerformanceTableData::kDescentRevision, PerformanceTableData::kFuelBurnRevision});
+                           PerformanceTableData::kDescentRevision, PerformanceTableData::kFuelBurnRevision,
+                           PerformanceTableData::kEngineFlowRevision});
 }
 
 A330_PerformanceTables::A330_PerformanceTables()
@@ -133,26 +150,41 @@ Table* A330_PerformanceTables::GetTable(int index) const
     return tables_[index];
 }
 
+A330_PerformanceTables::Bands A330_PerformanceTables::ContiguousBands(int first,
+                                                                      std::initializer_list<double> bounds)
+{
+    Bands bands;
+    for (double bound : bounds) {
+        if (bands.count == kMaxBands) {
+            break;
+        }
+        bands.bounds[bands.count] = bound;
+        bands.tables[bands.count] = first + bands.count;
+        ++bands.count;
+    }
+    return bands;
+}
+
 double A330_PerformanceTables::LookUpBanded(const Bands& bands, double speed, double x, double y) const
 {
-    const int last = bands.count - 1;
+    const int last = std::min(bands.count, kMaxBands) - 1;
     if (last < 0) {
         return 0.0;
     }
     if (speed < bands.bounds[0]) {
-        return tables_[bands.first]->Lookup2D(x, y);
+        return tables_[bands.tables[0]]->Lookup2D(x, y);
     }
     for (int i = 0; i < last; ++i) {
         if (speed < bands.bounds[i + 1]) {
             const double width = bands.bounds[i + 1] - bands.bounds[i];
             const double blend = std::clamp((speed - bands.bounds[i]) / width, 0.0, 1.0);
-            const double lower = tables_[bands.first + i]->Lookup2D(x, y);
-            const double upper = tables_[bands.first + i + 1]->Lookup2D(x, y);
+            const double lower = tables_[bands.tables[i]]->Lookup2D(x, y);
+            const double upper = tables_[bands.tables[i + 1]]->Lookup2D(x, y);
             return lower + (upper - lower) * blend;
         }
     }
     // At or above the last band, and a speed that is not a number.
-    return tables_[bands.first + last]->Lookup2D(x, y);
+    return tables_[bands.tables[last]]->Lookup2D(x, y);
 }
 
 double A330_PerformanceTables::LookUpClimb(const Query& query) const
@@ -178,6 +210,17 @@ double A330_PerformanceTables::LookUpFuelBurn(double weightKg, double altitudeM,
     const double feet = altitudeM * Units::kFeetPerMetreLegacy;
     const double perEngine = LookUpBanded(layout_.fuelBurn, tonnes, feet, clampedMach);
     return 2.0 * perEngine / 3600.0 * layout_.fuelBurnScale;
+}
+
+double A330_PerformanceTables::LookUpEngineFlow(bool climbLimit, double altitudeM, double trueAirspeed) const
+{
+    Table* table = GetTable(climbLimit ? layout_.climbLimitFlow : layout_.flightIdleFlow);
+    if (!table) {
+        return 0.0;
+    }
+    const double perEngine =
+        table->Lookup2D(trueAirspeed * Units::kKnotsPerMpsLegacy, altitudeM * Units::kFeetPerMetreLegacy);
+    return 2.0 * perEngine / 3600.0;
 }
 
 double A330_PerformanceTables::GetGreenDotSpeed(double weightKg) const

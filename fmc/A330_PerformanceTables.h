@@ -3,6 +3,7 @@
 #include "fmc/PerformanceTableData.h"
 
 #include <array>
+#include <initializer_list>
 
 class Table;
 
@@ -42,7 +43,10 @@ public:
         kClimbCas = 27,
         kCruiseCas = 28,
         kDescentCas = 29,
-        kA330TableCount = 30
+        kClimbLimitFlow = 30,
+        kFlightIdleFlow = 31,
+        kFirstLightFuelBurn = 32, // 120, 140 and 160 t
+        kA330TableCount = 35
     };
 
     A330_PerformanceTables();
@@ -56,6 +60,9 @@ public:
     double LookUpDescent(const Query& query) const;
     // Cruise fuel flow of both engines (kg/s) from the weight-banded family.
     double LookUpFuelBurn(double weightKg, double altitudeM, double mach) const;
+    // Fuel flow of both engines (kg/s) at the climb limit or at flight idle, by altitude (m)
+    // and true airspeed (m/s); 0 in a set without these tables.
+    double LookUpEngineFlow(bool climbLimit, double altitudeM, double trueAirspeed) const;
     // The green-dot speed (CAS, m/s) of the A330 data at the weight.
     double GetGreenDotSpeed(double weightKg) const;
     // The managed climb, cruise and descent CAS (kt) at the weight.
@@ -67,20 +74,23 @@ public:
     Table* GetTable(int index) const;
     int GetTableCount() const { return count_; }
 
-    // The revision strings of the set's source and header and of its three data files; the
+    // The revision strings of the set's source and header and of its four data files; the
     // performance manager's registration calls it.
     static void RegisterVersion();
 
     static constexpr int kMaxTables = kA330TableCount;
-    static constexpr int kMaxBands = 6;
+    static constexpr int kMaxBands = 7;
 
-    // Where a set keeps each family and how its bands blend.
+    // Where a set keeps each family and how its bands blend: the band bounds, rising, and the
+    // table of each band.
     struct Bands
     {
-        int first = 0;
         int count = 0;
         std::array<double, kMaxBands> bounds{};
+        std::array<int, kMaxBands> tables{};
     };
+    // Bands whose tables follow one another from the first.
+    static Bands ContiguousBands(int first, std::initializer_list<double> bounds);
     struct Layout
     {
         Bands climb;
@@ -92,6 +102,8 @@ public:
         int climbCas = kClimbCas;
         int cruiseCas = kCruiseCas;
         int descentCas = kDescentCas;
+        int climbLimitFlow = -1;
+        int flightIdleFlow = -1;
     };
 
 protected:

@@ -4,27 +4,55 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "fmc/CDualFmc.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr int kJumpSequenceInhibit = 25; // calls of the route main
 constexpr int kJumpNdPhase = 10;
+// The least distance (m) before the T/D a reposition puts the aircraft at: time to arm the
+// descent before it begins.
+constexpr double kTodRepositionLead = 10.0 * Units::kNm;
 
 } // namespace
 
 bool CDualFmc::GetTodRepositionData(TodRepositionData* out)
 {
+    waypoint tod{};
     waypoint w{};
-    const int slot = m_activeRoute.GetTodSlot() - 1;
-    if (out == nullptr || slot < 0 || !m_activeRoute.GetWayPointData(slot, &w))
+    const int todSlot = m_activeRoute.GetTodSlot();
+    if (out == nullptr || todSlot < 1 || !m_activeRoute.GetWayPointData(todSlot, &tod) ||
+        !m_activeRoute.GetWayPointData(todSlot - 1, &w))
         return false;
+    // Half the leg before the T/D back from it, but never nearer than the lead, measured back
+    // along the plan's legs; what is left past the first leg or a discontinuity is laid back
+    // along that leg's reciprocal.
+    double back = std::max(w.distanceToNext / 2.0, kTodRepositionLead);
+    GeoPoint end{tod.longitude, tod.latitude};
+    waypoint leg = w;
+    for (int slot = todSlot - 1;; --slot) {
+        const GeoPoint start{leg.longitude, leg.latitude};
+        const double length = GreatCircleDistance(start, end);
+        waypoint earlier{};
+        const bool more = slot > 0 && m_activeRoute.GetWayPointData(slot - 1, &earlier) &&
+                          earlier.type != DISC_WAYPOINT && earlier.type != END_OF_ROUTE_WAYPOINT;
+        if (back <= length || !more)
+            break;
+        back -= length;
+        end = start;
+        leg = earlier;
+    }
     GeoPoint point{};
-    if (!DestinationPoint({w.longitude, w.latitude}, w.courseToNext, w.distanceToNext / 2.0, point))
+    if (!DestinationPoint(end, ReciprocalCourse(leg.courseToNext), back, point))
         return false;
-    *out = {w.targetAltitude, w.targetVtas, w.courseToNext, point.latitude, point.longitude};
+    // The aircraft flies on at the level and speed the descent starts at: the T/D's.
+    const double altitude = tod.targetAltitude > 0.0 ? tod.targetAltitude : w.targetAltitude;
+    const double vtas = tod.targetVtas > 0.0 ? tod.targetVtas : w.targetVtas;
+    *out = {altitude, vtas, leg.courseToNext, point.latitude, point.longitude};
     return true;
 }
 

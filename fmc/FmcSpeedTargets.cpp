@@ -110,9 +110,13 @@ void CDualFmc::SetClimbCruiseSpeedTarget()
     const FmsOutputArea& inputs = m_activeData.FmsInputs;
     const double v = to->GetTgtSpd();
     const double ias = to->GetTgtIasSpd();
-    m_lastToTargetSpeed = v;
-    m_lastToTargetIas = ias;
-    if (to->GetType() == END_OF_ROUTE_WAYPOINT || to->GetType() == END_RWY_WAYPOINT || v < 0.0) {
+    // A deceleration point ahead keeps the speed before it, which the descent flies to it.
+    const int type = to->GetType();
+    if (type != DES_DECCEL_WAYPOINT && type != ILS_DECEL_WAYPOINT) {
+        m_lastToTargetSpeed = v;
+        m_lastToTargetIas = ias;
+    }
+    if (type == END_OF_ROUTE_WAYPOINT || type == END_RWY_WAYPOINT || v < 0.0) {
         out.fmsTargetMach = 0;
         out.fmsTargetSpeed = WholeSpeed(inputs.calibratedAirspeed);
         SetSpeedTargetValid(false);

@@ -2,6 +2,7 @@
 // data buses and the record each unit step.
 #include "fmc/KWP0001_02_Fms.h"
 
+#include "core/BusSignals.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -21,29 +22,7 @@ constexpr int kNavigationPosition = 3;
 constexpr int kAlignPosition = 2;
 
 // Bus 1.
-constexpr int kLatitude = 17;
-constexpr int kLongitude = 18;
-constexpr int kYaw = 20;
-constexpr int kGroundSpeed = 23;
-constexpr int kYawRate = 26;
-constexpr int kTrack = 29;
-constexpr int kIruDiscrete = 30;
-constexpr int kAltitude = 40;
-constexpr int kStandardAltitude = 41;
-constexpr int kCalibratedAirspeed = 44;
-constexpr int kOutsideAirTemperature = 46;
-constexpr int kAltitudeRate = 47;
-constexpr int kTrueAirspeed = 48;
 // Bus 3.
-constexpr int kFlapLeft = 51;
-constexpr int kFlapRight = 52;
-constexpr int kSlatLeft = 53;
-constexpr int kSlatRight = 54;
-constexpr int kFuelFlow = 63;
-constexpr int kTotalFuel = 91;
-constexpr int kClockTime = 118;
-constexpr int kWeight = 119;
-constexpr int kCg = 120;
 
 // The vertical-mode cell of a flight mode annunciator, compared ignoring blanks.
 bool ModeShown(const FmaBlock& fma, const char* mode)
@@ -81,22 +60,22 @@ void KWP0001_02_Fms::ReadIrs(int irs)
     KWP0001_02_ArincBus& bus = *m_bus1;
     const int lri = kFirstIrsLri + irs;
     double value = 0.0;
-    if (ReadSlot(bus, kLatitude, irs, lri, value)) {
+    if (ReadSlot(bus, bussignal::kLatitude, irs, lri, value)) {
         block.latitude = value;
         m_latitudeSum += value;
         ++m_latitudeCount;
     }
-    if (ReadSlot(bus, kLongitude, irs, lri, value)) {
+    if (ReadSlot(bus, bussignal::kLongitude, irs, lri, value)) {
         block.longitude = value;
         m_longitudeSum += value;
         ++m_longitudeCount;
     }
-    block.heading = ReadSlot(bus, kYaw, irs, lri, value) ? static_cast<float>(value) : kNoHeading;
-    if (ReadSlot(bus, kGroundSpeed, irs, lri, value))
+    block.heading = ReadSlot(bus, bussignal::kYaw, irs, lri, value) ? static_cast<float>(value) : kNoHeading;
+    if (ReadSlot(bus, bussignal::kGroundSpeed, irs, lri, value))
         block.groundSpeed = static_cast<float>(value);
-    if (ReadSlot(bus, kYawRate, irs, lri, value))
+    if (ReadSlot(bus, bussignal::kYawRate, irs, lri, value))
         m_yawRate = value;
-    if (ReadSlot(bus, kTrack, irs, lri, value)) {
+    if (ReadSlot(bus, bussignal::kTrack, irs, lri, value)) {
         block.trueTrack = static_cast<float>(value);
         block.displayedTrack = r.mcduFms.fmsOutputs.trueReference
                                    ? static_cast<float>(value)
@@ -107,7 +86,7 @@ void KWP0001_02_Fms::ReadIrs(int irs)
         block.trackValid = 0;
     }
     const std::uint8_t healthy = bus.GetLriStatus(lri) ? 1 : 0;
-    const BusSlot* discrete = bus.GetSourceSlot(lri, kIruDiscrete, irs);
+    const BusSlot* discrete = bus.GetSourceSlot(lri, bussignal::kIruDiscrete271, irs);
     const bool sourced = healthy && discrete->sourceLri == lri;
     block.navigation = sourced && discrete->value[kNavigationPosition] != 0;
     block.healthy = healthy;
@@ -155,16 +134,16 @@ void KWP0001_02_Fms::FillOutputArea()
     m_latitude = m_latitudeCount > 0 ? m_latitudeSum / m_latitudeCount : 0.0;
     m_longitude = m_longitudeCount > 0 ? m_longitudeSum / m_longitudeCount : 0.0;
 
-    const BusSlot* clock = bus3.GetSourceSlot(kClockLri, kClockTime, 0);
+    const BusSlot* clock = bus3.GetSourceSlot(kClockLri, bussignal::kClockTime, 0);
     out.clockTime = clock->valid && clock->sourceLri == kClockLri ? clock->GetInt() : 0;
     out.aircraftLatitude = state.latitudeDegrees;
     out.aircraftLongitude = state.longitudeDegrees;
-    out.calibratedAirspeed = ReadAveraged(bus1, kCalibratedAirspeed);
-    out.groundSpeed = ReadAveraged(bus1, kGroundSpeed);
-    out.trueAirspeed = ReadAveraged(bus1, kTrueAirspeed);
-    out.standardAltitude = ReadAveraged(bus1, kStandardAltitude);
+    out.calibratedAirspeed = ReadAveraged(bus1, bussignal::kVcas);
+    out.groundSpeed = ReadAveraged(bus1, bussignal::kGroundSpeed);
+    out.trueAirspeed = ReadAveraged(bus1, bussignal::kVtas);
+    out.standardAltitude = ReadAveraged(bus1, bussignal::kAltitudeStd);
     m_standardAltitude = out.standardAltitude;
-    out.altitudeRate = ReadAveraged(bus1, kAltitudeRate);
+    out.altitudeRate = ReadAveraged(bus1, bussignal::kAltRate);
     m_altitudeRate = out.altitudeRate;
     out.irsHeading = kNoHeading;
     for (const FmsIrsBlock& irs : out.irs) {
@@ -174,17 +153,18 @@ void KWP0001_02_Fms::FillOutputArea()
         }
     }
     double value = 0.0;
-    m_cg = bus3.GetSignal(kCg, &value, KWP0001_02_ArincBus::kTypeDouble) ? value : 0.0;
+    m_cg = bus3.GetSignal(bussignal::kCg, &value, KWP0001_02_ArincBus::kTypeDouble) ? value : 0.0;
     out.centreOfGravity = m_cg;
-    m_grossWeight = bus3.GetSignal(kWeight, &value, KWP0001_02_ArincBus::kTypeDouble) ? value : 0.0;
+    m_grossWeight =
+        bus3.GetSignal(bussignal::kWeight, &value, KWP0001_02_ArincBus::kTypeDouble) ? value : 0.0;
     out.grossWeight = m_grossWeight;
     out.fmsPhase = af.fmgsFlightPhase;
     out.onGround = state.weightOnWheels1 || state.weightOnWheels2;
     out.autoTuneSelection[0] = m_selection[0];
     out.autoTuneSelection[1] = m_selection[1];
     ReadWind();
-    out.outsideAirTemperature = ReadAveraged(bus1, kOutsideAirTemperature);
-    out.totalFuelQuantity = ReadAveraged(bus3, kTotalFuel);
+    out.outsideAirTemperature = ReadAveraged(bus1, bussignal::kOat);
+    out.totalFuelQuantity = ReadAveraged(bus3, bussignal::kTotalFuelQuantity);
 
     out.fcuSelectedAltitude = static_cast<std::uint16_t>(static_cast<std::int32_t>(af.fcuAltitude));
     out.fcuMachTarget = static_cast<float>(af.fcuMachTarget);
@@ -204,18 +184,18 @@ void KWP0001_02_Fms::FillOutputArea()
 
     double flow = 0.0;
     for (int engine = 0; engine < 2; ++engine)
-        if (ReadSlot(bus3, kFuelFlow, engine, kFuelFlowLri[engine], value))
+        if (ReadSlot(bus3, bussignal::kFuelFlow, engine, kFuelFlowLri[engine], value))
             flow += value;
     out.totalFuelFlow = static_cast<float>(flow);
 
     double left = 0.0, right = 0.0;
-    const bool flapsValid = bus3.GetSignal(kFlapLeft, &left, KWP0001_02_ArincBus::kTypeDouble) &&
-                            bus3.GetSignal(kFlapRight, &right, KWP0001_02_ArincBus::kTypeDouble);
+    const bool flapsValid = bus3.GetSignal(bussignal::kFlapLeft, &left, KWP0001_02_ArincBus::kTypeDouble) &&
+                            bus3.GetSignal(bussignal::kFlapRight, &right, KWP0001_02_ArincBus::kTypeDouble);
     out.meanFlapPosition = flapsValid ? static_cast<float>((left + right) / 2.0) : kNoSurface;
-    const bool slatsValid = bus3.GetSignal(kSlatLeft, &left, KWP0001_02_ArincBus::kTypeDouble) &&
-                            bus3.GetSignal(kSlatRight, &right, KWP0001_02_ArincBus::kTypeDouble);
+    const bool slatsValid = bus3.GetSignal(bussignal::kSlatLeft, &left, KWP0001_02_ArincBus::kTypeDouble) &&
+                            bus3.GetSignal(bussignal::kSlatRight, &right, KWP0001_02_ArincBus::kTypeDouble);
     out.meanSlatPosition = slatsValid ? static_cast<float>((left + right) / 2.0) : kNoSurface;
-    out.altitude = ReadAveraged(bus1, kAltitude);
+    out.altitude = ReadAveraged(bus1, bussignal::kAltitude);
 }
 
 void KWP0001_02_Fms::SetEnginesNotRunning()

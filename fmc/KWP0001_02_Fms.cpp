@@ -1,5 +1,6 @@
 #include "fmc/KWP0001_02_Fms.h"
 
+#include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
@@ -17,14 +18,8 @@ constexpr const char* kModelText = "KW-P-0001-02-7039_FMS:: $Revision: 1.9 $";
 constexpr int kSupplyLoads[3] = {13, 14, 15};
 
 // Bus 2 signals.
-constexpr int kTargetAltitude = 76;
-constexpr int kTargetSpeed = 77;
-constexpr int kTargetHeading = 78;
-constexpr int kTargetVerticalSpeed = 79;
-constexpr int kCourse = 80;
-constexpr int kDeviation = 81;
-constexpr int kDiscrete270 = 87;
-constexpr int kTargets[4] = {kTargetAltitude, kTargetSpeed, kTargetHeading, kTargetVerticalSpeed};
+constexpr int kTargets[4] = {bussignal::kFmsTargetAltitude, bussignal::kFmsTargetSpeed,
+                             bussignal::kFmsTargetHeading, bussignal::kFmsTargetVs};
 
 // Flight phases of the FMGS phase word.
 constexpr int kPhaseDescent = 5;
@@ -86,8 +81,10 @@ void KWP0001_02_Fms::SetUpArincBus()
 {
     if (!m_record)
         return;
-    constexpr int kSourced[] = {kTargetAltitude, kTargetSpeed, kTargetHeading, kTargetVerticalSpeed,
-                                kDiscrete270,    kCourse,      kDeviation};
+    constexpr int kSourced[] = {bussignal::kFmsTargetAltitude, bussignal::kFmsTargetSpeed,
+                                bussignal::kFmsTargetHeading,  bussignal::kFmsTargetVs,
+                                bussignal::kFmc270Discrete,    bussignal::kFmsCourse,
+                                bussignal::kFmsDeviation};
     for (int signal : kSourced) {
         if (!m_bus2->SetSource(signal, 0, kLri))
             m_message->Report("KWP0001_02_Fms::SetUpArincBus", m_bus2->GetErrorText());
@@ -245,10 +242,10 @@ void KWP0001_02_Fms::OutputCourse()
         }
     }
     const std::uint8_t validity = valid ? 1 : 0;
-    if (m_bus2->WriteDouble(kCourse, course, kLri, 0))
-        m_bus2->GetSourceSlot(kLri, kCourse, 0)->valid = validity;
-    if (m_bus2->WriteDouble(kDeviation, deviation, kLri, 0))
-        m_bus2->GetSourceSlot(kLri, kDeviation, 0)->valid = validity;
+    if (m_bus2->WriteDouble(bussignal::kFmsCourse, course, kLri, 0))
+        m_bus2->GetSourceSlot(kLri, bussignal::kFmsCourse, 0)->valid = validity;
+    if (m_bus2->WriteDouble(bussignal::kFmsDeviation, deviation, kLri, 0))
+        m_bus2->GetSourceSlot(kLri, bussignal::kFmsDeviation, 0)->valid = validity;
     r.autoflight.fmsCourseOutput = course;
     r.autoflight.fmsDeviationOutput = deviation;
 }

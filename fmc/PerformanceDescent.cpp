@@ -320,6 +320,9 @@ void CPerformanceManager::DoDescentPredictions2()
         DescentTableEntry& entry = m_descentTable[i];
         if (entry.estimatedAltitude <= 0.0)
             continue;
+        // The descent never climbs: a waypoint lies at or below the one before it.
+        if (previous > 0.0 && entry.estimatedAltitude > previous)
+            entry.estimatedAltitude = previous;
         SetWaypointTgtAlt(w, entry.constraintTarget);
         w->SetEstimatedAlt(entry.estimatedAltitude);
         if (entry.estimatedAltitude == previous)

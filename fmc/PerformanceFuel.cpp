@@ -11,8 +11,7 @@
 #include <cmath>
 #include <limits>
 
-namespace
-{
+namespace {
 constexpr double kDefaultTaxiFuel = 200.0;   // kg
 constexpr double kDefaultFinalFuel = 1000.0; // kg
 constexpr double kMaxFuel = 111000.0;        // kg
@@ -25,6 +24,8 @@ constexpr double kA330HoldFlow = 2.5;                // kg/s
 constexpr double kA320HoldFlow = 1.1111111111111112; // kg/s
 constexpr double kExitMessageFuel = 200.0;           // kg
 constexpr int kMaxTripHours = 99;                    // the four digits of HHMM
+constexpr double kHighestMachTarget = 1.0;           // a target speed below it is a Mach
+constexpr int kPreflightPhase = 1;
 
 // The A330 fit's flow for the phases outside cruise, kg/s.
 double A330PhaseFlow(int phase, double k, double altitude)
@@ -330,7 +331,10 @@ void CPerformanceManager::PropagateFuelOnBoard()
 {
     if (!m_data || !m_routeManager)
         return;
-    double f = m_data->FUEL_NOW;
+    // Before the take-off the plan starts with the fuel the taxi leaves: the landing weight is
+    // then the take-off weight less the trip.
+    const bool beforeTakeOff = m_data->OnGround && m_data->FmsPhase == kPreflightPhase;
+    double f = beforeTakeOff ? std::max(m_data->FUEL_NOW - m_data->FUEL_X, 0.0) : m_data->FUEL_NOW;
     const int end = GetPredictionEnd();
     for (int slot = 0; slot < end; ++slot) {
         if (CWayPoint* w = m_routeManager->GetWayPoint(slot)) {
@@ -405,8 +409,27 @@ double CPerformanceManager::GetFuelFlow(const FuelFlowRecord& record)
             return m_a320Tables.LookUpFuelBurn(record.weight, record.altitude, record.targetSpeed);
         return (2800.0 - 0.138 * record.altitude) * 2.0 / 3600.0;
     }
-    if (record.phase == POF_CRUISE)
-        return m_a330Tables.LookUpFuelBurn(record.weight, record.altitude, record.targetSpeed);
+    // The trainer's own aircraft: the climb at the climb limit, the descent at flight idle and
+    // level flight at the fuel burn of its weight, level and Mach.
+    switch (record.phase) {
+    case POF_TAKEOFF:
+    case POF_RUNWAY:
+    case POF_CLIMB:
+        return m_a330Tables.LookUpEngineFlow(true, record.altitude, record.trueAirspeed);
+    case POF_DESCENT:
+        return m_a330Tables.LookUpEngineFlow(false, record.altitude, record.trueAirspeed);
+    case POF_CRUISE:
+    case POF_CLIMB_LEVEL:
+    case POF_DESCENT_LEVEL:
+    case POF_APPROACH: {
+        const bool isMach = record.targetSpeed > 0.0 && record.targetSpeed < kHighestMachTarget;
+        const double mach =
+            isMach ? record.targetSpeed : m_atmosphere.MachFromTas(record.trueAirspeed, record.altitude);
+        return m_a330Tables.LookUpFuelBurn(record.weight, record.altitude, mach);
+    }
+    default:
+        break;
+    }
     const double a = std::clamp(record.trueAirspeed / 200.0, 0.4, 1.0);
     const double w = std::clamp(record.weight / 250000.0, 0.2, 1.0);
     return A330PhaseFlow(record.phase, a * w, record.altitude);

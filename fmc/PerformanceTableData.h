@@ -5,8 +5,8 @@
 #include <array>
 #include <iterator>
 
-// The climb, descent and fuel-burn families of both table sets, in the three
-// data files that tools/perfgen writes, and the record of one table as a set
+// The climb, descent and fuel-burn families of both table sets and the A330's
+// engine fuel flows, in the four data files that tools/perfgen writes, and the record of one table as a set
 // builds it. Rate tables hold seven altitude rows of six weights (ft/min);
 // fuel-burn tables hold Mach rows of altitudes (kg/h per engine).
 namespace PerformanceTableData {
@@ -24,10 +24,13 @@ inline constexpr int kRateAltitudeCount = 7;
 inline constexpr int kRateCellCount = kWeightCount * kRateAltitudeCount;
 inline constexpr int kA330ClimbBands = 6;
 inline constexpr int kA330DescentBands = 6;
-inline constexpr int kA330FuelBurnBands = 4;
-inline constexpr int kA330FuelAltitudeCount = 6;
-inline constexpr int kA330FuelMachCount = 5;
+inline constexpr int kA330FuelBurnBands = 7; // 120 to 240 t by 20 t
+inline constexpr int kA330FuelAltitudeCount = 10;
+inline constexpr int kA330FuelMachCount = 7;
 inline constexpr int kA330FuelCellCount = kA330FuelAltitudeCount * kA330FuelMachCount;
+inline constexpr int kA330EngineFlowTables = 2; // the climb limit, flight idle
+inline constexpr int kEngineFlowSpeedCount = 6;
+inline constexpr int kEngineFlowCellCount = kEngineFlowSpeedCount * kRateAltitudeCount;
 inline constexpr int kA320ClimbBands = 3;
 inline constexpr int kA320DescentBands = 4;
 inline constexpr int kA320FuelBurnBands = 4;
@@ -41,10 +44,12 @@ extern const double kA330Descent[kA330DescentBands][kRateCellCount];
 extern const double kA320Descent[kA320DescentBands][kRateCellCount];
 extern const double kA330FuelBurn[kA330FuelBurnBands][kA330FuelCellCount];
 extern const double kA320FuelBurn[kA320FuelBurnBands][kA320FuelCellCount];
+extern const double kA330EngineFlow[kA330EngineFlowTables][kEngineFlowCellCount];
 
 extern const char kClimbRevision[];
 extern const char kDescentRevision[];
 extern const char kFuelBurnRevision[];
+extern const char kEngineFlowRevision[];
 
 // The tables given as they are, shared by both sets where the sets share values.
 inline constexpr double kRateAltitudes[] = {0, 10000, 20000, 25000, 30000, 35000, 40000};
@@ -83,8 +88,10 @@ inline constexpr double kDescentMach[] = {
 };
 inline constexpr double kConfigurationAngles[] = {0, 17, 22, 26, 32};
 inline constexpr double kConfigurationSpeeds[] = {170, 140, 130, 120, 112};
-inline constexpr double kA330FuelAltitudes[] = {29000, 31000, 33000, 35000, 37000, 39000};
-inline constexpr double kA330FuelMachs[] = {0.75, 0.79, 0.81, 0.83, 0.85};
+inline constexpr double kA330FuelAltitudes[] = {10000, 15000, 20000, 25000, 29000,
+                                               31000, 33000, 35000, 37000, 39000};
+inline constexpr double kA330FuelMachs[] = {0.55, 0.65, 0.75, 0.79, 0.81, 0.83, 0.85};
+inline constexpr double kEngineFlowSpeeds[] = {200, 250, 300, 350, 400, 450};
 inline constexpr double kA320FuelAltitudes[] = {20000, 25000, 30000, 35000, 40000};
 inline constexpr double kA320FuelMachs[] = {0.65, 0.7, 0.75, 0.8};
 inline constexpr double kClimbCas[] = {220, 223, 225, 228, 232, 238};

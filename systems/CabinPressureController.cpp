@@ -1,5 +1,6 @@
 #include "systems/CabinPressureController.h"
 
+#include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -222,11 +223,11 @@ void CabinPressureController::ManualLaw()
 void CabinPressureController::AutomaticLaw()
 {
     GenericSimSharedMemory& r = *m_record;
-    if (!m_bus->GetSignal(kAltitudeRateSignal, &m_aircraftVerticalSpeed, 1)) {
+    if (!m_bus->GetSignal(bussignal::kAltRate, &m_aircraftVerticalSpeed, 1)) {
         m_aircraftVerticalSpeed = 0.0;
         m_busDataInvalid = true;
     }
-    if (!m_bus->GetSignal(kAltitudeSignal, &m_aircraftAltitude, 1)) {
+    if (!m_bus->GetSignal(bussignal::kAltitude, &m_aircraftAltitude, 1)) {
         m_aircraftAltitude = 0.0;
         m_busDataInvalid = true;
     }

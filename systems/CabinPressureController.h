@@ -23,8 +23,6 @@ struct CabinPressureControllerInput
 class CabinPressureController
 {
 public:
-    static constexpr int kAltitudeSignal = 40;
-    static constexpr int kAltitudeRateSignal = 47;
     static constexpr int kSystem1Malfunction = 37;
     static constexpr int kSystem2Malfunction = 38;
 

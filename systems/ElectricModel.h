@@ -5,6 +5,7 @@
 // whole load table into the record, which every load interface reads once at its owner's
 // construction: it must be built before any other model.
 
+#include "core/record/ElectricalBusRecord.h"
 #include "systems/blocks/BatteryModel.h"
 #include "systems/blocks/ElectricalBus.h"
 #include "systems/blocks/ElectricalGenerator.h"
@@ -28,25 +29,14 @@ struct TransformerRectifierState
 class ElectricModel
 {
 public:
-    static constexpr int kBusCount = 10;
+    static constexpr int kBusCount = elecbus::kCount;
     static constexpr int kGeneratorCount = 4;
     static constexpr int kBatteryCount = 3;
     static constexpr int kLoadCount = 76;
     static constexpr int kMessageSlot = 13;
 
-    enum Bus
-    {
-        Ac1 = 0,
-        Ac2 = 1,
-        Dc1 = 2,
-        Dc2 = 3,
-        AcEss = 4,
-        AcEssShed = 5,
-        DcEss = 6,
-        DcEssShed = 7,
-        DcBat = 8,
-        ApuBat = 9
-    };
+    using Bus = elecbus::Bus;
+    using enum elecbus::Bus;
     enum Source
     {
         NoSource = -1,

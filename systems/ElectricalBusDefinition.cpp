@@ -11,23 +11,22 @@ namespace {
 
 struct BusDefinition
 {
-    const char* recordName;
     const char* blockName;
     std::int32_t type;
     double capacity; // A
 };
 
 constexpr BusDefinition kBuses[ElectricModel::kBusCount] = {
-    {"AC_1", "ELEX_BUS_AC_1", ElectricalBus::Ac115, 100.0},
-    {"AC_2", "ELEX_BUS_AC_2", ElectricalBus::Ac115, 100.0},
-    {"DC_1", "ELEX_BUS_DC_1", ElectricalBus::Dc28, 100.0},
-    {"DC_2", "ELEX_BUS_DC_2", ElectricalBus::Dc28, 100.0},
-    {"AC_ESS", "ELEX_BUS_AC_ESSENTIAL", ElectricalBus::Ac115, 100.0},
-    {"AC_ESS_SHED", "ELEX_BUS_AC_ESS_SHED", ElectricalBus::Ac115, 50.0},
-    {"DC_ESS", "ELEX_BUS_DC_ESSENTIAL", ElectricalBus::Dc28, 100.0},
-    {"DC_ESS_SHED", "ELEX_BUS_DC_ESS_SHED", ElectricalBus::Dc28, 50.0},
-    {"DC_BAT_BUS", "ELEX_BUS_DC_BAT_BUS", ElectricalBus::Dc28, 100.0},
-    {"APU_BAT_BUS", "ELEX_BUS_DC_APU_BUS", ElectricalBus::Dc28, 150.0},
+    {"ELEX_BUS_AC_1", ElectricalBus::Ac115, 100.0},
+    {"ELEX_BUS_AC_2", ElectricalBus::Ac115, 100.0},
+    {"ELEX_BUS_DC_1", ElectricalBus::Dc28, 100.0},
+    {"ELEX_BUS_DC_2", ElectricalBus::Dc28, 100.0},
+    {"ELEX_BUS_AC_ESSENTIAL", ElectricalBus::Ac115, 100.0},
+    {"ELEX_BUS_AC_ESS_SHED", ElectricalBus::Ac115, 50.0},
+    {"ELEX_BUS_DC_ESSENTIAL", ElectricalBus::Dc28, 100.0},
+    {"ELEX_BUS_DC_ESS_SHED", ElectricalBus::Dc28, 50.0},
+    {"ELEX_BUS_DC_BAT_BUS", ElectricalBus::Dc28, 100.0},
+    {"ELEX_BUS_DC_APU_BUS", ElectricalBus::Dc28, 150.0},
 };
 
 struct LoadEntry
@@ -76,7 +75,7 @@ void ElectricModel::WriteBusNames()
     for (int b = 0; b < kBusCount; ++b) {
         ElectricalBusRecord& entry = m_record->aircraftState.electricalBuses[b];
         std::memset(entry.name, 0, sizeof entry.name);
-        std::strncpy(entry.name, kBuses[b].recordName, sizeof entry.name - 1);
+        std::strncpy(entry.name, elecbus::kNames[b], sizeof entry.name - 1);
         entry.number = b;
     }
     m_ac1ExtraLoad = 9.6;

@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_AirDataComputer.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/Units.h"
@@ -12,15 +13,6 @@ namespace {
 constexpr const char* kModelText = "ADC model KW-P-0001-02-7010 :: $Revision: 1.9 $";
 constexpr const char* kNames[3] = {"ADC L", "ADC R", "ADC C"};
 constexpr int kInertialLri[3] = {4, 5, 6};
-constexpr int kSignalAltitude = 40;
-constexpr int kSignalAltitudeStd = 41;
-constexpr int kSignalBaroSet = 42;
-constexpr int kSignalMach = 43;
-constexpr int kSignalCas = 44;
-constexpr int kSignalTat = 45;
-constexpr int kSignalOat = 46;
-constexpr int kSignalAltRate = 47;
-constexpr int kSignalTas = 48;
 constexpr double kHundredKnots = 100.0 * Units::kKnotLegacy; // m/s
 constexpr int kStartupPauseMs = 250;
 
@@ -61,7 +53,7 @@ void KWP0001_02_AirDataComputer::SetUpSignalSources()
     if (!m_record)
         return;
     bool ok = true;
-    for (int signal = kSignalFirst; signal <= kSignalLast; ++signal)
+    for (int signal = bussignal::kAltitude; signal <= bussignal::kVtas; ++signal)
         ok = m_bus.SetSource(signal, m_slot, m_lri) && ok;
     if (!ok)
         m_message.Report("KWP0001_02_AirDataComputer::SetUpSignalSources", m_bus.GetErrorText());
@@ -104,11 +96,11 @@ void KWP0001_02_AirDataComputer::OutputOnBus()
         int signal;
         double value;
     } values[] = {
-        {kSignalAltitude, m_baroAltitude},  {kSignalAltitudeStd, m_pressureAltitude},
-        {kSignalBaroSet, m_baroSetting},    {kSignalMach, m_mach},
-        {kSignalCas, m_calibratedAirspeed}, {kSignalTat, m_totalTemperature},
-        {kSignalOat, m_staticTemperatureC}, {kSignalAltRate, m_altitudeRate},
-        {kSignalTas, m_trueAirspeed},
+        {bussignal::kAltitude, m_baroAltitude},   {bussignal::kAltitudeStd, m_pressureAltitude},
+        {bussignal::kBaroSet, m_baroSetting},     {bussignal::kMach, m_mach},
+        {bussignal::kVcas, m_calibratedAirspeed}, {bussignal::kTat, m_totalTemperature},
+        {bussignal::kOat, m_staticTemperatureC},  {bussignal::kAltRate, m_altitudeRate},
+        {bussignal::kVtas, m_trueAirspeed},
     };
     bool ok = true;
     for (const auto& v : values)
@@ -118,12 +110,12 @@ void KWP0001_02_AirDataComputer::OutputOnBus()
 
     // The computer's data are valid only while the inertial unit of its side is healthy.
     m_busHealth = m_record->buses[0].lriHealth[kInertialLri[m_slot]];
-    for (int signal : {kSignalAltitude, kSignalAltitudeStd, kSignalBaroSet, kSignalCas, kSignalAltRate,
-                       kSignalOat, kSignalTat})
+    for (int signal : {bussignal::kAltitude, bussignal::kAltitudeStd, bussignal::kBaroSet, bussignal::kVcas,
+                       bussignal::kAltRate, bussignal::kOat, bussignal::kTat})
         m_bus.SetSignalValid(signal, m_slot, m_lri, m_busHealth);
     const std::uint8_t speedValid = m_calibratedAirspeed > Units::kKnotLegacy ? m_busHealth : 0;
-    m_bus.SetSignalValid(kSignalMach, m_slot, m_lri, speedValid);
-    m_bus.SetSignalValid(kSignalTas, m_slot, m_lri, speedValid);
+    m_bus.SetSignalValid(bussignal::kMach, m_slot, m_lri, speedValid);
+    m_bus.SetSignalValid(bussignal::kVtas, m_slot, m_lri, speedValid);
 }
 
 void KWP0001_02_AirDataComputer::SetBusHealth(bool operating)

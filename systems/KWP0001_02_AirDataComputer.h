@@ -23,8 +23,6 @@ struct AirDataComputerInput
 class KWP0001_02_AirDataComputer : public ADC
 {
 public:
-    static constexpr int kSignalFirst = 40; // ALTITUDE_SIGNAL
-    static constexpr int kSignalLast = 48;  // VTAS_SIGNAL
     static constexpr int kMessageSlot = 7;
 
     KWP0001_02_AirDataComputer(GenericSimSharedMemory* record, int side);

@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_AutoBrake.h"
 
+#include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
@@ -267,10 +268,10 @@ bool KWP0001_02_AutoBrake::ReadDeceleration()
 {
     double groundSpeed = 0.0;
     const bool speedRead =
-        DataBus->GetSignal(kGroundSpeedSignal, &groundSpeed, KWP0001_02_ArincBus::kTypeDouble);
+        DataBus->GetSignal(bussignal::kGroundSpeed, &groundSpeed, KWP0001_02_ArincBus::kTypeDouble);
     const double factor = speedRead && groundSpeed > 5.0 ? 1.0 : 0.0;
     double accel = 0.0;
-    if (!DataBus->GetSignal(kLongAccelSignal, &accel, KWP0001_02_ArincBus::kTypeDouble))
+    if (!DataBus->GetSignal(bussignal::kLongAccel, &accel, KWP0001_02_ArincBus::kTypeDouble))
         return false;
     MeasuredDecel = accel * MathConstants::kGravity * factor;
     return true;

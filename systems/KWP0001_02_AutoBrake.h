@@ -37,8 +37,6 @@ public:
     };
     static constexpr int kMessageSlot = 19;
     static constexpr int kLoad = 44;
-    static constexpr int kGroundSpeedSignal = 23;
-    static constexpr int kLongAccelSignal = 27;
     static constexpr int kAutoBrkInop = 645663236;
     static constexpr int kNormBrkInop = 345345342;
 

@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_Clock.h"
 
+#include "core/BusSignals.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -33,7 +34,7 @@ KWP0001_02_Clock::KWP0001_02_Clock(GenericSimSharedMemory* record)
 
 void KWP0001_02_Clock::SetUpArincBus()
 {
-    if (m_record && !m_bus.SetSource(kSignal, 0, kLri))
+    if (m_record && !m_bus.SetSource(bussignal::kClockTime, 0, kLri))
         m_message.Report("KWP0001_02_Clock::SetUpArincBus", m_bus.GetErrorText());
 }
 
@@ -42,9 +43,10 @@ void KWP0001_02_Clock::OutputOnBus()
     if (!m_record)
         return;
     const std::int32_t seconds = m_record->simulatedTime.utc;
-    if (!m_bus.PutValue(kSignal, &seconds, KWP0001_02_ArincBus::kTypeInteger, kLri, 0) && m_constructing)
+    if (!m_bus.PutValue(bussignal::kClockTime, &seconds, KWP0001_02_ArincBus::kTypeInteger, kLri, 0) &&
+        m_constructing)
         m_message.Report("KWP0001_02_Clock::OutputOnBus", m_bus.GetErrorText());
-    m_bus.SetSignalValid(kSignal, 0, kLri, 1);
+    m_bus.SetSignalValid(bussignal::kClockTime, 0, kLri, 1);
     m_bus.SetLriStatus(1, kLri);
 }
 
@@ -57,7 +59,7 @@ void KWP0001_02_Clock::Update(double dt)
         RunChronometer(dt);
         ShowDisplay(true);
     } else {
-        m_bus.SetSignalValid(kSignal, 0, kLri, 0);
+        m_bus.SetSignalValid(bussignal::kClockTime, 0, kLri, 0);
         m_bus.SetLriStatus(0, kLri);
         ClearChronometer();
         ShowDisplay(false);

@@ -15,7 +15,6 @@ struct GenericSimSharedMemory;
 class KWP0001_02_Clock : public SteppedModel
 {
 public:
-    static constexpr int kSignal = 118;
     static constexpr int kLri = 60;
     static constexpr int kLoad = 60;
     static constexpr int kMessageSlot = 25;

@@ -3,6 +3,7 @@
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -19,7 +20,6 @@ constexpr int kGreenAuto = 0, kYellowAuto = 1, kBlueAuto = 2;
 constexpr int kGreenEngine1 = 3, kYellowEngine2 = 4, kGreenEngine2 = 5, kBlueEngine1 = 6;
 constexpr int kGreenElectric = 7, kYellowElectric = 8, kBlueElectric = 9;
 constexpr int kFireHandle1 = 4, kFireHandle2 = 5;
-constexpr int kDc1 = 2, kDc2 = 3;
 
 // Malfunction table entries.
 constexpr int kMalfGreenPumpA = 7, kMalfGreenPumpB = 8, kMalfYellowPump = 9, kMalfBluePump = 10;
@@ -155,8 +155,8 @@ void KWP0001_02_HydraulicSystem::StepCircuit(int system)
     const bool drive2 = a.engine2N1Above19 != 0;
     const bool fire1 = fire[kFireHandle1] != 0;
     const bool fire2 = fire[kFireHandle2] != 0;
-    const std::uint8_t dc1 = a.electricalBuses[kDc1].powered;
-    const std::uint8_t dc2 = a.electricalBuses[kDc2].powered;
+    const std::uint8_t dc1 = a.electricalBuses[elecbus::Dc1].powered;
+    const std::uint8_t dc2 = a.electricalBuses[elecbus::Dc2].powered;
     const double slats = a.slatsMoving ? 1.0 : 0.0;
     const double flaps = a.flapsMoving ? 1.0 : 0.0;
     const double* r = SurfaceRates;
@@ -205,7 +205,7 @@ void KWP0001_02_HydraulicSystem::UpdatePanelLamps()
     const AircraftStateArea& a = SharedRecord->aircraftState;
     std::uint8_t* lamp = HydPanelLamps;
     const std::uint8_t* sw = HydPanelSwitches;
-    Dc1Powered = a.electricalBuses[kDc1].powered != 0;
+    Dc1Powered = a.electricalBuses[elecbus::Dc1].powered != 0;
     HydLightTestLamp = SharedRecord->annunciatorLightTest && Dc1Powered;
     const bool bothEngines = a.engine1Running && a.engine2Running;
 

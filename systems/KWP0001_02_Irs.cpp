@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_Irs.h"
 
+#include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
@@ -39,28 +40,15 @@ constexpr UnitConstants kUnits[3] = {
 constexpr double kLeverX = 12.53, kLeverY = 0.0, kLeverZ = -0.45;
 
 // Signals of each unit on data bus 1, in declaration order.
-constexpr int kSignals[] = {16, 21, 22, 20, 24, 25, 27, 28, 26, 19, 23, 17, 18, 29, 30, 15, 14, 13};
-enum Signal
-{
-    kVerticalSpeed = 19,
-    kYaw = 20,
-    kPitch = 21,
-    kRoll = 22,
-    kGroundSpeed = 23,
-    kPitchRate = 24,
-    kRollRate = 25,
-    kYawRate = 26,
-    kLongAccel = 27,
-    kLatAccel = 28,
-    kTrack = 29,
-    kDiscrete = 30,
-    kPassThrough = 13,
-    kAlpha = 14,
-    kFlightPath = 15,
-    kVertAccel = 16,
-    kLatitude = 17,
-    kLongitude = 18,
-};
+constexpr int kSignals[] = {bussignal::kVertAccel,      bussignal::kPitch,
+                            bussignal::kRoll,           bussignal::kYaw,
+                            bussignal::kPitchRate,      bussignal::kRollRate,
+                            bussignal::kLongAccel,      bussignal::kLatAccel,
+                            bussignal::kYawRate,        bussignal::kVerticalSpeed,
+                            bussignal::kGroundSpeed,    bussignal::kLatitude,
+                            bussignal::kLongitude,      bussignal::kTrack,
+                            bussignal::kIruDiscrete271, bussignal::kFlightPathAngle,
+                            bussignal::kAngleOfAttack,  bussignal::kSideslip};
 
 // Lamp bytes of the overhead lamp table.
 constexpr int kUnitLampFirst = 6;
@@ -293,28 +281,28 @@ void KWP0001_02_Irs::UpdateOutputs()
         case IRS::Off:
             m_bus.SetLriStatus(0, lri);
             m_bus.SetSlotValidityForLri(u, lri, 0);
-            m_bus.PutDiscrete(kDiscrete, 0, 0, lri, u);
+            m_bus.PutDiscrete(bussignal::kIruDiscrete271, 0, 0, lri, u);
             break;
         case IRS::Nav:
             m_bus.SetLriStatus(1, lri);
             m_bus.SetSlotValidityForLri(u, lri, 1);
-            m_bus.PutDiscrete(kDiscrete, 0, 1, lri, u);
-            m_bus.PutDiscrete(kDiscrete, 2, 0, lri, u);
-            m_bus.PutDiscrete(kDiscrete, 3, 1, lri, u);
+            m_bus.PutDiscrete(bussignal::kIruDiscrete271, 0, 1, lri, u);
+            m_bus.PutDiscrete(bussignal::kIruDiscrete271, 2, 0, lri, u);
+            m_bus.PutDiscrete(bussignal::kIruDiscrete271, 3, 1, lri, u);
             SetArincBusOutputs(u);
             break;
         case IRS::Align:
             m_bus.SetLriStatus(1, lri);
             m_bus.SetSlotValidityForLri(u, lri, 0);
-            m_bus.PutDiscrete(kDiscrete, 0, 1, lri, u);
-            m_bus.PutDiscrete(kDiscrete, 2, 1, lri, u);
-            m_bus.PutDiscrete(kDiscrete, 3, 0, lri, u);
+            m_bus.PutDiscrete(bussignal::kIruDiscrete271, 0, 1, lri, u);
+            m_bus.PutDiscrete(bussignal::kIruDiscrete271, 2, 1, lri, u);
+            m_bus.PutDiscrete(bussignal::kIruDiscrete271, 3, 0, lri, u);
             if (m_units[u].GetAlignTimeRemaining() < kAttitudeAvailable) {
                 const IRS_Out& out = m_units[u].GetOutputs();
-                m_bus.PutSignal(kPitch, &out.pitch, KWP0001_02_ArincBus::kTypeDouble, lri, u, 1);
-                m_bus.PutSignal(kRoll, &out.roll, KWP0001_02_ArincBus::kTypeDouble, lri, u, 1);
-                m_bus.PutSignal(kVerticalSpeed, &out.verticalSpeed, KWP0001_02_ArincBus::kTypeDouble, lri, u,
-                                1);
+                m_bus.PutSignal(bussignal::kPitch, &out.pitch, KWP0001_02_ArincBus::kTypeDouble, lri, u, 1);
+                m_bus.PutSignal(bussignal::kRoll, &out.roll, KWP0001_02_ArincBus::kTypeDouble, lri, u, 1);
+                m_bus.PutSignal(bussignal::kVerticalSpeed, &out.verticalSpeed,
+                                KWP0001_02_ArincBus::kTypeDouble, lri, u, 1);
             }
             break;
         default:
@@ -496,37 +484,37 @@ void KWP0001_02_Irs::SetArincBusOutputs(int side)
         ok = m_bus.PutValue(signal, &v, KWP0001_02_ArincBus::kTypeDouble, lri, side) && ok;
     };
 
-    put(kVertAccel, out.loadFactor);
-    put(kLongAccel, out.longitudinalForce);
-    put(kLatAccel, out.lateralForce);
-    put(kPitch, out.pitch);
-    put(kRoll, out.roll);
+    put(bussignal::kVertAccel, out.loadFactor);
+    put(bussignal::kLongAccel, out.longitudinalForce);
+    put(bussignal::kLatAccel, out.lateralForce);
+    put(bussignal::kPitch, out.pitch);
+    put(bussignal::kRoll, out.roll);
     shown.magneticHeading = ToMagnetic(out.trueHeading);
-    put(kYaw, shown.magneticHeading);
-    put(kPitchRate, out.pitchRate);
-    put(kRollRate, out.rollRate);
-    put(kYawRate, out.yawRate);
-    put(kVerticalSpeed, out.verticalSpeed);
+    put(bussignal::kYaw, shown.magneticHeading);
+    put(bussignal::kPitchRate, out.pitchRate);
+    put(bussignal::kRollRate, out.rollRate);
+    put(bussignal::kYawRate, out.yawRate);
+    put(bussignal::kVerticalSpeed, out.verticalSpeed);
 
     m_groundSpeed = GetGroundSpeed();
     shown.groundSpeed = m_groundSpeed;
-    put(kGroundSpeed, m_groundSpeed);
-    put(kFlightPath, m_flightPathAngle);
-    put(kAlpha, m_alpha);
-    put(kPassThrough, m_passThrough);
+    put(bussignal::kGroundSpeed, m_groundSpeed);
+    put(bussignal::kFlightPathAngle, m_flightPathAngle);
+    put(bussignal::kAngleOfAttack, m_alpha);
+    put(bussignal::kSideslip, m_passThrough);
 
     if (m_positionValid[side]) {
         shown.latitude = out.latitude;
         shown.longitude = out.longitude;
-        put(kLatitude, out.latitude);
-        put(kLongitude, out.longitude);
+        put(bussignal::kLatitude, out.latitude);
+        put(bussignal::kLongitude, out.longitude);
         shown.magneticTrack = ToMagnetic(out.track);
-        put(kTrack, shown.magneticTrack);
-        m_bus.SetSignalValid(kTrack, side, lri, m_groundSpeed >= kTrackMinimumSpeed ? 1 : 0);
+        put(bussignal::kTrack, shown.magneticTrack);
+        m_bus.SetSignalValid(bussignal::kTrack, side, lri, m_groundSpeed >= kTrackMinimumSpeed ? 1 : 0);
     } else {
-        m_bus.SetSignalValid(kLatitude, side, lri, 0);
-        m_bus.SetSignalValid(kLongitude, side, lri, 0);
-        m_bus.SetSignalValid(kTrack, side, lri, 0);
+        m_bus.SetSignalValid(bussignal::kLatitude, side, lri, 0);
+        m_bus.SetSignalValid(bussignal::kLongitude, side, lri, 0);
+        m_bus.SetSignalValid(bussignal::kTrack, side, lri, 0);
         shown.latitude = 99.9;
         shown.longitude = 181.0;
         shown.magneticTrack = 361.0;
@@ -540,7 +528,7 @@ void KWP0001_02_Irs::SetArincBusOutputs(int side)
         BoundedCopy(slot.text, m_bus.GetErrorText(), sizeof slot.text);
     }
 
-    m_bus.SetSignalValid(kFlightPath, side, lri, m_onGround ? 0 : 1);
+    m_bus.SetSignalValid(bussignal::kFlightPathAngle, side, lri, m_onGround ? 0 : 1);
 
     Headings& h = m_headings[side];
     h.trueHeading = out.trueHeading;

@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_LandingGearComputer.h"
 
+#include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 #include "core/Units.h"
@@ -55,7 +56,7 @@ void KWP0001_02_LandingGearComputer::Initialise()
 
 void KWP0001_02_LandingGearComputer::SetUpArincBus()
 {
-    if (!DataBus->SetSource(kSignal, 0, kLri))
+    if (!DataBus->SetSource(bussignal::kLgDiscrete272, 0, kLri))
         StartMessage->Report("KWP0001_02_LandingGearComputer::SetUpArincBus", DataBus->GetErrorText());
 }
 
@@ -111,11 +112,11 @@ void KWP0001_02_LandingGearComputer::UpdateBusOutputs(bool powered)
     const bool leftLocked = a.landingGear[1].state == 0;
     const bool rightLocked = a.landingGear[2].state == 0;
     DataBus->SetLriStatus(powered, kLri);
-    DataBus->SetSignalValid(kSignal, 0, kLri, 1);
-    DataBus->PutDiscrete(kSignal, 0, noseLocked, kLri, 0);
-    DataBus->PutDiscrete(kSignal, 2, leftLocked, kLri, 0);
-    DataBus->PutDiscrete(kSignal, 3, rightLocked, kLri, 0);
-    DataBus->PutDiscrete(kSignal, 4, SteeringAvailable, kLri, 0);
+    DataBus->SetSignalValid(bussignal::kLgDiscrete272, 0, kLri, 1);
+    DataBus->PutDiscrete(bussignal::kLgDiscrete272, 0, noseLocked, kLri, 0);
+    DataBus->PutDiscrete(bussignal::kLgDiscrete272, 2, leftLocked, kLri, 0);
+    DataBus->PutDiscrete(bussignal::kLgDiscrete272, 3, rightLocked, kLri, 0);
+    DataBus->PutDiscrete(bussignal::kLgDiscrete272, 4, SteeringAvailable, kLri, 0);
     WriteStatus(powered);
 }
 

@@ -20,7 +20,6 @@ public:
     static constexpr int kMessageSlot = 18;
     static constexpr int kLoad = 28;
     static constexpr int kLri = 28;
-    static constexpr int kSignal = 56; // "LG_DESCRETE_272"
 
     KWP0001_02_LandingGearComputer();
     explicit KWP0001_02_LandingGearComputer(GenericSimSharedMemory* record);

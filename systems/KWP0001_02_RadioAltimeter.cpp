@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_RadioAltimeter.h"
 
+#include "core/BusSignals.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ KWP0001_02_RadioAltimeter::KWP0001_02_RadioAltimeter(GenericSimSharedMemory* rec
 {
     m_message.SetIdentity("KWP0001_02_RadioAltimeter", "Version 1.2", "Elex Bus Loads");
     m_load.SetUp(record, kLoad);
-    if (!record || !m_bus.SetSource(kSignal, 0, kLri))
+    if (!record || !m_bus.SetSource(bussignal::kRadioAltitude, 0, kLri))
         m_message.Report("KWP0001_02_RadioAltimeter", "Unable to Set Up Bus");
     if (record)
         m_bus.SetLriStatus(0, kLri);
@@ -54,8 +55,8 @@ void KWP0001_02_RadioAltimeter::OutputOnBus()
     const double height = ComputeHeight();
     const bool valid = height < kValidBelow;
     m_bus.SetLriStatus(1, kLri);
-    m_bus.SetSignalValid(kSignal, 0, kLri, valid ? 1 : 0);
-    m_bus.PutValue(kSignal, &height, KWP0001_02_ArincBus::kTypeDouble, kLri, 0);
+    m_bus.SetSignalValid(bussignal::kRadioAltitude, 0, kLri, valid ? 1 : 0);
+    m_bus.PutValue(bussignal::kRadioAltitude, &height, KWP0001_02_ArincBus::kTypeDouble, kLri, 0);
     m_record->options.radioAltitude = height;
 }
 

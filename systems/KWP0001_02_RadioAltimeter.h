@@ -14,7 +14,6 @@ struct GenericSimSharedMemory;
 class KWP0001_02_RadioAltimeter : public SteppedModel
 {
 public:
-    static constexpr int kSignal = 116; // "Radio Altitude"
     static constexpr int kLri = 58;
     static constexpr int kLoad = 58;
     static constexpr int kMessageSlot = 9;

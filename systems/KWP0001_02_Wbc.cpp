@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_Wbc.h"
 
+#include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/RecordInputs.h"
@@ -40,7 +41,7 @@ void KWP0001_02_Wbc::SelectAircraft(int type)
 
 void KWP0001_02_Wbc::SetUpArincBus()
 {
-    for (int signal : {kWeightSignal, kCgSignal})
+    for (int signal : {bussignal::kWeight, bussignal::kCg})
         if (!DataBus.SetSource(signal, 0, kLri))
             InitMessage.Report("KWP0001_02_Wbc::SetUpArincBus", DataBus.GetErrorText());
     OutputOnBus(1, true);
@@ -91,7 +92,7 @@ void KWP0001_02_Wbc::Update(double dt)
 
 bool KWP0001_02_Wbc::ReadReportedFuel(double& fuel)
 {
-    const BusSlot& slot = SharedRecord->buses[2].signal[kFuelSignal].slot[0];
+    const BusSlot& slot = SharedRecord->buses[2].signal[bussignal::kTotalFuelQuantity].slot[0];
     if (!slot.valid)
         return false;
     fuel = slot.GetDouble();
@@ -148,13 +149,13 @@ double KWP0001_02_Wbc::ComputeCentreOfGravity() const
 
 void KWP0001_02_Wbc::OutputOnBus(std::uint8_t status, bool reportFailure)
 {
-    bool ok = DataBus.WriteDouble(kWeightSignal, GrossWeight, kLri, 0);
-    ok = DataBus.WriteDouble(kCgSignal, CentreOfGravity, kLri, 0) && ok;
+    bool ok = DataBus.WriteDouble(bussignal::kWeight, GrossWeight, kLri, 0);
+    ok = DataBus.WriteDouble(bussignal::kCg, CentreOfGravity, kLri, 0) && ok;
     if (!ok && reportFailure)
         InitMessage.Report("KWP0001_02_Wbc::OutputOnBus", DataBus.GetErrorText());
     const std::uint8_t weightValid = SetUp.ModeA320 ? WeightValid : status;
     const std::uint8_t cgValid = SetUp.ModeA320 ? CgValid : status;
-    DataBus.SetSignalValid(kWeightSignal, 0, kLri, weightValid);
-    DataBus.SetSignalValid(kCgSignal, 0, kLri, cgValid);
+    DataBus.SetSignalValid(bussignal::kWeight, 0, kLri, weightValid);
+    DataBus.SetSignalValid(bussignal::kCg, 0, kLri, cgValid);
     DataBus.SetLriStatus(status, kLri);
 }

@@ -32,9 +32,6 @@ public:
     static constexpr int kMessageSlot = 29;
     static constexpr int kLoad = 63;
     static constexpr int kLri = 63;
-    static constexpr int kWeightSignal = 119;
-    static constexpr int kCgSignal = 120;
-    static constexpr int kFuelSignal = 91;
     static constexpr int kFuelLri = 41;
 
     explicit KWP0001_02_Wbc(GenericSimSharedMemory* record);

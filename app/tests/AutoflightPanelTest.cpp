@@ -2,6 +2,7 @@
 // annunciator light test on its lamps, the TRK/FPA reference, and NAV armed and engaged on the
 // active flight plan's leg.
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/BusSignals.h"
 #include "core/Units.h"
 
 namespace {
@@ -209,7 +210,8 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     };
     ASSERT_TRUE(RunUntil([&] { return toGo() > 60000.0; }, 400.0)) << toGo();
     double course = 0.0, deviation = 0.0;
-    ASSERT_TRUE(ReadSignal(2, 80, course) && ReadSignal(2, 81, deviation));
+    ASSERT_TRUE(ReadSignal(2, bussignal::kFmsCourse, course) &&
+                ReadSignal(2, bussignal::kFmsDeviation, deviation));
     std::printf("[ fcu panel ] TO %.5s, course %.1f, deviation %.2f, cross-track %.0f m\n",
                 fms.toWaypoint.ident, course, deviation, crossTrack());
     const std::string to(fms.toWaypoint.ident, strnlen(fms.toWaypoint.ident, sizeof fms.toWaypoint.ident));
@@ -233,7 +235,8 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     // deviation under 8.
     auto condition = [&] {
         double c = 0.0, d = 0.0, t = 0.0;
-        if (!ReadSignal(2, 80, c) || !ReadSignal(2, 81, d) || !ReadSignal(1, 29, t))
+        if (!ReadSignal(2, bussignal::kFmsCourse, c) || !ReadSignal(2, bussignal::kFmsDeviation, d) ||
+            !ReadSignal(1, bussignal::kTrack, t))
             return false;
         const double error = Wrap180(c - Wrap180(t + a.magneticVariation));
         return std::fabs(d) < 8.0 && std::fabs(error) < 90.0;
@@ -253,8 +256,8 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
             ASSERT_EQ(af.armedRollMode, M::kRollNav) << t << "\n" << FmaDump();
     }
     double irsTrack = 0.0, busDeviation = 0.0;
-    ReadSignal(1, 29, irsTrack);
-    ReadSignal(2, 81, busDeviation);
+    ReadSignal(1, bussignal::kTrack, irsTrack);
+    ReadSignal(2, bussignal::kFmsDeviation, busDeviation);
     std::printf(
         "[ fcu panel ] NAV condition at %.2f s, NAV at %.2f s: track %.1f (IRS %.1f, variation %.1f), "
         "deviation %.2f, cross-track %.0f m\n",

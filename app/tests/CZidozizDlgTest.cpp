@@ -67,41 +67,6 @@ public:
     Status atSleep{-1, -1, -1};
 };
 
-// The component column of each line of the configuration-control listing:
-// " <product> | <part> | <component> | <version> | ".
-std::vector<std::string> ListedComponents(const std::string& listing)
-{
-    std::vector<std::string> components;
-    std::istringstream in(listing);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto first = line.find('|');
-        const auto second = first == std::string::npos ? first : line.find('|', first + 1);
-        const auto third = second == std::string::npos ? second : line.find('|', second + 1);
-        if (third == std::string::npos) {
-            continue;
-        }
-        std::string name = line.substr(second + 1, third - second - 1);
-        name.erase(0, name.find_first_not_of(' '));
-        name.erase(name.find_last_not_of(' ') + 1);
-        components.push_back(name);
-    }
-    return components;
-}
-
-// The listed components that are among the given ones, in the listing's order.
-std::vector<std::string> ListedAmong(const std::vector<std::string>& listed,
-                                     const std::vector<std::string>& among)
-{
-    std::vector<std::string> found;
-    for (const std::string& name : listed) {
-        if (std::find(among.begin(), among.end(), name) != among.end()) {
-            found.push_back(name);
-        }
-    }
-    return found;
-}
-
 class ZidozizDlgTest : public ::testing::Test
 {
 protected:
@@ -164,59 +129,13 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     EXPECT_DOUBLE_EQ(record->aircraftState.latitudeDegrees, 53.353889);
     EXPECT_STREQ(dlg.GetFrameStep().GetModelMessageArea().text, "Welcome to Airbus Zidoziz");
 
-    // The configuration-control listing is written.
+    // The configuration-control listing is written; what it lists needs a process of its own
+    // (ConfigurationListingTest.cpp): a class registers once per process.
     std::ifstream listing(folder / "Logs" / "KW-P-0014.txt");
     ASSERT_TRUE(listing.good());
     std::stringstream listed;
     listed << listing.rdbuf();
     EXPECT_NE(listed.str().find("Configuration Control"), std::string::npos);
-    // The system display lists its A330-family pages in its registration
-    // order with the permanent-data strip after the ninth, then the A320
-    // pages' strings one after the other as each page gives them.
-    const std::vector<std::string> components = ListedComponents(listed.str());
-    const std::vector<std::string> sdPages = {"ElexAc.cpp",
-                                              "ElexDc.cpp",
-                                              "DisplayWheels.cpp",
-                                              "DisplayHydraulics.cpp",
-                                              "DisplayApu.cpp",
-                                              "DisplayFuel.cpp",
-                                              "DisplayEng.cpp",
-                                              "DisplayBleed.cpp",
-                                              "DisplayCb.cpp",
-                                              "StandardSd.cpp",
-                                              "DisplayCond.cpp",
-                                              "DisplayStatus.cpp",
-                                              "DisplayFltCtls.cpp",
-                                              "DisplayDoors.cpp",
-                                              "DisplayCabPressure.cpp",
-                                              "DisplayCruise.cpp",
-                                              "Elex.cpp"};
-    EXPECT_EQ(ListedAmong(components, sdPages), sdPages) << listed.str();
-    const std::vector<std::string> a320Pages = {"Fuel.h",         "Fuel.cpp",       "Init.cpp",
-                                                "Update.cpp",     "Hyd.h",          "Hyd.cpp",
-                                                "Init.cpp",       "Update.cpp",     "Doors.cpp",
-                                                "Doors.h",        "Init.cpp",       "Update.cpp",
-                                                "CA320SdEng.cpp", "A320_SdEng.h",   "Init.cpp",
-                                                "Update.cpp",     "A320_SdBleed.h", "A320_SdWheel.h",
-                                                "Update.cpp",     "Init.cpp",       "A320_SdWheels.cpp",
-                                                "A320_Crz.cpp",   "A320_Crz.h",     "A320_Crz.cpp",
-                                                "Update.cpp",     "Fuel.cpp",       "A320_Cond.h",
-                                                "Init.cpp",       "Update.cpp",     "A320_Press.cpp",
-                                                "A320_Press.h",   "A320_Crz.cpp",   "Update.cpp"};
-    const auto elex = std::find(components.begin(), components.end(), "Elex.cpp");
-    EXPECT_NE(std::search(elex, components.end(), a320Pages.begin(), a320Pages.end()), components.end())
-        << listed.str();
-    // The A320 engine section is among the E/WD unit's lines and the A320
-    // V/S follows each PFD's vertical-speed item; the A320 E/WD items that
-    // nothing registers are not listed.
-    const std::vector<std::string> a320Items = {"Ewd.cpp",        "A320EngDisplay.cpp", "A320EngDisplay.h",
-                                                "A320EngLim.cpp", "A320FuelFlow.cpp",   "A320Fob.cpp",
-                                                "A320Flap.cpp",   "A320FuelXfr.cpp",    "A320WingOutline.cpp",
-                                                "VsInd.h",        "A320Vs.cpp",         "A320Vs.h"};
-    EXPECT_EQ(ListedAmong(components, a320Items),
-              (std::vector<std::string>{"Ewd.cpp", "A320EngDisplay.cpp", "A320EngDisplay.h", "VsInd.h",
-                                        "A320Vs.cpp", "A320Vs.h", "VsInd.h", "A320Vs.cpp", "A320Vs.h"}))
-        << listed.str();
     EXPECT_TRUE(fs::exists(folder / "Logs" / "Zidoziz_LogFile.txt"));
 
     // The window's picture is the main picture with the FCU and EFIS panels'

@@ -10,8 +10,10 @@
 // column and wheel through the normal law's holds and protections; the descent monitor on a
 // company route; the autopilot and autothrust on the FCU.
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/BusSignals.h"
 #include "core/MathConstants.h"
 #include "core/Units.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "displays/items/AltTape.h"
 
 namespace {
@@ -55,10 +57,8 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         // The bus names and numbers and the load table stay as the network's construction gives them.
         auto fresh = std::make_unique<GenericSimSharedMemory>();
         ElectricModel network(fresh.get());
-        const char* names[] = {"AC_1",        "AC_2",   "DC_1",        "DC_2",       "AC_ESS",
-                               "AC_ESS_SHED", "DC_ESS", "DC_ESS_SHED", "DC_BAT_BUS", "APU_BAT_BUS"};
         for (int b = 0; b < ElectricModel::kBusCount; ++b) {
-            EXPECT_STREQ(a.electricalBuses[b].name, names[b]);
+            EXPECT_STREQ(a.electricalBuses[b].name, elecbus::kNames[b]);
             EXPECT_EQ(a.electricalBuses[b].number, b);
         }
         for (int n = 0; n < ElectricModel::kLoadCount; ++n) {
@@ -87,12 +87,12 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   12");
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdCentreOfGravity), "CG :   35");
     double value = 0.0;
-    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, a.fuelOnBoard, 1.0);
     EXPECT_EQ(Bus(3).lriHealth[kWbcLri], 1);
-    ASSERT_TRUE(ReadSignal(3, kGrossWeightSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kWeight, value));
     EXPECT_NEAR(value, a.grossWeight, 1.0);
-    ASSERT_TRUE(ReadSignal(3, kCentreOfGravitySignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kCg, value));
     EXPECT_NEAR(value, 35.013, 0.01);
 
     // ---- ADIRU Align: the PFD lights ------------------------------------------------------
@@ -129,9 +129,8 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         EXPECT_EQ(e.engineRunning, 1) << s;
         EXPECT_NEAR(e.engineN1, 23.0, 1e-9) << s; // the start hold
         EXPECT_GE(e.engineFuelFlow, 400.0) << s;
-        for (int signal = KWP0001_02_Engines::kSignalN1; signal <= KWP0001_02_Engines::kSignalVibN3;
-             ++signal) {
-            if (signal == KWP0001_02_Engines::kSignalN1Predict) {
+        for (int signal = bussignal::kN1; signal <= bussignal::kVibN3; ++signal) {
+            if (signal == bussignal::kN1Predict) {
                 continue; // the CF6's prediction
             }
             double v = 0.0;
@@ -157,7 +156,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     const double before = a.fuelOnBoard;
     double usedBefore[2];
     for (int s = 0; s < 2; ++s) {
-        ASSERT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, usedBefore[s]));
+        ASSERT_TRUE(ReadEngineSignal(bussignal::kFuelUsed, s, usedBefore[s]));
     }
     double flowed = 0.0; // kg, the engines' fuel flow over the frames
     for (int second = 0; second < 180; ++second) {
@@ -176,7 +175,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     double used = 0.0;
     for (int s = 0; s < 2; ++s) {
         double now = 0.0;
-        ASSERT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, now));
+        ASSERT_TRUE(ReadEngineSignal(bussignal::kFuelUsed, s, now));
         used += now - usedBefore[s];
     }
     EXPECT_NEAR(used, burnt, 0.01 * burnt);
@@ -185,7 +184,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         tanks += t;
     }
     EXPECT_NEAR(tanks, a.fuelOnBoard, 1e-6);
-    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, a.fuelOnBoard, 1.0);
 
     // ---- A refuel request mid-run ---------------------------------------------------------
@@ -205,7 +204,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_NEAR(a.fuelOnBoard, refuelled, 1e-6);
     RunSeconds(1.0);
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   79");
-    ASSERT_TRUE(ReadSignal(3, kFuelOnBoardSignal, value));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, refuelled, 1e-6);
     manager.SetFreezeFlag(SimManager::kFuel, 0);
     flowed = 0.0;
@@ -824,14 +823,14 @@ TEST_F(TrainerFlight, flies_on_its_engines_to_toga_and_idle_and_with_one_engine_
     constexpr double kTas250 = 148.43; // m/s, 250 kt CAS at FL100
     auto epr = [&](int side) {
         double value = 0.0;
-        EXPECT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalEpr, side, value)) << side;
+        EXPECT_TRUE(ReadEngineSignal(bussignal::kEpr, side, value)) << side;
         return value;
     };
     auto fuelUsed = [&] {
         double total = 0.0;
         for (int s = 0; s < 2; ++s) {
             double used = 0.0;
-            EXPECT_TRUE(ReadEngineSignal(KWP0001_02_Engines::kSignalFuelUsed, s, used)) << s;
+            EXPECT_TRUE(ReadEngineSignal(bussignal::kFuelUsed, s, used)) << s;
             total += used;
         }
         return total;
@@ -1312,7 +1311,8 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         // unit's course and deviation on bus 2 and in the autoflight area.
         const CWayPoint* toPoint = route.GetWayPoint(route.FindWayPointSlot(to.c_str()));
         double busCourse = 0.0, busDeviation = 0.0;
-        const bool onBus = ReadSignal(2, 80, busCourse) && ReadSignal(2, 81, busDeviation);
+        const bool onBus = ReadSignal(2, bussignal::kFmsCourse, busCourse) &&
+                           ReadSignal(2, bussignal::kFmsDeviation, busDeviation);
         if (toPoint == nullptr || fms.fmsCourseValid != 1 || !onBus ||
             fms.toWaypoint.uniqueId != static_cast<std::uint16_t>(toPoint->GetUniqueId()) ||
             std::fabs(fms.courseReferenceLatitude - const_cast<CWayPoint*>(toPoint)->GetLatitude()) > 1e-9 ||
@@ -1423,9 +1423,9 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     const A330_PerformanceTables tables;
     const double cruiseFlow = tables.LookUpFuelBurn(200000.0, 10668.0, 0.82) * 3.6; // t/h
     std::printf("[ perf ] T/C %.0f NM, %.1f min; T/D %.0f NM out; trip %.0f kg; cruise flow %.2f t/h; "
-                "fuel at KJFK %.0f kg, FOB less legs %.0f kg\n",
+                "fuel at KJFK %.0f kg, FOB less taxi and legs %.0f kg\n",
                 tocDistance, tocMinutes, todDistance, block.FUEL_T, cruiseFlow, end->GetFuelOnBoard(),
-                block.FUEL_NOW - legFuel);
+                block.FUEL_NOW - block.FUEL_X - legFuel);
     // Against an A330-200 at 230 t: the T/C comes some 80 to 250 NM and 12 to 45 minutes out
     // (the tables derived from the models climb slower: printed above), the T/D 80 to 170 NM
     // before KJFK, a trip of 38 to 62 t.
@@ -1436,7 +1436,14 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     EXPECT_GE(block.FUEL_T, 38000.0);
     EXPECT_LE(block.FUEL_T, 62000.0);
     EXPECT_GE(cruiseFlow, 4.8);
-    EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - legFuel, 1.0);
+    // The figures the generated tables give, within 10 %: a change that moves them shows here.
+    EXPECT_NEAR(tocDistance, 254.0, 25.4);
+    EXPECT_NEAR(tocMinutes, 55.2, 5.5);
+    EXPECT_NEAR(todDistance, 100.0, 10.0);
+    EXPECT_NEAR(block.FUEL_T, 53069.0, 5307.0);
+    EXPECT_NEAR(cruiseFlow, 8.29, 0.83);
+    // Before the take-off the plan starts with the fuel the taxi leaves.
+    EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - block.FUEL_X - legFuel, 1.0);
     EXPECT_NEAR(block.FUEL_T, legFuel, 1.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
@@ -1490,16 +1497,15 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_EQ(route.GetWayPoint(0)->GetName(), beforeTod);
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
     EXPECT_GT(route.FindWayPointSlot("(LIM)"), 1);
-    // 2 NM before the T/D at FL309, the gear up, flown level past it (the plan sequences it) to where
-    // the profile lies 400 m below; the calculations stay held until the aircraft is released there.
-    constexpr double kStartAltitude = 9420.0;
+    // 2 NM before the T/D at its altitude; the calculations stay held until the trim hands the
+    // aircraft back.
     CWayPoint* top = route.GetWayPoint(1);
     const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 2.0 * Units::kNm, start));
-    dlg->OnGear();
     ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(kStartAltitude, 220.0, start.latitude, start.longitude, there.course));
+        TrimmedReposition(top->GetEstimatedAlt(), 220.0, start.latitude, start.longitude, there.course));
+    fmc.SetRepositionFlag(0);
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
@@ -1540,16 +1546,16 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         RunToStep(Step() + kStepsPerFrame);
     };
     auto interceptAhead = [&] { return block.DescentMonitorPoint.latitude > -90.0f; };
-    // Level at FL309 on the levers the trim left, past the T/D to 400 m above the profile.
-    for (int i = 0; i < 300 * 30 && above() < 400.0; ++i) {
-        steerPath(std::clamp(0.1 * (kStartAltitude - a.altitude), -15.0, 15.0));
-        RunToStep(Step() + kStepsPerFrame);
+    // Level past the T/D until some 400 m above the profile.
+    for (int i = 0; i < 120 * 30 && (std::strcmp(route.GetWayPoint(0)->GetName(), "(T/D)") != 0 || above() < 400.0);
+         ++i) {
+        fly(above() + legSlope() * a.groundSpeed / 0.1);
     }
-    fmc.SetRepositionFlag(0);
     std::printf("[ descent ] released %.1f NM before %s, %.0f m above the profile\n",
                 route.DistanceAlongRoute(1) / Units::kNm, route.GetWayPoint(1)->GetName(), above());
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
     ASSERT_GT(above(), 250.0);
+    dlg->OnGear();
 
     // Coming down onto 500 ft above the profile, faster than it: an intercept point ahead on the
     // leg, where the present rate closes the deviation.

@@ -7,8 +7,12 @@
 #include "app/tests/TrainerFlightFixture.h"
 #include "core/Units.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -51,6 +55,54 @@ protected:
         r->pilotInputs.leftToeBrake = 1.0;
         r->pilotInputs.rightToeBrake = 1.0;
         ASSERT_TRUE(RunUntil([&] { return a.eqmGroundSpeed < 0.05; }, seconds)) << a.eqmGroundSpeed;
+    }
+
+    // The LW of INIT B (t), or -1 when it shows none; the MCDU is left on INIT B.
+    double InitBLandingWeight()
+    {
+        PressMcdu(Mcdu().GetPageKey(3));
+        PressMcdu(Mcdu().GetArrowKey(2));
+        const std::string line = McduLine(5);
+        const std::size_t start = line.find_last_of(' ', line.find_last_not_of(' ')) + 1;
+        const std::string figure = line.substr(start);
+        return std::isdigit(static_cast<unsigned char>(figure[0])) ? std::atof(figure.c_str()) : -1.0;
+    }
+
+    // The predicted times (minutes of the day) of the F-PLN read from its top a slew at a time,
+    // checking on every screen that they grow along the plan; the MCDU is left on F-PLN.
+    std::vector<int> ExpectFplnTimesGrow(const std::string& where)
+    {
+        static const std::regex time(R"(^\S{1,7}( [LR])? *[ ;](\d\d):(\d\d))");
+        const CMcduPanel& panel = Mcdu();
+        PressMcdu(panel.GetPageKey(1));
+        PressMcdu(panel.GetPageKey(5));
+        std::vector<int> times;
+        for (int n = 0; n < 80; ++n) {
+            int previous = -1;
+            bool end = false;
+            for (int row = 1; row <= 5 && !end; ++row) {
+                const std::string line = McduLine(row);
+                end = line.rfind("---- END OF F-PLN ----", 0) == 0;
+                std::smatch m;
+                if (!std::regex_search(line, m, time))
+                    continue;
+                int minutes = std::stoi(m[2]) * 60 + std::stoi(m[3]);
+                // Past midnight the clock starts again.
+                if (previous >= 0 && minutes < previous - 12 * 60)
+                    minutes += 24 * 60;
+                EXPECT_GE(minutes, previous) << where << ", screen " << n << ", line " << row << "\n"
+                                             << McduDump();
+                previous = minutes;
+                if (row == 1)
+                    times.push_back(minutes);
+            }
+            if (end)
+                break;
+            PressMcdu(panel.GetArrowKey(1));
+        }
+        PressMcdu(panel.GetPageKey(1));
+        PressMcdu(panel.GetPageKey(5));
+        return times;
     }
 
     // The TO waypoints met so far, each once in the order met.
@@ -134,14 +186,38 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
     }
     EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
+    std::printf("[ gate to gate ] after the arrival: trip %.0f kg, %04d, %.1f NM in all\n", block.FUEL_T,
+                block.TripTime, block.RouteDistance / Units::kNm);
 
     // ---- INIT B: ZFWCG/ZFW and BLOCK ---------------------------------------------------------
     PressMcdu(panel.GetPageKey(3));
     PressMcdu(panel.GetArrowKey(2));
-    EnterOnMcdu("25.0/170.0", McduLsk(6));
+    // The pilot enters a ZFW of 170 t and 60 t of fuel; with fuel on board the landing weight on
+    // INIT B is never below the zero-fuel weight. The trainer's own mass is printed beside it.
+    const double zfw = 170.0;
+    const char zfwEntry[] = "25.0/170.0";
+    std::printf("[ gate to gate ] ZFW entered %.1f t; the aircraft's own %.1f t, fuel %.0f kg\n", zfw,
+                (a.grossWeight - a.fuelOnBoard) / 1000.0, a.fuelOnBoard);
+    const auto expectLwAboveZfw = [&](const char* step) {
+        const double lw = InitBLandingWeight();
+        std::printf("[ gate to gate ] INIT B LW after %s: %.1f t\n", step, lw);
+        EXPECT_GE(lw, zfw) << step << "\n" << McduDump();
+    };
+    EnterOnMcdu(zfwEntry, McduLsk(6));
+    RunSeconds(1.0);
+    // Before the BLOCK entry there is no fuel on board to land with.
+    std::printf("[ gate to gate ] INIT B LW before the BLOCK entry: %.1f t\n", InitBLandingWeight());
     EnterOnMcdu("60.0", McduLsk(7));
     RunSeconds(1.0);
-    EXPECT_EQ(McduLine(1).substr(14, 10), "25.0/170.0") << McduDump();
+    EXPECT_EQ(McduLine(1).substr(24 - std::strlen(zfwEntry)), zfwEntry) << McduDump();
+    expectLwAboveZfw("BLOCK");
+    RunSeconds(10.0);
+    expectLwAboveZfw("INIT B");
+    std::printf("[ gate to gate ] after INIT B: trip %.0f kg, %04d, EFOB %.0f kg, LW %.0f kg, TOW %.0f kg\n",
+                block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight,
+                block.TakeOffWeight);
+    EXPECT_NEAR(block.LandingWeight, block.TakeOffWeight - block.FUEL_T, 1.0);
+    EXPECT_GE(ExpectFplnTimesGrow("after INIT B").size(), 5u);
 
     // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50; the FCU at FL200 ---------------------
     PressMcdu(panel.GetPageKey(2));
@@ -159,12 +235,14 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     PullKnob(Fcu().GetSpeedKnob(), false); // managed speed
     RunSeconds(1.0);
     EXPECT_EQ(af.managedSpeedSelected, 1);
+    expectLwAboveZfw("PERF TAKE OFF");
 
     // ---- Engines On, flaps 1, both FDs; NAV and the managed climb armed -----------------------
     dlg->OnEnginesOn();
     RunSeconds(25.0);
     ASSERT_EQ(a.engines[0].engineRunning, 1);
     ASSERT_EQ(a.engines[1].engineRunning, 1);
+    expectLwAboveZfw("the engine start");
     dlg->OnFlaps1();
     ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
     RunSeconds(1.0);
@@ -202,17 +280,36 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         RunToStep(Step() + kStepsPerFrame);
     }
     ASSERT_NO_FATAL_FAILURE(StopWithToeBrakes(30.0));
+    expectLwAboveZfw("the taxi");
+    EXPECT_GE(ExpectFplnTimesGrow("lined up").size(), 5u);
+    // The F-PLN's destination line: its predicted time (minutes of the day).
+    int destinationMinutes = -1;
+    {
+        int hours = 0, minutes = 0;
+        const std::string line = McduLine(6);
+        ASSERT_EQ(line.substr(0, 4), "EGLL") << McduDump();
+        ASSERT_EQ(std::sscanf(line.c_str() + 8, "%2d:%2d", &hours, &minutes), 2) << McduDump();
+        destinationMinutes = hours * 60 + minutes;
+    }
+    double predictedToc = -1.0, predictedTod = -1.0;
+    const double predictedTrip = block.FUEL_T;
+    const int predictedMinutes = block.TripTime / 100 * 60 + block.TripTime % 100;
+    const double planLength = block.RouteDistance;
     {
         CRouteManager& route = fmc.GetRouteManager(0);
         const CWayPoint* toc = route.GetTocSlot() > 0 ? route.GetWayPoint(route.GetTocSlot()) : nullptr;
         const CWayPoint* tod = route.GetTodSlot() > 0 ? route.GetWayPoint(route.GetTodSlot()) : nullptr;
+        predictedToc = toc ? toc->GetCumulativeDistance() / Units::kNm : -1.0;
+        predictedTod = tod ? tod->GetCumulativeDistance() / Units::kNm : -1.0;
         std::printf(
             "[ gate to gate ] predicted: trip %.0f kg, %04d, EFOB %.0f kg, LW %.0f kg; T/C %.1f NM, T/D "
             "%.1f NM from the origin, %.1f NM in all\n",
-            block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight,
-            toc ? toc->GetCumulativeDistance() / Units::kNm : -1.0,
-            tod ? tod->GetCumulativeDistance() / Units::kNm : -1.0, block.RouteDistance / Units::kNm);
+            block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight, predictedToc,
+            predictedTod, planLength / Units::kNm);
     }
+    EXPECT_GT(predictedToc, 0.0);
+    // How far along the plan the aircraft is (NM).
+    const auto alongPlan = [&] { return (planLength - block.DestinationDistance) / Units::kNm; };
     FromThreshold(departure, along, across);
     std::printf(
         "[ gate to gate ] lined up on 05L after %.0f s: %.0f m past the threshold, %.1f m off, heading "
@@ -225,6 +322,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     // ---- FLX take-off: SRS, rotation at VR, the gear up --------------------------------------
     r->pilotInputs.leftToeBrake = 0.0;
     r->pilotInputs.rightToeBrake = 0.0;
+    const double fuelAtRoll = a.fuelOnBoard;
+    const std::uint32_t rollStart = Step();
     SetLevers(90.0); // the FLX/MCT detent
     RunSeconds(1.0);
     ASSERT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
@@ -267,7 +366,12 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
 
     // ---- The managed climb to FL200 along the plan --------------------------------------------
     const double fuelAtTakeOff = a.fuelOnBoard;
-    framePilot = noteTo;
+    double climbEnd = -1.0;
+    framePilot = [&] {
+        noteTo();
+        if (climbEnd < 0.0 && a.altitude > 19900.0 * Units::kFoot)
+            climbEnd = alongPlan();
+    };
     ASSERT_TRUE(RunUntil([&] { return a.altitude > 19900.0 * Units::kFoot && block.FmsPhase == 4; }, 1200.0))
         << a.altitude / Units::kFoot << " ft, phase " << block.FmsPhase << "\n"
         << FmaDump();
@@ -280,6 +384,10 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_EQ(r->panels.gearLeverUp, 1);
     EXPECT_LT(a.flapLeft, 0.5);
     framePilot = nullptr;
+    std::printf("[ gate to gate ] the climb ended %.1f NM along the plan; T/C predicted at %.1f NM\n",
+                climbEnd, predictedToc);
+    EXPECT_GT(climbEnd, 0.0);
+    ExpectFplnTimesGrow("in cruise");
 
     // ---- Cruise: the ILS of 27L tuned on RAD NAV; the T/D ---------------------------------------
     PressMcdu(panel.GetPageKey(6));
@@ -297,6 +405,12 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
 
     // ---- The managed descent: the FCU at 3000 ft, its knob pushed: DES ------------------------
     const double fuelAtTod = a.fuelOnBoard;
+    const double cruiseAltitude = a.altitude;
+    double descentStart = -1.0;
+    framePilot = [&] {
+        if (descentStart < 0.0 && a.altitude < cruiseAltitude - 100.0 * Units::kFoot)
+            descentStart = alongPlan();
+    };
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
     PullKnob(Fcu().GetAltitudeKnob(false), false);
@@ -312,6 +426,12 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     RunSeconds(1.0);
     EXPECT_EQ(af.managedSpeedSelected, 1);
     RunSeconds(59.0);
+    framePilot = nullptr;
+    std::printf("[ gate to gate ] the descent started %.1f NM along the plan; T/D predicted at %.1f NM\n",
+                descentStart, predictedTod);
+    EXPECT_GT(descentStart, 0.0);
+    EXPECT_NEAR(descentStart, predictedTod, 20.0);
+    ExpectFplnTimesGrow("descending");
     std::printf("[ gate to gate ] descending: %.0f ft, %.0f kt, %.0f ft/min\n%s", a.altitude / Units::kFoot,
                 Cas() / Units::kKnot, -a.verticalVelocityDown * kFpmPerMps, FmaDump().c_str());
     EXPECT_LT(a.altitude, altitudeAtTod - 1000.0 * Units::kFoot);
@@ -378,6 +498,23 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0));
     std::printf("[ gate to gate ] touchdown %.0f s after lift-off, %.0f kg burnt from the lift-off\n",
                 ModelSeconds(Step() - liftOff), fuelAtLiftOff - a.fuelOnBoard);
+    const double burnt = fuelAtRoll - a.fuelOnBoard;
+    const double flownMinutes = ModelSeconds(Step() - rollStart) / 60.0;
+    std::printf(
+        "[ gate to gate ] from the take-off roll to the touchdown: %.0f kg in %.1f min; predicted %.0f kg "
+        "in %d min\n",
+        burnt, flownMinutes, predictedTrip, predictedMinutes);
+    EXPECT_NEAR(predictedMinutes, flownMinutes, 5.0);
+    // The status block's clock at the touchdown against the destination's predicted time.
+    const char* clock = std::strstr(dlg->GetStatusLine(5).text, "TIME:");
+    ASSERT_NE(clock, nullptr) << dlg->GetStatusLine(5).text;
+    int touchdownHours = 0, touchdownMinutes = 0, touchdownSeconds = 0;
+    ASSERT_EQ(std::sscanf(clock + 5, "%d:%d:%d", &touchdownHours, &touchdownMinutes, &touchdownSeconds), 3)
+        << clock;
+    const double touchdownTime = touchdownHours * 60 + touchdownMinutes + touchdownSeconds / 60.0;
+    std::printf("[ gate to gate ] touchdown at %s; EGLL predicted at %02d:%02d\n", clock + 5,
+                destinationMinutes / 60, destinationMinutes % 60);
+    EXPECT_NEAR(touchdownTime, destinationMinutes, 5.0);
     FromThreshold(arrival, along, across);
     std::printf(
         "[ gate to gate ] touchdown %.0f m past the threshold of 27L, %.1f m off, %.0f kt, %.0f ft/min\n",

@@ -124,7 +124,7 @@ TEST_F(RTLoopTest, states_start_stop_and_hold)
     EXPECT_EQ(loop.GetState(), RTLoop::kStopped);
 }
 
-TEST_F(RTLoopTest, frames_start_within_a_millisecond_of_their_deadlines_without_spinning_the_whole_period)
+TEST_F(RTLoopTest, frames_start_within_a_millisecond_of_their_deadlines_without_spinning)
 {
     ProbeLoop loop(60, clock);
     loop.Start();
@@ -138,10 +138,10 @@ TEST_F(RTLoopTest, frames_start_within_a_millisecond_of_their_deadlines_without_
         EXPECT_GE(late, 0) << i;
         EXPECT_LT(late, 1000000) << i;
     }
-    // The wait sleeps until shortly before each deadline and spins only for
-    // the sleep's slack (the clock moves 1 us per reading).
-    EXPECT_GT(clock.SleptNs(), 119 * (period - RTLoop::kSleepSlackNanoseconds - 100000));
-    EXPECT_LT(clock.Readings() - readingsBefore, 120 * (RTLoop::kSleepSlackNanoseconds / 1000 + 100));
+    // The wait sleeps up to each deadline: a frame reads the clock a few
+    // times, never in a spin (the clock moves 1 us per reading).
+    EXPECT_GT(clock.SleptNs(), 119 * (period - 20000));
+    EXPECT_LT(clock.Readings() - readingsBefore, 120 * 10);
 
     RTLoopStatistics s;
     loop.GetStatistics(s);
@@ -272,8 +272,9 @@ TEST_F(RTLoopTest, messages_go_before_frames_and_a_flood_starves_them)
     EXPECT_EQ(pump.dispatched, 500);
     EXPECT_EQ(framesAtLastMessage, 0);
     EXPECT_EQ(loop.frames, 3);
-    EXPECT_GT(pump.waits, 0); // waits block in the pump instead of sleeping
-    EXPECT_EQ(clock.SleptNs(), 0);
+    // Waits block in the pump; only the last stretch before each later frame is slept.
+    EXPECT_GT(pump.waits, 0);
+    EXPECT_LE(clock.SleptNs(), 2 * 2 * RTLoop::kClockSleepNanoseconds);
 }
 
 TEST_F(RTLoopTest, a_stop_from_a_message_handler_ends_run_at_its_next_pass)

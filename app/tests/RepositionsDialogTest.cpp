@@ -546,7 +546,7 @@ TEST_F(RepositionsDialogTest, td_repositions_half_way_along_the_leg_before_the_t
     const Seen seen = OpenAndChoose([](R& d) { EXPECT_TRUE(d.ClickControl(R::IdTodReposition)); });
     EXPECT_EQ(seen.mode, R::kModeAir);
     EXPECT_EQ(seen.readouts[0], " 35000 ft");
-    EXPECT_EQ(seen.readouts[1], "  461 Knots"); // 237 m/s
+    EXPECT_EQ(seen.readouts[1], "  457 Knots"); // the T/D's 235 m/s, not the 237 m/s before it
     EXPECT_EQ(seen.readouts[2], "  160");
 
     const SimRequestArea& q = Requests();
@@ -555,14 +555,14 @@ TEST_F(RepositionsDialogTest, td_repositions_half_way_along_the_leg_before_the_t
     EXPECT_LT(tod.latitude, 52.9); // 20 km on from CR3
     EXPECT_NEAR(q.value5Heading.value, 160.2, 1e-9);
     EXPECT_DOUBLE_EQ(q.value1Altitude.value, 10668.0);
-    EXPECT_DOUBLE_EQ(q.value2Speed.value, 237.0);
+    EXPECT_DOUBLE_EQ(q.value2Speed.value, 235.0);
     EXPECT_DOUBLE_EQ(q.value11StabTrim.value, -2.0);
     EXPECT_EQ(q.repositionPhase, 4);
 
     const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
     // The T/D's true airspeed as an indicated airspeed at FL350, in knots.
     const CAtmosphere atmosphere;
-    const double cas = atmosphere.CasFromTas(237.0, 10668.0);
+    const double cas = atmosphere.CasFromTas(235.0, 10668.0);
     EXPECT_NEAR(cas / Units::kKnot, 271.0, 10.0);
     EXPECT_EQ(fcu.GetSpeedKnob().GetValue(), static_cast<int>(std::round(cas * Units::kKnotsPerMpsLegacy)));
     EXPECT_EQ(fcu.GetHeadingKnob().GetValue(), 160);

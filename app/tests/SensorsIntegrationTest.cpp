@@ -5,6 +5,7 @@
 #include "app/CSystemsExecutive.h"
 #include "app/tests/ShippedNavData.h"
 #include "app/tests/TrimFollowers.h"
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -21,16 +22,6 @@ namespace {
 constexpr double kDt = 1.0 / 60.0;
 enum
 {
-    kPitchSignal = 21,
-    kRollSignal = 22,
-    kYawSignal = 20,
-    kGroundSpeedSignal = 23,
-    kLatitudeSignal = 17,
-    kAltitudeSignal = 40,
-    kMachSignal = 43,
-    kCasSignal = 44,
-    kTasSignal = 48,
-    kRadioAltitudeSignal = 116,
 };
 
 struct SensorsIntegration : ::testing::Test
@@ -117,28 +108,28 @@ TEST_F(SensorsIntegration, trimmed_level_flight_at_250_kt_fl100_reads_right_on_d
         Step();
 
     double v = 0.0;
-    ASSERT_TRUE(Read(kCasSignal, v));
+    ASSERT_TRUE(Read(bussignal::kVcas, v));
     EXPECT_NEAR(v / Units::kKnot, 250.0, 5.0);
-    ASSERT_TRUE(Read(kAltitudeSignal, v));
+    ASSERT_TRUE(Read(bussignal::kAltitude, v));
     EXPECT_NEAR(v / Units::kFoot, 10000.0, 150.0);
-    ASSERT_TRUE(Read(kTasSignal, v));
+    ASSERT_TRUE(Read(bussignal::kVtas, v));
     EXPECT_NEAR(v / Units::kKnot, tas / Units::kKnot, 6.0);
-    ASSERT_TRUE(Read(kMachSignal, v));
+    ASSERT_TRUE(Read(bussignal::kMach, v));
     EXPECT_NEAR(v, 0.45, 0.02);
 
-    ASSERT_TRUE(Read(kPitchSignal, v));
+    ASSERT_TRUE(Read(bussignal::kPitch, v));
     EXPECT_GT(v, -2.0);
     EXPECT_LT(v, 8.0);
-    ASSERT_TRUE(Read(kRollSignal, v));
+    ASSERT_TRUE(Read(bussignal::kRoll, v));
     EXPECT_NEAR(v, 0.0, 1.0);
-    ASSERT_TRUE(Read(kYawSignal, v));
+    ASSERT_TRUE(Read(bussignal::kYaw, v));
     EXPECT_NEAR(v, 90.0, 1.0); // no magnetic variation in a zeroed record
-    ASSERT_TRUE(Read(kGroundSpeedSignal, v));
+    ASSERT_TRUE(Read(bussignal::kGroundSpeed, v));
     EXPECT_NEAR(v, tas, 5.0);
-    ASSERT_TRUE(Read(kLatitudeSignal, v));
+    ASSERT_TRUE(Read(bussignal::kLatitude, v));
 
     // Far above the terrain the radio height is out of range.
-    EXPECT_FALSE(Read(kRadioAltitudeSignal, v));
+    EXPECT_FALSE(Read(bussignal::kRadioAltitude, v));
     EXPECT_EQ(record->options.irsAligning, 0);
 }
 

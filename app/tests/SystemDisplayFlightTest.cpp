@@ -2,6 +2,7 @@
 // runs nothing, and with the type of the A330 manager, written by a peer program, the SD page
 // follows the ECAM control panel keys, the forced page of the warning side and the doors.
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/BusSignals.h"
 
 #include <cstring>
 
@@ -106,7 +107,7 @@ TEST_F(SystemDisplayFlight, with_the_a330_type_the_page_follows_the_keys_the_for
 
     // The permanent data: the gross weight of bus 3 rounded down to 10 kg.
     double weight = 0.0;
-    ASSERT_TRUE(ReadSignal(3, 119, weight));
+    ASSERT_TRUE(ReadSignal(3, bussignal::kWeight, weight));
     EXPECT_GT(weight, 100000.0);
     EXPECT_FLOAT_EQ(r->displayOutputs.sd.permanent.grossWeight, std::trunc(weight / 10.0) * 10.0);
     EXPECT_EQ(r->displayOutputs.sd.permanent.grossWeightStatus, 0);

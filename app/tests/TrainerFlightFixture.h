@@ -87,9 +87,6 @@ constexpr int kRadioAltimeterLoad = 58;
 constexpr std::uint8_t kPfdsAndNds = 0x0F;   // the units the trainer draws
 constexpr int kEcamEwdOn = 7, kEcamSdOn = 8; // the E/WD's and SD's switch bytes of the ECAM panel
 // Bus-3 signals.
-constexpr int kFuelOnBoardSignal = 91;
-constexpr int kGrossWeightSignal = 119;
-constexpr int kCentreOfGravitySignal = 120;
 constexpr int kFlightControlPage = 2; // the F/CTL debug page
 
 // The sphere of the route's distances (m).

@@ -168,6 +168,26 @@ protected:
         }
     }
 
+    // The status block's clock in minutes of the day; -1 when it shows none.
+    double ClockMinutes() const
+    {
+        int hours = 0, minutes = 0, seconds = 0;
+        const std::string clock = pilot->Status(6);
+        if (std::sscanf(clock.c_str(), "TIME:%d:%d:%d", &hours, &minutes, &seconds) != 3)
+            return -1.0;
+        return hours * 60 + minutes + seconds / 60.0;
+    }
+    // The predicted time (minutes of the day) on the F-PLN's destination line; -1 without one.
+    int DestinationMinutes()
+    {
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        int hours = 0, minutes = 0;
+        const std::string line = pilot->Line(6);
+        if (line.size() < 13 || std::sscanf(line.c_str() + 8, "%2d:%2d", &hours, &minutes) != 2)
+            return -1;
+        return hours * 60 + minutes;
+    }
     std::unique_ptr<WindowPilot> pilot;
     std::string m_lastFma;
 };
@@ -369,6 +389,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     const double field = a.altitude;
     const double fuelAtBrakeRelease = a.fuelOnBoard;
     const std::uint32_t brakeRelease = Step();
+    const double clockAtBrakeRelease = ClockMinutes();
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "SRS"; }, 30.0)) << p.FmaDump();
     std::printf("[ window ] take-off roll:\n%s", p.FmaDump().c_str());
     ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 100.0 * Units::kFoot; }, 120.0)) << p.StatusDump();
@@ -423,6 +444,10 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     const double fuelAtCruise = a.fuelOnBoard;
     const std::uint32_t cruiseReached = Step();
 
+    // The time still to fly as the F-PLN predicts it, before the reposition.
+    const double remainingBeforeReposition = DestinationMinutes() - ClockMinutes();
+    const double clockAtReposition = ClockMinutes();
+
     // ---- Repositions: T/D Reposition, Confirm; Pause releases the held position --------------
     std::string todShown;
     WithDialog(D::IdRepositions, [&](ui::Dialog& d) {
@@ -440,7 +465,9 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
     const double fuelAtTod = a.fuelOnBoard;
     const std::uint32_t todReached = Step();
+    const double clockAtRelease = ClockMinutes();
     RunSeconds(5.0);
+    const double remainingAfterReposition = DestinationMinutes() - ClockMinutes();
     std::printf("[ window ] released at the T/D, TO %s:\n%s%s SPD [%s] ALT [%s]\n", p.ToWaypoint().c_str(),
                 p.StatusDump().c_str(), p.FmaDump().c_str(), FcuShows(CFcuPanel::kSpeedWindow).c_str(),
                 FcuShows(CFcuPanel::kAltitudeWindow).c_str());
@@ -549,6 +576,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     const std::uint32_t touchdown = Step();
     const double fuelAtTouchdown = a.fuelOnBoard;
     const std::string touchdownTime = p.Status(6).substr(5);
+    const double touchdownClock = ClockMinutes();
     int touchdownFeet = 0, touchdownRate = 0;
     ASSERT_EQ(std::sscanf(p.Status(1).c_str(), "ALT :%d %d", &touchdownFeet, &touchdownRate), 2)
         << p.StatusDump();
@@ -588,10 +616,19 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         "[ window ] predicted trip %.1f t, %d min; flown %.1f t, %.0f min (the cruise from the T/C to the "
         "T/D repositioned)\n",
         predictedTrip, tripHours * 60 + tripMinutes, flownFuel / 1000.0, flownMinutes);
-    // The time is the aim already; the predicted trip fuel is three times what the flight burns.
-    EXPECT_NEAR(flownMinutes, tripHours * 60 + tripMinutes, 5.0);
-    EXPECT_NEAR(predictedTrip, 6.7, 0.5);
-    EXPECT_NEAR(flownFuel / 1000.0, 2.2, 0.4);
+    // Through the window: the clock from the brake release to the touchdown, less the time held
+    // for the reposition, plus the time it skipped as the F-PLN predicted it.
+    const double skippedMinutes = remainingBeforeReposition - remainingAfterReposition;
+    const double heldMinutes = clockAtRelease - clockAtReposition;
+    const double windowMinutes = touchdownClock - clockAtBrakeRelease - heldMinutes + skippedMinutes;
+    std::printf("[ window ] through the window: %.1f min on the clock, %.1f min held, %.1f min skipped: %.1f "
+                "min against the trip's %d\n",
+                touchdownClock - clockAtBrakeRelease, heldMinutes, skippedMinutes, windowMinutes,
+                tripHours * 60 + tripMinutes);
+    EXPECT_NEAR(windowMinutes, tripHours * 60 + tripMinutes, 5.0);
+    // The predicted trip fuel is still above what the flight burns (the cruise skipped).
+    EXPECT_NEAR(predictedTrip, 3.3, 0.3);
+    EXPECT_NEAR(flownFuel / 1000.0, 2.0, 0.4);
     std::printf(
         "[ window ] EGLL predicted at %02d:%02d with %d t; touchdown at %s with %.1f t, %.1f min held at the "
         "T/D's trim\n",

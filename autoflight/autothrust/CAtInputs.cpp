@@ -1,6 +1,7 @@
 // The inputs of the autothrust interface: the data block's inputs from the buses and the record.
 #include "autoflight/autothrust/AtsDataBlock.h"
 #include "autoflight/autothrust/CAtInterface.h"
+#include "core/BusSignals.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -59,10 +60,10 @@ bool CAtInterface::ReadBus1(int signal, double& value)
 void CAtInterface::ReadAirData()
 {
     AtsDataBlock& d = *m_data;
-    d.machValid = ReadBus1(kSignalMach, d.mach);
-    d.calibratedAirspeedValid = ReadBus1(kSignalCas, d.calibratedAirspeed);
-    d.baroAltitudeValid = ReadBus1(kSignalAltitude, d.baroAltitude);
-    d.trueAirspeedValid = ReadBus1(kSignalTas, d.trueAirspeed);
+    d.machValid = ReadBus1(bussignal::kMach, d.mach);
+    d.calibratedAirspeedValid = ReadBus1(bussignal::kVcas, d.calibratedAirspeed);
+    d.baroAltitudeValid = ReadBus1(bussignal::kAltitude, d.baroAltitude);
+    d.trueAirspeedValid = ReadBus1(bussignal::kVtas, d.trueAirspeed);
     int healthy = 0;
     for (int lri : kAirDataLris)
         healthy += m_bus1->GetLriStatus(lri) != 0;
@@ -72,8 +73,8 @@ void CAtInterface::ReadAirData()
 void CAtInterface::ReadAccelerationAndPitch()
 {
     AtsDataBlock& d = *m_data;
-    d.longitudinalAccelerationValid = ReadBus1(kSignalLongitudinalAcceleration, d.longitudinalAcceleration);
-    d.pitchAttitudeValid = ReadBus1(kSignalPitch, d.pitchAttitude);
+    d.longitudinalAccelerationValid = ReadBus1(bussignal::kLongAccel, d.longitudinalAcceleration);
+    d.pitchAttitudeValid = ReadBus1(bussignal::kPitch, d.pitchAttitude);
 }
 
 void CAtInterface::ReadGroundState()
@@ -94,14 +95,14 @@ void CAtInterface::ReadThrustLevers()
 
 void CAtInterface::ReadRadioAltitude()
 {
-    m_data->radioAltitudeValid = ReadBus1(kSignalRadioAltitude, m_data->radioAltitude);
+    m_data->radioAltitudeValid = ReadBus1(bussignal::kRadioAltitude, m_data->radioAltitude);
 }
 
 void CAtInterface::ReadEngines()
 {
     AtsDataBlock& d = *m_data;
-    const BusSlot* first = m_bus3->GetSourceSlot(kEngineLris[0], kSignalN1, 0);
-    const BusSlot* second = m_bus3->GetSourceSlot(kEngineLris[1], kSignalN1, 1);
+    const BusSlot* first = m_bus3->GetSourceSlot(kEngineLris[0], bussignal::kN1, 0);
+    const BusSlot* second = m_bus3->GetSourceSlot(kEngineLris[1], bussignal::kN1, 1);
     d.n1Engine1Valid = first->valid != 0;
     d.n1Engine1 = d.n1Engine1Valid ? first->GetDouble() : 0.0;
     d.n1Engine2Valid = second->valid != 0;
@@ -129,7 +130,8 @@ void CAtInterface::ReadAlphaFloor()
     }
     bool floor = false;
     for (int k = 0; k < 3; ++k)
-        floor = m_bus4->ReadDiscrete(kSignalFccDiscrete, kAlphaFloorPosition, kFirstFccLri + k, k) || floor;
+        floor = m_bus4->ReadDiscrete(bussignal::kFccDiscrete270, kAlphaFloorPosition, kFirstFccLri + k, k) ||
+                floor;
     m_data->alphaFloor = floor;
 }
 

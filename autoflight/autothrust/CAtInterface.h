@@ -22,18 +22,9 @@ public:
 
     // Bus 1 sources and signals.
     static constexpr int kAirDataLris[3] = {1, 2, 3};
-    static constexpr int kSignalLongitudinalAcceleration = 27;
-    static constexpr int kSignalPitch = 21;
-    static constexpr int kSignalAltitude = 40;
-    static constexpr int kSignalMach = 43;
-    static constexpr int kSignalCas = 44;
-    static constexpr int kSignalTas = 48;
-    static constexpr int kSignalRadioAltitude = 116;
     // Bus 3: N1 of engine 1 from LRI 54 in slot 0, of engine 2 from LRI 55 in slot 1.
-    static constexpr int kSignalN1 = 60;
     static constexpr int kEngineLris[2] = {54, 55};
     // Bus 4: the alpha-floor bit of the three flight-control computers (LRI 7 + k in slot k).
-    static constexpr int kSignalFccDiscrete = 38;
     static constexpr int kAlphaFloorPosition = 2;
     static constexpr int kFirstFccLri = 7;
 

@@ -1,6 +1,7 @@
 // Cost of one autothrust step, for the model-step budget: powered and engaged in SPEED in flight,
 // with the air data, N1 and speed limits of the neighbours in the record.
 #include "autoflight/CAts.h"
+#include "core/BusSignals.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <benchmark/benchmark.h>
@@ -27,15 +28,15 @@ void BM_AutothrustStep(benchmark::State& state)
     a.electricalBuses[2].powered = 1;
     a.engine1Running = a.engine2Running = 1;
     DataBusArea& bus1 = record->buses[0];
-    WriteBusDouble(bus1, CAtInterface::kSignalCas, 0, 1, 128.0);
-    WriteBusDouble(bus1, CAtInterface::kSignalMach, 0, 1, 0.5);
-    WriteBusDouble(bus1, CAtInterface::kSignalAltitude, 0, 1, 3000.0);
-    WriteBusDouble(bus1, CAtInterface::kSignalTas, 0, 1, 140.0);
-    WriteBusDouble(bus1, CAtInterface::kSignalLongitudinalAcceleration, 0, 1, 0.0);
-    WriteBusDouble(bus1, CAtInterface::kSignalPitch, 0, 4, 2.0);
+    WriteBusDouble(bus1, bussignal::kVcas, 0, 1, 128.0);
+    WriteBusDouble(bus1, bussignal::kMach, 0, 1, 0.5);
+    WriteBusDouble(bus1, bussignal::kAltitude, 0, 1, 3000.0);
+    WriteBusDouble(bus1, bussignal::kVtas, 0, 1, 140.0);
+    WriteBusDouble(bus1, bussignal::kLongAccel, 0, 1, 0.0);
+    WriteBusDouble(bus1, bussignal::kPitch, 0, 4, 2.0);
     bus1.lriHealth[2] = bus1.lriHealth[3] = 1;
-    WriteBusDouble(record->buses[2], CAtInterface::kSignalN1, 0, 54, 60.0);
-    WriteBusDouble(record->buses[2], CAtInterface::kSignalN1, 1, 55, 60.0);
+    WriteBusDouble(record->buses[2], bussignal::kN1, 0, 54, 60.0);
+    WriteBusDouble(record->buses[2], bussignal::kN1, 1, 55, 60.0);
     record->displayOutputs.pfd[0].overspeedMps = 180.0f;
     record->displayOutputs.pfd[0].lowSpeedMps[0] = 60.0f;
     record->pilotInputs.throttleLever1 = record->pilotInputs.throttleLever2 = 50.0;

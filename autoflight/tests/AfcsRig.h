@@ -4,8 +4,10 @@
 // bus 3, the hydraulics up, the FD pushbuttons and the FCU panel in the record, and an ILS receiver that
 // can be switched on. Steps run on a fixed step time.
 #include "autoflight/CAfcs.h"
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Units.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
@@ -18,9 +20,6 @@ constexpr double kDt = 1.0 / 60.0;
 constexpr int kAirborneSteps = 310; // more than the 5 s before an AP may engage in the air
 
 // Buses of the A330 table.
-constexpr int kDc1 = 2;
-constexpr int kDc2 = 3;
-constexpr int kAcEss = 4;
 
 struct AfcsRig
 {
@@ -35,11 +34,11 @@ struct AfcsRig
     {
         AircraftStateArea& a = record->aircraftState;
         // Channel 0 on the essential bus, channel 1 on DC 2; the FDs on DC 1 and DC 2.
-        a.electricalLoads[CApMain::kFirstLoad].primaryBus = kAcEss;
+        a.electricalLoads[CApMain::kFirstLoad].primaryBus = elecbus::AcEss;
         a.electricalLoads[CApMain::kFirstLoad].alternateBus = -1;
-        a.electricalLoads[CApMain::kFirstLoad + 1].primaryBus = kDc2;
+        a.electricalLoads[CApMain::kFirstLoad + 1].primaryBus = elecbus::Dc2;
         a.electricalLoads[CApMain::kFirstLoad + 1].alternateBus = -1;
-        for (int bus : {kDc1, kDc2, kAcEss})
+        for (int bus : {elecbus::Dc1, elecbus::Dc2, elecbus::AcEss})
             a.electricalBuses[bus].powered = 1;
         a.engine1Running = 1;
         a.engine2Running = 1;
@@ -60,19 +59,17 @@ struct AfcsRig
 
         SetAltitude(altitude);
         SetCas(cas, cas);
-        PutAirData(CApInterface::kSignalMach, 0.4);
-        PutAirData(CApInterface::kSignalTas, cas * 1.1);
-        for (int signal :
-             {CApInterface::kSignalVerticalSpeed, CApInterface::kSignalPitch, CApInterface::kSignalRoll,
-              CApInterface::kSignalPitchRate, CApInterface::kSignalYawRate,
-              CApInterface::kSignalLongitudinalAcceleration, CApInterface::kSignalVerticalAcceleration,
-              CApInterface::kSignalAngleOfAttack, CApInterface::kSignalFlightPathAngle})
+        PutAirData(bussignal::kMach, 0.4);
+        PutAirData(bussignal::kVtas, cas * 1.1);
+        for (int signal : {bussignal::kVerticalSpeed, bussignal::kPitch, bussignal::kRoll,
+                           bussignal::kPitchRate, bussignal::kYawRate, bussignal::kLongAccel,
+                           bussignal::kVertAccel, bussignal::kAngleOfAttack, bussignal::kFlightPathAngle})
             PutInertial(signal, 0.0);
-        PutInertial(CApInterface::kSignalYaw, 90.0);
-        PutInertial(CApInterface::kSignalTrack, 90.0);
+        PutInertial(bussignal::kYaw, 90.0);
+        PutInertial(bussignal::kTrack, 90.0);
         SetRadioAltitude(altitude);
         for (int engine = 0; engine < 2; ++engine)
-            Put(bus3, CApInterface::kSignalN1, 54 + engine, engine, 60.0);
+            Put(bus3, bussignal::kN1, 54 + engine, engine, 60.0);
 
         afcs = std::make_unique<CAfcs>(record.get());
         afcs->SetMessageSink(area);
@@ -112,26 +109,26 @@ struct AfcsRig
     }
     void SetAltitude(double metres)
     {
-        PutAirData(CApInterface::kSignalAltitude, metres);
-        PutAirData(CApInterface::kSignalStdAltitude, metres);
+        PutAirData(bussignal::kAltitude, metres);
+        PutAirData(bussignal::kAltitudeStd, metres);
     }
     // The captain's and first officer's air-data computers may differ.
     void SetCas(double side0, double side1)
     {
-        Put(bus1, CApInterface::kSignalCas, 1, 0, side0);
-        Put(bus1, CApInterface::kSignalCas, 2, 1, side1);
-        Put(bus1, CApInterface::kSignalCas, 3, 2, side0);
+        Put(bus1, bussignal::kVcas, 1, 0, side0);
+        Put(bus1, bussignal::kVcas, 2, 1, side1);
+        Put(bus1, bussignal::kVcas, 3, 2, side0);
     }
     void SetTas(double side0, double side1)
     {
-        Put(bus1, CApInterface::kSignalTas, 1, 0, side0);
-        Put(bus1, CApInterface::kSignalTas, 2, 1, side1);
-        Put(bus1, CApInterface::kSignalTas, 3, 2, side0);
+        Put(bus1, bussignal::kVtas, 1, 0, side0);
+        Put(bus1, bussignal::kVtas, 2, 1, side1);
+        Put(bus1, bussignal::kVtas, 3, 2, side0);
     }
     void SetRadioAltitude(double metres)
     {
-        Put(bus1, CApInterface::kSignalRadioAltitude, 58, 0, metres);
-        Put(bus1, CApInterface::kSignalRadioAltitude, 59, 1, metres);
+        Put(bus1, bussignal::kRadioAltitude, 58, 0, metres);
+        Put(bus1, bussignal::kRadioAltitude, 59, 1, metres);
         record->options.radioAltitude = metres;
     }
     // A localiser and glide slope received, on course and on the path.

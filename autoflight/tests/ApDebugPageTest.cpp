@@ -1,5 +1,6 @@
 // The autopilot page of the data-screen page area and the pitch-law trace of channel 0.
 #include "AfcsRig.h"
+#include "core/BusSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST_F(ApDebugPage, the_trace_follows_the_pitch_law_with_no_page_selected_and_th
     EXPECT_EQ(level, fromBlock());
     // Leaving the held altitude moves the pitch law's demand.
     rig.SetAltitude(3030.0);
-    rig.PutInertial(CApInterface::kSignalVerticalSpeed, 3.0);
+    rig.PutInertial(bussignal::kVerticalSpeed, 3.0);
     rig.Step(5);
     EXPECT_EQ(trace(), fromBlock());
     EXPECT_NE(trace()[5], level[5]);

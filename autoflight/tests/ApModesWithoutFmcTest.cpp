@@ -2,6 +2,7 @@
 // trainer where the FMC writes nothing: its record fields and its bus 2 slots read as zero and invalid.
 #include "ApInterfaceFixture.h"
 #include "ApModeObjects.h"
+#include "core/BusSignals.h"
 #include "core/Units.h"
 
 #include "autoflight/CApMode.h"
@@ -24,20 +25,20 @@ struct ModesWithoutFmcTest : aptest::ApInterfaceTest, aptest::ApModeObjects
 
         // After the Power action: the FCU on DC 1; in the air at FL100, 250 kt, heading 090, level.
         record->aircraftState.electricalBuses[2].powered = 1;
-        for (int signal : {CApInterface::kSignalAltitude, CApInterface::kSignalStdAltitude}) {
+        for (int signal : {bussignal::kAltitude, bussignal::kAltitudeStd}) {
             PutAirData(signal, 3048.0, 3048.0, 3048.0);
         }
-        PutAirData(CApInterface::kSignalCas, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy,
+        PutAirData(bussignal::kVcas, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy,
                    250.0 * Units::kKnotLegacy);
-        PutAirData(CApInterface::kSignalTas, 145.0, 145.0, 145.0);
-        PutAirData(CApInterface::kSignalMach, 0.45, 0.45, 0.45);
-        PutInertial(CApInterface::kSignalVerticalSpeed, 0.0);
-        PutInertial(CApInterface::kSignalYaw, 90.0);
-        PutInertial(CApInterface::kSignalTrack, 90.0);
-        PutInertial(CApInterface::kSignalPitch, 2.0);
-        PutInertial(CApInterface::kSignalRoll, 0.0);
-        PutInertial(CApInterface::kSignalVerticalAcceleration, 0.0);
-        PutInertial(CApInterface::kSignalLongitudinalAcceleration, 0.0);
+        PutAirData(bussignal::kVtas, 145.0, 145.0, 145.0);
+        PutAirData(bussignal::kMach, 0.45, 0.45, 0.45);
+        PutInertial(bussignal::kVerticalSpeed, 0.0);
+        PutInertial(bussignal::kYaw, 90.0);
+        PutInertial(bussignal::kTrack, 90.0);
+        PutInertial(bussignal::kPitch, 2.0);
+        PutInertial(bussignal::kRoll, 0.0);
+        PutInertial(bussignal::kVertAccel, 0.0);
+        PutInertial(bussignal::kLongAccel, 0.0);
         Panel().selectedSpeed = 250;
         Panel().selectedHeading = 90;
         Panel().selectedAltitude = 150;

@@ -1,4 +1,5 @@
 #include "AtsTestRig.h"
+#include "core/BusSignals.h"
 #include "core/Units.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +130,7 @@ TEST(AtsInterfaceTest, reads_the_fits_alpha_floor)
     for (int k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         DataBusArea& bus = rig.R().buses[3];
-        BusSlot& s = bus.signal[CAtInterface::kSignalFccDiscrete].slot[k];
+        BusSlot& s = bus.signal[bussignal::kFccDiscrete270].slot[k];
         s.sourceLri = CAtInterface::kFirstFccLri + k;
         s.value[CAtInterface::kAlphaFloorPosition] = 1;
         rig.Step();

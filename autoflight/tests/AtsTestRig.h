@@ -4,7 +4,9 @@
 // in flight with both engines running and both levers at 50. The A/THR model is built on it and
 // steps at the executive's half rate.
 #include "autoflight/CAts.h"
+#include "core/BusSignals.h"
 #include "core/Units.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
@@ -14,7 +16,6 @@
 namespace ats_test {
 
 constexpr double kStep = 2.0 / 60.0; // the executive's every-second-step time
-constexpr int kDc1 = 2;
 constexpr int kStepsPerSecond = 30;
 
 inline void WriteBusDouble(DataBusArea& bus, int signal, int slot, int lri, double value, bool valid = true)
@@ -35,7 +36,7 @@ struct AtsRig
     AtsRig()
     {
         AircraftStateArea& a = R().aircraftState;
-        a.electricalLoads[CAts::kElectricalLoad].primaryBus = kDc1;
+        a.electricalLoads[CAts::kElectricalLoad].primaryBus = elecbus::Dc1;
         a.electricalLoads[CAts::kElectricalLoad].alternateBus = -1;
         SetPower(true);
         SetAirData(250.0, 0.5, 3000.0);
@@ -64,7 +65,7 @@ struct AtsRig
 
     void SetPower(bool on)
     {
-        R().aircraftState.electricalBuses[kDc1].powered = on;
+        R().aircraftState.electricalBuses[elecbus::Dc1].powered = on;
         R().systemDisplay.electricalBusesA320[7].powered = on;
     }
 
@@ -72,33 +73,33 @@ struct AtsRig
     void SetAirData(double casKnots, double mach, double altitude, bool valid = true)
     {
         DataBusArea& bus = R().buses[0];
-        WriteBusDouble(bus, CAtInterface::kSignalCas, 0, 1, casKnots * Units::kKnotLegacy, valid);
-        WriteBusDouble(bus, CAtInterface::kSignalMach, 0, 1, mach, valid);
-        WriteBusDouble(bus, CAtInterface::kSignalAltitude, 0, 1, altitude, valid);
-        WriteBusDouble(bus, CAtInterface::kSignalTas, 0, 1, casKnots * Units::kKnotLegacy, valid);
-        WriteBusDouble(bus, CAtInterface::kSignalLongitudinalAcceleration, 0, 1, 0.0, valid);
+        WriteBusDouble(bus, bussignal::kVcas, 0, 1, casKnots * Units::kKnotLegacy, valid);
+        WriteBusDouble(bus, bussignal::kMach, 0, 1, mach, valid);
+        WriteBusDouble(bus, bussignal::kAltitude, 0, 1, altitude, valid);
+        WriteBusDouble(bus, bussignal::kVtas, 0, 1, casKnots * Units::kKnotLegacy, valid);
+        WriteBusDouble(bus, bussignal::kLongAccel, 0, 1, 0.0, valid);
         bus.lriHealth[2] = 1;
         bus.lriHealth[3] = 1;
     }
 
     void SetCas(double casKnots)
     {
-        WriteBusDouble(R().buses[0], CAtInterface::kSignalCas, 0, 1, casKnots * Units::kKnotLegacy);
+        WriteBusDouble(R().buses[0], bussignal::kVcas, 0, 1, casKnots * Units::kKnotLegacy);
     }
 
-    void SetPitch(double degrees) { WriteBusDouble(R().buses[0], CAtInterface::kSignalPitch, 0, 4, degrees); }
+    void SetPitch(double degrees) { WriteBusDouble(R().buses[0], bussignal::kPitch, 0, 4, degrees); }
 
     void SetRadioAltitude(double metres, bool valid = true)
     {
-        WriteBusDouble(R().buses[0], CAtInterface::kSignalRadioAltitude, 0, 58, metres, valid);
+        WriteBusDouble(R().buses[0], bussignal::kRadioAltitude, 0, 58, metres, valid);
     }
 
     // N1 of both engines on bus 3; an engine runs with its running byte set and N1 above 18 %.
     void SetEngines(double n1First, double n1Second, bool running1 = true, bool running2 = true)
     {
         DataBusArea& bus = R().buses[2];
-        WriteBusDouble(bus, CAtInterface::kSignalN1, 0, CAtInterface::kEngineLris[0], n1First);
-        WriteBusDouble(bus, CAtInterface::kSignalN1, 1, CAtInterface::kEngineLris[1], n1Second);
+        WriteBusDouble(bus, bussignal::kN1, 0, CAtInterface::kEngineLris[0], n1First);
+        WriteBusDouble(bus, bussignal::kN1, 1, CAtInterface::kEngineLris[1], n1Second);
         R().aircraftState.engine1Running = running1;
         R().aircraftState.engine2Running = running2;
     }
@@ -129,7 +130,7 @@ struct AtsRig
     {
         DataBusArea& bus = R().buses[3];
         bus.lriHealth[7] = 1;
-        BusSlot& s = bus.signal[CAtInterface::kSignalFccDiscrete].slot[0];
+        BusSlot& s = bus.signal[bussignal::kFccDiscrete270].slot[0];
         s.sourceLri = 7;
         s.valid = 1;
         s.value[CAtInterface::kAlphaFloorPosition] = on;

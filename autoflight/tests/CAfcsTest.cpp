@@ -3,7 +3,9 @@
 // capability cells, the reversion alert, power loss, fits, the frozen record and the scenario section.
 #include "AfcsRig.h"
 
+#include "core/BusSignals.h"
 #include "core/SettingsFileClass.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/tests/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -99,7 +101,7 @@ TEST(CAfcsTest, the_fd_pushbuttons_light_the_lamps_and_box_the_fd_cell_for_10_s)
     EXPECT_DOUBLE_EQ(rig.Af().fdPitchOrderDegrees2, 0.0);
     EXPECT_EQ(rig.record->mcduFms.efisLamps[1].fdLamp, 0);
     // An FD without power is off whatever its pushbutton.
-    rig.record->aircraftState.electricalBuses[afcstest::kDc1].powered = 0;
+    rig.record->aircraftState.electricalBuses[elecbus::Dc1].powered = 0;
     rig.Step(2);
     EXPECT_EQ(rig.Af().fd1On, 0);
     EXPECT_EQ(rig.Text(CAfcs::kFdCell), "");
@@ -173,8 +175,8 @@ void ArmApproach(AfcsRig& rig)
 // Intercepting the localiser 20 degrees off its course, one degree off, above the glide slope.
 void InterceptApproach(AfcsRig& rig)
 {
-    rig.PutInertial(CApInterface::kSignalTrack, 70.0);
-    rig.PutInertial(CApInterface::kSignalYaw, 70.0);
+    rig.PutInertial(bussignal::kTrack, 70.0);
+    rig.PutInertial(bussignal::kYaw, 70.0);
     rig.Af().athrEngaged = 1;
     rig.SetIls(1.0, 1.0);
     rig.FdButtons(true);
@@ -326,7 +328,7 @@ TEST(CAfcsTest, the_inoperative_list_names_the_lost_capability_and_the_unhealthy
     EXPECT_EQ(InopEntry(rig, CAfcs::kInopCat2), nullptr);
 
     // Channel 1 without power: "AP 2".
-    rig.record->aircraftState.electricalBuses[afcstest::kDc2].powered = 0;
+    rig.record->aircraftState.electricalBuses[elecbus::Dc2].powered = 0;
     rig.Step(2);
     const InoperativeSystemEntry* ap = InopEntry(rig, CAfcs::kInopAp);
     ASSERT_NE(ap, nullptr);
@@ -355,7 +357,7 @@ TEST(CAfcsTest, a_channel_without_power_removes_its_bars_and_sends_no_ap_command
     rig.FdButtons(true);
     rig.EngageAp1InCruise();
     ASSERT_EQ(rig.afcs->GetCommandingChannel(), CAfcs::kApOneCommands);
-    rig.record->aircraftState.electricalBuses[afcstest::kAcEss].powered = 0; // channel 0's load
+    rig.record->aircraftState.electricalBuses[elecbus::AcEss].powered = 0; // channel 0's load
     rig.Step();
     EXPECT_EQ(rig.Af().autopilot1Engaged, 0);
     EXPECT_EQ(rig.afcs->GetCommandingChannel(), CAfcs::kNoAp);
@@ -369,7 +371,7 @@ TEST(CAfcsTest, a_channel_without_power_removes_its_bars_and_sends_no_ap_command
     EXPECT_EQ(rig.Af().apAbnormalDisconnect, 1);
 
     // The flag stays when power returns, until AP 1 engages again.
-    rig.record->aircraftState.electricalBuses[afcstest::kAcEss].powered = 1;
+    rig.record->aircraftState.electricalBuses[elecbus::AcEss].powered = 1;
     rig.Step(100);
     EXPECT_EQ(rig.Af().apAbnormalDisconnect, 1);
     rig.PressAp(0);

@@ -1,4 +1,5 @@
 #include "ApInterfaceFixture.h"
+#include "core/BusSignals.h"
 #include "core/Units.h"
 
 #include <cmath>
@@ -83,7 +84,7 @@ TEST_F(ApInterfaceTest, the_fms_lateral_request_pushes_the_heading_knob_except_l
     apInterface.ReadInputs();
     // LOC active below 700 ft: the request is ignored.
     block.activeRollMode = 7;
-    Put(bus1, 116, 58, 0, 200.0);
+    Put(bus1, bussignal::kRadioAltitude, 58, 0, 200.0);
     apInterface.ReadInputs(); // radio altitude now read
     Af().dirToUpdateFlag = 1;
     apInterface.ReadInputs();
@@ -92,7 +93,7 @@ TEST_F(ApInterfaceTest, the_fms_lateral_request_pushes_the_heading_knob_except_l
 
 TEST_F(ApInterfaceTest, the_air_data_selector_moves_one_side_to_the_third_computer)
 {
-    PutAirData(44, 100.0, 110.0, 120.0);
+    PutAirData(bussignal::kVcas, 100.0, 110.0, 120.0);
     struct Case
     {
         int selector, side;
@@ -112,13 +113,13 @@ TEST_F(ApInterfaceTest, the_air_data_selector_moves_one_side_to_the_third_comput
 TEST_F(ApInterfaceTest, cas_outside_zero_to_500_is_invalid_and_zero)
 {
     for (double cas : {0.0, 500.0, 650.0, -3.0}) {
-        PutAirData(44, cas, cas, cas);
+        PutAirData(bussignal::kVcas, cas, cas, cas);
         apInterface.ReadInputs();
         EXPECT_FALSE(block.calibratedAirspeedValid) << cas;
         EXPECT_DOUBLE_EQ(block.calibratedAirspeed, 0.0) << cas;
         EXPECT_FALSE(block.speedTrendValid);
     }
-    PutAirData(44, 499.0, 499.0, 499.0);
+    PutAirData(bussignal::kVcas, 499.0, 499.0, 499.0);
     apInterface.ReadInputs();
     EXPECT_TRUE(block.calibratedAirspeedValid);
     EXPECT_TRUE(block.speedTrendValid);
@@ -126,7 +127,7 @@ TEST_F(ApInterfaceTest, cas_outside_zero_to_500_is_invalid_and_zero)
 
 TEST_F(ApInterfaceTest, the_speed_trend_is_the_washout_of_cas)
 {
-    PutAirData(44, 100.0, 100.0, 100.0);
+    PutAirData(bussignal::kVcas, 100.0, 100.0, 100.0);
     apInterface.ReadInputs();
     // First step from a zero state: lag += 100 x dt; trend = 100 - lag.
     EXPECT_NEAR(block.speedTrend, 100.0 * (1.0 - kDt), 1e-6);
@@ -140,20 +141,20 @@ TEST_F(ApInterfaceTest, heading_is_the_own_irs_while_the_average_is_valid)
 {
     // Own IRS (LRI 4, slot 0) invalid but IRS 2 valid: the average is valid, the own value is taken
     // with its own (false) validity.
-    Put(bus1, 20, 4, 0, 90.0, false);
-    Put(bus1, 20, 5, 1, 95.0, true);
+    Put(bus1, bussignal::kYaw, 4, 0, 90.0, false);
+    Put(bus1, bussignal::kYaw, 5, 1, 95.0, true);
     apInterface.ReadInputs();
     EXPECT_DOUBLE_EQ(block.heading, 90.0);
     EXPECT_FALSE(block.headingValid);
 
-    Put(bus1, 20, 4, 0, 91.0, true);
+    Put(bus1, bussignal::kYaw, 4, 0, 91.0, true);
     apInterface.ReadInputs();
     EXPECT_DOUBLE_EQ(block.heading, 91.0);
     EXPECT_TRUE(block.headingValid);
 
     // No valid slot at all: the average (0) with the validity false.
-    Put(bus1, 20, 4, 0, 92.0, false);
-    Put(bus1, 20, 5, 1, 93.0, false);
+    Put(bus1, bussignal::kYaw, 4, 0, 92.0, false);
+    Put(bus1, bussignal::kYaw, 5, 1, 93.0, false);
     apInterface.ReadInputs();
     EXPECT_DOUBLE_EQ(block.heading, 0.0);
     EXPECT_FALSE(block.headingValid);
@@ -161,10 +162,10 @@ TEST_F(ApInterfaceTest, heading_is_the_own_irs_while_the_average_is_valid)
 
 TEST_F(ApInterfaceTest, inertial_data_and_its_health)
 {
-    PutInertial(27, 0.1);
-    PutInertial(16, -0.5);
-    PutInertial(21, 5.0);
-    PutInertial(22, -50.0);
+    PutInertial(bussignal::kLongAccel, 0.1);
+    PutInertial(bussignal::kVertAccel, -0.5);
+    PutInertial(bussignal::kPitch, 5.0);
+    PutInertial(bussignal::kRoll, -50.0);
     apInterface.ReadInputs();
     EXPECT_NEAR(block.longitudinalAcceleration, 0.98065, 1e-12);
     EXPECT_NEAR(block.verticalAcceleration, -4.90325, 1e-12);
@@ -215,8 +216,8 @@ TEST_F(ApInterfaceTest, engine_n1_state_counts_running_engines_that_agree)
     const Case cases[] = {{0, 0, 0},   {18, 18, 0}, {19, 0, 1}, {0, 60, 1},
                           {60, 79, 2}, {60, 80, 1}, {90, 91, 2}};
     for (const Case& c : cases) {
-        Put(bus3, 60, 54, 0, c.n1a);
-        Put(bus3, 60, 55, 1, c.n1b);
+        Put(bus3, bussignal::kN1, 54, 0, c.n1a);
+        Put(bus3, bussignal::kN1, 55, 1, c.n1b);
         apInterface.ReadInputs();
         EXPECT_EQ(block.engineN1State, c.state) << c.n1a << " " << c.n1b;
     }
@@ -268,8 +269,8 @@ TEST_F(ApInterfaceTest, copies_the_fms_ils_and_lever_fields)
     record->mcduFms.speedMessageCode = 8;
     record->mcduFms.fmcTopOfDescentReached = 1;
     record->displayOutputs.ewd.flapLever = 1;
-    Put(bus2, 80, 13, 0, 270.0);
-    Put(bus2, 81, 13, 0, 0.2);
+    Put(bus2, bussignal::kFmsCourse, 13, 0, 270.0);
+    Put(bus2, bussignal::kFmsDeviation, 13, 0, 0.2);
     apInterface.ReadInputs();
     EXPECT_TRUE(block.cruisePhase);
     EXPECT_FALSE(block.fmsFafFlag);
@@ -291,7 +292,7 @@ TEST_F(ApInterfaceTest, copies_the_fms_ils_and_lever_fields)
 
     Af().approachFlagB = 0; // the final approach needs the approach phase
     Af().v2 = 1.0;
-    Put(bus2, 81, 13, 0, 0.2, false);
+    Put(bus2, bussignal::kFmsDeviation, 13, 0, 0.2, false);
     apInterface.ReadInputs();
     EXPECT_FALSE(block.fmsFinalApproachAvailable);
     EXPECT_FALSE(block.v2SpeedValid);
@@ -303,11 +304,11 @@ TEST_F(ApInterfaceTest, alpha_floor_comes_from_any_flight_computer_or_the_a320_f
 {
     for (int unit = 0; unit < 3; ++unit) {
         bus4.SetLriStatus(1, 7 + unit);
-        bus4.SetSource(38, unit, 7 + unit);
+        bus4.SetSource(bussignal::kFccDiscrete270, unit, 7 + unit);
     }
     apInterface.ReadInputs();
     EXPECT_FALSE(block.alphaFloor);
-    bus4.PutDiscrete(38, 2, 1, 9, 2);
+    bus4.PutDiscrete(bussignal::kFccDiscrete270, 2, 1, 9, 2);
     apInterface.ReadInputs();
     EXPECT_TRUE(block.alphaFloor);
 
@@ -321,7 +322,7 @@ TEST_F(ApInterfaceTest, alpha_floor_comes_from_any_flight_computer_or_the_a320_f
 
 TEST_F(ApInterfaceTest, magnetic_track_adds_the_variation_unless_true_reference)
 {
-    PutInertial(29, 170.0);
+    PutInertial(bussignal::kTrack, 170.0);
     record->aircraftState.magneticVariation = 15.0;
     apInterface.ReadInputs();
     EXPECT_NEAR(block.magneticTrack, -175.0, 1e-9);
@@ -422,7 +423,7 @@ TEST_F(ApInterfaceTest, a_vs_push_zeroes_the_window_of_the_selected_kind)
 
 TEST_F(ApInterfaceTest, the_first_heading_click_in_nav_shows_the_present_heading)
 {
-    PutInertial(20, 123.0);
+    PutInertial(bussignal::kYaw, 123.0);
     block.activeRollMode = 5;
     Step(); // NAV just engaged
     Step(30);
@@ -452,7 +453,7 @@ TEST_F(ApInterfaceTest, the_first_heading_click_in_nav_shows_the_present_heading
 
 TEST_F(ApInterfaceTest, leaving_nav_during_a_preselection_keeps_the_window)
 {
-    PutInertial(20, 200.0);
+    PutInertial(bussignal::kYaw, 200.0);
     block.activeRollMode = 5;
     Step(40);
     Af().fcuSelectedHeading = 10.0; // synchronised: first click in NAV
@@ -466,8 +467,8 @@ TEST_F(ApInterfaceTest, leaving_nav_during_a_preselection_keeps_the_window)
 
 TEST_F(ApInterfaceTest, heading_sync_gives_a_track_with_trk_fpa_in_0_to_360)
 {
-    PutInertial(29, -90.0);
-    PutInertial(20, 270.0);
+    PutInertial(bussignal::kTrack, -90.0);
+    PutInertial(bussignal::kYaw, 270.0);
     Step();
     apInterface.SynchroniseHeadingValue();
     EXPECT_FLOAT_EQ(Windows().headingTarget, 270.0f);
@@ -478,8 +479,8 @@ TEST_F(ApInterfaceTest, heading_sync_gives_a_track_with_trk_fpa_in_0_to_360)
 
 TEST_F(ApInterfaceTest, a_low_heading_change_disarms_nav_and_synchronises)
 {
-    Put(bus1, 116, 58, 0, 5.0);
-    PutInertial(20, 45.0);
+    Put(bus1, bussignal::kRadioAltitude, 58, 0, 5.0);
+    PutInertial(bussignal::kYaw, 45.0);
     Step();
     block.armedRollMode = 5;
     Af().fcuSelectedHeading = 50.0;

@@ -2,6 +2,7 @@
 // transitions (SRS on the ground, the go-around target, the end of the flare), the thrust-mode answers
 // and the altitude alert.
 #include "AfcsRig.h"
+#include "core/BusSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,7 @@ TEST(CApMainTest, go_around_flies_the_present_speed_kept_above_the_vls)
         rig.Af().vlsDirect = 65.0; // an AP is engaged: the direct law's VLS
         rig.Af().vlsNormal = 50.0;
         if (!c.bothEngines)
-            rig.Put(rig.bus3, CApInterface::kSignalN1, 55, 1, 0.0);
+            rig.Put(rig.bus3, bussignal::kN1, 55, 1, 0.0);
         rig.EngageAp1InCruise();
         rig.Step(1500); // 30 s in the air
         rig.Af().leftThrustLeverDetent = 5;
@@ -168,8 +169,8 @@ TEST(CApMainTest, the_flare_ends_30_s_after_touchdown_with_the_pitch_law_on_the_
 {
     AfcsRig rig;
     rig.SetTargetAltitude(0.0);
-    rig.PutInertial(CApInterface::kSignalTrack, 70.0);
-    rig.PutInertial(CApInterface::kSignalYaw, 70.0);
+    rig.PutInertial(bussignal::kTrack, 70.0);
+    rig.PutInertial(bussignal::kYaw, 70.0);
     rig.SetIls(1.0, 0.0);
     rig.FdButtons(true);
     rig.EngageAp1InCruise();
@@ -188,7 +189,7 @@ TEST(CApMainTest, the_flare_ends_30_s_after_touchdown_with_the_pitch_law_on_the_
         rig.Step();
         ASSERT_EQ(c.GetActivePitchMode(), 8) << i;
     }
-    rig.Put(rig.bus4, CApInterface::kSignalPitchSync, 7, 0, 2.5);
+    rig.Put(rig.bus4, bussignal::kApPitchSync, 7, 0, 2.5);
     rig.Step(2); // more than 30 s on the ground
     EXPECT_EQ(c.GetActivePitchMode(), 0);
     rig.Step();

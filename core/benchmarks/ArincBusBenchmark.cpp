@@ -1,5 +1,6 @@
 // Cost of the data bus's reads and writes, for the model-step budget: every
 // model writes its sourced signals and reads its inputs each step.
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -9,15 +10,13 @@
 
 namespace {
 
-constexpr int kAltitude = 40; // early in bus 1's membership row
-constexpr int kSignal13 = 13; // last in bus 1's membership row
-
+// Altitude is early in bus 1's membership row, the sideslip signal last.
 struct BusFixture
 {
     BusFixture() : record(std::make_unique<GenericSimSharedMemory>()), bus(1, &record->buses[0])
     {
         for (int slot = 0; slot < 3; ++slot) {
-            for (int signal : {kAltitude, kSignal13}) {
+            for (int signal : {bussignal::kAltitude, bussignal::kSideslip}) {
                 bus.SetSource(signal, slot, 10 + slot);
                 const double value = 100.0 * (slot + 1);
                 bus.PutSignal(signal, &value, KWP0001_02_ArincBus::kTypeDouble, 10 + slot, slot, 1);
@@ -36,7 +35,7 @@ void BM_BusPutSignalDouble(benchmark::State& state)
     for (auto _ : state) {
         value += 1.0;
         benchmark::DoNotOptimize(
-            f.bus.PutSignal(kAltitude, &value, KWP0001_02_ArincBus::kTypeDouble, 10, 0, 1));
+            f.bus.PutSignal(bussignal::kAltitude, &value, KWP0001_02_ArincBus::kTypeDouble, 10, 0, 1));
     }
 }
 BENCHMARK(BM_BusPutSignalDouble);
@@ -47,7 +46,7 @@ void BM_BusDirectSlotWrite(benchmark::State& state)
     double value = 0.0;
     for (auto _ : state) {
         value += 1.0;
-        BusSlot* slot = f.bus.GetSourceSlot(10, kAltitude, 0);
+        BusSlot* slot = f.bus.GetSourceSlot(10, bussignal::kAltitude, 0);
         slot->SetDouble(value);
         slot->valid = 1;
         benchmark::ClobberMemory();
@@ -60,7 +59,8 @@ void BM_BusGetSignalAveragedThreeSlots(benchmark::State& state)
     BusFixture f;
     double value = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(f.bus.GetSignal(kAltitude, &value, KWP0001_02_ArincBus::kTypeDouble));
+        benchmark::DoNotOptimize(
+            f.bus.GetSignal(bussignal::kAltitude, &value, KWP0001_02_ArincBus::kTypeDouble));
         benchmark::DoNotOptimize(value);
     }
 }
@@ -71,7 +71,8 @@ void BM_BusGetSignalLastMemberOfRow(benchmark::State& state)
     BusFixture f;
     double value = 0.0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(f.bus.GetSignal(kSignal13, &value, KWP0001_02_ArincBus::kTypeDouble));
+        benchmark::DoNotOptimize(
+            f.bus.GetSignal(bussignal::kSideslip, &value, KWP0001_02_ArincBus::kTypeDouble));
         benchmark::DoNotOptimize(value);
     }
 }

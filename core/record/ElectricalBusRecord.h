@@ -2,6 +2,29 @@
 
 #include "core/record/RecordLayout.h"
 
+// The entries of the electrical bus table, and the name each entry carries.
+namespace elecbus {
+
+enum Bus : int
+{
+    Ac1 = 0,
+    Ac2 = 1,
+    Dc1 = 2,
+    Dc2 = 3,
+    AcEss = 4,
+    AcEssShed = 5,
+    DcEss = 6,
+    DcEssShed = 7,
+    DcBat = 8,
+    ApuBat = 9
+};
+constexpr int kCount = 10;
+
+constexpr const char* kNames[kCount] = {"AC_1",        "AC_2",   "DC_1",        "DC_2",       "AC_ESS",
+                                        "AC_ESS_SHED", "DC_ESS", "DC_ESS_SHED", "DC_BAT_BUS", "APU_BAT_BUS"};
+
+} // namespace elecbus
+
 #pragma pack(push, 1)
 // One entry of the electrical bus table (0 AC_1, 1 AC_2, 2 DC_1, 3 DC_2, 4 AC_ESS, 5 AC_ESS_SHED,
 // 6 DC_ESS, 7 DC_ESS_SHED, 8 DC_BAT_BUS, 9 APU_BAT_BUS), written by the electrical network.

@@ -5,6 +5,7 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
 #include "core/TextFunctions.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/record/SdElecAcPageData.h"
 #include "displays/ecam/SdPageDraw.h"
 #include "displays/ecam/SdPageSetup.h"
@@ -19,9 +20,6 @@ constexpr std::uint16_t kLeft160 = TextRecord::kSize160;
 constexpr std::uint16_t kCentred160 = TextRecord::kCentre | TextRecord::kSize160;
 
 // Entries of the bus-powered bytes.
-constexpr int kBusAc1 = 0;
-constexpr int kBusAc2 = 1;
-constexpr int kBusAcEss = 4;
 
 } // namespace
 
@@ -95,7 +93,7 @@ void ElexAc::DrawNetwork(const SdElecAcPageData& data)
         line(12);
         line(13);
     }
-    if (data.busPowered[kBusAcEss] != 0) {
+    if (data.busPowered[elecbus::AcEss] != 0) {
         line(15);
     }
     if (bits & 0x0100) {
@@ -173,9 +171,9 @@ void ElexAc::Update()
 
     DrawNetwork(data);
 
-    const bool ac1 = data.busPowered[kBusAc1] != 0;
-    const bool ac2 = data.busPowered[kBusAc2] != 0;
-    const bool acEss = data.busPowered[kBusAcEss] != 0;
+    const bool ac1 = data.busPowered[elecbus::Ac1] != 0;
+    const bool ac2 = data.busPowered[elecbus::Ac2] != 0;
+    const bool acEss = data.busPowered[elecbus::AcEss] != 0;
     m_buses[Ac1].DrawPowered(ac1);
     m_buses[Ac2].DrawPowered(ac2);
     m_buses[AcEss].DrawPowered(acEss);

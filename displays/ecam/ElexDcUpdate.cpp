@@ -4,6 +4,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
+#include "core/record/ElectricalBusRecord.h"
 #include "core/record/SdElecDcPageData.h"
 #include "displays/ecam/SdPageDraw.h"
 
@@ -12,13 +13,6 @@ namespace colour = DisplayColour;
 namespace {
 
 // Entries of the bus-powered bytes.
-constexpr int kBusAc1 = 0;
-constexpr int kBusAc2 = 1;
-constexpr int kBusDc1 = 2;
-constexpr int kBusDc2 = 3;
-constexpr int kBusDcEss = 6;
-constexpr int kBusDcBat = 8;
-constexpr int kBusDcApu = 9;
 
 } // namespace
 
@@ -78,12 +72,12 @@ void ElexDc::Update()
 
     DrawNetwork(data);
 
-    const bool dcEss = data.busPowered[kBusDcEss] != 0;
-    m_buses[Dc1].DrawPowered(data.busPowered[kBusDc1] != 0);
-    m_buses[Dc2].DrawPowered(data.busPowered[kBusDc2] != 0);
+    const bool dcEss = data.busPowered[elecbus::DcEss] != 0;
+    m_buses[Dc1].DrawPowered(data.busPowered[elecbus::Dc1] != 0);
+    m_buses[Dc2].DrawPowered(data.busPowered[elecbus::Dc2] != 0);
     m_buses[DcEss].DrawPowered(dcEss);
-    m_buses[DcBat].DrawPowered(data.busPowered[kBusDcBat] != 0);
-    m_buses[DcApu].DrawPowered(data.busPowered[kBusDcApu] != 0);
+    m_buses[DcBat].DrawPowered(data.busPowered[elecbus::DcBat] != 0);
+    m_buses[DcApu].DrawPowered(data.busPowered[elecbus::ApuBat] != 0);
 
     if (data.dcEssShed != 0) {
         DrawText(m_shedPoint, "SHED", colour::Amber);
@@ -97,8 +91,8 @@ void ElexDc::Update()
         m_trs[i].Draw(tr.volts.value, tr.volts.status, tr.amps.value, tr.amps.status, colour::Amber);
     }
 
-    const bool ac1 = data.busPowered[kBusAc1] != 0;
-    const bool ac2 = data.busPowered[kBusAc2] != 0;
+    const bool ac1 = data.busPowered[elecbus::Ac1] != 0;
+    const bool ac2 = data.busPowered[elecbus::Ac2] != 0;
     const bool arrowPowered[kTrCount] = {ac1, ac2, ac1, ac2}; // TR 1, TR 2, ESS TR, APU TR
     for (int i = 0; i < kTrCount; ++i) {
         const gdi::ColorRef c = arrowPowered[i] ? colour::White : colour::Amber;

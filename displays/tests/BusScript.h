@@ -2,6 +2,7 @@
 // A zeroed shared record with the data buses scripted by the test: each signal put from one
 // source slot of a healthy LRI, as the IRS, air data and radio altimeter models put theirs. The
 // electrical network is built on it first, so the display units find their loads' real buses.
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "systems/tests/ElectricNetworkFixture.h"
@@ -46,23 +47,26 @@ struct ScriptedRecord
     // Attitude and heading of one IRS, air data of one ADC.
     void PutIrs(int lri, double pitch, double roll, double heading, double verticalSpeed = 0.0)
     {
-        Put1(21, lri, pitch);
-        Put1(22, lri, roll);
-        Put1(20, lri, heading);
-        Put1(29, lri, heading);
-        Put1(15, lri, 0.0);
-        Put1(13, lri, 0.0);
-        Put1(19, lri, verticalSpeed);
+        Put1(bussignal::kPitch, lri, pitch);
+        Put1(bussignal::kRoll, lri, roll);
+        Put1(bussignal::kYaw, lri, heading);
+        Put1(bussignal::kTrack, lri, heading);
+        Put1(bussignal::kFlightPathAngle, lri, 0.0);
+        Put1(bussignal::kSideslip, lri, 0.0);
+        Put1(bussignal::kVerticalSpeed, lri, verticalSpeed);
     }
     void PutAdc(int lri, double casMps, double altitudeM, double mach, double baroHpa = 1013.25)
     {
-        Put1(44, lri, casMps);
-        Put1(40, lri, altitudeM);
-        Put1(43, lri, mach);
-        Put1(42, lri, baroHpa);
-        Put1(47, lri, 0.0);
+        Put1(bussignal::kVcas, lri, casMps);
+        Put1(bussignal::kAltitude, lri, altitudeM);
+        Put1(bussignal::kMach, lri, mach);
+        Put1(bussignal::kBaroSet, lri, baroHpa);
+        Put1(bussignal::kAltRate, lri, 0.0);
     }
-    void PutRadioAltitude(double metres, bool valid = true) { Put1(116, kRadioAltimeter, metres, valid); }
+    void PutRadioAltitude(double metres, bool valid = true)
+    {
+        Put1(bussignal::kRadioAltitude, kRadioAltimeter, metres, valid);
+    }
 
     std::unique_ptr<GenericSimSharedMemory> record;
     std::unique_ptr<ElectricModel> electrics;

@@ -1,6 +1,7 @@
 // The E/WD logic on a zeroed record with the engines' data scripted on bus 3: gauge values
 // and their colours, fuel on board, the EGT limits, the flap lever code, the commands and
 // the thrust limit.
+#include "core/BusSignals.h"
 #include "displays/DisplaySystem.h"
 #include "displays/tests/BusScript.h"
 
@@ -36,14 +37,14 @@ protected:
     void PutFuel(double kg)
     {
         s.bus3.SetLriStatus(1, 41);
-        s.bus3.SetSource(91, 0, 41);
-        s.bus3.PutSignal(91, &kg, KWP0001_02_ArincBus::kTypeDouble, 41, 0, 1);
+        s.bus3.SetSource(bussignal::kTotalFuelQuantity, 0, 41);
+        s.bus3.PutSignal(bussignal::kTotalFuelQuantity, &kg, KWP0001_02_ArincBus::kTypeDouble, 41, 0, 1);
     }
     void PutFlapLever(std::int32_t code)
     {
         s.bus3.SetLriStatus(1, 34);
-        s.bus3.SetSource(55, 0, 34);
-        s.bus3.PutSignal(55, &code, KWP0001_02_ArincBus::kTypeInteger, 34, 0, 1);
+        s.bus3.SetSource(bussignal::kFlapSetting, 0, 34);
+        s.bus3.PutSignal(bussignal::kFlapSetting, &code, KWP0001_02_ArincBus::kTypeInteger, 34, 0, 1);
     }
     void Step() { displays->Update(kStep); }
     const EwdOutputBlock& ewd() const { return s.record->displayOutputs.ewd; }
@@ -63,7 +64,7 @@ TEST_F(EwdLogic, n1_values_and_colours_on_the_a330)
     const Case cases[] = {{4.9, 0.0f, 0},     {5.0, 5.0f, 0},     {103.0, 103.0f, 0},
                           {103.5, 103.5f, 2}, {106.0, 106.0f, 2}, {106.01, 106.01f, 3}};
     for (const Case& c : cases) {
-        PutEngine(60, 1, c.n1);
+        PutEngine(bussignal::kN1, 1, c.n1);
         Step();
         EXPECT_FLOAT_EQ(ewd().n1[1].value, c.shown) << c.n1;
         EXPECT_EQ(ewd().n1[1].status, c.status) << c.n1;
@@ -72,24 +73,24 @@ TEST_F(EwdLogic, n1_values_and_colours_on_the_a330)
     EXPECT_EQ(ewd().n1[0].status, 1);
     EXPECT_FLOAT_EQ(ewd().n1[0].value, 0.0f);
     // A value in the other engine's slot is not engine 1's.
-    PutEngine(60, 1, 50.0, false);
+    PutEngine(bussignal::kN1, 1, 50.0, false);
     Step();
     EXPECT_EQ(ewd().n1[1].status, 1);
 }
 
 TEST_F(EwdLogic, n2_below_2_percent_is_the_off_state_and_the_other_gauges_have_their_limits)
 {
-    PutEngine(61, 0, 1.9);
-    PutEngine(63, 0, 20000.5);
-    PutEngine(72, 0, 1.96);
-    PutEngine(73, 0, 114.0);
+    PutEngine(bussignal::kN2, 0, 1.9);
+    PutEngine(bussignal::kFuelFlow, 0, 20000.5);
+    PutEngine(bussignal::kEpr, 0, 1.96);
+    PutEngine(bussignal::kN3, 0, 114.0);
     Step();
     EXPECT_EQ(ewd().n2[0].status, 4);
     EXPECT_EQ(ewd().fuelFlow[0].status, 2);
     EXPECT_EQ(ewd().epr[0].status, 3);
     EXPECT_EQ(ewd().n3[0].status, 2);
     EXPECT_EQ(ewd().n3[1].status, 1);
-    PutEngine(61, 0, 115.5);
+    PutEngine(bussignal::kN2, 0, 115.5);
     Step();
     EXPECT_EQ(ewd().n2[0].status, 3);
 }
@@ -98,12 +99,12 @@ TEST_F(EwdLogic, egt_amber_limit_follows_the_engine_before_start_and_is_850_once
 {
     EngineRecord& engine = s.record->aircraftState.engines[0];
     engine.engineN1 = 20.0;
-    PutEngine(62, 0, 700.0);
+    PutEngine(bussignal::kEgt, 0, 700.0);
     Step();
     EXPECT_FLOAT_EQ(ewd().egtAmberLimit[0], 730.0f); // 650 + 4 x 20
     EXPECT_FLOAT_EQ(ewd().egtRedLimit[0], 900.0f);
     EXPECT_EQ(ewd().egt[0].status, 0);
-    PutEngine(62, 0, 731.0);
+    PutEngine(bussignal::kEgt, 0, 731.0);
     Step();
     EXPECT_EQ(ewd().egt[0].status, 2);
     engine.engineRunning = 1;
@@ -111,11 +112,11 @@ TEST_F(EwdLogic, egt_amber_limit_follows_the_engine_before_start_and_is_850_once
     EXPECT_FLOAT_EQ(ewd().egtAmberLimit[0], 850.0f);
     EXPECT_EQ(ewd().egt[0].status, 0);
     // Clamped to 1000, red above 900; 0 is shown as not available.
-    PutEngine(62, 0, 1200.0);
+    PutEngine(bussignal::kEgt, 0, 1200.0);
     Step();
     EXPECT_FLOAT_EQ(ewd().egt[0].value, 1000.0f);
     EXPECT_EQ(ewd().egt[0].status, 3);
-    PutEngine(62, 0, 0.0);
+    PutEngine(bussignal::kEgt, 0, 0.0);
     Step();
     EXPECT_EQ(ewd().egt[0].status, 1);
 }
@@ -174,9 +175,9 @@ TEST_F(EwdLogic, flap_lever_codes_and_surfaces)
 
 TEST_F(EwdLogic, commands_thrust_limit_and_command_lines_by_n1_mode)
 {
-    PutEngine(70, 0, 85.0);
-    PutEngine(71, 0, 1.4);
-    PutEngine(71, 1, 0.9);
+    PutEngine(bussignal::kN1Predict, 0, 85.0);
+    PutEngine(bussignal::kEprPredict, 0, 1.4);
+    PutEngine(bussignal::kEprPredict, 1, 0.9);
     AutoflightInterfaceArea& limits = s.record->autoflight;
     std::memcpy(limits.thrustLimitModeText, "FLX       ", 10);
     limits.thrustLimitSet = 1;
@@ -225,19 +226,19 @@ TEST_F(EwdLogic, a320_n1_blinks_above_its_limits_and_keeps_its_value_when_lost)
 {
     displays->SetAircraftType(10);
     s.record->blink.fast = 1;
-    PutEngine(60, 0, 99.0);
+    PutEngine(bussignal::kN1, 0, 99.0);
     Step();
     EXPECT_EQ(ewd().n1[0].status, 2);
     EXPECT_FLOAT_EQ(ewd().n1LimitLine, 98.0f);
     s.record->blink.fast = 0;
     Step();
     EXPECT_EQ(ewd().n1[0].status, 4);
-    PutEngine(60, 0, 112.0);
+    PutEngine(bussignal::kN1, 0, 112.0);
     s.record->blink.fast = 1;
     Step();
     EXPECT_FLOAT_EQ(ewd().n1[0].value, 110.0f);
     EXPECT_EQ(ewd().n1[0].status, 3);
-    PutEngine(60, 0, 50.0, false);
+    PutEngine(bussignal::kN1, 0, 50.0, false);
     Step();
     EXPECT_EQ(ewd().n1[0].status, 1);
     EXPECT_FLOAT_EQ(ewd().n1[0].value, 110.0f);

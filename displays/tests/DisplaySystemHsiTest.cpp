@@ -3,6 +3,7 @@
 // present position that every mode carries.
 #include "BusScript.h"
 
+#include "core/BusSignals.h"
 #include "displays/DisplaySystemHsi.h"
 
 #include <gtest/gtest.h>
@@ -24,10 +25,10 @@ protected:
     NdLogic() : nd(0, s.record.get())
     {
         s.PutIrs(kIrs1, 0.0, 0.0, 0.0);
-        s.Put1(17, kIrs1, 52.5);
-        s.Put1(18, kIrs1, -1.25);
-        s.Put1(23, kIrs1, 100.0);
-        s.Put1(48, kAdc1, 100.0);
+        s.Put1(bussignal::kLatitude, kIrs1, 52.5);
+        s.Put1(bussignal::kLongitude, kIrs1, -1.25);
+        s.Put1(bussignal::kGroundSpeed, kIrs1, 100.0);
+        s.Put1(bussignal::kVtas, kAdc1, 100.0);
         PanelPowered(true);
     }
 
@@ -84,14 +85,14 @@ TEST_F(NdLogic, mode_selector_gives_the_mode_code_and_positions_without_a_mode_k
     for (int selector : {4, 5, -1, 8, 1000}) {
         efis().modeKnob = selector;
         efis().rangeKnob = 0;
-        s.Put1(17, kIrs1, 10.0);
+        s.Put1(bussignal::kLatitude, kIrs1, 10.0);
         Run();
         EXPECT_EQ(block().mode, 3) << "selector " << selector;
         EXPECT_EQ(block().range, 160) << "selector " << selector;
         EXPECT_DOUBLE_EQ(block().latitude, 52.5) << "selector " << selector;
         // The present position moves on whatever the mode.
         EXPECT_DOUBLE_EQ(block().presentLatitude, 10.0);
-        s.Put1(17, kIrs1, 52.5);
+        s.Put1(bussignal::kLatitude, kIrs1, 52.5);
     }
 }
 
@@ -166,7 +167,7 @@ TEST_F(NdLogic, map_modes_write_position_autoflight_flags_and_pointer_records_at
     EXPECT_EQ(p.selectedCourse, 123);
     EXPECT_STREQ(reinterpret_cast<const NdPointerRecord*>(bytes + 96)->tuneMode, "A");
 
-    s.Put1(18, kIrs1, 0.0, false);
+    s.Put1(bussignal::kLongitude, kIrs1, 0.0, false);
     Run();
     EXPECT_EQ(b.positionValid, 0);
     EXPECT_DOUBLE_EQ(b.longitude, -1.25); // the last value read
@@ -329,10 +330,10 @@ TEST_F(NdLogic, wind_from_the_triangle_of_ground_and_air_vectors)
         {100.0, 100.0, 90.0, 0.0, 274.9006f, 315.0f} // air east, ground north: wind toward north-west
     };
     for (const Case& c : cases) {
-        s.Put1(23, kIrs1, c.groundSpeed);
-        s.Put1(48, kAdc1, c.trueAirspeed);
-        s.Put1(20, kIrs1, c.heading);
-        s.Put1(29, kIrs1, c.track);
+        s.Put1(bussignal::kGroundSpeed, kIrs1, c.groundSpeed);
+        s.Put1(bussignal::kVtas, kAdc1, c.trueAirspeed);
+        s.Put1(bussignal::kYaw, kIrs1, c.heading);
+        s.Put1(bussignal::kTrack, kIrs1, c.track);
         SettleWind();
         // The airspeed filter has to come up to the bus value first.
         for (int i = 0; i < 60 * 30; ++i) {
@@ -346,7 +347,7 @@ TEST_F(NdLogic, wind_from_the_triangle_of_ground_and_air_vectors)
     }
 
     // Any input invalid: no wind.
-    s.Put1(20, kIrs1, 0.0, false);
+    s.Put1(bussignal::kYaw, kIrs1, 0.0, false);
     Run();
     EXPECT_EQ(block().windSpeed, 0.0f);
     EXPECT_EQ(block().windDirection, 0.0f);
@@ -354,7 +355,7 @@ TEST_F(NdLogic, wind_from_the_triangle_of_ground_and_air_vectors)
 
 TEST_F(NdLogic, wind_filters_run_slowly_and_hardly_at_all_while_turning)
 {
-    s.Put1(23, kIrs1, 110.0);
+    s.Put1(bussignal::kGroundSpeed, kIrs1, 110.0);
     for (int i = 0; i < 60 * 30; ++i) {
         SettleWind();
     }
@@ -362,7 +363,7 @@ TEST_F(NdLogic, wind_filters_run_slowly_and_hardly_at_all_while_turning)
     Run(DisplaySystemHsi::kWindSettleSteps - 1);
     ASSERT_NEAR(block().windSpeed, 19.4384f, 0.001f);
 
-    s.Put1(23, kIrs1, 120.0); // raw wind 38.88 kt
+    s.Put1(bussignal::kGroundSpeed, kIrs1, 120.0); // raw wind 38.88 kt
     struct Case
     {
         double headingStep;
@@ -370,14 +371,14 @@ TEST_F(NdLogic, wind_filters_run_slowly_and_hardly_at_all_while_turning)
     };
     // The heading swings between 0 and the step, so each change is exactly the step.
     for (const Case c : {Case{0.01, true}, Case{0.02, false}}) {
-        s.Put1(20, kIrs1, 0.0);
-        s.Put1(29, kIrs1, 0.0);
+        s.Put1(bussignal::kYaw, kIrs1, 0.0);
+        s.Put1(bussignal::kTrack, kIrs1, 0.0);
         Run();
         const float before = block().windSpeed;
         for (int i = 1; i <= 10; ++i) {
             const double heading = i % 2 == 1 ? c.headingStep : 0.0;
-            s.Put1(20, kIrs1, heading);
-            s.Put1(29, kIrs1, heading);
+            s.Put1(bussignal::kYaw, kIrs1, heading);
+            s.Put1(bussignal::kTrack, kIrs1, heading);
             Run();
         }
         const float moved = block().windSpeed - before;
@@ -392,8 +393,8 @@ TEST_F(NdLogic, wind_filters_run_slowly_and_hardly_at_all_while_turning)
 TEST_F(NdLogic, heading_track_and_selected_heading_with_their_flags)
 {
     rec().aircraftState.magneticVariation = 2.0;
-    s.Put1(20, kIrs1, 359.0);
-    s.Put1(29, kIrs1, 350.0);
+    s.Put1(bussignal::kYaw, kIrs1, 359.0);
+    s.Put1(bussignal::kTrack, kIrs1, 350.0);
     rec().autoflight.fcuSelectedHeading = 45.0;
     Run();
     EXPECT_FLOAT_EQ(block().heading, 359.0f);
@@ -416,10 +417,10 @@ TEST_F(NdLogic, heading_track_and_selected_heading_with_their_flags)
     Run();
     EXPECT_FLOAT_EQ(block().selectedHeading, 45.0f);
 
-    s.Put1(20, kIrs1, 0.0, false);
-    s.Put1(29, kIrs1, 0.0, false);
-    s.Put1(23, kIrs1, 0.0, false);
-    s.Put1(48, kAdc1, 0.0, false);
+    s.Put1(bussignal::kYaw, kIrs1, 0.0, false);
+    s.Put1(bussignal::kTrack, kIrs1, 0.0, false);
+    s.Put1(bussignal::kGroundSpeed, kIrs1, 0.0, false);
+    s.Put1(bussignal::kVtas, kAdc1, 0.0, false);
     Run();
     EXPECT_EQ(block().headingInvalid, 1);
     EXPECT_EQ(block().mapHeadingInvalid, 1);

@@ -5,6 +5,7 @@
 #include "cockpit/tests/DrawingTestEnvironment.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Units.h"
 #include "displays/DisplaySystem.h"
@@ -47,19 +48,19 @@ void ScriptLevelFlight(GenericSimSharedMemory& rec)
     for (int source = 0; source < 2; ++source) {
         const int irs = 4 + source;
         const int adc = 1 + source;
-        Put(bus1, 21, irs, source, 2.5);
-        Put(bus1, 22, irs, source, 0.0);
-        Put(bus1, 20, irs, source, 93.0);
-        Put(bus1, 29, irs, source, 93.0);
-        Put(bus1, 15, irs, source, 0.0);
-        Put(bus1, 13, irs, source, 0.0);
-        Put(bus1, 19, irs, source, 0.0);
-        Put(bus1, 44, adc, source, 250.0 * Units::kKnotLegacy);
-        Put(bus1, 40, adc, source, 10000.0 * Units::kFoot);
-        Put(bus1, 43, adc, source, 0.418);
-        Put(bus1, 42, adc, source, 1013.25);
+        Put(bus1, bussignal::kPitch, irs, source, 2.5);
+        Put(bus1, bussignal::kRoll, irs, source, 0.0);
+        Put(bus1, bussignal::kYaw, irs, source, 93.0);
+        Put(bus1, bussignal::kTrack, irs, source, 93.0);
+        Put(bus1, bussignal::kFlightPathAngle, irs, source, 0.0);
+        Put(bus1, bussignal::kSideslip, irs, source, 0.0);
+        Put(bus1, bussignal::kVerticalSpeed, irs, source, 0.0);
+        Put(bus1, bussignal::kVcas, adc, source, 250.0 * Units::kKnotLegacy);
+        Put(bus1, bussignal::kAltitude, adc, source, 10000.0 * Units::kFoot);
+        Put(bus1, bussignal::kMach, adc, source, 0.418);
+        Put(bus1, bussignal::kBaroSet, adc, source, 1013.25);
     }
-    Put(bus1, 116, 58, 0, 9400.0 * Units::kFoot);
+    Put(bus1, bussignal::kRadioAltitude, 58, 0, 9400.0 * Units::kFoot);
 
     rec.panels.startupPanelSwitch1 = 1;
     rec.panels.startupPanelSwitch2 = 1;

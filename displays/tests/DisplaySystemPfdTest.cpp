@@ -2,8 +2,9 @@
 // attitude, speeds, altitude, vertical speed and heading, its flags for invalid sources, the
 // source selection and the edge cases of the speed, Mach, baro and marker rules.
 #include "BusScript.h"
-#include "core/Units.h"
 
+#include "core/BusSignals.h"
+#include "core/Units.h"
 #include "displays/DisplaySystemPfd.h"
 
 #include <gtest/gtest.h>
@@ -183,13 +184,13 @@ TEST_F(PfdLogic, mach_status_by_the_limits)
     };
     for (const Case& c :
          {Case{0.855, 2}, Case{0.86, 2}, Case{0.861, 3}, Case{0.39, 1}, Case{0.4, 1}, Case{0.6, 0}}) {
-        s.Put1(43, kAdc1, c.mach);
+        s.Put1(bussignal::kMach, kAdc1, c.mach);
         Run();
         EXPECT_EQ(block().machStatus, c.status) << "Mach " << c.mach;
         EXPECT_FLOAT_EQ(block().mach, static_cast<float>(c.mach));
     }
     // An invalid Mach keeps the last value.
-    s.Put1(43, kAdc1, 0.7, false);
+    s.Put1(bussignal::kMach, kAdc1, 0.7, false);
     Run();
     EXPECT_EQ(block().machStatus, 1);
     EXPECT_FLOAT_EQ(block().mach, 0.6f);
@@ -207,7 +208,7 @@ TEST_F(PfdLogic, baro_text)
     for (const Case& c : {Case{1013.25, true, 1020.0f, "Std"}, Case{1013.25, false, 1013.25f, "xxxx"},
                           Case{1020.0, false, 1020.0f, "xxxx"}, Case{1020.0, true, 1020.0f, "1020"},
                           Case{998.0, true, 998.0f, " 998"}, Case{1015.0, true, 2998.0f, "2998"}}) {
-        s.Put1(42, kAdc1, c.baroHpa, c.valid);
+        s.Put1(bussignal::kBaroSet, kAdc1, c.baroHpa, c.valid);
         rec().panels.efisControls[0].baroSetting = c.setting;
         Run();
         EXPECT_STREQ(block().baroText, c.text) << c.baroHpa << " " << c.setting;
@@ -221,7 +222,7 @@ TEST_F(PfdLogic, baro_text_blinks_when_the_transition_was_crossed)
     // Climb phase above the transition altitude on QNH: blinks.
     rec().autoflight.fmgsFlightPhase = 2;
     fms.transitionAltitude = 1500.0f;
-    s.Put1(42, kAdc1, 1020.0);
+    s.Put1(bussignal::kBaroSet, kAdc1, 1020.0);
     rec().panels.efisControls[0].baroSetting = 1020.0f;
     Run();
     EXPECT_STREQ(block().baroText, "");
@@ -230,7 +231,7 @@ TEST_F(PfdLogic, baro_text_blinks_when_the_transition_was_crossed)
     EXPECT_STREQ(block().baroText, "1020");
     // Standard in climb does not blink.
     rec().blink.fast = 1;
-    s.Put1(42, kAdc1, 1013.25);
+    s.Put1(bussignal::kBaroSet, kAdc1, 1013.25);
     Run();
     EXPECT_STREQ(block().baroText, "Std");
     // Descent below the transition level on Std: blinks.
@@ -252,7 +253,7 @@ TEST_F(PfdLogic, speed_trend_shown_only_when_fast_enough_and_changing)
     double speed = 250.0;
     for (int i = 0; i < 600; ++i) {
         speed += 2.0 * kStep;
-        s.Put1(44, kAdc1, speed * Units::kKnotLegacy);
+        s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
         Run();
     }
     EXPECT_EQ(block().speedTrendStatus, 0);
@@ -260,22 +261,22 @@ TEST_F(PfdLogic, speed_trend_shown_only_when_fast_enough_and_changing)
                 1.0 * Units::kKnotLegacy);
     // The same acceleration below 40 kt on the take-off roll: hidden.
     speed = 20.0;
-    s.Put1(44, kAdc1, speed * Units::kKnotLegacy, false);
+    s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy, false);
     Run();
     for (int i = 0; i < 300; ++i) {
         speed += 2.0 * kStep;
-        s.Put1(44, kAdc1, speed * Units::kKnotLegacy);
+        s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
         Run();
     }
     EXPECT_LT(block().airspeedMps, 40.0 * Units::kKnotLegacy);
     EXPECT_EQ(block().speedTrendStatus, 1);
     // A slow change (0.1 kt/s, about 1 kt in 10 s): hidden.
     speed = 250.0;
-    s.Put1(44, kAdc1, speed * Units::kKnotLegacy);
+    s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
     Run(600);
     for (int i = 0; i < 600; ++i) {
         speed += 0.1 * kStep;
-        s.Put1(44, kAdc1, speed * Units::kKnotLegacy);
+        s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
         Run();
     }
     EXPECT_EQ(block().speedTrendStatus, 1);
@@ -286,21 +287,22 @@ TEST_F(PfdLogic, maximum_speed_with_gear_and_high_lift)
     // Gear down (position 0 of the gear discrete): at most 250 kt at any Mach.
     const std::uint8_t down = 1;
     s.bus3.SetLriStatus(1, kGearInterface);
-    s.bus3.SetSource(56, 0, kGearInterface);
-    s.bus3.PutSignal(56, &down, KWP0001_02_ArincBus::kTypeDiscrete, kGearInterface, 0, 1);
+    s.bus3.SetSource(bussignal::kLgDiscrete272, 0, kGearInterface);
+    s.bus3.PutSignal(bussignal::kLgDiscrete272, &down, KWP0001_02_ArincBus::kTypeDiscrete, kGearInterface, 0,
+                     1);
     for (double altitude : {0.0, 3000.0, 12000.0}) {
-        s.Put1(40, kAdc1, altitude);
+        s.Put1(bussignal::kAltitude, kAdc1, altitude);
         Run();
         EXPECT_LE(block().overspeedMps, 250.0 * Units::kKnotLegacy + 1e-3) << altitude;
     }
     // Flaps 22 (from the flap computer on bus 3): the VFE of 22 less the margin.
     const int flapComputer = 34;
-    s.Put3(51, flapComputer, 22.0);
+    s.Put3(bussignal::kFlapLeft, flapComputer, 22.0);
     Run();
     EXPECT_NEAR(block().overspeedMps, 102.11745822701457 - 2.5 * Units::kKnotLegacy, 1e-3);
     // Slats only.
-    s.Put3(51, flapComputer, 0.0);
-    s.Put3(53, flapComputer, 18.0);
+    s.Put3(bussignal::kFlapLeft, flapComputer, 0.0);
+    s.Put3(bussignal::kSlatLeft, flapComputer, 18.0);
     Run();
     EXPECT_NEAR(block().overspeedMps, 241.0 * Units::kKnotLegacy - 2.5 * Units::kKnotLegacy, 1e-3);
 }
@@ -314,7 +316,7 @@ TEST_F(PfdLogic, next_flap_speed_hidden_from_15000_ft)
         bool shown;
     };
     for (const Case& c : {Case{4571.9, true}, Case{4572.0, false}, Case{9000.0, false}}) {
-        s.Put1(40, kAdc1, c.altitude);
+        s.Put1(bussignal::kAltitude, kAdc1, c.altitude);
         Run();
         if (c.shown) {
             EXPECT_NEAR(block().markerSpeedMps[3], 124.75306609597497, 1e-4) << c.altitude; // lever 1: 17
@@ -354,7 +356,7 @@ TEST_F(PfdLogic, take_off_speeds_on_ground_and_clamped_vertical_speed)
     rec().aircraftState.weightOnWheels2 = 1;
     rec().autoflight.v1 = 150.0 * Units::kKnotLegacy;
     rec().autoflight.vr = 155.0 * Units::kKnotLegacy;
-    s.Put1(19, kIrs1, 12.0);
+    s.Put1(bussignal::kVerticalSpeed, kIrs1, 12.0);
     Run(); // the ground flag takes effect from the next step
     EXPECT_FLOAT_EQ(block().verticalSpeedMps, 12.0f);
     Run();
@@ -377,16 +379,16 @@ TEST_F(PfdLogic, vertical_speed_colour_by_radio_altitude)
          {Case{200.0, -6.096, 2}, Case{200.0, -6.0, 0}, Case{500.0, -10.16, 2}, Case{500.0, -10.0, 0},
           Case{2000.0, -30.0, 0}, Case{2000.0, 30.48, 2}, Case{2000.0, -30.48, 2}}) {
         s.PutRadioAltitude(c.radioAltitude);
-        s.Put1(19, kIrs1, c.rate);
+        s.Put1(bussignal::kVerticalSpeed, kIrs1, c.rate);
         Run(2); // the colour uses the radio altitude of the previous step
         EXPECT_EQ(block().verticalSpeedStatus, c.status) << c.radioAltitude << " " << c.rate;
     }
     // From the air data when the IRS rate is lost: 3 amber, 4 normal.
-    s.Put1(19, kIrs1, 0.0, false);
-    s.Put1(47, kAdc1, 35.0);
+    s.Put1(bussignal::kVerticalSpeed, kIrs1, 0.0, false);
+    s.Put1(bussignal::kAltRate, kAdc1, 35.0);
     Run();
     EXPECT_EQ(block().verticalSpeedStatus, 3);
-    s.Put1(47, kAdc1, 0.0);
+    s.Put1(bussignal::kAltRate, kAdc1, 0.0);
     Run();
     EXPECT_EQ(block().verticalSpeedStatus, 4);
 }
@@ -426,7 +428,7 @@ TEST_F(PfdLogic, attitude_disagree_uses_the_other_sides_last_update)
     pfd.Update(kStep);
     EXPECT_EQ(block().pitchStatus, 0);
     // A failed other side is not compared.
-    s.Put1(21, kIrs2, 20.0, false);
+    s.Put1(bussignal::kPitch, kIrs2, 20.0, false);
     pfd1.Update(kStep);
     pfd.Update(kStep);
     EXPECT_EQ(rec().displayOutputs.pfd[1].pitchStatus, 4);
@@ -563,10 +565,10 @@ TEST_F(PfdLogic, vertical_and_final_approach_deviation)
 
 TEST_F(PfdLogic, slip_clamped_or_beta_target)
 {
-    s.Put1(13, kIrs1, 0.5);
+    s.Put1(bussignal::kSideslip, kIrs1, 0.5);
     Run();
     EXPECT_FLOAT_EQ(block().sideslipRad, 0.12f);
-    s.Put1(13, kIrs1, -0.05);
+    s.Put1(bussignal::kSideslip, kIrs1, -0.05);
     Run();
     EXPECT_FLOAT_EQ(block().sideslipRad, -0.05f);
     rec().aircraftState.betaTargetActive[0] = 1;
@@ -597,7 +599,7 @@ TEST_F(PfdLogic, a320_settings)
     pfd.SetA320();
     EXPECT_DOUBLE_EQ(pfd.GetVmo(), DisplaySystemPfd::kVmoA320);
     EXPECT_DOUBLE_EQ(pfd.GetMmo(), 0.82);
-    s.Put1(43, kAdc1, 0.815);
+    s.Put1(bussignal::kMach, kAdc1, 0.815);
     Run();
     EXPECT_EQ(block().machStatus, 2);
     // No flap margin on the A320: clean, the Mach limit or VMO.

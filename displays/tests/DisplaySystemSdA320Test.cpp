@@ -3,6 +3,7 @@
 #include "BusScript.h"
 #include "core/Units.h"
 
+#include "core/BusSignals.h"
 #include "displays/DisplaySystem.h"
 
 #include <gtest/gtest.h>
@@ -235,8 +236,8 @@ TEST_F(SdA320Pages, fuel_tanks_in_pounds_with_their_gauge_types_and_fuel_used)
         temperature.value = -20 + k;
         area().a320FuelTemperatures[k] = temperature;
     }
-    PutEngine(64, 0, 1234.5);
-    PutEngine(64, 1, 9.9);
+    PutEngine(bussignal::kFuelUsed, 0, 1234.5);
+    PutEngine(bussignal::kFuelUsed, 1, 9.9);
     displays->SdFuelPageA320();
     const SdA320FuelPageData& page = sd().a320FuelPage;
     EXPECT_EQ(page.unitsKg, 0);
@@ -253,7 +254,7 @@ TEST_F(SdA320Pages, fuel_tanks_in_pounds_with_their_gauge_types_and_fuel_used)
     EXPECT_FLOAT_EQ(page.fuelUsed[1].value, 0.0f);
     EXPECT_EQ(page.fuelUsed[1].status, 1);
     // A slot that is no longer valid keeps the value and marks it not available.
-    PutEngine(64, 0, 5000.0, false);
+    PutEngine(bussignal::kFuelUsed, 0, 5000.0, false);
     displays->SdFuelPageA320();
     EXPECT_FLOAT_EQ(page.fuelUsed[0].value, 1230.0f);
     EXPECT_EQ(page.fuelUsed[0].status, 1);
@@ -508,11 +509,11 @@ TEST_F(SdA320Pages, cruise_zones_pressure_and_engines)
     state.cabinDeltaP = 59000.0; // amber on the A320 family, not on the A330
     state.cabinPressStatus = 5;
     rec().autoflight.airSystemFlags.cabinPressPowered = 1;
-    PutEngine(64, 1, 2345.6);
-    PutEngine(69, 0, 3.05);
-    PutEngine(65, 0, 0.8);
-    PutEngine(66, 0, 0.95);
-    PutEngine(74, 0, 5.0);
+    PutEngine(bussignal::kFuelUsed, 1, 2345.6);
+    PutEngine(bussignal::kOilQuantity, 0, 3.05);
+    PutEngine(bussignal::kVibN1, 0, 0.8);
+    PutEngine(bussignal::kVibN2, 0, 0.95);
+    PutEngine(bussignal::kVibN3, 0, 5.0);
     displays->SdCruisePageA320();
     const SdA320CruisePageData& page = sd().a320CruisePage;
     EXPECT_EQ(sd().pageCode, 28);
@@ -629,9 +630,9 @@ TEST_F(SdA320Pages, engine_page_start_air_starter_and_ignition)
     start.ignitionCode = 2;
     rec().options.startFaults[0].ignitionCode = 4; // not shown: its ignition is off
     SetOnGround(true);
-    PutEngine(64, 0, 567.0);
-    PutEngine(65, 0, 0.75);
-    PutEngine(66, 1, 1.0);
+    PutEngine(bussignal::kFuelUsed, 0, 567.0);
+    PutEngine(bussignal::kVibN1, 0, 0.75);
+    PutEngine(bussignal::kVibN2, 1, 1.0);
 
     displays->SdEnginePageA320();
     const SdA320EnginePageData& page = sd().a320EnginePage;
@@ -702,7 +703,7 @@ TEST_F(SdA320Pages, engine_oil_block_limits)
 
 TEST_F(SdA320Pages, engine_oil_hot_for_900_s_stays_amber)
 {
-    PutEngine(67, 0, 160.0);
+    PutEngine(bussignal::kOilTemperature, 0, 160.0);
     const int steps = 900 * 60;
     for (int i = 0; i < steps; ++i) {
         rec().blink.fast = static_cast<std::uint8_t>(i % 2);
@@ -717,10 +718,10 @@ TEST_F(SdA320Pages, engine_oil_hot_for_900_s_stays_amber)
         EXPECT_EQ(sd().a320EnginePage.oil[0].temperature.status, 2);
     }
     // Cooling to 155 clears the timer: the advisory pulses again when it heats up.
-    PutEngine(67, 0, 155.0);
+    PutEngine(bussignal::kOilTemperature, 0, 155.0);
     displays->SdEnginePageA320();
     EXPECT_EQ(sd().a320EnginePage.oil[0].temperature.status, 0);
-    PutEngine(67, 0, 160.0);
+    PutEngine(bussignal::kOilTemperature, 0, 160.0);
     rec().blink.fast = 1;
     displays->SdEnginePageA320();
     EXPECT_EQ(sd().a320EnginePage.oil[0].temperature.status, 4);

@@ -2,6 +2,7 @@
 // forced page, the automatic page events, the permanent data, and the aircraft types that run
 // no manager.
 #include "cockpit/tests/AllocationCounter.h"
+#include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "displays/DisplaySystem.h"
 #include "displays/tests/BusScript.h"
@@ -250,10 +251,10 @@ TEST_F(SdManager, an_unpowered_sd_runs_its_pages_with_the_lamps_dark)
 
 TEST_F(SdManager, permanent_data_from_the_buses)
 {
-    s.Put1(46, kAdc1, -12.5);
-    s.Put1(45, kAdc1, 288.15);
-    s.Put3(119, 63, 123456.7);
-    s.Put3(120, 63, 31.5);
+    s.Put1(bussignal::kOat, kAdc1, -12.5);
+    s.Put1(bussignal::kTat, kAdc1, 288.15);
+    s.Put3(bussignal::kWeight, 63, 123456.7);
+    s.Put3(bussignal::kCg, 63, 31.5);
     Step();
     EXPECT_FLOAT_EQ(Permanent().outsideAirTemperature, -12.5f);
     EXPECT_EQ(Permanent().outsideAirInvalid, 0);
@@ -267,8 +268,8 @@ TEST_F(SdManager, permanent_data_from_the_buses)
     EXPECT_EQ(Permanent().utcHours, 25);
     EXPECT_EQ(Permanent().utcMinutes, 61);
 
-    s.Put3(119, 63, 123456.7, false);
-    s.Put1(45, kAdc1, 288.15, false);
+    s.Put3(bussignal::kWeight, 63, 123456.7, false);
+    s.Put1(bussignal::kTat, kAdc1, 288.15, false);
     Step();
     EXPECT_FLOAT_EQ(Permanent().grossWeight, 0.0f);
     EXPECT_EQ(Permanent().grossWeightStatus, 1);
@@ -279,8 +280,8 @@ TEST_F(SdManager, utc_from_the_clock_and_the_marker_without_it)
 {
     auto putTime = [&](std::int32_t seconds, bool healthy) {
         s.bus3.SetLriStatus(healthy ? 1 : 0, 60);
-        s.bus3.SetSource(118, 0, 60);
-        s.bus3.PutSignal(118, &seconds, KWP0001_02_ArincBus::kTypeInteger, 60, 0, 1);
+        s.bus3.SetSource(bussignal::kClockTime, 0, 60);
+        s.bus3.PutSignal(bussignal::kClockTime, &seconds, KWP0001_02_ArincBus::kTypeInteger, 60, 0, 1);
     };
     putTime(3 * 86400 + 3723, true);
     Step();
@@ -319,7 +320,7 @@ TEST_F(SdManager, types_without_a_manager_leave_the_sd_output_unchanged)
         const SdKeyLampBlock lampsBefore = s.record->mcduFms.sdKeyLamps;
         const SdKeyLampBlock a320LampsBefore = s.record->a320Cockpit.a320SdKeyLamps;
 
-        s.Put3(119, 63, 5000.0);
+        s.Put3(bussignal::kWeight, 63, 5000.0);
         s.record->autoflight.forcedSdPage = 9;
         s.record->autoflight.forcedSdPageActive = 1;
         SetKey(2);
@@ -444,8 +445,8 @@ TEST_F(SdManager, a_gear_discrete_rising_in_the_air_gives_the_wheel_page)
 {
     auto putGear = [&](int position, std::uint8_t value) {
         s.bus3.SetLriStatus(1, kGearInterface);
-        s.bus3.SetSource(56, 0, kGearInterface);
-        s.bus3.PutDiscrete(56, position, value, kGearInterface, 0);
+        s.bus3.SetSource(bussignal::kLgDiscrete272, 0, kGearInterface);
+        s.bus3.PutDiscrete(bussignal::kLgDiscrete272, position, value, kGearInterface, 0);
     };
     // Position 1 is not one of the three.
     putGear(1, 1);
@@ -642,7 +643,7 @@ TEST_F(SdManager, a320_gross_weight_status_follows_the_weight_computer_and_the_f
 {
     a320 = true;
     UseA320();
-    s.Put3(119, 63, 64321.0);
+    s.Put3(bussignal::kWeight, 63, 64321.0);
     struct Case
     {
         bool healthy;

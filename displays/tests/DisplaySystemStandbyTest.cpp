@@ -1,5 +1,6 @@
 // The standby instruments logic on a zeroed record: the attitude limits, the reset and the 20 s
 // hold after a power loss, the drift and its stops, and the ADC 3 altitude and airspeed.
+#include "core/BusSignals.h"
 #include "displays/DisplaySystem.h"
 #include "displays/tests/BusScript.h"
 
@@ -29,7 +30,7 @@ protected:
     {
         s.record->aircraftState.eqmPitchDegrees = pitch;
         s.record->aircraftState.eqmRollDegrees = roll;
-        s.Put1(22, kIrs3, roll, rollValid);
+        s.Put1(bussignal::kRoll, kIrs3, roll, rollValid);
     }
     void Step(int n = 1)
     {
@@ -151,9 +152,9 @@ TEST_F(StandbyLogic, a_reset_without_attitude_does_not_align)
 
 TEST_F(StandbyLogic, altitude_and_airspeed_from_adc3)
 {
-    s.Put1(40, kAdc3, 3048.0);
-    s.Put1(44, kAdc3, 128.6);
-    s.Put1(40, kAdc1, 9999.0);
+    s.Put1(bussignal::kAltitude, kAdc3, 3048.0);
+    s.Put1(bussignal::kVcas, kAdc3, 128.6);
+    s.Put1(bussignal::kAltitude, kAdc1, 9999.0);
     s.record->panels.standbyBaroSetting = 1013;
     Step();
     EXPECT_DOUBLE_EQ(out().altitude, 3048.0);
@@ -170,8 +171,8 @@ TEST_F(StandbyLogic, altitude_and_airspeed_from_adc3)
 
     // Invalid slots give 0.
     SetHorizonPower(true);
-    s.Put1(40, kAdc3, 3048.0, false);
-    s.Put1(44, kAdc3, 128.6, false);
+    s.Put1(bussignal::kAltitude, kAdc3, 3048.0, false);
+    s.Put1(bussignal::kVcas, kAdc3, 128.6, false);
     Step();
     EXPECT_DOUBLE_EQ(out().altitude, 0.0);
     EXPECT_DOUBLE_EQ(out().airspeed, 0.0);
@@ -182,8 +183,8 @@ TEST_F(StandbyLogic, the_a320_has_separate_horizon_and_altimeter_buses_and_its_o
 {
     s.record->options.aircraftType = 10;
     displays->SetAircraftType(10);
-    s.Put1(40, kAdc3, 1000.0);
-    s.Put1(44, kAdc3, 80.0);
+    s.Put1(bussignal::kAltitude, kAdc3, 1000.0);
+    s.Put1(bussignal::kVcas, kAdc3, 80.0);
     SetAttitude(1.0, 2.0);
     s.record->a320Cockpit.a320StandbyBaroSetting = 998;
     s.record->a320Cockpit.a320StandbyHorizonReset = 1;

@@ -3,6 +3,7 @@
 // STATUS levels reset and the helpers of the page logic.
 #include "BusScript.h"
 
+#include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "core/Units.h"
 #include "displays/DisplaySystem.h"
@@ -287,10 +288,10 @@ TEST(DisplayHelpers, bus_reads)
 {
     ScriptedRecord s;
     BusValue value{};
-    DisplaySystem::ReadBusValue(44, value, &s.bus1);
+    DisplaySystem::ReadBusValue(bussignal::kVcas, value, &s.bus1);
     EXPECT_EQ(value.invalid, 1);
-    s.Put1(44, kAdc1, 120.5);
-    DisplaySystem::ReadBusValue(44, value, &s.bus1);
+    s.Put1(bussignal::kVcas, kAdc1, 120.5);
+    DisplaySystem::ReadBusValue(bussignal::kVcas, value, &s.bus1);
     EXPECT_EQ(value.invalid, 0);
     EXPECT_FLOAT_EQ(value.value, 120.5f);
 

@@ -1,6 +1,7 @@
 // The CRUISE and STATUS pages of the SD: the engines' values from their computers with the
 // status of a missing source, the cabin statuses without latches, and the inoperative-systems
 // list packed into the page with its level words.
+#include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "displays/tests/SdPageFixture.h"
 
@@ -89,14 +90,14 @@ TEST_F(CruiseStatusPages, cruise_zones_and_pressurisation_fields)
 
 TEST_F(CruiseStatusPages, cruise_engine_values_from_each_engines_computer)
 {
-    PutEngine(64, 0, 1234.5);
-    PutEngine(65, 0, 0.7);
-    PutEngine(66, 0, 0.75);
-    PutEngine(74, 0, 0.95);
-    PutEngine(69, 0, 3.05);
-    PutEngine(64, 1, 9.9);
-    PutEngine(65, 1, 0.2);
-    PutEngine(69, 1, 2.9);
+    PutEngine(bussignal::kFuelUsed, 0, 1234.5);
+    PutEngine(bussignal::kVibN1, 0, 0.7);
+    PutEngine(bussignal::kVibN2, 0, 0.75);
+    PutEngine(bussignal::kVibN3, 0, 0.95);
+    PutEngine(bussignal::kOilQuantity, 0, 3.05);
+    PutEngine(bussignal::kFuelUsed, 1, 9.9);
+    PutEngine(bussignal::kVibN1, 1, 0.2);
+    PutEngine(bussignal::kOilQuantity, 1, 2.9);
     rec().options.engineType = 0;
     displays->SdCruisePage();
     const SdCruisePageData& p = cruise();
@@ -119,12 +120,12 @@ TEST_F(CruiseStatusPages, cruise_engine_values_from_each_engines_computer)
 
     // A slot that turns invalid keeps the last value and shows it as not available; a value in
     // the other engine's slot is not this engine's.
-    PutEngine(64, 0, 2000.0, false);
-    PutEngine(69, 0, 10.0, false);
+    PutEngine(bussignal::kFuelUsed, 0, 2000.0, false);
+    PutEngine(bussignal::kOilQuantity, 0, 10.0, false);
     s.bus3.SetLriStatus(1, kFirstEngineLri);
-    s.bus3.SetSource(65, 1, kFirstEngineLri);
+    s.bus3.SetSource(bussignal::kVibN1, 1, kFirstEngineLri);
     const double foreign = 1.5;
-    s.bus3.PutSignal(65, &foreign, KWP0001_02_ArincBus::kTypeDouble, kFirstEngineLri, 1, 1);
+    s.bus3.PutSignal(bussignal::kVibN1, &foreign, KWP0001_02_ArincBus::kTypeDouble, kFirstEngineLri, 1, 1);
     rec().options.engineType = 1;
     displays->SdCruisePage();
     EXPECT_FLOAT_EQ(p.fuelUsed[0].value, 1230.0f);

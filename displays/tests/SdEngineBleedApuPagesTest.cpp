@@ -1,6 +1,7 @@
 // The SD ENGINE, BLEED and APU pages: values from the engine computers with their colours,
 // the igniter and starter logic, the bleed valve codes and pass-through values, and the APU
 // page of both families.
+#include "core/BusSignals.h"
 #include "displays/tests/SdSystemPagesFixture.h"
 
 #include <functional>
@@ -8,15 +9,6 @@
 namespace {
 
 using sdpages::SdSystemPages;
-
-constexpr int kSignalN2 = 61;
-constexpr int kSignalFuelUsed = 64;
-constexpr int kSignalVibN1 = 65;
-constexpr int kSignalVibN2 = 66;
-constexpr int kSignalOilTemperature = 67;
-constexpr int kSignalOilPressure = 68;
-constexpr int kSignalOilQuantity = 69;
-constexpr int kSignalVibN3 = 74;
 
 using EnginePage = SdSystemPages;
 
@@ -40,24 +32,24 @@ TEST_F(EnginePage, values_of_each_engine_with_their_colours)
     const Field vibN2 = [](const SdEnginePageData& p, int e) { return p.vibration[e].n2; };
     const Field vibN3 = [](const SdEnginePageData& p, int e) { return p.vibration[e].n3; };
     const Case cases[] = {
-        {"N2 below 2 %", kSignalN2, 1.5, n2, 1.5f, 1},
-        {"N2 normal", kSignalN2, 2.0, n2, 2.0f, 0},
-        {"N2 at the amber limit", kSignalN2, 108.0, n2, 108.0f, 0},
-        {"N2 amber", kSignalN2, 110.0, n2, 110.0f, 2},
-        {"N2 red", kSignalN2, 116.0, n2, 116.0f, 3},
-        {"fuel used below 10", kSignalFuelUsed, 9.9, fuelUsed, 0.0f, 1},
-        {"fuel used 10", kSignalFuelUsed, 10.0, fuelUsed, 10.0f, 0},
-        {"fuel used in tens", kSignalFuelUsed, 1234.5, fuelUsed, 1230.0f, 0},
-        {"oil quantity red", kSignalOilQuantity, 2.9, oilQuantity, 2.9f, 3},
-        {"oil quantity amber", kSignalOilQuantity, 3.05, oilQuantity, 3.05f, 2},
-        {"oil quantity normal", kSignalOilQuantity, 3.1, oilQuantity, 3.1f, 0},
-        {"oil temperature normal", kSignalOilTemperature, 167.0, oilTemperature, 167.0f, 0},
-        {"oil temperature amber", kSignalOilTemperature, 170.0, oilTemperature, 170.0f, 2},
-        {"oil temperature red", kSignalOilTemperature, 177.5, oilTemperature, 177.5f, 3},
-        {"N1 vibration normal", kSignalVibN1, 0.7, vibN1, 0.7f, 0},
-        {"N1 vibration amber", kSignalVibN1, 0.8, vibN1, 0.8f, 2},
-        {"N2 vibration red", kSignalVibN2, 0.95, vibN2, 0.95f, 3},
-        {"third vibration amber", kSignalVibN3, 0.75, vibN3, 0.75f, 2},
+        {"N2 below 2 %", bussignal::kN2, 1.5, n2, 1.5f, 1},
+        {"N2 normal", bussignal::kN2, 2.0, n2, 2.0f, 0},
+        {"N2 at the amber limit", bussignal::kN2, 108.0, n2, 108.0f, 0},
+        {"N2 amber", bussignal::kN2, 110.0, n2, 110.0f, 2},
+        {"N2 red", bussignal::kN2, 116.0, n2, 116.0f, 3},
+        {"fuel used below 10", bussignal::kFuelUsed, 9.9, fuelUsed, 0.0f, 1},
+        {"fuel used 10", bussignal::kFuelUsed, 10.0, fuelUsed, 10.0f, 0},
+        {"fuel used in tens", bussignal::kFuelUsed, 1234.5, fuelUsed, 1230.0f, 0},
+        {"oil quantity red", bussignal::kOilQuantity, 2.9, oilQuantity, 2.9f, 3},
+        {"oil quantity amber", bussignal::kOilQuantity, 3.05, oilQuantity, 3.05f, 2},
+        {"oil quantity normal", bussignal::kOilQuantity, 3.1, oilQuantity, 3.1f, 0},
+        {"oil temperature normal", bussignal::kOilTemperature, 167.0, oilTemperature, 167.0f, 0},
+        {"oil temperature amber", bussignal::kOilTemperature, 170.0, oilTemperature, 170.0f, 2},
+        {"oil temperature red", bussignal::kOilTemperature, 177.5, oilTemperature, 177.5f, 3},
+        {"N1 vibration normal", bussignal::kVibN1, 0.7, vibN1, 0.7f, 0},
+        {"N1 vibration amber", bussignal::kVibN1, 0.8, vibN1, 0.8f, 2},
+        {"N2 vibration red", bussignal::kVibN2, 0.95, vibN2, 0.95f, 3},
+        {"third vibration amber", bussignal::kVibN3, 0.75, vibN3, 0.75f, 2},
     };
     for (int engine = 0; engine < 2; ++engine) {
         for (const Case& c : cases) {
@@ -73,13 +65,13 @@ TEST_F(EnginePage, values_of_each_engine_with_their_colours)
 
 TEST_F(EnginePage, an_invalid_slot_keeps_the_value_with_status_1)
 {
-    PutEngine(kSignalN2, 1, 60.0);
-    PutEngine(kSignalFuelUsed, 1, 2345.0);
-    PutEngine(kSignalOilTemperature, 1, 80.0);
+    PutEngine(bussignal::kN2, 1, 60.0);
+    PutEngine(bussignal::kFuelUsed, 1, 2345.0);
+    PutEngine(bussignal::kOilTemperature, 1, 80.0);
     displays->SdEnginePage();
-    PutEngine(kSignalN2, 1, 99.0, false);
-    PutEngine(kSignalFuelUsed, 1, 5000.0, false);
-    PutEngine(kSignalOilTemperature, 1, 180.0, false);
+    PutEngine(bussignal::kN2, 1, 99.0, false);
+    PutEngine(bussignal::kFuelUsed, 1, 5000.0, false);
+    PutEngine(bussignal::kOilTemperature, 1, 180.0, false);
     displays->SdEnginePage();
     const SdEnginePageData& page = sd().enginePage;
     EXPECT_FLOAT_EQ(page.n2[1].value, 60.0f);
@@ -94,13 +86,13 @@ TEST_F(EnginePage, an_invalid_slot_keeps_the_value_with_status_1)
 
 TEST_F(EnginePage, oil_pressure_is_red_below_its_limit_only_while_the_engine_runs)
 {
-    PutEngine(kSignalOilPressure, 0, 4.8);
+    PutEngine(bussignal::kOilPressure, 0, 4.8);
     displays->SdEnginePage();
     EXPECT_EQ(sd().enginePage.oil[0].pressure.status, 0);
     state().engines[0].engineRunning = 1;
     displays->SdEnginePage();
     EXPECT_EQ(sd().enginePage.oil[0].pressure.status, 3);
-    PutEngine(kSignalOilPressure, 0, 4.83);
+    PutEngine(bussignal::kOilPressure, 0, 4.83);
     displays->SdEnginePage();
     EXPECT_FLOAT_EQ(sd().enginePage.oil[0].pressure.value, 4.83f);
     EXPECT_EQ(sd().enginePage.oil[0].pressure.status, 0);
@@ -110,7 +102,7 @@ TEST_F(EnginePage, each_new_start_alternates_the_igniter_and_continuous_ignition
 {
     EngineRecord& engine = state().engines[1];
     r().panels.engineStartSwitch3 = 1;
-    PutEngine(kSignalN2, 1, 25.0);
+    PutEngine(bussignal::kN2, 1, 25.0);
     const auto ignition = [&] {
         displays->SdEnginePage();
         return sd().enginePage.ignition[1];
@@ -130,9 +122,9 @@ TEST_F(EnginePage, each_new_start_alternates_the_igniter_and_continuous_ignition
     r().panels.manStartSwitch[1] = 1;
     EXPECT_EQ(ignition(), 4);
     // No ignition below 2 % N2 or with the engines-on flag clear.
-    PutEngine(kSignalN2, 1, 1.9);
+    PutEngine(bussignal::kN2, 1, 1.9);
     EXPECT_EQ(ignition(), 0);
-    PutEngine(kSignalN2, 1, 25.0);
+    PutEngine(bussignal::kN2, 1, 25.0);
     r().panels.engineStartSwitch3 = 0;
     EXPECT_EQ(ignition(), 0);
     EXPECT_EQ(sd().enginePage.ignition[0], 0);
@@ -142,15 +134,15 @@ TEST_F(EnginePage, the_starter_is_engaged_below_50_percent_and_the_start_is_show
 {
     EngineRecord& engine = state().engines[0];
     engine.engineStarting = 1;
-    PutEngine(kSignalN2, 0, 49.9);
+    PutEngine(bussignal::kN2, 0, 49.9);
     displays->SdEnginePage();
     EXPECT_EQ(sd().enginePage.startValveOpen[0], 1);
     EXPECT_EQ(sd().enginePage.startView[0], 1);
-    PutEngine(kSignalN2, 0, 50.0);
+    PutEngine(bussignal::kN2, 0, 50.0);
     displays->SdEnginePage();
     EXPECT_EQ(sd().enginePage.startValveOpen[0], 0);
     // The last valid N2 holds the starter out when the slot fails.
-    PutEngine(kSignalN2, 0, 20.0, false);
+    PutEngine(bussignal::kN2, 0, 20.0, false);
     displays->SdEnginePage();
     EXPECT_EQ(sd().enginePage.startValveOpen[0], 0);
 

@@ -1,6 +1,7 @@
 // The SD HYD and FUEL pages: system pressures and their thresholds, the engine pumps on their
 // lines, the second green line; tank quantities, the fuel quantity computer's health, fuel
 // used with a failed engine computer, fuel on board from the E/WD logic and the discretes.
+#include "core/BusSignals.h"
 #include "displays/tests/SdSystemPagesFixture.h"
 
 namespace {
@@ -121,11 +122,13 @@ protected:
 TEST_F(FuelPage, tank_quantities_in_tens_by_tank)
 {
     // Signals of left outer, mid, inner, right outer, mid, inner, centre, trim.
-    const int signals[8] = {92, 93, 94, 98, 99, 100, 95, 97};
+    const int signals[8] = {bussignal::kQtyOutL,   bussignal::kQtyMidL, bussignal::kQtyInnerL,
+                            bussignal::kQtyOutR,   bussignal::kQtyMidR, bussignal::kQtyInnerR,
+                            bussignal::kQtyCentre, bussignal::kQtyTail};
     for (int t = 0; t < 8; ++t) {
         PutFuelQuantity(signals[t], 1000.0 * (t + 1) + 5.5);
     }
-    PutFuelQuantity(92, 12345.6);
+    PutFuelQuantity(bussignal::kQtyOutL, 12345.6);
     const SdFuelPageData& page = Run();
     EXPECT_FLOAT_EQ(page.tankQuantity[0].value, 12340.0f);
     EXPECT_EQ(page.tankQuantity[0].status, 0);
@@ -134,7 +137,7 @@ TEST_F(FuelPage, tank_quantities_in_tens_by_tank)
         EXPECT_EQ(page.tankQuantity[t].status, 0) << t;
     }
     // A quantity that is not valid keeps its value with status 1.
-    PutFuelQuantity(97, 50.0, false);
+    PutFuelQuantity(bussignal::kQtyTail, 50.0, false);
     Run();
     EXPECT_FLOAT_EQ(page.tankQuantity[7].value, 8000.0f);
     EXPECT_EQ(page.tankQuantity[7].status, 1);
@@ -149,9 +152,9 @@ TEST_F(FuelPage, pump_and_valve_states_follow_the_fuel_quantity_computer)
         sd().fuelPage.pumpState[k] = 77;
     }
     sd().fuelPage.centreTransfer = 66;
-    PutFuelDiscrete(103, 5, true);
-    PutFuelDiscrete(103, 7, true);
-    PutFuelDiscrete(101, 6, true);
+    PutFuelDiscrete(bussignal::kFmu272, 5, true);
+    PutFuelDiscrete(bussignal::kFmu272, 7, true);
+    PutFuelDiscrete(bussignal::kFmu270, 6, true);
     const SdFuelPageData& page = Run();
     for (int k = 0; k < 11; ++k) {
         const bool copied = k < 3 || k > 5;
@@ -178,8 +181,8 @@ TEST_F(FuelPage, pump_and_valve_states_follow_the_fuel_quantity_computer)
 
 TEST_F(FuelPage, a_failed_engine_computer_leaves_its_fuel_used_out_of_the_total)
 {
-    PutEngine(64, 0, 1234.5);
-    PutEngine(64, 1, 2345.6);
+    PutEngine(bussignal::kFuelUsed, 0, 1234.5);
+    PutEngine(bussignal::kFuelUsed, 1, 2345.6);
     const SdFuelPageData& page = Run();
     EXPECT_FLOAT_EQ(page.fuelUsed[0].value, 1230.0f);
     EXPECT_FLOAT_EQ(page.fuelUsed[1].value, 2340.0f);
@@ -194,7 +197,7 @@ TEST_F(FuelPage, a_failed_engine_computer_leaves_its_fuel_used_out_of_the_total)
     EXPECT_FLOAT_EQ(page.fuelUsedTotal.value, 1230.0f);
 
     // Below 10 kg: status 1 but still counted.
-    PutEngine(64, 0, 9.0);
+    PutEngine(bussignal::kFuelUsed, 0, 9.0);
     Run();
     EXPECT_EQ(page.fuelUsed[0].status, 1);
     EXPECT_FLOAT_EQ(page.fuelUsedTotal.value, 0.0f);
@@ -205,11 +208,11 @@ TEST_F(FuelPage, fuel_on_board_comes_from_the_e_wd_logic)
     for (int b = 0; b <= 8; ++b) {
         state().electricalBuses[b].powered = 1;
     }
-    PutFuelQuantity(91, 1234.0);
+    PutFuelQuantity(bussignal::kTotalFuelQuantity, 1234.0);
     displays->Update(1.0 / 60.0);
     EXPECT_FLOAT_EQ(Run().fuelOnBoard.value, 1230.0f);
     EXPECT_EQ(Run().fuelOnBoard.status, 2);
-    PutFuelQuantity(91, 56789.0);
+    PutFuelQuantity(bussignal::kTotalFuelQuantity, 56789.0);
     displays->Update(1.0 / 60.0);
     EXPECT_FLOAT_EQ(Run().fuelOnBoard.value, 56780.0f);
     EXPECT_EQ(Run().fuelOnBoard.status, 0);
@@ -218,8 +221,8 @@ TEST_F(FuelPage, fuel_on_board_comes_from_the_e_wd_logic)
 TEST_F(FuelPage, discretes_switches_temperatures_and_jettison_words)
 {
     AircraftStateArea& a = state();
-    PutFuelDiscrete(103, 3, true);
-    PutFuelDiscrete(101, 4, true);
+    PutFuelDiscrete(bussignal::kFmu272, 3, true);
+    PutFuelDiscrete(bussignal::kFmu270, 4, true);
     r().panels.engineStartSwitch2 = 1;
     a.tankFuelTemperature[0] = -12.0;
     a.tankFuelTemperature[2] = 5.0;
@@ -243,8 +246,8 @@ TEST_F(FuelPage, discretes_switches_temperatures_and_jettison_words)
     EXPECT_EQ(page.jettison[1][1], 1);
     EXPECT_EQ(page.engineAvailable[0], 0);
     EXPECT_EQ(page.engineAvailable[1], 1);
-    PutFuelDiscrete(103, 3, false);
-    PutFuelDiscrete(103, 4, true);
+    PutFuelDiscrete(bussignal::kFmu272, 3, false);
+    PutFuelDiscrete(bussignal::kFmu272, 4, true);
     Run();
     EXPECT_EQ(page.apuFeed, 0);
     EXPECT_EQ(page.trimValveClosed, 1);

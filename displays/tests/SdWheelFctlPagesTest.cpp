@@ -1,6 +1,7 @@
 // The WHEEL, F/CTL and C/B pages of the SD: brake and tyre statuses with the hottest wheel, the
 // gear codes by the last settled state, the spoilers by hydraulics, commands and computers, the
 // surface positions as fractions of travel, the hydraulic letters and the circuit breakers.
+#include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "displays/tests/SdPageFixture.h"
 
@@ -249,10 +250,10 @@ TEST_F(WheelFctlPages, a320_spoilers_use_the_a320_hydraulics_computers_and_speed
 
 TEST_F(WheelFctlPages, surfaces_are_fractions_of_their_travel_and_0_75_without_a_signal)
 {
-    PutSurface(31, -12.5); // elevator, 25 degrees each way
-    PutSurface(32, 14.0);  // aileron, 28
-    PutSurface(33, 33.0);  // rudder, 30: clamped
-    PutSurface(34, -2.5);  // stabiliser as read
+    PutSurface(bussignal::kElevatorSurface, -12.5); // elevator, 25 degrees each way
+    PutSurface(bussignal::kAileronSurface, 14.0);   // aileron, 28
+    PutSurface(bussignal::kRudderSurface, 33.0);    // rudder, 30: clamped
+    PutSurface(bussignal::kStabPosition, -2.5);     // stabiliser as read
     state().rudderTravelLimit = 15.0;
     state().rudderTrimWhole = -6;
     displays->SdFctlPage();
@@ -272,10 +273,10 @@ TEST_F(WheelFctlPages, surfaces_are_fractions_of_their_travel_and_0_75_without_a
     EXPECT_EQ(p.rudderOk, 1);
     EXPECT_EQ(p.pitchTrimOk, 1);
 
-    PutSurface(31, 5.0, false);
-    PutSurface(32, 5.0, false);
-    PutSurface(33, 5.0, false);
-    PutSurface(34, 5.0, false);
+    PutSurface(bussignal::kElevatorSurface, 5.0, false);
+    PutSurface(bussignal::kAileronSurface, 5.0, false);
+    PutSurface(bussignal::kRudderSurface, 5.0, false);
+    PutSurface(bussignal::kStabPosition, 5.0, false);
     displays->SdFctlPage();
     EXPECT_FLOAT_EQ(p.leftElevator.position, 0.75f);
     EXPECT_FLOAT_EQ(p.rightElevator.position, 0.75f);
@@ -293,7 +294,7 @@ TEST_F(WheelFctlPages, surfaces_are_fractions_of_their_travel_and_0_75_without_a
 
 TEST_F(WheelFctlPages, outer_ailerons_lock_out_at_speed_in_a_flying_law)
 {
-    PutSurface(32, 14.0);
+    PutSurface(bussignal::kAileronSurface, 14.0);
     struct Case
     {
         bool law;
@@ -309,14 +310,14 @@ TEST_F(WheelFctlPages, outer_ailerons_lock_out_at_speed_in_a_flying_law)
     };
     for (const Case& c : cases) {
         state().controlLawFlags[1] = c.law ? 1 : 0;
-        s.Put1(44, busscript::kAdc1, c.cas, c.casValid);
+        s.Put1(bussignal::kVcas, busscript::kAdc1, c.cas, c.casValid);
         if (c.flapSetting > 0) {
             const std::int32_t setting = c.flapSetting;
             s.bus3.SetLriStatus(1, 34);
-            s.bus3.SetSource(55, 0, 34);
-            s.bus3.PutSignal(55, &setting, KWP0001_02_ArincBus::kTypeInteger, 34, 0, 1);
+            s.bus3.SetSource(bussignal::kFlapSetting, 0, 34);
+            s.bus3.PutSignal(bussignal::kFlapSetting, &setting, KWP0001_02_ArincBus::kTypeInteger, 34, 0, 1);
         } else {
-            s.bus3.SetSignalValid(55, 0, 34, 0);
+            s.bus3.SetSignalValid(bussignal::kFlapSetting, 0, 34, 0);
         }
         displays->SdFctlPage();
         const float outer = c.lockedOut ? 0.0f : 0.375f;

@@ -1,5 +1,6 @@
 #include "engines/tests/EngineContainerFixture.h"
 
+#include "core/BusSignals.h"
 #include "engines/SimpleEngineModel.h"
 
 namespace {
@@ -267,8 +268,9 @@ TEST_F(EngineContainerTest, switching_the_engine_type_during_a_run)
         engines->GetTypeModel(previous, 0)->GetOutputs(kept);
         EXPECT_EQ(std::memcmp(&kept, &left, sizeof kept), 0) << previous;
         if (c.type == 1) {
-            EXPECT_EQ(Signal(70, 0).valid, 1); // the CF6 predicts N1
-            EXPECT_DOUBLE_EQ(Signal(70, 0).GetDouble(), engines->GetFadec(0)->GetPredictedN1());
+            EXPECT_EQ(Signal(bussignal::kN1Predict, 0).valid, 1); // the CF6 predicts N1
+            EXPECT_DOUBLE_EQ(Signal(bussignal::kN1Predict, 0).GetDouble(),
+                             engines->GetFadec(0)->GetPredictedN1());
         }
         previous = c.type;
     }

@@ -1,5 +1,6 @@
 #include "engines/tests/EngineContainerFixture.h"
 
+#include "core/BusSignals.h"
 #include "engines/Cf6Engine.h"
 #include "engines/Pw4000Engine.h"
 #include "engines/Trent700Engine.h"
@@ -42,12 +43,13 @@ TEST_F(EngineStepA330Test, engine_signals_are_valid_on_bus_3_from_lris_54_and_55
             EXPECT_EQ(Signal(signal, s).valid, 1) << signal << " side " << s;
             EXPECT_EQ(Signal(signal, s).sourceLri, lri) << signal;
         }
-        EXPECT_EQ(Signal(70, s).valid, 0) << "the CF6's prediction";
-        EXPECT_EQ(Signal(70, s).sourceLri, lri);
-        EXPECT_DOUBLE_EQ(Signal(60, s).GetDouble(), Engine(s).engineN1);
-        EXPECT_DOUBLE_EQ(Signal(73, s).GetDouble(), Engine(s).engineN3);
-        EXPECT_DOUBLE_EQ(Signal(71, s).GetDouble(), engines->GetFadec(s)->GetPredictedEpr());
-        EXPECT_DOUBLE_EQ(Signal(64, s).GetDouble(), engines->GetFuelUsed(s));
+        EXPECT_EQ(Signal(bussignal::kN1Predict, s).valid, 0) << "the CF6's prediction";
+        EXPECT_EQ(Signal(bussignal::kN1Predict, s).sourceLri, lri);
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kN1, s).GetDouble(), Engine(s).engineN1);
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kN3, s).GetDouble(), Engine(s).engineN3);
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kEprPredict, s).GetDouble(),
+                         engines->GetFadec(s)->GetPredictedEpr());
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kFuelUsed, s).GetDouble(), engines->GetFuelUsed(s));
         EXPECT_GT(engines->GetFuelUsed(s), 0.0);
     }
 }
@@ -97,9 +99,9 @@ TEST_F(EngineStepA330Test, n1_mode_latch_gives_the_n1_limit_and_invalidates_the_
     Step(2);
     EXPECT_TRUE(engines->GetN1ModeLatch(0));
     EXPECT_FALSE(engines->GetN1ModeLatch(1));
-    EXPECT_EQ(Signal(72, 0).valid, 0);
-    EXPECT_EQ(Signal(72, 1).valid, 1);
-    EXPECT_GT(Signal(72, 0).GetDouble(), 0.9); // written all the same
+    EXPECT_EQ(Signal(bussignal::kEpr, 0).valid, 0);
+    EXPECT_EQ(Signal(bussignal::kEpr, 1).valid, 1);
+    EXPECT_GT(Signal(bussignal::kEpr, 0).GetDouble(), 0.9); // written all the same
 
     // With both buttons the FADECs publish an N1, which the engines take as it is.
     R().panels.n1ModeSwitch[1] = 1;
@@ -162,7 +164,7 @@ TEST_F(EngineStepA330Test, fuel_used_restarts_from_one_step_of_flow_after_the_ma
     const double flow = Engine(0).engineFuelFlow;
     Step(1);
     // The bus integrates the flow the record held before this step.
-    EXPECT_NEAR(Signal(64, 0).GetDouble(), flow / 3600.0 * kHalfStep, 1e-12);
+    EXPECT_NEAR(Signal(bussignal::kFuelUsed, 0).GetDouble(), flow / 3600.0 * kHalfStep, 1e-12);
 }
 
 TEST_F(EngineStepA330Test, one_master_switch_off_runs_that_engine_down_and_yaws)

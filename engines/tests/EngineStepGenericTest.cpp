@@ -1,5 +1,6 @@
 #include "engines/tests/EngineContainerFixture.h"
 
+#include "core/BusSignals.h"
 #include "engines/FADEC.h"
 #include "engines/SimpleEngineModel.h"
 
@@ -25,14 +26,15 @@ TEST_F(EngineStepGenericTest, engines_on_sets_both_generic_engines_running_with_
             EXPECT_EQ(Signal(signal, s).valid, 1) << signal << " side " << s;
             EXPECT_EQ(Signal(signal, s).sourceLri, KWP0001_02_Engines::kFirstLri + s) << signal;
         }
-        EXPECT_DOUBLE_EQ(Signal(60, s).GetDouble(), Engine(s).engineN1);
-        EXPECT_DOUBLE_EQ(Signal(67, s).GetDouble(), Engine(s).oilTemperature);
-        EXPECT_DOUBLE_EQ(Signal(69, s).GetDouble(), Engine(s).oilQuantity);
-        EXPECT_DOUBLE_EQ(Signal(64, s).GetDouble(), engines->GetFuelUsed(s));
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kN1, s).GetDouble(), Engine(s).engineN1);
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kOilTemperature, s).GetDouble(), Engine(s).oilTemperature);
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kOilQuantity, s).GetDouble(), Engine(s).oilQuantity);
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kFuelUsed, s).GetDouble(), engines->GetFuelUsed(s));
         FadecOutputWord prediction;
         engines->GetFadec(s)->GetPredictionOutput(prediction);
-        EXPECT_EQ(Signal(70, s).valid, prediction.status == FadecOutputWord::kValid ? 1 : 0);
-        EXPECT_DOUBLE_EQ(Signal(70, s).GetDouble(), prediction.value);
+        EXPECT_EQ(Signal(bussignal::kN1Predict, s).valid,
+                  prediction.status == FadecOutputWord::kValid ? 1 : 0);
+        EXPECT_DOUBLE_EQ(Signal(bussignal::kN1Predict, s).GetDouble(), prediction.value);
     }
     EXPECT_EQ(R().mcduFms.n1ModeAvailable, 0);
 }
@@ -46,7 +48,7 @@ TEST_F(EngineStepGenericTest, unpowered_fadec_invalidates_every_signal_of_its_en
         EXPECT_EQ(LriHealth(KWP0001_02_Engines::kFirstLri + s), 0);
         for (int signal : kGenericSignals)
             EXPECT_EQ(Signal(signal, s).valid, 0) << signal;
-        EXPECT_EQ(Signal(70, s).valid, 0);
+        EXPECT_EQ(Signal(bussignal::kN1Predict, s).valid, 0);
     }
 }
 
@@ -133,7 +135,7 @@ TEST_F(EngineStepGenericTest, fuel_used_restarts_when_the_master_switch_goes_on)
     Step(1);
     // The bus integrates this step's flow after the reset of the same step.
     EXPECT_NEAR(engines->GetFuelUsed(1), Engine(1).engineFuelFlow / 3600.0 * kHalfStep, 1e-9);
-    EXPECT_DOUBLE_EQ(Signal(64, 1).GetDouble(), engines->GetFuelUsed(1));
+    EXPECT_DOUBLE_EQ(Signal(bussignal::kFuelUsed, 1).GetDouble(), engines->GetFuelUsed(1));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "flightcontrols/a320/BaseFcc.h"
 
+#include "core/BusSignals.h"
 #include "core/EngineeringFilter.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/MathConstants.h"
@@ -11,22 +12,7 @@
 namespace {
 
 // Bus 1 signals.
-constexpr int kSideslipSignal = 13;
-constexpr int kPitchSignal = 21;
-constexpr int kRollSignal = 22;
-constexpr int kPitchRateSignal = 24;
-constexpr int kRollRateSignal = 25;
-constexpr int kYawRateSignal = 26;
-constexpr int kAltitudeStdSignal = 41;
-constexpr int kMachSignal = 43;
-constexpr int kVcasSignal = 44;
-constexpr int kRadioAltitudeSignal = 116;
 // Bus 3 signals.
-constexpr int kFlapLeftSignal = 51;
-constexpr int kFlapRightSignal = 52;
-constexpr int kSlatLeftSignal = 53;
-constexpr int kSlatRightSignal = 54;
-constexpr int kGearDiscreteSignal = 56;
 constexpr int kGearComputerLri = 28;
 
 constexpr int kBusLris[BaseFcc::kLriCount] = {4, 5, 6, 1, 2, 3, 58, 59};
@@ -92,16 +78,16 @@ void BaseFcc::ReadInputs(double dt)
     irsValid_ = adcValid_ = raValid_ = fourthValid_ = true;
 
     KWP0001_02_ArincBus& bus1 = *bus1_;
-    irsValid_ = ReadDouble(bus1, kPitchRateSignal, q_) && irsValid_;
-    irsValid_ = ReadDouble(bus1, kRollRateSignal, p_) && irsValid_;
-    irsValid_ = ReadDouble(bus1, kYawRateSignal, r_) && irsValid_;
-    irsValid_ = ReadDouble(bus1, kPitchSignal, pitch_) && irsValid_;
-    irsValid_ = ReadDouble(bus1, kRollSignal, bank_) && irsValid_;
-    irsValid_ = ReadDouble(bus1, kSideslipSignal, sideslip_) && irsValid_;
-    adcValid_ = ReadDouble(bus1, kVcasSignal, vcas_) && adcValid_;
-    adcValid_ = ReadDouble(bus1, kAltitudeStdSignal, standardAltitude_) && adcValid_;
-    raValid_ = ReadDouble(bus1, kRadioAltitudeSignal, radioAltitude_);
-    if (!ReadDouble(bus1, kMachSignal, mach_) && vcas_ > kMachCheckSpeed) {
+    irsValid_ = ReadDouble(bus1, bussignal::kPitchRate, q_) && irsValid_;
+    irsValid_ = ReadDouble(bus1, bussignal::kRollRate, p_) && irsValid_;
+    irsValid_ = ReadDouble(bus1, bussignal::kYawRate, r_) && irsValid_;
+    irsValid_ = ReadDouble(bus1, bussignal::kPitch, pitch_) && irsValid_;
+    irsValid_ = ReadDouble(bus1, bussignal::kRoll, bank_) && irsValid_;
+    irsValid_ = ReadDouble(bus1, bussignal::kSideslip, sideslip_) && irsValid_;
+    adcValid_ = ReadDouble(bus1, bussignal::kVcas, vcas_) && adcValid_;
+    adcValid_ = ReadDouble(bus1, bussignal::kAltitudeStd, standardAltitude_) && adcValid_;
+    raValid_ = ReadDouble(bus1, bussignal::kRadioAltitude, radioAltitude_);
+    if (!ReadDouble(bus1, bussignal::kMach, mach_) && vcas_ > kMachCheckSpeed) {
         adcValid_ = false;
     }
 
@@ -132,8 +118,8 @@ void BaseFcc::ReadInputs(double dt)
 void BaseFcc::ReadDiscretes()
 {
     if (bus3_->GetLriStatus(kGearComputerLri)) {
-        gearOrHighLift_ = bus3_->ReadDiscrete(kGearDiscreteSignal, 2, kGearComputerLri, 0) ||
-                          bus3_->ReadDiscrete(kGearDiscreteSignal, 3, kGearComputerLri, 0);
+        gearOrHighLift_ = bus3_->ReadDiscrete(bussignal::kLgDiscrete272, 2, kGearComputerLri, 0) ||
+                          bus3_->ReadDiscrete(bussignal::kLgDiscrete272, 3, kGearComputerLri, 0);
     } else {
         gearOrHighLift_ = slatsExtended_ || flapsExtended_;
     }
@@ -147,8 +133,8 @@ void BaseFcc::ReadFlaps()
     flapsExtended_ = false;
     double left = 0.0;
     double right = 0.0;
-    const bool leftValid = ReadDouble(*bus3_, kFlapLeftSignal, left);
-    const bool rightValid = ReadDouble(*bus3_, kFlapRightSignal, right);
+    const bool leftValid = ReadDouble(*bus3_, bussignal::kFlapLeft, left);
+    const bool rightValid = ReadDouble(*bus3_, bussignal::kFlapRight, right);
     if (!(leftValid && rightValid)) {
         flapConfig_ = 1;
         return;
@@ -174,8 +160,8 @@ void BaseFcc::ReadSlats()
 {
     double left = 0.0;
     double right = 0.0;
-    const bool leftValid = ReadDouble(*bus3_, kSlatLeftSignal, left);
-    const bool rightValid = ReadDouble(*bus3_, kSlatRightSignal, right);
+    const bool leftValid = ReadDouble(*bus3_, bussignal::kSlatLeft, left);
+    const bool rightValid = ReadDouble(*bus3_, bussignal::kSlatRight, right);
     if (leftValid && rightValid) {
         meanSlat_ = (left + right) * 0.5;
         slatsExtended_ = meanSlat_ > 2.0;

@@ -1,5 +1,6 @@
 // Cost of one slat/flap step, for the model-step budget: both SFCCs powered, a valid airspeed for
 // the load-relief tests and the surfaces travelling between UP and FULL.
+#include "core/BusSignals.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightcontrols/KWP0001_02_FlapControlUnit.h"
 
@@ -24,7 +25,7 @@ void BM_FlapControlUnitStep(benchmark::State& state)
     DataBusArea& bus1 = record->buses[0];
     for (int slot = 0; slot < 2; ++slot) {
         bus1.lriHealth[Unit::kAirDataLri1 + slot] = 1;
-        BusSlot& s = bus1.signal[Unit::kSignalCas].slot[slot];
+        BusSlot& s = bus1.signal[bussignal::kVcas].slot[slot];
         s.sourceLri = Unit::kAirDataLri1 + slot;
         s.valid = 1;
         s.SetDouble(80.0);

@@ -1,5 +1,6 @@
 #include "flightcontrols/a320/CElacSec.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -72,7 +73,7 @@ protected:
         for (int signal : {41, 43, 44}) {
             bus1.SetSource(signal, 0, 1);
         }
-        bus1.SetSource(116, 0, 58);
+        bus1.SetSource(bussignal::kRadioAltitude, 0, 58);
         for (int lri : {1, 2, 3, 4, 5, 6, 58}) {
             bus1.SetLriStatus(1, lri);
         }
@@ -107,11 +108,11 @@ protected:
         for (const auto& [signal, value] : irs) {
             bus1.PutSignal(signal, &value, 1, 4, 0, 1);
         }
-        bus1.PutSignal(44, &s.vcas, 1, 1, 0, 1);
+        bus1.PutSignal(bussignal::kVcas, &s.vcas, 1, 1, 0, 1);
         const double altitude = 1000.0;
-        bus1.PutSignal(41, &altitude, 1, 1, 0, 1);
-        bus1.PutSignal(43, &s.mach, 1, 1, 0, s.machValid);
-        bus1.PutSignal(116, &s.radioAltitude, 1, 58, 0, s.raValid);
+        bus1.PutSignal(bussignal::kAltitudeStd, &altitude, 1, 1, 0, 1);
+        bus1.PutSignal(bussignal::kMach, &s.mach, 1, 1, 0, s.machValid);
+        bus1.PutSignal(bussignal::kRadioAltitude, &s.radioAltitude, 1, 58, 0, s.raValid);
     }
 
     void SetFlaps(double flap, double slat)

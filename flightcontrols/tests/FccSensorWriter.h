@@ -1,6 +1,7 @@
 #pragma once
 // Writes the sensors of the flight-control computers on buses 1 and 3 as the IRS, the air data
 // computer, the radio altimeter and the flap unit would.
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -33,10 +34,10 @@ public:
     {
         for (int s : {24, 25, 26, 21, 22, 13})
             Put(bus1, s, kIrsLri, 0.0);
-        Put(bus1, 44, kAdcLri, casKnots * Units::kKnotLegacy);
-        Put(bus1, 41, kAdcLri, 3000.0);
-        Put(bus1, 43, kAdcLri, 0.4);
-        Put(bus1, 116, kRadioLri, radioHeight);
+        Put(bus1, bussignal::kVcas, kAdcLri, casKnots * Units::kKnotLegacy);
+        Put(bus1, bussignal::kAltitudeStd, kAdcLri, 3000.0);
+        Put(bus1, bussignal::kMach, kAdcLri, 0.4);
+        Put(bus1, bussignal::kRadioAltitude, kRadioLri, radioHeight);
         for (int s : {51, 52, 53, 54})
             Put(bus3, s, kFlapLri, 0.0);
     }

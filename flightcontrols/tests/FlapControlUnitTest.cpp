@@ -1,5 +1,6 @@
 #include "flightcontrols/KWP0001_02_FlapControlUnit.h"
 
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -73,7 +74,7 @@ struct FlapUnitTest : ::testing::Test
         for (int slot = 0; slot < 2; ++slot) {
             const int lri = Unit::kAirDataLri1 + slot;
             bus.lriHealth[lri] = 1;
-            BusSlot& s = bus.signal[Unit::kSignalCas].slot[slot];
+            BusSlot& s = bus.signal[bussignal::kVcas].slot[slot];
             s.sourceLri = lri;
             s.valid = valid;
             s.SetDouble(knots * Units::kKnotLegacy);
@@ -175,13 +176,13 @@ TEST_F(FlapUnitTest, moves_at_the_rate_of_its_supply)
         Step();
         const double flap = -1.0 + kStep * FlapRateAt(-1.0) * c.flapFactor;
         const double slat = -1.0 + kStep * SlatRateAt(-1.0) * c.slatFactor;
-        EXPECT_DOUBLE_EQ(Bus3(Unit::kSignalFlapLeft, 0).GetDouble(), -1.0); // sent before the move
+        EXPECT_DOUBLE_EQ(Bus3(bussignal::kFlapLeft, 0).GetDouble(), -1.0); // sent before the move
         Step();
         // The bus shows the unclamped positions of the first move.
-        EXPECT_DOUBLE_EQ(Bus3(Unit::kSignalFlapLeft, 0).GetDouble(), flap);
-        EXPECT_DOUBLE_EQ(Bus3(Unit::kSignalFlapRight, 1).GetDouble(), flap);
-        EXPECT_DOUBLE_EQ(Bus3(Unit::kSignalSlatLeft, 0).GetDouble(), slat);
-        EXPECT_DOUBLE_EQ(Bus3(Unit::kSignalSlatRight, 1).GetDouble(), slat);
+        EXPECT_DOUBLE_EQ(Bus3(bussignal::kFlapLeft, 0).GetDouble(), flap);
+        EXPECT_DOUBLE_EQ(Bus3(bussignal::kFlapRight, 1).GetDouble(), flap);
+        EXPECT_DOUBLE_EQ(Bus3(bussignal::kSlatLeft, 0).GetDouble(), slat);
+        EXPECT_DOUBLE_EQ(Bus3(bussignal::kSlatRight, 1).GetDouble(), slat);
         EXPECT_EQ(A().flapStatusBits, c.statusBits);
         EXPECT_FLOAT_EQ(A().selectedFlap, 22.0f);
         EXPECT_FLOAT_EQ(A().selectedSlat, 26.0f);
@@ -233,8 +234,8 @@ TEST_F(FlapUnitTest, each_lever_position_settles_on_its_targets)
         EXPECT_LE(A().flapLeft, 32.0);
         EXPECT_LE(A().slatLeft, 32.0);
         EXPECT_EQ(unit->GetSettingCode(), c.codeAtRest);
-        EXPECT_EQ(Bus3(Unit::kSignalSetting, 0).GetInt(), c.codeAtRest);
-        EXPECT_EQ(Bus3(Unit::kSignalSetting, 1).GetInt(), c.codeAtRest);
+        EXPECT_EQ(Bus3(bussignal::kFlapSetting, 0).GetInt(), c.codeAtRest);
+        EXPECT_EQ(Bus3(bussignal::kFlapSetting, 1).GetInt(), c.codeAtRest);
         EXPECT_EQ(Text(), c.textAtRest);
         EXPECT_EQ(A().flapsUpAtRest, 0);
         EXPECT_EQ(A().flapsMoving, 0);
@@ -250,8 +251,8 @@ TEST_F(FlapUnitTest, full_extends_to_the_stops_and_up_retracts_with_code_one)
     EXPECT_FLOAT_EQ(A().selectedSlat, 32.0f);
     EXPECT_NEAR(A().flapLeft, 32.0, 0.2);
     EXPECT_NEAR(A().slatRight, 32.0, 0.2);
-    EXPECT_EQ(Bus3(Unit::kSignalSetting, 0).GetInt(), 5);
-    EXPECT_GE(Bus3(Unit::kSignalFlapLeft, 0).GetDouble(), 31.8);
+    EXPECT_EQ(Bus3(bussignal::kFlapSetting, 0).GetInt(), 5);
+    EXPECT_GE(Bus3(bussignal::kFlapLeft, 0).GetDouble(), 31.8);
 
     SetLever(-1);
     Step(2);
@@ -264,7 +265,7 @@ TEST_F(FlapUnitTest, full_extends_to_the_stops_and_up_retracts_with_code_one)
     EXPECT_EQ(A().slatLeft, 0.0);
     EXPECT_EQ(A().slatRight, 0.0);
     // Just below the stop on the bus: the unit rests there with tolerance 0.
-    EXPECT_LT(Bus3(Unit::kSignalSlatLeft, 0).GetDouble(), 0.0);
+    EXPECT_LT(Bus3(bussignal::kSlatLeft, 0).GetDouble(), 0.0);
     EXPECT_EQ(unit->GetSettingCode(), 1);
     EXPECT_EQ(A().flapsUpAtRest, 1);
     EXPECT_EQ(Text(), "UP");
@@ -279,17 +280,17 @@ TEST_F(FlapUnitTest, positions_and_code_go_on_bus_three_from_both_channels)
     for (int slot = 0; slot < 2; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(R().buses[2].lriHealth[lris[slot]], 1);
-        for (int signal = Unit::kSignalFlapLeft; signal <= Unit::kSignalSetting; ++signal) {
+        for (int signal = bussignal::kFlapLeft; signal <= bussignal::kFlapSetting; ++signal) {
             EXPECT_EQ(Bus3(signal, slot).sourceLri, lris[slot]);
             EXPECT_EQ(Bus3(signal, slot).valid, 1);
         }
     }
-    EXPECT_NEAR(Bus3Signal(Unit::kSignalFlapLeft), 22.0, 0.2);
-    EXPECT_NEAR(Bus3Signal(Unit::kSignalFlapRight), 22.0, 0.2);
-    EXPECT_NEAR(Bus3Signal(Unit::kSignalSlatLeft), 26.0, 0.2);
-    EXPECT_NEAR(Bus3Signal(Unit::kSignalSlatRight), 26.0, 0.2);
+    EXPECT_NEAR(Bus3Signal(bussignal::kFlapLeft), 22.0, 0.2);
+    EXPECT_NEAR(Bus3Signal(bussignal::kFlapRight), 22.0, 0.2);
+    EXPECT_NEAR(Bus3Signal(bussignal::kSlatLeft), 26.0, 0.2);
+    EXPECT_NEAR(Bus3Signal(bussignal::kSlatRight), 26.0, 0.2);
     KWP0001_02_ArincBus view(3, &R().buses[2]);
-    EXPECT_EQ(view.GetIntValue(Unit::kSignalSetting), 3);
+    EXPECT_EQ(view.GetIntValue(bussignal::kFlapSetting), 3);
 }
 
 TEST_F(FlapUnitTest, lever_one_on_the_ground_adds_flaps_after_ten_seconds)
@@ -315,7 +316,7 @@ TEST_F(FlapUnitTest, lever_one_on_the_ground_adds_flaps_after_ten_seconds)
     EXPECT_NEAR(A().flapRight, 17.0, 0.2);
     EXPECT_NEAR(A().slatLeft, 18.0, 0.2);
     EXPECT_EQ(Text(), "1");
-    EXPECT_EQ(Bus3(Unit::kSignalSetting, 0).GetInt(), 2);
+    EXPECT_EQ(Bus3(bussignal::kFlapSetting, 0).GetInt(), 2);
 
     // Between 100 and 200 kt the timer holds: still 1+F.
     SetAirspeed(150.0);
@@ -379,7 +380,7 @@ TEST_F(FlapUnitTest, load_relief_settles_on_the_highest_configuration_the_speed_
             EXPECT_NEAR(A().slatLeft, c.slat, 0.2);
             EXPECT_EQ(unit->IsLoadReliefActive(), c.relief);
             EXPECT_EQ(Text(), c.relief ? "FLAP LOAD RELIEF" : "FULL");
-            EXPECT_EQ(Bus3(Unit::kSignalSetting, 0).GetInt(), c.relief ? -1 : 5);
+            EXPECT_EQ(Bus3(bussignal::kFlapSetting, 0).GetInt(), c.relief ? -1 : 5);
             EXPECT_EQ((A().flapStatusBits & Unit::kStatusLoadRelief) != 0, c.relief);
 
             // Nothing moves back and forth while lever and speed stay.
@@ -451,13 +452,13 @@ TEST_F(FlapUnitTest, a_lost_channel_halves_the_rate_and_is_listed)
         EXPECT_EQ(R().buses[2].lriHealth[Unit::kSecondLri], ok2);
         EXPECT_EQ(A().electricalLoads[Unit::kFirstLri].drawFromPrimary, ok1);
         EXPECT_EQ(A().electricalLoads[Unit::kSecondLri].drawFromPrimary, ok2);
-        EXPECT_EQ(Bus3(Unit::kSignalFlapLeft, 0).valid, ok1 || ok2);
+        EXPECT_EQ(Bus3(bussignal::kFlapLeft, 0).valid, ok1 || ok2);
         if (c.systemListed) {
             Step(100);
             EXPECT_EQ(A().flapLeft, 0.0);
             EXPECT_EQ(A().slatLeft, 0.0);
-            EXPECT_EQ(Bus3(Unit::kSignalSlatLeft, 1).GetDouble(), -1.0);
-            EXPECT_EQ(Bus3(Unit::kSignalSlatLeft, 1).valid, 0);
+            EXPECT_EQ(Bus3(bussignal::kSlatLeft, 1).GetDouble(), -1.0);
+            EXPECT_EQ(Bus3(bussignal::kSlatLeft, 1).valid, 0);
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "core/Units.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 
+#include "core/BusSignals.h"
 #include "flightcontrols/tests/FccSensorWriter.h"
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST_F(FccStepTest, alternate_above_fifty_feet_with_the_gear_up_flies_the_direct
     KWP0001_02_FlightControlComputer fcc(record.get(), 1);
     sensors.Flying(250.0, 1000.0);
     sensors.bus3.SetLriStatus(1, 28); // gear computer healthy, gear not locked down
-    sensors.bus3.SetSource(56, 0, 28);
+    sensors.bus3.SetSource(bussignal::kLgDiscrete272, 0, 28);
     inputs.lawRequest = FccAlternate;
     inputs.wheel = 20.0;
     Run(fcc, 1.5);
@@ -133,7 +134,7 @@ TEST_F(FccStepTest, mach_invalid_counts_against_air_data_only_above_101_kt)
     KWP0001_02_FlightControlComputer fcc(record.get(), 0);
     for (double knots : {90.0, 110.0}) {
         sensors.Flying(knots);
-        sensors.Put(sensors.bus1, 43, kAdcLri, 0.0, false);
+        sensors.Put(sensors.bus1, bussignal::kMach, kAdcLri, 0.0, false);
         fcc.Step(kDt, inputs);
         EXPECT_EQ(fcc.IsAirDataValid(), knots < 101.0) << knots;
         EXPECT_EQ(fcc.GetMode(), knots < 101.0 ? FccNormal : FccInvalid) << knots;

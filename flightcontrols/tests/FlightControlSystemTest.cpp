@@ -1,6 +1,7 @@
 #include "flightcontrols/FlightControlSystem.h"
 #include "core/Units.h"
 
+#include "core/record/ElectricalBusRecord.h"
 #include "flightcontrols/tests/FccSensorWriter.h"
 
 #include <gtest/gtest.h>
@@ -15,21 +16,16 @@ using fcctest::kDt;
 using fcctest::SensorWriter;
 using FCS = FlightControlSystem;
 
-constexpr int kDc1 = 2;
-constexpr int kDc2 = 3;
-constexpr int kDcEss = 6;
-constexpr int kDcBatBus = 8;
-
 class FlightControlSystemTest : public ::testing::Test
 {
 protected:
     FlightControlSystemTest() : sensors(*record)
     {
         // Loads 7, 8, 9 of the channels: DC ESS, DC 1, DC 2 with DC BAT BUS as alternate.
-        const int primary[3] = {kDcEss, kDc1, kDc2};
+        const int primary[3] = {elecbus::DcEss, elecbus::Dc1, elecbus::Dc2};
         for (int i = 0; i < 3; ++i) {
             record->aircraftState.electricalLoads[7 + i].primaryBus = primary[i];
-            record->aircraftState.electricalLoads[7 + i].alternateBus = kDcBatBus;
+            record->aircraftState.electricalLoads[7 + i].alternateBus = elecbus::DcBat;
         }
         record->panels.speedBrakeLever = 1;
         record->autoflight.leftThrustLeverDetent = 2;
@@ -40,7 +36,7 @@ protected:
     // The Power action: the DC buses, the pushbuttons and the three hydraulic systems.
     void PowerUp()
     {
-        for (int bus : {kDc1, kDc2, kDcEss, kDcBatBus})
+        for (int bus : {elecbus::Dc1, elecbus::Dc2, elecbus::DcEss, elecbus::DcBat})
             record->aircraftState.electricalBuses[bus].powered = 1;
         CockpitPanelArea& p = record->panels;
         p.resetPanelSwitch1 = p.resetPanelSwitch2 = p.resetPanelSwitch3 = p.resetPanelSwitch4 =
@@ -134,8 +130,8 @@ TEST_F(FlightControlSystemTest, computers_power_up_through_their_self_tests_to_n
 TEST_F(FlightControlSystemTest, status_follows_each_supply_with_the_battery_bus_unpowered)
 {
     PowerUp();
-    record->aircraftState.electricalBuses[kDcBatBus].powered = 0;
-    record->aircraftState.electricalBuses[kDc1].powered = 0;
+    record->aircraftState.electricalBuses[elecbus::DcBat].powered = 0;
+    record->aircraftState.electricalBuses[elecbus::Dc1].powered = 0;
     Run(9.0);
     EXPECT_EQ(State(FCS::Prim1), FCS::Operating);
     EXPECT_EQ(State(FCS::Prim2), FCS::Unpowered);
@@ -205,8 +201,8 @@ TEST_F(FlightControlSystemTest, channels_that_disagree_clear_the_all_direct_flag
     Run(2.0);
     ASSERT_EQ(record->aircraftState.allChannelsDirect, 1);
     // Channel 1 loses both its buses; SEC 1 on DC ESS keeps the others in DIRECT.
-    record->aircraftState.electricalBuses[kDc1].powered = 0;
-    record->aircraftState.electricalBuses[kDcBatBus].powered = 0;
+    record->aircraftState.electricalBuses[elecbus::Dc1].powered = 0;
+    record->aircraftState.electricalBuses[elecbus::DcBat].powered = 0;
     Run(0.2);
     ASSERT_EQ(fcs->GetComputer(1)->GetMode(), FccUnpowered);
     EXPECT_EQ(record->aircraftState.allChannelsDirect, 0);

@@ -24,6 +24,7 @@
 //   them; the displayed gross weight and the PFDs' maximum speed (VMO, or MMO as a CAS, gear and
 //   flaps up) as the display management publishes them; and the height above flat ground under the
 //   start position.
+#include "core/BusSignals.h"
 #include "core/CAtmosphere.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -98,7 +99,7 @@ public:
     KWP0001_02_Eqm& Eqm() { return *eqm_; }
     double Lever() const { return rec_->aircraftState.throttleBoxOut[0].leverAngle; }
     double N1() const { return rec_->aircraftState.engines[0].engineN1; }
-    double Epr() const { return rec_->buses[2].signal[KWP0001_02_Engines::kSignalEpr].slot[0].GetDouble(); }
+    double Epr() const { return rec_->buses[2].signal[bussignal::kEpr].slot[0].GetDouble(); }
     // Both levers and throttles to the percentage at the lever box's next step.
     void PresetLevers(double percent)
     {

@@ -115,6 +115,44 @@ TEST_F(ProcedureInsertionTest, procedure_points_are_in_no_database_and_keep_thei
     EXPECT_EQ(w.databaseIndex, -1);
 }
 
+TEST_F(ProcedureInsertionTest, a_confirmed_sid_ending_on_the_next_route_waypoint_keeps_one_of_the_two)
+{
+    auto dvr = [](const std::string& sign, const std::string& altitude, const char* latitude = "51.162500") {
+        return std::string("3,VOR,0,DVR,") + latitude + ",1.359167,DCT,0,F,0,0,0,0,0,0,0," + sign + "," +
+               altitude + "\n";
+    };
+    const struct
+    {
+        const char* name;
+        std::string legs;
+        bool discontinuity;
+        const char* plan;
+        int dvrType;
+    } cases[] = {
+        {"no constraint: the route's stays", Leg("A", 51.5) + dvr("0", "0"), false, "EGLL A DVR KOK EDDF",
+         STANDARD_WAYPOINT},
+        {"only the sid's constrained: it stays", Leg("A", 51.5) + dvr("+", "5000"), false, "EGLL A DVR KOK EDDF",
+         SID_WAYPOINT},
+        {"a discontinuity between goes", Leg("A", 51.5) + dvr("+", "5000"), true, "EGLL A DVR KOK EDDF",
+         SID_WAYPOINT},
+        {"another place of that name", Leg("A", 51.5) + dvr("0", "0", "52.162500"), false,
+         "EGLL A DVR DVR KOK EDDF", SID_WAYPOINT},
+    };
+    for (const auto& c : cases) {
+        route.ClearFlightPlan();
+        BuildPlan({"DVR", "KOK"});
+        if (c.discontinuity)
+            route.InsertDiscontinuity(1);
+        ASSERT_TRUE(ReadOne(c.legs)) << c.name;
+        ASSERT_TRUE(access.InsertSid(0, &route)) << c.name;
+        route.ConfirmTempSid();
+        EXPECT_EQ(PlanText(), c.plan) << c.name;
+        waypoint w{};
+        ASSERT_TRUE(route.GetWayPointData(2, &w)) << c.name;
+        EXPECT_EQ(w.type, c.dvrType) << c.name;
+    }
+}
+
 TEST_F(ProcedureInsertionTest, refuses_what_it_cannot_insert)
 {
     InitA();
@@ -283,4 +321,36 @@ TEST_F(ShippedProcedureInsertionTest, every_leg_of_the_shipped_files_is_read)
                 << name << " " << key << " " << order;
         }
     }
+}
+
+TEST_F(ShippedProcedureInsertionTest, a_sid_that_ends_on_the_first_route_waypoint_joins_the_route_there)
+{
+    // EGCC-EGLL 001 (LISTO HON BNN) with LISTO1A from 05L, which ends at LISTO.
+    ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
+    auto joined = [&] {
+        std::string text;
+        for (const std::string& ident : Idents())
+            text += ident + " ";
+        return text;
+    };
+    ASSERT_EQ(joined(), "EGCC LISTO HON BNN EGLL ");
+    ProcedureList sids = ListOf(kRouteNavData + "/psssid.dat", "EGCC", "05L");
+    ASSERT_TRUE(procedures.GetSidList(&sids)) << procedures.GetErrorText();
+    ASSERT_STREQ(sids.names[0].name, "LISTO1A");
+    ASSERT_TRUE(procedures.InsertSid(0, route.get())) << procedures.GetErrorText();
+    // The temporary SID shows beside the route it would replace; ERASE gives the route back whole.
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO LISTO HON BNN EGLL ");
+    route->EraseTempSid();
+    EXPECT_EQ(joined(), "EGCC LISTO HON BNN EGLL ");
+    ASSERT_TRUE(procedures.InsertSid(0, route.get()));
+    route->ConfirmTempSid();
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN EGLL ");
+    // LISTO of the SID has no constraint: the route's own LISTO stays.
+    EXPECT_EQ(At(2).type, SID_WAYPOINT);
+    EXPECT_EQ(At(3).type, STANDARD_WAYPOINT);
+    EXPECT_EQ(At(3).databaseIndex, 25185);
+
+    // Confirming again changes nothing.
+    route->ConfirmTempSid();
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN EGLL ");
 }

@@ -242,6 +242,9 @@ TEST_F(SpeedLimitTest, the_descent_limit_point_lies_where_the_profile_reaches_th
         waypoint record{};
         ASSERT_TRUE(s->GetRecord(&record));
         EXPECT_STREQ(record.airway, "(SPD)");
+        // What the F-PLN shows on the point's line: the limit's speed and altitude.
+        EXPECT_DOUBLE_EQ(block->DesDecelSpeed, block->DescentSpeedLimit.Speed);
+        EXPECT_DOUBLE_EQ(block->DesDecelAltitude, 3048.0);
     }
 }
 
@@ -283,6 +286,8 @@ TEST_F(SpeedLimitTest, the_climb_limit_point_lies_where_the_climb_passes_the_lim
     EXPECT_NEAR(s->GetTgtVtas(), 113.17803934480203, 1e-9);
     // 2952 m of the 4000 m climb on the leg remain above the limit: that part is laid back from W2.
     EXPECT_NEAR(NavDistance(PositionOf(At(3)), PositionOf(s)), (2952.0 / 4000.0) * leg, 1.0);
+    EXPECT_DOUBLE_EQ(block->ClbAccelSpeed, block->ClimbSpeedLimit.Speed);
+    EXPECT_DOUBLE_EQ(block->ClbAccelAltitude, 3048.0);
 }
 
 TEST_F(SpeedLimitTest, no_limit_point_when_the_whole_profile_stays_below_the_limit)

@@ -3,6 +3,7 @@
 // "allocations" counter is the number of allocations per step.
 #include "cockpit/tests/AllocationCounter.h"
 
+#include "core/BusSignals.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/KWP0001_02_Fms.h"
 #include "navdata/CNavAidManager.h"
@@ -46,15 +47,15 @@ void BM_FmsUnitStep(benchmark::State& state)
     for (int i = 0; i < 3; ++i) {
         const int lri = 4 + i;
         bus1.lriHealth[lri] = 1;
-        Put(bus1, 17, i, lri, 51.4775);
-        Put(bus1, 18, i, lri, -0.4614);
-        Put(bus1, 20, i, lri, 270.0);
-        Put(bus1, 23, i, lri, 120.0);
-        Put(bus1, 26, i, lri, 0.0);
-        Put(bus1, 29, i, lri, 268.0);
-        bus1.signal[30].slot[i].sourceLri = lri;
-        bus1.signal[30].slot[i].valid = 1;
-        bus1.signal[30].slot[i].value[3] = 1;
+        Put(bus1, bussignal::kLatitude, i, lri, 51.4775);
+        Put(bus1, bussignal::kLongitude, i, lri, -0.4614);
+        Put(bus1, bussignal::kYaw, i, lri, 270.0);
+        Put(bus1, bussignal::kGroundSpeed, i, lri, 120.0);
+        Put(bus1, bussignal::kYawRate, i, lri, 0.0);
+        Put(bus1, bussignal::kTrack, i, lri, 268.0);
+        bus1.signal[bussignal::kIruDiscrete271].slot[i].sourceLri = lri;
+        bus1.signal[bussignal::kIruDiscrete271].slot[i].valid = 1;
+        bus1.signal[bussignal::kIruDiscrete271].slot[i].value[3] = 1;
     }
     bus1.lriHealth[1] = 1;
     for (int signal : {40, 41, 44, 46, 47, 48})

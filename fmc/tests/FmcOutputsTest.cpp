@@ -455,3 +455,35 @@ TEST_F(FmcOutputsTest, go_around_target_starts_at_the_airspeed_and_never_falls)
     // The ramp fell with the descent and rises from there by a tenth of the climb rate.
     EXPECT_NEAR(Out().fmsTargetSpeed, 75, 1);
 }
+
+// The descent flies to a deceleration point at the speed before it, also when the T/D was
+// sequenced in cruise and the point became the TO before the descent phase began.
+TEST_F(FmcOutputsTest, a_deceleration_point_keeps_the_speed_before_it_into_the_descent)
+{
+    for (const int type : {DES_DECCEL_WAYPOINT, ILS_DECEL_WAYPOINT}) {
+        SCOPED_TRACE(type);
+        CRouteManager& route = Route();
+        route.ClearFlightPlan();
+        ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+        waypoint tod = Point("(T/D)", 50.5, 5.0, TOD_WAYPOINT);
+        tod.targetSpeed = 150.0;
+        ASSERT_EQ(PlaceRecord(route, 1, tod), 1);
+        waypoint decel = Point("(LIM)", 51.0, 5.0, type);
+        decel.targetSpeed = 250.0 * Units::kKnotLegacy;
+        decel.targetVtas = 130.0; // some 850 s to the next point: the deceleration is still far
+        ASSERT_EQ(PlaceRecord(route, 2, decel), 2);
+        ASSERT_EQ(PlaceRecord(route, 3, Point("WPT", 52.0, 5.0)), 3);
+        Fms().standardAltitude = 3000.0f;
+        // A descent target towards the T/D clears the deceleration an earlier case latched.
+        Block().FmsPhase = 5;
+        fmc->GetDescentTargetSpeed();
+        Block().FmsPhase = 4;
+        fmc->SetAutothrustTargets();
+        // The T/D passed in cruise: the deceleration point is the TO while the phase is still CRUISE.
+        route.ConsumeWaypoint();
+        ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "(LIM)");
+        fmc->SetAutothrustTargets();
+        Block().FmsPhase = 5;
+        EXPECT_DOUBLE_EQ(fmc->GetDescentTargetSpeed(), 150.0);
+    }
+}

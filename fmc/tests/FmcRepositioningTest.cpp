@@ -3,6 +3,9 @@
 #include "flightplan/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
 
+#include "core/NavFcns.h"
+#include "core/Units.h"
+
 #include <limits>
 
 namespace {
@@ -42,6 +45,18 @@ protected:
         route.UpdateAllWayPoints();
         route.GetWayPoint(2)->SetFuelOnBoard(30000.0);
         fmc->GetActiveData().ZfwOutput = 120000.0;
+    }
+    static waypoint TopOfDescent(double latitude, double longitude)
+    {
+        waypoint tod{};
+        std::strcpy(tod.ident, "(T/D)");
+        tod.type = TOD_WAYPOINT;
+        tod.phase = POF_CRUISE;
+        tod.constraint = NO_CSTR;
+        tod.databaseIndex = -1;
+        tod.latitude = latitude;
+        tod.longitude = longitude;
+        return tod;
     }
 };
 
@@ -112,32 +127,71 @@ TEST_F(FmcRepositioningTest, jump_to_the_top_of_descent)
 {
     BuildPlan();
     CRouteManager& route = fmc->GetRouteManager(0);
-    waypoint tod{};
-    std::strcpy(tod.ident, "(T/D)");
-    tod.type = TOD_WAYPOINT;
-    tod.phase = POF_CRUISE;
-    tod.constraint = NO_CSTR;
-    tod.databaseIndex = -1;
-    tod.latitude = 52.1;
-    tod.longitude = -1.1;
-    ASSERT_EQ(PlaceRecord(route, 5, tod), 5);
-    route.GetWayPoint(4)->SetTgtAlt(10668.0, POF_UNSET);
+    ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(52.1, -1.1)), 5);
     route.UpdateAllWayPoints();
     ASSERT_EQ(route.GetTodSlot(), 5);
-
-    // The aircraft goes half-way along the leg from the waypoint before the T/D.
-    waypoint before{};
-    ASSERT_TRUE(route.GetWayPointData(4, &before));
     CDualFmc::TodRepositionData data{};
     ASSERT_TRUE(fmc->GetTodRepositionData(&data));
-    EXPECT_DOUBLE_EQ(data.altitude, 10668.0);
-    EXPECT_DOUBLE_EQ(data.course, before.courseToNext);
-    EXPECT_NEAR(data.latitude, (before.latitude + 52.1) / 2.0, 0.01);
-    EXPECT_NEAR(data.longitude, (before.longitude - 1.1) / 2.0, 0.01);
-
     ASSERT_TRUE(fmc->JumpToTod());
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "CRZ3");
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
+}
+
+// The reposition puts the aircraft half the leg before the T/D back from it, but at least 10 NM
+// back along the plan, at the T/D's level and speed rather than the cruise speed before it.
+TEST_F(FmcRepositioningTest, the_td_reposition_is_before_the_td_at_its_level_and_speed)
+{
+    constexpr double kLead = 10.0 * Units::kNm;
+    struct Case
+    {
+        const char* why;
+        GeoPoint tod; // the T/D after CRZ3, which lies at 52.2 N 1.2 W
+        double back;  // m, before the T/D along the plan; 0: half the leg before it
+        int legStart; // the slot of the leg's first waypoint
+    };
+    const GeoPoint crz3{-1.2, 52.2};
+    GeoPoint oneKm{};
+    ASSERT_TRUE(DestinationPoint(crz3, 135.0, 1000.0, oneKm));
+    const Case cases[] = {
+        {"a leg of 53 km: its middle", {-0.8, 51.8}, 0.0, 4},
+        {"a leg of 13 km: the lead, on the leg before", {-1.1, 52.1}, kLead, 3},
+        {"a leg of 1 km: the lead, on the leg before", oneKm, kLead, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CRouteManager& route = fmc->GetRouteManager(0);
+        route.ClearFlightPlan();
+        BuildPlan();
+        ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(c.tod.latitude, c.tod.longitude)), 5);
+        route.UpdateAllWayPoints();
+        ASSERT_EQ(route.GetTodSlot(), 5);
+        CWayPoint* before = route.GetWayPoint(4);
+        before->SetTgtAlt(10000.0, POF_UNSET);
+        ASSERT_TRUE(before->SetTgtVtas(174.0)); // 338 kt, the cruise before the T/D
+        CWayPoint* top = route.GetWayPoint(5);
+        top->SetTgtAlt(10668.0, POF_UNSET);
+        ASSERT_TRUE(top->SetTgtVtas(170.0));
+
+        CDualFmc::TodRepositionData data{};
+        ASSERT_TRUE(fmc->GetTodRepositionData(&data));
+        EXPECT_DOUBLE_EQ(data.altitude, 10668.0);
+        EXPECT_DOUBLE_EQ(data.vtas, 170.0);
+        const int start = c.legStart;
+        CWayPoint* from = route.GetWayPoint(start);
+        CWayPoint* to = route.GetWayPoint(start + 1);
+        EXPECT_DOUBLE_EQ(data.course, from->GetCourseToNext());
+        // On the leg, at the distance back from the T/D along the plan.
+        const GeoPoint at{data.longitude, data.latitude};
+        const GeoPoint a{from->GetLongitude(), from->GetLatitude()};
+        const GeoPoint b{to->GetLongitude(), to->GetLatitude()};
+        EXPECT_NEAR(GreatCircleDistance(a, at) + GreatCircleDistance(at, b), GreatCircleDistance(a, b), 1.0);
+        const double fromTod = GreatCircleDistance(at, b) + (start == 4 ? 0.0 : GreatCircleDistance(b, c.tod));
+        const double legBefore = GreatCircleDistance(crz3, c.tod);
+        // The point functions' earth radii differ by some 0.2 %.
+        const double expected = c.back > 0.0 ? c.back : legBefore / 2.0;
+        EXPECT_NEAR(fromTod, expected, 0.005 * expected);
+        EXPECT_GT(fromTod, 0.995 * kLead);
+    }
 }
 
 } // namespace

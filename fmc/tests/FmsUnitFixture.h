@@ -1,6 +1,7 @@
 #pragma once
 // A record with scripted data buses and supplies for the FMS unit: the tests write the IRS, air
 // data, fuel and high-lift slots as their sources would, then step the unit.
+#include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/KWP0001_02_Fms.h"
@@ -16,7 +17,6 @@ struct FmsUnitFixture : ::testing::Test
     static constexpr int kAirDataLri = 1;
     static constexpr int kFuelLri = 50;
     static constexpr int kFlapLri = 40;
-    static constexpr int kSignalTrack = 29;
 
     FmsUnitFixture()
     {
@@ -65,13 +65,13 @@ struct FmsUnitFixture : ::testing::Test
         DataBusArea& bus = R().buses[0];
         const int lri = 4 + i;
         bus.lriHealth[lri] = 1;
-        Put(bus, 17, i, lri, latitude);
-        Put(bus, 18, i, lri, longitude);
-        Put(bus, 20, i, lri, heading);
-        Put(bus, 23, i, lri, groundSpeed);
-        Put(bus, 26, i, lri, 0.0);
-        Put(bus, kSignalTrack, i, lri, track);
-        BusSlot& d = Slot(bus, 30, i);
+        Put(bus, bussignal::kLatitude, i, lri, latitude);
+        Put(bus, bussignal::kLongitude, i, lri, longitude);
+        Put(bus, bussignal::kYaw, i, lri, heading);
+        Put(bus, bussignal::kGroundSpeed, i, lri, groundSpeed);
+        Put(bus, bussignal::kYawRate, i, lri, 0.0);
+        Put(bus, bussignal::kTrack, i, lri, track);
+        BusSlot& d = Slot(bus, bussignal::kIruDiscrete271, i);
         d.sourceLri = lri;
         d.valid = 1;
         d.value[3] = nav ? 1 : 0;
@@ -86,8 +86,8 @@ struct FmsUnitFixture : ::testing::Test
     // Standard altitude (m) and altitude rate on bus 1.
     void Fly(double standardAltitude, double rate)
     {
-        SetAirData(41, standardAltitude);
-        SetAirData(47, rate);
+        SetAirData(bussignal::kAltitudeStd, standardAltitude);
+        SetAirData(bussignal::kAltRate, rate);
     }
     void GearUpClean()
     {

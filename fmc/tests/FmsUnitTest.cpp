@@ -1,5 +1,6 @@
 #include "fmc/tests/FmsUnitFixture.h"
 
+#include "core/BusSignals.h"
 #include "core/NavFcns.h"
 #include "core/Units.h"
 
@@ -75,22 +76,21 @@ TEST_F(FmsOutputAreaTest, with_no_irs_heading_valid_the_heading_reads_999_9_and_
 
 TEST_F(FmsOutputAreaTest, bus_values_read_0_or_minus_99_when_invalid_and_fuel_flow_counts_the_valid_engines)
 {
-    constexpr int kFuelFlow = 63;
     R().buses[2].lriHealth[54] = 1;
     R().buses[2].lriHealth[55] = 1;
-    Put(R().buses[2], kFuelFlow, 0, 54, 1500.0);
-    Put(R().buses[2], kFuelFlow, 1, 55, 1700.0, false);
-    SetFlapSlat(51, 10.0);
-    SetFlapSlat(52, 12.0, false);
+    Put(R().buses[2], bussignal::kFuelFlow, 0, 54, 1500.0);
+    Put(R().buses[2], bussignal::kFuelFlow, 1, 55, 1700.0, false);
+    SetFlapSlat(bussignal::kFlapLeft, 10.0);
+    SetFlapSlat(bussignal::kFlapRight, 12.0, false);
     Put(R().buses[2], 53, 0, kFlapLri, 20.0);
     Put(R().buses[2], 54, 0, kFlapLri, 22.0);
-    SetFuel(91, 40000.0);
-    SetFuel(120, 28.5);
-    SetFuel(119, 180000.0);
-    SetAirData(44, 130.0);
-    SetAirData(48, 140.0);
-    SetAirData(46, -15.0);
-    SetAirData(40, 3000.0);
+    SetFuel(bussignal::kTotalFuelQuantity, 40000.0);
+    SetFuel(bussignal::kCg, 28.5);
+    SetFuel(bussignal::kWeight, 180000.0);
+    SetAirData(bussignal::kVcas, 130.0);
+    SetAirData(bussignal::kVtas, 140.0);
+    SetAirData(bussignal::kOat, -15.0);
+    SetAirData(bussignal::kAltitude, 3000.0);
     Fly(3100.0, 5.0);
     Step();
     EXPECT_FLOAT_EQ(Out().totalFuelFlow, 1500.0f);
@@ -106,10 +106,10 @@ TEST_F(FmsOutputAreaTest, bus_values_read_0_or_minus_99_when_invalid_and_fuel_fl
     EXPECT_FLOAT_EQ(Out().standardAltitude, 3100.0f);
     EXPECT_FLOAT_EQ(Out().altitudeRate, 5.0f);
 
-    Put(R().buses[2], kFuelFlow, 1, 55, 1700.0);
-    SetFuel(91, 40000.0, false);
-    SetFuel(120, 28.5, false);
-    SetAirData(44, 130.0, false);
+    Put(R().buses[2], bussignal::kFuelFlow, 1, 55, 1700.0);
+    SetFuel(bussignal::kTotalFuelQuantity, 40000.0, false);
+    SetFuel(bussignal::kCg, 28.5, false);
+    SetAirData(bussignal::kVcas, 130.0, false);
     Step();
     EXPECT_FLOAT_EQ(Out().totalFuelFlow, 3200.0f);
     EXPECT_FLOAT_EQ(Out().totalFuelQuantity, 0.0f);
@@ -177,20 +177,20 @@ TEST_F(FmsOutputAreaTest, fcu_values_modes_and_record_copies)
 TEST_F(FmsOutputAreaTest, wind_comes_from_the_first_irs_with_a_track_and_holds_while_the_yaw_rate_is_high)
 {
     SetIrs(0, 51.0, -1.0, 0.0, 90.0, 100.0);
-    R().buses[0].signal[kSignalTrack].slot[0].valid = 0;
+    R().buses[0].signal[bussignal::kTrack].slot[0].valid = 0;
     SetIrs(1, 51.0, -1.0, 0.0, 90.0, 100.0);
-    SetAirData(48, 100.0);
+    SetAirData(bussignal::kVtas, 100.0);
     Step();
     EXPECT_NEAR(Out().windSpeed, 141.42f, 0.01f);
     EXPECT_NEAR(Out().windDirection, 315.0f, 0.01f);
 
     Put(R().buses[0], 26, 1, 5, 3.0); // turning
-    SetAirData(48, 200.0);
+    SetAirData(bussignal::kVtas, 200.0);
     Step();
     EXPECT_NEAR(Out().windSpeed, 141.42f, 0.01f);
 
     Put(R().buses[0], 26, 1, 5, 0.0);
-    R().buses[0].signal[kSignalTrack].slot[1].valid = 0;
+    R().buses[0].signal[bussignal::kTrack].slot[1].valid = 0;
     Step();
     EXPECT_FLOAT_EQ(Out().windSpeed, 0.0f);
     EXPECT_FLOAT_EQ(Out().windDirection, 0.0f);
@@ -253,7 +253,7 @@ TEST_F(FmsSupplyTest, the_unit_takes_the_first_powered_supply_and_stays_healthy_
 TEST_F(FmsSupplyTest, with_no_supply_the_unit_is_unhealthy_on_bus_3_and_its_cg_latches_clear_every_step)
 {
     GearUpClean();
-    SetFuel(120, 34.3);
+    SetFuel(bussignal::kCg, 34.3);
     Fly(6900.0, 5.0);
     Step();
     ASSERT_EQ(R().autoflight.aftTransferRequest, 1);
@@ -282,7 +282,7 @@ TEST_F(FmsSupplyTest, with_no_supply_the_unit_is_unhealthy_on_bus_3_and_its_cg_l
 TEST_F(FmsCgTest, climbing_through_fl225_aft_of_the_target_raises_the_aft_request_until_the_cg_passes_34_9)
 {
     GearUpClean();
-    SetFuel(120, 34.3);
+    SetFuel(bussignal::kCg, 34.3);
     Fly(22000.0 * Units::kFoot, 5.0);
     Step();
     EXPECT_EQ(R().autoflight.aftTransferRequest, 0);
@@ -299,7 +299,7 @@ TEST_F(FmsCgTest, climbing_through_fl225_aft_of_the_target_raises_the_aft_reques
         std::uint8_t aft;
     };
     for (const Case c : {Case{34.6, 1}, Case{34.9, 1}, Case{34.95, 0}, Case{34.6, 0}}) {
-        SetFuel(120, c.cg);
+        SetFuel(bussignal::kCg, c.cg);
         Step();
         EXPECT_EQ(R().autoflight.aftTransferRequest, c.aft) << c.cg;
     }
@@ -307,7 +307,7 @@ TEST_F(FmsCgTest, climbing_through_fl225_aft_of_the_target_raises_the_aft_reques
 
 TEST_F(FmsCgTest, no_aft_request_with_the_gear_down_or_the_slats_out)
 {
-    SetFuel(120, 34.3);
+    SetFuel(bussignal::kCg, 34.3);
     Fly(23000.0 * Units::kFoot, 5.0);
     Step();
     EXPECT_EQ(R().autoflight.aftTransferRequest, 0);
@@ -323,7 +323,7 @@ TEST_F(FmsCgTest, no_aft_request_with_the_gear_down_or_the_slats_out)
 TEST_F(FmsCgTest, descending_through_fl245_after_fl250_raises_the_forward_request_and_clears_the_climb_latch)
 {
     GearUpClean();
-    SetFuel(120, 34.3);
+    SetFuel(bussignal::kCg, 34.3);
     Fly(24600.0 * Units::kFoot, -5.0);
     Step();
     EXPECT_EQ(R().autoflight.forwardTransferRequest, 0); // never above FL250
@@ -450,7 +450,7 @@ TEST_F(FmsGuidanceTest, the_fmc_outputs_reach_the_autoflight_copies_as_their_val
 TEST_F(FmsGuidanceTest, done_clears_the_cg_latches)
 {
     GearUpClean();
-    SetFuel(120, 34.3);
+    SetFuel(bussignal::kCg, 34.3);
     Fly(6900.0, 5.0);
     Step();
     ASSERT_EQ(R().autoflight.aftTransferRequest, 1);

@@ -187,6 +187,26 @@ TEST_F(PerformanceDescent, constraints_shape_the_profile_and_a_level_leg_is_d_le
     EXPECT_EQ(p11->GetPhase(), POF_DESCENT);
 }
 
+TEST_F(PerformanceDescent, the_profile_never_climbs_after_the_tod_even_past_a_lower_ceiling)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
+    // BELOW 2500 m at P10, then AT 4000 m at P11: the descent cannot climb back to P11's
+    // altitude, so P11 stays at P10's.
+    route->SetTgtAltConstraint(Slot("P11"), 4000.0, false, false);
+    route->SetTgtAltConstraint(Slot("P10"), 2500.0, false, true);
+    manager.DoDescentPredictions();
+    const int tod = route->GetTodSlot();
+    ASSERT_GT(tod, 1);
+    double previous = kCruiseAltitude;
+    for (int slot = tod + 1; slot < route->GetEndSlot(); ++slot) {
+        SCOPED_TRACE(At(slot)->GetName());
+        EXPECT_LE(At(slot)->GetEstimatedAlt(), previous);
+        previous = At(slot)->GetEstimatedAlt();
+    }
+    EXPECT_DOUBLE_EQ(At(Slot("P10"))->GetEstimatedAlt(), 2500.0);
+    EXPECT_DOUBLE_EQ(At(Slot("P11"))->GetEstimatedAlt(), 2500.0);
+}
+
 TEST_F(PerformanceDescent, descent_speeds_follow_the_mach_table_and_a_selected_mach_stays)
 {
     ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
@@ -274,7 +294,7 @@ TEST_F(PerformanceDescent, a_missed_at_or_above_constraint_in_descent_is_unable)
 // the FMC would publish as the TO waypoint's target once the T/D is passed.
 TEST_F(PerformanceDescent, a_descent_limit_point_right_after_the_tod_aims_below_the_cruise_level)
 {
-    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0, 0.6));
     const double level = 4000.0;
     block.LastStepAltitude = level;
     for (int slot = 1; slot < route->GetEndSlot(); ++slot)

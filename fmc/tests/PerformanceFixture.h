@@ -24,6 +24,22 @@ protected:
         ASSERT_TRUE(manager.Initialise(init));
     }
 
+    // A shipped company route whose destination is as the INIT A page makes it: in the runway
+    // phase, at the airport's elevation, so that no cruise level reaches it.
+    bool LoadCompanyRoute(const char* name)
+    {
+        if (!RouteFixture::LoadCompanyRoute(name))
+            return false;
+        CWayPoint* end = route->GetEndWayPoint();
+        AirportRecord destination{};
+        if (!end || AirportIndex(end->GetName(), &destination) < 0)
+            return false;
+        end->SetPhase(POF_RUNWAY);
+        end->SetTgtAlt(destination.elevation, AT_ALT);
+        end->SetEstimatedAlt(destination.elevation);
+        return true;
+    }
+
     // The INIT A and INIT B entries that make the predictions possible (ZFW and FOB in kg).
     void EnterInitialData(int flightLevel, int costIndex, double zeroFuelWeight, double fuelOnBoard)
     {

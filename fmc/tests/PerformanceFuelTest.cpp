@@ -1,4 +1,5 @@
 // Fuel planning and predictions on small plans built slot by slot.
+#include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
 #include "core/Units.h"
 #include "flightplan/CRouteManager.h"
@@ -169,33 +170,35 @@ TEST_F(PerformanceFuelTest, resetting_the_plan_restores_every_default)
     EXPECT_EQ(block->AltnTime, 0);
 }
 
-TEST_F(PerformanceFuelTest, the_a330_flow_model_goes_by_phase_speed_and_weight)
+TEST_F(PerformanceFuelTest, the_a330_flow_model_flies_the_climb_limit_idle_and_level_flight_of_its_tables)
 {
-    // k = clamp(tas / 200, 0.4, 1) x clamp(weight / 250 t, 0.2, 1) scales the level phases only.
+    // The climb at the climb limit, the descent at flight idle, level flight at the fuel burn of
+    // the weight, level and Mach; the other phases keep the fit's fixed flow.
+    const A330_PerformanceTables a330;
+    CAtmosphere air(0);
+    const double climbFlow = a330.LookUpEngineFlow(true, 3000.0, 150.0);
+    const double idleFlow = a330.LookUpEngineFlow(false, 3000.0, 150.0);
+    ASSERT_GT(climbFlow, 2.0 * idleFlow);
+    ASSERT_GT(idleFlow, 0.1);
+    const double levelFlow = a330.LookUpFuelBurn(200000, 3000.0, air.MachFromTas(150.0, 3000.0));
     struct Case
     {
         int phase;
-        double tas;
-        double weight;
         double flow; // kg/s
     };
     const Case cases[] = {
-        {POF_TAKEOFF, 100, 200000, 7.0},           {POF_RUNWAY, 100, 200000, 7.0},
-        {POF_CLIMB, 150, 200000, 0.85 * 7},        {POF_DESCENT, 150, 200000, 0.21 * 7},
-        {POF_APPROACH, 100, 200000, 0.66 * 7 * 0.5 * 0.8},
-        {POF_CLIMB_LEVEL, 300, 300000, 0.60 * 7},  {POF_DESCENT_LEVEL, 40, 10000, 0.60 * 7 * 0.4 * 0.2},
-        {POF_UNSET, 150, 200000, 0.20 * 7},        {POF_PRESENT_POSITION, 150, 200000, 0.20 * 7},
-        {-1, 150, 200000, 0.20 * 7},
+        {POF_TAKEOFF, climbFlow},     {POF_RUNWAY, climbFlow},         {POF_CLIMB, climbFlow},
+        {POF_DESCENT, idleFlow},      {POF_APPROACH, levelFlow},       {POF_CLIMB_LEVEL, levelFlow},
+        {POF_DESCENT_LEVEL, levelFlow}, {POF_UNSET, 0.20 * 7},         {POF_PRESENT_POSITION, 0.20 * 7},
+        {-1, 0.20 * 7},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(manager->GetFuelFlow({c.phase, c.weight, c.tas, 3000.0, 0.0}), c.flow, 1e-12)
+        EXPECT_NEAR(manager->GetFuelFlow({c.phase, 200000, 150.0, 3000.0, 0.0}), c.flow, 1e-12)
             << "phase " << c.phase;
     }
-    // The altitude factor is 1 below 49000 m and falls to 0.4 only far above.
-    EXPECT_DOUBLE_EQ(manager->GetFuelFlow({POF_CLIMB, 200000, 150, 12000.0, 0}),
-                     manager->GetFuelFlow({POF_CLIMB, 200000, 150, 0.0, 0}));
-    EXPECT_NEAR(manager->GetFuelFlow({POF_CLIMB, 200000, 150, 49500.0, 0}), 0.85 * 7 * 0.5, 1e-12);
-    EXPECT_NEAR(manager->GetFuelFlow({POF_CLIMB, 200000, 150, 60000.0, 0}), 0.85 * 7 * 0.4, 1e-12);
+    // A level phase with a Mach target flies that Mach.
+    EXPECT_DOUBLE_EQ(manager->GetFuelFlow({POF_CLIMB_LEVEL, 200000, 150.0, 6096.0, 0.7}),
+                     a330.LookUpFuelBurn(200000, 6096.0, 0.7));
 }
 
 TEST_F(PerformanceFuelTest, cruise_flow_comes_from_the_fuel_burn_tables_of_the_fit)
@@ -219,13 +222,14 @@ TEST_F(PerformanceFuelTest, a_leg_burns_the_waypoint_flow_over_its_time_to_next)
     CWayPoint* climb = Add("CLB", STANDARD_WAYPOINT, POF_CLIMB, 200.0, 1200.0, 3000.0);
     CWayPoint* slow = Add("SLOW", STANDARD_WAYPOINT, POF_DESCENT, 0.0, 0.0, 3000.0);
     CWayPoint* longLeg = Add("LONG", STANDARD_WAYPOINT, POF_DESCENT, 200.0, 9000.0, 3000.0);
+    const A330_PerformanceTables a330;
     ASSERT_TRUE(manager->ComputeLegFuel(0, true));
-    EXPECT_NEAR(climb->GetLegFuel(), 0.85 * 7 * 1200.0, 1e-9);
+    EXPECT_NEAR(climb->GetLegFuel(), a330.LookUpEngineFlow(true, 3000.0, 200.0) * 1200.0, 1e-9);
     // No speed gives no time to next; a leg counts at most 7000 s.
     ASSERT_TRUE(manager->ComputeLegFuel(1, true));
     EXPECT_EQ(slow->GetLegFuel(), 0.0);
     ASSERT_TRUE(manager->ComputeLegFuel(2, true));
-    EXPECT_NEAR(longLeg->GetLegFuel(), 0.21 * 7 * 7000.0, 1e-9);
+    EXPECT_NEAR(longLeg->GetLegFuel(), a330.LookUpEngineFlow(false, 3000.0, 200.0) * 7000.0, 1e-9);
     EXPECT_FALSE(manager->ComputeLegFuel(3, true)) << "no waypoint in the slot";
 }
 
@@ -260,16 +264,19 @@ TEST_F(PerformanceFuelTest, the_fuel_on_board_falls_along_the_plan_to_the_destin
     block->FUEL_NOW = 60000.0;
     manager->SetZeroFuelWeight(170.0);
     manager->ComputeAllLegFuel();
+    // Before the take-off the plan starts with the fuel the taxi leaves.
+    ASSERT_GT(block->FUEL_X, 0.0);
+    const double start = 60000.0 - block->FUEL_X;
     double sum = 0.0;
     for (int slot = 0; slot < 4; ++slot) {
         CWayPoint* w = route->GetWayPoint(slot);
-        EXPECT_NEAR(w->GetFuelOnBoard(), 60000.0 - sum, 1e-6) << w->GetName();
+        EXPECT_NEAR(w->GetFuelOnBoard(), start - sum, 1e-6) << w->GetName();
         EXPECT_GT(w->GetLegFuel(), 0.0) << w->GetName();
         sum += w->GetLegFuel();
     }
-    EXPECT_NEAR(route->GetEndWayPoint()->GetFuelOnBoard(), 60000.0 - sum, 1e-6);
-    EXPECT_NEAR(block->DestinationEfob, 60000.0 - sum, 1e-6);
-    EXPECT_NEAR(block->Perf.DestinationFob, 60000.0 - sum, 1e-6);
+    EXPECT_NEAR(route->GetEndWayPoint()->GetFuelOnBoard(), start - sum, 1e-6);
+    EXPECT_NEAR(block->DestinationEfob, start - sum, 1e-6);
+    EXPECT_NEAR(block->Perf.DestinationFob, start - sum, 1e-6);
 
     manager->ComputeTripFuel();
     EXPECT_NEAR(block->FUEL_T, sum, 1e-6);
@@ -281,7 +288,7 @@ TEST_F(PerformanceFuelTest, the_fuel_on_board_falls_along_the_plan_to_the_destin
     block->OnGround = false;
     block->FUEL_NOW = 50000.0;
     manager->UpdateFuelOnBoard();
-    EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), 60000.0, 1e-6);
+    EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), start, 1e-6);
     manager->PropagateFuelOnBoard();
     EXPECT_NEAR(route->GetWayPoint(0)->GetFuelOnBoard(), 50000.0, 1e-6);
 }
@@ -386,7 +393,8 @@ TEST_F(PerformanceFuelTest, a_trip_above_111_tonnes_fails_the_planning)
         ++calls;
     }
     EXPECT_EQ(block->FuelPlanningState, 4);
-    EXPECT_EQ(calls, 3) << "41650 kg a leg passes 111 t on the third";
+    const double leg = A330_PerformanceTables().LookUpEngineFlow(true, 3000.0, 200.0) * 7000.0;
+    EXPECT_EQ(calls, static_cast<int>(111000.0 / leg) + 1) << leg << " kg a leg passes 111 t";
     EXPECT_EQ(block->TripAccumulator, 111000.0);
 }
 

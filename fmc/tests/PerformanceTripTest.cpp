@@ -1,9 +1,10 @@
 // The trip predictions of the company route EGCC-EGLL 001 on the ground (FL200, CI 30, ZFW 122 t,
-// 13 t of fuel): the trip time is the time the plan's legs take, the landing weight is what the
-// fuel left at the destination leaves, and the predicted times grow along the plan.
+// 13 t of fuel, 0.2 t of taxi fuel): the trip time is the time the plan's legs take, the landing
+// weight is the take-off weight less the trip, and the predicted times grow along the plan.
 #include "core/FmcSharedData.h"
 #include "core/Units.h"
 #include "flightplan/CWayPoint.h"
+#include "fmc/A330_PerformanceTables.h"
 #include "fmc/tests/PerformanceFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 class PerformanceTrip : public PerformanceFixture
 {
 protected:
+    static constexpr double kTaxi = 200.0; // kg
     void SetUp() override
     {
         PerformanceFixture::SetUp();
@@ -26,6 +28,7 @@ protected:
     {
         ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
         EnterInitialData(200, 30, zeroFuelWeight, fuelOnBoard);
+        manager.SetTaxiFuel(kTaxi / 1000.0);
         ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
         ASSERT_TRUE(RunUntilSettled());
         Steps(20); // the fuel predictions run every ninth call
@@ -39,8 +42,15 @@ TEST_F(PerformanceTrip, the_trip_time_is_the_time_the_legs_take_and_the_times_gr
     CWayPoint* last = route->GetEndWayPoint();
     ASSERT_NE(last, nullptr);
     const int elapsed = last->GetPredictedUtc() - first->GetPredictedUtc();
-    std::printf("[ trip ] %.0f kg, %04d, %d s to the destination; LW %.0f kg, EFOB %.0f kg\n", block.FUEL_T,
-                block.TripTime, elapsed, block.LandingWeight, block.DestinationEfob);
+    const double toc =
+        route->GetTocSlot() > 0 ? route->GetWayPoint(route->GetTocSlot())->GetCumulativeDistance() : -1.0;
+    const double tod =
+        route->GetTodSlot() > 0 ? route->GetWayPoint(route->GetTodSlot())->GetCumulativeDistance() : -1.0;
+    std::printf(
+        "[ trip ] %.0f kg, %04d, %d s to the destination; LW %.0f kg, EFOB %.0f kg; T/C %.1f NM, T/D %.1f NM "
+        "of %.1f NM\n",
+        block.FUEL_T, block.TripTime, elapsed, block.LandingWeight, block.DestinationEfob, toc / Units::kNm,
+        tod / Units::kNm, last->GetCumulativeDistance() / Units::kNm);
     ASSERT_GT(elapsed, 15 * 60);
     EXPECT_LT(elapsed, 60 * 60);
     EXPECT_EQ(block.TripTime, elapsed / 3600 * 100 + elapsed % 3600 / 60);
@@ -55,19 +65,37 @@ TEST_F(PerformanceTrip, the_trip_time_is_the_time_the_legs_take_and_the_times_gr
     }
 }
 
+TEST_F(PerformanceTrip, the_trip_burns_between_the_engines_idle_and_climb_limit_flows)
+{
+    ASSERT_NO_FATAL_FAILURE(Predict(122000.0, 13000.0));
+    const int elapsed = route->GetEndWayPoint()->GetPredictedUtc() - route->GetWayPoint(0)->GetPredictedUtc();
+    ASSERT_GT(elapsed, 15 * 60);
+    // The aircraft the tables were made from burns no more than its climb limit and no less than
+    // flight idle, whatever the profile.
+    const A330_PerformanceTables tables;
+    const double most = tables.LookUpEngineFlow(true, 0.0, 150.0) * elapsed;
+    const double least = tables.LookUpEngineFlow(false, 0.0, 150.0) * elapsed;
+    std::printf("[ trip ] %.0f kg in %d s: between %.0f and %.0f kg\n", block.FUEL_T, elapsed, least, most);
+    EXPECT_LT(block.FUEL_T, most);
+    EXPECT_GT(block.FUEL_T, least);
+    // The landing weight is the take-off weight less the trip: the taxi fuel is burnt before.
+    EXPECT_NEAR(manager.GetTakeoffWeight(), 122000.0 + 13000.0 - kTaxi, 1.0);
+    EXPECT_NEAR(block.LandingWeight, manager.GetTakeoffWeight() - block.FUEL_T, 1.0);
+}
+
 TEST_F(PerformanceTrip, the_landing_weight_is_the_zero_fuel_weight_and_the_fuel_left_at_the_destination)
 {
     ASSERT_NO_FATAL_FAILURE(Predict(122000.0, 13000.0));
-    // 13 t, then 2 t: less than the trip takes.
-    for (const double fuel : {13000.0, 2000.0}) {
+    // 13 t, then 1.5 t: less than the trip takes.
+    for (const double fuel : {13000.0, 1500.0}) {
         SCOPED_TRACE(fuel);
         manager.SetBlockFuel(fuel / 1000.0);
         Steps(40);
-        EXPECT_GT(block.FUEL_T, 2000.0);
-        EXPECT_NEAR(block.DestinationEfob, fuel - block.FUEL_T, 1.0);
+        EXPECT_GT(block.FUEL_T, 1500.0);
+        EXPECT_NEAR(block.DestinationEfob, fuel - kTaxi - block.FUEL_T, 1.0);
         EXPECT_NEAR(manager.GetLandingWeight(), 122000.0 + block.DestinationEfob, 1.0);
-        // Below the zero-fuel weight only when the trip takes more than the fuel on board.
-        EXPECT_EQ(manager.GetLandingWeight() < 122000.0, block.FUEL_T > fuel);
+        // Below the zero-fuel weight only when the taxi and the trip take more than the fuel on board.
+        EXPECT_EQ(manager.GetLandingWeight() < 122000.0, block.FUEL_T + kTaxi > fuel);
     }
 }
 

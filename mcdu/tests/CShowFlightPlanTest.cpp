@@ -238,6 +238,38 @@ TEST_F(ShowFlightPlan, altitudes_show_feet_flight_levels_ditto_and_the_accelerat
     }
 }
 
+TEST_F(ShowFlightPlan, the_speed_limit_points_the_route_places_show_the_limit_speed_and_altitude)
+{
+    // Off the meridian: a pseudo waypoint is never placed where latitude times longitude is 0.
+    const std::pair<const char*, int> points[] = {{"EGCC", RUNWAY_WAYPOINT}, {"TO", STANDARD_WAYPOINT},
+                                                  {"A", STANDARD_WAYPOINT},  {"B", STANDARD_WAYPOINT},
+                                                  {"C", STANDARD_WAYPOINT},  {"D", STANDARD_WAYPOINT},
+                                                  {"EGLL", END_WAYPOINT}};
+    double latitude = 50.0;
+    for (const auto& [ident, type] : points) {
+        plan.Add(ident, latitude, 1.0, type);
+        latitude += 1.0;
+    }
+    plan.Legs();
+    Block().TransitionAltitude = 6000 * Units::kFoot;
+    Block().ArrivalTransitionAltitude = 6000 * Units::kFoot;
+    Block().ClimbSpeedLimit = {250 * Units::kKnotLegacy, 10000 * Units::kFoot};
+    Block().DescentSpeedLimit = {250 * Units::kKnotLegacy, 10000 * Units::kFoot};
+    const double profile[] = {0.0, 5000.0, 15000.0, 35000.0, 35000.0, 5000.0, 300.0};
+    for (int slot = 0; slot < 7; ++slot)
+        plan.At(slot)->SetEstimatedAlt(profile[slot] * Units::kFoot);
+    Route().InsertClbSpdLim();
+    Route().InsertDescentSpdLim();
+    ASSERT_EQ(plan.At(2)->GetType(), CLB_ACCELL_WAYPOINT);
+    ASSERT_EQ(plan.At(6)->GetType(), DES_DECCEL_WAYPOINT);
+    Show({1, 2, 3});
+    EXPECT_EQ(Cells(Data(1), 0, 5), "(LIM)|GGGGG");
+    EXPECT_EQ(Data(1).substr(14, 10), "250  FL100");
+    Show({5, 6, 7});
+    EXPECT_EQ(Cells(Data(1), 0, 5), "(LIM)|GGGGG");
+    EXPECT_EQ(Data(1).substr(14, 10), "250  FL100");
+}
+
 TEST_F(ShowFlightPlan, a_hold_line_shows_its_state_speed_label_and_inbound_course)
 {
     NorthboundPlan({{"EGCC", RUNWAY_WAYPOINT}, {"TO", STANDARD_WAYPOINT}, {"OCK", HOLD_WAYPOINT},

@@ -14,6 +14,7 @@
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstddef>
+#include <cstring>
 #include <memory>
 
 namespace gdi {
@@ -96,7 +97,12 @@ private:
     static unsigned UsesOf(Op op);
     // The part of a context's state each state call sets.
     static unsigned SetsOf(Op op);
-    void Put(const void* data, std::size_t size);
+    // Inline, so that a value's copy is a move of its known size.
+    void Put(const void* data, std::size_t size)
+    {
+        std::memcpy(m_bytes.get() + m_size, data, size);
+        m_size += size;
+    }
     template <class T> void PutValue(const T& value) { Put(&value, sizeof value); }
     void Overflow();
     static DrawRecord* Recording() { return s_recording; }

@@ -115,7 +115,6 @@ void Application::WaitForMessages(int maxMilliseconds)
     wake.start(maxMilliseconds);
     dispatcher->processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     wake.stop();
-    PumpMessages();
 }
 
 int VirtualKeyOf(int qtKey, bool keypad)

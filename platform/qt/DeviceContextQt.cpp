@@ -1177,12 +1177,6 @@ Rect DrawRecord::EndBounds()
     return DeviceContext::Impl::bounds;
 }
 
-void DrawRecord::Put(const void* data, std::size_t size)
-{
-    std::memcpy(m_bytes.get() + m_size, data, size);
-    m_size += size;
-}
-
 void DrawRecord::Overflow()
 {
     if (s_recording != this) {

@@ -29,8 +29,8 @@ public:
 
     // Dispatches the window messages that are waiting; returns at once.
     static void PumpMessages();
-    // Waits for a window message for at most maxMilliseconds, then dispatches
-    // what is waiting.
+    // Waits for a window message for at most maxMilliseconds and dispatches
+    // what came; what its handlers post waits for the next PumpMessages.
     static void WaitForMessages(int maxMilliseconds);
 
     // Creates the toolkit when no application object does (tests, tools).

@@ -3,6 +3,7 @@
 #include "systems/KWP0001_02_AutoBrake.h"
 
 #include "SensorTestRecord.h"
+#include "core/BusSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,16 @@ protected:
         R().aircraftState.hydSystemOutputs[0].pressure = 200.0;
         R().aircraftState.hydSystemStatus[0].pressureNormal = 1;
         KWP0001_02_ArincBus bus(1, &R().buses[0]);
-        bus.SetSource(KWP0001_02_AutoBrake::kGroundSpeedSignal, 0, kLri);
-        bus.SetSource(KWP0001_02_AutoBrake::kLongAccelSignal, 0, kLri);
+        bus.SetSource(bussignal::kGroundSpeed, 0, kLri);
+        bus.SetSource(bussignal::kLongAccel, 0, kLri);
         bus.SetLriStatus(1, kLri);
         Decel(20.0, 0.0);
     }
     void Decel(double groundSpeed, double accelG)
     {
         KWP0001_02_ArincBus bus(1, &R().buses[0]);
-        bus.PutSignal(KWP0001_02_AutoBrake::kGroundSpeedSignal, &groundSpeed,
-                      KWP0001_02_ArincBus::kTypeDouble, kLri, 0, 1);
-        bus.PutSignal(KWP0001_02_AutoBrake::kLongAccelSignal, &accelG, KWP0001_02_ArincBus::kTypeDouble, kLri,
-                      0, 1);
+        bus.PutSignal(bussignal::kGroundSpeed, &groundSpeed, KWP0001_02_ArincBus::kTypeDouble, kLri, 0, 1);
+        bus.PutSignal(bussignal::kLongAccel, &accelG, KWP0001_02_ArincBus::kTypeDouble, kLri, 0, 1);
     }
     void OnGround(bool on)
     {

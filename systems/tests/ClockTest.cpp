@@ -1,3 +1,4 @@
+#include "core/BusSignals.h"
 #include "systems/KWP0001_02_Clock.h"
 #include "systems/tests/SensorTestRecord.h"
 
@@ -43,9 +44,9 @@ TEST_F(ClockTest, shows_utc_and_puts_the_simulated_time_on_data_bus_3)
     EXPECT_EQ(Utc(), "121234");
     EXPECT_EQ(Chrono(), "0000");
     std::int32_t seconds = 0;
-    std::memcpy(&seconds, R().buses[2].signal[KWP0001_02_Clock::kSignal].slot[0].value, sizeof seconds);
+    std::memcpy(&seconds, R().buses[2].signal[bussignal::kClockTime].slot[0].value, sizeof seconds);
     EXPECT_EQ(seconds, 43954);
-    EXPECT_TRUE(SlotValid(3, KWP0001_02_Clock::kSignal, 0));
+    EXPECT_TRUE(SlotValid(3, bussignal::kClockTime, 0));
     EXPECT_EQ(R().buses[2].lriHealth[KWP0001_02_Clock::kLri], 1);
 }
 
@@ -97,7 +98,7 @@ TEST_F(ClockTest, power_loss_blanks_and_clears_but_a_running_chronometer_continu
     clock->Update(kDt);
     EXPECT_EQ(Utc(), "      ");
     EXPECT_EQ(Chrono(), "    ");
-    EXPECT_FALSE(SlotValid(3, KWP0001_02_Clock::kSignal, 0));
+    EXPECT_FALSE(SlotValid(3, bussignal::kClockTime, 0));
     EXPECT_EQ(R().buses[2].lriHealth[KWP0001_02_Clock::kLri], 0);
     PowerBuses(true);
     RunSeconds(3.0);

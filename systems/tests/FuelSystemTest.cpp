@@ -1,3 +1,4 @@
+#include "core/BusSignals.h"
 #include "systems/KWP0001_02_FuelSystem.h"
 #include "systems/tests/SensorTestRecord.h"
 
@@ -11,7 +12,6 @@ namespace {
 constexpr double kFuelStep = 4.0 / 60.0;
 constexpr int kStepsPerSecond = 15;
 constexpr int kFmuBus = 3; // the scripted load-table bus of the fuel management unit
-constexpr int kTotalSignal = 91;
 
 using Fuel = KWP0001_02_FuelSystem;
 
@@ -170,7 +170,7 @@ TEST_F(FuelSystemTest, engines_burn_their_fuel_flow_from_the_wing_tanks)
     EXPECT_NEAR(TankSum(), R().aircraftState.fuelOnBoard, 1e-6);
 
     double total = 0.0;
-    ASSERT_TRUE(Read(3, kTotalSignal, total));
+    ASSERT_TRUE(Read(3, bussignal::kTotalFuelQuantity, total));
     EXPECT_EQ(R().buses[2].lriHealth[Fuel::kFmuLri], 1);
     // The bus carries the unit's snapshot of the step before.
     EXPECT_NEAR(total, R().aircraftState.fuelOnBoard, 2.0 * kFuelStep + 0.2);
@@ -485,8 +485,8 @@ TEST_F(FuelSystemTest, low_fuel_shows_on_the_bus_and_in_the_status_bytes)
     SetTank(Fuel::RM, 750.0);
     Run(2);
     EXPECT_EQ(R().buses[2].lriHealth[Fuel::kFmuLri], 1);
-    EXPECT_EQ(Discrete(101, 0), 1);
-    EXPECT_EQ(Discrete(101, 1), 1);
+    EXPECT_EQ(Discrete(bussignal::kFmu270, 0), 1);
+    EXPECT_EQ(Discrete(bussignal::kFmu270, 1), 1);
     EXPECT_EQ(R().aircraftState.fuelLowLevel, 1);
     EXPECT_EQ(R().aircraftState.fuelVeryLowLevel, 0);
     EXPECT_EQ(R().aircraftState.tankLowLevel[Fuel::LI], 1);
@@ -525,9 +525,9 @@ TEST_F(FuelSystemTest, pump_status_codes_and_the_inoperative_entries)
     R().panels.fuelPanelSwitches[4] = 0; // right main 2
     Run(3 * kStepsPerSecond);
     EXPECT_EQ(R().aircraftState.fuelPumpStatus[Fuel::kRightMain2], 5);
-    EXPECT_EQ(Discrete(102, 5), 0);
+    EXPECT_EQ(Discrete(bussignal::kFmu271, 5), 0);
     EXPECT_EQ(R().aircraftState.fuelPumpStatus[Fuel::kRightMain1], 1);
-    EXPECT_EQ(Discrete(102, 6), 1);
+    EXPECT_EQ(Discrete(bussignal::kFmu271, 6), 1);
     EXPECT_TRUE(Listed(62335689)); // "R FUEL PUMP 2"
 
     R().systemStatus.malfunctions[4].active = 1; // right main 2 fails

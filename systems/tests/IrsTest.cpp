@@ -1,4 +1,5 @@
 #include "systems/IRS.h"
+#include "core/BusSignals.h"
 #include "core/MathConstants.h"
 #include "systems/KWP0001_02_Irs.h"
 #include "systems/tests/SensorTestRecord.h"
@@ -12,23 +13,6 @@ namespace {
 
 constexpr double kDt = 1.0 / 60.0;
 constexpr int kStepsPerSecond = 60;
-enum
-{
-    kVertAccel = 16,
-    kLatitude = 17,
-    kLongitude = 18,
-    kVerticalSpeed = 19,
-    kYaw = 20,
-    kPitch = 21,
-    kRoll = 22,
-    kGroundSpeed = 23,
-    kLongAccel = 27,
-    kTrack = 29,
-    kDiscrete = 30,
-    kFlightPath = 15,
-    kAlpha = 14,
-};
-
 // ---- the unit block ----
 
 struct UnitRun
@@ -192,7 +176,7 @@ struct IrsTest : ::testing::Test, SensorTestRecord
     }
     bool Discrete(int slot, int position)
     {
-        return R().buses[0].signal[kDiscrete].slot[slot].value[position] != 0;
+        return R().buses[0].signal[bussignal::kIruDiscrete271].slot[slot].value[position] != 0;
     }
     std::unique_ptr<KWP0001_02_Irs> irs;
 };
@@ -211,12 +195,12 @@ TEST_F(IrsTest, aligns_in_its_time_holding_for_the_position_and_then_publishes_t
         EXPECT_EQ(R().buses[0].lriHealth[4 + u], 1);
     }
     double v;
-    EXPECT_FALSE(Read(1, kYaw, v));
-    EXPECT_FALSE(Read(1, kLatitude, v));
+    EXPECT_FALSE(Read(1, bussignal::kYaw, v));
+    EXPECT_FALSE(Read(1, bussignal::kLatitude, v));
     // With 670 s to go the attitude goes out.
     Run(40.0);
-    EXPECT_TRUE(Read(1, kPitch, v));
-    EXPECT_FALSE(Read(1, kYaw, v));
+    EXPECT_TRUE(Read(1, bussignal::kPitch, v));
+    EXPECT_FALSE(Read(1, bussignal::kYaw, v));
 
     Run(700.0);
     for (int u = 0; u < 3; ++u)
@@ -235,28 +219,28 @@ TEST_F(IrsTest, aligns_in_its_time_holding_for_the_position_and_then_publishes_t
     EXPECT_EQ(R().options.irsAlignTimeRemaining, 0.0);
     Run(1.0);
 
-    ASSERT_TRUE(Read(1, kPitch, v));
+    ASSERT_TRUE(Read(1, bussignal::kPitch, v));
     EXPECT_NEAR(v, 2.5, 1e-9);
-    ASSERT_TRUE(Read(1, kRoll, v));
+    ASSERT_TRUE(Read(1, bussignal::kRoll, v));
     EXPECT_NEAR(v, -3.0, 1e-9);
-    ASSERT_TRUE(Read(1, kYaw, v));
+    ASSERT_TRUE(Read(1, bussignal::kYaw, v));
     EXPECT_NEAR(v, 87.0, 1e-9); // magnetic
-    ASSERT_TRUE(Read(1, kGroundSpeed, v));
+    ASSERT_TRUE(Read(1, bussignal::kGroundSpeed, v));
     EXPECT_NEAR(v, 50.0, 1e-9);
-    ASSERT_TRUE(Read(1, kVerticalSpeed, v));
+    ASSERT_TRUE(Read(1, bussignal::kVerticalSpeed, v));
     EXPECT_NEAR(v, 2.0, 1e-9);
-    ASSERT_TRUE(Read(1, kLatitude, v));
+    ASSERT_TRUE(Read(1, bussignal::kLatitude, v));
     EXPECT_NEAR(v, 51.47, 1e-5);
-    ASSERT_TRUE(Read(1, kLongitude, v));
+    ASSERT_TRUE(Read(1, bussignal::kLongitude, v));
     EXPECT_NEAR(v, -0.46, 1e-5);
-    ASSERT_TRUE(Read(1, kAlpha, v));
+    ASSERT_TRUE(Read(1, bussignal::kAngleOfAttack, v));
     EXPECT_NEAR(v, 0.05 * MathConstants::kRadToDeg, 1e-9);
-    ASSERT_TRUE(Read(1, kVertAccel, v));
+    ASSERT_TRUE(Read(1, bussignal::kVertAccel, v));
     EXPECT_NEAR(v, 0.0, 1e-9);
-    ASSERT_TRUE(Read(1, kLongAccel, v));
+    ASSERT_TRUE(Read(1, bussignal::kLongAccel, v));
     EXPECT_NEAR(v, -std::sin(2.5 / MathConstants::kRadToDeg), 1e-9);
-    EXPECT_NEAR(SlotValue(1, 13, 0), 0.125, 1e-12);
-    EXPECT_FALSE(Read(1, kFlightPath, v)); // on the ground
+    EXPECT_NEAR(SlotValue(1, bussignal::kSideslip, 0), 0.125, 1e-12);
+    EXPECT_FALSE(Read(1, bussignal::kFlightPathAngle, v)); // on the ground
     for (int u = 0; u < 3; ++u) {
         EXPECT_TRUE(Discrete(u, 0));
         EXPECT_FALSE(Discrete(u, 2));
@@ -273,15 +257,15 @@ TEST_F(IrsTest, an_entered_position_fades_into_the_true_position_over_120_s)
     R().mcduFms.irsPositionEntered = 1;
     Run(2 * kDt);
     double v;
-    ASSERT_TRUE(Read(1, kLatitude, v));
+    ASSERT_TRUE(Read(1, bussignal::kLatitude, v));
     EXPECT_NEAR(v, 51.67, 0.001);
     Run(60.0);
-    ASSERT_TRUE(Read(1, kLatitude, v));
+    ASSERT_TRUE(Read(1, bussignal::kLatitude, v));
     EXPECT_NEAR(v, 51.57, 0.001);
-    ASSERT_TRUE(Read(1, kLongitude, v));
+    ASSERT_TRUE(Read(1, bussignal::kLongitude, v));
     EXPECT_NEAR(v, -0.36, 0.001);
     Run(60.0);
-    ASSERT_TRUE(Read(1, kLatitude, v));
+    ASSERT_TRUE(Read(1, bussignal::kLatitude, v));
     EXPECT_NEAR(v, 51.47, 1e-4);
 }
 
@@ -322,9 +306,9 @@ TEST_F(IrsTest, heading_track_and_reference_edges)
         R().annunciatorLightTest = c.lightTest;
         Run(0.5);
         double v;
-        ASSERT_TRUE(Read(1, kYaw, v));
+        ASSERT_TRUE(Read(1, bussignal::kYaw, v));
         EXPECT_NEAR(v, c.heading, 1e-9);
-        EXPECT_EQ(Read(1, kTrack, v), c.trackValid);
+        EXPECT_EQ(Read(1, bussignal::kTrack, v), c.trackValid);
         EXPECT_EQ(R().mcduFms.trueReference, c.trueLamp);
     }
 }
@@ -343,10 +327,10 @@ TEST_F(IrsTest, a_unit_without_supply_for_more_than_4_s_goes_off_and_the_others_
     EXPECT_EQ(irs->GetUnit(0)->GetMode(), IRS::Off);
     Run(kDt); // the bus follows a step later
     EXPECT_EQ(R().buses[0].lriHealth[4], 0);
-    EXPECT_FALSE(SlotValid(1, kPitch, 0));
-    EXPECT_FALSE(Discrete(0, 0));
+    EXPECT_FALSE(SlotValid(1, bussignal::kPitch, 0));
+    EXPECT_FALSE(Discrete(bussignal::kAdc270Valid, 0));
     double v;
-    EXPECT_TRUE(Read(1, kPitch, v));
+    EXPECT_TRUE(Read(1, bussignal::kPitch, v));
     EXPECT_NEAR(v, 2.5, 1e-9);
     Run(1.0);                                     // every unit takes its turn in the mode report
     EXPECT_TRUE(Listed(KWP0001_02_Irs::kInopId)); // "IR 1"
@@ -364,9 +348,9 @@ TEST_F(IrsTest, selector_align_in_the_air_keeps_the_command_and_drops_the_positi
     Run(1.0);
     EXPECT_EQ(irs->GetUnit(0)->GetMode(), IRS::Nav);
     EXPECT_FALSE(irs->IsPositionValid(0));
-    EXPECT_FALSE(SlotValid(1, kLatitude, 0));
-    EXPECT_TRUE(SlotValid(1, kLatitude, 1));
-    EXPECT_TRUE(SlotValid(1, kFlightPath, 0)); // in the air
+    EXPECT_FALSE(SlotValid(1, bussignal::kLatitude, 0));
+    EXPECT_TRUE(SlotValid(1, bussignal::kLatitude, 1));
+    EXPECT_TRUE(SlotValid(1, bussignal::kFlightPathAngle, 0)); // in the air
 
     R().aircraftState.onGround = 1;
     Run(kDt);

@@ -3,6 +3,7 @@
 #include "systems/KWP0001_02_LandingGearComputer.h"
 
 #include "SensorTestRecord.h"
+#include "core/BusSignals.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,8 @@ TEST_F(LandingGearComputerTest, sends_the_down_locked_legs_and_the_steering_on_b
     KWP0001_02_ArincBus view(3, &R().buses[2]);
     const bool expected[5] = {true, false, false, true, true};
     for (int position : {0, 2, 3, 4})
-        EXPECT_EQ(view.ReadDiscrete(56, position, 28, 0), expected[position]) << position;
+        EXPECT_EQ(view.ReadDiscrete(bussignal::kLgDiscrete272, position, 28, 0), expected[position])
+            << position;
     EXPECT_EQ(view.GetLriStatus(28), 1);
     EXPECT_EQ(a.gearComputerFault, 0);
 }

@@ -1,3 +1,4 @@
+#include "core/BusSignals.h"
 #include "systems/KWP0001_02_RadioAltimeter.h"
 #include "systems/tests/SensorTestRecord.h"
 
@@ -8,7 +9,7 @@
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr int kSignal = KWP0001_02_RadioAltimeter::kSignal;
+constexpr int kSignal = bussignal::kRadioAltitude;
 
 struct RadioAltimeterTest : ::testing::Test, SensorTestRecord
 {

@@ -1,3 +1,4 @@
+#include "core/BusSignals.h"
 #include "systems/KWP0001_02_Wbc.h"
 #include "systems/tests/SensorTestRecord.h"
 
@@ -21,7 +22,7 @@ struct WbcTest : ::testing::Test, SensorTestRecord
     // What the fuel management unit reports on data bus 3.
     void ReportFuel(double kg)
     {
-        BusSlot& slot = R().buses[2].signal[KWP0001_02_Wbc::kFuelSignal].slot[0];
+        BusSlot& slot = R().buses[2].signal[bussignal::kTotalFuelQuantity].slot[0];
         slot.valid = 1;
         slot.SetDouble(kg);
     }
@@ -62,7 +63,7 @@ TEST_F(WbcTest, the_centre_of_gravity_follows_the_outer_inner_and_trim_tanks)
         Run(1);
         EXPECT_NEAR(wbc->GetCentreOfGravity(), c.cg, 5e-4);
         double cg = 0.0;
-        ASSERT_TRUE(Read(3, KWP0001_02_Wbc::kCgSignal, cg));
+        ASSERT_TRUE(Read(3, bussignal::kCg, cg));
         EXPECT_EQ(cg, wbc->GetCentreOfGravity());
     }
 }
@@ -83,7 +84,7 @@ TEST_F(WbcTest, on_the_ground_the_zero_fuel_weight_comes_from_the_mass_and_the_r
         EXPECT_DOUBLE_EQ(wbc->GetZeroFuelWeight(), c.zfw) << c.mass;
         EXPECT_DOUBLE_EQ(wbc->GetGrossWeight(), c.gw) << c.mass;
         double gw = 0.0;
-        ASSERT_TRUE(Read(3, KWP0001_02_Wbc::kWeightSignal, gw));
+        ASSERT_TRUE(Read(3, bussignal::kWeight, gw));
         EXPECT_DOUBLE_EQ(gw, c.gw);
     }
 }
@@ -133,11 +134,11 @@ TEST_F(WbcTest, unpowered_it_keeps_its_signals_and_marks_them_invalid)
     ReportFuel(30000);
     Run(1);
     const DataBusArea& bus = R().buses[2];
-    for (int signal : {KWP0001_02_Wbc::kWeightSignal, KWP0001_02_Wbc::kCgSignal})
+    for (int signal : {bussignal::kWeight, bussignal::kCg})
         EXPECT_EQ(bus.signal[signal].slot[0].valid, 0) << signal;
     EXPECT_EQ(bus.lriHealth[KWP0001_02_Wbc::kLri], 0);
-    EXPECT_DOUBLE_EQ(SlotValue(3, KWP0001_02_Wbc::kWeightSignal, 0), 180000);
-    EXPECT_NEAR(SlotValue(3, KWP0001_02_Wbc::kCgSignal, 0), 35.706, 5e-4);
+    EXPECT_DOUBLE_EQ(SlotValue(3, bussignal::kWeight, 0), 180000);
+    EXPECT_NEAR(SlotValue(3, bussignal::kCg, 0), 35.706, 5e-4);
 }
 
 TEST_F(WbcTest, it_always_runs_the_a330_set_up_and_reports_its_identity)

@@ -17,9 +17,17 @@ const std::vector<double> kA330Weights = {40000, 80000, 100000, 150000, 200000, 
 const std::vector<double> kA320Weights = {40000, 50000, 60000, 70000, 80000, 90000};
 const std::vector<double> kRateAltitudes = {0, 10000, 20000, 25000, 30000, 35000, 40000};
 const std::vector<double> kRateBands = {200, 250, 300, 350, 400, 450};
-const std::vector<double> kFuelAltitudes = {29000, 31000, 33000, 35000, 37000, 39000};
-const std::vector<double> kFuelMachs = {0.75, 0.79, 0.81, 0.83, 0.85};
-const std::vector<double> kFuelBands = {180, 200, 220, 240};
+// The fuel-burn grid reaches down to the levels and Mach numbers of short flights; the given
+// rows cover its upper corner.
+const std::vector<double> kFuelAltitudes = {10000, 15000, 20000, 25000, 29000,
+                                            31000, 33000, 35000, 37000, 39000};
+const std::vector<double> kFuelMachs = {0.55, 0.65, 0.75, 0.79, 0.81, 0.83, 0.85};
+constexpr int kFuelGivenColumn = 4; // 29000 ft
+constexpr int kFuelGivenRow = 2;    // Mach 0.75
+// The weight bands reach down to the weights the trainer flies; the three lightest are tables 32 to
+// 34, after the tables the set is given with.
+const std::vector<double> kFuelBands = {120, 140, 160, 180, 200, 220, 240};
+const std::vector<int> kFuelTables = {32, 33, 34, 23, 24, 25, 26};
 
 // The rows the tables are given with, by band.
 const std::vector<std::vector<GivenRow>> kA330ClimbGiven = {
@@ -31,10 +39,14 @@ const std::vector<std::vector<GivenRow>> kA330DescentGiven = {
     {{0, {3200, 3000, 2000, 1800, 1900, 1600}}, {6, {2000, 1800, 2450, 2150, 2200, 1800}}},
 };
 const std::vector<std::vector<GivenRow>> kA330FuelGiven = {
-    {{0, {2988, 2627, 2622, 2651, 2692, 2872}}, {4, {3174, 3015, 2871, 2764, 3100, 2792}}},
     {},
     {},
-    {{0, {3785, 3745, 3919, 3890, 4100, 3600}}},
+    {},
+    {{kFuelGivenRow, {2988, 2627, 2622, 2651, 2692, 2872}, kFuelGivenColumn},
+     {kFuelGivenRow + 4, {3174, 3015, 2871, 2764, 3100, 2792}, kFuelGivenColumn}},
+    {},
+    {},
+    {{kFuelGivenRow, {3785, 3745, 3919, 3890, 4100, 3600}, kFuelGivenColumn}},
 };
 const std::vector<std::vector<GivenRow>> kA320ClimbGiven = {
     {{0, {7000, 6000, 4200, 3800, 3000, 2800}}}, {}, {}};
@@ -132,10 +144,10 @@ double FitScale(const std::vector<Cell>& grid, int columns, const std::vector<Gi
     double sum = 0.0;
     int count = 0;
     for (const GivenRow& row : given) {
-        for (int i = 0; i < columns && i < static_cast<int>(row.values.size()); ++i) {
-            const Cell& cell = grid[i + columns * row.row];
-            if (cell.flyable && cell.value > 0.0 && row.values[i] > 0.0) {
-                sum += std::log(row.values[i] / cell.value);
+        for (int k = 0; k < static_cast<int>(row.values.size()) && row.firstColumn + k < columns; ++k) {
+            const Cell& cell = grid[row.firstColumn + k + columns * row.row];
+            if (cell.flyable && cell.value > 0.0 && row.values[k] > 0.0) {
+                sum += std::log(row.values[k] / cell.value);
                 ++count;
             }
         }
@@ -153,6 +165,8 @@ struct TableGenerator::Family
     std::string bandUnit;
     std::string valueUnit;
     int firstTable = 0;
+    std::vector<int> tables;   // the table of each band, when they do not follow firstTable
+    bool scaleToGiven = false; // one factor per band fitted to the given rows, else the model as it is
     std::vector<double> bands;
     std::vector<double> columnAxis;
     std::vector<double> rowAxis;
@@ -165,9 +179,15 @@ struct TableGenerator::Family
     std::vector<std::vector<double>> scaled;
     std::vector<std::vector<double>> shipped;
 
+    int TableOf(size_t b) const { return tables.empty() ? firstTable + static_cast<int>(b) : tables[b]; }
     int Columns() const { return static_cast<int>(columnAxis.size()); }
     int Rows() const { return static_cast<int>(rowAxis.size()); }
-    std::string BandText(size_t b) const { return Format("%g ", bands[b]) + bandUnit; }
+    std::string BandText(size_t b) const
+    {
+        if (kind == "engine flow")
+            return b == 0 ? "climb limit" : "flight idle";
+        return Format("%g ", bands[b]) + bandUnit;
+    }
 };
 
 TableGenerator::TableGenerator() = default;
@@ -194,14 +214,14 @@ bool TableGenerator::CheckFactor(const Factor& factor)
 bool TableGenerator::ScaleFamily(Family& f)
 {
     const size_t bandCount = f.bands.size();
-    f.factors.assign(bandCount, 0.0);
-    std::vector<bool> fitted(bandCount, false);
-    for (size_t b = 0; b < bandCount; ++b) {
+    f.factors.assign(bandCount, f.scaleToGiven ? 0.0 : 1.0);
+    std::vector<bool> fitted(bandCount, !f.scaleToGiven);
+    for (size_t b = 0; b < bandCount && f.scaleToGiven; ++b) {
         if (!f.given[b].empty()) {
             f.factors[b] = FitScale(f.raw[b], f.Columns(), f.given[b]);
             fitted[b] = true;
             if (f.factors[b] <= 0.0) {
-                error_ = f.set + " table " + std::to_string(f.firstTable + b) +
+                error_ = f.set + " table " + std::to_string(f.TableOf(b)) +
                          ": no flyable cell to compare with its given rows";
                 return false;
             }
@@ -227,9 +247,8 @@ bool TableGenerator::ScaleFamily(Family& f)
             f.factors[b] = f.factors[lower >= 0 ? lower : upper];
         }
     }
-    for (size_t b = 0; b < bandCount; ++b) {
-        Factor factor{f.set + " " + f.kind, f.firstTable + static_cast<int>(b), f.bands[b], f.factors[b],
-                      fitted[b]};
+    for (size_t b = 0; b < bandCount && f.scaleToGiven; ++b) {
+        Factor factor{f.set + " " + f.kind, f.TableOf(b), f.bands[b], f.factors[b], fitted[b]};
         if (!CheckFactor(factor)) {
             return false;
         }
@@ -242,8 +261,9 @@ bool TableGenerator::ScaleFamily(Family& f)
             f.shipped[b].push_back(std::round(cell.value * f.factors[b]));
         }
         for (const GivenRow& row : f.given[b]) {
-            for (int i = 0; i < f.Columns(); ++i) {
-                f.shipped[b][i + f.Columns() * row.row] = row.values[i];
+            for (int k = 0; k < static_cast<int>(row.values.size()) && row.firstColumn + k < f.Columns();
+                 ++k) {
+                f.shipped[b][row.firstColumn + k + f.Columns() * row.row] = row.values[k];
             }
         }
     }
@@ -318,6 +338,7 @@ bool TableGenerator::BuildFuelBurnFamily()
     f->bandUnit = "t";
     f->valueUnit = "kg/h per engine";
     f->firstTable = 23;
+    f->tables = kFuelTables;
     f->bands = kFuelBands;
     f->columnAxis = kFuelAltitudes;
     f->rowAxis = kFuelMachs;
@@ -345,6 +366,55 @@ bool TableGenerator::BuildFuelBurnFamily()
         f->raw.push_back(cells);
     }
     return ScaleFamily(*f);
+}
+
+bool TableGenerator::BuildEngineFlowFamily()
+{
+    // The fuel flow of one engine at the climb limit and at flight idle, by true airspeed and
+    // altitude: the climb and the descent burn these whatever the weight. Shipped as generated.
+    Family* f = new Family;
+    families_.push_back(f);
+    f->set = "A330";
+    f->kind = "engine flow";
+    f->arrayName = "kA330EngineFlow";
+    f->dimensions = "kA330EngineFlowTables][kEngineFlowCellCount";
+    f->bandUnit = "";
+    f->valueUnit = "kg/h per engine";
+    f->firstTable = 30;
+    f->bands = {0, 1};
+    f->columnAxis = kRateBands;
+    f->rowAxis = kRateAltitudes;
+    f->columnText = AxisText(kRateBands, 1.0, "kt TAS");
+    f->rowText = AxisText(kRateAltitudes, 1.0, "ft");
+    const int columns = f->Columns();
+    const int rows = f->Rows();
+    for (int b = 0; b < 2; ++b) {
+        std::vector<Cell> cells(columns * rows);
+        for (int j = 0; j < rows; ++j) {
+            const double altitude = kRateAltitudes[j] * Units::kFoot;
+            for (int i = 0; i < columns; ++i) {
+                const double tas = kRateBands[i] * Units::kKnotLegacy;
+                const double thrust =
+                    b == 0 ? model_->ClimbThrust(altitude, tas) : model_->IdleThrust(altitude, tas);
+                Cell& cell = cells[i + columns * j];
+                cell.value = thrust > 0.0 ? model_->FuelFlowForThrust(thrust / 2.0, altitude, tas) : -1.0;
+                cell.flyable = cell.value > 0.0;
+            }
+        }
+        f->filled.push_back(FillUnflyable(cells, columns, rows));
+        f->raw.push_back(cells);
+    }
+    f->given.assign(2, {});
+    f->factors.assign(2, 1.0);
+    f->scaled.assign(2, {});
+    f->shipped.assign(2, {});
+    for (int b = 0; b < 2; ++b) {
+        for (const Cell& cell : f->raw[b]) {
+            f->scaled[b].push_back(cell.value);
+            f->shipped[b].push_back(std::round(cell.value));
+        }
+    }
+    return true;
 }
 
 bool TableGenerator::BuildA320Families()
@@ -382,6 +452,7 @@ bool TableGenerator::BuildA320Families()
         f->columnText = AxisText(kA320Weights, 1000.0, "t");
         f->rowText = AxisText(kRateAltitudes, 1.0, "ft");
         f->given = s.given;
+        f->scaleToGiven = true;
         for (int band : s.bands) {
             f->bands.push_back(s.from.bands[band]);
             // The A330 table of the band, column by column over the A320 weight axis (as the
@@ -415,7 +486,7 @@ bool TableGenerator::Generate()
     if (model_ == nullptr) {
         model_ = new PerformanceModel;
     }
-    if (!BuildRateFamilies() || !BuildFuelBurnFamily() || !BuildA320Families()) {
+    if (!BuildRateFamilies() || !BuildFuelBurnFamily() || !BuildA320Families() || !BuildEngineFlowFamily()) {
         return false;
     }
 
@@ -428,11 +499,15 @@ bool TableGenerator::Generate()
         Format("%.2f", model_->GetClimbEpr()) + ", flight idle N1 23 %.\n";
     report_ +=
         "Climb rate = (T_CL - D) V / (m g); descent rate = (D - T_idle) V / (m g); fuel burn = the fuel\n"
-        "flow of one engine giving D / 2. Only flyable cells enter the fits. A320 families: the A330\n"
-        "tables of the same band taken column by column over the A320 weight axis (the i-th weight\n"
-        "for the i-th), one factor per family. Given rows are shipped exactly as given.\n\n";
+        "flow of one engine giving D / 2. The A330 climb, descent and fuel-burn tables are the models'\n"
+        "values unscaled, the fuel burn in weight bands of 120 to 240 t (120, 140 and 160 t are tables\n"
+        "32 to 34). A320 families: the A330 tables of the same band taken column by column over the\n"
+        "A320 weight axis (the i-th weight for the i-th), one factor per family fitted to its given\n"
+        "row. Given rows are shipped exactly as given. Engine flow = the fuel flow of one engine at\n"
+        "the climb limit and at flight idle, shipped unscaled.\n\n";
     report_ +=
-        "Scale factors (fitted: least squares on log(given / generated); otherwise interpolated by band):\n";
+        "A320 scale factors (fitted: least squares on log(given / generated); otherwise interpolated by\n"
+        "band):\n";
     for (const Factor& factor : factors_) {
         char line[128];
         std::snprintf(line, sizeof(line), "  %-15s table %2d  %3g %-2s  %.4f  %s\n", factor.set.c_str(),
@@ -440,22 +515,23 @@ bool TableGenerator::Generate()
                       factor.value, factor.fitted ? "fitted" : "interpolated");
         report_ += line;
     }
-    report_ += "\nGenerated (scaled, before the given rows replace them) against given values:\n";
+    report_ += "\nGenerated (A330 as the models give it, A320 scaled), before the given rows replace them,\n"
+               "against the given values:\n";
     for (const Family* family : families_) {
         for (size_t b = 0; b < family->bands.size(); ++b) {
             for (const GivenRow& row : family->given[b]) {
-                report_ += "  " + family->set + " table " + std::to_string(family->firstTable + b) + " (" +
+                report_ += "  " + family->set + " table " + std::to_string(family->TableOf(b)) + " (" +
                            family->kind + ", " + family->BandText(b) + "), row " +
                            Format("%g", family->rowAxis[row.row]) + ":\n";
                 std::string given = "    given    ";
                 std::string generated = "    generated";
                 std::string ratio = "    ratio    ";
-                for (int i = 0; i < family->Columns(); ++i) {
-                    const int k = i + family->Columns() * row.row;
+                for (int n = 0; n < static_cast<int>(row.values.size()); ++n) {
+                    const int k = row.firstColumn + n + family->Columns() * row.row;
                     const bool flyable = family->raw[b][k].flyable;
-                    given += Format(" %7.0f", row.values[i]);
+                    given += Format(" %7.0f", row.values[n]);
                     generated += flyable ? Format(" %7.0f", family->scaled[b][k]) : std::string("       -");
-                    ratio += flyable ? Format(" %7.3f", row.values[i] / family->scaled[b][k])
+                    ratio += flyable ? Format(" %7.3f", row.values[n] / family->scaled[b][k])
                                      : std::string("       -");
                 }
                 report_ += given + "\n" + generated + "\n" + ratio + "\n";
@@ -469,8 +545,9 @@ bool TableGenerator::Generate()
     int unflyable = 0;
     for (const Family* family : families_) {
         const bool fuel = family->kind == "fuel burn";
-        const double divisor = fuel ? 1.0 : 1000.0;
-        const std::string columnUnit = fuel ? " ft" : " t";
+        const bool engine = family->kind == "engine flow";
+        const double divisor = fuel || engine ? 1.0 : 1000.0;
+        const std::string columnUnit = fuel ? " ft" : engine ? " kt" : " t";
         auto rowText = [&](int row) {
             return fuel ? "Mach " + Format("%g", family->rowAxis[row])
                         : Format("%g ft", family->rowAxis[row]);
@@ -479,7 +556,7 @@ bool TableGenerator::Generate()
             const std::vector<FilledPoint>& points = family->filled[b];
             for (size_t k = 0; k < points.size();) {
                 const int row = points[k].row;
-                std::string line = "  " + family->set + " table " + std::to_string(family->firstTable + b) +
+                std::string line = "  " + family->set + " table " + std::to_string(family->TableOf(b)) +
                                    " (" + family->kind + ", " + family->BandText(b) + "), " + rowText(row) +
                                    ":";
                 size_t end = k;
@@ -539,11 +616,14 @@ std::string TableGenerator::DataFileHead(const std::string& kind, const std::str
         }
         std::vector<std::string> labels;
         for (size_t b = 0; b < f->bands.size(); ++b) {
-            labels.push_back("table " + std::to_string(f->firstTable + b) + ", " + f->BandText(b));
+            labels.push_back("table " + std::to_string(f->TableOf(b)) + ", " + f->BandText(b));
         }
+        const std::string per = f->kind == "engine flow" ? "thrust setting"
+                                : f->bandUnit == "t"     ? "weight band"
+                                                         : "band";
         const std::string comment = "\n// " + f->set + " " + title + " (" + f->valueUnit +
-                                    "), one table per " + (f->bandUnit == "t" ? "weight band" : "band") +
-                                    ":\n// rows " + f->rowText + "; columns " + f->columnText + ".\n";
+                                    "), one table per " + per + ":\n// rows " + f->rowText + "; columns " +
+                                    f->columnText + ".\n";
         text += WriteTables(comment, f->arrayName, f->dimensions, labels, f->shipped, f->Columns());
     }
     return text;
@@ -558,6 +638,12 @@ std::string TableGenerator::DescentFile() const
 {
     return DataFileHead("descent", "rate of descent", "kDescentRevision", kDescentFileName) + "\n" +
            kFileTail;
+}
+
+std::string TableGenerator::EngineFlowFile() const
+{
+    return DataFileHead("engine flow", "engine fuel flow", "kEngineFlowRevision", kEngineFlowFileName) +
+           "\n" + kFileTail;
 }
 
 std::string TableGenerator::FuelBurnFile() const

@@ -1,8 +1,9 @@
 #pragma once
 // The table generator: fills the climb, descent and fuel-burn families of both
-// performance table sets from the project's own A330 and Trent 700 models,
-// scales each family to the rows the tables are given with, keeps the given
-// rows exactly, and writes the three data source files and a report.
+// performance table sets from the project's own A330 and Trent 700 models:
+// the A330 families as the models give them, the A320 families scaled to the
+// rows they are given with; keeps the given rows exactly, and writes the data
+// source files and a report.
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ struct GivenRow
 {
     int row;                    // index on the second axis
     std::vector<double> values; // along the first axis
+    int firstColumn = 0;        // the first-axis index of the first value
 };
 
 // The factor k that best maps the generated cells onto the given ones, by least squares on
@@ -64,8 +66,8 @@ public:
     TableGenerator(const TableGenerator&) = delete;
     TableGenerator& operator=(const TableGenerator&) = delete;
 
-    // Runs the models over every cell; false with the error text when a factor falls outside
-    // 0.5 .. 2.0 or a family cannot be compared with its given rows.
+    // Runs the models over every cell; false with the error text when an A320 factor falls
+    // outside 0.5 .. 2.0 or a family cannot be compared with its given rows.
     bool Generate();
     const std::string& GetErrorText() const { return error_; }
 
@@ -73,18 +75,21 @@ public:
     std::string ClimbFile() const;
     std::string DescentFile() const;
     std::string FuelBurnFile() const;
+    std::string EngineFlowFile() const;
     const std::string& Report() const { return report_; }
     const std::vector<Factor>& GetFactors() const { return factors_; }
 
     static constexpr const char* kClimbFileName = "PerformanceClimbData.cpp";
     static constexpr const char* kDescentFileName = "PerformanceDescentData.cpp";
     static constexpr const char* kFuelBurnFileName = "PerformanceFuelBurnData.cpp";
+    static constexpr const char* kEngineFlowFileName = "PerformanceEngineFlowData.cpp";
 
 private:
     struct Family;
     bool BuildRateFamilies();
     bool BuildFuelBurnFamily();
     bool BuildA320Families();
+    bool BuildEngineFlowFamily();
     bool ScaleFamily(Family& family);
     bool CheckFactor(const Factor& factor);
     std::string DataFileHead(const std::string& kind, const std::string& title, const char* revisionName,

@@ -1,4 +1,4 @@
-// perfgen FMC_FOLDER REPORT: writes the climb, descent and fuel-burn data files of the
+// perfgen FMC_FOLDER REPORT: writes the climb, descent, fuel-burn and engine-flow data files of the
 // performance tables into FMC_FOLDER and the generator's report to REPORT.
 #include "tools/perfgen/TableGenerator.h"
 
@@ -36,6 +36,7 @@ int main(int argc, char** argv)
         WriteFile(folder + "/" + perfgen::TableGenerator::kClimbFileName, generator.ClimbFile()) &&
         WriteFile(folder + "/" + perfgen::TableGenerator::kDescentFileName, generator.DescentFile()) &&
         WriteFile(folder + "/" + perfgen::TableGenerator::kFuelBurnFileName, generator.FuelBurnFile()) &&
+        WriteFile(folder + "/" + perfgen::TableGenerator::kEngineFlowFileName, generator.EngineFlowFile()) &&
         WriteFile(argv[2], generator.Report());
     return written ? 0 : 1;
 }

@@ -74,6 +74,7 @@ TEST_F(ShippedPerformanceTables, regenerated_files_match_the_shipped_ones)
         {fmc + TableGenerator::kClimbFileName, generator->ClimbFile()},
         {fmc + TableGenerator::kDescentFileName, generator->DescentFile()},
         {fmc + TableGenerator::kFuelBurnFileName, generator->FuelBurnFile()},
+        {fmc + TableGenerator::kEngineFlowFileName, generator->EngineFlowFile()},
         {std::string(ZZ_SOURCE_DIR) + "/tools/perfgen/REPORT.txt", generator->Report()},
     };
     for (const File& f : files) {
@@ -88,16 +89,16 @@ TEST_F(ShippedPerformanceTables, regenerated_files_match_the_shipped_ones)
 TEST_F(ShippedPerformanceTables, every_factor_lies_within_half_and_double)
 {
     ASSERT_TRUE(generated) << generator->GetErrorText();
-    // A330: 6 climb, 6 descent, 4 fuel burn; A320: 3 climb, 4 descent.
-    ASSERT_EQ(generator->GetFactors().size(), 23u);
+    // Only the A320 families are scaled: 3 climb, 4 descent; the A330 tables are the models'.
+    ASSERT_EQ(generator->GetFactors().size(), 7u);
     int fitted = 0;
     for (const perfgen::Factor& f : generator->GetFactors()) {
         EXPECT_GE(f.value, perfgen::kLowestFactor) << f.set << " " << f.table;
         EXPECT_LE(f.value, perfgen::kHighestFactor) << f.set << " " << f.table;
         fitted += f.fitted ? 1 : 0;
     }
-    // Tables 10, 15, 16, 21, 23 and 26 of the A330 and one table per A320 family.
-    EXPECT_EQ(fitted, 8);
+    // One table per A320 family.
+    EXPECT_EQ(fitted, 2);
 }
 
 TEST(PerfgenFill, an_unflyable_cell_takes_the_nearest_flyable_cell_of_its_row)
