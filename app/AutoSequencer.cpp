@@ -6,6 +6,7 @@
 #include "app/GroundReposition.h"
 #include "app/SimManager.h"
 #include "core/LogFileClass.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -22,8 +23,8 @@ constexpr double kRotationHeight = 35.0;            // m above ground: the rotat
 constexpr double kRotationPitch = 12.0;             // degrees
 constexpr double kNoFdPitch = 10.0;                 // degrees, without a flight-director pitch order
 constexpr double kNoFdOrder = 90.0;                 // flight-director orders at or above it are none
-constexpr double kFlapsUpSpeed = 108.0335830109474; // 210 kt true airspeed, m/s
-constexpr double kFlaps1Speed = 97.74467034323811;  // 190 kt, m/s
+constexpr double kFlapsUpSpeed = 210.0 * Units::kKnotLegacy; // 210 kt true airspeed, m/s
+constexpr double kFlaps1Speed = 190.0 * Units::kKnotLegacy;  // 190 kt, m/s
 constexpr double kTakeOffThrottle = 100.0;
 constexpr double kFlexThrottle = 92.0;
 constexpr double kClimbThrottle = 78.0;

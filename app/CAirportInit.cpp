@@ -3,6 +3,7 @@
 #include "app/CAirportInit.h"
 #include "cockpit/ProgressBarClass.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cctype>
 #include <cstring>
@@ -10,8 +11,6 @@
 using ui::ControlKind;
 
 namespace {
-
-constexpr double kFeetPerMetre = 3.280839895;
 
 // Region buttons: two rows of three map tiles, the look-up group beside them.
 constexpr int kTileW = 50;
@@ -303,7 +302,7 @@ void CAirportInit::ShowAirport(const AirportRecord& airport)
     SetControlText(IdLongitude, text);
 
     SetControlText(IdIcaoText, airport.ident);
-    BoundedFormat(text, sizeof text, "Altitude %6.0f ft", airport.elevation * kFeetPerMetre);
+    BoundedFormat(text, sizeof text, "Altitude %6.0f ft", airport.elevation * Units::kFeetPerMetreLegacy);
     SetControlText(IdElevation, text);
 
     m_latitude = airport.latitude;

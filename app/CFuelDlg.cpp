@@ -2,6 +2,7 @@
 #include "app/CFuelDlg.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 
@@ -9,9 +10,6 @@ using ui::ControlKind;
 
 namespace {
 
-constexpr double kPoundsPerKilogram = 2.204622622;
-constexpr double kMetresPerNauticalMile = 1851.60413505;
-constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
 constexpr double kFuelDensity = 0.83; // kg per litre
 
 constexpr int kLabelX = 8;
@@ -103,7 +101,7 @@ void CFuelDlg::DoDataExchange(ui::DataExchange& dx)
 
 double CFuelDlg::ToDisplayUnits(double value) const
 {
-    return m_data != nullptr && m_data->kilogramUnits != 0 ? value : value * kPoundsPerKilogram;
+    return m_data != nullptr && m_data->kilogramUnits != 0 ? value : value * Units::kPoundsPerKilogramLegacy;
 }
 
 bool CFuelDlg::OnInitDialog()
@@ -176,9 +174,9 @@ void CFuelDlg::ShowRange()
     char text[32];
     BoundedFormat(text, sizeof text, "%d nm", Truncated(rangeNm));
     SetControlText(IdRangeNm, text);
-    BoundedFormat(text, sizeof text, "%d km", Truncated(rangeNm * kMetresPerNauticalMile / 1000.0));
+    BoundedFormat(text, sizeof text, "%d km", Truncated(rangeNm * Units::kNmLegacy / 1000.0));
     SetControlText(IdRangeKm, text);
-    BoundedFormat(text, sizeof text, "%d nm", Truncated(route * kNauticalMilesPerMetre));
+    BoundedFormat(text, sizeof text, "%d nm", Truncated(route * Units::kNmPerMetreLegacy));
     SetControlText(IdRouteDistance, text);
 }
 

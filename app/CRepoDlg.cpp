@@ -4,6 +4,7 @@
 #include "app/DepartureRunway.h"
 #include "app/SimManager.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CDualFmc.h"
@@ -16,9 +17,7 @@ using ui::ControlTemplate;
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
-constexpr double kInAirAltitude = 1524.0000000060961; // m, 5000 ft
+constexpr double kInAirAltitude = 5000.0 * Units::kFootLegacy; // m, 5000 ft
 constexpr double kInAirSpeed = 121.0;                 // m/s, 235 kt
 constexpr double kAirAlpha = 4.4;
 constexpr double kAirValue7 = 0.0;
@@ -264,12 +263,12 @@ void CRepoDlg::ShowTarget(bool air)
     const double heading = air ? m_air.heading : m_ground.heading;
     const double altitude = air ? m_air.altitude : m_ground.altitude;
     char text[64];
-    BoundedFormat(text, sizeof text, "% 5.0f ft", altitude * kFeetPerMetre);
+    BoundedFormat(text, sizeof text, "% 5.0f ft", altitude * Units::kFeetPerMetreLegacy);
     SetControlText(IdAltitude, text);
     BoundedFormat(text, sizeof text, "% 5.0f", heading);
     SetControlText(IdHeading, text);
     if (air) {
-        BoundedFormat(text, sizeof text, "% 5.0f Knots", m_air.speed * kKnotsPerMetrePerSecond);
+        BoundedFormat(text, sizeof text, "% 5.0f Knots", m_air.speed * Units::kKnotsPerMpsLegacy);
         SetControlText(IdSpeed, text);
     } else {
         SetControlText(IdSpeed, "zero");

@@ -1,6 +1,7 @@
 #include "app/CVerticalViewDlg.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CDualFmc.h"
 #include "platform/gdi/Bitmap.h"
@@ -24,9 +25,6 @@ const ui::DialogTemplate kTemplate = {
     CVerticalViewDlg::kTemplateId,     "View Vertical Profile", 0, 0, 667, 300, kControls,
     ui::Centred | ui::HorizontalScroll};
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMetreSecond = 1.94384;
-constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
 constexpr int kBaseLineAboveBottom = 40;
 constexpr int kLabelRowBelowBottom = 25;
 constexpr int kThousandsOfFeetHigh = 40;
@@ -159,9 +157,9 @@ void CVerticalViewDlg::DrawProfile(gdi::DeviceContext& dc)
         m_legDistances[i] = w->GetDistanceToNext();
         dc.TextOut(x, m_labelRow, w->GetName());
         m_constantMach[i] = w->IsConstantMach();
-        const double targetFt = w->GetTgtAlt() * kFeetPerMetre;
+        const double targetFt = w->GetTgtAlt() * Units::kFeetPerMetreLegacy;
         m_targetPoints[i] = {x, Y(targetFt)};
-        const double predictedFt = w->GetEstimatedAlt() * kFeetPerMetre;
+        const double predictedFt = w->GetEstimatedAlt() * Units::kFeetPerMetreLegacy;
         m_predictedPoints[i] = {x, Y(predictedFt)};
         if (w->GetTgtAlt() > 0.0) {
             if (!w->HasAltConstraint()) {
@@ -207,7 +205,7 @@ void CVerticalViewDlg::DrawProfile(gdi::DeviceContext& dc)
 void CVerticalViewDlg::DrawSpeed(gdi::DeviceContext& dc, int x, const CWayPoint& w)
 {
     const double speed = w.GetTgtIasSpd();
-    const double v = speed * kKnotsPerMetreSecond;
+    const double v = speed * Units::kKnotsPerMpsLegacy;
     char text[64];
     if (speed > 1.0)
         BoundedFormat(text, sizeof text, "IAS: %7.2f", v);
@@ -227,13 +225,13 @@ void CVerticalViewDlg::DrawDistance(gdi::DeviceContext& dc, int x, int i)
 {
     char text[64];
     BoundedFormat(text, sizeof text, "DIST: %5d nm",
-                  static_cast<int>(m_legDistances[i] * kNauticalMilesPerMetre));
+                  static_cast<int>(m_legDistances[i] * Units::kNmPerMetreLegacy));
     dc.TextOut(x, m_labelRow + 40, text);
 }
 
 void CVerticalViewDlg::DrawVerticalSpeed(gdi::DeviceContext& dc, int x, int i, const CWayPoint& w)
 {
-    const int feetPerMinute = static_cast<int>(w.GetVerticalSpeed() * kFeetPerMetre * 60.0);
+    const int feetPerMinute = static_cast<int>(w.GetVerticalSpeed() * Units::kFeetPerMetreLegacy * 60.0);
     if (feetPerMinute == 0)
         return;
     char text[64];
@@ -247,7 +245,7 @@ void CVerticalViewDlg::DrawVerticalSpeed(gdi::DeviceContext& dc, int x, int i, c
 
 void CVerticalViewDlg::DrawPredictedAltitude(gdi::DeviceContext& dc, int x, int i, const CWayPoint& w)
 {
-    const int feet = static_cast<int>(w.GetEstimatedAlt() * kFeetPerMetre);
+    const int feet = static_cast<int>(w.GetEstimatedAlt() * Units::kFeetPerMetreLegacy);
     if (feet <= 9)
         return;
     char text[64];
@@ -287,7 +285,7 @@ void CVerticalViewDlg::DrawConstraint(gdi::DeviceContext& dc, int x, const CWayP
     default:
         return;
     }
-    const double constraintFt = w.GetAltConstraint() * kFeetPerMetre;
+    const double constraintFt = w.GetAltConstraint() * Units::kFeetPerMetreLegacy;
     const int yc = Y(constraintFt);
     dc.SelectObject(pen);
     dc.Rectangle({x, yc - kBoxHalfHeight, x + kBoxWidth, yc + kBoxHalfHeight});

@@ -11,6 +11,7 @@
 #include "core/CAtmosphere.h"
 #include "core/LogFileClass.h"
 #include "core/RecordInputs.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
 #include "platform/MessageBox.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 // A reposition on the ground stands this far above the terrain elevation (m).
 constexpr double kGroundAltitudeOffset = 4.0;
 constexpr const char* kDashes = "------------------------------------";
@@ -75,10 +74,10 @@ void CZidozizDlg::PresetFcu(const RepositionTarget& target)
 {
     // The targets' speeds are indicated airspeeds in m/s; the FCU selects knots. The conversions
     // round, so that FL350 held as 10668 m selects 35000 ft and not 34000 ft.
-    const int speed = TruncateToInt(std::round(target.speed * kKnotsPerMetrePerSecond));
+    const int speed = TruncateToInt(std::round(target.speed * Units::kKnotsPerMpsLegacy));
     const int heading = TruncateToInt(target.course);
     const int altitude =
-        TruncateToInt(std::trunc(std::round(target.altitude * kFeetPerMetre) / 1000.0) * 1000.0);
+        TruncateToInt(std::trunc(std::round(target.altitude * Units::kFeetPerMetreLegacy) / 1000.0) * 1000.0);
     m_cockpitManager.SetFcuSelections(speed, heading, altitude, 0);
 }
 

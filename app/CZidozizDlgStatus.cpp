@@ -6,6 +6,7 @@
 #include "app/SimManager.h"
 #include "core/RecordInputs.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/gdi/GdiTypes.h"
 
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr int kLineLength = 25; // the line item keeps 24
 constexpr int kTextSize = 24;   // at most 23 characters shown
 constexpr int kOriginX = 892;
@@ -114,15 +113,15 @@ void CZidozizDlg::ShowStatusTexts()
     char text[kTextSize];
     char part[kTextSize];
 
-    const int altitudeFt = static_cast<int>(state.altitude * kFeetPerMetre);
-    const double verticalSpeedFtMin = -(state.verticalVelocityDown * kFeetPerMetre * 60.0);
+    const int altitudeFt = static_cast<int>(state.altitude * Units::kFeetPerMetreLegacy);
+    const double verticalSpeedFtMin = -(state.verticalVelocityDown * Units::kFeetPerMetreLegacy * 60.0);
     const int verticalSpeed = static_cast<int>(
         std::clamp(verticalSpeedFtMin, double(-kVerticalSpeedLimit), double(kVerticalSpeedLimit)));
     BoundedFormat(text, sizeof text, "ALT :%5d %+4d", altitudeFt, verticalSpeed);
     ShowStatusLine(0, text, kGreen);
 
     BoundedFormat(text, sizeof text, "IAS :% 3d/%4.2f",
-                  static_cast<int>(state.calibratedAirspeed * kKnotsPerMetrePerSecond),
+                  static_cast<int>(state.calibratedAirspeed * Units::kKnotsPerMpsLegacy),
                   static_cast<double>(state.mach));
     ShowStatusLine(1, text, kGreen);
 
@@ -147,7 +146,7 @@ void CZidozizDlg::ShowStatusTexts()
     part[0] = '\0';
     if (fms.fmsTargetSpeed >= 1) {
         BoundedFormat(part, sizeof part, "%03d",
-                      static_cast<int>(fms.fmsTargetSpeed * kKnotsPerMetrePerSecond));
+                      static_cast<int>(fms.fmsTargetSpeed * Units::kKnotsPerMpsLegacy));
     } else if (fms.fmsTargetMach > 100) {
         BoundedFormat(part, sizeof part, "0.%3d", static_cast<int>(fms.fmsTargetMach));
     }

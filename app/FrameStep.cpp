@@ -7,6 +7,7 @@
 #include "core/LogFileClass.h"
 #include "core/RecordInputs.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "platform/Process.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kTrackMinimumAirspeed = 10.0; // m/s
 constexpr double kTrackTurnBank = 5.0;         // degrees
 constexpr double kTrackTurnInterval = 5.0;     // s
@@ -348,9 +347,9 @@ void FrameStep::LogPerformanceCheck()
     const double airspeedMs = state.trueAirspeed;
     const double grossKg = m_executive ? m_executive->GetGrossWeight() : 0.0;
 
-    const double rate = -down * kFeetPerMetre * 60.0;
-    const double altitudeFt = altitudeM * kFeetPerMetre;
-    const double airspeedKt = airspeedMs * kKnotsPerMetrePerSecond;
+    const double rate = -down * Units::kFeetPerMetreLegacy * 60.0;
+    const double altitudeFt = altitudeM * Units::kFeetPerMetreLegacy;
+    const double airspeedKt = airspeedMs * Units::kKnotsPerMpsLegacy;
     const double massT = grossKg / 1000.0;
 
     A330_PerformanceTables::Query query;
@@ -363,7 +362,7 @@ void FrameStep::LogPerformanceCheck()
         m_log->WriteFormatted("@@@ TAS % 6.1f Mass % 5.1f Alt % 7.1f ROC % 8.1f", airspeedKt, massT,
                               altitudeFt, rate);
         if (m_performance) {
-            const double predicted = m_performance->LookUpClimb(query) * kFeetPerMetre * 60.0;
+            const double predicted = m_performance->LookUpClimb(query) * Units::kFeetPerMetreLegacy * 60.0;
             m_log->WriteFormatted("^^^ TAS % 6.1f Mass % 5.1f Alt % 7.1f ROC % 8.1f % 4.1f", airspeedKt,
                                   massT, altitudeFt, predicted, predicted - rate);
         }
@@ -371,7 +370,7 @@ void FrameStep::LogPerformanceCheck()
         m_log->WriteFormatted("@@@ TAS % 6.1f Mass % 5.1f Alt % 7.1f ROD % 8.1f", airspeedKt, massT,
                               altitudeFt, rate);
         if (m_performance) {
-            const double predicted = m_performance->LookUpDescent(query) * kFeetPerMetre * 60.0;
+            const double predicted = m_performance->LookUpDescent(query) * Units::kFeetPerMetreLegacy * 60.0;
             m_log->WriteFormatted("^^^ TAS % 6.1f Mass % 5.1f Alt % 7.1f ROD % 8.1f % 4.1f", airspeedKt,
                                   massT, altitudeFt, predicted, predicted + rate);
         }

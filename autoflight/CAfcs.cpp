@@ -2,17 +2,17 @@
 
 #include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kMinimumsRounding = 0.1524;  // m, half a foot
 constexpr double kMinimumsEntered = 1.0;      // m: an MDA or DH at or below this is not entered
 constexpr double kManualTrimHeight = 100.0;   // m of radio altitude
-constexpr double kCapabilityHeight = 118.872; // m, 390 ft
+constexpr double kCapabilityHeight = 390.0 * Units::kFoot; // m, 390 ft
 
 using namespace FmsPhases;
 
@@ -64,7 +64,7 @@ bool IsApproachPitchMode(int mode)
 // Whole feet of a minimums entry in metres, kept inside the int range.
 int MinimumsFeet(double metres)
 {
-    const double feet = (metres + kMinimumsRounding) * kFeetPerMetre;
+    const double feet = (metres + kMinimumsRounding) * Units::kFeetPerMetreLegacy;
     if (!(feet < kMinimumsFeetLimit)) {
         return kMinimumsFeetLimit;
     }

@@ -1,5 +1,5 @@
 #include "autoflight/CAltAcquire.h"
-#include "autoflight/AutoflightUnits.h"
+#include "core/Units.h"
 
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CVerticalSpeed.h"
@@ -22,9 +22,9 @@ constexpr double kCaptureDistanceGain = 3.0;       // m per (m/s)^2
 constexpr double kDeadBand = 5.0;                  // m
 constexpr double kMaximumCaptureDistance = 365.76; // m, 1200 ft
 constexpr double kForcedCaptureSquare = 4389.12;   // m^2, within 66.25 m
-constexpr double kCapturedBand = 6.096;            // m, 20 ft
+constexpr double kCapturedBand = 20.0 * Units::kFoot; // m, 20 ft
 constexpr double kTimeConstant = 15.0;             // s
-constexpr double kMinimumVs = 1.016;               // m/s, 200 ft/min
+constexpr double kMinimumVs = 200.0 * Units::kFoot / 60.0; // m/s, 200 ft/min
 
 constexpr int kPitchVerticalSpeed = 1;
 constexpr int kPitchFpa = 2;
@@ -98,7 +98,7 @@ double CAltAcquire::Update(bool firstStep)
         entryVs = std::fabs(block.verticalSpeed);
         minimumVs = entryVs < kMinimumVs ? entryVs : kMinimumVs;
         if (sharedRecord)
-            block.captureFcuAltitude = sharedRecord->autoflight.fcuAltitude * afunits::kHundredFeet;
+            block.captureFcuAltitude = sharedRecord->autoflight.fcuAltitude * 100.0 * Units::kFoot;
     }
     const double error = block.selectedAltitude - block.baroAltitude;
     // The error is removed with a 15 s time constant, never faster than the entry vertical speed,

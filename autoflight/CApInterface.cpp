@@ -1,6 +1,7 @@
 #include "autoflight/CApInterface.h"
 
 #include "autoflight/APDataBlock.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -20,8 +21,8 @@ struct SpeedLimits
     double pitchUp;
     double pitchDown;
 };
-constexpr SpeedLimits kA330Limits{169.76705901720305, 0.86, 30.0, -30.0};
-constexpr SpeedLimits kA320Limits{180.05597168491232, 0.82, 25.0, -12.0};
+constexpr SpeedLimits kA330Limits{330.0 * Units::kKnotLegacy, 0.86, 30.0, -30.0};
+constexpr SpeedLimits kA320Limits{350.0 * Units::kKnotLegacy, 0.82, 25.0, -12.0};
 SpeedLimits g_limits = kA330Limits;
 
 void ClearDetector(KW_Remember& detector)

@@ -5,11 +5,11 @@
 // windows in step with the flight and says whether the channel is powered. At the end of the step it writes
 // the channel's FMA cells, the altitude-alert flag and the FCU window requests, and it writes and reads the
 // FCU targets of a scenario.
-#include "autoflight/AutoflightUnits.h"
 #include "autoflight/CApBase.h"
 #include "core/EngineeringFilter.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KW_Remember.h"
+#include "core/Units.h"
 
 #include <cstdint>
 #include <memory>
@@ -36,12 +36,7 @@ struct FcuScenario
 class CApInterface : public CApBase
 {
 public:
-    static constexpr double kKnot = afunits::kKnot;
-    static constexpr double kFoot = afunits::kFoot;
-    static constexpr double kMetresToFeet = 3.280839895;
-    static constexpr double kMpsToKnots = 1.94384;
-    static constexpr double kDefaultMinSpeed = 51.44456333854638; // 100 kt
-    static constexpr double kGravity = 9.8065;
+    static constexpr double kDefaultMinSpeed = 100.0 * Units::kKnotLegacy; // 100 kt
 
     // Bus signals.
     // Line units.

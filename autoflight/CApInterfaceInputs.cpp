@@ -4,7 +4,9 @@
 #include "autoflight/CApInterface.h"
 #include "core/BusSignals.h"
 #include "core/FmsPhases.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -14,7 +16,7 @@ namespace {
 constexpr double kN1Running = 18.0; // %
 constexpr double kN1Mismatch = 20.0;
 constexpr double kMaxCas = 500.0;               // m/s
-constexpr double kNavDisarmHeight = 9.144;      // m, 30 ft
+constexpr double kNavDisarmHeight = 30.0 * Units::kFoot; // m, 30 ft
 constexpr double kLocNavInhibitHeight = 213.36; // m, 700 ft
 constexpr double kBank = 45.0;
 constexpr int kRunStateReset = 4;
@@ -93,10 +95,10 @@ void CApInterface::ReadFcuInputs()
     APDataBlock& b = *dataBlock;
     const AutoflightInterfaceArea& af = sharedRecord->autoflight;
 
-    b.selectedSpeed = af.fcuSpeedTarget * kKnot;
+    b.selectedSpeed = af.fcuSpeedTarget * Units::kKnotLegacy;
     b.selectedMach = af.fcuMachTarget;
     b.selectedHeading = af.fcuSelectedHeading;
-    b.selectedVerticalSpeed = af.fcuVerticalSpeed * kFoot / 60.0;
+    b.selectedVerticalSpeed = af.fcuVerticalSpeed * Units::kFoot / 60.0;
     b.selectedFlightPathAngle = af.fcuFlightPathAngle;
 
     std::uint8_t altKnob = 0;
@@ -314,14 +316,14 @@ void CApInterface::ReadInertialData()
     APDataBlock& b = *dataBlock;
     KWP0001_02_ArincBus* bus = bus1.get();
     b.longitudinalAccelerationValid = ReadBusAverage(bus, bussignal::kLongAccel, b.longitudinalAcceleration);
-    b.longitudinalAcceleration *= kGravity;
+    b.longitudinalAcceleration *= MathConstants::kGravity;
     b.verticalSpeedValid = ReadBusAverage(bus, bussignal::kVerticalSpeed, b.verticalSpeed);
     b.pitchAttitudeValid = ReadBusAverage(bus, bussignal::kPitch, b.pitchAttitude);
     b.rollAttitudeValid = ReadBusAverage(bus, bussignal::kRoll, b.rollAttitude);
     b.yawRateValid = ReadBusAverage(bus, bussignal::kYawRate, b.yawRate);
     b.trackValid = ReadBusAverage(bus, bussignal::kTrack, b.track);
     b.verticalAccelerationValid = ReadBusAverage(bus, bussignal::kVertAccel, b.verticalAcceleration);
-    b.verticalAcceleration *= kGravity;
+    b.verticalAcceleration *= MathConstants::kGravity;
     b.pitchRateValid = ReadBusAverage(bus, bussignal::kPitchRate, b.pitchRate);
     b.angleOfAttackValid = ReadBusAverage(bus, bussignal::kAngleOfAttack, b.angleOfAttack);
     b.flightPathAngleValid = ReadBusAverage(bus, bussignal::kFlightPathAngle, b.flightPathAngle);

@@ -7,6 +7,7 @@
 #include "core/ScenarioSection.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -181,7 +182,7 @@ bool CApInterface::IsAltitudeAhead() const
 
 int CApInterface::AltitudeTargetDirection() const
 {
-    const double fcuAltitude = sharedRecord->autoflight.fcuAltitude * 100.0 * kFoot;
+    const double fcuAltitude = sharedRecord->autoflight.fcuAltitude * 100.0 * Units::kFoot;
     const double baro = dataBlock->baroAltitude;
     if (fcuAltitude + kTargetBand < baro) {
         return 1;
@@ -626,7 +627,7 @@ void CApInterface::SynchroniseSpeedWindow(double mach, double cas)
     } else {
         double c = cas > b.minSpeed ? cas : b.calibratedAirspeed;
         c = c < b.minSpeed ? b.minSpeed : (c > kMaxWindowSpeed ? kMaxWindowSpeed : c);
-        value = static_cast<float>((c + 0.5) * kMpsToKnots);
+        value = static_cast<float>((c + 0.5) * Units::kKnotsPerMpsLegacy);
     }
     fcuWindows->speedTargetGiven = 1;
     fcuWindows->speedTarget = value;
@@ -639,7 +640,7 @@ void CApInterface::SynchroniseVsWindow(double verticalSpeed)
         return;
     }
     // To the nearest 100 ft/min, climbing and descending alike.
-    const double hundreds = std::round(verticalSpeed * kMetresToFeet * 60.0 / 100.0);
+    const double hundreds = std::round(verticalSpeed * Units::kFeetPerMetreLegacy * 60.0 / 100.0);
     fcuWindows->vsTargetGiven = 1;
     fcuWindows->vsTarget = static_cast<float>(100.0 * hundreds);
     StartWindowRequest();

@@ -1,5 +1,5 @@
 #include "autoflight/CApMode.h"
-#include "autoflight/AutoflightUnits.h"
+#include "core/Units.h"
 
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CAltAcquire.h"
@@ -25,7 +25,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-010 ApMode.cpp $Revision: 1.12 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-010 ApMode.h $Revision: 1.3 $";
 
-constexpr double kHundredFeet = afunits::kHundredFeet; // m
+constexpr double kHundredFeet = 100.0 * Units::kFoot; // m
 
 bool IsOneOf(int value, std::initializer_list<int> codes)
 {

@@ -6,6 +6,7 @@
 // channel's data block; the channel then runs the mode objects the codes select.
 #include "autoflight/CApBase.h"
 #include "core/KW_Remember.h"
+#include "core/Units.h"
 
 class CApMode : public CApBase
 {
@@ -41,7 +42,7 @@ public:
     // An invalid radio altitude counts as this height (5000 ft) for the 400 ft tests.
     static constexpr double kInvalidRadioAltitude = 1524.0;
     static constexpr double kApproachHeight = 121.92;  // m, 400 ft
-    static constexpr double kRunwayHeight = 9.144;     // m, 30 ft
+    static constexpr double kRunwayHeight = 30.0 * Units::kFoot; // m, 30 ft
     static constexpr double kLatchTime = 30.0;         // s in the air or on the ground
     static constexpr double kFcuAltitudeChange = 76.2; // m, 250 ft: leaves ALT*
     static constexpr double kRunwayLocDeviation = 0.445;

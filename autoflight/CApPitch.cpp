@@ -3,6 +3,7 @@
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CApInterface.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 
 #include <cmath>
 
@@ -11,7 +12,6 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-011 ApPitch.cpp $Revision: 1.4 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-011 ApPitch.h $Revision: 1.2 $";
 
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kIntegratorLimit = 14.0;
 // The bar is removed above this pitch until the attitude falls below the release value; the same downwards.
 constexpr double kPitchUpSet = 25.0;
@@ -64,7 +64,7 @@ void CApPitch::SetModeGains(int mode)
 void CApPitch::Update(double command, double dt)
 {
     APDataBlock& b = *dataBlock;
-    const double cosRoll = std::cos(b.rollAttitude * kRadiansPerDegree);
+    const double cosRoll = std::cos(b.rollAttitude * MathConstants::kDegToRad);
     const double turnCompensation = 3.0 * (1.0 - cosRoll * cosRoll);
 
     if (b.pitchAttitude > kPitchUpSet) {

@@ -4,6 +4,7 @@
 #include "autoflight/CApYaw.h"
 #include "autoflight/CRollOut.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-014 Yaw.cpp $Revision: 1.5 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-014 ApYawBuildUp.h $Revision: 1.1 $";
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 } // namespace
 
@@ -73,8 +72,8 @@ double CApYawBuildUp::SideslipYawCommand(double sideslipGain, double sideslipRat
     if (a.engine1Running == 0 && a.engine2Running == 0) {
         return 0.0;
     }
-    const double beta = a.eqmBeta * kDegreesPerRadian;
-    const double betaRate = a.eqmBetaRate * kDegreesPerRadian;
+    const double beta = a.eqmBeta * MathConstants::kRadToDeg;
+    const double betaRate = a.eqmBetaRate * MathConstants::kRadToDeg;
     const double command =
         Clamp(-kSideslipLimit, sideslipGain * beta - sideslipRateGain * betaRate, kSideslipLimit);
     const APDataBlock& b = *dataBlock;

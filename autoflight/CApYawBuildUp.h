@@ -4,6 +4,7 @@
 // term that fades out towards the ground. The channel owns one and hands its result to CApYaw; it also
 // answers the roll dispatch's runway-align test.
 #include "autoflight/CApBase.h"
+#include "core/Units.h"
 
 class CApYawBuildUp : public CApBase
 {
@@ -11,7 +12,7 @@ public:
     static constexpr double kBlendRate = 4.0;           // per second: a new mode is in after 0.25 s
     static constexpr double kSideslipLimit = 20.0;      // degrees of yaw command
     static constexpr double kSideslipFadeHeight = 10.0; // m of radio altitude
-    static constexpr double kRunwayAlignHeight = 9.144; // m, 30 ft
+    static constexpr double kRunwayAlignHeight = 30.0 * Units::kFoot; // m, 30 ft
     static constexpr double kRunwayAlignHeading = 20.0; // degrees off the ILS course
 
     CApYawBuildUp();

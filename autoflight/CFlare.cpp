@@ -1,6 +1,7 @@
 #include "autoflight/CFlare.h"
 
 #include "autoflight/APDataBlock.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-016 CFlare.cpp $
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-016 CFlare.h $Revision: 1.2 $";
 
 constexpr double kFlareHeight = 15.24; // m, 50 ft
-constexpr double kFlareVs = -1.778;    // m/s, 350 ft/min down
+constexpr double kFlareVs = -350.0 * Units::kFoot / 60.0; // m/s, 350 ft/min down
 constexpr double kEaseOffRate = 0.1;   // taken off each step's command, times the step time
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "autoflight/CLvlChange.h"
-#include "autoflight/AutoflightUnits.h"
+#include "core/Units.h"
 
 #include "autoflight/APDataBlock.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -12,7 +12,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-023 CLvlChange.cpp $Revision: 1.6 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-023 CLvlChange.h $Revision: 1.3 $";
 
-constexpr double kSpeedErrorRate = afunits::kKnot; // m/s per second: 1 kt per second
+constexpr double kSpeedErrorRate = Units::kKnotLegacy; // m/s per second: 1 kt per second
 
 constexpr double kA330SpeedGain = -1.0;
 constexpr double kA320SpeedGain = -0.75;
@@ -21,7 +21,7 @@ constexpr double kA330TrendGain = -10.0;
 constexpr double kA320TrendGain = -12.0;
 
 constexpr double kFarAltitude = 30.0;      // m
-constexpr double kClimbAltitude = 30.1752; // m, 99 ft
+constexpr double kClimbAltitude = 99.0 * Units::kFoot; // m, 99 ft
 constexpr int kGoAroundMode = 10;
 constexpr double kMinimumVs = 1.0; // m/s towards the selected altitude
 constexpr double kA320MinimumVsFactor = 1.5;

@@ -1,6 +1,7 @@
 #include "autoflight/CSrs.h"
 
 #include "autoflight/APDataBlock.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -9,7 +10,7 @@ const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-025 CSrs.cpp $Re
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-025 CSrs.h $Revision: 1.2 $";
 
 constexpr double kMaximumTarget = 2000.0;               // m/s
-constexpr double kTakeOffIncrement = 5.144456333854638; // m/s, 10 kt above V2
+constexpr double kTakeOffIncrement = 10.0 * Units::kKnotLegacy; // m/s, 10 kt above V2
 constexpr double kBothEnginesMargin = 12.86114083;      // m/s, 25 kt
 constexpr double kOneEngineMargin = 7.716684501;        // m/s, 15 kt
 constexpr int kBothEnginesRunning = 2;

@@ -1,5 +1,5 @@
 #include "autoflight/CVnav.h"
-#include "autoflight/AutoflightUnits.h"
+#include "core/Units.h"
 
 #include "autoflight/APDataBlock.h"
 #include "autoflight/CAltAcquire.h"
@@ -40,7 +40,7 @@ double CVnav::Command(bool firstStep, ChannelState& state)
         state.captureLatch = false;
     }
     const double target = sharedRecord->autoflight.altitudeTarget;
-    const double constraint = sharedRecord->autoflight.fmsConstraintAltitude * afunits::kHundredFeet;
+    const double constraint = sharedRecord->autoflight.fmsConstraintAltitude * 100.0 * Units::kFoot;
 
     if (b.baroAltitude + kBand < target && !state.captureLatch)
         b.vnavSubMode = LevelChangeSubMode;

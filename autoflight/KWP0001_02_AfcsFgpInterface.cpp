@@ -1,5 +1,5 @@
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
-#include "autoflight/AutoflightUnits.h"
+#include "core/Units.h"
 
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -7,8 +7,7 @@
 
 namespace {
 
-constexpr double kMetresPerSecondToKnots = 1.94384;
-constexpr double kMetresPerHundredFeet = afunits::kHundredFeet;
+constexpr double kMetresPerHundredFeet = 100.0 * Units::kFoot;
 
 // Below this speed window no speed is selected; above the second it holds Mach x 1000.
 constexpr int kNoSpeedWindow = 10;
@@ -244,7 +243,7 @@ bool KWP0001_02_AfcsFgpInterface::UpdateSpeedTarget()
                 SetMachTarget(fmsMach);
             } else {
                 m_targetMach = 0.0;
-                m_targetSpeed = fmsSpeed * kMetresPerSecondToKnots;
+                m_targetSpeed = fmsSpeed * Units::kKnotsPerMpsLegacy;
                 m_targetIsMach = false;
             }
             return true;
@@ -283,7 +282,7 @@ double KWP0001_02_AfcsFgpInterface::CasKnotsOfMach(double mach)
     const double tas = m_atmosphere.TasFromMach(mach, m_altitudeForMach);
     AirData air{};
     m_atmosphere.GetAirData(m_altitudeForMach, tas, air);
-    return air.calibratedAirspeed * kMetresPerSecondToKnots;
+    return air.calibratedAirspeed * Units::kKnotsPerMpsLegacy;
 }
 
 double KWP0001_02_AfcsFgpInterface::UpdateAltitudeTarget()

@@ -3,11 +3,11 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -263,12 +263,11 @@ void BaseDisplayItem::DrawDialArc(double startDeg, double endDeg, gdi::ColorRef 
     if (!m_surface) {
         return;
     }
-    constexpr double kRad = std::numbers::pi / 180.0;
     const int r = m_dial.radius;
     const int ri = r - m_dial.margin;
     auto at = [&](int radius, double deg) {
         gdi::Point offset;
-        BaseDisplay::PolarPoint(offset, radius, deg * kRad);
+        BaseDisplay::PolarPoint(offset, radius, deg * MathConstants::kDegToRad);
         return gdi::Point{m_dial.centreX + offset.x, m_dial.centreY + offset.y};
     };
     const gdi::Point pa = at(r, startDeg);

@@ -2,20 +2,18 @@
 #include "cockpit/BaseDisplay.h"
 
 #include "cockpit/DisplayColours.h"
+#include "core/MathConstants.h"
 #include "platform/gdi/Bitmap.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 // Compass convention: 0 up, angles growing clockwise.
 gdi::Point CompassPoint(gdi::Point centre, int length, double angleDeg)
 {
     gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, length, angleDeg * kRadiansPerDegree);
+    BaseDisplay::PolarPoint(offset, length, angleDeg * MathConstants::kDegToRad);
     return {centre.x + offset.x, centre.y - offset.y};
 }
 

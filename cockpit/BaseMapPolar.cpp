@@ -1,6 +1,7 @@
 // The polar projection of BaseMap.
 #include "cockpit/BaseMap.h"
 
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 
@@ -9,7 +10,6 @@
 namespace {
 
 const char* const kPolarRevision = "%Z% KW-P-0001-03 KW2132 BaseMapPolar.cpp $Revision: 1.2 $";
-constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kHalfPi = 1.5707963267948966;
 
 // Truncated towards zero; held within the int range so that a point
@@ -60,7 +60,7 @@ bool BaseMap::RangeBearingToPixel(MapPoint& point) const
     const double course = CourseTo(reference, position); // radians
     const double distance = GreatCircleDistance(reference, position);
     // Screen angle counter-clockwise from the x axis: the up direction lies at 90 degrees.
-    const double a = point.upDirectionDeg * kDegToRad + kHalfPi - course;
+    const double a = point.upDirectionDeg * MathConstants::kDegToRad + kHalfPi - course;
     const double metresPerPixel = point.rangeMetres / m_screen.radius;
     const int px = TruncatePixels(std::cos(a) * distance / metresPerPixel);
     const int py = TruncatePixels(std::sin(a) * distance / metresPerPixel);

@@ -7,13 +7,13 @@
 #include "cockpit/TakeOffDataSource.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
 const char* const kChecklistRevision =
     "%Z% KW-P-0001-03 ZZ-COCKPIT-009 CDataScreenChecklists.cpp $Revision: 1.1 $";
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 const char* const kSeparator = "---  ----  ----  ----  ----  ---";
 
 // Speeds of one weight band: FLAP 1+F, then FLAP 2.
@@ -91,7 +91,7 @@ void CDataScreenDisplay::FillTakeOffData()
     Write(0, "   T/O data : ");
     Write(2, "RNWY ... %s", runway);
     Write(3, "LENGTH ... %dm", length);
-    Write(4, "WIND SPD ... %d", static_cast<int>(o.windSpeed * kKnotsPerMetrePerSecond));
+    Write(4, "WIND SPD ... %d", static_cast<int>(o.windSpeed * Units::kKnotsPerMpsLegacy));
     Write(5, "WIND DIR ... %d", static_cast<int>(static_cast<double>(o.windDirection)));
     Write(6, "GROSS WGHT ... %5.1f", grossWeight);
     if (m_a320) {

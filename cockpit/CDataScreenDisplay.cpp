@@ -4,6 +4,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstdarg>
@@ -14,10 +15,7 @@ namespace {
 
 const char* const kSourceRevision =
     "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.cpp $Revision: 1.1 $";
-const char* const kHeaderRevision =
-    "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.h $Revision: 1.1 $";
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
+const char* const kHeaderRevision = "%Z% KW-P-0001-03 ZZ-COCKPIT-010 CDataScreenDisplay.h $Revision: 1.1 $";
 
 } // namespace
 
@@ -235,8 +233,8 @@ void CDataScreenDisplay::FillBasicData()
 {
     const AircraftStateArea& a = m_record->aircraftState;
     Write(0, "  BASIC DATA ");
-    Write(2, "Altitude ... %7.1f", a.scenarioAltitude * kFeetPerMetre);
-    Write(3, "VTAS ... %7.1f", a.scenarioSpeed * kKnotsPerMetrePerSecond);
+    Write(2, "Altitude ... %7.1f", a.scenarioAltitude * Units::kFeetPerMetreLegacy);
+    Write(3, "VTAS ... %7.1f", a.scenarioSpeed * Units::kKnotsPerMpsLegacy);
     Write(4, "PITCH ... %7.1f", static_cast<double>(a.eqmPitchDegrees));
     Write(5, "ROLL ... %7.1f", static_cast<double>(a.eqmRollDegrees));
     Write(6, "HDG ... %7.1f", static_cast<double>(a.eqmHeadingDegrees));
@@ -272,8 +270,8 @@ void CDataScreenDisplay::FillBasicData1()
     }
     Write(6, "Po ... %d", static_cast<int>(o.seaLevelPressure / 100.0));
     Write(7, "To ... %f", o.seaLevelTemperature - 273.15);
-    Write(8, "ALT ...%f", a.altitude * kFeetPerMetre);
-    Write(9, "Terrain ... %f", a.groundElevation * kFeetPerMetre);
+    Write(8, "ALT ...%f", a.altitude * Units::kFeetPerMetreLegacy);
+    Write(9, "Terrain ... %f", a.groundElevation * Units::kFeetPerMetreLegacy);
 }
 
 void CDataScreenDisplay::FillBasicDataWind()
@@ -281,12 +279,12 @@ void CDataScreenDisplay::FillBasicDataWind()
     const AircraftStateArea& a = m_record->aircraftState;
     const OptionsArea& o = m_record->options;
     Write(0, "  BASIC  DATA : WIND ");
-    Write(2, "WIND SPEED ... %f", o.windSpeed * kKnotsPerMetrePerSecond);
+    Write(2, "WIND SPEED ... %f", o.windSpeed * Units::kKnotsPerMpsLegacy);
     Write(3, "WIND DIR  ... %f", static_cast<double>(o.windDirection));
-    Write(5, "WIND N/S ... %f", o.windNorth * kKnotsPerMetrePerSecond);
-    Write(6, "WIND E/W ... %f", o.windEast * kKnotsPerMetrePerSecond);
-    Write(7, "WIND Vert ... %f", o.windDown * kKnotsPerMetrePerSecond);
-    Write(8, "N/S Velocity ... %f", a.eqmNorthVelocity2 * kKnotsPerMetrePerSecond);
-    Write(9, "E/W Velocity ... %f", a.eqmEastVelocity2 * kKnotsPerMetrePerSecond);
+    Write(5, "WIND N/S ... %f", o.windNorth * Units::kKnotsPerMpsLegacy);
+    Write(6, "WIND E/W ... %f", o.windEast * Units::kKnotsPerMpsLegacy);
+    Write(7, "WIND Vert ... %f", o.windDown * Units::kKnotsPerMpsLegacy);
+    Write(8, "N/S Velocity ... %f", a.eqmNorthVelocity2 * Units::kKnotsPerMpsLegacy);
+    Write(9, "E/W Velocity ... %f", a.eqmEastVelocity2 * Units::kKnotsPerMpsLegacy);
     Write(10, "Track Angle ... %f", static_cast<double>(m_record->displayOutputs.nd[0].track));
 }

@@ -3,13 +3,12 @@
 #include "cockpit/CockpitMouse.h"
 #include "core/CAtmosphere.h"
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
 
 namespace {
-constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
-constexpr double kMetresPerSecondToKnots = 1.94384;
 // Below this Mach the SPD/MACH button does not select Mach.
 constexpr double kLowestMachSelection = 0.44;
 
@@ -215,7 +214,7 @@ int CFcuPanel::UpdateAltitude(const CockpitMouse& mouse)
 double CFcuPanel::MachFromSelectedSpeed() const
 {
     const double h = GetSharedRecord()->autoflight.fcuSpeedMachAltitude;
-    const double cas = m_block->selectedSpeed * kKnotsToMetresPerSecond;
+    const double cas = m_block->selectedSpeed * Units::kKnotLegacy;
     return m_atmosphere->MachFromTas(m_atmosphere->TasFromCas(cas, h), h);
 }
 
@@ -239,7 +238,7 @@ void CFcuPanel::ConvertToSpeed()
     const double h = GetSharedRecord()->autoflight.fcuSpeedMachAltitude;
     const double cas = m_atmosphere->CasFromMach(m_block->selectedSpeed / 1000.0, h);
     // Rounded, as the Mach conversion, so that toggling back and forth does not drift.
-    m_speedKnob.SetValue(ClampInt(110, static_cast<int>(std::lround(cas * kMetresPerSecondToKnots)), 400));
+    m_speedKnob.SetValue(ClampInt(110, static_cast<int>(std::lround(cas * Units::kKnotsPerMpsLegacy)), 400));
 }
 
 void CFcuPanel::ConvertToMach()

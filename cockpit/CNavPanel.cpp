@@ -2,6 +2,7 @@
 #include "cockpit/CNavPanel.h"
 #include "cockpit/CockpitMouse.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -37,9 +38,6 @@ constexpr int kRangePositions[] = {6, 7, 0, 1, 2, 3};
 constexpr int kModePositionsA330[] = {6, 7, 0, 1, 2, 3};
 constexpr int kModePositionsA320[] = {6, 7, 0, 1, 2};
 
-constexpr double kHpaPerInHg = 33.86535810922933;
-constexpr double kInHgPerHpa = 0.0295287;
-
 // Settings 745 .. 1100 hPa and the same pressures in hundredths of an inch.
 constexpr int kMinimumHpa = 745;
 constexpr int kMaximumHpa = 1100;
@@ -49,12 +47,12 @@ constexpr int kMaximumInHg = 3500;
 
 int CNavPanel::InHgToHpa(int inHgX100)
 {
-    return static_cast<int>(std::lround(inHgX100 / 100.0 * kHpaPerInHg));
+    return static_cast<int>(std::lround(inHgX100 / 100.0 * Units::kHpaPerInHgLegacy));
 }
 
 int CNavPanel::HpaToInHg(int hpa)
 {
-    return static_cast<int>(std::lround(hpa * kInHgPerHpa * 100.0));
+    return static_cast<int>(std::lround(hpa * Units::kInHgPerHpaLegacy * 100.0));
 }
 
 CNavPanel::CNavPanel() : BasePanel(kSourceRevision, kHeaderRevision)

@@ -6,6 +6,7 @@
 #include "core/RecordInputs.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/FmaBlock.h"
 #include "core/record/PfdOutputBlock.h"
 
@@ -19,7 +20,6 @@ const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-019 Pfd.h $Revi
 // 499 and 998 ft in metres.
 constexpr double kCircleRange = 152.0952;
 constexpr double kVdevRange = 304.1904;
-constexpr double kMetresPerFoot = 0.3048000000012192;
 
 } // namespace
 
@@ -205,7 +205,7 @@ void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
 
 void Pfd::DrawMetricAltitudes(const PfdOutputBlock& pfd)
 {
-    const int metres = static_cast<int>(std::trunc(pfd.fcuAltitudeHundredsFt * 100 * kMetresPerFoot));
+    const int metres = static_cast<int>(std::trunc(pfd.fcuAltitudeHundredsFt * 100 * Units::kFootLegacy));
     BoundedFormat(m_text, sizeof m_text, "%d", metres);
     m_metricTarget.DrawText(m_text, pfd.altitudeTargetManaged ? DisplayColour::Magenta : DisplayColour::Cyan);
     if (pfd.altitudeStatus == 0) {

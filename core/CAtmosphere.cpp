@@ -11,7 +11,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-003 CAtmosphere.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-003 CAtmosphere.h $Revision: 1.1 $";
 
-constexpr double kGravity = MathConstants::kGravity;
 constexpr double kKelvinToCelsius = 273.15;
 constexpr double kGuard = 1e-10;
 
@@ -90,11 +89,11 @@ void CAtmosphere::ComputeDerivedConstants()
     }
     const double g = gamma_;
     const double r = gasConstant_;
-    n_ = -r * lapseRate_ / kGravity;
+    n_ = -r * lapseRate_ / MathConstants::kGravity;
     t0OverL_ = t0_ / lapseRate_;
-    scaleHeight_ = r * t11_ / kGravity;
+    scaleHeight_ = r * t11_ / MathConstants::kGravity;
     oneOverN_ = 1.0 / n_;
-    inverseScaleHeight_ = kGravity / (r * t11_);
+    inverseScaleHeight_ = MathConstants::kGravity / (r * t11_);
     gammaOverGm1_ = g / (g - 1.0);
     gm1Over2Gamma_ = (g - 1.0) / (2.0 * g);
     gp1Over2_ = (g + 1.0) / 2.0;

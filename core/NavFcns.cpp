@@ -4,6 +4,7 @@
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -189,7 +190,7 @@ bool DestinationPoint(const GeoPoint& p, double bearing, double distance, GeoPoi
         bearing < 0.0 || bearing > 360.0) {
         return false;
     }
-    const double delta = distance * kNauticalMilesPerMetre * kRadiansPerNauticalMile;
+    const double delta = distance * Units::kNmPerMetreLegacy * kRadiansPerNauticalMile;
     const double theta = bearing * kDegToRad;
     const double lat1 = p.latitude * kDegToRad;
     const double lon1 = p.longitude * kDegToRad;

@@ -11,7 +11,6 @@ namespace NavConstants {
 inline constexpr double kEarthRadiusMetres = 6378137.0;
 // The destination point works in nautical miles of 1851.60413505 m, one
 // minute of arc each (an effective radius of 6365346.136 m).
-inline constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
 inline constexpr double kRadiansPerNauticalMile = 0.0002908882086657216;
 inline constexpr double kSamePositionGuardDegrees = 1e-7;
 inline constexpr double kAbeamLimitDegrees = 89.0;

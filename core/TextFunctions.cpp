@@ -1,4 +1,5 @@
 #include "core/TextFunctions.h"
+#include "core/MathConstants.h"
 
 #include "core/RevisionRegistry.h"
 #include "platform/ProgramPaths.h"
@@ -551,7 +552,7 @@ char* FormatLatLonDegrees(char* buffer, int size, double degrees, int kind)
 
 void FormatLatLonRadians(char* buffer, int size, double radians, int kind)
 {
-    FormatLatLonDegrees(buffer, size, radians * 57.29577951308232, kind);
+    FormatLatLonDegrees(buffer, size, radians * MathConstants::kRadToDeg, kind);
 }
 
 void FormatDegMinDecimal(char* buffer, int size, double arcSeconds)

@@ -2,12 +2,12 @@
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "core/Units.h"
 #include "core/record/McduFmsExchangeArea.h"
 #include "displays/NdPageLayout.h"
 
 namespace {
 
-constexpr double kMetresPerNm = 1851.60413505;
 constexpr int kLabelSize = 213;
 
 enum Marker
@@ -52,7 +52,7 @@ void DisplayPlan::Update(const NdOutputBlock* block, std::int16_t planReference)
     SetMapPartial(m_map.IsMapPartial() != 0);
 
     MapPoint aircraft{};
-    aircraft.rangeMetres = m_aircraftRange * kMetresPerNm;
+    aircraft.rangeMetres = m_aircraftRange * Units::kNmLegacy;
     aircraft.longitude = m_aircraftLongitude;
     aircraft.latitude = m_aircraftLatitude;
     aircraft.upDirectionDeg = 0.0;

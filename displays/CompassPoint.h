@@ -4,14 +4,12 @@
 // with y downward, each product truncated toward zero before it is added. A
 // product that is not a number or outside the int range counts as 0, so bad
 // angles give the centre rather than undefined conversions.
+#include "core/MathConstants.h"
 #include "platform/gdi/GdiTypes.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace ndgeometry {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 inline int Truncate(double v)
 {
@@ -23,7 +21,7 @@ inline int Truncate(double v)
 
 inline gdi::Point CompassPoint(int cx, int cy, double rho, double offsetDeg)
 {
-    const double a = offsetDeg * kRadiansPerDegree;
+    const double a = offsetDeg * MathConstants::kDegToRad;
     return {cx + Truncate(rho * std::sin(a)), cy - Truncate(rho * std::cos(a))};
 }
 

@@ -5,6 +5,7 @@
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -161,9 +162,9 @@ void DisplayBaseHsi::Update(GenericSimSharedMemory* record)
     s_objectCount =
         std::clamp(static_cast<int>(static_cast<std::int16_t>(fmc.ndWaypointCount)), 0, kListSize);
 
-    m_groundSpeed = static_cast<float>(block.groundSpeed * kKnotsPerMetrePerSecond);
+    m_groundSpeed = static_cast<float>(block.groundSpeed * Units::kKnotsPerMpsLegacy);
     m_groundSpeedInvalid = block.groundSpeedInvalid;
-    m_trueAirspeed = static_cast<float>(block.trueAirspeed * kKnotsPerMetrePerSecond);
+    m_trueAirspeed = static_cast<float>(block.trueAirspeed * Units::kKnotsPerMpsLegacy);
     m_trueAirspeedInvalid = block.trueAirspeedInvalid;
 
     s_displayPoints[0] = fmc.displayPoint1[0];
@@ -177,7 +178,7 @@ void DisplayBaseHsi::Update(GenericSimSharedMemory* record)
     m_track = block.trackInvalid != 0 ? kInvalid : block.track;
     m_heading = block.headingInvalid != 0 ? kInvalid : block.heading;
 
-    s_crossTrackError = fmc.crossTrackError * kNmPerMetre;
+    s_crossTrackError = fmc.crossTrackError * Units::kNmPerMetreLegacy;
 
     if (fmc.fixInfoSubPage == 1 || fmc.fixInfoSubPage == 2) {
         FixInfoNdArea& reference = m_fixInfo[fmc.fixInfoSubPage - 1];

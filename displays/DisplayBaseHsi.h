@@ -42,8 +42,6 @@ public:
     static constexpr int kListSize = 250;
     static constexpr int kFmcAreaSize = 512;
     static constexpr int kCueDataSize = 36;
-    static constexpr double kKnotsPerMetrePerSecond = 1.94384;
-    static constexpr double kNmPerMetre = 0.0005400722438832728;
     static constexpr double kInvalid = -999.0;
 
     DisplayBaseHsi();

@@ -2,9 +2,9 @@
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "core/MathConstants.h"
 
 #include <cmath>
-#include <numbers>
 
 const char* const DisplayNavPointer::kSourceRevision =
     "%Z% KW-P-0001-02 ZZ-DISPLAYS-001 DisplayNavPointer.cpp $Revision: 1.1 $";
@@ -13,8 +13,6 @@ const char* const DisplayNavPointer::kHeaderRevision =
 
 namespace {
 
-constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
-
 // The half-angle of an arrowhead of the shaft width at a radius, degrees; the
 // sine of the ratio stands for the angle, as small angles allow.
 double HalfAngle(int shaftWidth, int radius)
@@ -22,7 +20,7 @@ double HalfAngle(int shaftWidth, int radius)
     if (radius <= 0) {
         return 0.0;
     }
-    return std::sin(shaftWidth / 2.0 / radius) * kDegreesPerRadian;
+    return std::sin(shaftWidth / 2.0 / radius) * MathConstants::kRadToDeg;
 }
 
 } // namespace
@@ -81,7 +79,7 @@ void DisplayNavPointer::Draw(const NavPointerFrame& frame)
 
 gdi::Point DisplayNavPointer::Along(double rho, double deg) const
 {
-    const double a = deg / kDegreesPerRadian;
+    const double a = deg / MathConstants::kRadToDeg;
     return {m_centreX + static_cast<int>(std::trunc(rho * std::sin(a))),
             m_centreY - static_cast<int>(std::trunc(rho * std::cos(a)))};
 }

@@ -4,13 +4,13 @@
 #include "displays/MapCanvas.h"
 
 #include "cockpit/DisplayColours.h"
+#include "core/MathConstants.h"
 #include "core/TextFunctions.h"
 
 namespace {
 
 namespace colour = DisplayColour;
 
-constexpr double kDegToRad = 0.017453292519943295;
 constexpr double kArcLabelAngle = 2.1816615649929; // 125 degrees
 constexpr double kTwoPi = 6.283185307179586;
 
@@ -19,8 +19,8 @@ constexpr double kTwoPi = 6.283185307179586;
 void MapCanvas::DrawRingTick(int radius, double angleDeg, gdi::ColorRef c)
 {
     gdi::Point outer, inner;
-    BaseDisplay::PolarPoint(outer, radius + m_tickHalfLength, angleDeg * kDegToRad);
-    BaseDisplay::PolarPoint(inner, radius - m_tickHalfLength, angleDeg * kDegToRad);
+    BaseDisplay::PolarPoint(outer, radius + m_tickHalfLength, angleDeg * MathConstants::kDegToRad);
+    BaseDisplay::PolarPoint(inner, radius - m_tickHalfLength, angleDeg * MathConstants::kDegToRad);
     const DisplayLine line{m_centreX + outer.x, m_centreY + outer.y, m_centreX + inner.x,
                            m_centreY + inner.y};
     m_mapSurface->DrawLine(line, 2, c);

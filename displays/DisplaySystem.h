@@ -5,6 +5,7 @@
 // the shared record for the display units.
 #include "core/KW_Remember.h"
 #include "core/SteppedModel.h"
+#include "core/Units.h"
 #include "core/record/SdPageRecords.h"
 #include "displays/KWP0001_02_ElectricalInterface.h"
 
@@ -49,7 +50,7 @@ public:
     static constexpr int kDmcCount = 3;
     static constexpr int kUnitCount = 6;
     static constexpr int kDefaultAircraftType = 8;
-    static constexpr float kPoundsPerKilogram = 2.204622622f;
+    static constexpr float kPoundsPerKilogram = static_cast<float>(Units::kPoundsPerKilogramLegacy);
     static constexpr int kDmcInopId = 7456034;
     // Unit power bits, bit i for display index i.
     static constexpr std::uint8_t kCaptainPfdBit = 0x01;

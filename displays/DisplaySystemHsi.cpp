@@ -6,6 +6,7 @@
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr float kHidden = -999.0f;
 constexpr double kIlsCourseInvalid = -366.0;
-constexpr double kMetresPerSecondToKnots = 1.94384;
 constexpr double kMaxWindKnots = 999.0;
 constexpr double kTurnThreshold = 0.01;      // degrees per step
 constexpr double kWindDirectionJump = 5.0;   // degrees: beyond it the direction filter restarts
@@ -342,7 +342,7 @@ void DisplaySystemHsi::UpdateWind(NdOutputBlock& block)
         direction += 360.0;
     }
     direction = To360(direction);
-    const double speed = Clamp(0.0, triangle.resultSpeed * kMetresPerSecondToKnots, kMaxWindKnots);
+    const double speed = Clamp(0.0, triangle.resultSpeed * Units::kKnotsPerMpsLegacy, kMaxWindKnots);
 
     double speedOut = speed;
     double directionOut = direction;

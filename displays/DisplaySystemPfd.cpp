@@ -8,6 +8,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/Table.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -26,20 +27,18 @@ constexpr int kFirstIrsLri = 4;
 constexpr int kGearInterfaceLri = 28;
 constexpr int kRadioAltimeterLri = 58;
 
-constexpr double kFeet = 0.3048;
-constexpr double kKnot = DisplaySystemPfd::kKnot;
 constexpr double kNoRadioAltitude = 762.0;    // 2500 ft
 constexpr double kRadioAltitudeShown = 862.0; // beyond the scale: not shown
 constexpr double kAttitudeDisagree = 2.0;     // degrees
-constexpr double kTrendThreshold = 2.0 * kKnot;
-constexpr double kTrendMinimumSpeed = 40.0 * kKnot;
+constexpr double kTrendThreshold = 2.0 * Units::kKnotLegacy;
+constexpr double kTrendMinimumSpeed = 40.0 * Units::kKnotLegacy;
 constexpr double kGearDownMach = 0.61;
-constexpr double kGearLimitA320 = 280.0 * kKnot;
-constexpr double kGearLimitA330 = 250.0 * kKnot;
-constexpr double kSlatLimitA320 = 231.0 * kKnot;
-constexpr double kSlatLimitA330 = 241.0 * kKnot;
-constexpr double kFlapMargin = 2.5 * kKnot;
-constexpr double kNextFlapCeiling = 15000.0 * kFeet;
+constexpr double kGearLimitA320 = 280.0 * Units::kKnotLegacy;
+constexpr double kGearLimitA330 = 250.0 * Units::kKnotLegacy;
+constexpr double kSlatLimitA320 = 231.0 * Units::kKnotLegacy;
+constexpr double kSlatLimitA330 = 241.0 * Units::kKnotLegacy;
+constexpr double kFlapMargin = 2.5 * Units::kKnotLegacy;
+constexpr double kNextFlapCeiling = 15000.0 * Units::kFoot;
 constexpr double kStandardPressure = 101325.0; // Pa
 
 // Pitch and roll mode codes.
@@ -333,9 +332,9 @@ void DisplaySystemPfd::UpdateVerticalSpeed(PfdOutputBlock& block)
     const double vs = slot.value;
     block.verticalSpeedMps = static_cast<float>(onGround ? Clamp(-10.0, vs, 10.0) : vs);
     bool amber = false;
-    if (radioAltitude < 1000.0 * kFeet) {
-        amber = vs <= -6.096; // 1200 ft/min down
-    } else if (radioAltitude < 2500.0 * kFeet) {
+    if (radioAltitude < 1000.0 * Units::kFoot) {
+        amber = vs <= -1200.0 * Units::kFoot / 60.0; // 1200 ft/min down
+    } else if (radioAltitude < 2500.0 * Units::kFoot) {
         amber = vs <= -10.16; // 2000 ft/min down
     } else {
         amber = std::fabs(vs) >= 30.48; // 6000 ft/min
@@ -435,7 +434,7 @@ double DisplaySystemPfd::FlapLimitSpeed()
     const double slat = slatLeft > slatRight ? slatLeft : slatRight;
     flapPosition = flap;
 
-    double limit = vmo + 1.2861140834636595;
+    double limit = vmo + 2.5 * Units::kKnotLegacy;
     if (flap > 0.2) {
         limit = VfeAt(flap);
     } else if (slat > 0.2) {
@@ -547,7 +546,7 @@ void DisplaySystemPfd::UpdateIls(PfdOutputBlock& block)
     const float glide = af.ilsGlideDeviation;
     const bool locCapture = rollMode == kRollLocCapture;
     const bool glideSlope = pitchMode == kPitchGlideSlope;
-    if (radioAltitude > 100.0 * kFeet && (locCapture || glideSlope)) {
+    if (radioAltitude > 100.0 * Units::kFoot && (locCapture || glideSlope)) {
         block.localiserStatus = locCapture && std::fabs(localiser) > 0.25 ? flashing : normal;
         block.verticalDeviationStatus = glideSlope && std::fabs(glide) > 1.0 ? flashing : normal;
     } else {
@@ -666,12 +665,12 @@ void DisplaySystemPfd::UpdateSpeedMarks(PfdOutputBlock& block)
     const double mass = record->aircraftState.grossWeight;
     if (lever[0]) {
         if (Table* sTable = tables.GetTable(A330_PerformanceTables::kSSpeed)) {
-            block.markerSpeedMps[2] = static_cast<float>(sTable->Lookup(mass) * kKnot);
+            block.markerSpeedMps[2] = static_cast<float>(sTable->Lookup(mass) * Units::kKnotLegacy);
         }
     }
     if (lever[1] || lever[2]) {
         if (Table* fTable = tables.GetTable(A330_PerformanceTables::kFSpeed)) {
-            block.markerSpeedMps[1] = static_cast<float>(fTable->Lookup(mass) * kKnot);
+            block.markerSpeedMps[1] = static_cast<float>(fTable->Lookup(mass) * Units::kKnotLegacy);
         }
     }
 }

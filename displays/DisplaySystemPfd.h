@@ -6,6 +6,7 @@
 #include "core/CAtmosphere.h"
 #include "core/EngineeringFilter.h"
 #include "core/RecordInputs.h"
+#include "core/Units.h"
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 
@@ -31,9 +32,8 @@ void ReadSelectedSourceSlot(KWP0001_02_ArincBus* bus1, int signal, int irsSource
 class DisplaySystemPfd
 {
 public:
-    static constexpr double kKnot = 0.5144456333854638; // m/s
-    static constexpr double kVmoA330 = 169.76705901720305;
-    static constexpr double kVmoA320 = 180.05597168491232;
+    static constexpr double kVmoA330 = 330.0 * Units::kKnotLegacy;
+    static constexpr double kVmoA320 = 350.0 * Units::kKnotLegacy;
     static constexpr double kMmoA330 = 0.86;
     static constexpr double kMmoA320 = 0.82;
     static constexpr double kMachFloor = 0.4;

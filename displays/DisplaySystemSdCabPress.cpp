@@ -3,6 +3,7 @@
 #include "displays/DisplaySystem.h"
 
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ constexpr double kDeltaPAmberLow = -2757.860732903393;
 // 2000 ft/min (A320) or 1800 ft/min (A330) either way.
 constexpr double kVsAdvisoryOn = 9.144000000036575;
 constexpr double kVsAdvisoryOff = 8.128000000032513;
-constexpr double kVsAmberA320 = 10.16000000004064;
+constexpr double kVsAmberA320 = 2000.0 * Units::kFootLegacy / 60.0;
 constexpr double kVsAmberA330 = 9.1441111923921;
 
 // One advisory latch: set above on, cleared when set and below off.

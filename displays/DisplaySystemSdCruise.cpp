@@ -5,6 +5,7 @@
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -27,7 +28,7 @@ constexpr double kVibrationAmber = 0.7;
 constexpr float kNotValid = -1.0f;
 // Cabin altitude above 9550 ft, vertical speed beyond 1800 ft/min, differential pressure above
 // 8.85 psi.
-constexpr double kCabinAltitudeLimit = 2910.8400000116435;
+constexpr double kCabinAltitudeLimit = 9550.0 * Units::kFootLegacy;
 constexpr double kCabinVsLimit = 9.1441111923921;
 constexpr double kDeltaPLimit = 61017.66871548756;
 constexpr std::int32_t kThreeSpoolEngines = 0;

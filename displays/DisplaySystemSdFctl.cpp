@@ -5,6 +5,7 @@
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -19,8 +20,8 @@ constexpr double kRudderTravel = 30.0;
 constexpr float kNotValidPosition = 0.75f;
 // The outer ailerons droop to three quarters of the inner ones unless locked out at speed.
 constexpr float kOuterAileronShare = 0.75f;
-constexpr double kOuterAileronLockCasClean = 154.33369001563915;
-constexpr double kOuterAileronLockCas = 97.74467034323811;
+constexpr double kOuterAileronLockCasClean = 300.0 * Units::kKnotLegacy;
+constexpr double kOuterAileronLockCas = 190.0 * Units::kKnotLegacy;
 constexpr std::int32_t kFlapSettingClean = 1;
 constexpr double kSystemPressurised = 100.0;
 constexpr std::int32_t kComputerHealthy = 4;

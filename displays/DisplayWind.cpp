@@ -4,6 +4,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 
@@ -42,8 +43,8 @@ void DisplayWind::Draw(const WindData& data)
 {
     m_groundSpeedInvalid = data.groundSpeedInvalid;
     m_trueAirspeedInvalid = data.trueAirspeedInvalid;
-    m_groundSpeedKnots = data.groundSpeed * kKnotsPerMetrePerSecond;
-    m_trueAirspeedKnots = data.trueAirspeed * kKnotsPerMetrePerSecond;
+    m_groundSpeedKnots = data.groundSpeed * Units::kKnotsPerMpsLegacy;
+    m_trueAirspeedKnots = data.trueAirspeed * Units::kKnotsPerMpsLegacy;
     m_windSpeed = data.windSpeed;
     m_windDirection = data.windDirection;
     if (m_surface == nullptr) {

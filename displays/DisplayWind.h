@@ -9,8 +9,6 @@
 class DisplayWind : public WindItem
 {
 public:
-    static constexpr double kKnotsPerMetrePerSecond = 1.94384;
-
     DisplayWind();
     ~DisplayWind() override;
 

@@ -2,6 +2,7 @@
 
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
+#include "core/MathConstants.h"
 #include "displays/CompassPoint.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void LateralDeviation::Draw(const LateralDeviationInput& in)
     const int dotRadius = r / 30;
 
     const double rhoDeg = std::isfinite(in.course - in.heading) ? in.course - in.heading : 0.0;
-    const double rho = rhoDeg * ndgeometry::kRadiansPerDegree;
+    const double rho = rhoDeg * MathConstants::kDegToRad;
     const gdi::Point c{m_roseCentreX, m_roseCentreY};
     if (m_surface == nullptr) {
         return;
@@ -73,7 +74,7 @@ void LateralDeviation::Draw(const LateralDeviationInput& in)
     m_surface->DrawCappedLine({m_tailEnd.x, m_tailEnd.y, tailInner.x, tailInner.y}, m_pointerWidth, colour);
     const int lx = m_headEnd.x - m_tailEnd.x;
     const int ly = m_headEnd.y - m_tailEnd.y;
-    m_lineAngle = (lx == 0 && ly == 0) ? rhoDeg : std::atan2(lx, -ly) / ndgeometry::kRadiansPerDegree;
+    m_lineAngle = (lx == 0 && ly == 0) ? rhoDeg : std::atan2(lx, -ly) / MathConstants::kDegToRad;
 
     if (in.deviationValid != 0) {
         const double k = m_isVor != 0 ? m_outerDot / 10.0 : m_outerDot / 1.6;

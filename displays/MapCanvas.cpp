@@ -3,7 +3,9 @@
 #include "displays/MapCanvas.h"
 
 #include "cockpit/DisplayColours.h"
+#include "core/MathConstants.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,8 +14,6 @@ namespace {
 
 namespace colour = DisplayColour;
 
-constexpr double kRadToDeg = 57.29577951308232;
-constexpr double kDegToRad = 0.017453292519943295;
 // Height of the header band in design units: the TO waypoint block's 11 % of the square.
 constexpr double kHeaderHeightUnits = 88.0;
 
@@ -109,13 +109,13 @@ void MapCanvas::BeginFrame(BaseDisplay* surface, int centreX, int centreY, int r
     m_projection.SetReference(longitude, latitude);
     m_reference[0] = longitude;
     m_reference[1] = latitude;
-    m_rangeMetres = range * kMetresPerMile;
+    m_rangeMetres = range * Units::kNmLegacy;
 
     // The half-width in latitude; in longitude widened with the convergence
     // of the meridians, at most the whole circle, and split at the date line.
     const double a = 1.2 * m_rangeMetres;
-    const double h = a < kEarthRadius ? std::asin(a / kEarthRadius) * kRadToDeg : 0.0;
-    const double c = std::cos(latitude * kDegToRad);
+    const double h = a < kEarthRadius ? std::asin(a / kEarthRadius) * MathConstants::kRadToDeg : 0.0;
+    const double c = std::cos(latitude * MathConstants::kDegToRad);
     double w = 180.0;
     if (c > 0.0 && h / c < 180.0) {
         w = h / c;

@@ -62,7 +62,6 @@ class MapCanvas
 public:
     static constexpr int kLabelCount = 4001;
     static constexpr int kLayerLimit = 101;
-    static constexpr double kMetresPerMile = 1851.60413505;
     static constexpr double kEarthRadius = 6378137.0;
     static constexpr double kInvalidHeading = -401.0;
 

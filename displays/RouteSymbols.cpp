@@ -5,6 +5,7 @@
 
 #include "cockpit/DisplayColours.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@ namespace colour = DisplayColour;
 
 constexpr int kLabelFont = 160;
 constexpr int kLinePen = 2;
-constexpr double kNmPerMetre = 0.0005400722438832728;
 
 bool IsTemporaryType(int t)
 {
@@ -112,7 +112,8 @@ void DisplayMap::DrawPlanTexts(gdi::Point p, const MapObjectRecord& object)
     const int s = GetDiamondSize();
     const int step = GetTextHeight160() + 1;
     char text[16];
-    BoundedFormat(text, sizeof text, "%d", static_cast<int>(object.cumulativeDistance * kNmPerMetre));
+    BoundedFormat(text, sizeof text, "%d",
+                  static_cast<int>(object.cumulativeDistance * Units::kNmPerMetreLegacy));
     if (!IsInHeaderBand(p.y + s + step)) {
         surface->DrawText({p.x + s, p.y + s + step}, text, colour::Black, colour::Magenta, kLabelFont);
     }

@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/EnginePredictor.h"
 
@@ -12,7 +13,7 @@ constexpr double kTogaMargin = 0.02; // the TOGA EPR above the base rating
 constexpr double kDclb1Fraction = 0.1;
 constexpr double kDclb2Fraction = 0.15;
 constexpr double kClimbN1 = 98.0;
-constexpr double kDerateTopAltitude = 7620.00000003048; // m, 25000 ft
+constexpr double kDerateTopAltitude = 25000.0 * Units::kFootLegacy; // m, 25000 ft
 constexpr double kDerateMinimumFraction = 0.001;
 constexpr double kFlexLowest = 2.0; // a flex temperature is valid strictly between these
 constexpr double kFlexHighest = 99.0;

@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 #include "core/Table.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightcontrols/FccAlphaSpeedTables.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kKnot = 0.5144456334;      // m/s
 constexpr double kDefaultWeight = 291000.0; // kg, when the displayed weight is not valid
 constexpr double kTrendWeight = 8.0;        // s of speed trend ahead
 constexpr double kAlphaFloorGain = 0.75;
@@ -45,7 +45,7 @@ double FccAlphaSpeeds::AlphaSpeedLookup(double flapAngle, double weightKg) const
 {
     if (!stallSpeedTable)
         return 0.0;
-    return stallSpeedTable->Lookup2D(flapAngle, weightKg / 1000.0) * kKnot;
+    return stallSpeedTable->Lookup2D(flapAngle, weightKg / 1000.0) * Units::kKnotAlphaSpeedsLegacy;
 }
 
 double FccAlphaSpeeds::LookupSpeedCorrection(double densityRatio) const

@@ -3,7 +3,9 @@
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightcontrols/KWP0001_02_StabTrim.h"
@@ -16,8 +18,6 @@
 
 namespace {
 
-constexpr double kKnotsPerMps = 1.94384;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kSelfTestDuration[FlightControlSystem::kComputers] = {8.1, 7.5, 8.4, 0.4, 0.1};
 constexpr int kChannelLoad[FlightControlSystem::kChannels] = {7, 8, 9};
 // A330 electrical buses.
@@ -371,7 +371,7 @@ double FlightControlSystem::RudderTravelLimit()
     AircraftStateArea& a = record->aircraftState;
     if (0.5 * (a.slatLeft + a.slatRight) <= 0.2) {
         if (anySecOperating) {
-            const double v = a.trueAirspeed * kKnotsPerMps;
+            const double v = a.trueAirspeed * Units::kKnotsPerMpsLegacy;
             const double limit = v >= 150.0 ? 30.0 - (v - 150.0) * 0.085 : 30.0;
             a.rudderTravelLimit = Clamp(4.0, limit, 30.0);
         }
@@ -383,7 +383,7 @@ double FlightControlSystem::RudderTravelLimit()
 
 void FlightControlSystem::UpdateSpoilers()
 {
-    const double v = record->aircraftState.trueAirspeed * kKnotsPerMps;
+    const double v = record->aircraftState.trueAirspeed * Units::kKnotsPerMpsLegacy;
     rollSpoilerDeadBand = Clamp(1.0, v >= 150.0 ? 1.0 + (v - 150.0) * 0.0085 : 1.0, 3.0);
     const double magnitude = std::fabs(aileron);
     const double excess = magnitude >= rollSpoilerDeadBand ? magnitude - rollSpoilerDeadBand : 0.0;
@@ -692,8 +692,8 @@ void FlightControlSystem::ShowDebugPage()
         break;
     case 4:
         DebugLine(1, "YAW:");
-        DebugLine(7, "Beta...%+5.2f", a.eqmBeta * kDegreesPerRadian);
-        DebugLine(8, "BetaDot... %+5.2f", a.eqmBetaRate * kDegreesPerRadian);
+        DebugLine(7, "Beta...%+5.2f", a.eqmBeta * MathConstants::kRadToDeg);
+        DebugLine(8, "BetaDot... %+5.2f", a.eqmBetaRate * MathConstants::kRadToDeg);
         DebugLine(9, "Pdl... %+5.2f", pilot.yawInput);
         DebugLine(10, "Neng kNm... %+10.0f", a.engineMomentN / 1000.0);
         DebugLine(11, "Naero kNm... %+10.0f", a.aeroYawingMoment / 1000.0);
@@ -715,12 +715,12 @@ void FlightControlSystem::ShowDebugPage()
     case 6:
         DebugLine(1, "Alpha Spds");
         DebugLine(2, "Wght...   %5.2f", a.grossWeight);
-        DebugLine(3, "Alpha... %5.2f", a.eqmAlpha * kDegreesPerRadian);
-        DebugLine(4, "VLS N...\t%5.2f", af.vlsNormal * kKnotsPerMps);
-        DebugLine(5, "VLS D... %5.2f", af.vlsDirect * kKnotsPerMps);
-        DebugLine(6, "AlphaProt... %5.2f", af.alphaProtSpeed * kKnotsPerMps);
-        DebugLine(7, "AlphaMax... %5.2f", af.alphaMaxSpeed * kKnotsPerMps);
-        DebugLine(8, "Stall Warn... %5.2f", af.stallWarningSpeed * kKnotsPerMps);
+        DebugLine(3, "Alpha... %5.2f", a.eqmAlpha * MathConstants::kRadToDeg);
+        DebugLine(4, "VLS N...\t%5.2f", af.vlsNormal * Units::kKnotsPerMpsLegacy);
+        DebugLine(5, "VLS D... %5.2f", af.vlsDirect * Units::kKnotsPerMpsLegacy);
+        DebugLine(6, "AlphaProt... %5.2f", af.alphaProtSpeed * Units::kKnotsPerMpsLegacy);
+        DebugLine(7, "AlphaMax... %5.2f", af.alphaMaxSpeed * Units::kKnotsPerMpsLegacy);
+        DebugLine(8, "Stall Warn... %5.2f", af.stallWarningSpeed * Units::kKnotsPerMpsLegacy);
         DebugLine(9, "On... %c", a.slatRetractionInhibit != 0 ? 'T' : 'F');
         break;
     default:

@@ -3,12 +3,13 @@
 #include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
-constexpr double kLowSpeed = 51.44456333854638;   // m/s, 100 kt
-constexpr double kHighSpeed = 102.88912667709276; // m/s, 200 kt
+constexpr double kLowSpeed = 100.0 * Units::kKnotLegacy;  // m/s, 100 kt
+constexpr double kHighSpeed = 200.0 * Units::kKnotLegacy; // m/s, 200 kt
 constexpr double kOnePlusFDelay = 10.0;           // s below 100 kt
 
 constexpr int kSignalsInSlotOrder[] = {bussignal::kFlapLeft, bussignal::kSlatLeft, bussignal::kFlapRight,

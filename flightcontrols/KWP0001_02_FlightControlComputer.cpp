@@ -4,6 +4,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -23,10 +24,10 @@ constexpr int kBus4Signals[] = {
     bussignal::kStabPosition,    bussignal::kFlapLeft,       bussignal::kFlapRight,
     bussignal::kApPitchSync,     bussignal::kApRollSync,     bussignal::kFccDiscrete270};
 
-constexpr double kMachCheckSpeed = 51.959008971931844; // m/s, 101 kt
-constexpr double kDefaultVmax = 164.62260268334842;    // m/s, 320 kt
+constexpr double kMachCheckSpeed = 101.0 * Units::kKnotLegacy; // m/s, 101 kt
+constexpr double kDefaultVmax = 320.0 * Units::kKnotLegacy;    // m/s, 320 kt
 constexpr double kFiftyFeet = 15.24;                   // m
-constexpr double kTenFeet = 3.048;                     // m
+constexpr double kTenFeet = 10.0 * Units::kFoot;       // m
 constexpr double kTrendLimit = 200.0;
 constexpr double kInvalidAirspeed = 200.0;
 

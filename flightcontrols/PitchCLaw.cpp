@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace {
 constexpr double kWashoutTimeConstant = 0.1; // s
 constexpr double kInitialTimeStep = 0.1;     // s
 constexpr double kStickDeadBand = 0.001;
-constexpr double kApGainSpeed = 97.74467034323811; // m/s (190 kt): the autopilot gain rises below it
+constexpr double kApGainSpeed = 190.0 * Units::kKnotLegacy; // m/s (190 kt): the autopilot gain rises below it
 constexpr double kAttitudeFactorGain = 0.2;        // authority lost per degree inside the last 5
 constexpr double kLowHeightRampTime = 20.0;        // s
 constexpr double kLowHeightBiasFloor = -4.0;

@@ -3,10 +3,10 @@
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr int kDebugPage = 3;
 
 const char* const kRevisions[] = {
@@ -106,5 +106,5 @@ void A330_Aero::UpdateDebugPage()
     BoundedFormat(o.dataScreenLines[7], 24, "Cn...%+5.2f", a.aeroCn);
     BoundedFormat(o.dataScreenLines[9], 24, "Stall %% ...%+5.2f", (1.0 - StallFactor()) / 2.0 * 100.0);
     BoundedFormat(o.dataScreenLines[10], 24, "Stall Spd Knts...%+5.2f",
-                  o.stallSpeed * kKnotsPerMetrePerSecond);
+                  o.stallSpeed * Units::kKnotsPerMpsLegacy);
 }

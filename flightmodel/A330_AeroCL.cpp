@@ -1,13 +1,12 @@
 // Lift and drag build-ups of the A330 aerodynamic model, the per-step factors and the flap blends.
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/A330_Aero.h"
 
 #include <cmath>
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kHalfPi = 1.5707963267948966;
 } // namespace
 
@@ -53,9 +52,9 @@ double A330_Aero::ComputeCL()
 {
     // Pitch rate adds to the tail's angle of attack over the tail arm.
     const double a = Clamp(-kHalfPi, q * l_t / (V + 1e-10), kHalfPi);
-    alpha_H = alpha + std::atan(a) + iH * kRadiansPerDegree;
+    alpha_H = alpha + std::atan(a) + iH * MathConstants::kDegToRad;
     CLDE_term = Lookup(T_CLDE, deltaE);
-    CL_H = Lookup(T_CLH, alpha_H * kDegreesPerRadian, mach) + CLDE_term;
+    CL_H = Lookup(T_CLH, alpha_H * MathConstants::kRadToDeg, mach) + CLDE_term;
     CL_wb = StallFactor() * (CLW(alphaF, mach, deltaF) + Lookup(T_CL0, deltaF));
     CL_f = Lookup(T_CL0F, mach) + Lookup(T_CLAF, mach) * alpha;
     const double cl = CL_wb + CL_f + eta * CL_H;

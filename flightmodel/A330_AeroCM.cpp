@@ -1,13 +1,10 @@
 // Pitching-moment build-up of the A330 aerodynamic model.
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/A330_Aero.h"
 
 #include <cmath>
-
-namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-}
 
 double A330_Aero::ComputeCM()
 {
@@ -15,7 +12,7 @@ double A330_Aero::ComputeCM()
     const double cmHOwn =
         Lookup(T_CM0H, mach) + Lookup(T_CMAH, mach) * alpha_H + Lookup(T_CMDE, mach) * deltaE;
     tailOwnPitchTerm = (S_H * c_H / (S * c)) * cmHOwn;
-    tailLiftPitchTerm = CL_H * l_t * std::cos(alphaF * kRadiansPerDegree) / c;
+    tailLiftPitchTerm = CL_H * l_t * std::cos(alphaF * MathConstants::kDegToRad) / c;
     Cm_t = tailOwnPitchTerm - tailLiftPitchTerm;
     const double cmStatic = Cm_w + eta * Cm_t;
     // Faded in with airspeed, and ramped in over 3 s after a reposition.

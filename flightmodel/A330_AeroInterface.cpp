@@ -1,14 +1,11 @@
 // Inputs and outputs of the A330 aerodynamic model through the shared record.
 #include "core/EngineeringFilter.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/A330_Aero.h"
 
 #include <cmath>
-
-namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-}
 
 void A330_Aero::ReadInputs()
 {
@@ -23,8 +20,8 @@ void A330_Aero::ReadInputs()
     pRollAcceleration = p;
     alpha = a.alpha;
     beta = a.beta;
-    alphaF = alphaFilter_->Filter(alpha * kDegreesPerRadian, dt_);
-    betaDeg = beta * kDegreesPerRadian;
+    alphaF = alphaFilter_->Filter(alpha * MathConstants::kRadToDeg, dt_);
+    betaDeg = beta * MathConstants::kRadToDeg;
     nz = a.normalLoadFactor;
     deltaE = a.elevatorPosition;
     deltaA = a.aileronPosition;

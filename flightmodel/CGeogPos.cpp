@@ -1,5 +1,6 @@
 #include "flightmodel/CGeogPos.h"
 
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 
 #include <cmath>
@@ -7,8 +8,6 @@
 #include <cstring>
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kTwoPi = 6.283185307179586;
 constexpr double kWgs84A = 6378137.0;
 constexpr double kWgs84F = 0.0033528106647474805;
@@ -96,7 +95,7 @@ void CGeogPos::SetPosition(double longitude, double latitude)
 
 bool CGeogPos::ComputeRadii(double h)
 {
-    const double s = std::sin(latitude_ * kRadiansPerDegree);
+    const double s = std::sin(latitude_ * MathConstants::kDegToRad);
     sinLat2_ = s * s;
     w_ = 1.0 - e2_ * sinLat2_;
     if (w_ <= 0.0) {
@@ -104,7 +103,7 @@ bool CGeogPos::ComputeRadii(double h)
     }
     meridianRadius_ = a_ * (1.0 - e2_) / std::pow(w_, 1.5);
     normalRadius_ = a_ / std::sqrt(w_);
-    const double c = std::cos(latitude_ * kRadiansPerDegree);
+    const double c = std::cos(latitude_ * MathConstants::kDegToRad);
     meridianRadiusAtHeight_ = meridianRadius_ + h;
     parallelRadius_ = h * c + normalRadius_ * c;
     return meridianRadiusAtHeight_ * parallelRadius_ > 0.0;
@@ -116,9 +115,10 @@ const GeogPosOutput* CGeogPos::Update(const GeogPosInput& input)
         return nullptr;
     }
     // Both changes use the radii of the latitude before the step.
-    const double longitudeChange = (input.eastVelocity / parallelRadius_) * input.dt * kDegreesPerRadian;
+    const double longitudeChange =
+        (input.eastVelocity / parallelRadius_) * input.dt * MathConstants::kRadToDeg;
     const double latitudeChange =
-        (input.northVelocity / meridianRadiusAtHeight_) * input.dt * kDegreesPerRadian * latitudeSign_;
+        (input.northVelocity / meridianRadiusAtHeight_) * input.dt * MathConstants::kRadToDeg * latitudeSign_;
     // A step that is no number would leave no position at all: it is not taken.
     if (!std::isfinite(longitudeChange) || !std::isfinite(latitudeChange)) {
         return nullptr;
@@ -236,7 +236,7 @@ void CGeogPos::FormatDms(char* text, int& degrees, int& minutes, double& seconds
 void CGeogPos::ComputeCircumferences()
 {
     ComputeRadii(0.0);
-    const double c = std::cos(latitude_ * kRadiansPerDegree);
+    const double c = std::cos(latitude_ * MathConstants::kDegToRad);
     meridianCircumference_ = kTwoPi * meridianRadius_;
     // A degree of longitude spans the parallel, whose radius is the normal radius times cos(latitude).
     parallelCircumference_ = kTwoPi * normalRadius_ * c;

@@ -1,10 +1,7 @@
 #include "flightmodel/EqmBodyAxis.h"
 
+#include "core/MathConstants.h"
 #include "flightmodel/EqmData.h"
-
-namespace {
-constexpr double kGravity = 9.8065;
-}
 
 void EqmBodyAxis::Update()
 {
@@ -19,5 +16,5 @@ void EqmBodyAxis::Update()
     d.vDot = d.specificForce[1] + d.p * d.w - d.r * d.u;
     d.wDot = d.specificForce[2] + d.q * d.u - d.p * d.v;
     // Normal load factor: the non-gravity force along -z over the weight (1 in level flight, 0 in free fall).
-    d.nz = (kGravity * m[8] - d.specificForce[2]) / kGravity;
+    d.nz = (MathConstants::kGravity * m[8] - d.specificForce[2]) / MathConstants::kGravity;
 }

@@ -1,16 +1,13 @@
 #include "flightmodel/FreeBody.h"
 
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 
 #include <cmath>
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kGravity = 9.8065;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
-
 const char* const kRevisions[] = {
     "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBody.cpp $Revision: 2.4 $",
     "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-003 FreeBody.h $Revision: 2.2 $",
@@ -27,7 +24,7 @@ const char* const kRevisions[] = {
 // Pitch and roll are shown in -180 .. 180 degrees, the heading in 0 .. 360.
 double SignedDegrees(double radians)
 {
-    double d = std::fmod(radians * kDegreesPerRadian, 360.0);
+    double d = std::fmod(radians * MathConstants::kRadToDeg, 360.0);
     if (d > 180.0) {
         d -= 360.0;
     } else if (d < -180.0) {
@@ -38,7 +35,7 @@ double SignedDegrees(double radians)
 
 double HeadingDegrees(double radians)
 {
-    double d = std::fmod(radians * kDegreesPerRadian, 360.0);
+    double d = std::fmod(radians * MathConstants::kRadToDeg, 360.0);
     if (d < 0.0) {
         d += 360.0;
     }
@@ -100,18 +97,18 @@ void FreeBody::StartState(double speed, double reference)
 
 void FreeBody::SetAttitudeDegrees(double pitch, double roll, double heading)
 {
-    theta_.SetRadians(pitch * kRadiansPerDegree);
+    theta_.SetRadians(pitch * MathConstants::kDegToRad);
     theta_.Normalise();
-    phi_.SetRadians(roll * kRadiansPerDegree);
+    phi_.SetRadians(roll * MathConstants::kDegToRad);
     phi_.Normalise();
-    psi_.SetRadians(heading * kRadiansPerDegree);
+    psi_.SetRadians(heading * MathConstants::kDegToRad);
     psi_.Normalise();
     BuildMatrix();
 }
 
 void FreeBody::SetAirspeed(double speed, double alphaDegrees)
 {
-    const double t = std::tan(alphaDegrees * kRadiansPerDegree);
+    const double t = std::tan(alphaDegrees * MathConstants::kDegToRad);
     u_ = std::sqrt(speed * speed / (t * t + 1.0));
     v_ = 0.0;
     w_ = t * u_;
@@ -300,9 +297,9 @@ void FreeBody::ComputeOutputs()
     o.unwritten[3] = pDot_;
     o.unwritten[4] = qDot_;
     o.unwritten[5] = rDot_;
-    o.trueAirspeedKnots = trueAirspeed_ * kKnotsPerMetrePerSecond;
+    o.trueAirspeedKnots = trueAirspeed_ * Units::kKnotsPerMpsLegacy;
     o.totalMass = GetMass();
-    o.weight = GetMass() * kGravity;
+    o.weight = GetMass() * MathConstants::kGravity;
     o.trimState = mode_;
     o.spare2 = o.headingDegrees;
 }

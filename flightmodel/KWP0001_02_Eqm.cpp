@@ -1,8 +1,10 @@
 #include "flightmodel/KWP0001_02_Eqm.h"
 
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/CGeogPos.h"
 #include "flightmodel/SsfResponse.h"
@@ -13,10 +15,6 @@
 #include <limits>
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kGravity = 9.8065;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr int kFreeBodyAircraftType = 8;
 constexpr double kMaxAddedMassChange = 10.0; // kg per call
 constexpr int kMassRampCalls = 200;
@@ -223,12 +221,12 @@ void KWP0001_02_Eqm::PublishEquationsOfMotion()
     a.eqmSinPitch = d.sinPitch;
     a.eqmSinRoll = d.sinRoll;
     a.eqmSinHeading = d.sinHeading;
-    a.eqmPitchDegrees = d.pitch * kDegreesPerRadian;
-    a.eqmRollDegrees = d.roll * kDegreesPerRadian;
-    a.eqmHeadingDegrees = d.heading * kDegreesPerRadian;
-    a.eqmPitchAngleRateDegrees = d.pitchRate * kDegreesPerRadian;
-    a.eqmRollAngleRateDegrees = d.rollRate * kDegreesPerRadian;
-    a.eqmHeadingAngleRateDegrees = d.headingRate * kDegreesPerRadian;
+    a.eqmPitchDegrees = d.pitch * MathConstants::kRadToDeg;
+    a.eqmRollDegrees = d.roll * MathConstants::kRadToDeg;
+    a.eqmHeadingDegrees = d.heading * MathConstants::kRadToDeg;
+    a.eqmPitchAngleRateDegrees = d.pitchRate * MathConstants::kRadToDeg;
+    a.eqmRollAngleRateDegrees = d.rollRate * MathConstants::kRadToDeg;
+    a.eqmHeadingAngleRateDegrees = d.headingRate * MathConstants::kRadToDeg;
     a.eqmPDot = eom.GetPDot();
     a.eqmQDot = eom.GetQDot();
     a.eqmRDot = eom.GetRDot();
@@ -304,9 +302,9 @@ void KWP0001_02_Eqm::PublishAircraftState()
     for (int i = 0; i < 4; ++i) {
         a.stateZero[i] = 0.0;
     }
-    a.trueAirspeedKnots = a.trueAirspeed * kKnotsPerMetrePerSecond;
+    a.trueAirspeedKnots = a.trueAirspeed * Units::kKnotsPerMpsLegacy;
     a.grossWeight = eom.GetMass();
-    a.weight = eom.GetMass() * kGravity;
+    a.weight = eom.GetMass() * MathConstants::kGravity;
     a.stateZero2 = 0.0;
     const double vn = a.horizontalVelocity0;
     const double ve = a.horizontalVelocity1;

@@ -1,5 +1,6 @@
 // Repositions of the equations-of-motion model: ground reset and trim.
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
@@ -9,7 +10,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr int kStageCallLimit = 2000;
 constexpr int kThrustCallLimit = 3000;
 constexpr int kLastPass = 4;
@@ -97,7 +97,8 @@ void KWP0001_02_Eqm::Reposition()
 
 void KWP0001_02_Eqm::ResetOnGround()
 {
-    eom.SetInitialConditions(0.0, 0.0, RequestedHeading() * kRadiansPerDegree, 0.0, RequestedAltitude());
+    eom.SetInitialConditions(0.0, 0.0, RequestedHeading() * MathConstants::kDegToRad, 0.0,
+                             RequestedAltitude());
     eom.Update(0.0);
     PublishEquationsOfMotion();
     record->aircraftState.trimState = TRIM_STATE_GROUND;
@@ -118,9 +119,10 @@ void KWP0001_02_Eqm::TrimStep()
     AircraftStateArea& a = record->aircraftState;
     if (trimStage == TRIM_INIT) {
         trimPitch = RequestedAngle(req.value6, "request 6", 8);
-        eom.SetInitialConditions(
-            trimPitch * kRadiansPerDegree, RequestedAngle(req.value7, "request 7", 9) * kRadiansPerDegree,
-            RequestedHeading() * kRadiansPerDegree, GetRequestedSpeed(), RequestedAltitude());
+        eom.SetInitialConditions(trimPitch * MathConstants::kDegToRad,
+                                 RequestedAngle(req.value7, "request 7", 9) * MathConstants::kDegToRad,
+                                 RequestedHeading() * MathConstants::kDegToRad, GetRequestedSpeed(),
+                                 RequestedAltitude());
         eom.Update(0.0);
         PublishEquationsOfMotion();
         a.trimInProgress = 1;
@@ -157,9 +159,10 @@ void KWP0001_02_Eqm::TrimStep()
         a.thrustCorrection = 0.0;
     }
     // Re-place the aircraft at the trim attitude, speed and altitude so that it does not drift.
-    eom.SetInitialConditions(
-        trimPitch * kRadiansPerDegree, RequestedAngle(req.value7, "request 7", 9) * kRadiansPerDegree,
-        RequestedHeading() * kRadiansPerDegree, GetRequestedSpeed(), RequestedAltitude());
+    eom.SetInitialConditions(trimPitch * MathConstants::kDegToRad,
+                             RequestedAngle(req.value7, "request 7", 9) * MathConstants::kDegToRad,
+                             RequestedHeading() * MathConstants::kDegToRad, GetRequestedSpeed(),
+                             RequestedAltitude());
     ReadForces();
     StepEquationsOfMotion();
 

@@ -2,6 +2,7 @@
 
 #include "core/EngineeringFilter.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
@@ -11,7 +12,6 @@
 #include <iterator>
 
 namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kFilterStep = 0.01;
 
 // Sea-level temperature (deg C) and pressure ratio by latitude.
@@ -146,8 +146,8 @@ void Weather::Step()
     ComputeWind();
     o.windSpeed = speed_;
     o.windDirection = direction_;
-    o.windNorth = speed_ * std::cos(direction_ * kRadiansPerDegree);
-    o.windEast = speed_ * std::sin(direction_ * kRadiansPerDegree);
+    o.windNorth = speed_ * std::cos(direction_ * MathConstants::kDegToRad);
+    o.windEast = speed_ * std::sin(direction_ * MathConstants::kDegToRad);
     o.windDown = 0.0;
 }
 

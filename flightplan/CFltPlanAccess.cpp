@@ -4,6 +4,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 
 #include <cerrno>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kFeetToMetres = 1.0 / 3.280839895;
 constexpr const char* kStartLine = "<Start Of Flight Plan>";
 constexpr const char* kEndLine = "<End Of Flight Plan>";
 
@@ -420,7 +420,7 @@ void CFltPlanAccess::InsertFlightPlan(CRouteManager* route, FmcSharedData* fmc)
     route->InsertTemporaryFlightPlan();
     ApplyHeader(fmc);
     const int level = std::strlen(m_cruiseLevel) > 2 ? std::atoi(m_cruiseLevel + 2) : 0;
-    route->SetCruiseAltitudeOnRoute(level * 100.0 * kFeetToMetres);
+    route->SetCruiseAltitudeOnRoute(level * 100.0 * Units::kFootLegacy);
 }
 
 void CFltPlanAccess::ApplyHeader(FmcSharedData* fmc) const

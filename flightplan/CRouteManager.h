@@ -11,6 +11,7 @@
 #include "core/KW_ErrorReport.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
+#include "core/Units.h"
 #include "flightplan/CBkgAbeam.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/PerformanceManagerInterface.h"
@@ -409,7 +410,7 @@ public:
         UP_WIND = 9, // first half of the turn over the fix
         DN_WIND = 10,
     };
-    static constexpr double kHoldSpeed = 120.894723845584; // m/s, 235 kt
+    static constexpr double kHoldSpeed = 235.0 * Units::kKnotLegacy; // m/s, 235 kt
     // The entry manoeuvre's points A..D and turn radius (m) for the navigation display.
     struct HoldEntryPoints
     {

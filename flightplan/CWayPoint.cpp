@@ -1,7 +1,9 @@
 #include "flightplan/CWayPoint.h"
 
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -11,14 +13,10 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-009 WayPoint.cpp $Revision: 1.12 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-009 WayPoint.h $Revision: 1.8 $";
 
-constexpr double kMetresToFeet = 3.280839895;
-constexpr double kMsToKnots = 1.94384;
-constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr double kDegreesToRadians = 0.017453292519943295;
-constexpr double kMachAltitude = 7620.00000003048; // 25000 ft
-constexpr double kMinCas = 108.0335830109474;      // 210 kt
-constexpr double kMaxCas = 154.33369001563915;     // 300 kt
-constexpr double kMetresToThousandsNm = 0.0005400722438832728 / 1000.0;
+constexpr double kMachAltitude = 25000.0 * Units::kFootLegacy; // 25000 ft
+constexpr double kMinCas = 210.0 * Units::kKnotLegacy;         // 210 kt
+constexpr double kMaxCas = 300.0 * Units::kKnotLegacy;         // 300 kt
+constexpr double kMetresToThousandsNm = Units::kNmPerMetreLegacy / 1000.0;
 constexpr double kNoPosition = -99.999;
 
 double Normalise360(double a)
@@ -291,7 +289,7 @@ void CWayPoint::SetTgtAlt(double altitude)
         m_constraintAltitude = altitude;
     m_record.targetSet = 1;
     m_log.WriteFormatted("CWayPoint::SetTgtAlt->For waypoint %s of type %s at alt %f ft", m_record.ident,
-                         GetTypeText(), m_record.targetAltitude * kMetresToFeet);
+                         GetTypeText(), m_record.targetAltitude * Units::kFeetPerMetreLegacy);
 }
 
 void CWayPoint::SetTgtAlt(double altitude, waypoint_pof)
@@ -301,7 +299,7 @@ void CWayPoint::SetTgtAlt(double altitude, waypoint_pof)
         m_constraintAltitude = altitude;
     m_log.WriteFormatted(
         "CWayPoint::SetTgtAlt::enum waypoint_pof Pof->For waypoint %s of type %s at alt %f ft",
-        m_record.ident, GetTypeText(), m_record.targetAltitude * kMetresToFeet);
+        m_record.ident, GetTypeText(), m_record.targetAltitude * Units::kFeetPerMetreLegacy);
 }
 
 void CWayPoint::SetTgtAlt(double altitude, wpt_alt_constraint constraint)
@@ -313,7 +311,7 @@ void CWayPoint::SetTgtAlt(double altitude, wpt_alt_constraint constraint)
         m_constraintAltitude = altitude;
     m_log.WriteFormatted(
         "CWayPoint::SetTgtAlt::enum wpt_alt_constraint->For waypoint %s of type %s at alt %f ft",
-        m_record.ident, GetTypeText(), m_record.targetAltitude * kMetresToFeet);
+        m_record.ident, GetTypeText(), m_record.targetAltitude * Units::kFeetPerMetreLegacy);
 }
 
 void CWayPoint::SetTgtAltWithinConstraint(double altitude)
@@ -416,7 +414,7 @@ void CWayPoint::ClearConstraints()
 
 int CWayPoint::GetTgtAltFeet()
 {
-    int feet = static_cast<int>(m_record.targetAltitude * kMetresToFeet + 0.5);
+    int feet = static_cast<int>(m_record.targetAltitude * Units::kFeetPerMetreLegacy + 0.5);
     m_record.cruiseFlightLevel = feet;
     return feet;
 }
@@ -424,7 +422,8 @@ int CWayPoint::GetTgtAltFeet()
 void CWayPoint::SetCruiseAlt(double altitude)
 {
     m_record.cruiseAltitude = ClampTo(0.0, altitude, 22000.0);
-    m_record.cruiseFlightLevel = static_cast<int>((m_record.cruiseAltitude + 0.5) * kMetresToFeet) / 100;
+    m_record.cruiseFlightLevel =
+        static_cast<int>((m_record.cruiseAltitude + 0.5) * Units::kFeetPerMetreLegacy) / 100;
 }
 
 bool CWayPoint::SetTgtVtas(double vtas)
@@ -455,10 +454,10 @@ bool CWayPoint::SetTgtVtas(double vtas)
     else
         m_record.targetSpeed = m_atmosphere.CasFromTas(m_record.targetVtas, m_estimatedAltitude);
     m_log.WriteFormatted("CWayPoint::SetTgtVtas -> %s -> Entered %3.1f : TgtIASSpd %3.1f  :TgtVtas %3.1f",
-                         m_record.ident, m_machFlag ? vtas : vtas * kMsToKnots,
+                         m_record.ident, m_machFlag ? vtas : vtas * Units::kKnotsPerMpsLegacy,
                          m_record.targetSpeed < 1.0 ? m_record.targetSpeed
-                                                    : m_record.targetSpeed * kMsToKnots,
-                         m_record.targetVtas * kMsToKnots);
+                                                    : m_record.targetSpeed * Units::kKnotsPerMpsLegacy,
+                         m_record.targetVtas * Units::kKnotsPerMpsLegacy);
     return result;
 }
 
@@ -501,7 +500,7 @@ void CWayPoint::SetWind(double speed, double direction)
     m_windSpeed = speed;
     m_windDirection = direction;
     double angle = Normalise360(m_record.courseToNext) - Normalise360(direction);
-    m_alongTrackWind = speed * std::cos(angle * kDegreesToRadians);
+    m_alongTrackWind = speed * std::cos(angle * MathConstants::kDegToRad);
     UpdateGroundSpeed();
 }
 
@@ -540,7 +539,7 @@ void CWayPoint::SetPredictedUtcFromLeg(double distance, int previousTime, double
 
 void CWayPoint::SetCourse(double radians)
 {
-    m_record.courseToNext = radians * kRadiansToDegrees;
+    m_record.courseToNext = radians * MathConstants::kRadToDeg;
 }
 
 double CWayPoint::GetCourseToNext() const
@@ -919,12 +918,12 @@ void CWayPoint::WriteDebugLine()
 {
     char type[40];
     TypeText(m_record.type, type, sizeof type);
-    int estimated = static_cast<int>(m_estimatedAltitude * kMetresToFeet);
-    int target = static_cast<int>(m_record.targetAltitude * kMetresToFeet);
+    int estimated = static_cast<int>(m_estimatedAltitude * Units::kFeetPerMetreLegacy);
+    int target = static_cast<int>(m_record.targetAltitude * Units::kFeetPerMetreLegacy);
     if (m_record.targetSpeed > 1.0)
         m_log.WriteFormatted("%-8s %-20s %-30s %-20s %5d ft %5d ft %4d knots", m_record.ident,
                              PhaseText(m_record.phase), type, ConstraintText(m_record.constraint), estimated,
-                             target, static_cast<int>(m_record.targetSpeed * kMsToKnots));
+                             target, static_cast<int>(m_record.targetSpeed * Units::kKnotsPerMpsLegacy));
     else
         m_log.WriteFormatted("%-8s %-20s %-30s %-20s %5d ft %5d ft %4.3f Mach", m_record.ident,
                              PhaseText(m_record.phase), type, ConstraintText(m_record.constraint), estimated,

@@ -1,5 +1,6 @@
 #include "flightplan/HoldPatern.h"
 
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 
@@ -37,7 +38,10 @@ void HoldPatern::Reset()
 
 double HoldPatern::TurnRadius(double speed)
 {
-    double r = speed * speed / (std::sin(30.0 * 0.017453292519943295) * 1.15 * 9.8065 + 0.0000000001) + 250.0;
+    double r =
+        speed * speed /
+            (std::sin(30.0 * MathConstants::kDegToRad) * 1.15 * MathConstants::kGravity + 0.0000000001) +
+        250.0;
     return r < 0.0 ? 0.0 : (r > 75000.0 ? 75000.0 : r);
 }
 

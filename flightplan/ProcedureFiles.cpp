@@ -5,6 +5,7 @@
 #include "core/InputFileClass.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr double kMetresPerNauticalMile = 1.0 / NavConstants::kNauticalMilesPerMetre;
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kMinComputedDistance = 1000.0;   // m
 constexpr double kMaxComputedDistance = 100000.0; // m
 constexpr double kMaxAltitudeFeet = 100000.0;
@@ -74,7 +73,7 @@ bool ReadAltitude(const char* text, double* metres)
     const double feet = flightLevel ? n * 100.0 : n;
     if (std::fabs(feet) > kMaxAltitudeFeet)
         return false;
-    *metres = feet * kFeetToMetres;
+    *metres = feet * Units::kFoot;
     return true;
 }
 
@@ -341,7 +340,7 @@ bool SidStarReader::ReadLeg(ProcedureLeg* leg)
         return false;
     const double bearing =
         Fold360(course + m_world.ComputeMagVar(m_previousFix.latitude, m_previousFix.longitude));
-    double metres = distance * kMetresPerNauticalMile;
+    double metres = distance * Units::kNmLegacy;
     metres = metres < kMinComputedDistance ? kMinComputedDistance
                                            : (metres > kMaxComputedDistance ? kMaxComputedDistance : metres);
     GeoPoint fix;

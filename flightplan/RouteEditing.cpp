@@ -8,17 +8,18 @@
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int kAirportDatabaseIndex = 99998;
-constexpr double kStarTargetSpeed = 120.894723845584; // m/s, 235 kt
+constexpr double kStarTargetSpeed = 235.0 * Units::kKnotLegacy; // m/s, 235 kt
 constexpr double kNoPositionLatitude = 88.0;          // discontinuities and route ends
-constexpr double kMinCruiseAltitude = 1523.6952;      // m, 4999 ft
+constexpr double kMinCruiseAltitude = 4999.0 * Units::kFoot; // m, 4999 ft
 constexpr double kMaxCruiseAltitude = 12497.1048;     // m, 41001 ft
-constexpr double kSameFixDistance = 1852.0;           // m: two points of one ident this close are one fix
+constexpr double kSameFixDistance = Units::kNm;       // m: two points of one ident this close are one fix
 
 // Also false for infinity and not-a-number.
 bool IsPosition(double latitude, double longitude)

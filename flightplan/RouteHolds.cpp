@@ -9,14 +9,13 @@
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
 
-constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
-constexpr double kMetresPerSecondToKnots = 1.94384;
 constexpr double kHighHoldAltitude = 4267.2; // m, 14000 ft
 constexpr double kLowLegTime = 60.0;         // s
 constexpr double kHighLegTime = 90.0;        // s
@@ -157,7 +156,7 @@ bool CRouteManager::FindDeccelPoint(double speedAtFix, double holdSpeed, int uni
     if (speedAtFix - 1.0 < holdSpeed)
         return ComputeGeogPositionOld(slot, kMinDecelDistance);
 
-    double distance = (speedAtFix - holdSpeed) / kKnotsToMetresPerSecond * speedAtFix;
+    double distance = (speedAtFix - holdSpeed) / Units::kKnotLegacy * speedAtFix;
     CWayPoint* before = slot >= 1 ? GetWayPoint(slot - 1) : nullptr;
     CWayPoint* twoBefore = slot >= 2 ? GetWayPoint(slot - 2) : nullptr;
     if (!before || !twoBefore)
@@ -199,7 +198,8 @@ bool CRouteManager::InitialiseHoldPatern(CWayPoint* hold)
     if (hold->GetHoldKind() == 0 || !m_block)
         return false;
     const double speed = HoldSpeedWithWind();
-    m_log.WriteFormatted("CRouteManager::InitialiseHoldPatern->For VTAS %f", speed * kMetresPerSecondToKnots);
+    m_log.WriteFormatted("CRouteManager::InitialiseHoldPatern->For VTAS %f",
+                         speed * Units::kKnotsPerMpsLegacy);
     hold->UpdateHoldSpeed(speed);
 
     waypoint record{};

@@ -6,6 +6,7 @@
 
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "flightplan/LegTurn.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kPreflight = 1;
 constexpr int kDescent = 5;
-constexpr double kDescentTurnSpeedMargin = 7.716684500781957; // m/s, 15 kt
+constexpr double kDescentTurnSpeedMargin = 15.0 * Units::kKnotLegacy; // m/s, 15 kt
 constexpr double kMinimumTurnAnticipation = 800.0;            // m
 constexpr double kMinimumTurnGroundSpeed = 60.0;              // m/s
 

@@ -6,6 +6,7 @@
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
 constexpr int kFmsPhaseDone = 8;
 constexpr int kBackgroundPositions = 17;
 
@@ -281,7 +281,7 @@ void CRouteManager::SweepStep()
             }
         }
         if (m_block->V2.entered && m_perf)
-            m_perf->RunwaySpeed = m_block->V2.value * kKnotsToMetresPerSecond;
+            m_perf->RunwaySpeed = m_block->V2.value * Units::kKnotLegacy;
         m_sweepCounter = -8;
         ++m_sweepCount;
         if (GetWayPointIndex() > 0) {

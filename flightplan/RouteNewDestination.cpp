@@ -5,13 +5,13 @@
 #include "flightplan/CRouteManager.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr int kCopyIndex = 999999;
 
 } // namespace
@@ -34,7 +34,7 @@ void CRouteManager::NewDestination()
     }
     m_block->CruiseAltitude = highest > 0.0 ? highest : m_block->AircraftAltitude;
     m_block->CruiseFlightLevel.entered = true;
-    const double feet = m_block->CruiseAltitude * kFeetPerMetre;
+    const double feet = m_block->CruiseAltitude * Units::kFeetPerMetreLegacy;
     const int wholeFeet = std::isfinite(feet) && std::fabs(feet) < 2.0e9 ? static_cast<int>(feet) : 0;
     std::snprintf(m_block->CruiseFlightLevel.text, sizeof m_block->CruiseFlightLevel.text, "%d", wholeFeet);
 

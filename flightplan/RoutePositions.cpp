@@ -4,6 +4,7 @@
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 
 #include <cmath>
@@ -11,8 +12,7 @@
 
 namespace {
 
-constexpr double kNauticalMile = 1851.60413505;         // m
-constexpr double kXingSearchStep = 2.0 * kNauticalMile; // m
+constexpr double kXingSearchStep = 2.0 * Units::kNmLegacy; // m
 constexpr int kXingSearchSteps = 200;
 constexpr int kMaxXingPoints = 20;
 constexpr int kPseudoDatabaseIndex = 999999;
@@ -240,7 +240,7 @@ int CRouteManager::ComputeXingPoint(double value, bool latitude)
             if (!latitude) {
                 const double metresPerDegree =
                     Clamp(1000.0, MetresPerDegreeLongitude(w->GetLatitude()), 10000000.0);
-                tolerance = 2.0 / (metresPerDegree * NavConstants::kNauticalMilesPerMetre);
+                tolerance = 2.0 / (metresPerDegree * Units::kNmPerMetreLegacy);
             }
             double walked = 0.0;
             for (int k = 0; k < kXingSearchSteps && walked < w->GetDistanceToNext(); ++k) {

@@ -7,6 +7,7 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -23,7 +24,6 @@ constexpr double kSequencingTimeStep = 0.1; // s
 constexpr unsigned kPerfUpdateCalls = 200;
 constexpr double kPerfUpdateMinDistance = 10000.0; // m
 constexpr int kLastHistoryEntry = FmcSharedData::kFlownWaypointCapacity - 1;
-constexpr double kMetresToFeetFactor = 3.280839895;
 
 const char* const kPlusRow = "++++++++++++++++++++++++++++++++++++++++++++++++++++";
 
@@ -214,8 +214,8 @@ void CRouteManager::ConsumeWaypoint()
     m_log.WriteFormatted("CRouteManager::ConsumeWaypoint->Sequencing %s, ID=%d of type %s",
                          sequenced->GetName(), sequenced->GetUniqueId(), sequenced->GetTypeText());
     m_log.WriteFormatted("Estimated Alt % 8.1f Actual Alt % 8.1f",
-                         sequenced->GetEstimatedAlt() * kMetresToFeetFactor,
-                         m_block->AircraftAltitude * kMetresToFeetFactor);
+                         sequenced->GetEstimatedAlt() * Units::kFeetPerMetreLegacy,
+                         m_block->AircraftAltitude * Units::kFeetPerMetreLegacy);
     m_log.WriteLine("================================================================================");
     RecordSequencing(sequenced);
 

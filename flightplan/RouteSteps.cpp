@@ -6,17 +6,17 @@
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 
 namespace {
 
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kStepTolerance = 20.0;          // m
 constexpr double kSpeedLimitMargin = 100.0;      // m
 constexpr double kMinSpeedLimitDistance = 500.0; // m from the upper waypoint
 constexpr int kPreflight = 1;
-constexpr double kMinClimbLimitTas = 113.17803934480203; // m/s, 220 kt
-constexpr double kMaxClimbLimitTas = 154.33369001563915; // m/s, 300 kt
+constexpr double kMinClimbLimitTas = 220.0 * Units::kKnotLegacy; // m/s, 220 kt
+constexpr double kMaxClimbLimitTas = 300.0 * Units::kKnotLegacy; // m/s, 300 kt
 
 bool AcceptsStepAfter(int type)
 {
@@ -158,7 +158,7 @@ void CRouteManager::CheckSequencedStep(CWayPoint* w)
     if (!m_block)
         return;
     const double requested = w->GetStepDistance();
-    const double fcu = m_block->FcuAltitude * 100.0 * kFeetToMetres;
+    const double fcu = m_block->FcuAltitude * 100.0 * Units::kFoot;
     const bool failed = w->GetType() == STEP_CLIMB_WAYPOINT ? requested - kStepTolerance > fcu
                                                             : requested + kStepTolerance < fcu;
     if (failed && !m_stepKeep) {

@@ -2,6 +2,7 @@
 
 #include "core/RevisionRegistry.h"
 #include "core/Table.h"
+#include "core/Units.h"
 
 #include <algorithm>
 
@@ -9,10 +10,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-006 A330_PerformanceTables.cpp $Revision: 1.1 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-FMC-006 A330_PerformanceTables.h $Revision: 1.1 $";
 
-constexpr double kKnotsPerMps = 1.94384;
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kMpsPerKnot = 0.5144456333854638;
-constexpr double kMpsPerFeetPerMinute = 0.00508000000002032;
+constexpr double kMpsPerFeetPerMinute = Units::kFootLegacy / 60.0;
 constexpr double kLowestFuelBurnMach = 0.4;
 constexpr double kHighestFuelBurnMach = 0.86;
 constexpr double kFuelBurnScale = 1.05;
@@ -191,16 +189,16 @@ double A330_PerformanceTables::LookUpBanded(const Bands& bands, double speed, do
 
 double A330_PerformanceTables::LookUpClimb(const Query& query) const
 {
-    const double knots = query.trueAirspeed * kKnotsPerMps;
-    const double feet = query.altitude * kFeetPerMetre;
+    const double knots = query.trueAirspeed * Units::kKnotsPerMpsLegacy;
+    const double feet = query.altitude * Units::kFeetPerMetreLegacy;
     const double value = LookUpBanded(layout_.climb, knots, query.mass, feet) * layout_.climbScale;
     return value * query.factor * kMpsPerFeetPerMinute;
 }
 
 double A330_PerformanceTables::LookUpDescent(const Query& query) const
 {
-    const double knots = query.trueAirspeed * kKnotsPerMps;
-    const double feet = query.altitude * kFeetPerMetre;
+    const double knots = query.trueAirspeed * Units::kKnotsPerMpsLegacy;
+    const double feet = query.altitude * Units::kFeetPerMetreLegacy;
     const double value = LookUpBanded(layout_.descent, knots, query.mass, feet);
     return value * query.factor * kMpsPerFeetPerMinute;
 }
@@ -209,7 +207,7 @@ double A330_PerformanceTables::LookUpFuelBurn(double weightKg, double altitudeM,
 {
     const double tonnes = weightKg / 1000.0;
     const double clampedMach = std::clamp(mach, kLowestFuelBurnMach, kHighestFuelBurnMach);
-    const double feet = altitudeM * kFeetPerMetre;
+    const double feet = altitudeM * Units::kFeetPerMetreLegacy;
     const double perEngine = LookUpBanded(layout_.fuelBurn, tonnes, feet, clampedMach);
     return 2.0 * perEngine / 3600.0 * layout_.fuelBurnScale;
 }
@@ -220,13 +218,14 @@ double A330_PerformanceTables::LookUpEngineFlow(bool climbLimit, double altitude
     if (!table) {
         return 0.0;
     }
-    const double perEngine = table->Lookup2D(trueAirspeed * kKnotsPerMps, altitudeM * kFeetPerMetre);
+    const double perEngine =
+        table->Lookup2D(trueAirspeed * Units::kKnotsPerMpsLegacy, altitudeM * Units::kFeetPerMetreLegacy);
     return 2.0 * perEngine / 3600.0;
 }
 
 double A330_PerformanceTables::GetGreenDotSpeed(double weightKg) const
 {
-    return tables_[layout_.greenDot]->Lookup(weightKg) * kMpsPerKnot;
+    return tables_[layout_.greenDot]->Lookup(weightKg) * Units::kKnotLegacy;
 }
 
 double A330_PerformanceTables::LookUpClimbCas(double weightKg) const

@@ -3,6 +3,7 @@
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/FmcCallObserver.h"
 #include "fmc/MessageList.h"
@@ -20,10 +21,10 @@ constexpr int kLastCyclePhase = 5;
 constexpr int kNavRollMode = 5;
 constexpr int kPageMessageSize = 23;
 constexpr double kA330VmoKt = 330.0;
-constexpr double kA330Vmo = 169.76705901720305; // m/s
+constexpr double kA330Vmo = 330.0 * Units::kKnotLegacy; // m/s
 constexpr double kA330Mmo = 0.86;
 constexpr double kA320VmoKt = 350.0;
-constexpr double kA320Vmo = 180.05597168491232; // m/s
+constexpr double kA320Vmo = 350.0 * Units::kKnotLegacy; // m/s
 constexpr double kA320Mmo = 0.82;
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "core/FmcSharedData.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 
 #include <cstring>
@@ -117,10 +118,10 @@ void CPerformanceManager::SetA330Family()
 {
     m_a320Family = false;
     m_mmo = 0.86;
-    m_vmo = 169.76705901720305;
-    m_lowestClimbSpeed = 115.75026751172935;
+    m_vmo = 330.0 * Units::kKnotLegacy;
+    m_lowestClimbSpeed = 225.0 * Units::kKnotLegacy;
     m_crossoverAltitude = 7620.0;
-    m_highestManagedCas = 164.62260268334842;
+    m_highestManagedCas = 320.0 * Units::kKnotLegacy;
     m_highestManagedMach = 0.84;
 }
 
@@ -128,10 +129,10 @@ void CPerformanceManager::SetA320Family()
 {
     m_a320Family = true;
     m_mmo = 0.82;
-    m_vmo = 180.05597168491232;
-    m_lowestClimbSpeed = 115.75026751172935;
+    m_vmo = 350.0 * Units::kKnotLegacy;
+    m_lowestClimbSpeed = 225.0 * Units::kKnotLegacy;
     m_crossoverAltitude = 7620.0;
-    m_highestManagedCas = 174.9115153510577;
+    m_highestManagedCas = 340.0 * Units::kKnotLegacy;
     m_highestManagedMach = 0.80;
 }
 
@@ -539,7 +540,7 @@ bool CPerformanceManager::GetClimbLevelOffForDisplay(LevelOffDisplayPoint& out) 
 {
     if (!m_data)
         return false;
-    const double fcuAltitude = static_cast<double>(m_data->FcuAltitude) * 100.0 * kFoot;
+    const double fcuAltitude = static_cast<double>(m_data->FcuAltitude) * 100.0 * Units::kFoot;
     const double difference = fcuAltitude - m_cruiseAltitude;
     if (difference < 152.4 && difference > -152.4)
         return false;

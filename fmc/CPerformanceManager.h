@@ -16,6 +16,7 @@
 #include "core/KW_ErrorReport.h"
 #include "core/KW_Remember.h"
 #include "core/LogFileClass.h"
+#include "core/Units.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 #include "flightcontrols/a320/CElacSec.h"
 #include "flightplan/PerformanceManagerInterface.h"
@@ -94,9 +95,6 @@ using RtaRequestRecord = RtaRequest;
 class CPerformanceManager final : public KW_ErrorReport, public PerformanceManagerInterface
 {
 public:
-    static constexpr double kKnot = 0.5144456333854638; // m/s per kt
-    static constexpr double kMetresPerSecondToKnots = 1.94384;
-    static constexpr double kFoot = 0.3048;                    // m per ft
     static constexpr double kDefaultZeroFuelWeight = 128950.0; // kg
 
     CPerformanceManager();
@@ -369,10 +367,10 @@ private:
     bool m_a320Family = false;
     // Aircraft fit.
     double m_mmo = 0.86;
-    double m_vmo = 169.76705901720305;               // m/s
-    double m_lowestClimbSpeed = 115.75026751172935;  // m/s
+    double m_vmo = 330.0 * Units::kKnotLegacy;              // m/s
+    double m_lowestClimbSpeed = 225.0 * Units::kKnotLegacy; // m/s
     double m_crossoverAltitude = 7620.0;             // m
-    double m_highestManagedCas = 164.62260268334842; // m/s
+    double m_highestManagedCas = 320.0 * Units::kKnotLegacy; // m/s
     double m_highestManagedMach = 0.84;
     CAtmosphere m_atmosphere;
     KW_Remember m_windEntryWatch;

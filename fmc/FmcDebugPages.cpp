@@ -2,6 +2,7 @@
 // while the FMGS system is selected there.
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"
 
@@ -11,9 +12,6 @@ namespace {
 
 constexpr int kFmgsSystem = 27;
 constexpr int kLastPage = 10;
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMs = 1.94384;
-constexpr double kFeetPerMinutePerMs = 196.848;
 constexpr double kSecondsPerHour = 3600.0;
 constexpr double kVdevLimit = 200.0; // m
 
@@ -68,11 +66,11 @@ void CDualFmc::WriteDebugPages()
         char phase[10] = {};
         GetPhaseName(m_record->autoflight.fmgsFlightPhase, phase, sizeof phase);
         WriteDebugLine(3, "Phase Of Flight ... %s", phase);
-        WriteDebugLine(4, "Green Dot VCAS ...%3.0f", b.TargetCas * kKnotsPerMs);
-        WriteDebugLine(5, "Green Dot VTAS ...%3.0f", b.TargetTas * kKnotsPerMs);
+        WriteDebugLine(4, "Green Dot VCAS ...%3.0f", b.TargetCas * Units::kKnotsPerMpsLegacy);
+        WriteDebugLine(5, "Green Dot VTAS ...%3.0f", b.TargetTas * Units::kKnotsPerMpsLegacy);
         WriteDebugLine(6, "Green Dot MACH ...%4.3f", b.TargetMach);
         WriteDebugLine(7, "CMD Mach ...%4.3f", out.fmsTargetMach / 1000.0);
-        WriteDebugLine(8, "CMD Vcas ...%3.0f", out.fmsTargetSpeed * kKnotsPerMs);
+        WriteDebugLine(8, "CMD Vcas ...%3.0f", out.fmsTargetSpeed * Units::kKnotsPerMpsLegacy);
         break;
     }
     case 2: {
@@ -86,18 +84,18 @@ void CDualFmc::WriteDebugPages()
         CPerformanceManager& performance = m_activePerformance;
         WriteDebugLine(2, "Pilot units ft, knots etc.");
         WriteDebugLine(3, "Weight ...%7.2f", weight);
-        WriteDebugLine(4, "Alt ...%7.2f", altitude * kFeetPerMetre);
-        WriteDebugLine(5, "Vtas ...%7.2f", tas * kKnotsPerMs);
+        WriteDebugLine(4, "Alt ...%7.2f", altitude * Units::kFeetPerMetreLegacy);
+        WriteDebugLine(5, "Vtas ...%7.2f", tas * Units::kKnotsPerMpsLegacy);
         WriteDebugLine(6, "Mach ...%7.2f", mach);
         WriteDebugLine(8, "Pred ROC ...%7.2f",
-                       performance.DebugClimbValue(altitude, tas, weight) * kFeetPerMinutePerMs);
-        WriteDebugLine(9, "Actual ROC ...%7.2f", a.altitudeRate * kFeetPerMinutePerMs);
+                       performance.DebugClimbValue(altitude, tas, weight) * Units::kFpmPerMpsLegacy);
+        WriteDebugLine(9, "Actual ROC ...%7.2f", a.altitudeRate * Units::kFpmPerMpsLegacy);
         WriteDebugLine(11, "Pred Ff ...%7.2f",
                        performance.DebugFuelFlow(weight, altitude, tas, mach) * kSecondsPerHour);
         WriteDebugLine(12, "Actual Ff ...%7.2f", static_cast<double>(a.totalFuelFlow));
         WriteDebugLine(14, "Pred Decs ...%7.2f",
-                       performance.DebugDescentValue(altitude, tas, weight) * kFeetPerMinutePerMs);
-        WriteDebugLine(15, "Actual Decs ...%7.2f", -a.altitudeRate * kFeetPerMinutePerMs);
+                       performance.DebugDescentValue(altitude, tas, weight) * Units::kFpmPerMpsLegacy);
+        WriteDebugLine(15, "Actual Decs ...%7.2f", -a.altitudeRate * Units::kFpmPerMpsLegacy);
         break;
     }
     case 3:
@@ -120,10 +118,10 @@ void CDualFmc::WriteDebugPages()
         break;
     case 5:
         WriteDebugLine(3, "SPEEDS IN KNOTS");
-        WriteDebugLine(4, "VLS ... %f", m_record->autoflight.vlsNormal * kKnotsPerMs);
-        WriteDebugLine(5, "G DOT ... %f", b.TargetCas * kKnotsPerMs);
+        WriteDebugLine(4, "VLS ... %f", m_record->autoflight.vlsNormal * Units::kKnotsPerMpsLegacy);
+        WriteDebugLine(5, "G DOT ... %f", b.TargetCas * Units::kKnotsPerMpsLegacy);
         WriteDebugLine(6, "G DOT ... %f", b.TargetMach);
-        WriteDebugLine(7, "A/THR TGT ... %f", out.fmsTargetSpeed * kKnotsPerMs);
+        WriteDebugLine(7, "A/THR TGT ... %f", out.fmsTargetSpeed * Units::kKnotsPerMpsLegacy);
         WriteDebugLine(8, "A/THR TGT ... %f", out.fmsTargetMach / 1000.0);
         WriteDebugLine(9, "DES UPPER ... %d", static_cast<int>(out.fmsStickX));
         WriteDebugLine(10, "DES LOWER ... %d", static_cast<int>(out.fmsStickY));

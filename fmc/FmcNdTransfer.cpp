@@ -8,6 +8,7 @@
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMps = 1.94384;
-constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr double kNoLatitude = 91.0;
 constexpr double kNoLongitude = 181.0;
 constexpr double kCrossTrackRange = 350000.0; // m
@@ -102,9 +100,11 @@ void CDualFmc::FormatAltitudeText(char* dst, int size, char marker, double altit
         }
     }
     if (altitude > m_activeData.TransitionAltitude)
-        BoundedFormat(dst, size, "%cFL%03d", marker, static_cast<int>((altitude * kFeetPerMetre + 0.5) / 100.0));
+        BoundedFormat(dst, size, "%cFL%03d", marker,
+                      static_cast<int>((altitude * Units::kFeetPerMetreLegacy + 0.5) / 100.0));
     else
-        BoundedFormat(dst, size, "%c% 5d", marker, static_cast<int>(altitude * kFeetPerMetre + 0.5));
+        BoundedFormat(dst, size, "%c% 5d", marker,
+                      static_cast<int>(altitude * Units::kFeetPerMetreLegacy + 0.5));
 }
 
 void CDualFmc::FormatSpeedText(char* dst, int size, double speed) const
@@ -113,7 +113,7 @@ void CDualFmc::FormatSpeedText(char* dst, int size, double speed) const
     if (speed == 0.0)
         BoundedCopy(dst, "---", size);
     else if (speed > 1.0)
-        BoundedFormat(dst, size, "%c%03d", marker, static_cast<int>(speed * kKnotsPerMps + 0.5));
+        BoundedFormat(dst, size, "%c%03d", marker, static_cast<int>(speed * Units::kKnotsPerMpsLegacy + 0.5));
     else
         BoundedFormat(dst, size, "%c.%2d", marker, static_cast<int>(speed * 100.0));
 }
@@ -196,7 +196,8 @@ void CDualFmc::SendToBox()
     const double course = trueReference ? from.courseToNext : Wrap360(from.courseToNext - magVar);
     out.toWaypoint.fromLegCourse = Whole16(course);
     out.toWaypoint.uniqueId = to.uniqueId;
-    out.toWaypoint.distance = Whole16(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * kNmPerMetre);
+    out.toWaypoint.distance =
+        Whole16(m_activeRoute.GetDistanceToNextWayPoint() * 10.0 * Units::kNmPerMetreLegacy);
     FormatAltitudeText(out.toWaypoint.altitudeText, sizeof out.toWaypoint.altitudeText, ' ', to.targetAltitude);
     FormatSpeedText(out.toWaypoint.speedText, sizeof out.toWaypoint.speedText, to.targetSpeed);
 }

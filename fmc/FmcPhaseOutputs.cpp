@@ -6,6 +6,7 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -17,8 +18,7 @@ constexpr double kLevelTime = 5.0;            // s within the band
 constexpr double kCruiseLevelEvent = 10.0;    // s
 constexpr double kShortEvent = 2.0;           // s
 constexpr double kCruiseAltitudeChange = 2.0; // m
-constexpr double kTakeoffSpeedMps = 0.51444566; // per knot
-constexpr double kNearDestination = 370320.82701; // m, 200 NM
+constexpr double kNearDestination = 200.0 * Units::kNmLegacy; // m, 200 NM
 constexpr double kGlidePathSlope = 0.0524;     // tangent of 3 degrees
 constexpr int kInitAPage = 2;
 constexpr int kInitBPage = 5;
@@ -135,7 +135,8 @@ void CDualFmc::PublishTakeoffSpeeds()
     const FmcSharedData& block = m_activeData;
     const bool takeoff = block.FmsPhase == 1 || block.FmsPhase == 2;
     const auto speed = [takeoff](const FmcIntEntry& entry) {
-        return takeoff && entry.entered ? static_cast<float>(entry.value * kTakeoffSpeedMps) : -1.0f;
+        return takeoff && entry.entered ? static_cast<float>(entry.value * Units::kKnotTakeoffSpeedsLegacy)
+                                        : -1.0f;
     };
     out.v1Output = speed(block.V1);
     out.vrOutput = speed(block.Vr);

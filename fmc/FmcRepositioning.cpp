@@ -4,6 +4,7 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "fmc/CDualFmc.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ constexpr int kJumpSequenceInhibit = 25; // calls of the route main
 constexpr int kJumpNdPhase = 10;
 // The least distance (m) before the T/D a reposition puts the aircraft at: time to arm the
 // descent before it begins.
-constexpr double kTodRepositionLead = 10.0 * 1852.0;
+constexpr double kTodRepositionLead = 10.0 * Units::kNm;
 
 } // namespace
 

@@ -5,16 +5,15 @@
 
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
-constexpr double kKnotsPerMps = 1.94384;
-constexpr double kMpsPerKnot = 0.5144456333854638;
-constexpr double kMachCrossover = 7620.00000003048; // m, 25000 ft
-constexpr double kVmo330 = 169.76705901720305;      // m/s, 330 kt
-constexpr double kGoAroundLow = 102.88912667709276; // m/s, 200 kt
-constexpr double kGoAroundHigh = 123.46695201251131; // m/s, 240 kt
+constexpr double kMachCrossover = 25000.0 * Units::kFootLegacy; // m, 25000 ft
+constexpr double kVmo330 = 330.0 * Units::kKnotLegacy;          // m/s, 330 kt
+constexpr double kGoAroundLow = 200.0 * Units::kKnotLegacy;     // m/s, 200 kt
+constexpr double kGoAroundHigh = 240.0 * Units::kKnotLegacy;    // m/s, 240 kt
 constexpr double kNoSpeedLimit = 1000.0;             // m/s
 constexpr double kPresetValidTime = 0.5;             // s
 constexpr double kDecelHoldBack = 180.0;             // s
@@ -56,7 +55,7 @@ void CDualFmc::SetAutothrustTargets()
     m_speedLimit = GetSpeedLimit();
     UpdateConfigurationSpeeds(inputs.meanFlapPosition, inputs.meanSlatPosition);
     m_selectedSpeed = m_record->autoflight.vlsNormal;
-    m_selectedSpeedKt = m_selectedSpeed * kKnotsPerMps;
+    m_selectedSpeedKt = m_selectedSpeed * Units::kKnotsPerMpsLegacy;
     m_activePerformance.SetMinimumSpeed(m_selectedSpeed);
 
     const int phase = m_activeData.FmsPhase;
@@ -169,7 +168,7 @@ double CDualFmc::GetDescentTargetSpeed()
 {
     CWayPoint* to = m_activeRoute.GetWayPoint(1);
     if (to == nullptr) {
-        m_descentSpeedFloor = Clamp(210.0, m_selectedSpeedKt, 500.0) * kMpsPerKnot;
+        m_descentSpeedFloor = Clamp(210.0, m_selectedSpeedKt, 500.0) * Units::kKnotLegacy;
         return 0.0;
     }
     const int type = to->GetType();
@@ -205,18 +204,19 @@ void CDualFmc::SetDescentSpeedTarget()
         v = CasForMach(v, m_activeData.FmsInputs.standardAltitude);
     const double s = Clamp(0.0, v, m_speedLimit);
     // The floor bounds the window in knots, the window's own unit.
-    const double floorKt = m_descentSpeedFloor * kKnotsPerMps;
-    double high = Clamp(floorKt, s * kKnotsPerMps + 15.0, m_speedLimit * kKnotsPerMps);
+    const double floorKt = m_descentSpeedFloor * Units::kKnotsPerMpsLegacy;
+    double high =
+        Clamp(floorKt, s * Units::kKnotsPerMpsLegacy + 15.0, m_speedLimit * Units::kKnotsPerMpsLegacy);
     high = Clamp(floorKt, high, m_vmoInUseKt);
-    double low = Clamp(floorKt, s * kKnotsPerMps - 15.0, high);
+    double low = Clamp(floorKt, s * Units::kKnotsPerMpsLegacy - 15.0, high);
     if (low > high)
         low = high - 1.0;
     if (low < m_selectedSpeedKt)
         low = m_selectedSpeedKt;
     out.fmsStickX = WholeSpeed(high);
     out.fmsStickY = WholeSpeed(low);
-    const double t = (out.verticalDeviation * 0.05 + s) * kKnotsPerMps;
-    const double c = Clamp(low, t, high) * kMpsPerKnot;
+    const double t = (out.verticalDeviation * 0.05 + s) * Units::kKnotsPerMpsLegacy;
+    const double c = Clamp(low, t, high) * Units::kKnotLegacy;
     out.descentTargetSpeed = static_cast<float>(c);
     out.fmsTargetMach = 0;
     out.fmsTargetSpeed = WholeSpeed(c);
@@ -253,7 +253,7 @@ double CDualFmc::GetSpeedLimit() const
     const int phase = m_activeData.FmsPhase;
     if (phase >= 0 && phase <= 3) {
         if (h < m_activeData.TakeOffAccelAlts.AccAlt)
-            return m_activeData.V2.value * kMpsPerKnot;
+            return m_activeData.V2.value * Units::kKnotLegacy;
         if (h < m_activeData.ClimbSpeedLimit.Altitude)
             return m_activeData.ClimbSpeedLimit.Speed;
     } else if (phase >= 4 && phase <= 8) {
@@ -276,10 +276,10 @@ void CDualFmc::UpdateConfigurationSpeeds(double flap, double slat)
             break;
         }
     }
-    m_configurationMaximum = row->maximumKt * kMpsPerKnot;
-    m_configurationMinimum = row->minimumKt * kMpsPerKnot;
+    m_configurationMaximum = row->maximumKt * Units::kKnotLegacy;
+    m_configurationMinimum = row->minimumKt * Units::kKnotLegacy;
     if (row->targetKt > 0.0) {
-        m_configurationTarget = row->targetKt * kMpsPerKnot;
+        m_configurationTarget = row->targetKt * Units::kKnotLegacy;
     } else if (row == &rows[0]) {
         m_configurationTarget = m_activeData.Vapp;
     } else if (m_a320Family) {
@@ -312,10 +312,10 @@ void CDualFmc::UpdateSpeedLimits(double altitude)
 {
     m_vmoMach = m_atmosphere.MachFromTas(m_atmosphere.TasFromCas(m_vmo, altitude), altitude);
     m_mmoCas = m_atmosphere.CasFromMach(m_mmo, altitude);
-    m_mmoCasKt = m_mmoCas * kKnotsPerMps;
+    m_mmoCasKt = m_mmoCas * Units::kKnotsPerMpsLegacy;
     m_mmoInUse = m_mmo <= m_vmoMach ? m_mmo : m_vmoMach;
     m_vmoInUseKt = m_vmoKt <= m_mmoCasKt ? m_vmoKt : m_mmoCasKt;
-    m_vmoInUse = m_vmoInUseKt * kMpsPerKnot;
+    m_vmoInUse = m_vmoInUseKt * Units::kKnotLegacy;
 }
 
 void CDualFmc::SetSpeedTargetValid(bool valid)
@@ -405,7 +405,7 @@ bool CDualFmc::SendPreset(bool entered, int value)
         out.fmsTargetSpeed = 0;
     } else {
         out.fmsTargetMach = 0;
-        out.fmsTargetSpeed = WholeSpeed(value * kMpsPerKnot + 0.5);
+        out.fmsTargetSpeed = WholeSpeed(value * Units::kKnotLegacy + 0.5);
     }
     return true;
 }

@@ -5,13 +5,13 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kFadeRate = 0.1; // per second: full command 10 s after a sequencing
 
 } // namespace
@@ -86,7 +86,8 @@ void CDualFmc::SetAltitudeTargets()
         return;
     McduFmsExchangeArea& out = m_record->mcduFms;
     // Truncated to whole feet; bounded first so that no value outside the int range is converted.
-    const unsigned a = static_cast<unsigned>(static_cast<int>(Clamp(-2.0e9, m_activeData.CruiseAltitude * kFeetPerMetre, 2.0e9)));
+    const unsigned a = static_cast<unsigned>(
+        static_cast<int>(Clamp(-2.0e9, m_activeData.CruiseAltitude * Units::kFeetPerMetreLegacy, 2.0e9)));
     const unsigned b = static_cast<unsigned>(to->GetTgtAltFeet());
     out.fmsTargetFlightLevel = static_cast<std::uint16_t>((b + 50) / 100);
     out.cruiseFlightLevel = static_cast<std::uint16_t>((a + 50) / 100);

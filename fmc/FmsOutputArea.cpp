@@ -5,6 +5,7 @@
 #include "core/BusSignals.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
@@ -13,7 +14,6 @@ namespace {
 
 constexpr float kNoHeading = 999.9f;
 constexpr float kNoSurface = -99.0f;
-constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
 constexpr int kFirstIrsLri = 4;
 constexpr int kClockLri = 60;
 constexpr int kFuelFlowLri[2] = {54, 55};
@@ -168,7 +168,7 @@ void KWP0001_02_Fms::FillOutputArea()
 
     out.fcuSelectedAltitude = static_cast<std::uint16_t>(static_cast<std::int32_t>(af.fcuAltitude));
     out.fcuMachTarget = static_cast<float>(af.fcuMachTarget);
-    out.fcuSelectedSpeed = static_cast<float>(af.fcuSpeedTarget * kKnotsToMetresPerSecond);
+    out.fcuSelectedSpeed = static_cast<float>(af.fcuSpeedTarget * Units::kKnotLegacy);
     out.autopilotMode12 = af.activePitchMode == kAutopilotMode12;
     out.managedSpeedSelected = af.managedSpeedSelected;
     const FmaBlock* fma = r.displayOutputs.fma;

@@ -2,6 +2,7 @@
 
 #include "core/BusSignals.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/ViewInitialise.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr const char* kModelText = "KW-P-0001-02-7039_FMS:: $Revision: 1.9 $";
-constexpr double kRadToDeg = 57.29577951308232;
 
 // Supplies: electrical loads of FMS 1, FMS 2 and the third supply.
 constexpr int kSupplyLoads[3] = {13, 14, 15};
@@ -236,7 +236,7 @@ void KWP0001_02_Fms::OutputCourse()
         if (fms.fmsDeviationWanted) {
             const GeoPoint aircraft{fms.fmsOutputs.aircraftLongitude, fms.fmsOutputs.aircraftLatitude};
             const GeoPoint reference{fms.courseReferenceLongitude, fms.courseReferenceLatitude};
-            const double bearing = CourseTo(aircraft, reference) * kRadToDeg;
+            const double bearing = CourseTo(aircraft, reference) * MathConstants::kRadToDeg;
             const double scale = Clamp(0.25, std::fabs(GreatCircleDistance(aircraft, reference)) / 2000.0, 1.0);
             deviation = DeltaLatitudeFolded(course, bearing) * scale;
         }

@@ -4,6 +4,7 @@
 
 #include "core/FmcSharedData.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -27,12 +28,11 @@ constexpr int kPageInitA = 2;
 constexpr int kPageMcduMenu = 12;
 constexpr int kPageRouteSelection = 46;
 
-constexpr double kMetresPerFoot = 0.3048;
 constexpr double kPositionInvalidGroundSpeed = 2.0;     // m/s
 constexpr double kGrossWeightTolerance = 7000.0;        // kg
-constexpr double kDestinationDataRange = 333288.744309; // m, 180 NM
+constexpr double kDestinationDataRange = 180.0 * Units::kNmLegacy; // m, 180 NM
 constexpr double kSpeedLimitAltitudeMargin = 45.72;     // m, 150 ft
-constexpr double kSpeedLimitMargin = 5.144456333854638; // m/s, 10 kt
+constexpr double kSpeedLimitMargin = 10.0 * Units::kKnotLegacy; // m/s, 10 kt
 constexpr double kDiscontinuityWarningTime = 30.0;      // s
 constexpr double kFuelFlowThreshold = 1.0;              // kg/h
 constexpr double kMinimumWeight = 100.0;                // kg
@@ -173,7 +173,7 @@ void CMessages::CheckCruiseAltitude()
         AddMessage(newAltitude);
 
     const int maxFlightLevel = m_data->MaxFlightLevel;
-    if (maxFlightLevel != 0 && reported && cruiseAltitude > (maxFlightLevel * 100.0 + 10.0) * kMetresPerFoot)
+    if (maxFlightLevel != 0 && reported && cruiseAltitude > (maxFlightLevel * 100.0 + 10.0) * Units::kFoot)
         AddMessage(Message(MSG_CRZ_FL_ABOVE_MAX_FL));
     m_lastCruiseAltitude = cruiseAltitude;
 }

@@ -4,6 +4,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
@@ -17,13 +18,13 @@ constexpr int kGoAround = 7;
 constexpr double kLowestTakeoffAltitudeAboveOrigin = 121.92;   // m, 400 ft
 constexpr double kHighestTakeoffAltitude = 10000.0;            // m
 constexpr double kLowestReference = 100.0;                     // m
-constexpr double kApproachSpeedWithZfw = 87.45575767552884;    // m/s, 170 kt
-constexpr double kApproachSpeedWithoutZfw = 108.0335830109474; // m/s, 210 kt
-constexpr double kDecelSpeed = 108.0335830109474;              // m/s, 210 kt
+constexpr double kApproachSpeedWithZfw = 170.0 * Units::kKnotLegacy;    // m/s, 170 kt
+constexpr double kApproachSpeedWithoutZfw = 210.0 * Units::kKnotLegacy; // m/s, 210 kt
+constexpr double kDecelSpeed = 210.0 * Units::kKnotLegacy;              // m/s, 210 kt
 constexpr double kVlsFactor = 1.23;
 constexpr double kHeadwindShare = 0.333;
-constexpr double kLeastCorrection = 2.572228166927319; // m/s, 5 kt
-constexpr double kMostCorrection = 7.716684500781957;  // m/s, 15 kt
+constexpr double kLeastCorrection = 5.0 * Units::kKnotLegacy; // m/s, 5 kt
+constexpr double kMostCorrection = 15.0 * Units::kKnotLegacy; // m/s, 15 kt
 constexpr int kFirstApproachStarSlot = 2;
 
 // Configuration angles (degrees) of CONF 3 and FULL for each fit.

@@ -6,6 +6,7 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "core/Table.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
@@ -26,7 +27,6 @@ constexpr double kV2PointHeight = 152.4;             // m, 500 ft
 constexpr double kSpeedLimitAllowance = 700.0;       // m lost accelerating at the speed-limit altitude
 constexpr double kCostIndexSpeedRange = 15.0;        // m/s between CI 0 and CI 1000
 constexpr double kLevelOffMinimum = 60.96;           // m, 200 ft
-constexpr double kFootExact = 0.3048000000012192;    // m per ft, as the FCU altitude is converted
 constexpr double kMinClimbMach = 0.4;
 
 bool IsEndOfPrediction(int type)
@@ -211,7 +211,7 @@ void CPerformanceManager::ComputeClimbSpeeds()
     if (Table* t = m_a330Tables.GetTable(0))
         w = t->Lookup(GetTakeoffWeight());
     const double ci = CostIndexFraction(m_data ? m_data->CostIndex.value : 0);
-    m_economyClimbCas = w * kKnot - (1.0 - ci) * kCostIndexSpeedRange;
+    m_economyClimbCas = w * Units::kKnotLegacy - (1.0 - ci) * kCostIndexSpeedRange;
     m_climbCas = std::clamp(m_economyClimbCas + m_rtaClimbCasAdjustment, m_lowestClimbSpeed, m_vmo);
     m_climbTas = m_atmosphere.TasFromCas(m_climbCas, m_crossoverAltitude);
     m_climbMach = std::clamp(m_atmosphere.MachFromTas(m_climbTas, m_crossoverAltitude), kMinClimbMach, m_mmo);
@@ -351,7 +351,7 @@ void CPerformanceManager::SetClimbSpeedAtWaypoint(int slot, double altitude)
             w->SetTgtVtas(GetClimbTas(altitude));
         return;
     }
-    const double c2 = m_data->V2.value * kKnot;
+    const double c2 = m_data->V2.value * Units::kKnotLegacy;
     w->SetTgtVtas(c2 >= 1.0 ? m_atmosphere.TasFromCas(c2, e) : GetClimbTas(e));
 }
 
@@ -496,7 +496,7 @@ void CPerformanceManager::ComputeClimbLevelOffPoint(double fcuAltitude)
     m_climbLevelOffValid = false;
     if (!m_data || !m_routeManager)
         return;
-    const double target = fcuAltitude * 100.0 * kFootExact;
+    const double target = fcuAltitude * 100.0 * Units::kFootLegacy;
     if (m_data->FmsPhase != kClimb || std::fabs(target - m_data->AircraftAltitude) < kLevelOffMinimum)
         return;
     double below = 0.0;
@@ -551,7 +551,7 @@ bool CPerformanceManager::PredictToAltitude(double targetAltitude, double speed,
 {
     if (speed < 1.0)
         return false;
-    return PredictClimbToAltitude(targetAltitude, speed / kKnot, &distance, &time);
+    return PredictClimbToAltitude(targetAltitude, speed / Units::kKnotLegacy, &distance, &time);
 }
 
 bool CPerformanceManager::PredictClimbToAltitude(double targetAltitude, double speedKnots, double* distance,
@@ -560,7 +560,7 @@ bool CPerformanceManager::PredictClimbToAltitude(double targetAltitude, double s
     if (!m_data || targetAltitude < 1.0 || speedKnots < 1.0)
         return false;
     const double ci = CostIndexFraction(m_data->CostIndex.value);
-    const double cas = speedKnots * kKnot - (1.0 - ci) * kCostIndexSpeedRange;
+    const double cas = speedKnots * Units::kKnotLegacy - (1.0 - ci) * kCostIndexSpeedRange;
     const double tas = m_atmosphere.TasFromCas(cas, m_crossoverAltitude);
     double altitude = 0.0;
     double weight = 0.0;

@@ -5,6 +5,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Table.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
@@ -14,12 +15,11 @@
 namespace {
 
 constexpr int kCruise = 4;
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kCostIndexMachRange = 0.025; // between CI 0 and CI 1000
 constexpr double kMinCruiseMach = 0.40;
 constexpr double kMaxCruiseMach = 0.86;
-constexpr double kMinCruiseCas = 108.0335830109474;  // m/s, 210 kt
-constexpr double kMaxCruiseCas = 169.76705901720305; // m/s, 330 kt
+constexpr double kMinCruiseCas = 210.0 * Units::kKnotLegacy; // m/s, 210 kt
+constexpr double kMaxCruiseCas = 330.0 * Units::kKnotLegacy; // m/s, 330 kt
 
 bool IsStepPoint(int type)
 {
@@ -35,7 +35,7 @@ void CPerformanceManager::ComputeCruiseSpeeds()
     const double hc = m_data->CruiseAltitude;
     double m = 0.0;
     if (Table* t = m_a330Tables.GetTable(8))
-        m = t->Lookup2D(m_grossWeight, hc * kFeetPerMetre);
+        m = t->Lookup2D(m_grossWeight, hc * Units::kFeetPerMetreLegacy);
     const double ci = std::clamp(m_data->CostIndex.value / 1000.0, 0.0, 1.0);
     const double e = m - (1.0 - ci) * kCostIndexMachRange;
     m_cruiseMach = std::clamp(e + m_rtaCruiseMachAdjustment, kMinCruiseMach, kMaxCruiseMach);

@@ -5,6 +5,7 @@
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/Table.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
@@ -13,9 +14,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kStepTime = 5.0; // s, one step of the backward integration
 constexpr int kMaxLegSteps = 2000;
 constexpr double kSpeedLimitStraddle = 15.24;      // m (50 ft)
@@ -25,7 +23,7 @@ constexpr double kStartAltitudeBand = 5.0;         // m: a waypoint this close i
 constexpr double kTopOfDescentBand = 10.0;         // m: the backward run ends this close to it
 constexpr double kCapHorizon = 200000.0;           // m
 constexpr int kDescentRegime = 4;
-constexpr double kFcuAltitudeFactor = 100.0 * 0.3048000000012192; // m per hundred feet
+constexpr double kFcuAltitudeFactor = 100.0 * Units::kFootLegacy; // m per hundred feet
 constexpr double kLevelOffMinimumChange = 60.96;                  // m
 constexpr double kConstraintMissMargin = 50.0;                    // m
 
@@ -70,7 +68,7 @@ void CPerformanceManager::ComputeDescentSpeeds()
     if (!m_descentMachSelected) {
         double m = 0.0;
         if (Table* table = m_a330Tables.GetTable(A330_PerformanceTables::kDescentMach))
-            m = table->Lookup2D(GetGrossWeightNow(), m_data->CruiseAltitude * kFeetPerMetre);
+            m = table->Lookup2D(GetGrossWeightNow(), m_data->CruiseAltitude * Units::kFeetPerMetreLegacy);
         const double ci = Clamp(0.0, m_data->CostIndex.value / 1000.0, 1.0);
         m_economyDescentMach = m - (1.0 - ci) * 0.025;
         m_descentMach = m_economyDescentMach + m_rtaDescentMachAdjustment;
@@ -170,12 +168,13 @@ double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, 
     }
     earlier->SetVerticalSpeed(-rate);
     m_log.WriteFormatted("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", earlier->GetName(),
-                         h * kFeetPerMetre, rate * kFeetPerMetre * 60.0, tas * kKnotsPerMetrePerSecond);
+                         h * Units::kFeetPerMetreLegacy, rate * Units::kFeetPerMetreLegacy * 60.0,
+                         tas * Units::kKnotsPerMpsLegacy);
     m_lastDescentRate = rate;
     if (reachedStart) {
         m_todBackDistance = Clamp(kBackDistanceMargin, s, legLength - kBackDistanceMargin);
         m_log.WriteFormatted("       == TOD point before Wpt %s at %f nm back", earlier->GetName(),
-                             m_todBackDistance * kNauticalMilesPerMetre);
+                             m_todBackDistance * Units::kNmPerMetreLegacy);
         return m_descentStartAltitude;
     }
     return h;

@@ -5,6 +5,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.28084;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr double kFilterTimeConstant = 1.0; // s
 constexpr double kDeviationLimit = 10000.0; // m
 constexpr double kInterceptMinimum = 30.48; // m (100 ft)
@@ -125,14 +124,15 @@ void CPerformanceManager::LogDescentMonitor(double profileAltitude)
                                    : m_atmosphere.TasFromCas(speed, profileAltitude);
     m_log.WriteLine("        =========== Descent Monitor =====================");
     m_log.WriteFormatted(" ==>Predicted  From %s Alt %8.2f ft %8.2f/%8.2f ft/min %8.2f Knt %8.2f ft",
-                         from->GetName(), profileAltitude * kFeetPerMetre,
-                         to->GetVerticalSpeed() * kFeetPerMetre * 60.0,
-                         to->GetVerticalSpeed() * kFeetPerMetre * 60.0, tas * kKnotsPerMetrePerSecond,
-                         profileAltitude * kFeetPerMetre);
+                         from->GetName(), profileAltitude * Units::kFeetPerMetreShortLegacy,
+                         to->GetVerticalSpeed() * Units::kFeetPerMetreShortLegacy * 60.0,
+                         to->GetVerticalSpeed() * Units::kFeetPerMetreShortLegacy * 60.0,
+                         tas * Units::kKnotsPerMpsLegacy, profileAltitude * Units::kFeetPerMetreShortLegacy);
     m_log.WriteFormatted(" ==>Actual     From %s Alt %8.2f ft    %8.2f ft/min     %8.2f Knt ",
-                         from->GetName(), m_data->AircraftAltitude * kFeetPerMetre,
-                         static_cast<double>(m_data->FmsInputs.altitudeRate) * kFeetPerMetre * 60.0,
-                         static_cast<double>(m_data->GroundSpeed) * kKnotsPerMetrePerSecond);
+                         from->GetName(), m_data->AircraftAltitude * Units::kFeetPerMetreShortLegacy,
+                         static_cast<double>(m_data->FmsInputs.altitudeRate) *
+                             Units::kFeetPerMetreShortLegacy * 60.0,
+                         static_cast<double>(m_data->GroundSpeed) * Units::kKnotsPerMpsLegacy);
 }
 
 // A steady deviation (rate 0) never closes: no intercept.
@@ -238,8 +238,9 @@ void CPerformanceManager::DoDescentPerformance()
             break;
         default:
             m_log.WriteFormatted("     Modifying Est Alt of %8.1f by %8.1f to %8.1f for %s",
-                                 e * kFeetPerMetre, deviation * kFeetPerMetre, x * kFeetPerMetre,
-                                 w->GetName());
+                                 e * Units::kFeetPerMetreShortLegacy,
+                                 deviation * Units::kFeetPerMetreShortLegacy,
+                                 x * Units::kFeetPerMetreShortLegacy, w->GetName());
             w->SetEstimatedAlt(x);
         }
     }

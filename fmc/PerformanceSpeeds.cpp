@@ -4,6 +4,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
 #include "core/Table.h"
+#include "core/Units.h"
 #include "fmc/CPerformanceManager.h"
 
 #include <cmath>
@@ -15,10 +16,9 @@ constexpr int kCruise = 4;
 constexpr int kDescent = 5;
 constexpr int kApproach = 6;
 
-constexpr double kApproachCas = 108.0335830109474;           // m/s, 210 kt
-constexpr double kDefaultLimitSpeed = 128.61140834636595;    // m/s, 250 kt
-constexpr double kDefaultLimitAltitude = 3048.0000000121922; // m, 10000 ft
-constexpr double kFeetPerMetre = 3.280839895;
+constexpr double kApproachCas = 210.0 * Units::kKnotLegacy;            // m/s, 210 kt
+constexpr double kDefaultLimitSpeed = 250.0 * Units::kKnotLegacy;      // m/s, 250 kt
+constexpr double kDefaultLimitAltitude = 10000.0 * Units::kFootLegacy; // m, 10000 ft
 constexpr double kHighestSpeed = 500.0;       // m/s
 constexpr double kMinimumSpeedMargin = 2.0;   // m/s
 constexpr double kMinimumDragFactor = 0.4714; // green-dot TAS per sqrt(kg m^3/kg)
@@ -59,11 +59,11 @@ void CPerformanceManager::ComputeManagedSpeeds()
         double altitude = data.FmsInputs.altitude;
         switch (data.FmsPhase) {
         case kCruise:
-            m_managedCas = m_a330Tables.LookUpCruiseCas(weight) * kKnot;
+            m_managedCas = m_a330Tables.LookUpCruiseCas(weight) * Units::kKnotLegacy;
             altitude = data.CruiseAltitude;
             break;
         case kDescent:
-            m_managedCas = m_a330Tables.LookUpDescentCas(weight) * kKnot;
+            m_managedCas = m_a330Tables.LookUpDescentCas(weight) * Units::kKnotLegacy;
             break;
         case kApproach:
             m_managedCas = kApproachCas;
@@ -71,7 +71,7 @@ void CPerformanceManager::ComputeManagedSpeeds()
             break;
         case kClimb:
         default:
-            m_managedCas = m_a330Tables.LookUpClimbCas(weight) * kKnot;
+            m_managedCas = m_a330Tables.LookUpClimbCas(weight) * Units::kKnotLegacy;
             break;
         }
         m_managedTas = m_atmosphere.TasFromCas(m_managedCas, altitude);
@@ -115,7 +115,7 @@ void CPerformanceManager::SetMinimumSpeed(double speed)
 double CPerformanceManager::GetFSpeed(double weight)
 {
     Table* f = ActiveTables().GetTable(A330_PerformanceTables::kFSpeed);
-    return f ? f->Lookup(weight) * kKnot : 0.0;
+    return f ? f->Lookup(weight) * Units::kKnotLegacy : 0.0;
 }
 
 A330_PerformanceTables& CPerformanceManager::ActiveTables()
@@ -136,16 +136,16 @@ bool CPerformanceManager::LookUpCharacteristicSpeeds(double weight, double knots
     knots[0] = f->Lookup(weight);
     knots[1] = s->Lookup(weight);
     // The A320 fit's green dot is its minimum-drag speed, not a table.
-    knots[2] = m_a320Family ? m_managedCas * kMetresPerSecondToKnots : greenDot->Lookup(weight);
+    knots[2] = m_a320Family ? m_managedCas * Units::kKnotsPerMpsLegacy : greenDot->Lookup(weight);
     return true;
 }
 
 void CPerformanceManager::PublishCharacteristicSpeeds(int group, const double knots[3])
 {
     CharacteristicSpeedSet& out = m_data->CharacteristicSpeeds[group];
-    out.f = knots[0] * kKnot;
-    out.s = knots[1] * kKnot;
-    out.greenDot = knots[2] * kKnot;
+    out.f = knots[0] * Units::kKnotLegacy;
+    out.s = knots[1] * Units::kKnotLegacy;
+    out.greenDot = knots[2] * Units::kKnotLegacy;
 }
 
 void CPerformanceManager::ComputeCharacteristicSpeeds()
@@ -230,7 +230,7 @@ bool CPerformanceManager::CheckSpdLimits()
     }
     if (changed)
         m_log.WriteFormatted("CPerformanceManager::CheckSpdLimits->Changing speed limit to %f at %f",
-                             data.ClimbSpeedLimit.Speed * kMetresPerSecondToKnots,
-                             data.ClimbSpeedLimit.Altitude * kFeetPerMetre);
+                             data.ClimbSpeedLimit.Speed * Units::kKnotsPerMpsLegacy,
+                             data.ClimbSpeedLimit.Altitude * Units::kFeetPerMetreLegacy);
     return changed;
 }

@@ -6,6 +6,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kRevision = "%Z% KW-P-00001-02 ZZ-FMC-005 PerformanceSteps.cpp $Revision: 1.1 $";
 
 constexpr int kLastLine = 3;
-constexpr double kMinStepOffset = 3703.2082701; // m: 2 NM either way
+constexpr double kMinStepOffset = 2.0 * Units::kNmLegacy; // m: 2 NM either way
 constexpr double kMinReferenceDistance = 10.0;  // m: below it the leg distances are not yet computed
 
 bool IsStepWayPoint(const CWayPoint* w)

@@ -1,6 +1,7 @@
 // Winds at the waypoints: each waypoint takes the wind at its predicted
 // altitude from the entries of the WIND page of its phase.
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
@@ -103,9 +104,9 @@ void CPerformanceManager::CalculateWindValues(CWayPoint* waypoint)
     // The log line keeps its space flag on %s, which printf ignores.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    m_log.WriteFormatted("CPerformanceManager::CalculateWindValues :: % 10s %03d %5.0f kts %9.1f", waypoint->GetName(),
-                         degrees, waypoint->GetWindSpeed() * kMetresPerSecondToKnots,
-                         waypoint->GetEstimatedAlt() * 3.280839895);
+    m_log.WriteFormatted("CPerformanceManager::CalculateWindValues :: % 10s %03d %5.0f kts %9.1f",
+                         waypoint->GetName(), degrees, waypoint->GetWindSpeed() * Units::kKnotsPerMpsLegacy,
+                         waypoint->GetEstimatedAlt() * Units::kFeetPerMetreLegacy);
 #pragma GCC diagnostic pop
 }
 

@@ -2,6 +2,7 @@
 #include "core/FmsPhases.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
@@ -19,10 +20,8 @@ constexpr const char* kBindWhere = "CMcduManagement::InitialiseMcduManager";
 
 using namespace FmsPhases;
 
-constexpr double kFeetToMetres = 0.3048;
 constexpr double kFcuAltitudeTolerance = 10.0;        // m
-constexpr double kFollowBelowDistance = 370320.82701; // m, 200 NM
-constexpr double kPoundsPerKilogram = 2.204622622;
+constexpr double kFollowBelowDistance = 200.0 * Units::kNmLegacy; // m, 200 NM
 constexpr int kRightAnnunciator = 1;
 constexpr int kPageAnnunciator = 2; // bottom light of the side's own word
 
@@ -573,7 +572,7 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
         m_sidePage.SetAnnunciator(m_side, LightsPageAnnunciator(next) ? kPageAnnunciator : 0);
 
     CMcduBasePage::PageData().weightFactor =
-        m_record->options.weightsInKilograms != 0 ? 1.0 : kPoundsPerKilogram;
+        m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
 }
 
 int CMcduManagement::SelectPageByFunctionKey(int pageId)
@@ -593,7 +592,7 @@ void CMcduManagement::CheckCrzFlightLevel()
         m_crzLevelCountdown = kCruiseLevelDelay;
         return;
     }
-    const double fcuAltitude = m_fmcData->FcuAltitude * 100.0 * kFeetToMetres;
+    const double fcuAltitude = m_fmcData->FcuAltitude * 100.0 * Units::kFoot;
     if (std::abs(fcuAltitude - m_lastFcuAltitude) > kFcuAltitudeTolerance) {
         m_crzLevelCountdown = kCruiseLevelDelay;
         m_crzLevelChangePending = true;

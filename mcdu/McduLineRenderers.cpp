@@ -6,10 +6,10 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "navdata/CRunwayManager.h"
 
 #include <cmath>
@@ -115,7 +115,7 @@ void CMcduBasePage::ShowDestinationLine()
     else
         BoundedFormat(
             text, sizeof text, "%-4d",
-            McduTextFunctions::TruncatedInt(m_fmcData->DestinationDistance * McduUnits::kMetresToNm));
+            McduTextFunctions::TruncatedInt(m_fmcData->DestinationDistance * Units::kNmPerMetreLegacy));
     SendTextAt(5, 14, text, kWhite, true, false);
 
     const int colour = m_sec ? kWhite : kGreen;
@@ -247,7 +247,7 @@ void CMcduBasePage::ShowGrossWeightNow(int row, int column)
 void CMcduBasePage::ShowFlightLevel(int row, int column, double altitude)
 {
     // Whole feet first, so that an altitude converted from a level shows that level.
-    const int feet = McduTextFunctions::TruncatedInt(altitude * McduUnits::kMetresToFeet + 0.5);
+    const int feet = McduTextFunctions::TruncatedInt(altitude * Units::kFeetPerMetreLegacy + 0.5);
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "FL%03d", feet / 100);
     SendTextAt(row, column, text, kGreen, true, false);
@@ -259,7 +259,7 @@ void CMcduBasePage::ShowCharacteristicSpeed(int speedSet, int which)
         return;
     const CharacteristicSpeedSet& speeds = m_fmcData->CharacteristicSpeeds[speedSet];
     const double speed = which == 0 ? speeds.f : (which == 1 ? speeds.s : speeds.greenDot);
-    const double knots = speed * McduUnits::kMetresPerSecondToKnots;
+    const double knots = speed * Units::kKnotsPerMpsLegacy;
     char text[McduTextRecord::kTextSize];
     if (knots < 1.0)
         BoundedCopy(text, "   ", sizeof text);

@@ -6,8 +6,8 @@
 #include "core/CheckedNumbers.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,11 +17,11 @@
 
 namespace {
 
-using McduUnits::kFeetToMetres;
-using McduUnits::kInHgToHpa;
-using McduUnits::kKnotsToMetresPerSecond;
-using McduUnits::kMetresToFeet;
-using McduUnits::kNmToMetres;
+using Units::kFeetPerMetreLegacy;
+using Units::kFootLegacy;
+using Units::kHpaPerInHgLegacy;
+using Units::kKnotLegacy;
+using Units::kNmLegacy;
 
 const char kRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-005 McduNumericParsers.cpp $Revision: 1.1 $";
 
@@ -99,7 +99,7 @@ bool CMcduBasePage::GetAltitude(const char* text, double& altitude)
         return false;
     // To the nearest 10 ft, halves up.
     const int tens = static_cast<int>(feet / 10.0 + 0.5);
-    altitude = tens * 10 * kFeetToMetres;
+    altitude = tens * 10 * Units::kFootLegacy;
     return true;
 }
 
@@ -112,7 +112,7 @@ bool CMcduBasePage::GetDecisionHeight(const char* text, double& height)
     double metres = 0.0;
     if (!GetAltitude(text, metres))
         return false;
-    if (!CheckRange(0, metres * kMetresToFeet, kMaxDecisionHeightFeet))
+    if (!CheckRange(0, metres * Units::kFeetPerMetreLegacy, kMaxDecisionHeightFeet))
         return false;
     height = metres;
     return true;
@@ -147,7 +147,7 @@ bool CMcduBasePage::GetFlightLevel(const char* text, double& altitude)
         ShowMessage(kOutOfRange, 0);
         return false;
     }
-    altitude = feet * kFeetToMetres;
+    altitude = feet * Units::kFootLegacy;
     return true;
 }
 
@@ -223,7 +223,7 @@ bool CMcduBasePage::GetQnh(const char* text, int& qnh)
     if (inches) {
         double inHg = 0.0;
         if (GetDecimal(text, inHg))
-            hpa = static_cast<int>(inHg * kInHgToHpa);
+            hpa = static_cast<int>(inHg * Units::kHpaPerInHgLegacy);
     } else {
         GetUnsignedInteger(text, hpa);
     }
@@ -313,7 +313,7 @@ bool CMcduBasePage::GetWind(const char* text, double& direction, double& speed)
         return false;
     }
     direction = degrees;
-    speed = knots * kKnotsToMetresPerSecond;
+    speed = knots * Units::kKnotLegacy;
     return true;
 }
 
@@ -342,7 +342,7 @@ bool CMcduBasePage::GetTripWind(const char* text, double& component)
         return false;
     }
     const bool tail = text[0] == '+' || text[0] == 'T';
-    component = (tail ? 1.0 : -1.0) * knots * kKnotsToMetresPerSecond;
+    component = (tail ? 1.0 : -1.0) * knots * Units::kKnotLegacy;
     return true;
 }
 
@@ -441,7 +441,7 @@ bool CMcduBasePage::GetOffset(const char* text, double& offset)
         ShowMessage(kOutOfRange, 0);
         return false;
     }
-    offset = (left ? 1.0 : -1.0) * miles * kNmToMetres;
+    offset = (left ? 1.0 : -1.0) * miles * Units::kNmLegacy;
     return true;
 }
 

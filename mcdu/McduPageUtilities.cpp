@@ -8,10 +8,10 @@
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -426,7 +426,7 @@ bool CMcduBasePage::NewDestinationEntry(const char* ident)
     data.NewDestAirport = index;
     data.NewDestPending = true;
     data.NewDestSlot = kFromSlot + 2;
-    data.NewDestDistance = McduTextFunctions::TruncatedInt(distance * McduUnits::kMetresToNm);
+    data.NewDestDistance = McduTextFunctions::TruncatedInt(distance * Units::kNmPerMetreLegacy);
     data.NewDestLatitude = airport.latitude;
     data.NewDestLongitude = airport.longitude;
     data.NewDestElevation = airport.elevation;

@@ -5,7 +5,7 @@
 
 #include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 
 #include <cstring>
 
@@ -107,7 +107,7 @@ bool CMcduBasePage::GetPbd(PlaceEntry& entry, const char* text)
 
     BoundedCopy(entry.placeIdent, fields[0], sizeof entry.placeIdent);
     entry.bearing = bearing;
-    entry.distance = distance * McduUnits::kNmToMetres;
+    entry.distance = distance * Units::kNmLegacy;
     return true;
 }
 
@@ -127,7 +127,7 @@ bool CMcduBasePage::GetPd(PlaceEntry& entry, const char* text)
 
     BoundedCopy(entry.placeIdent, fields[0], sizeof entry.placeIdent);
     entry.bearing = 0.0;
-    entry.distance = distance * McduUnits::kNmToMetres;
+    entry.distance = distance * Units::kNmLegacy;
     return true;
 }
 

@@ -5,10 +5,10 @@
 #include "mcdu/CMcduBasePage.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 
 #include <cmath>
 #include <cstring>
@@ -20,7 +20,7 @@ constexpr std::uint8_t kWhite = McduScreenBlock::kWhite;
 constexpr std::uint8_t kAmber = McduScreenBlock::kAmber;
 constexpr std::uint8_t kMagenta = McduScreenBlock::kMagenta;
 
-constexpr double kMachAltitude = 7620.000000030479896;       // m, 25000 ft
+constexpr double kMachAltitude = 25000.0 * Units::kFootLegacy; // m, 25000 ft
 constexpr double kMaxConstraintAltitude = 12192.60960004877; // m, 40000 ft
 constexpr double kMinMach = 0.14999;
 constexpr double kMaxMach = 0.820001;
@@ -59,7 +59,7 @@ bool CMcduBasePage::GetSpeedOrMachEntry(const ScratchpadRecord& record, double& 
     }
     if (mach ? !(value > kMinMach && value < kMaxMach) : !(knots > kMinKnots && knots < kMaxKnots))
         return outOfRange();
-    speed = mach ? value : knots * McduUnits::kKnotsToMetresPerSecond;
+    speed = mach ? value : knots * Units::kKnotLegacy;
     return true;
 }
 
@@ -83,10 +83,10 @@ bool CMcduBasePage::GetAltitudeConstraint(AltitudeConstraintEntry& entry)
         const std::size_t length = std::strlen(rest);
         int number = 0;
         if (length == 3 && GetUnsignedInteger(rest, number)) {
-            altitude = number * 100.0 * McduUnits::kFeetToMetres; // hundreds of feet
+            altitude = number * 100.0 * Units::kFootLegacy; // hundreds of feet
             read = true;
         } else if (length > 3 && GetUnsignedInteger(rest, number)) {
-            altitude = number / 10 * 10 * McduUnits::kFeetToMetres; // feet, to tens
+            altitude = number / 10 * 10 * Units::kFootLegacy; // feet, to tens
             read = true;
         }
     }
@@ -162,7 +162,7 @@ const char* CMcduBasePage::FormatSpeedOrMach(double speed, double altitude)
         const double tas = mach ? m_atmosphere.TasFromMach(speed, altitude) : speed;
         const double cas = m_atmosphere.CasFromTas(tas, altitude);
         BoundedFormat(m_timeText, sizeof m_timeText, "%-3d",
-                      McduTextFunctions::TruncatedInt((cas + 0.5) * McduUnits::kMetresPerSecondToKnots));
+                      McduTextFunctions::TruncatedInt((cas + 0.5) * Units::kKnotsPerMpsLegacy));
     }
     return m_timeText;
 }

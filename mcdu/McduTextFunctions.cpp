@@ -2,7 +2,7 @@
 
 #include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <climits>
@@ -236,7 +236,7 @@ void FormatAltitudeAbove(char* buffer, std::size_t length, double altitude, doub
 {
     if (!buffer || length == 0)
         return;
-    const int feet = TruncatedInt(altitude * McduUnits::kMetresToFeet + 0.5);
+    const int feet = TruncatedInt(altitude * Units::kFeetPerMetreLegacy + 0.5);
     if (altitude > transition) {
         const std::size_t size = length < 7 ? length : 7; // at most six characters
         BoundedFormat(buffer, static_cast<int>(size), "FL%03d", feet / 100);
@@ -247,7 +247,7 @@ void FormatAltitudeAbove(char* buffer, std::size_t length, double altitude, doub
 
 void FormatFlightLevel(char* buffer, std::size_t size, double altitude)
 {
-    const double hundreds = altitude * McduUnits::kMetresToFeet / 100.0;
+    const double hundreds = altitude * Units::kFeetPerMetreLegacy / 100.0;
     // An altitude that no flight level can show is limited to the int range.
     const int level = std::isfinite(hundreds)
                           ? static_cast<int>(std::clamp(hundreds, double(INT_MIN), double(INT_MAX)))

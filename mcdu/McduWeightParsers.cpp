@@ -6,9 +6,9 @@
 
 #include "core/CheckedNumbers.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 
 #include <cstring>
 
@@ -232,7 +232,7 @@ bool CMcduBasePage::ReadBlockFuelField(ScratchpadRecord& record)
 double CMcduBasePage::WeightDisplayFactor() const
 {
     const bool kilograms = m_record == nullptr || m_record->options.weightsInKilograms != 0;
-    return kilograms ? 1.0 : McduUnits::kPoundsPerKilogram;
+    return kilograms ? 1.0 : Units::kPoundsPerKilogramLegacy;
 }
 
 bool CMcduBasePage::ReadFiniteNumber(const char* text, double& value)

@@ -4,6 +4,7 @@
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "navdata/DataLine.h"
 
 #include <cstdlib>
@@ -14,7 +15,6 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-003 AirportManager.cpp $Revision: 1.4 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-003 AirportManager.h $Revision: 1.3 $";
 
-constexpr double kFeetToMetres = 0.3048000000012192;
 constexpr double kTakenDistance = 10000000.0;
 
 // The process-wide table, shared by every instance.
@@ -137,8 +137,8 @@ bool CAirportManager::ReadDataBase(const char* path)
         double latitude = 0.0, longitude = 0.0, elevation = 0.0;
         if (count + 1 < 5 || !navdata::ReadLatitude(fields[1], &latitude) ||
             !navdata::ReadLongitude(fields[2], &longitude) ||
-            !navdata::ReadNumberIn(fields[3], navdata::kMinElevationM / kFeetToMetres,
-                                   navdata::kMaxElevationM / kFeetToMetres, &elevation)) {
+            !navdata::ReadNumberIn(fields[3], navdata::kMinElevationM / Units::kFootLegacy,
+                                   navdata::kMaxElevationM / Units::kFootLegacy, &elevation)) {
             ++m_badLines;
             BoundedCopy(m_lastBadLine, m_currentLine, sizeof m_lastBadLine);
             continue;
@@ -226,7 +226,7 @@ bool CAirportManager::GetAirportRecord(int index, AirportRecord* out) const
     out->latitude = r.latitude;
     out->longitude = r.longitude;
     out->transitionAltitude = r.transitionAltitude > 1.0 ? r.transitionAltitude : 1219.2;
-    out->elevation = r.elevation * kFeetToMetres;
+    out->elevation = r.elevation * Units::kFootLegacy;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "navdata/CRunwayManager.h"
 
 #include "core/InputFileClass.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
@@ -14,8 +15,6 @@ namespace {
 
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-008 RunwayManager.cpp $Revision: 1.3 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-008 RunwayManager.h $Revision: 1.2 $";
-
-constexpr double kRadiansToDegrees = 57.29577951308232;
 
 struct RunwayTable
 {
@@ -214,7 +213,7 @@ bool CRunwayManager::GetRunwayPair(const char* text, RunwayPair* out) const
     out->secondIndex = j;
     GeoPoint a{first.thresholdLongitude, first.thresholdLatitude};
     GeoPoint b{second.thresholdLongitude, second.thresholdLatitude};
-    out->course = CourseTo(a, b) * kRadiansToDegrees;
+    out->course = CourseTo(a, b) * MathConstants::kRadToDeg;
     return true;
 }
 

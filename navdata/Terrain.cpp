@@ -5,6 +5,7 @@
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -14,9 +15,6 @@ namespace {
 
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-013 Terrain.cpp $Revision: 1.6 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-013 Terrain.h $Revision: 1.3 $";
-
-constexpr double kMetresToFeet = 3.280839895;
-constexpr double kFeetToMetres = 0.3048000000012192;
 
 // Writes one 24-character line of the data-screen page (line 1 is the first).
 void WriteLine(GenericSimSharedMemory* record, int line, const char* text)
@@ -160,7 +158,7 @@ bool Terrain::StepAirports(double latitude, double longitude)
         m_record->aircraftState.nearestAirports[i].course = m_nearest[i].course;
     }
     m_nearestIndex = m_nearest[0].airportIndex;
-    m_airportElevation = m_airports.GetElevationFeet(m_nearestIndex) * kFeetToMetres;
+    m_airportElevation = m_airports.GetElevationFeet(m_nearestIndex) * Units::kFootLegacy;
     m_nearestDistance = m_nearest[0].distance;
     return true;
 }
@@ -181,7 +179,7 @@ void Terrain::WriteDebugPage()
     char line[64];
     double runwayAltitude = rec->autoflight.runwayAltitude;
     WriteLine(rec, 1, "     TERRAIN MODEL  (FEET)");
-    BoundedFormat(line, sizeof line, "GND ALT ... %6.2f", m_groundAltitude * kMetresToFeet);
+    BoundedFormat(line, sizeof line, "GND ALT ... %6.2f", m_groundAltitude * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 3, line);
     BoundedFormat(line, sizeof line, "MAG VAR ... %6.2f", m_magVar);
     WriteLine(rec, 4, line);
@@ -193,11 +191,12 @@ void Terrain::WriteDebugPage()
     BoundedFormat(line, sizeof line, "TRU HDG ... %6.2f", heading);
     WriteLine(rec, 7, line);
     double hat = rec->aircraftState.heightAboveTerrain;
-    BoundedFormat(line, sizeof line, "HAT ...      %6.2f", hat * kMetresToFeet);
+    BoundedFormat(line, sizeof line, "HAT ...      %6.2f", hat * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 8, line);
-    BoundedFormat(line, sizeof line, "HELD GND TGT ... %6.2f", m_heldGroundTarget * kMetresToFeet);
+    BoundedFormat(line, sizeof line, "HELD GND TGT ... %6.2f",
+                  m_heldGroundTarget * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 9, line);
-    BoundedFormat(line, sizeof line, "APRT ALT ... %6.2f", m_airportElevation * kMetresToFeet);
+    BoundedFormat(line, sizeof line, "APRT ALT ... %6.2f", m_airportElevation * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 11, line);
     BoundedFormat(line, sizeof line, "NEAR ... %s", m_airports.GetName(m_nearestIndex));
     WriteLine(rec, 12, line);
@@ -207,6 +206,6 @@ void Terrain::WriteDebugPage()
     WriteLine(rec, 13, line);
     BoundedFormat(line, sizeof line, "DIST ... %6.2f", m_distance);
     WriteLine(rec, 15, line);
-    BoundedFormat(line, sizeof line, "RNW ALT ... %6.2f", runwayAltitude * kMetresToFeet);
+    BoundedFormat(line, sizeof line, "RNW ALT ... %6.2f", runwayAltitude * Units::kFeetPerMetreLegacy);
     WriteLine(rec, 16, line);
 }

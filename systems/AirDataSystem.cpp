@@ -1,6 +1,7 @@
 #include "systems/AirDataSystem.h"
 
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -48,7 +49,7 @@ double AirDataSystem::EfisSettingToHpa(double setting)
 {
     if (setting <= 1100.0)
         return setting;
-    double hpa = setting / 100.0 * 3386.535810922933 / 100.0;
+    double hpa = setting / 100.0 * Units::kPascalsPerInHgLegacy / 100.0;
     // A standard setting in inches must not read as a hair off standard.
     if (std::fabs(hpa - kStandardHpa) < 0.009)
         hpa += 0.01;

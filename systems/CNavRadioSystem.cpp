@@ -2,6 +2,7 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -17,20 +18,19 @@ namespace {
 [[maybe_unused]] constexpr char kNavRadioSystemHeaderRevision[] =
     "%Z% KW-P-0001-02-70XX:02:02 NavRadioSystem.h $Revision: 1.3 $";
 
-constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
 constexpr int kLastSubPage = 4;
 constexpr double kFrequencyMatch = 0.001; // MHz
 
 // Hundredths of a nautical mile, cut to whole units and held to the 16-bit field.
 std::int16_t HundredthsOfNm(double metres)
 {
-    const double h = metres * 100.0 * kNauticalMilesPerMetre;
+    const double h = metres * 100.0 * Units::kNmPerMetreLegacy;
     return static_cast<std::int16_t>(std::isfinite(h) ? std::clamp(std::trunc(h), -32768.0, 32767.0) : 0.0);
 }
 
 std::uint16_t UnsignedHundredthsOfNm(double metres)
 {
-    const double h = metres * 100.0 * kNauticalMilesPerMetre;
+    const double h = metres * 100.0 * Units::kNmPerMetreLegacy;
     return static_cast<std::uint16_t>(std::isfinite(h) ? std::clamp(std::trunc(h), 0.0, 65535.0) : 0.0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/BusSignals.h"
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -13,12 +14,11 @@ constexpr double kPhaseDelay = 25.0;    // s
 constexpr double kManualRate = 0.005;   // per second
 constexpr double kDitchingRate = -0.1;  // per second
 constexpr double kMaximumRate = 10.16;  // m/s, 2000 ft/min
-constexpr double kLimitRate = 4.064;    // m/s, 800 ft/min
+constexpr double kLimitRate = 800.0 * Units::kFoot / 60.0; // m/s, 800 ft/min
 constexpr double kOverpressureOn = 61017.67;
 constexpr double kOverpressureOff = 57966.79;
 constexpr double kHighCabinOn = 2910.84;  // m, 9550 ft
 constexpr double kHighCabinOff = 2765.30; // m, 9072.5 ft
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr int kPanelBus = 3;
 
 } // namespace
@@ -100,8 +100,9 @@ void CabinPressureController::UpdateLandingElevation()
     double feet = 0.0;
     switch (m_record->panels.landingElevationKnob) {
     case 0:
-        feet = std::clamp(static_cast<double>(m_record->mcduFms.fmsLandingElevation) * kFeetPerMetre, 0.0,
-                          10000.0);
+        feet = std::clamp(static_cast<double>(m_record->mcduFms.fmsLandingElevation) *
+                              Units::kFeetPerMetreLegacy,
+                          0.0, 10000.0);
         m_landingElevationAuto = true;
         break;
     case 1:
@@ -129,7 +130,7 @@ void CabinPressureController::UpdateLandingElevation()
         feet = 0.0;
         break;
     }
-    m_landingElevation = feet * 0.3048 + 0.1;
+    m_landingElevation = feet * Units::kFoot + 0.1;
 }
 
 void CabinPressureController::Update(const CabinPressureControllerInput& input)

@@ -2,14 +2,13 @@
 
 #include "core/EngineeringFilter.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kG = 9.8065;
-constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kQuickRealignTime = 15.0;
 constexpr double kQuickRealignOffLimit = 5.0;
 constexpr double kPositionKeptOffLimit = 6.0;
@@ -189,20 +188,23 @@ void IRS::Navigate()
     const double sp = std::sin(m_in.phi), cp = std::cos(m_in.phi);
 
     m_out.longitudinalForce =
-        (m_in.ax - (q * q + r * r) * x + (p * q - rd) * y + (p * r + qd) * z - kG * st) / kG;
-    m_out.lateralForce =
-        (m_in.ay + (p * q + rd) * x - (p * p + r * r) * y + (q * r - pd) * z - kG * ct * sp) / kG;
-    m_out.normalForce =
-        (m_in.az + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z - kG * ct * cp) / kG;
-    m_out.loadFactor =
-        (m_in.normalAcceleration + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z) / kG;
+        (m_in.ax - (q * q + r * r) * x + (p * q - rd) * y + (p * r + qd) * z - MathConstants::kGravity * st) /
+        MathConstants::kGravity;
+    m_out.lateralForce = (m_in.ay + (p * q + rd) * x - (p * p + r * r) * y + (q * r - pd) * z -
+                          MathConstants::kGravity * ct * sp) /
+                         MathConstants::kGravity;
+    m_out.normalForce = (m_in.az + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z -
+                         MathConstants::kGravity * ct * cp) /
+                        MathConstants::kGravity;
+    m_out.loadFactor = (m_in.normalAcceleration + (p * r - qd) * x + (q * r + pd) * y - (p * p + q * q) * z) /
+                       MathConstants::kGravity;
 
     m_out.pitch = Wrap180(m_in.pitchDegrees);
     m_out.roll = Wrap180(m_in.rollDegrees);
     m_out.trueHeading = Wrap180(m_in.trueHeading);
-    m_out.pitchRate = m_in.pitchRate * kRadToDeg;
-    m_out.rollRate = m_in.rollRate * kRadToDeg;
-    m_out.yawRate = m_in.yawRate * kRadToDeg;
+    m_out.pitchRate = m_in.pitchRate * MathConstants::kRadToDeg;
+    m_out.rollRate = m_in.rollRate * MathConstants::kRadToDeg;
+    m_out.yawRate = m_in.yawRate * MathConstants::kRadToDeg;
     m_out.verticalSpeed = m_in.verticalVelocityDown;
 
     m_drift += m_driftRate * m_timeStep;
@@ -212,7 +214,7 @@ void IRS::Navigate()
     if (m_trackTimer >= kTrackSamplePeriod) {
         const GeoPoint3 from{m_previousLongitude, m_previousLatitude, 0.0};
         const GeoPoint3 to{m_out.longitude, m_out.latitude, 0.0};
-        m_rawCourse = Wrap180(CourseBetween(from, to) * kRadToDeg);
+        m_rawCourse = Wrap180(CourseBetween(from, to) * MathConstants::kRadToDeg);
         m_previousLongitude = m_out.longitude;
         m_previousLatitude = m_out.latitude;
         m_trackTimer = 0.0;

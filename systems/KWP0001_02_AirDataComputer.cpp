@@ -3,6 +3,7 @@
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
+#include "core/Units.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
@@ -12,8 +13,7 @@ namespace {
 constexpr const char* kModelText = "ADC model KW-P-0001-02-7010 :: $Revision: 1.9 $";
 constexpr const char* kNames[3] = {"ADC L", "ADC R", "ADC C"};
 constexpr int kInertialLri[3] = {4, 5, 6};
-constexpr double kOneKnot = 0.5144456333854638;     // m/s
-constexpr double kHundredKnots = 51.44456333854638; // m/s
+constexpr double kHundredKnots = 100.0 * Units::kKnotLegacy; // m/s
 constexpr int kStartupPauseMs = 250;
 
 } // namespace
@@ -113,7 +113,7 @@ void KWP0001_02_AirDataComputer::OutputOnBus()
     for (int signal : {bussignal::kAltitude, bussignal::kAltitudeStd, bussignal::kBaroSet, bussignal::kVcas,
                        bussignal::kAltRate, bussignal::kOat, bussignal::kTat})
         m_bus.SetSignalValid(signal, m_slot, m_lri, m_busHealth);
-    const std::uint8_t speedValid = m_calibratedAirspeed > kOneKnot ? m_busHealth : 0;
+    const std::uint8_t speedValid = m_calibratedAirspeed > Units::kKnotLegacy ? m_busHealth : 0;
     m_bus.SetSignalValid(bussignal::kMach, m_slot, m_lri, speedValid);
     m_bus.SetSignalValid(bussignal::kVtas, m_slot, m_lri, speedValid);
 }

@@ -2,12 +2,12 @@
 
 #include "core/BusSignals.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
-constexpr double kGravity = 9.8065;
 constexpr double kModeDemand[3] = {0.5, 0.75, 0.9};
 // Braking time and deceleration beyond which a mode's deceleration lamp lights.
 constexpr double kDecelLampTime[3] = {8.0, 5.0, 1.0};
@@ -273,7 +273,7 @@ bool KWP0001_02_AutoBrake::ReadDeceleration()
     double accel = 0.0;
     if (!DataBus->GetSignal(bussignal::kLongAccel, &accel, KWP0001_02_ArincBus::kTypeDouble))
         return false;
-    MeasuredDecel = accel * kGravity * factor;
+    MeasuredDecel = accel * MathConstants::kGravity * factor;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr const char* kModelText = "IRS model KW-P-0001-02-7008 :: $Revision: 1.17 $";
-constexpr double kDegPerSecondToRad = 0.017453292519943295;
-constexpr double kRadToDeg = 57.29577951308232;
 constexpr double kOffDelay = 4.0;              // s a unit stays on after its supply drops
 constexpr double kEnteredPositionFade = 360.0; // s of fade timer (advanced three times per step)
 constexpr double kAttitudeAvailable = 670.0;   // s of alignment left when attitude goes out
@@ -207,9 +206,9 @@ void KWP0001_02_Irs::UpdatePowerAndInputs()
     m_input.reserved[0] = a.bodyVelocityU;
     m_input.reserved[1] = a.bodyVelocityV;
     m_input.reserved[2] = a.bodyVelocityW;
-    m_input.rollRate = a.eqmRollAngleRateDegrees * kDegPerSecondToRad;
-    m_input.pitchRate = a.eqmPitchAngleRateDegrees * kDegPerSecondToRad;
-    m_input.yawRate = a.eqmHeadingAngleRateDegrees * kDegPerSecondToRad;
+    m_input.rollRate = a.eqmRollAngleRateDegrees * MathConstants::kDegToRad;
+    m_input.pitchRate = a.eqmPitchAngleRateDegrees * MathConstants::kDegToRad;
+    m_input.yawRate = a.eqmHeadingAngleRateDegrees * MathConstants::kDegToRad;
     m_input.theta = a.pitch;
     m_input.phi = a.roll;
     m_input.normalAcceleration = a.downAcceleration;
@@ -362,9 +361,9 @@ void KWP0001_02_Irs::UpdateSelfTestLamp()
 void KWP0001_02_Irs::ReadAirData()
 {
     const AircraftStateArea& a = m_record->aircraftState;
-    m_alpha = a.eqmAlpha * kRadToDeg;
+    m_alpha = a.eqmAlpha * MathConstants::kRadToDeg;
     m_alphaRate = a.eqmAlphaRate;
-    m_flightPathAngle = a.eqmFlightPathAngle * kRadToDeg;
+    m_flightPathAngle = a.eqmFlightPathAngle * MathConstants::kRadToDeg;
     m_passThrough = a.eqmBeta;
 }
 

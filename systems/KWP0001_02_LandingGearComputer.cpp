@@ -3,11 +3,12 @@
 #include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
-constexpr double kSteeringFadeSpeed = 51.44456333854638; // m/s, 100 kt
+constexpr double kSteeringFadeSpeed = 100.0 * Units::kKnotLegacy; // m/s, 100 kt
 constexpr double kSteeringLimit = 60.0;                  // deg
 constexpr double kSteeringPressure = 150.0;              // bar of the yellow system
 

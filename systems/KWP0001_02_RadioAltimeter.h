@@ -6,6 +6,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/SteppedModel.h"
+#include "core/Units.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 struct GenericSimSharedMemory;
@@ -16,7 +17,7 @@ public:
     static constexpr int kLri = 58;
     static constexpr int kLoad = 58;
     static constexpr int kMessageSlot = 9;
-    static constexpr double kValidBelow = 1524.0000000060961; // m, 5000 ft
+    static constexpr double kValidBelow = 5000.0 * Units::kFootLegacy; // m, 5000 ft
     static constexpr int kInopBoth = 7455364;
     static constexpr int kInopOne = 7455344;
     static constexpr int kInopTwo = 7113344;

@@ -2,11 +2,11 @@
 
 #include "core/BusSignals.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/RecordInputs.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
-constexpr double kGravity = 9.8065;
 constexpr int kStartSteps = 50;
 constexpr int kProgramAircraft = 9;
 } // namespace
@@ -138,9 +138,11 @@ double KWP0001_02_Wbc::ComputeCentreOfGravity() const
     if (!SetUp.ModeA330)
         return 35.0;
     const AircraftStateArea& a = SharedRecord->aircraftState;
-    const double inner = (a.tankFuel[2] + a.tankFuel[5]) * kGravity + SetUp.InnerBaseMass * kGravity;
-    const double outer = (a.tankFuel[0] + a.tankFuel[3]) * kGravity;
-    const double trim = a.tankFuel[7] * kGravity + SetUp.TrimBaseMass * kGravity;
+    const double inner = (a.tankFuel[2] + a.tankFuel[5]) * MathConstants::kGravity +
+                         SetUp.InnerBaseMass * MathConstants::kGravity;
+    const double outer = (a.tankFuel[0] + a.tankFuel[3]) * MathConstants::kGravity;
+    const double trim =
+        a.tankFuel[7] * MathConstants::kGravity + SetUp.TrimBaseMass * MathConstants::kGravity;
     const double arm = (SetUp.OuterArm * outer + SetUp.TrimArm * trim) / (inner + outer + trim);
     return arm / SetUp.ChordLength * 100.0 + SetUp.ChordOffset;
 }

@@ -4,6 +4,7 @@
 // FMC's climb byte hands over to the climb mode.
 #include "app/DepartureRunway.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -61,13 +62,13 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
             columnBeforeVr = std::max(columnBeforeVr, std::fabs(r->pilotInputs.pitchInput));
         liftOffSpeed = r->aircraftState.calibratedAirspeed;
     }
-    ASSERT_EQ(a.weightOnWheels1, 0) << a.trueAirspeed / kKnot;
-    std::printf("[ auto t/o ] lift-off at %.1f kt (V2 150), pitch %.1f\n", liftOffSpeed / kKnot,
+    ASSERT_EQ(a.weightOnWheels1, 0) << a.trueAirspeed / Units::kKnot;
+    std::printf("[ auto t/o ] lift-off at %.1f kt (V2 150), pitch %.1f\n", liftOffSpeed / Units::kKnot,
                 a.pitchDegrees);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 100.0);
     EXPECT_EQ(columnBeforeVr, 0.0);
     EXPECT_GT(a.pitchDegrees, 5.0);
-    EXPECT_NEAR(liftOffSpeed, 150.0 * kKnot, 15.0 * kKnot);
+    EXPECT_NEAR(liftOffSpeed, 150.0 * Units::kKnot, 15.0 * Units::kKnot);
 
     Phase("the initial climb: gear up, then the climb mode above the thrust reduction");
     for (int n = 0; n < 180 * 30 && dlg->GetAutoMode() == CZidozizDlg::kAutoInitialClimb; ++n) {
@@ -79,14 +80,14 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
         }
     }
     std::printf("[ auto t/o ] climb mode at %.0f ft above the field, %.1f kt, pitch %.1f\n",
-                (a.altitude - field) / kFt, a.calibratedAirspeed / kKnot, a.pitchDegrees);
+                (a.altitude - field) / Units::kFoot, a.calibratedAirspeed / Units::kKnot, a.pitchDegrees);
     EXPECT_EQ(r->panels.gearLeverUp, 1);
     EXPECT_EQ(r->mcduFms.fmcClimb, 1);
     ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoClimb);
     const double reduction = a.altitude;
     RunSeconds(30.0);
     noteMode();
-    EXPECT_GT(a.altitude, reduction + 300.0 * kFt);
+    EXPECT_GT(a.altitude, reduction + 300.0 * Units::kFoot);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 78.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
 
@@ -97,9 +98,10 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
         RunToStep(Step() + kStepsPerFrame);
         noteMode();
     }
-    std::printf("[ auto t/o ] flaps up at %.1f kt true, %.0f ft\n", a.trueAirspeed / kKnot, a.altitude / kFt);
+    std::printf("[ auto t/o ] flaps up at %.1f kt true, %.0f ft\n", a.trueAirspeed / Units::kKnot,
+                a.altitude / Units::kFoot);
     ASSERT_EQ(dlg->GetFlapLever(), 0);
-    EXPECT_GT(a.trueAirspeed, 210.0 * kKnot);
+    EXPECT_GT(a.trueAirspeed, 210.0 * Units::kKnot);
     EXPECT_EQ(r->panels.flapLeverUp, 1);
     ClickPanel(Fcu().GetButton(0));
     RunSeconds(1.0);

@@ -4,6 +4,7 @@
 // flare, the touchdown and the roll-out on the runway.
 #include "app/tests/FmaPicture.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 #include "autoflight/CAfcs.h"
 #include "autoflight/CApMain.h"
@@ -22,7 +23,7 @@ protected:
             ASSERT_NO_FATAL_FAILURE(TrimmedReposition(altitude, speed, aim.latitude, aim.longitude, heading));
             const AircraftStateArea& a = r->aircraftState;
             const GeoPoint here{a.longitudeDegrees, a.latitudeDegrees};
-            if (GreatCircleDistance(here, place) < 0.2 * kNm)
+            if (GreatCircleDistance(here, place) < 0.2 * Units::kNm)
                 return;
             aim.latitude -= a.latitudeDegrees - place.latitude;
             aim.longitude -= a.longitudeDegrees - place.longitude;
@@ -69,7 +70,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     ASSERT_NE(McduTitle().find("APPR"), std::string::npos) << McduDump();
     EnterOnMcdu("200", McduLsk(8));
     RunSeconds(1.0);
-    EXPECT_NEAR(r->mcduFms.dhEntry, 200.0 * kFt, 0.5) << McduDump();
+    EXPECT_NEAR(r->mcduFms.dhEntry, 200.0 * Units::kFoot, 0.5) << McduDump();
 
     Phase("Flaps 3 and the gear down before the in-air trim");
     dlg->OnFlaps1();
@@ -87,17 +88,18 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     Phase("Trimmed 15 NM east and 2 NM north of the centreline, 3000 ft, heading 240");
     GeoPoint onCentreline{}, start{};
     ASSERT_TRUE(DestinationPoint({runway.thresholdLongitude, runway.thresholdLatitude},
-                                 ReciprocalCourse(runway.heading), 15.0 * kNm, onCentreline));
-    ASSERT_TRUE(DestinationPoint(onCentreline, Wrap360(runway.heading + 90.0), 2.0 * kNm, start));
+                                 ReciprocalCourse(runway.heading), 15.0 * Units::kNm, onCentreline));
+    ASSERT_TRUE(DestinationPoint(onCentreline, Wrap360(runway.heading + 90.0), 2.0 * Units::kNm, start));
     constexpr double kTas150 = 80.9; // m/s, 150 kt CAS at 3000 ft
-    ASSERT_NO_FATAL_FAILURE(TrimmedRepositionAt(3000.0 * kFt, kTas150, start, 240.0));
+    ASSERT_NO_FATAL_FAILURE(TrimmedRepositionAt(3000.0 * Units::kFoot, kTas150, start, 240.0));
     {
         double along = 0.0, across = 0.0;
         FromThreshold(runway, along, across);
         std::printf("[ approach ] trimmed %.1f NM before the threshold, %.2f NM north, %.0f ft, %.0f kt\n",
-                    -along / kNm, across / kNm, a.altitude / kFt, a.calibratedAirspeed / kKnot);
-        EXPECT_NEAR(along, -15.0 * kNm, 0.3 * kNm);
-        EXPECT_NEAR(across, 2.0 * kNm, 0.3 * kNm); // right of the westbound course
+                    -along / Units::kNm, across / Units::kNm, a.altitude / Units::kFoot,
+                    a.calibratedAirspeed / Units::kKnot);
+        EXPECT_NEAR(along, -15.0 * Units::kNm, 0.3 * Units::kNm);
+        EXPECT_NEAR(across, 2.0 * Units::kNm, 0.3 * Units::kNm); // right of the westbound course
     }
 
     Phase("A/THR with the levers at 70: SPEED at 150 kt");
@@ -152,7 +154,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     ASSERT_EQ(af.ilsReceiving, 1);
     std::printf("[ approach ] ILS %.2f course %u, LOC dev %.2f, G/S dev %.2f, DME %.1f NM\n", af.ilsFrequency,
                 unsigned(af.ilsCourse), af.ilsLocaliserDeviation, af.ilsGlideDeviation,
-                af.ilsDmeMetres / kNm);
+                af.ilsDmeMetres / Units::kNm);
 
     Phase("APPR arms LOC and G/S; AP 2 then keeps both engaged");
     ClickPanel(Fcu().GetButton(4));
@@ -180,7 +182,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     Phase("LOC* then LOC");
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLocCapture; }, 240.0)) << FmaDump();
     std::printf("[ approach ] LOC* at LOC dev %.2f, %.1f NM DME\n", af.ilsLocaliserDeviation,
-                af.ilsDmeMetres / kNm);
+                af.ilsDmeMetres / Units::kNm);
     EXPECT_EQ(FmaText(kLateral, 0), "LOC *") << FmaDump();
     EXPECT_EQ(af.armedRollMode, 0);
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLoc; }, 120.0)) << FmaDump();
@@ -196,8 +198,8 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
         },
         300.0))
         << FmaDump();
-    std::printf("[ approach ] G/S* at %.0f ft, G/S dev %.2f, %.1f NM DME\n", a.altitude / kFt,
-                af.ilsGlideDeviation, af.ilsDmeMetres / kNm);
+    std::printf("[ approach ] G/S* at %.0f ft, G/S dev %.2f, %.1f NM DME\n", a.altitude / Units::kFoot,
+                af.ilsGlideDeviation, af.ilsDmeMetres / Units::kNm);
     if (af.activePitchMode == M::kPitchGlideSlopeCapture) {
         EXPECT_EQ(FmaText(kVertical, 0), "G/S *") << FmaDump();
     }
@@ -238,18 +240,18 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
 
     Phase("Down the glide slope to 1000 ft radio height: on the localiser and the glide slope");
     const double& height = r->options.radioAltitude;
-    for (int n = 0; n < 600 * 30 && height > 1000.0 * kFt; ++n) {
+    for (int n = 0; n < 600 * 30 && height > 1000.0 * Units::kFoot; ++n) {
         RunToStep(Step() + kStepsPerFrame);
         ASSERT_NO_FATAL_FAILURE(expectMeanCommands("G/S"));
     }
     std::printf("[ approach ] 1000 ft RA: LOC dev %.3f, G/S dev %.3f, %.0f kt; channels apart by %.3g pitch, "
                 "%.3g roll\n",
-                af.ilsLocaliserDeviation, af.ilsGlideDeviation, a.calibratedAirspeed / kKnot, pitchApart,
-                rollApart);
-    ASSERT_LE(height, 1000.0 * kFt);
+                af.ilsLocaliserDeviation, af.ilsGlideDeviation, a.calibratedAirspeed / Units::kKnot,
+                pitchApart, rollApart);
+    ASSERT_LE(height, 1000.0 * Units::kFoot);
     EXPECT_LT(std::fabs(af.ilsLocaliserDeviation), 0.1);
     EXPECT_LT(std::fabs(af.ilsGlideDeviation), 0.2);
-    EXPECT_NEAR(a.calibratedAirspeed / kKnot, 150.0, 5.0);
+    EXPECT_NEAR(a.calibratedAirspeed / Units::kKnot, 150.0, 5.0);
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
     // Both PFDs show the FD bars, near their centres while the APs fly the beams.
     for (int side = 0; side < 2; ++side) {
@@ -277,18 +279,18 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     };
     EXPECT_NE(CommonCell(), "LAND");
     ASSERT_TRUE(RunUntil([&] { return CommonCell() == "LAND"; }, 120.0)) << FmaDump();
-    std::printf("[ approach ] LAND at %.0f ft RA\n", height / kFt);
-    EXPECT_LT(height, 400.0 * kFt);
-    EXPECT_GT(height, 390.0 * kFt);
+    std::printf("[ approach ] LAND at %.0f ft RA\n", height / Units::kFoot);
+    EXPECT_LT(height, 400.0 * Units::kFoot);
+    EXPECT_GT(height, 390.0 * Units::kFoot);
     EXPECT_EQ(FmaText(kCapability, 0), "CAT 3") << FmaDump();
     EXPECT_EQ(FmaText(kCapability, 1), "DUAL") << FmaDump();
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchFlare; }, 60.0)) << FmaDump();
-    std::printf("[ approach ] FLARE at %.0f ft RA\n", height / kFt);
-    EXPECT_LT(height, 50.0 * kFt);
+    std::printf("[ approach ] FLARE at %.0f ft RA\n", height / Units::kFoot);
+    EXPECT_LT(height, 50.0 * Units::kFoot);
     EXPECT_EQ(CommonCell(), "FLARE") << FmaDump();
     ASSERT_TRUE(RunUntil([&] { return FmaText(kAthr, 0) == "THR IDLE"; }, 30.0)) << FmaDump();
-    std::printf("[ approach ] THR IDLE at %.1f ft RA\n", height / kFt);
-    EXPECT_LT(height, 20.0 * kFt);
+    std::printf("[ approach ] THR IDLE at %.1f ft RA\n", height / Units::kFoot);
+    EXPECT_LT(height, 20.0 * Units::kFoot);
 
     Phase("Touchdown on the main gear, the levers to idle, then ROLL OUT on the runway");
     ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 30.0)) << height;
@@ -319,7 +321,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     }
     std::printf("[ approach ] rolling out %.0f m past the threshold at %.0f kt, at most %.1f m off, %.1f s "
                 "bounced\n",
-                along, a.eqmGroundSpeed / kKnot, worstAcross, bounceFrames / 30.0);
+                along, a.eqmGroundSpeed / Units::kKnot, worstAcross, bounceFrames / 30.0);
     EXPECT_LT(worstAcross, 10.0);
     EXPECT_LE(bounceFrames, 30);
     EXPECT_LT(along, runway.length);

@@ -5,6 +5,7 @@
 #include "app/tests/TrainerFlightFixture.h"
 #include "autoflight/CAts.h"
 #include "autoflight/autothrust/AtsDataBlock.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
     static constexpr std::uint16_t kFlash = 0x0400; // FMA attribute: the flashing text
 
     int AthrMode() const { return dlg->GetSystemsExecutive().GetAts()->GetMode(); }
-    double CasKnots() const { return r->aircraftState.calibratedAirspeed / kKnot; }
+    double CasKnots() const { return r->aircraftState.calibratedAirspeed / Units::kKnot; }
     double LeverAngle() const { return r->aircraftState.throttleBoxOut[0].leverAngle; }
 
     // The Power action, the IRSs aligned and the engines started; trimmed in the air at the
@@ -60,7 +61,8 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 60.0))
             << af.activePitchMode << "\n"
             << FmaDump();
-        std::printf("[ autothrust ] ALT at %.0f ft, %.1f kt\n", r->aircraftState.altitude / kFt, CasKnots());
+        std::printf("[ autothrust ] ALT at %.0f ft, %.1f kt\n", r->aircraftState.altitude / Units::kFoot,
+                    CasKnots());
     }
 
     // The ALT knob pulled, again while the FCU block has not shown the pull: a pull between two of
@@ -131,7 +133,7 @@ TEST_F(AutoflightAutothrust,
     EXPECT_EQ(FmaText(kAthr, 0), "THR CLB") << FmaDump();
     EXPECT_GT(-a.verticalVelocityDown, 5.0); // climbing faster than 1000 ft/min
     std::printf("[ autothrust ] THR CLB: lever %.1f, %.0f ft/min\n", LeverAngle(),
-                -a.verticalVelocityDown / kFt * 60.0);
+                -a.verticalVelocityDown / Units::kFoot * 60.0);
 
     Phase("8000 ft, ALT pulled: OP DES with THR IDLE, the levers retarded to idle");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
@@ -146,7 +148,7 @@ TEST_F(AutoflightAutothrust,
     ASSERT_TRUE(RunUntil([&] { return LeverAngle() <= 2.0 + 1e-9; }, 60.0)) << LeverAngle();
     RunSeconds(20.0);
     std::printf("[ autothrust ] THR IDLE: lever %.1f, %.0f ft/min, %.1f kt\n", LeverAngle(),
-                -a.verticalVelocityDown / kFt * 60.0, CasKnots());
+                -a.verticalVelocityDown / Units::kFoot * 60.0, CasKnots());
     EXPECT_LT(-a.verticalVelocityDown, -5.0); // descending faster than 1000 ft/min
     EXPECT_EQ(FmaText(kAthr, 0), "THR IDLE") << FmaDump();
     EXPECT_EQ(FmaText(kVertical, 0), "OP DES") << FmaDump();
@@ -154,7 +156,7 @@ TEST_F(AutoflightAutothrust,
 
 TEST_F(AutoflightAutothrust, mach_holds_0_78_at_fl330_selected_on_the_spd_mach_pushbutton)
 {
-    constexpr double kFl330 = 33000.0 * kFt;
+    constexpr double kFl330 = 33000.0 * Units::kFoot;
     constexpr double kTasMach076 = 227.4; // m/s at FL330
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
@@ -180,7 +182,7 @@ TEST_F(AutoflightAutothrust, mach_holds_0_78_at_fl330_selected_on_the_spd_mach_p
     EXPECT_LT(worstMach, 0.005);
     EXPECT_EQ(FmaText(kAthr, 0), "MACH") << FmaDump();
     EXPECT_EQ(af.activePitchMode, M::kPitchAltHold) << FmaDump();
-    EXPECT_NEAR(a.altitude, kFl330, 50.0 * kFt);
+    EXPECT_NEAR(a.altitude, kFl330, 50.0 * Units::kFoot);
 }
 
 TEST_F(AutoflightAutothrust, thr_lck_flashes_after_an_fcu_disconnection_with_the_levers_held_until_they_move)
@@ -268,7 +270,7 @@ TEST_F(AutoflightAutothrust,
     const auto belowAlphaProt = [&] { return a.slatRetractionInhibit != 0; };
     ASSERT_TRUE(RunUntil(belowAlphaProt, 240.0)) << CasKnots();
     std::printf("[ autothrust ] alpha floor at %.1f kt, alpha prot %.1f kt\n", CasKnots(),
-                af.alphaProtSpeed / kKnot);
+                af.alphaProtSpeed / Units::kKnot);
     ASSERT_TRUE(RunUntil([&] { return AthrMode() == D::kModeAlphaProt; }, 0.1)) << FmaDump();
     EXPECT_EQ(FmaText(kAthr, 0), "A FLOOR") << FmaDump();
     EXPECT_EQ(af.athrAlphaFloor, 1);

@@ -3,6 +3,7 @@
 // active flight plan's leg.
 #include "app/tests/TrainerFlightFixture.h"
 #include "core/BusSignals.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -155,10 +156,11 @@ TEST_F(AutoflightPanel, flies_track_and_flight_path_angle_with_the_trk_fpa_refer
     const double magneticTrack = Wrap180(Track() + a.magneticVariation);
     const double path = std::atan2(-a.verticalVelocityDown, a.groundSpeed) * 180.0 / M_PI;
     std::printf("[ fcu panel ] TRACK: track %.1f (heading %.1f), FPA %.2f deg, %.0f ft, %.1f kt\n",
-                magneticTrack, a.headingDegrees, path, a.altitude / kFt, a.calibratedAirspeed / kKnot);
+                magneticTrack, a.headingDegrees, path, a.altitude / Units::kFoot,
+                a.calibratedAirspeed / Units::kKnot);
     EXPECT_NEAR(magneticTrack, 120.0, 1.5);
     EXPECT_NEAR(path, -2.0, 0.3);
-    EXPECT_LT(a.altitude, kFl100 - 1000.0 * kFt);
+    EXPECT_LT(a.altitude, kFl100 - 1000.0 * Units::kFoot);
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
 
     Phase("TRK/FPA pressed again: back to V/S and HDG");
@@ -293,14 +295,14 @@ TEST_F(AutoflightPanel, arms_nav_on_an_hdg_push_engages_it_5_s_after_its_conditi
     std::printf("[ fcu panel ] on the leg to %s: overshoot %.0f m, then %.0f m, worst %.0f m over %d s and "
                 "%.0f m, track %.1f, course %.1f, %.0f ft\n",
                 to.c_str(), overshoot, settled, worstCrossTrack, frames / 30, crossTrack(), Track(),
-                fms.fmsCourse, a.altitude / kFt);
+                fms.fmsCourse, a.altitude / Units::kFoot);
     EXPECT_EQ(frames, 60 * 30) << toNow();
     EXPECT_LT(overshoot, 2000.0);
     EXPECT_LT(worstCrossTrack, 150.0);
     EXPECT_LT(std::fabs(crossTrack()), std::fabs(settled)); // still closing on the leg
     EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
     EXPECT_EQ(FmaText(kLateral, 0), "NAV") << FmaDump();
-    EXPECT_LT(worstAltitude, 100.0 * kFt);
+    EXPECT_LT(worstAltitude, 100.0 * Units::kFoot);
     EXPECT_EQ(r->requests.crashFlag, 0);
 }
 

@@ -3,6 +3,7 @@
 // that ends without a go-around, and one that ends in a go-around.
 #include "app/tests/FmaPicture.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ protected:
             ExpectFmaMatchesReference(r->displayOutputs.fma[0], "fma_take_off_man_toga");
         }
 
-        ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(145.0 * kKnot));
+        ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(145.0 * Units::kKnot));
         const std::uint32_t liftOff = Step();
-        std::printf("[ take-off ] airborne at %.1f kt\n", Cas() / kKnot);
+        std::printf("[ take-off ] airborne at %.1f kt\n", Cas() / Units::kKnot);
 
         Phase("AP 1 in the first 5 s in the air: refused");
         ClickPanel(Fcu().GetButton(0));
@@ -83,10 +84,11 @@ protected:
         Phase("The FD bar flown by hand for 60 s: the SRS speed");
         const double worstByHand = FlyFdBar(60.0, srsTarget);
         std::printf("[ take-off ] on the FD bar: %.1f kt (target %.1f), worst %.1f kt, %.0f ft up\n",
-                    Cas() / kKnot, srsTarget / kKnot, worstByHand / kKnot, a.altitude / kFt);
+                    Cas() / Units::kKnot, srsTarget / Units::kKnot, worstByHand / Units::kKnot,
+                    a.altitude / Units::kFoot);
         EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
-        EXPECT_LT(worstByHand, 7.0 * kKnot);
-        EXPECT_NEAR(Cas(), srsTarget, 4.0 * kKnot);
+        EXPECT_LT(worstByHand, 7.0 * Units::kKnot);
+        EXPECT_NEAR(Cas(), srsTarget, 4.0 * Units::kKnot);
 
         Phase("AP 1 after 5 s in the air: SRS kept, the speed held");
         ClickPanel(Fcu().GetButton(0));
@@ -102,13 +104,13 @@ protected:
             worst = std::max(worst, std::fabs(Cas() - srsTarget));
         }
         std::printf("[ take-off ] on AP 1: %.1f kt, worst %.1f kt, %.0f ft climbed, bank %.1f\n",
-                    Cas() / kKnot, worst / kKnot, (a.altitude - altitudeAtEngagement) / kFt,
-                    a.eqmRollDegrees);
+                    Cas() / Units::kKnot, worst / Units::kKnot,
+                    (a.altitude - altitudeAtEngagement) / Units::kFoot, a.eqmRollDegrees);
         EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
         EXPECT_EQ(af.activePitchMode, M::kPitchTakeOff) << FmaDump();
         EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
-        EXPECT_LT(worst, 3.0 * kKnot);
-        EXPECT_GT(a.altitude - altitudeAtEngagement, 500.0 * kFt);
+        EXPECT_LT(worst, 3.0 * Units::kKnot);
+        EXPECT_GT(a.altitude - altitudeAtEngagement, 500.0 * Units::kFoot);
         EXPECT_EQ(r->requests.crashFlag, 0);
     }
 };
@@ -122,7 +124,7 @@ TEST_F(AutoflightTakeOff, flies_srs_at_v2_plus_10_on_the_fd_bar_and_then_ap_1_wi
     PullKnob(Fcu().GetSpeedKnob(), false);
     RunSeconds(1.0);
     ASSERT_EQ(af.managedSpeedSelected, 1);
-    FlySrsTakeOff(160.0 * kKnot, true);
+    FlySrsTakeOff(160.0 * Units::kKnot, true);
 }
 
 // The same V2 with the speed knob left selected at 175 kt: SRS flies the selected speed.
@@ -135,7 +137,7 @@ TEST_F(AutoflightTakeOff, flies_srs_on_the_selected_speed_without_managed_speed)
         Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 175));
     RunSeconds(1.0);
     ASSERT_EQ(af.managedSpeedSelected, 0);
-    FlySrsTakeOff(175.0 * kKnot);
+    FlySrsTakeOff(175.0 * Units::kKnot);
 }
 
 // The ILS of EGLL 27L with AP 1 and AP 2: APPR pressed a second time ends the dual approach and
@@ -154,12 +156,13 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     Phase("On the centreline at 3000 ft, below the glide slope");
     // The trim carries the aircraft a little on along its heading: asked for 18 NM out, it is
     // released about 17 NM out.
-    ASSERT_NO_FATAL_FAILURE(TrimmedOnCentreline(runway, 18.0 * kNm, 3000.0 * kFt, 157.0 * kKnot));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedOnCentreline(runway, 18.0 * Units::kNm, 3000.0 * Units::kFoot, 157.0 * Units::kKnot));
     const double out = GreatCircleDistance({a.longitudeDegrees, a.latitudeDegrees},
                                            {runway.thresholdLongitude, runway.thresholdLatitude}) /
-                       kNm;
-    std::printf("[ go-around ] released %.1f NM out at %.0f ft, %.1f kt\n", out, a.altitude / kFt,
-                Cas() / kKnot);
+                       Units::kNm;
+    std::printf("[ go-around ] released %.1f NM out at %.0f ft, %.1f kt\n", out, a.altitude / Units::kFoot,
+                Cas() / Units::kKnot);
     ASSERT_GT(out, 14.0);
     ASSERT_GT(a.longitudeDegrees, runway.thresholdLongitude);
 
@@ -227,10 +230,10 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
     RunSeconds(10.0);
     std::printf("[ go-around ] G/S and LOC at %.0f ft, %.1f kt\n",
-                (a.altitude - runway.thresholdElevation) / kFt, Cas() / kKnot);
+                (a.altitude - runway.thresholdElevation) / Units::kFoot, Cas() / Units::kKnot);
     ASSERT_EQ(af.autopilot1Engaged, 1);
     ASSERT_EQ(af.autopilot2Engaged, 1);
-    ASSERT_GT(a.altitude - runway.thresholdElevation, 800.0 * kFt);
+    ASSERT_GT(a.altitude - runway.thresholdElevation, 800.0 * Units::kFoot);
 
     Phase("TOGA: GO AROUND on SRS and GA TRK at the go-around speed");
     // The levers at TOGA take the A/THR from ENGAGED to ARMED: the go-around keeps both APs all
@@ -240,7 +243,7 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
     const double casAtToga = Cas();
     SetLevers(100.0);
     RunSeconds(1.0);
-    const double goAroundSpeed = std::clamp(casAtToga, vls, vls + 25.0 * kKnot);
+    const double goAroundSpeed = std::clamp(casAtToga, vls, vls + 25.0 * Units::kKnot);
     ASSERT_EQ(af.activePitchMode, M::kPitchGoAround) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollGoAroundTrack) << FmaDump();
     EXPECT_EQ(FmaText(kVertical, 0), "SRS") << FmaDump();
@@ -258,16 +261,16 @@ TEST_F(AutoflightTakeOff, drops_the_right_ap_when_a_dual_approach_ends_and_keeps
         worstHeading = std::max(worstHeading, std::fabs(a.headingDegrees - headingAtToga));
     }
     std::printf("[ go-around ] %.1f kt (go-around speed %.1f, VLS %.1f), worst %.1f kt, %.0f ft climbed\n",
-                Cas() / kKnot, goAroundSpeed / kKnot, vls / kKnot, worst / kKnot,
-                (a.altitude - altitudeAtToga) / kFt);
+                Cas() / Units::kKnot, goAroundSpeed / Units::kKnot, vls / Units::kKnot, worst / Units::kKnot,
+                (a.altitude - altitudeAtToga) / Units::kFoot);
     EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
     EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
     EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
     EXPECT_EQ(af.activePitchMode, M::kPitchGoAround) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollGoAroundTrack) << FmaDump();
-    EXPECT_LT(worst, 5.0 * kKnot);
+    EXPECT_LT(worst, 5.0 * Units::kKnot);
     EXPECT_LT(worstHeading, 3.0);
-    EXPECT_GT(a.altitude - altitudeAtToga, 1000.0 * kFt);
+    EXPECT_GT(a.altitude - altitudeAtToga, 1000.0 * Units::kFoot);
     EXPECT_EQ(r->requests.crashFlag, 0);
 }
 

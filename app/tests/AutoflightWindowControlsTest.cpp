@@ -4,6 +4,7 @@
 // on the approach to EGLL.
 #include "app/tests/TrainerFlightFixture.h"
 #include "autoflight/CAfcs.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     RunSeconds(20.0);
     // On the centreline 24 NM out, within the localiser's range: the trim hands the aircraft back
     // where it was asked for.
-    ASSERT_NO_FATAL_FAILURE(TrimmedOnCentreline(runway, 24.0 * kNm, 5000.0 * kFt, 157.0 * kKnot));
+    ASSERT_NO_FATAL_FAILURE(
+        TrimmedOnCentreline(runway, 24.0 * Units::kNm, 5000.0 * Units::kFoot, 157.0 * Units::kKnot));
     PressMcdu(Mcdu().GetPageKey(6));
     EnterOnMcdu("ILL", McduLsk(2));
     RunSeconds(2.0);
@@ -104,7 +106,7 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     RunSeconds(1.0);
     ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
     ASSERT_EQ(af.armedRollMode, M::kRollLoc) << FmaDump();
-    ASSERT_GT(r->options.radioAltitude, 4000.0 * kFt);
+    ASSERT_GT(r->options.radioAltitude, 4000.0 * Units::kFoot);
 
     ClickPanel(Fcu().GetButton(kAp2Button));
     RunSeconds(1.0);

@@ -6,6 +6,7 @@
 #include "app/CZidozizDlg.h"
 #include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/FakeClock.h"
 #include "platform/MessageBoxRecorder.h"
@@ -25,8 +26,6 @@ namespace fs = std::filesystem;
 using A = CAirportInit;
 
 namespace {
-
-constexpr double kMetresPerFoot = 0.3048;
 
 // The list position whose text is the name; -1 when none.
 int ListPosition(const ui::Dialog& d, const char* name)
@@ -143,7 +142,7 @@ TEST_F(AirportDialogTest, europe_lists_heathrow_and_initialise_places_the_aircra
 
     // Latitude, longitude, altitude 4 m above the elevation and the ground elevation.
     const SimRequestArea& r = record->requests;
-    const double elevation = 83 * kMetresPerFoot;
+    const double elevation = 83 * Units::kFoot;
     EXPECT_EQ(r.value3Latitude.newValue, 1);
     EXPECT_DOUBLE_EQ(r.value3Latitude.value, 51.471218);
     EXPECT_EQ(r.value4Longitude.newValue, 1);
@@ -171,8 +170,8 @@ TEST_F(AirportDialogTest, a_code_typed_in_lower_case_is_found_and_placed)
     const SimRequestArea& r = record->requests;
     EXPECT_DOUBLE_EQ(r.value3Latitude.value, 53.347141);
     EXPECT_DOUBLE_EQ(r.value4Longitude.value, -2.283954);
-    EXPECT_NEAR(r.value1Altitude.value, 257 * kMetresPerFoot + 4.0, 1e-9);
-    EXPECT_NEAR(r.value15GroundElevation.value, 257 * kMetresPerFoot, 1e-9);
+    EXPECT_NEAR(r.value1Altitude.value, 257 * Units::kFoot + 4.0, 1e-9);
+    EXPECT_NEAR(r.value15GroundElevation.value, 257 * Units::kFoot, 1e-9);
 }
 
 TEST_F(AirportDialogTest,
@@ -379,7 +378,7 @@ TEST_F(AirportDialogFixtureTest, the_list_follows_the_names_keys_and_skips_airpo
     EXPECT_STREQ(choice.icao, "EDDD");
     EXPECT_DOUBLE_EQ(choice.latitude, 50.0);
     EXPECT_DOUBLE_EQ(choice.longitude, 8.0);
-    EXPECT_NEAR(choice.elevation, 300 * kMetresPerFoot, 1e-9);
+    EXPECT_NEAR(choice.elevation, 300 * Units::kFoot, 1e-9);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
 #include "cockpit/tests/PictureCheck.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlaceRecord.h"
 #include "fmc/CDualFmc.h"
@@ -27,9 +28,7 @@ namespace {
 
 using V = CVerticalViewDlg;
 
-constexpr double kFt = 1.0 / 3.280839895; // metres per foot
-constexpr double kNm = 1852.0;            // metres per nautical mile
-constexpr double kFpm = kFt / 60.0;       // metres per second per foot a minute
+constexpr double kFpm = Units::kFootLegacy / 60.0; // metres per second per foot a minute
 
 struct PlanPoint
 {
@@ -84,17 +83,17 @@ protected:
             ASSERT_NE(w, nullptr);
             w->SetType(p.type);
             w->SetPhase(p.phase);
-            w->SetTgtAlt(p.targetFt * kFt);
-            w->SetEstimatedAlt(p.predictedFt * kFt);
-            w->SetDecelEstimatedAlt(p.predictedFt * kFt);
+            w->SetTgtAlt(p.targetFt * Units::kFootLegacy);
+            w->SetEstimatedAlt(p.predictedFt * Units::kFootLegacy);
+            w->SetDecelEstimatedAlt(p.predictedFt * Units::kFootLegacy);
             w->SetConstraint(p.constraint);
-            w->SetAltConstraint(p.constraintFt * kFt);
+            w->SetAltConstraint(p.constraintFt * Units::kFootLegacy);
             if (p.tasKnots > 0)
-                w->SetTgtVtas(p.tasKnots / 1.94384);
+                w->SetTgtVtas(p.tasKnots / Units::kKnotsPerMpsLegacy);
             if (p.constantMach)
                 w->SetConstantMach(0.82);
             w->SetFuelOnBoard(p.fuelKg);
-            w->SetDistanceToNext(p.legNm * kNm);
+            w->SetDistanceToNext(p.legNm * Units::kNm);
             w->SetVerticalSpeed(p.verticalFpm * kFpm);
         }
         ASSERT_EQ(fmc->GetActiveWaypointCount(), count);

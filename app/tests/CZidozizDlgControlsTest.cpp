@@ -17,6 +17,7 @@
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/tests/FullDiskStreams.h"
 #include "flightplan/tests/PlaceRecord.h"
@@ -493,9 +494,9 @@ TEST_F(MainDialogControlsTest,
 TEST_F(MainDialogControlsTest, status_lines_show_the_scripted_record_in_their_colours)
 {
     AircraftStateArea& s = record->aircraftState;
-    s.altitude = 10000.0 / 3.280839895 + 0.001;
-    s.verticalVelocityDown = -1500.0 / (3.280839895 * 60.0) - 1e-6; // climbing 1500 ft/min
-    s.calibratedAirspeed = 250.0 / 1.94384 + 1e-6;
+    s.altitude = 10000.0 / Units::kFeetPerMetreLegacy + 0.001;
+    s.verticalVelocityDown = -1500.0 / (Units::kFeetPerMetreLegacy * 60.0) - 1e-6; // climbing 1500 ft/min
+    s.calibratedAirspeed = 250.0 / Units::kKnotsPerMpsLegacy + 1e-6;
     s.mach = 0.62;
     s.headingDegrees = 95.7;
     s.latitudeDegrees = 53.353889;
@@ -666,9 +667,9 @@ TEST_F(MainDialogControlsTest, status_lines_fit_their_places_with_their_longest_
 TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_reference)
 {
     AircraftStateArea& s = record->aircraftState;
-    s.altitude = -6561.0 / 3.280839895 - 0.001;
+    s.altitude = -6561.0 / Units::kFeetPerMetreLegacy - 0.001;
     s.verticalVelocityDown = 200.0;
-    s.calibratedAirspeed = 350.0 / 1.94384 + 1e-6;
+    s.calibratedAirspeed = 350.0 / Units::kKnotsPerMpsLegacy + 1e-6;
     s.mach = 0.86;
     s.headingDegrees = 359.5;
     s.latitudeDegrees = -53.353889;

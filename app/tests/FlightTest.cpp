@@ -11,6 +11,8 @@
 // company route; the autopilot and autothrust on the FCU.
 #include "app/tests/TrainerFlightFixture.h"
 #include "core/BusSignals.h"
+#include "core/MathConstants.h"
+#include "core/Units.h"
 #include "core/record/ElectricalBusRecord.h"
 #include "displays/items/AltTape.h"
 
@@ -233,7 +235,6 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
 class TrainerDisplays : public TrainerFlight
 {
 protected:
-    static constexpr double kFeetPerMetre = 3.280839895;
     static constexpr int kDigitRows = 16; // a drum window at the trainer's scale
 
     // A surface of the window's size that draws at the trainer's scale and fonts.
@@ -275,7 +276,7 @@ protected:
         ASSERT_EQ(block.headingStatus, 0) << where;
         ExpectFmaSeparators(window, where);
         ExpectHeadingUnderLine(window, block, where);
-        ExpectDrums(window, std::clamp(block.altitudeM * kFeetPerMetre, 0.0, 50000.0), where);
+        ExpectDrums(window, std::clamp(block.altitudeM * Units::kFeetPerMetreLegacy, 0.0, 50000.0), where);
     }
 
     // Four white separators across the FMA at the PFD's top, the second short of the last row.
@@ -570,7 +571,7 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     EXPECT_EQ(a.noseWheelSteeringAngle, 0.0);
     RunSeconds(60.0);
     EXPECT_LT(std::fabs(a.verticalVelocityDown), 0.05) << a.heightAboveTerrain;
-    const double weight = a.grossWeight * 9.8065;
+    const double weight = a.grossWeight * MathConstants::kGravity;
     EXPECT_NEAR(-a.gearForceZ, weight, 0.02 * weight);
     EXPECT_EQ(a.onGround, 1);
     EXPECT_EQ(a.weightOnWheels1, 1);
@@ -682,8 +683,8 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     // ---- A roll at TOGA thrust from rest stays straight on the gear --------------------------
     // With the stick left neutral the stabiliser's -3.8 lifts the nose wheel late in the roll;
     // the mains stay on the ground up to 150 kt.
-    constexpr double k100Knots = 100.0 * 1852.0 / 3600.0;
-    constexpr double k150Knots = 150.0 * 1852.0 / 3600.0;
+    constexpr double k100Knots = 100.0 * Units::kKnot;
+    constexpr double k150Knots = 150.0 * Units::kKnot;
     dlg->SetParkingBrake(false);
     SetLevers(100.0);
     const double runwayHeading = a.headingDegrees;
@@ -699,7 +700,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
         ASSERT_EQ(a.weightOnWheels1, 1) << a.eqmGroundSpeed;
         ASSERT_EQ(a.weightOnWheels2, 1) << a.eqmGroundSpeed;
     }
-    std::printf("[ roll     ] nose wheel off the ground at %.1f kt\n", noseLift * 3600.0 / 1852.0);
+    std::printf("[ roll     ] nose wheel off the ground at %.1f kt\n", noseLift / Units::kKnot);
     EXPECT_TRUE(noseLift == 0.0 || noseLift > k100Knots) << noseLift;
     EXPECT_GE(a.eqmGroundSpeed, k150Knots);
     EXPECT_LT(ModelSeconds(steps), 60.0);
@@ -994,7 +995,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     PilotInputArea& pilot = r->pilotInputs;
-    constexpr double kVr = 150.0 * kKnot; // m/s CAS, the test's rotation speed
+    constexpr double kVr = 150.0 * Units::kKnot; // m/s CAS, the test's rotation speed
     auto cas = [&] { return a.calibratedAirspeed; };
     auto pitch = [&] { return a.eqmPitchDegrees; };
     auto bank = [&] { return a.eqmRollDegrees; };
@@ -1040,7 +1041,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     int steps = 0;
     for (; steps < 90 * 60 && cas() < kVr; steps += kStepsPerFrame) {
         frame();
-        ASSERT_EQ(a.weightOnWheels1, 1) << cas() / kKnot;
+        ASSERT_EQ(a.weightOnWheels1, 1) << cas() / Units::kKnot;
     }
     ASSERT_GE(cas(), kVr);
     std::printf("[ take-off ] VR after %.1f s, %.0f m\n", ModelSeconds(steps), 0.0);
@@ -1052,7 +1053,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
             liftOff = cas();
         }
     }
-    std::printf("[ take-off ] lift-off at %.1f kt, pitch %.1f\n", liftOff / kKnot, pitch());
+    std::printf("[ take-off ] lift-off at %.1f kt, pitch %.1f\n", liftOff / Units::kKnot, pitch());
     ASSERT_GT(liftOff, 0.0);
     ASSERT_GT(a.altitude - field, 10.0);
     ASSERT_GT(climb(), 0.0);
@@ -1066,28 +1067,28 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     double leverIntegral = 0.0;
     for (steps = 0; steps < 400 * 60; steps += kStepsPerFrame) {
         const double h = a.altitude;
-        const double target = (h - field < 300.0 ? 165.0 : 250.0) * kKnot;
+        const double target = (h - field < 300.0 ? 165.0 : 250.0) * Units::kKnot;
         const double onSpeed = std::clamp(1.0 * (cas() - target), 0.5, 10.0);
         flyClimb(std::min(onSpeed, std::clamp(0.05 * (level - h), -5.0, 10.0)));
         if (h > level - 100.0) {
-            const double error = 250.0 * kKnot - cas();
+            const double error = 250.0 * Units::kKnot - cas();
             leverIntegral =
                 std::clamp(leverIntegral + 0.5 * error * ModelSeconds(kStepsPerFrame), -40.0, 40.0);
             SetLevers(std::clamp(60.0 + leverIntegral + 5.0 * error, 0.0, 100.0));
         }
-        if (!flapsUp && cas() > 200.0 * kKnot) {
+        if (!flapsUp && cas() > 200.0 * Units::kKnot) {
             dlg->OnFlapsUp();
             flapsUp = true;
         }
         frame();
         if (std::fabs(h - level) < 20.0 && std::fabs(climb()) < 0.5 &&
-            std::fabs(cas() - 250.0 * kKnot) < 3.0 && a.flapLeft == 0.0) {
+            std::fabs(cas() - 250.0 * Units::kKnot) < 3.0 && a.flapLeft == 0.0) {
             break;
         }
     }
     std::printf("[ take-off ] level after %.0f s: %.0f m, %.1f kt, pitch %.2f, elevator %.2f, stab %.2f, "
                 "lever %.1f\n",
-                ModelSeconds(steps), a.altitude - field, cas() / kKnot, pitch(), a.elevatorPosition,
+                ModelSeconds(steps), a.altitude - field, cas() / Units::kKnot, pitch(), a.elevatorPosition,
                 a.stabiliserPosition, r->pilotInputs.throttleLever1);
     ASSERT_LT(steps, 400 * 60);
     for (int leg = 0; leg < 3; ++leg) {
@@ -1143,7 +1144,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     for (int i = 0; i < 120 * 30; ++i) {
         flyBank(0.0);
         flyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
-        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * Units::kKnot - cas()), 0.0, 100.0));
         frame();
     }
     pilot.rollInput = 0.0;
@@ -1156,7 +1157,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     }
     std::printf(
         "[ take-off ] full back stick: pitch up to %.1f, CAS %.1f kt, %.1f kt over alpha max %.1f kt\n",
-        topPitch, cas() / kKnot, lowestMargin / kKnot, af.alphaMaxSpeed / kKnot);
+        topPitch, cas() / Units::kKnot, lowestMargin / Units::kKnot, af.alphaMaxSpeed / Units::kKnot);
     EXPECT_LE(topPitch, 31.0);
     EXPECT_GE(lowestMargin, 0.0);
 
@@ -1164,11 +1165,11 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     for (int i = 0; i < 60 * 30; ++i) {
         flyBank(0.0);
         flyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
-        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * Units::kKnot - cas()), 0.0, 100.0));
         frame();
     }
     std::printf("[ take-off ] back at the level: %.0f m, %.1f kt, pitch %.2f, bank %.2f\n",
-                a.altitude - field, cas() / kKnot, pitch(), bank());
+                a.altitude - field, cas() / Units::kKnot, pitch(), bank());
     pilot.pitchInput = 0.0;
     pilot.rollInput = 0.0;
     RunSeconds(2.0);
@@ -1196,7 +1197,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
-    constexpr double kFl100 = 10000.0 * 0.3048;
+    constexpr double kFl100 = 10000.0 * Units::kFoot;
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     FmcSharedData& block = fmc.GetActiveData();
@@ -1288,8 +1289,8 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
             std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
         pilot.pitchInput =
             std::clamp(2.0 * (std::clamp(0.05 * (kFl100 - a.altitude), -5.0, 5.0) - climb()), -30.0, 30.0);
-        lever = std::clamp(lever + 0.02 * (250.0 * kKnot - cas()), 0.0, 100.0);
-        SetLevers(std::clamp(lever + 5.0 * (250.0 * kKnot - cas()), 0.0, 100.0));
+        lever = std::clamp(lever + 0.02 * (250.0 * Units::kKnot - cas()), 0.0, 100.0);
+        SetLevers(std::clamp(lever + 5.0 * (250.0 * Units::kKnot - cas()), 0.0, 100.0));
     };
     dlg->OnGear();
     // The plan as it is flown: its TO waypoints come up one after the other from the first.
@@ -1304,7 +1305,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         if (!to.empty() && (sequence.empty() || sequence.back() != to)) {
             sequence.push_back(to);
             std::printf("[ fmc ] TO %s at %.0f s: course %.1f, track %.1f, %.0f m, %.1f kt\n", to.c_str(),
-                        frames / 30.0, fms.fmsCourse, track(), a.altitude, cas() / kKnot);
+                        frames / 30.0, fms.fmsCourse, track(), a.altitude, cas() / Units::kKnot);
         }
         // The outputs of the frame: the TO waypoint's position, the valid course, and the FMS
         // unit's course and deviation on bus 2 and in the autoflight area.
@@ -1336,7 +1337,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
         EXPECT_NE(std::find(sequence.begin(), sequence.end(), ident), sequence.end()) << ident;
     }
     EXPECT_NEAR(a.altitude, kFl100, 60.0);
-    EXPECT_NEAR(cas(), 250.0 * kKnot, 5.0 * kKnot);
+    EXPECT_NEAR(cas(), 250.0 * Units::kKnot, 5.0 * Units::kKnot);
 
     EXPECT_EQ(r->requests.crashFlag, 0);
 
@@ -1410,15 +1411,15 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     }
     EXPECT_EQ(block.RecMaxFlightLevel, 400);
     EXPECT_EQ(block.OptimumFlightLevel, 280);
-    EXPECT_NEAR(block.TargetCas / kKnot, 235.6, 0.05);
+    EXPECT_NEAR(block.TargetCas / Units::kKnot, 235.6, 0.05);
 
     CWayPoint* origin = route.GetWayPoint(0);
     CWayPoint* top = route.GetWayPoint(toc);
     CWayPoint* descent = route.GetWayPoint(tod);
     CWayPoint* end = route.GetWayPoint(destination);
-    const double tocDistance = top->GetCumulativeDistance() / kNm;
+    const double tocDistance = top->GetCumulativeDistance() / Units::kNm;
     const double tocMinutes = (top->GetPredictedUtc() - origin->GetPredictedUtc()) / 60.0;
-    const double todDistance = (end->GetCumulativeDistance() - descent->GetCumulativeDistance()) / kNm;
+    const double todDistance = (end->GetCumulativeDistance() - descent->GetCumulativeDistance()) / Units::kNm;
     const A330_PerformanceTables tables;
     const double cruiseFlow = tables.LookUpFuelBurn(200000.0, 10668.0, 0.82) * 3.6; // t/h
     std::printf("[ perf ] T/C %.0f NM, %.1f min; T/D %.0f NM out; trip %.0f kg; cruise flow %.2f t/h; "
@@ -1470,7 +1471,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         const double back = InitialCourse(kjfk, ack) * 180.0 / M_PI;
         for (const auto& [ident, out] : {std::pair{"D1", 75.0}, {"D1B", 70.0}, {"D2", 65.0}, {"D3", 64.0}}) {
             GeoPoint p{};
-            ASSERT_TRUE(DestinationPoint(kjfk, back, out * kNm, p));
+            ASSERT_TRUE(DestinationPoint(kjfk, back, out * Units::kNm, p));
             waypoint point = PositionPoint(ident, STANDARD_WAYPOINT, p.latitude, p.longitude);
             point.phase = POF_UNSET;
             ASSERT_GE(route.InsertWayPointRecord(point, ++slot), 0) << ident;
@@ -1501,7 +1502,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     CWayPoint* top = route.GetWayPoint(1);
     const GeoPoint topOfDescent{top->GetLongitude(), top->GetLatitude()};
     GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 2.0 * kNm, start));
+    ASSERT_TRUE(DestinationPoint(topOfDescent, ReciprocalCourse(there.course), 2.0 * Units::kNm, start));
     ASSERT_NO_FATAL_FAILURE(
         TrimmedReposition(top->GetEstimatedAlt(), 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
@@ -1537,7 +1538,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     };
     auto steer = [&](double height) {
         steerPath(-legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0));
-        SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * kKnot - a.calibratedAirspeed), 0.0, 100.0));
+        SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * Units::kKnot - a.calibratedAirspeed), 0.0, 100.0));
         r->autoflight.fmgsFlightPhase = 5;
     };
     auto fly = [&](double height) {
@@ -1551,7 +1552,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         fly(above() + legSlope() * a.groundSpeed / 0.1);
     }
     std::printf("[ descent ] released %.1f NM before %s, %.0f m above the profile\n",
-                route.DistanceAlongRoute(1) / kNm, route.GetWayPoint(1)->GetName(), above());
+                route.DistanceAlongRoute(1) / Units::kNm, route.GetWayPoint(1)->GetName(), above());
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
     ASSERT_GT(above(), 250.0);
     dlg->OnGear();
@@ -1572,7 +1573,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         if (ahead == 1) {
             std::printf(
                 "[ descent ] intercept %.1f NM ahead at %.0f m above the profile, descending %.1f m/s\n",
-                GreatCircleDistance(here, point) / kNm, above(), a.verticalVelocityDown);
+                GreatCircleDistance(here, point) / Units::kNm, above(), a.verticalVelocityDown);
         }
     }
     EXPECT_GT(ahead, 0);
@@ -1961,12 +1962,12 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
                          route.GetWayPoint(listoSlot)->GetLatitude()};
     const double course = InitialCourse(egcc, listo) * 180.0 / M_PI;
     GeoPoint behind{};
-    ASSERT_TRUE(DestinationPoint(egcc, ReciprocalCourse(course), 90.0 * 1852.0, behind));
+    ASSERT_TRUE(DestinationPoint(egcc, ReciprocalCourse(course), 90.0 * Units::kNm, behind));
     // The FCU at the cruise level.
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 290));
     ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(29000.0 * 0.3048, 220.0, behind.latitude, behind.longitude, course));
+        TrimmedReposition(29000.0 * Units::kFoot, 220.0, behind.latitude, behind.longitude, course));
     dlg->OnGear(); // up
     // The test pilot holds the level and the wings level while the pages are worked.
     PilotInputArea& pilot = r->pilotInputs;
@@ -2002,7 +2003,7 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
         double distance = 0.0;
         ASSERT_EQ(std::sscanf(McduLine(4).c_str(), "%d/%lf", &bearing, &distance), 2) << McduLine(4);
         EXPECT_NEAR(bearing, InitialCourse(here, daventry) * 180.0 / M_PI, 2.0) << McduLine(4);
-        EXPECT_NEAR(distance, GreatCircleDistance(here, daventry) / 1852.0, 1.0) << McduLine(4);
+        EXPECT_NEAR(distance, GreatCircleDistance(here, daventry) / Units::kNm, 1.0) << McduLine(4);
         EXPECT_EQ(McduLine(4).substr(13, 11), "TO   DTY   ");
     }
 
@@ -2032,10 +2033,10 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     ASSERT_STREQ(top->GetName(), "(T/D)");
     GeoPoint start{};
     ASSERT_TRUE(DestinationPoint({top->GetLongitude(), top->GetLatitude()}, ReciprocalCourse(there.course),
-                                 2.0 * 1852.0, start));
+                                 2.0 * Units::kNm, start));
     framePilot = nullptr;
     ASSERT_NO_FATAL_FAILURE(
-        TrimmedReposition(29000.0 * 0.3048, 220.0, start.latitude, start.longitude, there.course));
+        TrimmedReposition(29000.0 * Units::kFoot, 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
     level = a.altitude;
     framePilot = holdLevel;
@@ -2354,7 +2355,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     }
     EXPECT_LE(maxBank, 31.0);
     EXPECT_NEAR(a.headingDegrees, 180.0, 1.0);
-    EXPECT_LT(maxAltitudeError, 100.0 * kFt);
+    EXPECT_LT(maxAltitudeError, 100.0 * Units::kFoot);
     EXPECT_EQ(af.activeRollMode, M::kRollHeading);
 
     // ---- 12000 ft, ALT pulled: OP CLB with THR CLB and ALT armed, then ALT* and ALT -----------
@@ -2366,13 +2367,13 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     EXPECT_EQ(FmaText(kVertical, 0), "OP CLB") << FmaDump();
     EXPECT_EQ(FmaText(kAthr, 0), "THR CLB") << FmaDump();
     EXPECT_EQ(FmaText(kVertical, 1).find("ALT"), 0u) << FmaDump();
-    const double target = 12000.0 * kFt;
+    const double target = 12000.0 * Units::kFoot;
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltAcquire; }, 240.0)) << FmaDump();
-    std::printf("[ autoflight ] ALT* at %.0f ft, %.0f ft/min\n", a.altitude / kFt,
+    std::printf("[ autoflight ] ALT* at %.0f ft, %.0f ft/min\n", a.altitude / Units::kFoot,
                 -a.verticalVelocityDown * kFpmPerMps);
     EXPECT_GT(target - a.altitude, 0.0);
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 120.0)) << FmaDump();
-    EXPECT_NEAR(a.altitude, target, 20.0 * kFt);
+    EXPECT_NEAR(a.altitude, target, 20.0 * Units::kFoot);
     // Two minutes level at 12000 ft and 250 kt, back in SPEED once the thrust has settled from the
     // climb.
     RunSeconds(40.0);
@@ -2380,9 +2381,9 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     for (int n = 0; n < 120 * 30; ++n) {
         RunToStep(Step() + kStepsPerFrame);
         worstAltitude = std::max(worstAltitude, std::fabs(a.altitude - target));
-        worstSpeed = std::max(worstSpeed, std::fabs(a.calibratedAirspeed / 0.5144456333854638 - 250.0));
+        worstSpeed = std::max(worstSpeed, std::fabs(a.calibratedAirspeed / Units::kKnotLegacy - 250.0));
     }
-    EXPECT_LT(worstAltitude, 50.0 * kFt);
+    EXPECT_LT(worstAltitude, 50.0 * Units::kFoot);
     EXPECT_LT(worstSpeed, 5.0);
     EXPECT_EQ(FmaText(kAthr, 0), "SPEED") << FmaDump();
 
@@ -2399,5 +2400,5 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
         ASSERT_NEAR(-a.verticalVelocityDown * kFpmPerMps, -1000.0, 100.0) << n;
     }
     EXPECT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchAltHold; }, 300.0)) << FmaDump();
-    EXPECT_NEAR(a.altitude, 8000.0 * kFt, 20.0 * kFt);
+    EXPECT_NEAR(a.altitude, 8000.0 * Units::kFoot, 20.0 * Units::kFoot);
 }

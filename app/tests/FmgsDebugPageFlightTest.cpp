@@ -3,6 +3,7 @@
 // aircraft's present weight, altitude and speed beside what the aircraft does.
 #include "app/tests/TrainerFlightFixture.h"
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 #include "fmc/CDualFmc.h"
 
 #include <cstdio>
@@ -53,13 +54,13 @@ TEST_F(FmgsDebugPageFlight, the_fmgs_predictions_page_shows_the_predictions_of_t
     const double mach = CAtmosphere().MachFromTas(tas, altitude);
     char expected[24];
     std::snprintf(expected, sizeof expected, "Pred ROC ...%7.2f",
-                  performance.DebugClimbValue(altitude, tas, weight) * 196.848);
+                  performance.DebugClimbValue(altitude, tas, weight) * Units::kFpmPerMpsLegacy);
     EXPECT_EQ(line(8), expected);
     std::snprintf(expected, sizeof expected, "Pred Ff ...%7.2f",
                   performance.DebugFuelFlow(weight, altitude, tas, mach) * 3600.0);
     EXPECT_EQ(line(11), expected);
     std::snprintf(expected, sizeof expected, "Pred Decs ...%7.2f",
-                  performance.DebugDescentValue(altitude, tas, weight) * 196.848);
+                  performance.DebugDescentValue(altitude, tas, weight) * Units::kFpmPerMpsLegacy);
     EXPECT_EQ(line(14), expected);
     for (int n : {8, 11, 14}) {
         EXPECT_GT(ValueOf(r->options.dataScreenLines[n - 1]), 100.0) << line(n);

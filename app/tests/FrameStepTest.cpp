@@ -6,6 +6,7 @@
 #include "app/RealTimeLoop.h"
 #include "app/tests/ShippedNavData.h"
 #include "core/LogFileClass.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "platform/FakeClock.h"
@@ -404,7 +405,7 @@ TEST_F(FrameStepTest, weight_texts_in_tonnes_and_the_mtow_warning_above_235_t)
 TEST_F(FrameStepTest, the_track_is_sampled_every_5_s_in_a_turn)
 {
     StepTo(19);
-    record->aircraftState.trueAirspeed = 200.0 / 1.94384;
+    record->aircraftState.trueAirspeed = 200.0 / Units::kKnotsPerMpsLegacy;
     record->aircraftState.bankDegrees = -6.0;
     record->aircraftState.heightAboveTerrain = 3000.0;
     record->aircraftState.altitude = 3000.0;

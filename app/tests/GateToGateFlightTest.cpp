@@ -5,6 +5,7 @@
 // approach with both APs, the autoland, the stop on the runway and the engines shut down.
 #include "app/CPhaseOfFlight.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 #include <cctype>
 #include <cmath>
@@ -186,7 +187,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     }
     EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
     std::printf("[ gate to gate ] after the arrival: trip %.0f kg, %04d, %.1f NM in all\n", block.FUEL_T,
-                block.TripTime, block.RouteDistance / kNm);
+                block.TripTime, block.RouteDistance / Units::kNm);
 
     // ---- INIT B: ZFWCG/ZFW and BLOCK ---------------------------------------------------------
     PressMcdu(panel.GetPageKey(3));
@@ -228,7 +229,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EnterOnMcdu("50", McduLsk(9));
     RunSeconds(1.0);
     EXPECT_EQ(McduLine(3).substr(0, 3), "155") << McduDump();
-    EXPECT_NEAR(af.v2, 155.0 * kKnot, 0.01);
+    EXPECT_NEAR(af.v2, 155.0 * Units::kKnot, 0.01);
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
     PullKnob(Fcu().GetSpeedKnob(), false); // managed speed
@@ -298,17 +299,17 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         CRouteManager& route = fmc.GetRouteManager(0);
         const CWayPoint* toc = route.GetTocSlot() > 0 ? route.GetWayPoint(route.GetTocSlot()) : nullptr;
         const CWayPoint* tod = route.GetTodSlot() > 0 ? route.GetWayPoint(route.GetTodSlot()) : nullptr;
-        predictedToc = toc ? toc->GetCumulativeDistance() / kNm : -1.0;
-        predictedTod = tod ? tod->GetCumulativeDistance() / kNm : -1.0;
+        predictedToc = toc ? toc->GetCumulativeDistance() / Units::kNm : -1.0;
+        predictedTod = tod ? tod->GetCumulativeDistance() / Units::kNm : -1.0;
         std::printf(
             "[ gate to gate ] predicted: trip %.0f kg, %04d, EFOB %.0f kg, LW %.0f kg; T/C %.1f NM, T/D "
             "%.1f NM from the origin, %.1f NM in all\n",
             block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight, predictedToc,
-            predictedTod, planLength / kNm);
+            predictedTod, planLength / Units::kNm);
     }
     EXPECT_GT(predictedToc, 0.0);
     // How far along the plan the aircraft is (NM).
-    const auto alongPlan = [&] { return (planLength - block.DestinationDistance) / kNm; };
+    const auto alongPlan = [&] { return (planLength - block.DestinationDistance) / Units::kNm; };
     FromThreshold(departure, along, across);
     std::printf(
         "[ gate to gate ] lined up on 05L after %.0f s: %.0f m past the threshold, %.1f m off, heading "
@@ -330,28 +331,28 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_EQ(FmaText(kAthr, 0), "MAN") << FmaDump();
     std::printf("[ gate to gate ] take-off: %s", FmaDump().c_str());
     const double field = a.altitude;
-    ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(150.0 * kKnot));
+    ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(150.0 * Units::kKnot));
     const std::uint32_t liftOff = Step();
     const double fuelAtLiftOff = a.fuelOnBoard;
-    std::printf("[ gate to gate ] airborne at %.1f kt, fuel %.0f kg\n", Cas() / kKnot, a.fuelOnBoard);
+    std::printf("[ gate to gate ] airborne at %.1f kt, fuel %.0f kg\n", Cas() / Units::kKnot, a.fuelOnBoard);
     EXPECT_GE(af.generalFlightPhase, CPhaseOfFlight::kTakeOff);
 
     // ---- On the FD bar above 100 ft, then AP 1 -------------------------------------------------
-    FlyFdBar(8.0, 165.0 * kKnot);
-    ASSERT_GT(a.altitude - field, 100.0 * kFt);
+    FlyFdBar(8.0, 165.0 * Units::kKnot);
+    ASSERT_GT(a.altitude - field, 100.0 * Units::kFoot);
     ClickPanel(Fcu().GetButton(kAp1Button));
     RunSeconds(1.0);
     ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump() << MessageLine();
     EXPECT_EQ(FmaText(kEngagement, 0), "AP 1") << FmaDump();
-    std::printf("[ gate to gate ] AP 1 at %.0f ft, %.0f s after lift-off\n%s", (a.altitude - field) / kFt,
-                ModelSeconds(Step() - liftOff), FmaDump().c_str());
+    std::printf("[ gate to gate ] AP 1 at %.0f ft, %.0f s after lift-off\n%s",
+                (a.altitude - field) / Units::kFoot, ModelSeconds(Step() - liftOff), FmaDump().c_str());
     if (af.armedRollMode != M::kRollNav && af.activeRollMode != M::kRollNav)
         PullKnob(Fcu().GetHeadingKnob(), false);
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollNav; }, 60.0)) << FmaDump();
     EXPECT_EQ(FmaText(kLateral, 0), "NAV") << FmaDump();
 
     // ---- THR RED: the levers to the climb range, A/THR active; flaps up ---------------------
-    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 1600.0 * kFt; }, 120.0));
+    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 1600.0 * Units::kFoot; }, 120.0));
     SetLevers(70.0);
     RunSeconds(2.0);
     EXPECT_EQ(af.athrEngaged, 1) << FmaDump();
@@ -360,7 +361,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         PullKnob(Fcu().GetAltitudeKnob(false), false);
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchVnav; }, 60.0)) << FmaDump();
     EXPECT_EQ(FmaText(kVertical, 0), "CLB") << FmaDump();
-    ASSERT_TRUE(RunUntil([&] { return Cas() > 200.0 * kKnot; }, 120.0)) << Cas() / kKnot;
+    ASSERT_TRUE(RunUntil([&] { return Cas() > 200.0 * Units::kKnot; }, 120.0)) << Cas() / Units::kKnot;
     dlg->OnFlapsUp();
 
     // ---- The managed climb to FL200 along the plan --------------------------------------------
@@ -368,15 +369,15 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     double climbEnd = -1.0;
     framePilot = [&] {
         noteTo();
-        if (climbEnd < 0.0 && a.altitude > 19900.0 * kFt)
+        if (climbEnd < 0.0 && a.altitude > 19900.0 * Units::kFoot)
             climbEnd = alongPlan();
     };
-    ASSERT_TRUE(RunUntil([&] { return a.altitude > 19900.0 * kFt && block.FmsPhase == 4; }, 1200.0))
-        << a.altitude / kFt << " ft, phase " << block.FmsPhase << "\n"
+    ASSERT_TRUE(RunUntil([&] { return a.altitude > 19900.0 * Units::kFoot && block.FmsPhase == 4; }, 1200.0))
+        << a.altitude / Units::kFoot << " ft, phase " << block.FmsPhase << "\n"
         << FmaDump();
     std::printf("[ gate to gate ] cruise at %.0f ft, %.0f kt, TO %s, %.0f s after lift-off, fuel %.0f kg\n%s",
-                a.altitude / kFt, Cas() / kKnot, ToWaypoint().c_str(), ModelSeconds(Step() - liftOff),
-                a.fuelOnBoard, FmaDump().c_str());
+                a.altitude / Units::kFoot, Cas() / Units::kKnot, ToWaypoint().c_str(),
+                ModelSeconds(Step() - liftOff), a.fuelOnBoard, FmaDump().c_str());
     EXPECT_EQ(af.fmgsFlightPhase, CPhaseOfFlight::kFmgsCruise);
     EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
     EXPECT_LT(a.fuelOnBoard, fuelAtTakeOff);
@@ -399,14 +400,15 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         << FmaDump();
     framePilot = nullptr;
     std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg, %.0f s after lift-off\n",
-                a.altitude / kFt, ToWaypoint().c_str(), a.fuelOnBoard, ModelSeconds(Step() - liftOff));
+                a.altitude / Units::kFoot, ToWaypoint().c_str(), a.fuelOnBoard,
+                ModelSeconds(Step() - liftOff));
 
     // ---- The managed descent: the FCU at 3000 ft, its knob pushed: DES ------------------------
     const double fuelAtTod = a.fuelOnBoard;
     const double cruiseAltitude = a.altitude;
     double descentStart = -1.0;
     framePilot = [&] {
-        if (descentStart < 0.0 && a.altitude < cruiseAltitude - 100.0 * kFt)
+        if (descentStart < 0.0 && a.altitude < cruiseAltitude - 100.0 * Units::kFoot)
             descentStart = alongPlan();
     };
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
@@ -430,9 +432,9 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_GT(descentStart, 0.0);
     EXPECT_NEAR(descentStart, predictedTod, 20.0);
     ExpectFplnTimesGrow("descending");
-    std::printf("[ gate to gate ] descending: %.0f ft, %.0f kt, %.0f ft/min\n%s", a.altitude / kFt,
-                Cas() / kKnot, -a.verticalVelocityDown * kFpmPerMps, FmaDump().c_str());
-    EXPECT_LT(a.altitude, altitudeAtTod - 1000.0 * kFt);
+    std::printf("[ gate to gate ] descending: %.0f ft, %.0f kt, %.0f ft/min\n%s", a.altitude / Units::kFoot,
+                Cas() / Units::kKnot, -a.verticalVelocityDown * kFpmPerMps, FmaDump().c_str());
+    EXPECT_LT(a.altitude, altitudeAtTod - 1000.0 * Units::kFoot);
     EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
     // Past the T/D the FMC's altitude target is the descent's, below the cruise level.
     EXPECT_LT(r->mcduFms.fmsTargetFlightLevel, r->mcduFms.cruiseFlightLevel);
@@ -441,11 +443,11 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     // ---- Down to the approach phase at the DECEL point ----------------------------------------
     framePilot = noteTo;
     ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 1200.0))
-        << "TO " << ToWaypoint() << ", " << a.altitude / kFt << " ft\n"
+        << "TO " << ToWaypoint() << ", " << a.altitude / Units::kFoot << " ft\n"
         << FmaDump();
     framePilot = nullptr;
-    std::printf("[ gate to gate ] approach phase at %.0f ft, %.0f kt, TO %s\n", a.altitude / kFt,
-                Cas() / kKnot, ToWaypoint().c_str());
+    std::printf("[ gate to gate ] approach phase at %.0f ft, %.0f kt, TO %s\n", a.altitude / Units::kFoot,
+                Cas() / Units::kKnot, ToWaypoint().c_str());
     EXPECT_LT(a.fuelOnBoard, fuelAtTod);
     EXPECT_EQ(af.managedSpeedSelected, 1);
 
@@ -460,17 +462,17 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
     bool flaps2 = false, flaps3 = false, flapsFull = false;
     const auto configure = [&] {
-        if (!flaps2 && Cas() < 200.0 * kKnot) {
+        if (!flaps2 && Cas() < 200.0 * Units::kKnot) {
             flaps2 = true;
             dlg->OnFlaps2();
         }
-        if (!flaps3 && (Cas() < 185.0 * kKnot || af.activePitchMode == M::kPitchGlideSlope)) {
+        if (!flaps3 && (Cas() < 185.0 * Units::kKnot || af.activePitchMode == M::kPitchGlideSlope)) {
             flaps3 = true;
             dlg->OnFlaps3();
             if (r->panels.gearLeverUp)
                 dlg->OnGear();
         }
-        if (!flapsFull && af.activePitchMode == M::kPitchGlideSlope && Cas() < 175.0 * kKnot) {
+        if (!flapsFull && af.activePitchMode == M::kPitchGlideSlope && Cas() < 175.0 * Units::kKnot) {
             flapsFull = true;
             dlg->OnFlapsFull();
         }
@@ -478,8 +480,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     framePilot = configure;
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLoc; }, 600.0)) << FmaDump();
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchGlideSlope; }, 600.0)) << FmaDump();
-    std::printf("[ gate to gate ] LOC and G/S at %.0f ft, %.0f kt, gear lever up %d\n%s", a.altitude / kFt,
-                Cas() / kKnot, r->panels.gearLeverUp, FmaDump().c_str());
+    std::printf("[ gate to gate ] LOC and G/S at %.0f ft, %.0f kt, gear lever up %d\n%s",
+                a.altitude / Units::kFoot, Cas() / Units::kKnot, r->panels.gearLeverUp, FmaDump().c_str());
 
     // ---- The autoland: LAND, FLARE, the touchdown on 27L and ROLL OUT -------------------------
     const auto landing = [&] {
@@ -516,12 +518,12 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     FromThreshold(arrival, along, across);
     std::printf(
         "[ gate to gate ] touchdown %.0f m past the threshold of 27L, %.1f m off, %.0f kt, %.0f ft/min\n",
-        along, across, Cas() / kKnot, -a.verticalVelocityDown * kFpmPerMps);
+        along, across, Cas() / Units::kKnot, -a.verticalVelocityDown * kFpmPerMps);
     EXPECT_GT(along, 0.0);
     EXPECT_LT(along, arrival.length / 2.0);
     EXPECT_LT(std::fabs(across), 10.0);
     // At the managed approach speed and a gentle sink.
-    EXPECT_LT(Cas(), 145.0 * kKnot);
+    EXPECT_LT(Cas(), 145.0 * Units::kKnot);
     EXPECT_LT(a.verticalVelocityDown * kFpmPerMps, 600.0);
     ASSERT_TRUE(RunUntil([&] { return CommonCell() == "ROLL OUT"; }, 5.0)) << FmaDump();
 

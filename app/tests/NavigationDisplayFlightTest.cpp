@@ -3,6 +3,7 @@
 // the flight plan on the ARC page moving down the display as the aircraft flies toward its TO
 // waypoint, and a DIR TO flown in ROSE VOR whose leg just flown starts at the aircraft.
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 #include "displays/DisplayArch.h"
 #include "displays/DisplayBaseHsi.h"
@@ -89,7 +90,7 @@ TEST_F(NavigationDisplayFlight, arc_page_draws_the_company_route_ahead_and_a_dir
     const GeoPoint to{toObject.longitude, toObject.latitude};
     const double course = InitialCourse(from, to) * 180.0 / M_PI;
     GeoPoint start{};
-    ASSERT_TRUE(DestinationPoint(to, ReciprocalCourse(course), 12.0 * kNm, start));
+    ASSERT_TRUE(DestinationPoint(to, ReciprocalCourse(course), 12.0 * Units::kNm, start));
     ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250, start.latitude, start.longitude, course));
     dlg->OnGear();
     RunSeconds(10.0);

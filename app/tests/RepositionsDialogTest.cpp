@@ -11,6 +11,7 @@
 #include "cockpit/CFcuPanel.h"
 #include "core/CAtmosphere.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PlaceRecord.h"
@@ -488,7 +489,7 @@ TEST_F(RepositionsDialogTest, tc_repositions_over_the_first_cruise_waypoint_and_
 
     // The FCU on the target: the indicated airspeed in knots, the course, FL350 in 1000-ft steps.
     const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
-    EXPECT_EQ(fcu.GetSpeedKnob().GetValue(), static_cast<int>(std::round(ias * 1.94384)));
+    EXPECT_EQ(fcu.GetSpeedKnob().GetValue(), static_cast<int>(std::round(ias * Units::kKnotsPerMpsLegacy)));
     EXPECT_EQ(fcu.GetHeadingKnob().GetValue(), 98);
     EXPECT_EQ(fcu.GetAltitudeKnob(false).GetValue(), 35000);
     EXPECT_EQ(fcu.GetVerticalSpeedKnob().GetValue(), 0);
@@ -562,8 +563,8 @@ TEST_F(RepositionsDialogTest, td_repositions_half_way_along_the_leg_before_the_t
     // The T/D's true airspeed as an indicated airspeed at FL350, in knots.
     const CAtmosphere atmosphere;
     const double cas = atmosphere.CasFromTas(235.0, 10668.0);
-    EXPECT_NEAR(cas / 0.514444, 271.0, 10.0);
-    EXPECT_EQ(fcu.GetSpeedKnob().GetValue(), static_cast<int>(std::round(cas * 1.94384)));
+    EXPECT_NEAR(cas / Units::kKnot, 271.0, 10.0);
+    EXPECT_EQ(fcu.GetSpeedKnob().GetValue(), static_cast<int>(std::round(cas * Units::kKnotsPerMpsLegacy)));
     EXPECT_EQ(fcu.GetHeadingKnob().GetValue(), 160);
     EXPECT_EQ(fcu.GetAltitudeKnob(false).GetValue(), 35000);
     EXPECT_EQ(dlg->GetAutoMode(), 5);

@@ -5,6 +5,7 @@
 #include "app/CFuelDlg.h"
 #include "app/CVerticalViewDlg.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -95,9 +96,10 @@ protected:
         const FmcSharedData& block = fmc.GetActiveData();
         const Reference ref = ReferenceSum();
         std::printf("[ %s ] through %s: %.1f NM from the aircraft, %.1f NM from the origin\n", name,
-                    ref.points.c_str(), ref.fromAircraft / kMetresPerNm, ref.fromOrigin / kMetresPerNm);
+                    ref.points.c_str(), ref.fromAircraft / Units::kNmLegacy,
+                    ref.fromOrigin / Units::kNmLegacy);
         std::printf("[ %s ] total %.1f NM, to the destination %.1f NM\n", name,
-                    block.RouteDistance / kMetresPerNm, block.DestinationDistance / kMetresPerNm);
+                    block.RouteDistance / Units::kNmLegacy, block.DestinationDistance / Units::kNmLegacy);
         ASSERT_GT(ref.fromAircraft, 0.0);
         EXPECT_NEAR(block.RouteDistance, ref.fromAircraft, 0.01 * ref.fromAircraft);
         EXPECT_NEAR(block.DestinationDistance, ref.fromAircraft, 0.01 * ref.fromAircraft);
@@ -106,7 +108,7 @@ protected:
         std::printf("[ %s ] weights dialog: \"%s\"\n", name, weights.c_str());
         int shown = -1;
         EXPECT_EQ(std::sscanf(weights.c_str(), "%d nm", &shown), 1) << weights;
-        EXPECT_NEAR(shown, ref.fromAircraft / kMetresPerNm, 0.01 * ref.fromAircraft / kMetresPerNm)
+        EXPECT_NEAR(shown, ref.fromAircraft / Units::kNmLegacy, 0.01 * ref.fromAircraft / Units::kNmLegacy)
             << weights;
 
         const std::vector<double> legs = ProfileDistances();
@@ -114,9 +116,9 @@ protected:
         std::string texts;
         for (double leg : legs) {
             sum += leg;
-            texts += std::to_string(static_cast<int>(leg / kMetresPerNm)) + " ";
+            texts += std::to_string(static_cast<int>(leg / Units::kNmLegacy)) + " ";
         }
-        std::printf("[ %s ] profile DIST: %s(sum %.1f NM)\n", name, texts.c_str(), sum / kMetresPerNm);
+        std::printf("[ %s ] profile DIST: %s(sum %.1f NM)\n", name, texts.c_str(), sum / Units::kNmLegacy);
         EXPECT_NEAR(sum, ref.fromOrigin, 0.01 * ref.fromOrigin) << texts;
     }
 };

@@ -7,6 +7,7 @@
 #include "app/tests/TrimFollowers.h"
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kFoot = 0.3048;
-constexpr double kKnot = 1852.0 / 3600.0;
 enum
 {
 };
@@ -86,7 +85,7 @@ TEST_F(SensorsIntegration, trimmed_level_flight_at_250_kt_fl100_reads_right_on_d
 {
     // 250 kt CAS at 10000 ft in the standard atmosphere.
     const double tas = 148.43;
-    const double altitude = 10000.0 * kFoot;
+    const double altitude = 10000.0 * Units::kFoot;
 
     // The ADIRU align request of the run-state manager, held for a few steps.
     // And the engines started as Engines On does.
@@ -110,11 +109,11 @@ TEST_F(SensorsIntegration, trimmed_level_flight_at_250_kt_fl100_reads_right_on_d
 
     double v = 0.0;
     ASSERT_TRUE(Read(bussignal::kVcas, v));
-    EXPECT_NEAR(v / kKnot, 250.0, 5.0);
+    EXPECT_NEAR(v / Units::kKnot, 250.0, 5.0);
     ASSERT_TRUE(Read(bussignal::kAltitude, v));
-    EXPECT_NEAR(v / kFoot, 10000.0, 150.0);
+    EXPECT_NEAR(v / Units::kFoot, 10000.0, 150.0);
     ASSERT_TRUE(Read(bussignal::kVtas, v));
-    EXPECT_NEAR(v / kKnot, tas / kKnot, 6.0);
+    EXPECT_NEAR(v / Units::kKnot, tas / Units::kKnot, 6.0);
     ASSERT_TRUE(Read(bussignal::kMach, v));
     EXPECT_NEAR(v, 0.45, 0.02);
 

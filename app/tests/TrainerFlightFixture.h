@@ -17,9 +17,11 @@
 #include "cockpit/DisplayColours.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/LogFileClass.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RunwayRecord.h"
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/NdOutputBlock.h"
 #include "displays/items/ADIBall.h"
@@ -87,18 +89,16 @@ constexpr int kEcamEwdOn = 7, kEcamSdOn = 8; // the E/WD's and SD's switch bytes
 // Bus-3 signals.
 constexpr int kFlightControlPage = 2; // the F/CTL debug page
 
-// The sphere of the route's distances (m) and the trainer's nautical mile.
+// The sphere of the route's distances (m).
 constexpr double kRouteSphereRadius = 6378137.0;
-constexpr double kMetresPerNm = 1.0 / 0.0005400722438832728;
 
 // Haversine distance on the route's sphere between two places in degrees, m.
 [[maybe_unused]] double Haversine(double lat1, double lon1, double lat2, double lon2)
 {
-    constexpr double kRadiansPerDegree = 3.141592653589793 / 180.0;
-    const double p1 = lat1 * kRadiansPerDegree;
-    const double p2 = lat2 * kRadiansPerDegree;
+    const double p1 = lat1 * MathConstants::kDegToRad;
+    const double p2 = lat2 * MathConstants::kDegToRad;
     const double dp = p2 - p1;
-    const double dl = (lon2 - lon1) * kRadiansPerDegree;
+    const double dl = (lon2 - lon1) * MathConstants::kDegToRad;
     const double h = std::sin(dp / 2) * std::sin(dp / 2) +
                      std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
     return 2.0 * kRouteSphereRadius * std::asin(std::sqrt(std::min(1.0, h)));
@@ -190,12 +190,9 @@ private:
 class TrainerFlight : public ::testing::Test
 {
 protected:
-    static constexpr double kFt = 0.3048;            // m
-    static constexpr double kKnot = 1852.0 / 3600.0; // m/s
-    static constexpr double kNm = 1852.0;            // m
-    static constexpr double kFpmPerMps = 196.85;     // ft/min per m/s
-    static constexpr double kFl100 = 3048.0;         // m
-    static constexpr double kTas250 = 148.43;        // m/s, 250 kt CAS at FL100
+    static constexpr double kFpmPerMps = 60.0 / Units::kFoot; // ft/min per m/s
+    static constexpr double kFl100 = 10000.0 * Units::kFoot;  // m
+    static constexpr double kTas250 = 148.43;                 // m/s, 250 kt CAS at FL100
 
     void SetUp() override
     {
@@ -644,7 +641,7 @@ protected:
         BoundedCopy(block.DEST, "KJFK", sizeof block.DEST);
         BoundedCopy(block.FromTo.text, "EGLL/KJFK", sizeof block.FromTo.text);
         BoundedCopy(block.CruiseFlightLevel.text, "FL350", sizeof block.CruiseFlightLevel.text);
-        block.CruiseAltitude = 35000.0 * 0.3048;
+        block.CruiseAltitude = 35000.0 * Units::kFoot;
         block.CostIndex.value = 30;
         block.ZFW.value = 170.0;
         block.BLOCK.value = 60.0;
@@ -803,7 +800,7 @@ protected:
         EnterOnMcdu("145", McduLsk(1));
         EnterOnMcdu("150", McduLsk(2));
         RunSeconds(1.0);
-        ASSERT_NEAR(r->autoflight.v2, 150.0 * kKnot, 0.01) << McduDump();
+        ASSERT_NEAR(r->autoflight.v2, 150.0 * Units::kKnot, 0.01) << McduDump();
     }
     // The captain's FD on, as for every take-off: its SRS mode keeps the FMGS in its take-off
     // phase, in which the FMC publishes VR, until the climb.
@@ -932,7 +929,7 @@ protected:
         const double field = a.altitude;
         for (int n = 0; n < 90 * 30 && Cas() < vr; ++n) {
             RunToStep(Step() + kStepsPerFrame);
-            ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / kKnot;
+            ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / Units::kKnot;
         }
         ASSERT_GE(Cas(), vr);
         for (int n = 0; n < 30 * 30 && a.altitude - field < 10.0; ++n) {

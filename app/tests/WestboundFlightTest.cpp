@@ -7,6 +7,7 @@
 // cruise waypoint), and AP 1 with A/THR engages within 30 s of the Confirm press.
 #include "app/CRepoDlg.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstdio>
@@ -217,7 +218,7 @@ protected:
                     straight.empty() ? "none" : straight.c_str());
         std::printf("[ westbound ] %s: along the ND's legs %.1f NM, great-circle sum %.1f NM, FMC %.1f NM "
                     "(%+.2f %% of the legs, %+.2f %% of the sum)\n",
-                    where, along / kMetresPerNm, sum / kMetresPerNm, fmc / kMetresPerNm,
+                    where, along / Units::kNmLegacy, sum / Units::kNmLegacy, fmc / Units::kNmLegacy,
                     100.0 * (fmc - along) / along, 100.0 * (fmc - sum) / sum);
         EXPECT_GT(turns, 0);
         ASSERT_GT(along, 0.0);
@@ -338,7 +339,8 @@ TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_t
     ASSERT_NO_FATAL_FAILURE(EngageAfterReposition("T/C", topFuel, topSeconds));
     ASSERT_NO_FATAL_FAILURE(EngageNav());
     RunSeconds(120.0);
-    std::printf("[ westbound ] two minutes after the T/C: %.0f m, %.1f kt CAS\n", a.altitude, Cas() / kKnot);
+    std::printf("[ westbound ] two minutes after the T/C: %.0f m, %.1f kt CAS\n", a.altitude,
+                Cas() / Units::kKnot);
     EXPECT_NEAR(a.altitude, top.altitude, 150.0);
     ASSERT_NO_FATAL_FAILURE(ExpectRoute("after the T/C"));
 
@@ -364,7 +366,7 @@ TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_t
     ASSERT_NO_FATAL_FAILURE(EngageNav());
     RunSeconds(120.0);
     std::printf("[ westbound ] two minutes after the DIR TO: %.0f m, %.1f kt CAS, heading %.1f\n", a.altitude,
-                Cas() / kKnot, a.headingDegrees);
+                Cas() / Units::kKnot, a.headingDegrees);
     EXPECT_NEAR(std::remainder(a.headingDegrees - 235.0, 360.0), 0.0, 20.0) << a.headingDegrees;
     EXPECT_NEAR(a.altitude, over.altitude, 150.0);
     ASSERT_NO_FATAL_FAILURE(ExpectRoute("past YQX"));

@@ -7,6 +7,7 @@
 #include "app/CRepoDlg.h"
 #include "app/tests/TrainerFlightFixture.h"
 #include "app/tests/WindowPilot.h"
+#include "core/Units.h"
 #include "platform/ui/Application.h"
 
 #include <cstdio>
@@ -376,7 +377,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
     // The sequencer puts the aircraft on the runway; should the trim hold the position there,
     // the Pause button reads RUN and the pilot presses it.
-    ASSERT_TRUE(RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * kKnot; }, 120.0))
+    ASSERT_TRUE(
+        RunUntil([&] { return p.ButtonText(D::IdPause) == "RUN" || Cas() > 5.0 * Units::kKnot; }, 120.0))
         << p.StatusDump();
     std::printf("[ window ] on 05L, Pause reads %s:\n%s%s", p.ButtonText(D::IdPause).c_str(),
                 p.StatusDump().c_str(), p.FmaDump().c_str());
@@ -390,7 +392,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     const double clockAtBrakeRelease = ClockMinutes();
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "SRS"; }, 30.0)) << p.FmaDump();
     std::printf("[ window ] take-off roll:\n%s", p.FmaDump().c_str());
-    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 100.0 * kFt; }, 120.0)) << p.StatusDump();
+    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 100.0 * Units::kFoot; }, 120.0)) << p.StatusDump();
     std::printf("[ window ] airborne:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
 
     // ---- AP 1 over 100 ft; NAV on the SID, CLB at the thrust reduction -------------------------
@@ -399,7 +401,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
     RunSeconds(1.0);
     ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
-    std::printf("[ window ] AP 1 at %.0f ft:\n%s", (a.altitude - field) / kFt, p.FmaDump().c_str());
+    std::printf("[ window ] AP 1 at %.0f ft:\n%s", (a.altitude - field) / Units::kFoot, p.FmaDump().c_str());
     EXPECT_EQ(FcuShows(CFcuPanel::kSpeedWindow), "---");
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kLateral, 0) == "NAV"; }, 60.0)) << p.FmaDump();
     EXPECT_EQ(p.Fma(kVertical, 1), "CLB") << p.FmaDump();
@@ -408,7 +410,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kAthrColumn, 0) == "THR CLB"; }, 180.0))
         << p.FmaDump() << p.StatusDump();
     EXPECT_EQ(p.Fma(kVertical, 0), "CLB") << p.FmaDump();
-    std::printf("[ window ] thrust reduction at %.0f ft:\n%s", (a.altitude - field) / kFt,
+    std::printf("[ window ] thrust reduction at %.0f ft:\n%s", (a.altitude - field) / Units::kFoot,
                 p.FmaDump().c_str());
     EXPECT_FALSE(p.IsChecked(D::IdOverride));
     p.ClickButton(D::IdOverride);
@@ -432,7 +434,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
             met.push_back(to);
         NoteFma();
     };
-    ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * kFt; }, 1500.0))
+    ASSERT_TRUE(
+        RunUntil([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * Units::kFoot; }, 1500.0))
         << p.StatusDump() << p.FmaDump();
     std::printf("[ window ] cruise after %.0f s, TO %s:\n%s%s", ModelSeconds(Step() - brakeRelease),
                 p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
@@ -507,7 +510,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     std::printf("[ window ] descending:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
     EXPECT_EQ(p.Status(7), "POF :DESCENT") << p.StatusDump();
     EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
-    EXPECT_LT(a.altitude, 19000.0 * kFt) << p.StatusDump();
+    EXPECT_LT(a.altitude, 19000.0 * Units::kFoot) << p.StatusDump();
 
     // ---- The approach phase at the DECEL point: APPR and AP 2 ----------------------------------
     ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :APPROACH"; }, 1500.0))
@@ -536,16 +539,16 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     const auto configure = [&] {
         framePilot = nullptr;
         NoteFma();
-        if (!flaps2 && Cas() < 200.0 * kKnot) {
+        if (!flaps2 && Cas() < 200.0 * Units::kKnot) {
             flaps2 = true;
             pilot->ClickButton(D::IdFlaps2);
         }
-        if (!flaps3 && (Cas() < 185.0 * kKnot || pilot->Fma(kVertical, 0) == "G/S")) {
+        if (!flaps3 && (Cas() < 185.0 * Units::kKnot || pilot->Fma(kVertical, 0) == "G/S")) {
             flaps3 = true;
             pilot->ClickButton(D::IdFlaps3);
             pilot->ClickButton(D::IdGear);
         }
-        if (!flapsFull && pilot->Fma(kVertical, 0) == "G/S" && Cas() < 175.0 * kKnot) {
+        if (!flapsFull && pilot->Fma(kVertical, 0) == "G/S" && Cas() < 175.0 * Units::kKnot) {
             flapsFull = true;
             pilot->ClickButton(D::IdFlapsFull);
         }

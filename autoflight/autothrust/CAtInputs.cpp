@@ -1,8 +1,8 @@
 // The inputs of the autothrust interface: the data block's inputs from the buses and the record.
-#include "autoflight/AutoflightUnits.h"
 #include "autoflight/autothrust/AtsDataBlock.h"
 #include "autoflight/autothrust/CAtInterface.h"
 #include "core/BusSignals.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -34,7 +34,7 @@ void CAtInterface::ReadFcuInputs()
 {
     AtsDataBlock& d = *m_data;
     const AutoflightInterfaceArea& a = m_record->autoflight;
-    d.selectedSpeed = a.fcuSpeedTarget * afunits::kKnot;
+    d.selectedSpeed = a.fcuSpeedTarget * Units::kKnotLegacy;
     d.selectedMach = a.fcuMachTarget;
     // A press counts only after the button has been released for four steps.
     const bool button = m_fcuBlock && m_fcuBlock->athrButton != 0;

@@ -2,6 +2,7 @@
 
 #include "autoflight/autothrust/AtsDataBlock.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -18,8 +19,8 @@ struct AthrFit
     double leverRateLimit; // lever units per second
 };
 
-constexpr AthrFit kA330Fit = {169.76705901720305, 0.86, 6.0};  // VMO 330 kt
-constexpr AthrFit kA320Fit = {180.05597168491232, 0.82, 18.0}; // VMO 350 kt
+constexpr AthrFit kA330Fit = {330.0 * Units::kKnotLegacy, 0.86, 6.0};  // VMO 330 kt
+constexpr AthrFit kA320Fit = {350.0 * Units::kKnotLegacy, 0.82, 18.0}; // VMO 350 kt
 
 // The electrical buses of the A320 table that feed the A/THR.
 constexpr int kA320FirstSourceBus = 7;

@@ -8,6 +8,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/KW_Remember.h"
 #include "core/RecordInputs.h"
+#include "core/Units.h"
 #include "core/record/FmaBlock.h"
 
 #include <optional>
@@ -33,7 +34,7 @@ public:
     static constexpr int kCellTextSize = 14;
     static constexpr int kSelectionLineSize = 28;
 
-    static constexpr double kDefaultMinSpeed = 51.44456333854638; // m/s, 100 kt
+    static constexpr double kDefaultMinSpeed = 100.0 * Units::kKnotLegacy; // m/s, 100 kt
 
     CAtInterface();
 

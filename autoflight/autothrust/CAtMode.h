@@ -4,6 +4,7 @@
 // disconnection come first.
 #include "autoflight/autothrust/CAtBase.h"
 #include "core/KW_Remember.h"
+#include "core/Units.h"
 
 class CAtMode : public CAtBase
 {
@@ -11,7 +12,7 @@ public:
     static constexpr double kAlphaFloorHoldTime = 4.0; // s of A FLOOR after alpha floor ends
     static constexpr int kFlexLimit = 70;              // degrees C: FLEX below
     static constexpr double kIdleN1 = 18.0;            // %
-    static constexpr double kRetardHeight = 6.096;     // m, 20 ft
+    static constexpr double kRetardHeight = 20.0 * Units::kFoot; // m, 20 ft
     static constexpr double kLockedLeverMove = 1.0;    // lever units (sum of both)
 
     CAtMode();

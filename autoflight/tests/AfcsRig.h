@@ -6,6 +6,7 @@
 #include "autoflight/CAfcs.h"
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/Units.h"
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -16,7 +17,6 @@
 namespace afcstest {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kKnot = 0.5144456333854638;
 constexpr int kAirborneSteps = 310; // more than the 5 s before an AP may engage in the air
 
 // Buses of the A330 table.
@@ -53,7 +53,7 @@ struct AfcsRig
         }
         record->mcduFms.mdaEntry = -1.0f;
         record->mcduFms.dhEntry = -1.0f;
-        record->autoflight.fcuSpeedTarget = cas / kKnot;
+        record->autoflight.fcuSpeedTarget = cas / Units::kKnotLegacy;
         record->autoflight.altitudeTarget = altitude;
         record->autoflight.fcuAltitude = altitude / 30.48;
 

@@ -14,7 +14,6 @@
 namespace aptest {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kKnot = 0.5144456333854638;
 
 struct ApInterfaceTest : ::testing::Test
 {

@@ -3,6 +3,7 @@
 #include "autoflight/CApMode.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
 #include "core/LogFileClass.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ namespace {
 using Mode = CApMode;
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr double kFoot = 0.3048;
 
 // The mode logic of one channel with the mode objects it consults, set up and initialised as the channel
 // does, on a block filled as the interface fills it: in the air at 3000 m, level, valid air and inertial
@@ -49,7 +49,7 @@ struct ModeLogicTest : ::testing::Test, aptest::ApModeObjects
         B().stdAltitude = B().baroAltitude = 3000.0;
         B().stdAltitudeValid = B().baroAltitudeValid = true;
         B().selectedAltitude = 6000.0;
-        Af().fcuAltitude = 6000.0 / kFoot / 100.0;
+        Af().fcuAltitude = 6000.0 / Units::kFoot / 100.0;
         B().verticalSpeed = 0.0;
         B().verticalSpeedValid = true;
         B().calibratedAirspeed = 130.0;
@@ -594,7 +594,7 @@ TEST_F(ModeLogicTest, alt_star_reverts_to_vs_when_the_fcu_altitude_moves_more_th
     B().captureFcuAltitude = 3100.0;
     for (double feet : {240.0, 260.0}) {
         SetModes(Mode::kPitchAltAcquire, 0, 1, 0);
-        Af().fcuAltitude = (3100.0 + feet * kFoot) / kFoot / 100.0;
+        Af().fcuAltitude = (3100.0 + feet * Units::kFoot) / Units::kFoot / 100.0;
         Step();
         EXPECT_EQ(B().activePitchMode, feet > 250.0 ? Mode::kPitchVerticalSpeed : Mode::kPitchAltAcquire)
             << feet;
@@ -608,7 +608,7 @@ TEST_F(ModeLogicTest, alt_star_starts_on_the_capture_condition_and_alt_follows_w
     B().levelChangeClimb = true;
     B().selectedAltitude = 3250.0;
     B().verticalSpeed = 10.0;
-    B().captureFcuAltitude = Af().fcuAltitude * 100.0 * kFoot; // as ALT* takes it
+    B().captureFcuAltitude = Af().fcuAltitude * 100.0 * Units::kFoot; // as ALT* takes it
     Step(static_cast<int>(2.0 / kStep) + 2);                   // the 2 s hold-off after the altitude change
     ExpectModes(Mode::kPitchAltAcquire, 0, 1, 0);
 
@@ -669,7 +669,7 @@ TEST_F(ModeLogicTest, vnav_flying_a_managed_altitude_has_no_alt_star_and_kind_0_
         // VNAV with NAV, close enough to the target for the forced capture.
         SetModes(Mode::kPitchVnav, 0, Mode::kRollNav, 0);
         B().baroAltitude = B().selectedAltitude - 40.0;
-        B().captureFcuAltitude = Af().fcuAltitude * 100.0 * kFoot;
+        B().captureFcuAltitude = Af().fcuAltitude * 100.0 * Units::kFoot;
         Step(static_cast<int>(2.0 / kStep) + 2);
         EXPECT_EQ(B().activePitchMode, row.kind == 0 ? Mode::kPitchAltAcquire : Mode::kPitchVnav) << row.what;
     }

@@ -3,6 +3,7 @@
 #include "ApInterfaceFixture.h"
 #include "ApModeObjects.h"
 #include "core/BusSignals.h"
+#include "core/Units.h"
 
 #include "autoflight/CApMode.h"
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
@@ -10,7 +11,6 @@
 namespace {
 
 using aptest::kDt;
-using aptest::kKnot;
 using Mode = CApMode;
 
 struct ModesWithoutFmcTest : aptest::ApInterfaceTest, aptest::ApModeObjects
@@ -28,7 +28,8 @@ struct ModesWithoutFmcTest : aptest::ApInterfaceTest, aptest::ApModeObjects
         for (int signal : {bussignal::kAltitude, bussignal::kAltitudeStd}) {
             PutAirData(signal, 3048.0, 3048.0, 3048.0);
         }
-        PutAirData(bussignal::kVcas, 250.0 * kKnot, 250.0 * kKnot, 250.0 * kKnot);
+        PutAirData(bussignal::kVcas, 250.0 * Units::kKnotLegacy, 250.0 * Units::kKnotLegacy,
+                   250.0 * Units::kKnotLegacy);
         PutAirData(bussignal::kVtas, 145.0, 145.0, 145.0);
         PutAirData(bussignal::kMach, 0.45, 0.45, 0.45);
         PutInertial(bussignal::kVerticalSpeed, 0.0);
@@ -89,7 +90,7 @@ TEST_F(ModesWithoutFmcTest,
     Frame(60 * 60);
 
     EXPECT_EQ(Af().altitudeTargetKind, 0);
-    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * 0.3048);
+    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * Units::kFoot);
     EXPECT_DOUBLE_EQ(block.selectedAltitude, Af().altitudeTarget);
     EXPECT_FALSE(block.navAvailable);
     EXPECT_EQ(block.activeRollMode, Mode::kRollHeading);

@@ -2,6 +2,7 @@
 #include "autoflight/CApYaw.h"
 #include "autoflight/CApYawBuildUp.h"
 #include "autoflight/CRollOut.h"
+#include "core/MathConstants.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 // The A330 channel's gains.
 constexpr double kSideslipGain = -0.1;
 constexpr double kSideslipRateGain = 2.0;
@@ -50,8 +50,8 @@ struct YawBuildUpTest : ::testing::Test
     double Step() { return buildUp.YawCommand(kStep, kSideslipGain, kSideslipRateGain, kRollOutGain); }
     void SetSideslip(double degrees, double degreesPerSecond)
     {
-        A().eqmBeta = degrees * kRadiansPerDegree;
-        A().eqmBetaRate = degreesPerSecond * kRadiansPerDegree;
+        A().eqmBeta = degrees * MathConstants::kDegToRad;
+        A().eqmBetaRate = degreesPerSecond * MathConstants::kDegToRad;
     }
 };
 

@@ -1,5 +1,6 @@
 #include "AtsTestRig.h"
 #include "core/BusSignals.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -470,13 +471,13 @@ TEST_F(AtsOutputsTest, the_take_off_hold_sets_above_80_kt_and_holds_up_to_400_ft
     d.radioAltitudeValid = d.calibratedAirspeedValid = true;
     d.radioAltitude = 0.0;
     d.mode = D::kModeTakeOff;
-    d.calibratedAirspeed = 79.0 * kKnot;
+    d.calibratedAirspeed = 79.0 * Units::kKnotLegacy;
     Write();
     EXPECT_EQ(hold, 0);
-    d.calibratedAirspeed = 81.0 * kKnot;
+    d.calibratedAirspeed = 81.0 * Units::kKnotLegacy;
     Write();
     EXPECT_EQ(hold, 1);
-    d.calibratedAirspeed = 60.0 * kKnot;
+    d.calibratedAirspeed = 60.0 * Units::kKnotLegacy;
     d.radioAltitude = 121.92;
     Write();
     EXPECT_EQ(hold, 1);
@@ -484,7 +485,7 @@ TEST_F(AtsOutputsTest, the_take_off_hold_sets_above_80_kt_and_holds_up_to_400_ft
     Write();
     EXPECT_EQ(hold, 0);
     d.radioAltitude = 10.0;
-    d.calibratedAirspeed = 100.0 * kKnot;
+    d.calibratedAirspeed = 100.0 * Units::kKnotLegacy;
     d.mode = D::kModeSpeed;
     Write();
     EXPECT_EQ(hold, 0);

@@ -1,4 +1,5 @@
 #include "AtsTestRig.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,7 @@ TEST(AtsModelTest, speed_holds_the_fcu_speed_in_level_flight)
 {
     AtsRig rig;
     double lever = 50.0;
-    double cas = 240.0 * kKnot;
+    double cas = 240.0 * Units::kKnotLegacy;
     const auto fly = [&](double seconds) {
         const int steps = static_cast<int>(seconds * kStepsPerSecond);
         double worst = 0.0;
@@ -169,21 +170,21 @@ TEST(AtsModelTest, speed_holds_the_fcu_speed_in_level_flight)
             const double n1 = 20.0 + 0.75 * lever;
             rig.SetLevers(lever, lever);
             rig.SetEngines(n1, n1);
-            rig.SetCas(cas / kKnot);
+            rig.SetCas(cas / Units::kKnotLegacy);
             rig.Step();
             if (rig.A().athrEngaged)
                 lever += rig.A().athrLeverRate[0] * kStep;
             const double thrust = 0.03 * n1;  // m/s2
             const double drag = 0.0125 * cas; // m/s2: in balance at 250 kt with the levers near 45
             cas += (thrust - drag) * kStep;
-            worst = std::max(worst, std::fabs(cas / kKnot - 250.0));
+            worst = std::max(worst, std::fabs(cas / Units::kKnotLegacy - 250.0));
         }
         return worst;
     };
     rig.Engage();
     ASSERT_EQ(rig.D().mode, D::kModeSpeed);
     fly(60.0);
-    EXPECT_NEAR(cas / kKnot, 250.0, 3.0);
+    EXPECT_NEAR(cas / Units::kKnotLegacy, 250.0, 3.0);
     EXPECT_LT(fly(120.0), 3.0);
     EXPECT_EQ(rig.D().mode, D::kModeSpeed);
 }

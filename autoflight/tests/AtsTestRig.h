@@ -5,6 +5,7 @@
 // steps at the executive's half rate.
 #include "autoflight/CAts.h"
 #include "core/BusSignals.h"
+#include "core/Units.h"
 #include "core/record/ElectricalBusRecord.h"
 #include "core/record/GenericSimSharedMemory.h"
 
@@ -15,7 +16,6 @@
 namespace ats_test {
 
 constexpr double kStep = 2.0 / 60.0; // the executive's every-second-step time
-constexpr double kKnot = 0.5144456333854638;
 constexpr int kStepsPerSecond = 30;
 
 inline void WriteBusDouble(DataBusArea& bus, int signal, int slot, int lri, double value, bool valid = true)
@@ -73,16 +73,19 @@ struct AtsRig
     void SetAirData(double casKnots, double mach, double altitude, bool valid = true)
     {
         DataBusArea& bus = R().buses[0];
-        WriteBusDouble(bus, bussignal::kVcas, 0, 1, casKnots * kKnot, valid);
+        WriteBusDouble(bus, bussignal::kVcas, 0, 1, casKnots * Units::kKnotLegacy, valid);
         WriteBusDouble(bus, bussignal::kMach, 0, 1, mach, valid);
         WriteBusDouble(bus, bussignal::kAltitude, 0, 1, altitude, valid);
-        WriteBusDouble(bus, bussignal::kVtas, 0, 1, casKnots * kKnot, valid);
+        WriteBusDouble(bus, bussignal::kVtas, 0, 1, casKnots * Units::kKnotLegacy, valid);
         WriteBusDouble(bus, bussignal::kLongAccel, 0, 1, 0.0, valid);
         bus.lriHealth[2] = 1;
         bus.lriHealth[3] = 1;
     }
 
-    void SetCas(double casKnots) { WriteBusDouble(R().buses[0], bussignal::kVcas, 0, 1, casKnots * kKnot); }
+    void SetCas(double casKnots)
+    {
+        WriteBusDouble(R().buses[0], bussignal::kVcas, 0, 1, casKnots * Units::kKnotLegacy);
+    }
 
     void SetPitch(double degrees) { WriteBusDouble(R().buses[0], bussignal::kPitch, 0, 4, degrees); }
 

@@ -1,5 +1,6 @@
 #include "ApInterfaceFixture.h"
 #include "core/BusSignals.h"
+#include "core/Units.h"
 
 #include <cmath>
 
@@ -7,7 +8,6 @@ namespace {
 
 using aptest::ApInterfaceTest;
 using aptest::kDt;
-using aptest::kKnot;
 
 TEST_F(ApInterfaceTest, reads_the_fcu_targets_in_si_units)
 {
@@ -19,10 +19,10 @@ TEST_F(ApInterfaceTest, reads_the_fcu_targets_in_si_units)
     Af().altitudeTarget = 3657.6;
     Panel().ap1Button = 1;
     Step();
-    EXPECT_DOUBLE_EQ(block.selectedSpeed, 250.0 * kKnot);
+    EXPECT_DOUBLE_EQ(block.selectedSpeed, 250.0 * Units::kKnotLegacy);
     EXPECT_DOUBLE_EQ(block.selectedMach, 0.78);
     EXPECT_DOUBLE_EQ(block.selectedHeading, 180.0);
-    EXPECT_DOUBLE_EQ(block.selectedVerticalSpeed, -1000.0 * 0.3048 / 60.0);
+    EXPECT_DOUBLE_EQ(block.selectedVerticalSpeed, -1000.0 * Units::kFoot / 60.0);
     EXPECT_DOUBLE_EQ(block.selectedFlightPathAngle, -3.0);
     EXPECT_DOUBLE_EQ(block.selectedAltitude, 3657.6);
     EXPECT_TRUE(block.ap1Pushbutton);

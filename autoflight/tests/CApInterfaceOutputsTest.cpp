@@ -1,6 +1,7 @@
 #include "ApInterfaceFixture.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/tests/ScratchFolder.h"
 
 #include <cstring>
@@ -485,15 +486,15 @@ TEST_F(ApOutputsTest, speed_synchronisation_takes_mach_or_the_limited_cas)
     apInterface.SynchroniseSpeedWindow(0.78, 0.0);
     EXPECT_FLOAT_EQ(Windows().speedTarget, 0.78f);
     apInterface.SynchroniseSpeedWindow(0.0, 128.6);
-    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((128.6 + 0.5) * 1.94384));
+    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((128.6 + 0.5) * Units::kKnotsPerMpsLegacy));
     // A CAS at or below the lowest speed takes the measured CAS, limited to the lowest speed.
     apInterface.SynchroniseSpeedWindow(0.3, 50.0);
-    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((100.0 + 0.5) * 1.94384));
+    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((100.0 + 0.5) * Units::kKnotsPerMpsLegacy));
     block.calibratedAirspeed = 40.0;
     apInterface.SynchroniseSpeedWindow(0.0, 0.0);
-    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((60.0 + 0.5) * 1.94384));
+    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((60.0 + 0.5) * Units::kKnotsPerMpsLegacy));
     apInterface.SynchroniseSpeedWindow(0.0, 2000.0);
-    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((1000.0 + 0.5) * 1.94384));
+    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>((1000.0 + 0.5) * Units::kKnotsPerMpsLegacy));
     EXPECT_EQ(Windows().speedTargetGiven, 1);
 }
 
@@ -504,7 +505,7 @@ TEST_F(ApOutputsTest, the_engagement_pulse_resynchronises_the_speed_window)
     Af().engagementPulse = 1;
     Out();
     EXPECT_EQ(Windows().speedTargetGiven, 1);
-    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>(120.5 * 1.94384));
+    EXPECT_FLOAT_EQ(Windows().speedTarget, static_cast<float>(120.5 * Units::kKnotsPerMpsLegacy));
     Out(12);
     EXPECT_EQ(Windows().speedTargetGiven, 0); // held pulse: one request only
 }

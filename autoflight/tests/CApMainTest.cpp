@@ -13,7 +13,6 @@ namespace {
 using afcstest::AfcsRig;
 using afcstest::kAirborneSteps;
 using afcstest::kDt;
-using afcstest::kKnot;
 
 TEST(CApMainTest, initialisation_fills_the_member_table_and_binds_the_a330_fit)
 {

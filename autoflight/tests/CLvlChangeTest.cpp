@@ -3,6 +3,7 @@
 
 #include "autoflight/APDataBlock.h"
 #include "autoflight/tests/ApInterfaceFixture.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kKnot = 0.5144456333854638; // m/s
 
 // A channel block in steady flight at 250 kt with every input of the level-change law valid.
 struct LvlChangeTest : ::testing::Test
@@ -26,19 +26,19 @@ struct LvlChangeTest : ::testing::Test
     void SetUp() override
     {
         block.deltaTime = kDt;
-        block.calibratedAirspeed = 250.0 * kKnot;
+        block.calibratedAirspeed = 250.0 * Units::kKnotLegacy;
         block.calibratedAirspeedValid = true;
         block.trueAirspeedValid = true;
         block.speedTrendValid = true;
         block.stdAltitudeValid = true;
         block.verticalSpeedValid = true;
-        block.minSpeed = 100.0 * kKnot;
-        block.maxSpeed = 330.0 * kKnot;
+        block.minSpeed = 100.0 * Units::kKnotLegacy;
+        block.maxSpeed = 330.0 * Units::kKnotLegacy;
         block.mmo = 0.86;
         block.engineN1State = 2;
         block.baroAltitude = 3000.0;
         block.selectedAltitude = 4000.0;
-        block.selectedSpeed = 250.0 * kKnot;
+        block.selectedSpeed = 250.0 * Units::kKnotLegacy;
         lvlChange.SetUp(&block, record.get(), 0);
         srs.SetUp(&block, record.get(), 0);
         lvlChange.Initialise();
@@ -75,22 +75,22 @@ TEST_F(LvlChangeTest, initialisation_writes_the_gains_of_the_fit_and_those_of_th
 TEST_F(LvlChangeTest, the_speed_error_reaches_the_law_at_one_knot_per_second_from_zero)
 {
     block.speedTrend = 0.0;
-    block.selectedSpeed = 270.0 * kKnot; // 20 kt above the present speed
+    block.selectedSpeed = 270.0 * Units::kKnotLegacy; // 20 kt above the present speed
 
     lvlChange.Update(true);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), kKnot * kDt, 1e-12);
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), Units::kKnotLegacy * kDt, 1e-12);
     for (int i = 1; i < 600; ++i)
         lvlChange.Update(false);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 10.0 * kKnot, 1e-9);
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 10.0 * Units::kKnotLegacy, 1e-9);
     for (int i = 0; i < 600; ++i)
         lvlChange.Update(false);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 20.0 * kKnot, 1e-9);
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 20.0 * Units::kKnotLegacy, 1e-9);
     // Speed low: pitch down by the A330 gain of -1 on the error.
-    EXPECT_NEAR(block.outerErrorTerm, -20.0 * kKnot, 1e-9);
+    EXPECT_NEAR(block.outerErrorTerm, -20.0 * Units::kKnotLegacy, 1e-9);
 
     // A new engagement starts from 0 again.
     lvlChange.Update(true);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), kKnot * kDt, 1e-12);
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), Units::kKnotLegacy * kDt, 1e-12);
 }
 
 TEST_F(LvlChangeTest, the_speed_law_writes_its_terms_and_the_climb_flag)
@@ -100,7 +100,7 @@ TEST_F(LvlChangeTest, the_speed_law_writes_its_terms_and_the_climb_flag)
     block.verticalSpeed = 12.0; // well above the floor: the speed law decides
     const double command = RunLvlChange(30.0);
 
-    const double error = 250.0 * kKnot - (250.0 * kKnot + 5.0 * 0.4);
+    const double error = 250.0 * Units::kKnotLegacy - (250.0 * Units::kKnotLegacy + 5.0 * 0.4);
     EXPECT_NEAR(block.outerErrorTerm, -error, 1e-9);
     EXPECT_NEAR(block.outerDampingTerm, -4.0, 1e-12);
     EXPECT_NEAR(block.outerDifference, -error + 4.0, 1e-9);
@@ -108,8 +108,8 @@ TEST_F(LvlChangeTest, the_speed_law_writes_its_terms_and_the_climb_flag)
     EXPECT_DOUBLE_EQ(block.modeCommand, command);
     EXPECT_DOUBLE_EQ(block.modeProportional, block.outerErrorTerm);
     EXPECT_DOUBLE_EQ(block.modeDamping, block.outerDampingTerm);
-    EXPECT_DOUBLE_EQ(block.modeTarget, 250.0 * kKnot);
-    EXPECT_DOUBLE_EQ(block.modeActual, 250.0 * kKnot);
+    EXPECT_DOUBLE_EQ(block.modeTarget, 250.0 * Units::kKnotLegacy);
+    EXPECT_DOUBLE_EQ(block.modeActual, 250.0 * Units::kKnotLegacy);
     EXPECT_DOUBLE_EQ(block.modeIntegral, 0.0);
     EXPECT_NEAR(command, -error + 4.0, 1e-9);
     EXPECT_TRUE(block.levelChangeClimb);
@@ -160,19 +160,19 @@ TEST_F(LvlChangeTest, mach_above_one_tenth_is_flown_as_mach_of_at_least_four_ten
         double error; // m/s, once the limiter has caught up
         double debugTarget;
     };
-    const double speed = 250.0 * kKnot;
+    const double speed = 250.0 * Units::kKnotLegacy;
     const Case cases[] = {
-        {0.1, 0.5, 330.0, false, speed - 250.0 * kKnot, speed}, // speed target: 0 error
-        {0.11, 0.38, 330.0, true, (0.4 - 0.38) * 200.0, speed}, // flown as 0.4, shown as speed
+        {0.1, 0.5, 330.0, false, speed - 250.0 * Units::kKnotLegacy, speed}, // speed target: 0 error
+        {0.11, 0.38, 330.0, true, (0.4 - 0.38) * 200.0, speed},              // flown as 0.4, shown as speed
         {0.35, 0.38, 330.0, true, (0.4 - 0.38) * 200.0, speed},
         {0.80, 0.78, 330.0, true, (0.80 - 0.78) * 200.0, 0.80},
-        {0.95, 0.80, 330.0, true, (0.86 - 0.80) * 200.0, 0.95}, // held at MMO
-        {0.80, 0.70, 252.0, true, 2.0 * kKnot, 0.80},           // cut to the margin to the maximum speed
+        {0.95, 0.80, 330.0, true, (0.86 - 0.80) * 200.0, 0.95},    // held at MMO
+        {0.80, 0.70, 252.0, true, 2.0 * Units::kKnotLegacy, 0.80}, // cut to the margin to the maximum speed
     };
     for (const Case& c : cases) {
         block.selectedMach = c.selectedMach;
         block.mach = c.mach;
-        block.maxSpeed = c.maxSpeedKnots * kKnot;
+        block.maxSpeed = c.maxSpeedKnots * Units::kKnotLegacy;
         block.speedTrend = 0.0;
         RunLvlChange(60.0);
         EXPECT_EQ(lvlChange.IsMachMode(), c.machMode) << "selected Mach " << c.selectedMach;
@@ -184,12 +184,14 @@ TEST_F(LvlChangeTest, mach_above_one_tenth_is_flown_as_mach_of_at_least_four_ten
 TEST_F(LvlChangeTest, a_speed_target_is_held_inside_the_speed_limits_five_seconds_ahead)
 {
     block.speedTrend = -0.2; // 1 m/s slower in 5 s
-    block.selectedSpeed = 400.0 * kKnot;
+    block.selectedSpeed = 400.0 * Units::kKnotLegacy;
     RunLvlChange(120.0);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 330.0 * kKnot - (250.0 * kKnot - 1.0), 1e-9);
-    block.selectedSpeed = 50.0 * kKnot;
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(),
+                330.0 * Units::kKnotLegacy - (250.0 * Units::kKnotLegacy - 1.0), 1e-9);
+    block.selectedSpeed = 50.0 * Units::kKnotLegacy;
     RunLvlChange(240.0);
-    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(), 100.0 * kKnot - (250.0 * kKnot - 1.0), 1e-9);
+    EXPECT_NEAR(lvlChange.GetLimitedSpeedError(),
+                100.0 * Units::kKnotLegacy - (250.0 * Units::kKnotLegacy - 1.0), 1e-9);
 }
 
 TEST_F(LvlChangeTest, climb_far_and_engage_tests)
@@ -231,13 +233,13 @@ TEST_F(LvlChangeTest, srs_flies_its_limited_target_on_the_calibrated_airspeed)
     block.selectedMach = 0.8; // ignored: SRS never flies Mach
     block.mach = 0.4;
     block.speedTrend = 0.0;
-    srs.SetTargetSpeed(260.0 * kKnot);
+    srs.SetTargetSpeed(260.0 * Units::kKnotLegacy);
     srs.Update(true);
     for (int i = 0; i < 1200; ++i)
         srs.Update(false);
     EXPECT_FALSE(srs.IsMachMode());
-    EXPECT_NEAR(srs.GetLimitedSpeedError(), 10.0 * kKnot, 1e-9);
-    EXPECT_DOUBLE_EQ(block.modeTarget, 260.0 * kKnot);
+    EXPECT_NEAR(srs.GetLimitedSpeedError(), 10.0 * Units::kKnotLegacy, 1e-9);
+    EXPECT_DOUBLE_EQ(block.modeTarget, 260.0 * Units::kKnotLegacy);
 }
 
 TEST_F(LvlChangeTest, srs_continues_while_its_data_are_valid)
@@ -274,12 +276,12 @@ TEST_F(LvlChangeTest, the_take_off_target_is_v2_plus_ten_knots_with_v2_and_manag
         double target;
     };
     block.v2Speed = 75.0;
-    block.selectedSpeed = 140.0 * kKnot;
+    block.selectedSpeed = 140.0 * Units::kKnotLegacy;
     const Case cases[] = {
-        {true, true, 75.0 + 10.0 * kKnot},
-        {true, false, 140.0 * kKnot},
-        {false, true, 140.0 * kKnot},
-        {false, false, 140.0 * kKnot},
+        {true, true, 75.0 + 10.0 * Units::kKnotLegacy},
+        {true, false, 140.0 * Units::kKnotLegacy},
+        {false, true, 140.0 * Units::kKnotLegacy},
+        {false, false, 140.0 * Units::kKnotLegacy},
     };
     for (const Case& c : cases) {
         block.v2SpeedValid = c.v2Valid;
@@ -344,17 +346,17 @@ TEST_F(SrsTargetFromRecordTest, v2_plus_ten_knots_with_the_fmc_else_the_selected
     Af().v2 = 75.0;
     Af().managedSpeedSelected = 1;
     Step();
-    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 75.0 + 10.0 * kKnot, 1e-12);
+    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 75.0 + 10.0 * Units::kKnotLegacy, 1e-12);
 
     Af().managedSpeedSelected = 0;
     Step();
-    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 140.0 * kKnot, 1e-12);
+    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 140.0 * Units::kKnotLegacy, 1e-12);
 
     // Without the FMC, V2 reads 0: the selected speed even with managed speed.
     Af().v2 = 0.0;
     Af().managedSpeedSelected = 1;
     Step();
-    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 140.0 * kKnot, 1e-12);
+    EXPECT_NEAR(srs.TakeOffTargetSpeed(), 140.0 * Units::kKnotLegacy, 1e-12);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "autoflight/CAltHold.h"
 #include "autoflight/CLvlChange.h"
 #include "autoflight/CVerticalSpeed.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kFoot = 0.3048;
 
 // The channel objects the VNAV step runs, set up on one block as the channel does.
 struct VnavTest : ::testing::Test
@@ -55,7 +55,7 @@ struct VnavTest : ::testing::Test
         block.selectedSpeed = 130.0;
         block.engineN1State = 2;
         SetTarget(3000.0);
-        record->autoflight.fmsConstraintAltitude = 3000.0 / kFoot / 100.0;
+        record->autoflight.fmsConstraintAltitude = 3000.0 / Units::kFoot / 100.0;
     }
 
     // The FCU interface publishes the target and the channel's interface copies it.
@@ -168,11 +168,11 @@ TEST_F(VnavTest, a_new_fms_constraint_clears_the_capture_latch)
     Step();
     EXPECT_EQ(block.vnavSubMode, 3); // latched: the band test does not choose
     // A constraint change of no more than 20 m keeps the latch.
-    record->autoflight.fmsConstraintAltitude += 19.0 / kFoot / 100.0;
+    record->autoflight.fmsConstraintAltitude += 19.0 / Units::kFoot / 100.0;
     Step();
     Step();
     EXPECT_EQ(block.vnavSubMode, 3);
-    record->autoflight.fmsConstraintAltitude += 21.0 / kFoot / 100.0;
+    record->autoflight.fmsConstraintAltitude += 21.0 / Units::kFoot / 100.0;
     Step();
     EXPECT_FALSE(state.captureLatch);
     Step();

@@ -1,5 +1,7 @@
 #include "autoflight/KWP0001_02_AfcsFgpInterface.h"
 
+#include "core/MathConstants.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -14,18 +16,16 @@ namespace {
 using Fcu = KWP0001_02_AfcsFgpInterface;
 
 constexpr double kStep = 1.0 / 60.0;
-constexpr double kFoot = 0.3048;
-constexpr double kToKnots = 1.94384;
 
 // Calibrated airspeed (kt) of a Mach number at a pressure altitude below 11000 m, from the ISA
 // relations and the subsonic pitot formula.
 double IsaCasKnots(double mach, double altitude)
 {
-    const double t0 = 288.15, p0 = 101325.0, r = 287.05, g = 9.8065, lapse = 0.0065;
+    const double t0 = 288.15, p0 = 101325.0, r = 287.05, g = MathConstants::kGravity, lapse = 0.0065;
     const double p = p0 * std::pow((t0 - lapse * altitude) / t0, g / (lapse * r));
     const double qc = p * (std::pow(1.0 + 0.2 * mach * mach, 3.5) - 1.0);
     const double a0 = std::sqrt(1.4 * r * t0);
-    return a0 * std::sqrt(5.0 * (std::pow(qc / p0 + 1.0, 2.0 / 7.0) - 1.0)) * kToKnots;
+    return a0 * std::sqrt(5.0 * (std::pow(qc / p0 + 1.0, 2.0 / 7.0) - 1.0)) * Units::kKnotsPerMpsLegacy;
 }
 
 // A zeroed record as the neighbours leave it after the Power action (DC 1 powered), the
@@ -104,7 +104,7 @@ TEST_F(FcuInterfaceTest, copies_the_panel_block_and_publishes_the_windows)
     EXPECT_DOUBLE_EQ(Af().fcuFlightPathAngle, 0.0);
     EXPECT_EQ(Af().trkFpaSelected, 0);
     EXPECT_EQ(Af().fcuByte25, 1);
-    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 120 * 100 * kFoot);
+    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 120 * 100 * Units::kFoot);
     EXPECT_EQ(Af().altitudeTargetKind, 0);
 }
 
@@ -125,7 +125,7 @@ TEST_F(FcuInterfaceTest, fpa_is_a_tenth_of_the_vs_window_only_with_trk_fpa)
 
 TEST_F(FcuInterfaceTest, speed_window_gives_knots_mach_with_its_cas_or_no_target)
 {
-    const double altitude = 30000 * kFoot;
+    const double altitude = 30000 * Units::kFoot;
     struct Case
     {
         int window;
@@ -156,12 +156,12 @@ TEST_F(FcuInterfaceTest, speed_window_gives_knots_mach_with_its_cas_or_no_target
 TEST_F(FcuInterfaceTest, mach_window_cas_follows_the_baro_altitude)
 {
     Panel().selectedSpeed = 780;
-    Af().fcuSpeedMachAltitude = 25000 * kFoot;
+    Af().fcuSpeedMachAltitude = 25000 * Units::kFoot;
     Step();
     const double low = Af().fcuSpeedTarget;
-    Af().fcuSpeedMachAltitude = 35000 * kFoot;
+    Af().fcuSpeedMachAltitude = 35000 * Units::kFoot;
     Step();
-    EXPECT_NEAR(low, IsaCasKnots(0.78, 25000 * kFoot), 0.05);
+    EXPECT_NEAR(low, IsaCasKnots(0.78, 25000 * Units::kFoot), 0.05);
     EXPECT_LT(Af().fcuSpeedTarget, low - 40.0);
 }
 
@@ -176,9 +176,9 @@ TEST_F(FcuInterfaceTest, managed_speed_follows_the_knob_and_the_fms_target)
     EXPECT_EQ(Af().managedSpeedSelected, 1);
     EXPECT_EQ(Lamps().speedManaged, 1);
     EXPECT_EQ(Lamps().managedSpeedAvailable, 1);
-    EXPECT_NEAR(Af().fcuSpeedTarget, 150 * kToKnots, 1e-9);
+    EXPECT_NEAR(Af().fcuSpeedTarget, 150 * Units::kKnotsPerMpsLegacy, 1e-9);
     EXPECT_DOUBLE_EQ(Af().fcuMachTarget, 0.0);
-    EXPECT_EQ(Lamps().managedSpeed, static_cast<int>(150 * kToKnots));
+    EXPECT_EQ(Lamps().managedSpeed, static_cast<int>(150 * Units::kKnotsPerMpsLegacy));
 
     Step(); // the selection holds with the knob at rest
     EXPECT_EQ(Af().managedSpeedSelected, 1);
@@ -271,7 +271,7 @@ TEST_F(FcuInterfaceTest, managed_altitude_cases_pick_the_kind_and_the_target)
         const int hundreds = c.target == 'C' ? c.constraint : c.target == 'R' ? c.cruise : c.fcuWindow;
         EXPECT_EQ(fcu->GetAltitudeCase(), c.altitudeCase);
         EXPECT_EQ(Af().altitudeTargetKind, c.kind);
-        EXPECT_DOUBLE_EQ(Af().altitudeTarget, hundreds * 100 * kFoot);
+        EXPECT_DOUBLE_EQ(Af().altitudeTarget, hundreds * 100 * Units::kFoot);
         EXPECT_EQ(Af().managedAltitudeSelected, 1);
         EXPECT_DOUBLE_EQ(Af().fmsConstraintAltitude, c.constraint);
         EXPECT_DOUBLE_EQ(Af().fmsCruiseAltitude, c.cruise);
@@ -291,7 +291,7 @@ TEST_F(FcuInterfaceTest, pulling_the_alt_knob_or_leaving_vnav_returns_to_the_fcu
     Knob(&FcuInputBlock::altKnob, 2);
     EXPECT_EQ(Af().altitudeTargetKind, 0);
     EXPECT_EQ(Af().managedAltitudeSelected, 0);
-    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * kFoot);
+    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * Units::kFoot);
 
     Knob(&FcuInputBlock::altKnob, 1);
     Af().activePitchMode = 12;
@@ -307,7 +307,7 @@ TEST_F(FcuInterfaceTest, pulling_the_alt_knob_or_leaving_vnav_returns_to_the_fcu
     Step();
     EXPECT_EQ(Af().managedAltitudeSelected, 1);
     EXPECT_EQ(Af().altitudeTargetKind, 0);
-    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * kFoot);
+    EXPECT_DOUBLE_EQ(Af().altitudeTarget, 150 * 100 * Units::kFoot);
 }
 
 TEST_F(FcuInterfaceTest, ap_athr_and_availability_lamps_follow_the_published_flags)
@@ -496,7 +496,7 @@ LampRun Fly(FcuInterfaceTest& t, double fromFt, double toFt, double ftPerMin,
     LampRun run;
     const double perStep = ftPerMin / 60.0 * kStep * (toFt > fromFt ? 1.0 : -1.0);
     for (double ft = fromFt; toFt > fromFt ? ft < toFt : ft > toFt; ft += perStep) {
-        t.record->aircraftState.pressureAltitude = ft * kFoot;
+        t.record->aircraftState.pressureAltitude = ft * Units::kFoot;
         t.Step();
         if (t.Lamps().*lamp) {
             if (run.firstFt < 0.0)
@@ -558,7 +558,7 @@ TEST_F(FcuInterfaceTest, managed_speed_in_the_descent_phase_lights_the_speed_rem
     Fms().speedTargetValid = 1;
     Fms().fmsTargetSpeed = 150;
     Panel().selectedAltitude = 100;
-    record->aircraftState.pressureAltitude = 25000 * kFoot;
+    record->aircraftState.pressureAltitude = 25000 * Units::kFoot;
     Knob(&FcuInputBlock::spdKnob, 1);
     Af().fmgsFlightPhase = 3;
     EXPECT_EQ(Fly(*this, 25000.0, 24800.0, 1500.0, &FcuLampBlock::selectSpeedRequest).steps, 0);
@@ -577,13 +577,13 @@ TEST_F(FcuInterfaceTest, managed_speed_in_the_descent_phase_lights_the_speed_rem
 TEST_F(FcuInterfaceTest, a_reposition_above_fl270_asks_for_mach)
 {
     Panel().selectedAltitude = 350;
-    record->aircraftState.pressureAltitude = 33000 * kFoot;
+    record->aircraftState.pressureAltitude = 33000 * Units::kFoot;
     record->requests.repositionPending = 1;
     Step();
     EXPECT_TRUE(fcu->IsMachReminder());
     EXPECT_EQ(Lamps().selectMachRequest, 1);
 
-    record->aircraftState.pressureAltitude = 20000 * kFoot;
+    record->aircraftState.pressureAltitude = 20000 * Units::kFoot;
     Step();
     EXPECT_FALSE(fcu->IsMachReminder());
     EXPECT_EQ(Lamps().selectMachRequest, 0);

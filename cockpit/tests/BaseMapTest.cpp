@@ -2,6 +2,7 @@
 // turned by the up direction and scaled by range over radius, truncated
 // towards zero.
 #include "cockpit/BaseMap.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(BaseMapTest, the_reference_maps_to_the_centre_away_from_the_equator)
 {
     map.SetReference(-2.4619, 51.4706); // EGLL
     MapPoint point;
-    point.rangeMetres = 40.0 * 1851.60413505;
+    point.rangeMetres = 40.0 * Units::kNmLegacy;
     point.longitude = -2.4619;
     point.latitude = 51.4706;
     point.upDirectionDeg = 273.0;

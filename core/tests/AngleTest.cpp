@@ -1,4 +1,5 @@
 #include "core/Angle.h"
+#include "core/MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,7 @@ TEST(Angle, arithmetic_never_folds)
 
 TEST(Angle, degree_steps_return_the_value_before_or_after)
 {
-    const double oneDegree = 0.017453292519943295;
+    const double oneDegree = MathConstants::kDegToRad;
     Angle a;
     EXPECT_DOUBLE_EQ(a.IncrementDegree(), 0.0);
     EXPECT_DOUBLE_EQ(a.GetRadians(), oneDegree);

@@ -1,15 +1,9 @@
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-namespace {
-
-constexpr double kKnot = 1852.0 / 3600.0; // m/s
-constexpr double kFoot = 0.3048;          // m
-
-} // namespace
 
 TEST(Atmosphere, matches_the_icao_standard_atmosphere_table)
 {
@@ -65,27 +59,27 @@ TEST(Atmosphere, air_data_conversions_at_published_points)
 {
     // ISA day; published E6B/performance-manual values, within 0.5 kt and 0.002 Mach.
     CAtmosphere atmosphere;
-    const double fl100 = 10000 * kFoot;
-    const double fl350 = 35000 * kFoot;
-    const double fl300 = 30000 * kFoot;
+    const double fl100 = 10000 * Units::kFoot;
+    const double fl350 = 35000 * Units::kFoot;
+    const double fl300 = 30000 * Units::kFoot;
 
-    const double tas250 = atmosphere.TasFromCas(250 * kKnot, fl100);
-    EXPECT_NEAR(tas250 / kKnot, 288.7, 0.5);
+    const double tas250 = atmosphere.TasFromCas(250 * Units::kKnot, fl100);
+    EXPECT_NEAR(tas250 / Units::kKnot, 288.7, 0.5);
     EXPECT_NEAR(atmosphere.MachFromTas(tas250, fl100), 0.452, 0.002);
-    EXPECT_NEAR(atmosphere.CasFromTas(tas250, fl100) / kKnot, 250.0, 0.01);
+    EXPECT_NEAR(atmosphere.CasFromTas(tas250, fl100) / Units::kKnot, 250.0, 0.01);
 
-    EXPECT_NEAR(atmosphere.TasFromMach(0.82, fl350) / kKnot, 472.7, 0.5);
-    EXPECT_NEAR(atmosphere.CasFromMach(0.82, fl350) / kKnot, 279.5, 0.5);
+    EXPECT_NEAR(atmosphere.TasFromMach(0.82, fl350) / Units::kKnot, 472.7, 0.5);
+    EXPECT_NEAR(atmosphere.CasFromMach(0.82, fl350) / Units::kKnot, 279.5, 0.5);
 
-    const double tas300 = atmosphere.TasFromCas(300 * kKnot, fl300);
-    EXPECT_NEAR(tas300 / kKnot, 465.9, 0.5);
+    const double tas300 = atmosphere.TasFromCas(300 * Units::kKnot, fl300);
+    EXPECT_NEAR(tas300 / Units::kKnot, 465.9, 0.5);
     EXPECT_NEAR(atmosphere.MachFromTas(tas300, fl300), 0.791, 0.002);
 
     // The same points through the air-data block at the standard sea level.
     AirData data{};
     atmosphere.GetAirData(fl350, atmosphere.TasFromMach(0.82, fl350), data);
     EXPECT_NEAR(data.mach, 0.82, 1e-9);
-    EXPECT_NEAR(data.calibratedAirspeed / kKnot, 279.5, 0.5);
+    EXPECT_NEAR(data.calibratedAirspeed / Units::kKnot, 279.5, 0.5);
     EXPECT_NEAR(data.staticTemperatureC, -54.3, 0.05);
     EXPECT_NEAR(data.totalTemperature - data.staticTemperature, data.staticTemperature * 0.2 * 0.82 * 0.82,
                 1e-9);
@@ -215,7 +209,7 @@ TEST(Atmosphere, air_data_computer_from_measured_pressures)
 {
     CAtmosphere atmosphere;
     // Measured at FL350, M0.82 on an ISA day.
-    const double h = 35000 * kFoot;
+    const double h = 35000 * Units::kFoot;
     const double ps = atmosphere.Pressure(h);
     const double sat = atmosphere.Temperature(h);
     const double qc = ps * (std::pow(1.0 + 0.2 * 0.82 * 0.82, 3.5) - 1.0);
@@ -224,8 +218,8 @@ TEST(Atmosphere, air_data_computer_from_measured_pressures)
     atmosphere.GetAdcData(adc);
     EXPECT_NEAR(adc.pressureAltitude, h, 1e-6);
     EXPECT_NEAR(adc.mach, 0.82, 1e-6);
-    EXPECT_NEAR(adc.calibratedAirspeed / kKnot, 279.5, 0.5);
-    EXPECT_NEAR(adc.trueAirspeed / kKnot, 472.7, 0.5);
+    EXPECT_NEAR(adc.calibratedAirspeed / Units::kKnot, 279.5, 0.5);
+    EXPECT_NEAR(adc.trueAirspeed / Units::kKnot, 472.7, 0.5);
     EXPECT_NEAR(adc.staticTemperature, sat, 1e-6);
     EXPECT_DOUBLE_EQ(adc.notComputed1, 0);
     EXPECT_DOUBLE_EQ(adc.notComputed5, 0);

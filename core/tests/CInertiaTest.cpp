@@ -1,4 +1,5 @@
 #include "core/CInertia.h"
+#include "core/MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ TEST(Inertia, selects_the_row_by_type_code_and_loading)
         EXPECT_DOUBLE_EQ(inertia.GetMass(), c.mass);
         EXPECT_DOUBLE_EQ(inertia.GetIxx(), c.ixx);
         EXPECT_DOUBLE_EQ(inertia.GetIzz(), c.izz);
-        EXPECT_DOUBLE_EQ(inertia.GetWeight(), c.mass * 9.8065);
+        EXPECT_DOUBLE_EQ(inertia.GetWeight(), c.mass * MathConstants::kGravity);
     }
     CInertia a330(7, 0);
     EXPECT_DOUBLE_EQ(a330.GetIyy(), 40936378);
@@ -55,7 +56,7 @@ TEST(Inertia, base_mass_below_one_kilogram_is_ignored_and_takes_effect_at_the_ne
     EXPECT_DOUBLE_EQ(inertia.GetMass(), 122727);
     inertia.SetAddedMass(1000);
     EXPECT_DOUBLE_EQ(inertia.GetMass(), 131000);
-    EXPECT_DOUBLE_EQ(inertia.GetWeight(), 131000 * 9.8065);
+    EXPECT_DOUBLE_EQ(inertia.GetWeight(), 131000 * MathConstants::kGravity);
 }
 
 TEST(Inertia, radius_of_gyration_estimates)

@@ -1,4 +1,5 @@
 #include "core/NavFcns.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kR = 6378137.0;
-constexpr double kMetresPerNm = 1852.0;
 
 double Rad(double deg)
 {
@@ -171,8 +171,7 @@ TEST(NavFcnsDistance, between_real_airports_matches_an_independent_vector_comput
         const double d = GreatCircleDistance(r.from, r.to);
         EXPECT_NEAR(d, VectorDistance(r.from, r.to), 0.01) << r.route;
         // The unit's sphere has the equatorial radius, 0.11 % larger than the mean one.
-        EXPECT_NEAR(d / kMetresPerNm, r.meanSphereNm * 6378137.0 / 6371008.8, r.meanSphereNm * 1e-4)
-            << r.route;
+        EXPECT_NEAR(d / Units::kNm, r.meanSphereNm * 6378137.0 / 6371008.8, r.meanSphereNm * 1e-4) << r.route;
     }
 }
 
@@ -252,7 +251,7 @@ TEST(NavFcnsDestination, matches_the_unit_examples)
 TEST(NavFcnsDestination, lands_far_destinations_in_their_own_hemisphere)
 {
     // More than 90 degrees of longitude away: over the pole, and far to the west and east.
-    const double effectiveRadius = 1.0 / (0.0005400722438832728 * 0.0002908882086657216);
+    const double effectiveRadius = 1.0 / (Units::kNmPerMetreLegacy * 0.0002908882086657216);
     const struct
     {
         GeoPoint from;

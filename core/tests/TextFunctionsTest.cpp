@@ -1,4 +1,5 @@
 #include "core/TextFunctions.h"
+#include "core/MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -244,7 +245,7 @@ TEST(TextFormats, match_the_worked_examples)
         {axis(185430, 1), "N051:30:30"},
         {deg(51.4775, 0), "N051:28:39"},
         {deg(51.4775, 7), "?051:28:39"},
-        {rad(51.4775 / 57.29577951308232, 0), "N051:28:39"},
+        {rad(51.4775 / MathConstants::kRadToDeg, 0), "N051:28:39"},
         {degMin(185400), " +51:30.000"},
         {mcdu(51.4775, 0), "5128.6N"},
         {mcdu(-0.4614, 1), "00027.6W"},

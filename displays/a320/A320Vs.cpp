@@ -6,6 +6,7 @@
 #include "core/Limiters.h"
 #include "core/Table.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/PfdOutputBlock.h"
 #include "displays/ecam/SdPageSetup.h"
 
@@ -100,7 +101,7 @@ void A320Vs::OnPlaced()
 
 void A320Vs::UpdateInput(const PfdOutputBlock& block)
 {
-    m_verticalSpeed = block.verticalSpeedMps * kFpmPerMps;
+    m_verticalSpeed = block.verticalSpeedMps * Units::kFpmPerMpsLegacy;
     m_clamped = Clamp(-m_limit, m_verticalSpeed, m_limit);
     m_status = block.verticalSpeedStatus;
     m_valid = m_status != 1 ? 1 : 0;

@@ -15,7 +15,6 @@ class A320Vs : public VerticalSpeedItem
 {
 public:
     static constexpr int kMarkCount = 13;
-    static constexpr double kFpmPerMps = 196.848;
 
     A320Vs();
     ~A320Vs() override;

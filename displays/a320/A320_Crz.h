@@ -20,8 +20,6 @@ class A320_Crz : public CA320SdEng
 {
 public:
     static constexpr int kEngines = 2;
-    static constexpr double kFeetPerMinutePerMetreSecond = 196.848;
-    static constexpr double kCabinFeetPerMetre = 3.280839895;
 
     A320_Crz();
     ~A320_Crz() override;

@@ -3,6 +3,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/DisplayLine.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/items/SdFusalage.h"
 
@@ -63,11 +64,11 @@ void A320_Crz::DrawCabin(const SdA320CruisePageData& data)
     m_cabinVsLabel.Draw(colour::White);
     m_cabinVsUnits.Draw(colour::Cyan);
     if (rate.status != 4) {
-        m_cabinVsValue.DrawConverted(kFeetPerMinutePerMetreSecond, rate.status, rate.value);
+        m_cabinVsValue.DrawConverted(Units::kFpmPerMpsLegacy, rate.status, rate.value);
     }
     m_cabinAltLabel.Draw(colour::White);
     m_cabinAltUnits.Draw(colour::Cyan);
     if (altitude.status != 4) {
-        m_cabinAltValue.DrawConverted(kCabinFeetPerMetre, altitude.status, altitude.value);
+        m_cabinAltValue.DrawConverted(Units::kFeetPerMetreLegacy, altitude.status, altitude.value);
     }
 }

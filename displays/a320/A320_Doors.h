@@ -8,6 +8,7 @@
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/SdTitle.h"
 #include "cockpit/TextBox.h"
+#include "core/Units.h"
 #include "displays/items/DisplayPartElipse.h"
 #include "displays/items/DisplaySdValue.h"
 #include "displays/items/SystemBox.h"
@@ -22,7 +23,7 @@ class A320_Doors : public SdPage
 public:
     static constexpr int kDoors = 12;
     static constexpr int kExits = 4;
-    static constexpr float kFeetPerMinutePerMetrePerSecond = 196.848f;
+    static constexpr float kFeetPerMinutePerMetrePerSecond = static_cast<float>(Units::kFpmPerMpsLegacy);
     static constexpr double kPsiPerPascal = 0.0001450399562340815;
 
     // A door box by position: its door type (the box's tag) and where it is

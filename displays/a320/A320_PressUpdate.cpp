@@ -2,13 +2,14 @@
 
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 
 namespace colour = DisplayColour;
 
-constexpr float kFeetPerMetre = 3.28084f;
+constexpr float kFeetPerMetre = static_cast<float>(Units::kFeetPerMetreShortLegacy);
 
 } // namespace
 

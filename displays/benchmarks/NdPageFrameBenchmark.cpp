@@ -5,6 +5,7 @@
 #include "cockpit/DisplayHeadInit.h"
 #include "cockpit/tests/AllocationCounter.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplayArch.h"
 #include "displays/DisplayItemsRegistration.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kSize = 337;
-constexpr double kKnot = 0.5144456333854638;
 
 struct PageBench
 {
@@ -45,8 +45,8 @@ struct PageBench
         b.sourceAvailable = 1;
         b.mapHeading = 270.0f;
         b.heading = 270.0f;
-        b.groundSpeed = static_cast<float>(250.0 * kKnot);
-        b.trueAirspeed = static_cast<float>(262.0 * kKnot);
+        b.groundSpeed = static_cast<float>(250.0 * Units::kKnotLegacy);
+        b.trueAirspeed = static_cast<float>(262.0 * Units::kKnotLegacy);
         b.selectedHeading = 265.0f;
         b.track = 268.0f;
         b.ilsCourseInvalid = 1;

@@ -2,6 +2,7 @@
 
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
@@ -10,7 +11,7 @@ namespace {
 
 namespace colour = DisplayColour;
 
-constexpr float kFeetPerMetre = 3.28084f;
+constexpr float kFeetPerMetre = static_cast<float>(Units::kFeetPerMetreShortLegacy);
 
 static_assert(sizeof(CabPressPageData) <= sizeof(SdCabPressPageData),
               "the outline reads no further than the page data");

@@ -8,6 +8,7 @@
 // page is initialised and calls some of the cabin drawing steps itself.
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/SdTitle.h"
+#include "core/Units.h"
 #include "displays/items/CenterDash.h"
 #include "displays/items/DisplaySdValue.h"
 #include "displays/items/SdCabVs.h"
@@ -55,9 +56,6 @@ public:
     static constexpr int kVibrationRows = 3;
     static constexpr int kVibrationColumns = 3;
 
-    static constexpr double kFeetPerMinutePerMetreSecond = 196.848;
-    static constexpr double kCabinFeetPerMetre = 3.280839895;
-    static constexpr double kElevationFeetPerMetre = 3.28084;
     static constexpr double kPsiPerPascal = 0.00014503996;
     static constexpr double kArrowThreshold = 0.1; // m/s
 

@@ -3,6 +3,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 const char* const DisplayCruise::kUpdateRevision =
@@ -80,9 +81,10 @@ void DisplayCruise::DrawCabinRateAndAltitude(const SdCruisePageData& data)
 {
     m_cabinRateLabel.Draw(colour::White);
     m_cabinAltitudeLabel.Draw(colour::White);
-    m_cabinRate.DrawConverted(kFeetPerMinutePerMetreSecond, data.cabinVerticalSpeed.status,
+    m_cabinRate.DrawConverted(Units::kFpmPerMpsLegacy, data.cabinVerticalSpeed.status,
                               data.cabinVerticalSpeed.value);
-    m_cabinAltitude.DrawConverted(kCabinFeetPerMetre, data.cabinAltitude.status, data.cabinAltitude.value);
+    m_cabinAltitude.DrawConverted(Units::kFeetPerMetreLegacy, data.cabinAltitude.status,
+                                  data.cabinAltitude.value);
 }
 
 void DisplayCruise::DrawDeltaP(const SdCruisePageData& data)
@@ -95,7 +97,7 @@ void DisplayCruise::DrawDeltaP(const SdCruisePageData& data)
 void DisplayCruise::DrawLandingElevation(const SdCruisePageData& data)
 {
     m_landingElevationLabel.Draw(colour::White);
-    m_landingElevation.DrawConverted(kElevationFeetPerMetre, 0, data.landingElevation);
+    m_landingElevation.DrawConverted(Units::kFeetPerMetreShortLegacy, 0, data.landingElevation);
     m_landingElevationMode.DrawString(data.landingElevationManual != 0 ? "MAN" : "AUTO", TextRecord::kSize213,
                                       colour::Green);
 }

@@ -7,6 +7,7 @@
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/SdTitle.h"
 #include "cockpit/TextBox.h"
+#include "core/Units.h"
 #include "displays/items/DisplayPartElipse.h"
 #include "displays/items/DisplaySdValue.h"
 #include "displays/items/SystemBox.h"
@@ -20,7 +21,7 @@ class DisplayDoors : public SdPage
 {
 public:
     static constexpr int kDoors = 12;
-    static constexpr float kFeetPerMinutePerMetrePerSecond = 196.848f;
+    static constexpr float kFeetPerMinutePerMetrePerSecond = static_cast<float>(Units::kFpmPerMpsLegacy);
     static constexpr double kPsiPerPascal = 0.0001450399562340815;
 
     // A door box: where it is placed (percent of the design square, 4 % high),

@@ -1,10 +1,12 @@
 #include "displays/items/ADIBall.h"
 
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RecordInputs.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "platform/gdi/DeviceContext.h"
 
 #include <algorithm>
@@ -17,8 +19,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-001 ADIBall.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-001 ADIBall.h $Revision: 1.1 $";
 
-constexpr double kRad = std::numbers::pi / 180.0;
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr gdi::ColorRef kLowRadioHeight = 0x3A49D6;
 
 int Trunc(double x)
@@ -86,7 +86,7 @@ void ADIBall::SetPitchLimits(double upperDeg, double lowerDeg)
 
 gdi::Point ADIBall::PointAt(double latitude, double along) const
 {
-    const double d = m_radius * std::sin((m_in.latitude - latitude) * kRad);
+    const double d = m_radius * std::sin((m_in.latitude - latitude) * MathConstants::kDegToRad);
     return {m_cx + Trunc(d * m_sinRoll) - Trunc(along * m_cosRoll),
             m_cy + Trunc(d * m_cosRoll) + Trunc(along * m_sinRoll)};
 }
@@ -115,7 +115,7 @@ void ADIBall::FillSegment(double latitude, bool below, gdi::Brush& brush)
     if (r <= 0.0) {
         return;
     }
-    const double d = Clamp(-1.0, std::sin((m_in.latitude - latitude) * kRad), 1.0);
+    const double d = Clamp(-1.0, std::sin((m_in.latitude - latitude) * MathConstants::kDegToRad), 1.0);
     // Screen angle (y down) of the direction of lower latitudes.
     const double down = std::atan2(m_cosRoll, m_sinRoll);
     const double half = std::acos(d);
@@ -153,13 +153,13 @@ void ADIBall::SetAndDraw(const ADIBallInputs* inputs)
         m_radioHeightFailed = true;
     } else {
         m_radioHeightFailed = false;
-        m_g = Clamp(-22.0, -0.45 * m_in.radioHeightM * kFeetPerMetre, 0.0);
+        m_g = Clamp(-22.0, -0.45 * m_in.radioHeightM * Units::kFeetPerMetreLegacy, 0.0);
         if (m_g > -1.0) {
             m_g = 0.0;
         }
     }
-    m_cosRoll = std::cos(m_in.rollDeg * kRad);
-    m_sinRoll = std::sin(m_in.rollDeg * kRad);
+    m_cosRoll = std::cos(m_in.rollDeg * MathConstants::kDegToRad);
+    m_sinRoll = std::sin(m_in.rollDeg * MathConstants::kDegToRad);
     m_groundLatitude = P + 2.0 * m_g;
     if (m_firstPaint) {
         m_previousGround = m_groundLatitude;
@@ -174,10 +174,10 @@ void ADIBall::SetAndDraw(const ADIBallInputs* inputs)
     FillSegment(0.0, true, m_groundBrush);
 
     // Horizon with its heading scale.
-    const double horizonHalf = Trunc(std::cos(P * kRad) * m_diameter) / 2;
+    const double horizonHalf = Trunc(std::cos(P * MathConstants::kDegToRad) * m_diameter) / 2;
     m_dc->SelectObject(&m_white);
     DrawLineAt(0.0, horizonHalf);
-    m_horizonY = m_cy + Trunc(m_radius * std::sin(P * kRad));
+    m_horizonY = m_cy + Trunc(m_radius * std::sin(P * MathConstants::kDegToRad));
     const double frac = m_in.headingDeg / 10.0 - std::trunc(m_in.headingDeg / 10.0);
     const int spacing = m_headingSpacing;
     const int shift = Trunc(spacing * frac);
@@ -198,7 +198,7 @@ void ADIBall::SetAndDraw(const ADIBallInputs* inputs)
     m_previousGround = m_groundLatitude;
 
     const double groundLine = Clamp(-89.0, m_groundLatitude, 0.0);
-    const double groundHalf = Trunc(std::cos(2.0 * m_g * kRad) * m_diameter) / 2;
+    const double groundHalf = Trunc(std::cos(2.0 * m_g * MathConstants::kDegToRad) * m_diameter) / 2;
     if (!m_in.groundLineInhibit) {
         m_dc->SelectObject(&m_white);
         DrawLineAt(groundLine, groundHalf);
@@ -210,7 +210,7 @@ void ADIBall::SetAndDraw(const ADIBallInputs* inputs)
     }
 
     // Top cap.
-    const double capHalf = Trunc(std::cos(45.0 * kRad) * m_diameter) / 2;
+    const double capHalf = Trunc(std::cos(45.0 * MathConstants::kDegToRad) * m_diameter) / 2;
     FillSegment(P + 45.0, false, m_skyBrush);
     m_dc->SelectObject(&m_cyan);
     DrawLineAt(P + 45.0, capHalf);
@@ -251,7 +251,7 @@ void ADIBall::DrawLadder()
         m_fontsMade = true;
     }
     const int floor = Trunc(m_previousGround);
-    m_tenDegreeY = m_cy + Trunc(m_radius * std::sin((P - 20.0) * kRad));
+    m_tenDegreeY = m_cy + Trunc(m_radius * std::sin((P - 20.0) * MathConstants::kDegToRad));
     const int angle = ((Trunc(m_fontRoll) % 360) + 360) % 360;
     for (int x = t - 90; x < t; x += 5) {
         if (!(x > floor && x < 65)) {
@@ -274,7 +274,7 @@ void ADIBall::DrawLadder()
         m_dc->SelectObject(&m_white);
         DrawLineAt(x, half);
         if (x == 20) {
-            m_tenDegreeY = m_cy + Trunc(m_radius * std::sin((P - 20.0) * kRad));
+            m_tenDegreeY = m_cy + Trunc(m_radius * std::sin((P - 20.0) * MathConstants::kDegToRad));
         }
         if (numbered && m_fontsMade) {
             BoundedFormat(m_text, sizeof m_text, "% 03d", Trunc(a / 2.0));
@@ -327,7 +327,7 @@ void ADIBall::DrawUpperChevrons()
     if (m_in.radioHeightM > 243.84) {
         m_chevronLatch = true;
     }
-    if (m_in.airspeedMps < 25.72228166927319 || !m_in.radioHeightValid) {
+    if (m_in.airspeedMps < 50.0 * Units::kKnotLegacy || !m_in.radioHeightValid) {
         m_chevronLatch = false;
     }
     const bool active = m_in.radioHeightM < 121.92 && m_chevronLatch;
@@ -356,7 +356,7 @@ void ADIBall::DrawRollPointer()
     Stroke(m_yellow, b1, b2);
     Stroke(m_yellow, b2, apex);
 
-    const double psi = m_in.rollDeg * kRad + m_in.sideslipRad;
+    const double psi = m_in.rollDeg * MathConstants::kDegToRad + m_in.sideslipRad;
     const gdi::Point upper{m_cx - Trunc((R - a / 2) * std::sin(psi)),
                            m_cy - Trunc((R - a / 2) * std::cos(psi))};
     const gdi::Point lower{m_cx - Trunc(0.8 * R * std::sin(psi)), m_cy - Trunc(0.8 * R * std::cos(psi))};
@@ -374,7 +374,7 @@ void ADIBall::DrawRadioHeight()
     if (!m_fontsMade) {
         return;
     }
-    const double feet = m_in.radioHeightM * kFeetPerMetre;
+    const double feet = m_in.radioHeightM * Units::kFeetPerMetreLegacy;
     const int step = feet >= 50.0 ? 10 : 5;
     // A height beyond any radio altimeter's range must not overflow the read-out.
     const int value = TruncateToInt(std::floor(std::clamp(feet, -1.0e6, 1.0e6) / step)) * step;

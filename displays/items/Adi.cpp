@@ -3,18 +3,16 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/record/PfdOutputBlock.h"
 #include "platform/gdi/DeviceContext.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-002 Adi.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-002 Adi.h $Revision: 1.1 $";
-
-constexpr double kRad = std::numbers::pi / 180.0;
 
 int Trunc(double x)
 {
@@ -33,7 +31,7 @@ Adi::~Adi()
 gdi::Point Adi::RollPoint(int radius, double angleDeg) const
 {
     gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, radius, (angleDeg + 180.0) * kRad);
+    BaseDisplay::PolarPoint(offset, radius, (angleDeg + 180.0) * MathConstants::kDegToRad);
     return {m_cx + offset.x, m_cy + offset.y};
 }
 
@@ -320,14 +318,14 @@ void Adi::DrawFlightPathDirector()
     if (m_fdRoll > 89.0 || m_fdRoll < -89.0) {
         return;
     }
-    const double roll = m_roll * kRad;
+    const double roll = m_roll * MathConstants::kDegToRad;
     const gdi::Point c{ClampInt(m_box.left, m_fpvCentre.x - Trunc(m_fdPitch * std::sin(roll)), m_box.right),
                        ClampInt(m_box.top, m_fpvCentre.y - Trunc(m_fdPitch * std::cos(roll)), m_box.bottom)};
     const double r = ScaleLength(180) / 2;
     const double q = 7.0 * ScaleLength(180) / 20.0;
     auto at = [&](double length, double deg) {
-        return gdi::Point{c.x + Trunc(length * std::cos(deg * kRad)),
-                          c.y + Trunc(length * std::sin(deg * kRad))};
+        return gdi::Point{c.x + Trunc(length * std::cos(deg * MathConstants::kDegToRad)),
+                          c.y + Trunc(length * std::sin(deg * MathConstants::kDegToRad))};
     };
     const double a = m_fdRoll;
     const unsigned thick = static_cast<unsigned>(m_thickLineWidth);

@@ -4,6 +4,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/PfdOutputBlock.h"
 #include "platform/ui/Bitmap.h"
 
@@ -16,7 +17,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-003 AltTape.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-003 AltTape.h $Revision: 1.1 $";
 
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr gdi::ColorRef kTargetBackground = 0x828282;
 
 int Trunc(double x)
@@ -207,7 +207,7 @@ void AltTape::Update(const PfdOutputBlock* block)
         DrawTarget(0.0);
         return;
     }
-    const double altitude = Clamp(0.0, block->altitudeM * kFeetPerMetre, 50000.0);
+    const double altitude = Clamp(0.0, block->altitudeM * Units::kFeetPerMetreLegacy, 50000.0);
     Tape::Update(altitude);
 
     const int ry = m_reference.y;
@@ -234,7 +234,7 @@ void AltTape::Update(const PfdOutputBlock* block)
         s.BlitStrip(altitude, m_strip, sourceY);
     }
     if (m_radioHeightValid) {
-        const double r = m_radioHeightM * kFeetPerMetre;
+        const double r = m_radioHeightM * Units::kFeetPerMetreLegacy;
         if (r >= -20.0 && r < 500.0) {
             const int y = TargetToY(altitude, altitude - r);
             s.FillRectOutlined(

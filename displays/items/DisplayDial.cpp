@@ -3,16 +3,14 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1164 DisplayDial.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1164 DisplayDial.h $Revision: 1.1 $";
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 
 struct DialGeometry
 {
@@ -54,7 +52,7 @@ void DisplayDial::OnPlaced()
 gdi::Point DisplayDial::PointAt(double angleDeg, int radius) const
 {
     gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, radius, angleDeg * kRadiansPerDegree);
+    BaseDisplay::PolarPoint(offset, radius, angleDeg * MathConstants::kDegToRad);
     return {m_dialCentreX + offset.x, m_dialCentreY + offset.y};
 }
 

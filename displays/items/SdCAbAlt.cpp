@@ -2,6 +2,7 @@
 
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "displays/items/SdGaugeLayout.h"
 
 namespace {
@@ -9,7 +10,7 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1168 SdCAbAlt.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1168 SdCAbAlt.h $Revision: 1.1 $";
 
-constexpr float kFeetPerMetre = 3.28084f;
+constexpr float kFeetPerMetre = static_cast<float>(Units::kFeetPerMetreShortLegacy);
 constexpr double kMaxFeet = 10000.0;
 
 } // namespace

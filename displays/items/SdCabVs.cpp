@@ -2,6 +2,7 @@
 
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "displays/items/SdGaugeLayout.h"
 
 namespace {
@@ -9,7 +10,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1167 SdCabVs.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1167 SdCabVs.h $Revision: 1.1 $";
 
-constexpr double kFeetPerMinutePerMetrePerSecond = 196.848;
 constexpr double kFullScaleFpm = 2000.0;
 
 } // namespace
@@ -46,7 +46,7 @@ void SdCabVs::OnPlaced()
 
 void SdCabVs::Draw(float verticalSpeed, int status)
 {
-    const double fpm = verticalSpeed * kFeetPerMinutePerMetrePerSecond;
+    const double fpm = verticalSpeed * Units::kFpmPerMpsLegacy;
     const double dialValue = Clamp(-kFullScaleFpm, fpm, kFullScaleFpm) / 1000.0 + 2.0;
     const bool caution = status == 2;
     const gdi::ColorRef arc = caution ? DisplayColour::Amber : DisplayColour::White;

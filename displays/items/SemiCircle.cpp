@@ -4,16 +4,15 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/NumberRecord.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1145 SemiCircle.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-03 KW-P-0001-03-1145 SemiCircle.h $Revision: 1.1 $";
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 constexpr long long kDialMark = -1;
 
 } // namespace
@@ -25,7 +24,7 @@ SemiCircle::~SemiCircle() = default;
 gdi::Point SemiCircle::RimPoint(double angleDeg, int radius) const
 {
     gdi::Point offset;
-    BaseDisplay::PolarPoint(offset, radius, angleDeg * kRadiansPerDegree);
+    BaseDisplay::PolarPoint(offset, radius, angleDeg * MathConstants::kDegToRad);
     return {m_dialCentreX + offset.x, m_dialCentreY + offset.y};
 }
 

@@ -4,6 +4,7 @@
 #include "cockpit/DisplayColours.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/PfdOutputBlock.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-024 SpdTape.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-024 SpdTape.h $Revision: 1.1 $";
 
-constexpr float kKnotsPerMpsFloat = 1.94384f;
-constexpr double kSixKnotsMps = 3.0866738003127825;
+constexpr float kKnotsPerMpsFloat = static_cast<float>(Units::kKnotsPerMpsLegacy);
+constexpr double kSixKnotsMps = 6.0 * Units::kKnotLegacy;
 constexpr double kFrameSeconds = 0.033;
 
 enum Symbol
@@ -160,7 +161,7 @@ void SpdTape::Update(const PfdOutputBlock* block)
         s.DrawText(m_machPoint, "MACH", DisplayColour::Black, DisplayColour::Red, 213);
         return;
     }
-    m_v = Clamp(30.0, m_airspeedMps * kKnotsPerMps, 500.0);
+    m_v = Clamp(30.0, m_airspeedMps * Units::kKnotsPerMpsLegacy, 500.0);
     if (m_overspeedStatus == 0) {
         DrawOverspeedBand();
     }
@@ -278,7 +279,7 @@ void SpdTape::DrawLowSpeedBands()
 
 void SpdTape::DrawMarker(double mps, int symbol, const char* text, int xOffset, gdi::ColorRef colour)
 {
-    const double knots = mps * kKnotsPerMps;
+    const double knots = mps * Units::kKnotsPerMpsLegacy;
     if (!(mps > 1.0) || !InsideWindow(knots)) {
         return;
     }
@@ -308,7 +309,7 @@ void SpdTape::DrawMarkers()
     if (m_timer < 1.0) {
         DrawMarker(m_takeOffMps[0], SymbolText, "1", 0, DisplayColour::Green);
         DrawMarker(m_takeOffMps[1], SymbolText, "O", 0, DisplayColour::Blue);
-        const double v1 = m_takeOffMps[0] * kKnotsPerMps;
+        const double v1 = m_takeOffMps[0] * Units::kKnotsPerMpsLegacy;
         if (!InsideWindow(v1)) {
             BoundedFormat(m_text, sizeof m_text, "%3d", Trunc(v1));
             m_surface->DrawText({m_offScale.x, m_offScale.y - 24}, m_text, DisplayColour::Black,
@@ -374,7 +375,7 @@ void SpdTape::DrawTrendArrow()
         return;
     }
     BaseDisplay& s = *m_surface;
-    const double e = m_trendMps * kKnotsPerMps;
+    const double e = m_trendMps * Units::kKnotsPerMpsLegacy;
     int y = PositionOf(e);
     if (y == kAbove) {
         y = m_tape.top;

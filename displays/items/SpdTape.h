@@ -11,8 +11,6 @@ struct PfdOutputBlock;
 class SpdTape : public SpeedTapeItem
 {
 public:
-    static constexpr double kKnotsPerMps = 1.94384;
-
     SpdTape();
     ~SpdTape();
 

@@ -5,6 +5,7 @@
 #include "cockpit/TextRecord.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/PfdOutputBlock.h"
 
 #include <cmath>
@@ -13,8 +14,6 @@ namespace {
 
 const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-028 VsInd.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-COCKPIT-028 VsInd.h $Revision: 1.1 $";
-
-constexpr double kFeetPerMinutePerMps = 196.848;
 
 int Trunc(double x)
 {
@@ -75,7 +74,7 @@ void VsInd::Update(const PfdOutputBlock* block)
     }
     BaseDisplay& s = *m_surface;
     const float mps = block->verticalSpeedMps;
-    m_verticalSpeed = mps * kFeetPerMinutePerMps;
+    m_verticalSpeed = mps * Units::kFpmPerMpsLegacy;
     m_held = Clamp(-3000.0, m_verticalSpeed, 3000.0);
     m_valid = block->verticalSpeedStatus == 0;
     m_digits[0] = '\0';

@@ -12,8 +12,6 @@
 
 namespace busscript {
 
-constexpr double kKnot = 0.5144456333854638;
-constexpr double kFoot = 0.3048;
 // Sources of side 0 and side 1 in normal selection, and the third ones.
 constexpr int kIrs1 = 4, kIrs2 = 5, kIrs3 = 6;
 constexpr int kAdc1 = 1, kAdc2 = 2, kAdc3 = 3;

@@ -7,6 +7,7 @@
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/Units.h"
 #include "displays/DisplaySystem.h"
 #include "displays/items/ADIBall.h"
 #include "displays/items/tests/PfdScenes.h"
@@ -26,8 +27,6 @@ namespace {
 using pfdscene::kSize;
 namespace colour = DisplayColour;
 
-constexpr double kKnot = 0.5144456333854638;
-constexpr double kFoot = 0.3048;
 constexpr double kStep = 1.0 / 60.0;
 const char* const kReference = ZZ_SOURCE_DIR "/displays/tests/reference/pfd_from_buses_level_flight.png";
 const char* const kOutputFolder = ZZ_BINARY_DIR "/test-output/displays";
@@ -56,12 +55,12 @@ void ScriptLevelFlight(GenericSimSharedMemory& rec)
         Put(bus1, bussignal::kFlightPathAngle, irs, source, 0.0);
         Put(bus1, bussignal::kSideslip, irs, source, 0.0);
         Put(bus1, bussignal::kVerticalSpeed, irs, source, 0.0);
-        Put(bus1, bussignal::kVcas, adc, source, 250.0 * kKnot);
-        Put(bus1, bussignal::kAltitude, adc, source, 10000.0 * kFoot);
+        Put(bus1, bussignal::kVcas, adc, source, 250.0 * Units::kKnotLegacy);
+        Put(bus1, bussignal::kAltitude, adc, source, 10000.0 * Units::kFoot);
         Put(bus1, bussignal::kMach, adc, source, 0.418);
         Put(bus1, bussignal::kBaroSet, adc, source, 1013.25);
     }
-    Put(bus1, bussignal::kRadioAltitude, 58, 0, 9400.0 * kFoot);
+    Put(bus1, bussignal::kRadioAltitude, 58, 0, 9400.0 * Units::kFoot);
 
     rec.panels.startupPanelSwitch1 = 1;
     rec.panels.startupPanelSwitch2 = 1;
@@ -80,11 +79,11 @@ void ScriptLevelFlight(GenericSimSharedMemory& rec)
     af.fdStatusFlags[0] = 1;
     af.fdStatusFlags[1] = 1;
     af.alphaSpeedsFromNormal = 1;
-    af.vlsNormal = 214.0 * kKnot;
-    af.alphaProtSpeed = 200.0 * kKnot;
-    af.alphaMaxSpeed = 180.0 * kKnot;
+    af.vlsNormal = 214.0 * Units::kKnotLegacy;
+    af.alphaProtSpeed = 200.0 * Units::kKnotLegacy;
+    af.alphaMaxSpeed = 180.0 * Units::kKnotLegacy;
     af.alphaSpeedsValid = 1;
-    af.greenDotSpeed = static_cast<float>(228.0 * kKnot);
+    af.greenDotSpeed = static_cast<float>(228.0 * Units::kKnotLegacy);
     af.fmgsFlightPhase = 3;
 }
 
@@ -121,8 +120,8 @@ TEST(PfdFromBuses, level_flight_at_250_kt_and_fl100)
     const PfdOutputBlock& block = rec.displayOutputs.pfd[0];
     ASSERT_NE(block.sourceAvailable, 0);
     ASSERT_TRUE(block.powerBits & 0x01);
-    EXPECT_NEAR(block.airspeedMps, 250.0 * kKnot, 1e-3);
-    EXPECT_FLOAT_EQ(block.altitudeM, static_cast<float>(10000.0 * kFoot));
+    EXPECT_NEAR(block.airspeedMps, 250.0 * Units::kKnotLegacy, 1e-3);
+    EXPECT_FLOAT_EQ(block.altitudeM, static_cast<float>(10000.0 * Units::kFoot));
 
     // The speed symbols need about two seconds of frames to show the flight markers.
     for (int i = 0; i < 80; ++i) {

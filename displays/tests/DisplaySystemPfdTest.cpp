@@ -4,6 +4,7 @@
 #include "BusScript.h"
 
 #include "core/BusSignals.h"
+#include "core/Units.h"
 #include "displays/DisplaySystemPfd.h"
 
 #include <gtest/gtest.h>
@@ -35,10 +36,10 @@ protected:
     void LevelFlight(int irs, int adc)
     {
         s.PutIrs(irs, 2.5, 0.0, 93.0);
-        s.PutAdc(adc, 250.0 * kKnot, 10000.0 * kFoot, 0.418);
+        s.PutAdc(adc, 250.0 * Units::kKnotLegacy, 10000.0 * Units::kFoot, 0.418);
         // The first officer's side on IRS 2 and ADC 2, agreeing.
         s.PutIrs(kIrs2, 2.5, 0.0, 93.0);
-        s.PutAdc(kAdc2, 250.0 * kKnot, 10000.0 * kFoot, 0.418);
+        s.PutAdc(kAdc2, 250.0 * Units::kKnotLegacy, 10000.0 * Units::kFoot, 0.418);
     }
     // Both sides, side 0 first, as the display management runs them.
     void Run(int steps = 1)
@@ -63,11 +64,11 @@ TEST_F(PfdLogic, level_flight_fills_attitude_speeds_altitude_and_heading)
     af.fcuInputCopy.selectedHeading = 93;
     af.managedSpeedSelected = 1;
     af.alphaSpeedsFromNormal = 1;
-    af.vlsNormal = 214.0 * kKnot;
-    af.alphaProtSpeed = 200.0 * kKnot;
-    af.alphaMaxSpeed = 180.0 * kKnot;
+    af.vlsNormal = 214.0 * Units::kKnotLegacy;
+    af.alphaProtSpeed = 200.0 * Units::kKnotLegacy;
+    af.alphaMaxSpeed = 180.0 * Units::kKnotLegacy;
     af.alphaSpeedsValid = 1;
-    af.greenDotSpeed = static_cast<float>(228.0 * kKnot);
+    af.greenDotSpeed = static_cast<float>(228.0 * Units::kKnotLegacy);
     // The speed filters start from 0: let them settle.
     Run(900);
 
@@ -78,9 +79,9 @@ TEST_F(PfdLogic, level_flight_fills_attitude_speeds_altitude_and_heading)
     EXPECT_EQ(b.rollStatus, 0);
     EXPECT_FLOAT_EQ(b.headingDeg, 93.0f);
     EXPECT_EQ(b.headingStatus, 0);
-    EXPECT_NEAR(b.airspeedMps, 250.0 * kKnot, 1e-3);
+    EXPECT_NEAR(b.airspeedMps, 250.0 * Units::kKnotLegacy, 1e-3);
     EXPECT_EQ(b.airspeedStatus, 0);
-    EXPECT_FLOAT_EQ(b.altitudeM, static_cast<float>(10000.0 * kFoot));
+    EXPECT_FLOAT_EQ(b.altitudeM, static_cast<float>(10000.0 * Units::kFoot));
     EXPECT_EQ(b.altitudeStatus, 0);
     EXPECT_FLOAT_EQ(b.verticalSpeedMps, 0.0f);
     EXPECT_EQ(b.verticalSpeedStatus, 0);
@@ -107,10 +108,10 @@ TEST_F(PfdLogic, level_flight_fills_attitude_speeds_altitude_and_heading)
     // Low-speed bands and markers: green dot, and the next flap limit below FL150.
     EXPECT_EQ(b.lowSpeedThreeLimit, 1);
     EXPECT_EQ(b.lowSpeedBandsShown, 1);
-    EXPECT_NEAR(b.lowSpeedMps[0], 214.0 * kKnot, 1e-4);
-    EXPECT_NEAR(b.lowSpeedMps[1], 200.0 * kKnot, 1e-4);
-    EXPECT_NEAR(b.lowSpeedMps[2], 180.0 * kKnot, 1e-4);
-    EXPECT_NEAR(b.markerSpeedMps[0], 228.0 * kKnot, 1e-4);
+    EXPECT_NEAR(b.lowSpeedMps[0], 214.0 * Units::kKnotLegacy, 1e-4);
+    EXPECT_NEAR(b.lowSpeedMps[1], 200.0 * Units::kKnotLegacy, 1e-4);
+    EXPECT_NEAR(b.lowSpeedMps[2], 180.0 * Units::kKnotLegacy, 1e-4);
+    EXPECT_NEAR(b.markerSpeedMps[0], 228.0 * Units::kKnotLegacy, 1e-4);
     EXPECT_FLOAT_EQ(b.markerSpeedMps[1], -1.0f);
     EXPECT_FLOAT_EQ(b.markerSpeedMps[2], -1.0f);
     EXPECT_NEAR(b.markerSpeedMps[3], 124.75306609597497, 1e-4);
@@ -155,7 +156,7 @@ TEST_F(PfdLogic, an_unhealthy_source_counts_as_invalid)
 TEST_F(PfdLogic, reads_the_selected_sources_only)
 {
     s.PutIrs(kIrs3, -4.0, 12.0, 181.0);
-    s.PutAdc(kAdc3, 180.0 * kKnot, 5000.0 * kFoot, 0.3);
+    s.PutAdc(kAdc3, 180.0 * Units::kKnotLegacy, 5000.0 * Units::kFoot, 0.3);
     Run();
     EXPECT_FLOAT_EQ(block().pitchDeg, 2.5f);
 
@@ -164,14 +165,14 @@ TEST_F(PfdLogic, reads_the_selected_sources_only)
     EXPECT_FLOAT_EQ(block().pitchDeg, -4.0f);
     EXPECT_FLOAT_EQ(block().rollDeg, 12.0f);
     EXPECT_FLOAT_EQ(block().headingDeg, 181.0f);
-    EXPECT_FLOAT_EQ(block().altitudeM, static_cast<float>(5000.0 * kFoot));
+    EXPECT_FLOAT_EQ(block().altitudeM, static_cast<float>(5000.0 * Units::kFoot));
     EXPECT_FLOAT_EQ(block().mach, 0.3f);
 
     // Attitude from IRS 3, air data still from ADC 1.
     pfd.SetSources(2, 0);
     Run();
     EXPECT_FLOAT_EQ(block().pitchDeg, -4.0f);
-    EXPECT_FLOAT_EQ(block().altitudeM, static_cast<float>(10000.0 * kFoot));
+    EXPECT_FLOAT_EQ(block().altitudeM, static_cast<float>(10000.0 * Units::kFoot));
 }
 
 TEST_F(PfdLogic, mach_status_by_the_limits)
@@ -252,29 +253,30 @@ TEST_F(PfdLogic, speed_trend_shown_only_when_fast_enough_and_changing)
     double speed = 250.0;
     for (int i = 0; i < 600; ++i) {
         speed += 2.0 * kStep;
-        s.Put1(bussignal::kVcas, kAdc1, speed * kKnot);
+        s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
         Run();
     }
     EXPECT_EQ(block().speedTrendStatus, 0);
-    EXPECT_NEAR(block().speedTrendMps - block().airspeedMps, 20.0 * kKnot, 1.0 * kKnot);
+    EXPECT_NEAR(block().speedTrendMps - block().airspeedMps, 20.0 * Units::kKnotLegacy,
+                1.0 * Units::kKnotLegacy);
     // The same acceleration below 40 kt on the take-off roll: hidden.
     speed = 20.0;
-    s.Put1(bussignal::kVcas, kAdc1, speed * kKnot, false);
+    s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy, false);
     Run();
     for (int i = 0; i < 300; ++i) {
         speed += 2.0 * kStep;
-        s.Put1(bussignal::kVcas, kAdc1, speed * kKnot);
+        s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
         Run();
     }
-    EXPECT_LT(block().airspeedMps, 40.0 * kKnot);
+    EXPECT_LT(block().airspeedMps, 40.0 * Units::kKnotLegacy);
     EXPECT_EQ(block().speedTrendStatus, 1);
     // A slow change (0.1 kt/s, about 1 kt in 10 s): hidden.
     speed = 250.0;
-    s.Put1(bussignal::kVcas, kAdc1, speed * kKnot);
+    s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
     Run(600);
     for (int i = 0; i < 600; ++i) {
         speed += 0.1 * kStep;
-        s.Put1(bussignal::kVcas, kAdc1, speed * kKnot);
+        s.Put1(bussignal::kVcas, kAdc1, speed * Units::kKnotLegacy);
         Run();
     }
     EXPECT_EQ(block().speedTrendStatus, 1);
@@ -291,18 +293,18 @@ TEST_F(PfdLogic, maximum_speed_with_gear_and_high_lift)
     for (double altitude : {0.0, 3000.0, 12000.0}) {
         s.Put1(bussignal::kAltitude, kAdc1, altitude);
         Run();
-        EXPECT_LE(block().overspeedMps, 250.0 * kKnot + 1e-3) << altitude;
+        EXPECT_LE(block().overspeedMps, 250.0 * Units::kKnotLegacy + 1e-3) << altitude;
     }
     // Flaps 22 (from the flap computer on bus 3): the VFE of 22 less the margin.
     const int flapComputer = 34;
     s.Put3(bussignal::kFlapLeft, flapComputer, 22.0);
     Run();
-    EXPECT_NEAR(block().overspeedMps, 102.11745822701457 - 2.5 * kKnot, 1e-3);
+    EXPECT_NEAR(block().overspeedMps, 102.11745822701457 - 2.5 * Units::kKnotLegacy, 1e-3);
     // Slats only.
     s.Put3(bussignal::kFlapLeft, flapComputer, 0.0);
     s.Put3(bussignal::kSlatLeft, flapComputer, 18.0);
     Run();
-    EXPECT_NEAR(block().overspeedMps, 241.0 * kKnot - 2.5 * kKnot, 1e-3);
+    EXPECT_NEAR(block().overspeedMps, 241.0 * Units::kKnotLegacy - 2.5 * Units::kKnotLegacy, 1e-3);
 }
 
 TEST_F(PfdLogic, next_flap_speed_hidden_from_15000_ft)
@@ -330,11 +332,11 @@ TEST_F(PfdLogic, s_and_f_marks_come_from_the_s_and_f_speed_tables)
     rec().aircraftState.grossWeight = 175000.0;
     rec().panels.flapLever1 = 1;
     Run();
-    EXPECT_NEAR(block().markerSpeedMps[2], 202.5 * kKnot, 1e-3);
+    EXPECT_NEAR(block().markerSpeedMps[2], 202.5 * Units::kKnotLegacy, 1e-3);
     EXPECT_FLOAT_EQ(block().markerSpeedMps[1], -1.0f);
     rec().panels.flapLever2 = 1;
     Run();
-    EXPECT_NEAR(block().markerSpeedMps[1], 162.5 * kKnot, 1e-3);
+    EXPECT_NEAR(block().markerSpeedMps[1], 162.5 * Units::kKnotLegacy, 1e-3);
 
     // The A320 reads its own set: 65 t, halfway between 60 t and 70 t.
     DisplaySystemPfd a320(0, s.record.get());
@@ -344,24 +346,24 @@ TEST_F(PfdLogic, s_and_f_marks_come_from_the_s_and_f_speed_tables)
     rec().a320Cockpit.flapLever[1] = 1;
     a320.Update(kStep);
     a320.Update(kStep);
-    EXPECT_NEAR(block().markerSpeedMps[2], 192.5 * kKnot, 1e-3);
-    EXPECT_NEAR(block().markerSpeedMps[1], 148.5 * kKnot, 1e-3);
+    EXPECT_NEAR(block().markerSpeedMps[2], 192.5 * Units::kKnotLegacy, 1e-3);
+    EXPECT_NEAR(block().markerSpeedMps[1], 148.5 * Units::kKnotLegacy, 1e-3);
 }
 
 TEST_F(PfdLogic, take_off_speeds_on_ground_and_clamped_vertical_speed)
 {
     rec().aircraftState.weightOnWheels1 = 1;
     rec().aircraftState.weightOnWheels2 = 1;
-    rec().autoflight.v1 = 150.0 * kKnot;
-    rec().autoflight.vr = 155.0 * kKnot;
+    rec().autoflight.v1 = 150.0 * Units::kKnotLegacy;
+    rec().autoflight.vr = 155.0 * Units::kKnotLegacy;
     s.Put1(bussignal::kVerticalSpeed, kIrs1, 12.0);
     Run(); // the ground flag takes effect from the next step
     EXPECT_FLOAT_EQ(block().verticalSpeedMps, 12.0f);
     Run();
     EXPECT_EQ(block().groundPhase, 1);
     EXPECT_FLOAT_EQ(block().verticalSpeedMps, 10.0f);
-    EXPECT_NEAR(block().markerSpeedMps[0], 150.0 * kKnot, 1e-4);
-    EXPECT_NEAR(block().markerSpeedMps[1], 155.0 * kKnot, 1e-4);
+    EXPECT_NEAR(block().markerSpeedMps[0], 150.0 * Units::kKnotLegacy, 1e-4);
+    EXPECT_NEAR(block().markerSpeedMps[1], 155.0 * Units::kKnotLegacy, 1e-4);
 }
 
 TEST_F(PfdLogic, vertical_speed_colour_by_radio_altitude)
@@ -411,7 +413,7 @@ TEST_F(PfdLogic, attitude_disagree_uses_the_other_sides_last_update)
 {
     // Side 1 on IRS 2 with 3 degrees more pitch.
     s.PutIrs(kIrs2, 5.5, 0.0, 93.0);
-    s.PutAdc(kAdc2, 250.0 * kKnot, 10000.0 * kFoot, 0.418);
+    s.PutAdc(kAdc2, 250.0 * Units::kKnotLegacy, 10000.0 * Units::kFoot, 0.418);
     // Side 0 first: side 1 has not run, its block says pitch 0 with status 0.
     pfd.Update(kStep);
     EXPECT_EQ(block().pitchStatus, 2);

@@ -1,6 +1,7 @@
 // The SD page logic of the A320 family, each page operation called on a zeroed record with the
 // A320 system area filled by the test and the engines' data scripted on bus 3.
 #include "BusScript.h"
+#include "core/Units.h"
 
 #include "core/BusSignals.h"
 #include "displays/DisplaySystem.h"
@@ -241,7 +242,9 @@ TEST_F(SdA320Pages, fuel_tanks_in_pounds_with_their_gauge_types_and_fuel_used)
     const SdA320FuelPageData& page = sd().a320FuelPage;
     EXPECT_EQ(page.unitsKg, 0);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_FLOAT_EQ(page.tankQuantity[k].value, 1000.0f * (k + 1) * 2.204622622f) << k;
+        EXPECT_FLOAT_EQ(page.tankQuantity[k].value,
+                        1000.0f * (k + 1) * static_cast<float>(Units::kPoundsPerKilogramLegacy))
+            << k;
         EXPECT_EQ(page.tankQuantity[k].status, gauge[k]) << k;
         EXPECT_EQ(page.fuelTemperature[k].value, -20 + k) << k;
         EXPECT_EQ(page.fuelTemperature[k].status, gauge[4 - k]) << k;

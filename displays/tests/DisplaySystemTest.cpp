@@ -5,6 +5,7 @@
 
 #include "core/BusSignals.h"
 #include "core/InopSystem.h"
+#include "core/Units.h"
 #include "displays/DisplaySystem.h"
 #include "displays/DisplaySystemHsi.h"
 #include "displays/DisplaySystemPfd.h"
@@ -247,7 +248,7 @@ TEST_F(DisplayCore, status_levels_reset_once_per_arrival_on_ground_with_engines_
 TEST_F(DisplayCore, weight_factor_and_step_counter)
 {
     Run(1);
-    EXPECT_EQ(displays->GetWeightFactor(), 2.204622622f);
+    EXPECT_EQ(displays->GetWeightFactor(), static_cast<float>(Units::kPoundsPerKilogramLegacy));
     rec().options.weightsInKilograms = 1;
     Run(1);
     EXPECT_EQ(displays->GetWeightFactor(), 1.0f);

@@ -2,6 +2,7 @@
 // the page base's place and compared with the texts and the arrow it should
 // show.
 #include "NdItemFixture.h"
+#include "core/Units.h"
 
 #include "displays/DisplayWind.h"
 
@@ -17,8 +18,6 @@ namespace colour = DisplayColour;
 class DisplayWindTest : public NdItemFixture
 {
 protected:
-    static constexpr double kKnot = 0.5144456333854638;
-
     void SetUp() override
     {
         NdItemFixture::SetUp();
@@ -106,7 +105,7 @@ TEST_F(DisplayWindTest, wind_text_gives_the_direction_it_comes_from_and_the_arro
         ExpectWind(c.text, c.arrow);
         EXPECT_EQ(Differences(), 0) << c.text;
     }
-    EXPECT_NEAR(wind.GetGroundSpeedKnots(), 130.0 * 1.94384, 1e-3);
+    EXPECT_NEAR(wind.GetGroundSpeedKnots(), 130.0 * Units::kKnotsPerMpsLegacy, 1e-3);
 }
 
 TEST_F(DisplayWindTest, arrow_to_the_right_lies_right_of_its_origin)

@@ -4,6 +4,7 @@
 // second surface on which a test draws what it expects.
 #include "cockpit/DisplayColours.h"
 #include "cockpit/tests/SurfaceFixture.h"
+#include "core/MathConstants.h"
 #include "displays/MapCanvas.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ protected:
     // (trunc(r sin a), trunc(r cos a)) about the map centre, a in degrees.
     static gdi::Point Polar(int r, double degrees)
     {
-        const double a = degrees * 0.017453292519943295;
+        const double a = degrees * MathConstants::kDegToRad;
         return {kCx + static_cast<int>(r * std::sin(a)), kCy + static_cast<int>(r * std::cos(a))};
     }
 

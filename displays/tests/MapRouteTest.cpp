@@ -9,7 +9,9 @@
 #include "cockpit/tests/AllocationCounter.h"
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
+#include "core/MathConstants.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -508,7 +510,7 @@ TEST_F(MapRoute, turn_arcs_only_without_a_hold_entry_and_amber_before_a_temporar
     // BRAVO turns left through 90 degrees on a 2 km circle centred west of
     // it, away from its label.
     MapObjectRecord bravo = North(3, "BRAVO", 6, 0);
-    const double dLon = 2000.0 / (111320.0 * std::cos(kLatitude * 0.017453292519943295));
+    const double dLon = 2000.0 / (111320.0 * std::cos(kLatitude * MathConstants::kDegToRad));
     const double dLat = 2000.0 / 111320.0;
     bravo.turnRadius = 2000.0f;
     bravo.turnPoints[0] = static_cast<float>(kLongitude); // start: south of the centre's latitude
@@ -723,7 +725,8 @@ struct ScriptedTransfer
 MapObjectRecord Grid(int id, const char* ident, int type, double x, double y)
 {
     const double lat = kLatitude + y / 60.0;
-    return Point(id, ident, type, lat, kLongitude + x / (60.0 * std::cos(kLatitude * 0.017453292519943295)));
+    return Point(id, ident, type, lat,
+                 kLongitude + x / (60.0 * std::cos(kLatitude * MathConstants::kDegToRad)));
 }
 
 void PutFloat(MapObjectRecord& r, int offset, float v)
@@ -752,7 +755,7 @@ std::vector<MapObjectRecord> ScriptedPlan()
         to.turnPoints[2 * k] = turn[k]->longitude;
         to.turnPoints[2 * k + 1] = turn[k]->latitude;
     }
-    to.turnRadius = 1.5f * 1852.0f;
+    to.turnRadius = 1.5f * static_cast<float>(Units::kNm);
     to.turnSide = 1;
     MapObjectRecord hold = Grid(6, "DEF", 1, 10, 6);
     const MapObjectRecord holdPoints[6] = {Grid(0, "", 0, 10, 6), Grid(0, "", 0, 10, 5),
@@ -762,7 +765,7 @@ std::vector<MapObjectRecord> ScriptedPlan()
         PutFloat(hold, 96 + 8 * k, holdPoints[k].latitude);
         PutFloat(hold, 100 + 8 * k, holdPoints[k].longitude);
     }
-    PutFloat(hold, 148, 1852.0f);
+    PutFloat(hold, 148, static_cast<float>(Units::kNm));
     hold.displayBlock[152 - 96] = 'R';
     const MapObjectRecord destination =
         runway(Grid(10, "RW28", 10, 6, 14), Grid(0, "", 0, 6, 14), Grid(0, "", 0, 3.5, 14));
@@ -816,7 +819,7 @@ TEST_F(MapRoute, a_plan_offered_as_the_fmc_offers_it_is_drawn_once_its_first_cyc
 
     // The turn at D280 from its start west of its centre to its end north of
     // it, 20 degrees round (its middle lies under D280's label).
-    const double a = 20.0 * 0.017453292519943295;
+    const double a = 20.0 * MathConstants::kDegToRad;
     const MapObjectRecord onArc = Grid(0, "", 0, 1.5 - 1.5 * std::cos(a), 0.5 + 1.5 * std::sin(a));
     EXPECT_GT(CountAround(At(onArc), 1, colour::Green), 0);
     // The top of climb's arrow and the top of descent's, magenta.

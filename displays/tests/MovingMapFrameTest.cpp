@@ -2,6 +2,8 @@
 // labels on the rose and ARC layouts, RANGE CHANGE after a range change, the
 // database query window and the frame's texts.
 #include "MapFixture.h"
+#include "core/MathConstants.h"
+#include "core/Units.h"
 
 #include <string>
 #include <vector>
@@ -153,7 +155,7 @@ TEST_F(MapFrame, query_window_widens_in_longitude_with_latitude_and_collapses_be
         EXPECT_NEAR(q.box[0][1], c.latitude - c.halfLatitude, 1e-9);
         EXPECT_NEAR(q.box[0][2], c.longitude - c.halfLongitude, 1e-9);
         EXPECT_NEAR(q.box[0][3], c.longitude + c.halfLongitude, 1e-9);
-        EXPECT_NEAR(map->GetRangeMetres(), c.range * 1851.60413505, 1e-9);
+        EXPECT_NEAR(map->GetRangeMetres(), c.range * Units::kNmLegacy, 1e-9);
     }
     // Near the pole the longitude half-width is capped at the whole circle.
     Frame(89.99, 10.0, 0.0, 40);
@@ -183,11 +185,13 @@ TEST_F(MapFrame, projection_puts_the_map_heading_up_and_fails_at_range_0)
     Frame(45.0, 0.0, 0.0, 10);
     gdi::Point p;
     // 5 NM north: half the radius straight up.
-    ASSERT_TRUE(map->ProjectPoint(45.0 + 5.0 * 1851.60413505 / 6378137.0 * 57.29577951308232, 0.0, p));
+    ASSERT_TRUE(
+        map->ProjectPoint(45.0 + 5.0 * Units::kNmLegacy / 6378137.0 * MathConstants::kRadToDeg, 0.0, p));
     EXPECT_EQ(p.x, kCx);
     EXPECT_NEAR(p.y, kCy - 75, 1);
     Frame(45.0, 0.0, 90.0, 10); // heading east: north lies to the left
-    ASSERT_TRUE(map->ProjectPoint(45.0 + 5.0 * 1851.60413505 / 6378137.0 * 57.29577951308232, 0.0, p));
+    ASSERT_TRUE(
+        map->ProjectPoint(45.0 + 5.0 * Units::kNmLegacy / 6378137.0 * MathConstants::kRadToDeg, 0.0, p));
     EXPECT_NEAR(p.x, kCx - 75, 1);
     EXPECT_EQ(p.y, kCy);
     Frame(45.0, 0.0, 0.0, 0);

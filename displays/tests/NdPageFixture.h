@@ -8,6 +8,7 @@
 #include "cockpit/tests/PictureCheck.h"
 #include "cockpit/tests/SurfaceFixture.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplayBaseHsi.h"
 #include "navdata/CAirportManager.h"
@@ -24,7 +25,6 @@ class NdPageFixture : public SurfaceFixture
 {
 public:
     static constexpr double kScale = 337.0 / 800.0;
-    static constexpr double kKnot = 0.5144456333854638;
     // Near Angouleme, between LFBU and the CGC VOR.
     static constexpr double kLatitude = 45.70;
     static constexpr double kLongitude = 0.15;
@@ -83,8 +83,8 @@ protected:
         b.powerBits = 0x04;
         b.mapHeading = 93.0f;
         b.heading = 93.0f;
-        b.groundSpeed = static_cast<float>(250.0 * kKnot);
-        b.trueAirspeed = static_cast<float>(262.0 * kKnot);
+        b.groundSpeed = static_cast<float>(250.0 * Units::kKnotLegacy);
+        b.trueAirspeed = static_cast<float>(262.0 * Units::kKnotLegacy);
         b.selectedHeading = 100.0f;
         b.track = 95.0f;
         b.ilsCourse = -999.0f;

@@ -4,6 +4,7 @@
 // PLAN centre from the map-object list without touching the record, the ND
 // unit reaching each page's own set-up, and frames that allocate nothing.
 #include "NdPageFixture.h"
+#include "core/Units.h"
 
 #include "cockpit/NavDisplay.h"
 #include "cockpit/tests/AllocationCounter.h"
@@ -360,7 +361,7 @@ TEST_F(NdPages, in_lateral_nav_no_track_line_and_the_cross_track_error_instead)
         StandardHsi& page;
         int cx, cy;
     } cases[] = {{"ROSE NAV", nav, 168, 168}, {"ARC", arc, 168, 303}};
-    Fmc().crossTrackError = static_cast<float>(1.5 * 1851.60413505);
+    Fmc().crossTrackError = static_cast<float>(1.5 * Units::kNmLegacy);
     for (Case& c : cases) {
         c.page.Initialise(init);
         MapFields();

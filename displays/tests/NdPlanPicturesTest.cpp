@@ -6,6 +6,7 @@
 // flown to its hold with the entry; PLAN centred on one of its waypoints.
 // And the route's present position through the ND unit in every mode.
 #include "NdPageFixture.h"
+#include "core/Units.h"
 
 #include "cockpit/NavDisplay.h"
 #include "cockpit/tests/DrawingTestEnvironment.h"
@@ -98,7 +99,7 @@ MapObjectRecord Hold(int id, Nm fix)
             PutFloat(h, 100 + 24 * k + 8 * i, static_cast<float>(LongitudeOf(turns[k][i])));
         }
     }
-    PutFloat(h, 148, static_cast<float>(0.8 * 1851.60413505));
+    PutFloat(h, 148, static_cast<float>(0.8 * Units::kNmLegacy));
     h.displayBlock[152 - 96] = 'R';
     return h;
 }
@@ -228,7 +229,7 @@ TEST_F(NdPlanPictures, arc_flying_to_the_hold_with_its_entry)
         points[2 * i] = static_cast<float>(LongitudeOf(entry[i]));
         points[2 * i + 1] = static_cast<float>(LatitudeOf(entry[i]));
     }
-    points[8] = static_cast<float>(0.8 * 1851.60413505);
+    points[8] = static_cast<float>(0.8 * Units::kNmLegacy);
     std::memcpy(Fmc().holdEntryPoints, points, sizeof points);
     Fmc().toWaypoint.uniqueId = 8;
     BoundedCopy(Fmc().toWaypoint.ident, "CGC", sizeof Fmc().toWaypoint.ident);

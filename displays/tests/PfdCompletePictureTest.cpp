@@ -6,6 +6,7 @@
 // digits are checked against points computed from the geometry, and a frame
 // allocates nothing.
 #include "CompletePfdScenes.h"
+#include "core/Units.h"
 
 #include "cockpit/tests/AllocationCounter.h"
 #include "cockpit/tests/PictureCheck.h"
@@ -248,7 +249,7 @@ TEST_P(PfdCompletePicture, drums_show_the_ten_thousands_thousands_and_hundreds_o
             }
         }
     }
-    const double feet = scene.pfd.altitudeM / 0.3048;
+    const double feet = scene.pfd.altitudeM / Units::kFoot;
     const int expected[3] = {static_cast<int>(feet / 10000 + 1e-6) % 10,
                              static_cast<int>(feet / 1000 + 1e-6) % 10,
                              static_cast<int>(feet / 100 + 1e-6) % 10};

@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 #include "core/Table.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightcontrols/a320/A320AlphaSpeedTables.h"
 
@@ -9,8 +10,6 @@
 #include <cstring>
 
 namespace {
-constexpr double kMetresPerSecondPerKnot = 0.5144456334;
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kAlternateStallFactor = 1.04;
 } // namespace
 
@@ -35,7 +34,7 @@ double A320AlphaSpeeds::StallSpeed(double flapAngle, double weightKg) const
     if (!stallTable_) {
         return -1.0;
     }
-    return stallTable_->Lookup2D(flapAngle, weightKg / 1000.0) * kMetresPerSecondPerKnot;
+    return stallTable_->Lookup2D(flapAngle, weightKg / 1000.0) * Units::kKnotAlphaSpeedsLegacy;
 }
 
 double A320AlphaSpeeds::AltitudeIncrement(double altitudeFt) const
@@ -57,7 +56,7 @@ double A320AlphaSpeeds::StallSpeedWithCorrections(double flapAngle, double weigh
                                                   const GenericSimSharedMemory& record) const
 {
     // The altitude increment is added unchanged, as the table gives it.
-    const double altitudeFt = record.aircraftState.pressureAltitude * kFeetPerMetre;
+    const double altitudeFt = record.aircraftState.pressureAltitude * Units::kFeetPerMetreLegacy;
     return StallSpeed(flapAngle, weightKg) + AltitudeIncrement(altitudeFt) + SpeedBrakeIncrement(record);
 }
 

@@ -4,6 +4,7 @@
 #include "core/EngineeringFilter.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/MathConstants.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ constexpr int kGearComputerLri = 28;
 constexpr int kBusLris[BaseFcc::kLriCount] = {4, 5, 6, 1, 2, 3, 58, 59};
 
 // Mach is judged only above 101 kt.
-constexpr double kMachCheckSpeed = 51.959008971931844;
-constexpr double kDefaultVmax = 164.62260268334842; // 320 kt
+constexpr double kMachCheckSpeed = 101.0 * Units::kKnotLegacy;
+constexpr double kDefaultVmax = 320.0 * Units::kKnotLegacy; // 320 kt
 constexpr double kFiftyFeet = 15.24;
 constexpr double kSpeedTrendLimit = 200.0;
 

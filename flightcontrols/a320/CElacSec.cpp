@@ -2,6 +2,7 @@
 
 #include "core/EngineeringFilter.h"
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ constexpr int kOperating = 4;
 constexpr std::uint8_t kSlatsLocked = 8;
 constexpr double kHydraulicsHeightLimit = 662.0000000030481;
 // Take-off pitch limit: 56 degrees at rest falling to 20 at 70 kt.
-constexpr double kRotationLimitSpeed = 36.01119433698246;
+constexpr double kRotationLimitSpeed = 70.0 * Units::kKnotLegacy;
 constexpr double kModeCountLimit = 5.1;
 constexpr double kHighLiftCountLimit = 3.1;
 constexpr double kTrimBankLimit = 33.0;

@@ -1,5 +1,6 @@
 #include "flightcontrols/a320/A320AlphaSpeeds.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -7,8 +8,6 @@
 #include <memory>
 
 namespace {
-
-constexpr double kKnot = 0.5144456334;
 
 class A320AlphaSpeedsTest : public ::testing::Test
 {
@@ -40,7 +39,7 @@ TEST_F(A320AlphaSpeedsTest, stall_speed_interpolates_the_table_and_holds_its_end
         {5, 45000, 105.5},  // bilinear: halfway between (114 + 91) / 2 and (122 + 95) / 2
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(speeds.StallSpeed(c.flap, c.weightKg), c.knots * kKnot, 1e-9)
+        EXPECT_NEAR(speeds.StallSpeed(c.flap, c.weightKg), c.knots * Units::kKnotAlphaSpeedsLegacy, 1e-9)
             << c.flap << " " << c.weightKg;
     }
     EXPECT_NEAR(speeds.StallSpeed(20, 64000), 51.547, 5e-4);
@@ -56,7 +55,7 @@ TEST_F(A320AlphaSpeedsTest, reset_marks_the_block_not_computed)
     EXPECT_FALSE(speeds.IsComputed());
     // Resetting twice keeps the tables working.
     speeds.ResetAlphaSpeeds();
-    EXPECT_NEAR(speeds.StallSpeed(40, 25000), 69 * kKnot, 1e-9);
+    EXPECT_NEAR(speeds.StallSpeed(40, 25000), 69 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
 }
 
 TEST_F(A320AlphaSpeedsTest, effective_flap_angle_and_vls_factor)
@@ -86,7 +85,7 @@ TEST_F(A320AlphaSpeedsTest, effective_flap_angle_and_vls_factor)
 
 TEST_F(A320AlphaSpeedsTest, normal_and_alternate_blocks)
 {
-    const double vs = 100.2 * kKnot;
+    const double vs = 100.2 * Units::kKnotAlphaSpeedsLegacy;
     speeds.ComputeAlphaSpeeds(2, {4, 20, 22}, *record);
     double block[kAlphaSpeedCount];
     speeds.CopyAlphaSpeeds(block);
@@ -126,7 +125,7 @@ TEST_F(A320AlphaSpeedsTest, altitude_and_speed_brake_corrections)
         {0, 10, 20, 3}, {0, 10, 0, 0},     {10000, 5, 5, 6},
     };
     for (const Case& c : cases) {
-        record->aircraftState.pressureAltitude = c.altitudeFt / 3.280839895;
+        record->aircraftState.pressureAltitude = c.altitudeFt / Units::kFeetPerMetreLegacy;
         record->aircraftState.spoilerLeft = c.left;
         record->aircraftState.spoilerRight = c.right;
         EXPECT_NEAR(speeds.StallSpeedWithCorrections(20, 64000, *record), vs + c.increment, 1e-9)
@@ -141,7 +140,7 @@ TEST_F(A320AlphaSpeedsTest, an_invalid_gross_weight_uses_the_type_default)
     // Before a type is set the default (100) is held at the 30 t row.
     speeds.ComputeAlphaSpeedsNormal({3, 20, 22}, *record);
     speeds.CopyAlphaSpeeds(block);
-    EXPECT_NEAR(block[6], 69 * kKnot, 1e-9);
+    EXPECT_NEAR(block[6], 69 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
 
     struct Case
     {

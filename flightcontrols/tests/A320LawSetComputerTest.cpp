@@ -2,6 +2,7 @@
 
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +16,13 @@
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kKnot = 0.5144456334;
 
 TEST(A320LawSetComputer, built_and_destroyed_without_being_attached_it_gives_the_stall_speeds)
 {
     auto computer = std::make_unique<CElacSec>();
     EXPECT_NEAR(computer->StallSpeed(20, 64000), 51.547, 5e-4);
-    EXPECT_NEAR(computer->StallSpeed(40, 25000), 69 * kKnot, 1e-9);
-    EXPECT_NEAR(computer->StallSpeed(40, 120000), 124 * kKnot, 1e-9);
+    EXPECT_NEAR(computer->StallSpeed(40, 25000), 69 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
+    EXPECT_NEAR(computer->StallSpeed(40, 120000), 124 * Units::kKnotAlphaSpeedsLegacy, 1e-9);
     EXPECT_EQ(computer->GetComputerNumber(), CElacSec::NoComputer);
     EXPECT_EQ(computer->GetPitchLaw(), 5);
     EXPECT_FALSE(computer->IsInterfaceReady());
@@ -228,11 +228,11 @@ TEST_F(A320Host, mach_failure_counts_only_above_101_kt_and_vmax_falls_back)
 {
     Sensors s;
     s.machValid = false;
-    s.vcas = 90.0 * kKnot;
+    s.vcas = 90.0 * Units::kKnotLegacy;
     Write(s);
     computer.ReadInputs(kDt);
     EXPECT_TRUE(computer.IsAdcValid());
-    s.vcas = 110.0 * kKnot;
+    s.vcas = 110.0 * Units::kKnotLegacy;
     Write(s);
     computer.ReadInputs(kDt);
     EXPECT_FALSE(computer.IsAdcValid());
@@ -250,7 +250,7 @@ TEST_F(A320Host, mach_failure_counts_only_above_101_kt_and_vmax_falls_back)
     s.vcas = 50.0;
     Write(s);
     computer.ReadInputs(kDt);
-    EXPECT_DOUBLE_EQ(computer.GetVcas(), 110.0 * kKnot);
+    EXPECT_DOUBLE_EQ(computer.GetVcas(), 110.0 * Units::kKnotLegacy);
 }
 
 TEST_F(A320Host, speed_trend_is_held_at_200)
@@ -635,7 +635,7 @@ TEST_F(A320Host, alpha_speeds_through_the_computer)
     Step();
     double block11[kAlphaSpeedCount];
     computer.CopyAlphaSpeeds(block11);
-    const double vs = 100.2 * kKnot;
+    const double vs = 100.2 * Units::kKnotAlphaSpeedsLegacy;
     EXPECT_NEAR(block11[6], vs, 1e-9);
     EXPECT_NEAR(block11[4], 1.1 * vs, 1e-9);
     EXPECT_NEAR(block11[0], 1.23 * vs, 1e-9);

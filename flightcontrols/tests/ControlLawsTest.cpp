@@ -1,3 +1,5 @@
+#include "core/MathConstants.h"
+#include "core/Units.h"
 #include "flightcontrols/PitchCLaw.h"
 #include "flightcontrols/RollCLaw.h"
 #include "flightcontrols/YawCLaw.h"
@@ -10,7 +12,6 @@
 namespace {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kKnot = 0.5144456333854638; // m/s
 constexpr double kNoAlphaFloor = 1e9;
 constexpr double kNoOverspeed = -1e9;
 
@@ -79,17 +80,19 @@ TEST(PitchCLawTest, autopilot_gain_rises_below_190_knots)
         double knots;
         double gain;
     };
-    const Case cases[] = {
-        {150.0, (97.74467034323811 - 150.0 * kKnot) / 22.0 + 1.0}, {190.0, 1.0}, {250.0, 1.0}, {40.0, 3.0}};
+    const Case cases[] = {{150.0, (97.74467034323811 - 150.0 * Units::kKnotLegacy) / 22.0 + 1.0},
+                          {190.0, 1.0},
+                          {250.0, 1.0},
+                          {40.0, 3.0}};
     for (const Case& c : cases) {
         PitchCLaw law;
-        const double speed = c.knots * kKnot;
+        const double speed = c.knots * Units::kKnotLegacy;
         const double speedGain = std::fmin(1.0, 1.3 - 0.003 * speed);
         EXPECT_NEAR(law.DirectStep(1.0, kDt, Attitude(0.0, 0.0, speed), true), -0.22 * c.gain * speedGain,
                     1e-12)
             << c.knots << " kt";
     }
-    EXPECT_NEAR((97.74467034323811 - 150.0 * kKnot) / 22.0 + 1.0, 1.935, 5e-4);
+    EXPECT_NEAR((97.74467034323811 - 150.0 * Units::kKnotLegacy) / 22.0 + 1.0, 1.935, 5e-4);
 }
 
 TEST(PitchCLawTest, autopilot_pitch_limit_cuts_the_command_and_shows_limiting)
@@ -315,7 +318,7 @@ TEST(YawCLawTest, sideslip_damper_opposes_a_new_sideslip_and_washes_out_on_top_o
 {
     YawCLaw law;
     ControlLawRates rates;
-    rates.sideslip = 1.0 / 57.29577951308232; // one degree, the nose left of the airflow
+    rates.sideslip = 1.0 / MathConstants::kRadToDeg; // one degree, the nose left of the airflow
     // Nose-right rudder (negative) against the new sideslip.
     EXPECT_NEAR(law.Step(2.0, kDt, rates), 2.0 - (1.0 - kDt), 1e-9);
     // Held sideslip washes out.
@@ -334,13 +337,12 @@ TEST(YawCLawTest, damps_the_dutch_roll_of_a_weathercock_stable_aircraft)
     constexpr double kWeathercock = 0.27; // 1/s2, yaw acceleration per radian of sideslip
     constexpr double kYawDamping = -0.22; // 1/s
     constexpr double kRudder = -1.43;     // 1/s2 per radian of rudder
-    constexpr double kDegree = 0.017453292519943295;
     YawCLaw law;
     ControlLawRates rates;
-    double beta = 2.0 * kDegree, r = 0.0, worstLate = 0.0;
+    double beta = 2.0 * MathConstants::kDegToRad, r = 0.0, worstLate = 0.0;
     for (int i = 0; i < 60 * 60; ++i) {
         rates.sideslip = beta;
-        const double rudder = law.Step(0.0, kDt, rates) * kDegree;
+        const double rudder = law.Step(0.0, kDt, rates) * MathConstants::kDegToRad;
         const double betaDot = kSideForce * beta - r;
         const double rDot = kWeathercock * beta + kYawDamping * r + kRudder * rudder;
         beta += betaDot * kDt;
@@ -349,7 +351,7 @@ TEST(YawCLawTest, damps_the_dutch_roll_of_a_weathercock_stable_aircraft)
             worstLate = std::max(worstLate, std::fabs(beta));
     }
     // A damper of the wrong sense drives the oscillation up to the rudder's stops.
-    EXPECT_LT(worstLate, 0.01 * kDegree);
+    EXPECT_LT(worstLate, 0.01 * MathConstants::kDegToRad);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "flightcontrols/FccAlphaSpeeds.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kKnot = 0.5144456334;
 constexpr double kDt = 1.0 / 60.0;
 
 class FccAlphaSpeedsTest : public ::testing::Test
@@ -50,7 +50,7 @@ TEST_F(FccAlphaSpeedsTest, normal_speeds_clean_at_200_tonnes)
     const double alphaMax = speeds.NormalAlphaSpeeds(*record, Flaps(1, 0.0, 0.0));
     const AlphaSpeedBlock& b = speeds.GetBlock();
     EXPECT_NEAR(speeds.AlphaSpeedLookup(0.0, 200000.0), 84.88, 0.005);
-    EXPECT_DOUBLE_EQ(alphaMax, 1.07 * 165.0 * kKnot);
+    EXPECT_DOUBLE_EQ(alphaMax, 1.07 * 165.0 * Units::kKnotAlphaSpeedsLegacy);
     EXPECT_NEAR(b.alphaMaxSpeed, 90.83, 0.005);
     EXPECT_NEAR(b.alphaProtSpeed, 99.91, 0.005);
     EXPECT_DOUBLE_EQ(b.vlsNormal, 1.13 * b.alphaMaxSpeed);
@@ -68,7 +68,7 @@ TEST_F(FccAlphaSpeedsTest, alternate_speeds_at_150_tonnes_full_flap)
     SetWeight(150000.0f);
     const double stall = speeds.AlternateAlphaSpeeds(*record, Flaps(5, 32.0, 32.0));
     const AlphaSpeedBlock& b = speeds.GetBlock();
-    EXPECT_NEAR(stall / kKnot, 83.49, 0.005);
+    EXPECT_NEAR(stall / Units::kKnotAlphaSpeedsLegacy, 83.49, 0.005);
     EXPECT_NEAR(stall, 42.95, 0.005);
     EXPECT_NEAR(b.stallWarningSpeed, 44.67, 0.005);
     EXPECT_DOUBLE_EQ(b.alphaProtSpeed, 1.1 * b.stallWarningSpeed);
@@ -102,27 +102,33 @@ TEST_F(FccAlphaSpeedsTest, flap_angle_and_vls_factor_by_configuration)
         EXPECT_NEAR(s.GetVlsFactor(), c.vlsFactor, 1e-12) << "configuration " << c.configuration;
     }
     // Configuration 2 with flaps 0 and slats 20 looks up flap angle 10 between the 0 and 17 columns.
-    EXPECT_NEAR(speeds.AlphaSpeedLookup(10.0, 200000.0), (165.0 - 40.0 * 10.0 / 17.0) * kKnot, 1e-9);
+    EXPECT_NEAR(speeds.AlphaSpeedLookup(10.0, 200000.0),
+                (165.0 - 40.0 * 10.0 / 17.0) * Units::kKnotAlphaSpeedsLegacy, 1e-9);
 }
 
 TEST_F(FccAlphaSpeedsTest, an_invalid_weight_reads_as_291_tonnes)
 {
     SetWeight(120000.0f, 1);
-    EXPECT_DOUBLE_EQ(speeds.NormalAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)), 1.07 * 175.0 * kKnot);
+    EXPECT_DOUBLE_EQ(speeds.NormalAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)),
+                     1.07 * 175.0 * Units::kKnotAlphaSpeedsLegacy);
     // The alternate 1-g factor is 1 at that weight.
-    EXPECT_DOUBLE_EQ(speeds.AlternateAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)), 175.0 * kKnot);
+    EXPECT_DOUBLE_EQ(speeds.AlternateAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)),
+                     175.0 * Units::kKnotAlphaSpeedsLegacy);
 }
 
 TEST_F(FccAlphaSpeedsTest, both_spoilers_out_raise_every_speed_before_the_factors)
 {
     record->aircraftState.spoilerLeft = 45.0;
     record->aircraftState.spoilerRight = 45.0;
-    EXPECT_DOUBLE_EQ(speeds.NormalAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)), 1.07 * (165.0 * kKnot + 9.0));
+    EXPECT_DOUBLE_EQ(speeds.NormalAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)),
+                     1.07 * (165.0 * Units::kKnotAlphaSpeedsLegacy + 9.0));
     SetWeight(291000.0f);
-    EXPECT_DOUBLE_EQ(speeds.AlternateAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)), 175.0 * kKnot + 9.0);
+    EXPECT_DOUBLE_EQ(speeds.AlternateAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)),
+                     175.0 * Units::kKnotAlphaSpeedsLegacy + 9.0);
     // One spoiler alone adds nothing.
     record->aircraftState.spoilerRight = 0.0;
-    EXPECT_DOUBLE_EQ(speeds.AlternateAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)), 175.0 * kKnot);
+    EXPECT_DOUBLE_EQ(speeds.AlternateAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)),
+                     175.0 * Units::kKnotAlphaSpeedsLegacy);
 }
 
 TEST_F(FccAlphaSpeedsTest, density_correction_is_limited_to_its_range)
@@ -141,7 +147,7 @@ TEST_F(FccAlphaSpeedsTest, density_correction_is_limited_to_its_range)
     for (const Case& c : cases) {
         record->aircraftState.densityRatio = c.densityRatio;
         EXPECT_NEAR(speeds.NormalAlphaSpeeds(*record, Flaps(1, 0.0, 0.0)),
-                    (1.0 + c.correction) * 165.0 * kKnot, 1e-9)
+                    (1.0 + c.correction) * 165.0 * Units::kKnotAlphaSpeedsLegacy, 1e-9)
             << "density ratio " << c.densityRatio;
     }
 }
@@ -193,9 +199,10 @@ TEST(FlightControlComputerTest, a_default_computer_gives_the_stall_speeds_with_n
     EXPECT_EQ(computer.AlphaSpeedLookup(32.0, 180000.0), 0.0);
     computer.InitialiseAlphaSpeeds();
     EXPECT_NEAR(computer.AlphaSpeedLookup(0.0, 200000.0), 84.88, 0.005);
-    EXPECT_DOUBLE_EQ(computer.AlphaSpeedLookup(32.0, 180000.0), (96.0 + 0.2 * 1.0) * kKnot);
-    EXPECT_DOUBLE_EQ(computer.AlphaSpeedLookup(26.0, 80000.0), 105.0 * kKnot);
-    EXPECT_DOUBLE_EQ(computer.AlphaSpeedLookup(40.0, 300000.0), 101.0 * kKnot);
+    EXPECT_DOUBLE_EQ(computer.AlphaSpeedLookup(32.0, 180000.0),
+                     (96.0 + 0.2 * 1.0) * Units::kKnotAlphaSpeedsLegacy);
+    EXPECT_DOUBLE_EQ(computer.AlphaSpeedLookup(26.0, 80000.0), 105.0 * Units::kKnotAlphaSpeedsLegacy);
+    EXPECT_DOUBLE_EQ(computer.AlphaSpeedLookup(40.0, 300000.0), 101.0 * Units::kKnotAlphaSpeedsLegacy);
     computer.ReleaseAlphaSpeeds();
     EXPECT_EQ(computer.AlphaSpeedLookup(32.0, 180000.0), 0.0);
 }

@@ -3,12 +3,12 @@
 // computer, the radio altimeter and the flap unit would.
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace fcctest {
 
 constexpr double kDt = 1.0 / 60.0;
-constexpr double kKnot = 0.5144456333854638; // m/s
 constexpr int kIrsLri = 1;
 constexpr int kAdcLri = 2;
 constexpr int kRadioLri = 3;
@@ -34,7 +34,7 @@ public:
     {
         for (int s : {24, 25, 26, 21, 22, 13})
             Put(bus1, s, kIrsLri, 0.0);
-        Put(bus1, bussignal::kVcas, kAdcLri, casKnots * kKnot);
+        Put(bus1, bussignal::kVcas, kAdcLri, casKnots * Units::kKnotLegacy);
         Put(bus1, bussignal::kAltitudeStd, kAdcLri, 3000.0);
         Put(bus1, bussignal::kMach, kAdcLri, 0.4);
         Put(bus1, bussignal::kRadioAltitude, kRadioLri, radioHeight);

@@ -2,6 +2,7 @@
 
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@ namespace {
 using Unit = KWP0001_02_FlapControlUnit;
 
 constexpr double kStep = 4.0 / 60.0; // the executive's quarter-rate step
-constexpr double kKnot = 0.5144456333854638;
 constexpr int kStepsOutOfUp = 10; // from -1 every surface is above 0 after these
 
 // A zeroed record with what the unit's neighbours would have written after the Power action: the
@@ -77,7 +77,7 @@ struct FlapUnitTest : ::testing::Test
             BusSlot& s = bus.signal[bussignal::kVcas].slot[slot];
             s.sourceLri = lri;
             s.valid = valid;
-            s.SetDouble(knots * kKnot);
+            s.SetDouble(knots * Units::kKnotLegacy);
         }
     }
 

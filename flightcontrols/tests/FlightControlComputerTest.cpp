@@ -1,3 +1,4 @@
+#include "core/Units.h"
 #include "flightcontrols/KWP0001_02_FlightControlComputer.h"
 
 #include "core/BusSignals.h"
@@ -13,7 +14,6 @@
 namespace {
 
 using fcctest::kDt;
-using fcctest::kKnot;
 using fcctest::SensorWriter;
 constexpr int kAdcLri = fcctest::kAdcLri;
 
@@ -147,7 +147,7 @@ TEST_F(FccStepTest, speed_trend_is_held_at_200_either_way)
     KWP0001_02_FlightControlComputer fcc(record.get(), 0);
     sensors.Flying(0.0);
     fcc.Step(kDt, inputs);
-    sensors.Flying(300.0 / kKnot);
+    sensors.Flying(300.0 / Units::kKnotLegacy);
     fcc.Step(kDt, inputs);
     EXPECT_DOUBLE_EQ(fcc.GetSpeedTrend(), 200.0);
     fcc.Step(kDt, inputs);

@@ -1,4 +1,5 @@
 #include "flightcontrols/FlightControlSystem.h"
+#include "core/Units.h"
 
 #include "core/record/ElectricalBusRecord.h"
 #include "flightcontrols/tests/FccSensorWriter.h"
@@ -12,7 +13,6 @@
 namespace {
 
 using fcctest::kDt;
-using fcctest::kKnot;
 using fcctest::SensorWriter;
 using FCS = FlightControlSystem;
 
@@ -221,7 +221,7 @@ TEST_F(FlightControlSystemTest, rudder_travel_limit_and_roll_spoilers_follow_the
         double limit;
     } limits[] = {{100.0, 30.0}, {350.0, 13.0}, {455.9, 4.0}, {600.0, 4.0}};
     for (const auto& c : limits) {
-        record->aircraftState.trueAirspeed = c.knots / 1.94384;
+        record->aircraftState.trueAirspeed = c.knots / Units::kKnotsPerMpsLegacy;
         fcs->Update(kDt);
         EXPECT_NEAR(record->aircraftState.rudderTravelLimit, c.limit, 0.01) << c.knots;
     }
@@ -229,7 +229,7 @@ TEST_F(FlightControlSystemTest, rudder_travel_limit_and_roll_spoilers_follow_the
     // Direct law, wheel -5 with no roll: an aileron command of +5.
     record->panels.gearLeverUp = 0;
     record->aircraftState.flapStatusBits = 8;
-    record->aircraftState.trueAirspeed = 150.0 / 1.94384;
+    record->aircraftState.trueAirspeed = 150.0 / Units::kKnotsPerMpsLegacy;
     record->pilotInputs.rollInput = -5.0;
     Run(3.0);
     ASSERT_NEAR(record->aircraftState.aileronPosition, 5.0, 1e-6);

@@ -1,5 +1,6 @@
 #include "flightmodel/A330_Aero.h"
 
+#include "core/MathConstants.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-
 struct Aero : ::testing::Test
 {
     Aero() : rec(std::make_unique<GenericSimSharedMemory>()), aero(rec.get())
@@ -23,7 +22,7 @@ struct Aero : ::testing::Test
         a.airDensity = 0.6;
         a.mach = 0.65;
         a.dynamicPressure = 12000.0;
-        a.alpha = 3.0 * kRadiansPerDegree;
+        a.alpha = 3.0 * MathConstants::kDegToRad;
         a.heightAboveTerrain = 5000.0;
         a.normalLoadFactor = 1.0;
     }
@@ -88,7 +87,7 @@ TEST_F(Aero, frozen_updates_change_nothing)
     const double lift = State().aeroLift;
     const double tr = aero.GetRepositionTimer();
     rec->requests.frozen = 1;
-    State().alpha = 8.0 * kRadiansPerDegree;
+    State().alpha = 8.0 * MathConstants::kDegToRad;
     aero.Update(1.0 / 30.0);
     aero.Update(1.0 / 30.0);
     EXPECT_EQ(State().aeroLift, lift);
@@ -205,7 +204,7 @@ TEST_F(Aero, a_single_spoiler_rolls_and_both_brake)
 
     State().spoilerLeft = 0.0;
     State().spoilerRight = 45.0;
-    State().alpha = 5.0 * kRadiansPerDegree;
+    State().alpha = 5.0 * MathConstants::kDegToRad;
     State().elevatorPosition = 0.0;
     aero.Update(1.0 / 30.0);
     EXPECT_DOUBLE_EQ(aero.GetRollSpoilerSide(), 1.0);

@@ -1,4 +1,5 @@
 #include "flightmodel/CGeogPos.h"
+#include "core/MathConstants.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,6 @@
 #include <limits>
 
 namespace {
-constexpr double kRadiansPerDegree = 0.017453292519943295;
-constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kWgs84A = 6378137.0;
 constexpr double kSphereR = 1000000.0;
 
@@ -20,7 +19,7 @@ GeogPosInput Move(double north, double east, double dt = 1.0, double altitude = 
 // A velocity that moves a sphere-of-1000-km position by the given degrees in one second.
 double SphereVelocityFor(double degrees)
 {
-    return degrees * kRadiansPerDegree * kSphereR;
+    return degrees * MathConstants::kDegToRad * kSphereR;
 }
 } // namespace
 
@@ -30,7 +29,7 @@ TEST(CGeogPos, flying_east_on_the_equator_moves_by_the_equatorial_radius)
     pos.SetPosition(0.0, 0.0);
     const GeogPosOutput* out = pos.Update(Move(0.0, 250.0));
     ASSERT_NE(out, nullptr);
-    EXPECT_NEAR(out->longitude, 250.0 / kWgs84A * kDegreesPerRadian, 1e-12);
+    EXPECT_NEAR(out->longitude, 250.0 / kWgs84A * MathConstants::kRadToDeg, 1e-12);
     EXPECT_NEAR(out->longitude, 0.0022458, 1e-7);
     EXPECT_DOUBLE_EQ(out->latitude, 0.0);
 }
@@ -42,7 +41,7 @@ TEST(CGeogPos, flying_north_uses_the_meridian_radius_at_height)
     const double meridianAtEquator = kWgs84A * (1.0 - 0.0066943799901413165); // a (1 - e^2)
     const GeogPosOutput* out = pos.Update(Move(100.0, 0.0, 2.0, 1000.0));
     ASSERT_NE(out, nullptr);
-    EXPECT_NEAR(out->latitude, 200.0 / (meridianAtEquator + 1000.0) * kDegreesPerRadian, 1e-9);
+    EXPECT_NEAR(out->latitude, 200.0 / (meridianAtEquator + 1000.0) * MathConstants::kRadToDeg, 1e-9);
     EXPECT_DOUBLE_EQ(out->altitude, 1000.0);
 }
 
@@ -157,7 +156,7 @@ TEST(CGeogPos, metres_per_degree_use_the_meridian_and_the_parallel)
 
     pos.SetPosition(0.0, 60.0);
     const double e2 = 0.0066943799901413165;
-    const double s = std::sin(60.0 * kRadiansPerDegree);
+    const double s = std::sin(60.0 * MathConstants::kDegToRad);
     const double normal = kWgs84A / std::sqrt(1.0 - e2 * s * s);
     EXPECT_NEAR(pos.MetresPerDegreeLongitude(), 2.0 * M_PI * normal * 0.5 / 360.0, 0.01);
     EXPECT_NEAR(pos.MetresPerDegreeLongitude(), 55800.0, 5.0);

@@ -1,11 +1,11 @@
 #include "flightmodel/EquationsOfMotion.h"
+#include "core/MathConstants.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-constexpr double kGravity = 9.8065;
 constexpr double kHalfPi = 1.5707963267948966;
 
 struct Eom : ::testing::Test
@@ -57,7 +57,7 @@ TEST_F(Eom, normal_load_factor_counts_the_non_gravity_force)
     eom.SetAeroForces(2.0 * eom.GetWeight(), 0.0, 0.0);
     eom.Update(1.0 / 120.0);
     EXPECT_NEAR(eom.GetNormalLoadFactor(), 2.0, 1e-9);
-    EXPECT_NEAR(eom.Data().specificForce[2], -kGravity, 1e-9);
+    EXPECT_NEAR(eom.Data().specificForce[2], -MathConstants::kGravity, 1e-9);
 
     eom.SetInitialConditions(0.0, 0.0, 0.0, 200.0, 10000.0);
     eom.SetAeroForces(0.0, 0.0, 0.0);

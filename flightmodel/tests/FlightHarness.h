@@ -26,6 +26,7 @@
 //   start position.
 #include "core/BusSignals.h"
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/KWP0001_02_Engines.h"
 #include "engines/ThrottleBox.h"
@@ -57,7 +58,7 @@ public:
     static constexpr int kLeverSteps = 4;                // one quarter-rate lever-box step
     static constexpr int kPoweredBuses = 9;              // all but the APU battery bus
     static constexpr double kHydraulicPressure = 300.0;  // bar
-    static constexpr double kVmo = 169.76705901720305;   // m/s, 330 kt
+    static constexpr double kVmo = 330.0 * Units::kKnotLegacy; // m/s, 330 kt
     static constexpr double kMmo = 0.86;
 
     explicit FlightHarness(double grossMassKg) : rec_(std::make_unique<GenericSimSharedMemory>())

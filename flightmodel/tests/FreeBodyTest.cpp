@@ -1,4 +1,6 @@
 #include "flightmodel/FreeBody.h"
+#include "core/MathConstants.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ TEST(FreeBody, angles_fade_out_below_five_metres_per_second)
 {
     ProbeBody body;
     body.SetAirspeed(2.5, 10.0);
-    EXPECT_NEAR(body.GetAlphaRadians(), 0.5 * 10.0 * 0.017453292519943295, 1e-9);
+    EXPECT_NEAR(body.GetAlphaRadians(), 0.5 * 10.0 * MathConstants::kDegToRad, 1e-9);
     body.SetAirspeed(0.0, 10.0);
     EXPECT_EQ(body.GetAlphaRadians(), 0.0);
 }
@@ -44,7 +46,7 @@ TEST(FreeBody, start_state_at_rest_forces_gives_no_aerodynamic_load)
     body.ComputeOutputs();
     EXPECT_EQ(body.GetNormalLoadFactor(), 0.0);
     EXPECT_EQ(body.GetMode(), 1);
-    EXPECT_NEAR(body.GetOutput().trueAirspeedKnots, 120.0 * 1.94384, 0.5);
+    EXPECT_NEAR(body.GetOutput().trueAirspeedKnots, 120.0 * Units::kKnotsPerMpsLegacy, 0.5);
 }
 
 TEST(FreeBody, a_held_pitch_stays_while_roll_and_heading_move)

@@ -1,5 +1,6 @@
 #include "flightmodel/KWP0001_02_Eqm.h"
 
+#include "core/MathConstants.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ struct Eqm : ::testing::Test
         return std::vector<unsigned char>(p, p + sizeof(AircraftStateArea));
     }
     // Lift equal to the weight: level flight without the aerodynamic model.
-    void SupportTheWeight() { State().aeroLift = eqm.GetTotalMass() * 9.8065; }
+    void SupportTheWeight() { State().aeroLift = eqm.GetTotalMass() * MathConstants::kGravity; }
     void StartTrim(double speed, double altitude)
     {
         SimRequestArea& r = Requests();
@@ -232,7 +233,7 @@ TEST_F(Eqm, a_load_factor_beyond_3_g_reports_a_crash)
     Requests().repositionPending = 0;
     eqm.Update(kStep);
     EXPECT_EQ(Requests().crashFlag, 0);
-    State().aeroLift = 4.0 * eqm.GetTotalMass() * 9.8065;
+    State().aeroLift = 4.0 * eqm.GetTotalMass() * MathConstants::kGravity;
     eqm.Update(kStep);
     eqm.Update(kStep);
     EXPECT_NEAR(State().normalLoadFactor, 4.0, 0.05);

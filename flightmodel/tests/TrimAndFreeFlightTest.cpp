@@ -1,4 +1,6 @@
 #include "core/CAtmosphere.h"
+#include "core/MathConstants.h"
+#include "core/Units.h"
 #include "flightcontrols/KWP0001_02_StabTrim.h"
 #include "flightmodel/tests/FlightHarness.h"
 
@@ -11,10 +13,6 @@
 #include <string>
 
 namespace {
-constexpr double kFeet = 0.3048;
-constexpr double kKnots = 0.5144456333854638;
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kGravity = 9.8065;
 // m/s2: the last thrust pass's tolerance on the along-track specific force. The trim moves the
 // levers at its correction in %/s, so a thrust pass may end by its call limit short of it; the
 // next reposition goes on from where the levers stopped.
@@ -34,7 +32,7 @@ struct TrimPoint
 
 double TasForCas(double casKnots, double altitudeM)
 {
-    return CAtmosphere(0).TasFromCas(casKnots * kKnots, altitudeM);
+    return CAtmosphere(0).TasFromCas(casKnots * Units::kKnotLegacy, altitudeM);
 }
 
 double TasForMach(double mach, double altitudeM)
@@ -60,7 +58,8 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     const GenericSimSharedMemory& rec = h.Record();
     // Waiting at the start position, the gear carries the aircraft.
     EXPECT_EQ(a.onGround, 1);
-    EXPECT_NEAR(-a.gearForceZ, h.Eqm().GetTotalMass() * kGravity, 0.05 * h.Eqm().GetTotalMass() * kGravity);
+    EXPECT_NEAR(-a.gearForceZ, h.Eqm().GetTotalMass() * MathConstants::kGravity,
+                0.05 * h.Eqm().GetTotalMass() * MathConstants::kGravity);
 
     double pitch = 0.0, stabiliser = 0.0;
     double cm = 1.0, liftRatio = 0.0, forceX = 1.0;
@@ -74,7 +73,7 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
         pitch = h.Eqm().GetTrimPitch();
         stabiliser = a.trimStabiliserSetting;
         cm = rec.options.aeroCmBeforeRamp; // the coefficient before the post-reposition ramp
-        liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
+        liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * MathConstants::kGravity);
         forceX = a.eqmSpecificForceX;
         if (repositions == 1) {
             std::printf("[ trim     ] %s: first trim from level: pitch %.2f deg, stabiliser %.2f, Cm %.3f, "
@@ -88,7 +87,7 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
     EXPECT_NEAR(a.altitude, p.altitudeM, 1.0);
     EXPECT_NEAR(a.trueAirspeed, p.trueAirspeed, 0.5);
 
-    const double alphaDeg = a.alpha * kDegreesPerRadian;
+    const double alphaDeg = a.alpha * MathConstants::kRadToDeg;
     const double thrustShare = h.Thrust() / FlightHarness::kMaxThrust;
     std::printf(
         "[ trim     ] %s: after %d repositions: alpha %.2f deg, stabiliser %.2f, thrust %.0f N (%.1f %% of "
@@ -110,9 +109,9 @@ TEST_P(TrimAndFreeFlight, converges_over_repositions_and_then_holds_altitude_and
         maxSpeedError = std::max(maxSpeedError, std::fabs(a.trueAirspeed - p.trueAirspeed));
     }
     std::printf("[ free     ] %s: largest altitude error %.0f ft, largest speed error %.2f kt over 60 s\n",
-                p.name, maxAltitudeError / kFeet, maxSpeedError / kKnots);
-    EXPECT_LT(maxAltitudeError, 250.0 * kFeet);
-    EXPECT_LT(maxSpeedError, 5.0 * kKnots);
+                p.name, maxAltitudeError / Units::kFoot, maxSpeedError / Units::kKnotLegacy);
+    EXPECT_LT(maxAltitudeError, 250.0 * Units::kFoot);
+    EXPECT_LT(maxSpeedError, 5.0 * Units::kKnotLegacy);
     EXPECT_NEAR(a.bankDegrees, 0.0, 0.1);
     EXPECT_NEAR(a.headingDegrees, 90.0, 0.1);
 }
@@ -151,8 +150,8 @@ TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabili
     EXPECT_LE(h.TrimSteps(), 2 * kTrimStepLimit);
     EXPECT_LE(h.Eqm().GetTrimRepetition(), 1);
     const double cm = h.Record().options.aeroCmBeforeRamp;
-    const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
-    const double alphaDeg = a.alpha * kDegreesPerRadian;
+    const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * MathConstants::kGravity);
+    const double alphaDeg = a.alpha * MathConstants::kRadToDeg;
     const double thrustShare = h.Thrust() / FlightHarness::kMaxThrust;
     std::printf("[ trim     ] %s: single trim in %ld steps: alpha %.2f deg, stabiliser %.2f, thrust %.0f N "
                 "(%.1f %% of maximum), Cm %.4f, lift/weight %.4f\n",
@@ -175,9 +174,9 @@ TEST_P(TrimAndFreeFlight, a_single_trim_from_the_trimmed_pitch_finds_the_stabili
     }
     std::printf("[ free     ] %s: after a single trim, largest altitude error %.0f ft, largest speed error "
                 "%.2f kt over 60 s\n",
-                p.name, maxAltitudeError / kFeet, maxSpeedError / kKnots);
-    EXPECT_LT(maxAltitudeError, 250.0 * kFeet);
-    EXPECT_LT(maxSpeedError, 5.0 * kKnots);
+                p.name, maxAltitudeError / Units::kFoot, maxSpeedError / Units::kKnotLegacy);
+    EXPECT_LT(maxAltitudeError, 250.0 * Units::kFoot);
+    EXPECT_LT(maxSpeedError, 5.0 * Units::kKnotLegacy);
 }
 
 // The levers at idle, as they stand on the ground before a reposition to the cruise: the thrust
@@ -204,8 +203,8 @@ TEST_P(TrimAndFreeFlight, a_trim_from_idle_hands_back_within_30_s_and_holds_its_
         maxSpeedError = std::max(maxSpeedError, std::fabs(a.trueAirspeed - p.trueAirspeed));
     }
     std::printf("[ free     ] %s after a trim from idle: largest speed error %.2f kt over 30 s\n", p.name,
-                maxSpeedError / kKnots);
-    EXPECT_LT(maxSpeedError, 2.0 * kKnots);
+                maxSpeedError / Units::kKnotLegacy);
+    EXPECT_LT(maxSpeedError, 2.0 * Units::kKnotLegacy);
 }
 
 // From the level attitude and the stabiliser at 0, or from the reposition dialog's start (pitch
@@ -233,8 +232,8 @@ TEST_P(TrimAndFreeFlight, one_trim_from_a_reposition_start_converges_by_repeatin
         EXPECT_LE(h.TrimSteps(), kThirtySeconds);
 
         const double cm = h.Record().options.aeroCmBeforeRamp;
-        const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * kGravity);
-        const double alphaDeg = a.alpha * kDegreesPerRadian;
+        const double liftRatio = a.aeroLift / (h.Eqm().GetTotalMass() * MathConstants::kGravity);
+        const double alphaDeg = a.alpha * MathConstants::kRadToDeg;
         const double thrustShare = h.Thrust() / FlightHarness::kMaxThrust;
         std::printf("[ trim     ] %s from %s: %d repetitions, %ld steps: alpha %.2f deg, stabiliser %.2f, "
                     "thrust %.0f N (%.1f %% of maximum), Cm %.4f, lift/weight %.4f\n",
@@ -258,9 +257,9 @@ TEST_P(TrimAndFreeFlight, one_trim_from_a_reposition_start_converges_by_repeatin
         }
         std::printf("[ free     ] %s from %s: largest altitude error %.0f ft, largest speed error %.2f kt "
                     "over 60 s\n",
-                    p.name, start.name, maxAltitudeError / kFeet, maxSpeedError / kKnots);
-        EXPECT_LT(maxAltitudeError, 250.0 * kFeet);
-        EXPECT_LT(maxSpeedError, 5.0 * kKnots);
+                    p.name, start.name, maxAltitudeError / Units::kFoot, maxSpeedError / Units::kKnotLegacy);
+        EXPECT_LT(maxAltitudeError, 250.0 * Units::kFoot);
+        EXPECT_LT(maxSpeedError, 5.0 * Units::kKnotLegacy);
         EXPECT_NEAR(a.bankDegrees, 0.0, 0.1);
         EXPECT_NEAR(a.headingDegrees, 90.0, 0.1);
     }
@@ -275,7 +274,7 @@ TEST(TrimFailure, a_trim_that_cannot_reach_its_final_tolerances_ends_at_its_limi
     char messages[KWP0001_02_Eqm::kMessageTextSize + 1] = {};
     h.Eqm().SetMessageSink(messages);
     h.WaitOnGround(5.0);
-    const double altitude = 10000.0 * kFeet;
+    const double altitude = 10000.0 * Units::kFoot;
     ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kThirtySeconds));
     const KWP0001_02_Eqm& eqm = h.Eqm();
     const AircraftStateArea& a = h.State();
@@ -305,7 +304,7 @@ TEST(FlightControlsInFreeFlight, the_normal_law_flies_from_the_trims_stabiliser_
 {
     FlightHarness h(180000.0);
     h.WaitOnGround(5.0);
-    const double altitude = 10000.0 * kFeet;
+    const double altitude = 10000.0 * Units::kFoot;
     ASSERT_TRUE(h.Trim(TasForCas(250.0, altitude), altitude, 0.0, 0.0, kTrimStepLimit));
     const AircraftStateArea& a = h.State();
     EXPECT_DOUBLE_EQ(a.stabiliserPosition, a.trimStabiliserSetting);
@@ -336,19 +335,21 @@ TEST(FlightControlsInFreeFlight, the_normal_law_flies_from_the_trims_stabiliser_
     EXPECT_NEAR(highest, heldPitch, 0.3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Envelope, TrimAndFreeFlight,
-    ::testing::Values(
-        TrimPoint{"250 kt FL100 180 t", 180000.0, 10000.0 * kFeet, TasForCas(250.0, 10000.0 * kFeet)},
-        TrimPoint{"250 kt FL100 230 t", 230000.0, 10000.0 * kFeet, TasForCas(250.0, 10000.0 * kFeet)},
-        TrimPoint{"M0.82 FL350 180 t", 180000.0, 35000.0 * kFeet, TasForMach(0.82, 35000.0 * kFeet)},
-        TrimPoint{"M0.82 FL350 230 t", 230000.0, 35000.0 * kFeet, TasForMach(0.82, 35000.0 * kFeet)}),
-    [](const ::testing::TestParamInfo<TrimPoint>& info) {
-        std::string n = info.param.name;
-        for (char& c : n) {
-            if (!std::isalnum(static_cast<unsigned char>(c))) {
-                c = '_';
-            }
-        }
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Envelope, TrimAndFreeFlight,
+                         ::testing::Values(TrimPoint{"250 kt FL100 180 t", 180000.0, 10000.0 * Units::kFoot,
+                                                     TasForCas(250.0, 10000.0 * Units::kFoot)},
+                                           TrimPoint{"250 kt FL100 230 t", 230000.0, 10000.0 * Units::kFoot,
+                                                     TasForCas(250.0, 10000.0 * Units::kFoot)},
+                                           TrimPoint{"M0.82 FL350 180 t", 180000.0, 35000.0 * Units::kFoot,
+                                                     TasForMach(0.82, 35000.0 * Units::kFoot)},
+                                           TrimPoint{"M0.82 FL350 230 t", 230000.0, 35000.0 * Units::kFoot,
+                                                     TasForMach(0.82, 35000.0 * Units::kFoot)}),
+                         [](const ::testing::TestParamInfo<TrimPoint>& info) {
+                             std::string n = info.param.name;
+                             for (char& c : n) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return n;
+                         });

@@ -1,5 +1,6 @@
 #include "flightmodel/Weather.h"
 
+#include "core/MathConstants.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
@@ -108,7 +109,7 @@ TEST_F(WeatherFixture, upper_wind_grows_with_altitude_and_scales)
     weather.SetWindScale(0.05);
     weather.Step();
     EXPECT_NEAR(rec->options.windSpeed, 1.975, 1e-9);
-    const double dir = rec->options.windDirection * 0.017453292519943295;
+    const double dir = rec->options.windDirection * MathConstants::kDegToRad;
     EXPECT_NEAR(rec->options.windNorth, 1.975 * std::cos(dir), 1e-12);
     EXPECT_NEAR(rec->options.windEast, 1.975 * std::sin(dir), 1e-12);
     EXPECT_EQ(rec->options.windDown, 0.0);

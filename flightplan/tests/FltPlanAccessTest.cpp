@@ -3,6 +3,7 @@
 // a flight plan and the FMC data block.
 
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/CRouteManager.h"
 #include "navdata/tests/TestFiles.h"
@@ -474,7 +475,7 @@ TEST_F(InsertTest, goes_before_the_destination_in_order_and_fills_the_fmc_entrie
     EXPECT_TRUE(fmc.CostIndex.entered);
     // The cruise level reaches the cruise waypoints: the lat/long points.
     route.GetWayPointData(1, &w);
-    EXPECT_NEAR(w.targetAltitude, 35000 * 0.3048, 1e-6);
+    EXPECT_NEAR(w.targetAltitude, 35000 * Units::kFoot, 1e-6);
 }
 
 TEST_F(InsertTest, a_route_without_a_destination_is_left_alone)

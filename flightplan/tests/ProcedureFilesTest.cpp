@@ -2,6 +2,7 @@
 // matching, the leg-line rules, computed fixes, the table limits and the
 // failures of a missing file or an airport without procedures.
 
+#include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/tests/SphereGeometry.h"
@@ -21,7 +22,6 @@ namespace {
 
 using SphereGeometry::Destination;
 using SphereGeometry::Distance;
-using SphereGeometry::kMetresPerNm;
 
 const char* const kFormatLine = "format: leg,kind,0,ident,lat,lon,airway,...\n";
 
@@ -131,11 +131,11 @@ TEST_F(ProcedureFilesTest, reads_the_leg_fields_and_ends_the_procedure_at_the_bl
     EXPECT_DOUBLE_EQ(lon.latitude, 51.4869);
     EXPECT_DOUBLE_EQ(lon.longitude, -0.4667);
     EXPECT_EQ(lon.constraint, ABOVE_ALT);
-    EXPECT_DOUBLE_EQ(lon.altitude, 3000 * 0.3048);
+    EXPECT_DOUBLE_EQ(lon.altitude, 3000 * Units::kFoot);
     const ProcedureLeg& epm = p.legs[1];
     EXPECT_EQ(epm.kind, 'R');
     EXPECT_EQ(epm.constraint, BELOW_ALT);
-    EXPECT_DOUBLE_EQ(epm.altitude, 11000 * 0.3048);
+    EXPECT_DOUBLE_EQ(epm.altitude, 11000 * Units::kFoot);
     EXPECT_DOUBLE_EQ(epm.speed, 128.6);
     EXPECT_STREQ(p.legs[2].ident, "DET");
     EXPECT_EQ(p.legs[2].constraint, NO_CSTR);
@@ -195,7 +195,7 @@ TEST_F(ProcedureFilesTest, a_computed_fix_lies_at_course_and_distance_from_the_f
     const GeoPoint lon{-0.4667, 51.4869};
     BaseWorlf world;
     const GeoPoint expected =
-        Destination(lon, 90.0 + world.ComputeMagVar(lon.latitude, lon.longitude), 5 * kMetresPerNm);
+        Destination(lon, 90.0 + world.ComputeMagVar(lon.latitude, lon.longitude), 5 * Units::kNmLegacy);
     const GeoPoint got{fix.longitude, fix.latitude};
     EXPECT_NEAR(Distance(lon, got), 9258.0, 0.1);
     EXPECT_LT(Distance(expected, got), 0.5);
@@ -215,8 +215,8 @@ TEST_F(ProcedureFilesTest, a_first_computed_fix_starts_at_the_far_end_of_the_run
     ASSERT_EQ(First().legCount, 2);
     const GeoPoint farEnd = Destination(GeoPoint{-0.434078, 51.464952}, 269.67, 3667);
     BaseWorlf world;
-    const GeoPoint expected =
-        Destination(farEnd, 271 + world.ComputeMagVar(farEnd.latitude, farEnd.longitude), 5 * kMetresPerNm);
+    const GeoPoint expected = Destination(
+        farEnd, 271 + world.ComputeMagVar(farEnd.latitude, farEnd.longitude), 5 * Units::kNmLegacy);
     EXPECT_STREQ(First().legs[0].ident, "271D5");
     EXPECT_LT(Distance(expected, GeoPoint{First().legs[0].longitude, First().legs[0].latitude}), 0.5);
 

@@ -2,6 +2,7 @@
 // do not, the waypoints they become, and the shipped procedures of a shipped
 // company route with their computed fixes where the runways put them.
 
+#include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/tests/RouteEditTestPlan.h"
 #include "flightplan/tests/RouteFixture.h"
@@ -22,7 +23,6 @@ namespace {
 
 using SphereGeometry::Destination;
 using SphereGeometry::Distance;
-using SphereGeometry::kMetresPerNm;
 
 std::string Leg(const std::string& ident, double latitude, const std::string& sign = "0",
                 const std::string& altitude = "0", const std::string& kind = "F")
@@ -92,7 +92,7 @@ TEST_F(ProcedureInsertionTest, procedure_points_are_in_no_database_and_keep_thei
     {
         int constraint;
         double altitude;
-    } expected[] = {{ABOVE_ALT, 3000 * 0.3048}, {BELOW_ALT, 10000 * 0.3048}, {NO_CSTR, 0.0}};
+    } expected[] = {{ABOVE_ALT, 3000 * Units::kFoot}, {BELOW_ALT, 10000 * Units::kFoot}, {NO_CSTR, 0.0}};
     for (int slot = 1; slot <= 3; ++slot) {
         waypoint w{};
         ASSERT_TRUE(route.GetWayPointData(slot, &w));
@@ -243,12 +243,12 @@ TEST_F(ShippedProcedureInsertionTest, a_shipped_sid_follows_the_origin_from_5_nm
     const double magnetic =
         std::round(runway.heading - world.ComputeMagVar(threshold.latitude, threshold.longitude));
     const GeoPoint fix = Destination(
-        farEnd, magnetic + world.ComputeMagVar(farEnd.latitude, farEnd.longitude), 5 * kMetresPerNm);
+        farEnd, magnetic + world.ComputeMagVar(farEnd.latitude, farEnd.longitude), 5 * Units::kNmLegacy);
     const waypoint first = At(1);
     EXPECT_STREQ(first.ident, (std::to_string(static_cast<int>(magnetic)) + "D5").c_str());
     EXPECT_LT(Distance(fix, GeoPoint{first.longitude, first.latitude}), 50.0);
     EXPECT_EQ(first.constraint, ABOVE_ALT);
-    EXPECT_NEAR(first.targetAltitude, 3000 * 0.3048, 1e-9);
+    EXPECT_NEAR(first.targetAltitude, 3000 * Units::kFoot, 1e-9);
 }
 
 TEST_F(ShippedProcedureInsertionTest, a_shipped_star_goes_before_the_destination_and_ends_on_the_centreline)
@@ -278,7 +278,7 @@ TEST_F(ShippedProcedureInsertionTest, a_shipped_star_goes_before_the_destination
     // as a whole-degree course and a distance to 0.1 NM put it.
     const RunwayRecord runway = Runway("EDDF25C");
     const GeoPoint outer = Destination(GeoPoint{runway.thresholdLongitude, runway.thresholdLatitude},
-                                       runway.heading + 180.0, 12 * kMetresPerNm);
+                                       runway.heading + 180.0, 12 * Units::kNmLegacy);
     const waypoint last = At(place + star.legCount - 1);
     EXPECT_LT(Distance(outer, GeoPoint{last.longitude, last.latitude}), 800.0);
     EXPECT_EQ(last.constraint, AT_ALT);

@@ -4,7 +4,9 @@
 // step points. Legs come from the route manager's own leg computation.
 
 #include "core/FmcSharedData.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PerformanceManagerStandIn.h"
 
@@ -111,15 +113,14 @@ protected:
 // whose nautical miles of arc make a smaller earth than the distance function's.
 inline double NavDistance(const GeoPoint& a, const GeoPoint& b)
 {
-    const double radius =
-        1.0 / (NavConstants::kNauticalMilesPerMetre * NavConstants::kRadiansPerNauticalMile);
+    const double radius = 1.0 / (Units::kNmPerMetreLegacy * NavConstants::kRadiansPerNauticalMile);
     return GreatCircleDistance(a, b) * radius / NavConstants::kEarthRadiusMetres;
 }
 
 // Bearing (degrees) of b from a.
 inline double BearingDegrees(const GeoPoint& a, const GeoPoint& b)
 {
-    return InitialCourse(a, b) * 57.29577951308232;
+    return InitialCourse(a, b) * MathConstants::kRadToDeg;
 }
 
 // A plan flown eastwards along 50 N: origin, waypoints W1..Wn a degree of

@@ -10,6 +10,7 @@
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -37,8 +38,7 @@ double Distance(const CWayPoint& a, const CWayPoint& b)
 // as the great-circle distance measures it.
 double Measured(double laidOff)
 {
-    const double effectiveRadius =
-        1.0 / (NavConstants::kNauticalMilesPerMetre * NavConstants::kRadiansPerNauticalMile);
+    const double effectiveRadius = 1.0 / (Units::kNmPerMetreLegacy * NavConstants::kRadiansPerNauticalMile);
     return laidOff * NavConstants::kEarthRadiusMetres / effectiveRadius;
 }
 
@@ -300,7 +300,7 @@ TEST_F(RouteHoldsTest, places_the_deceleration_point_by_the_speed_to_lose)
 
     // One second per knot to lose at the fix's speed, along the leg into the fix.
     const double v = kHoldSpeed + 20.0;
-    const double expected = 20.0 / 0.5144456333854638 * v;
+    const double expected = 20.0 / Units::kKnotLegacy * v;
     ASSERT_LT(expected, std::fmin(cap, legIn));
     fix->SetTgtVtas(v);
     route.InsertHoldWayPoint(fix->GetUniqueId());

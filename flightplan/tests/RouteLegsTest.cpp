@@ -4,6 +4,7 @@
 
 #include "flightplan/tests/RouteFixture.h"
 
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 
 #include <cmath>
@@ -194,7 +195,8 @@ TEST_F(RouteLegsTest, the_turn_points_are_right_for_every_direction)
         const double change = std::remainder(out - in, 360.0);
         const bool right = change >= 0.0;
         const double included = 180.0 - std::fabs(change);
-        const double radius = kSpeed * kSpeed / (std::tan(Radians(30.0)) * 1.15 * 9.8065) + 250.0;
+        const double radius =
+            kSpeed * kSpeed / (std::tan(Radians(30.0)) * 1.15 * MathConstants::kGravity) + 250.0;
         const double d = radius * std::tan(Radians(90.0 - included / 2.0));
         const GeoPoint start = ReferenceDestination(c.w, std::fmod(in + 180.0, 360.0), d);
         const GeoPoint end = ReferenceDestination(c.w, out, d);
@@ -291,7 +293,8 @@ TEST_F(RouteLegsTest, the_turn_at_the_to_waypoint_uses_the_ground_speed)
         block.PresentLongitude = 0.8;
         route->UpdateAllWayPoints();
         route->UpdateAllWayPoints();
-        const double expected = c.speed * c.speed / (std::tan(30.0 * kPi / 180.0) * 1.15 * 9.8065) + 250.0;
+        const double expected =
+            c.speed * c.speed / (std::tan(30.0 * kPi / 180.0) * 1.15 * MathConstants::kGravity) + 250.0;
         EXPECT_NEAR(route->GetWayPoint(0)->GetTurnRadius(), expected, 0.01);
     }
 }

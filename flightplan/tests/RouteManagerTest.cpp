@@ -1,6 +1,7 @@
 // The route manager's set-up, unique ids, slot primitives, per-step cycle and
 // RouteChange; waypoint deletion and inheritance; the background-task base.
 
+#include "core/Units.h"
 #include "flightplan/tests/RouteFixture.h"
 
 #include "flightplan/BkgTask.h"
@@ -248,7 +249,7 @@ TEST_F(RouteManagerTest, a_fuel_plan_in_progress_stops_the_step_before_the_legs)
     // A V2 entry gives the performance area its runway speed at the sweep end.
     block.V2 = {true, false, 150};
     ASSERT_TRUE(RunSweep());
-    EXPECT_NEAR(block.Perf.RunwaySpeed, 150 * 0.5144456333854638, 1e-9);
+    EXPECT_NEAR(block.Perf.RunwaySpeed, 150 * Units::kKnotLegacy, 1e-9);
     EXPECT_DOUBLE_EQ(block.LastSequencedAltitude, block.CruiseAltitude);
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr double kNm = 1851.60413505;
-
 double Distance(const GeoPoint& a, const GeoPoint& b)
 {
     return GreatCircleDistance(a, b);

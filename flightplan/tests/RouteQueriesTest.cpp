@@ -1,6 +1,7 @@
 // Route queries: scans by type and ident, waypoints by unique id, distances
 // along the route, the MCDU sides' slots and the lateral-guidance functions.
 
+#include "core/MathConstants.h"
 #include "flightplan/tests/RouteFixture.h"
 #include "navdata/tests/LogCapture.h"
 
@@ -167,7 +168,7 @@ TEST_F(RouteQueriesTest, lateral_guidance_follows_the_from_leg_and_the_direct_co
     EXPECT_NEAR(route->GetLegCourse(), leg, 1e-12);
     // The deviation from the direct course folds into -90..90.
     const double deviation = route->GetDirectCourseDeviation(leg);
-    const double direct = CourseTo({0.5, 49.9}, {1.0, 50.0}) * 57.29577951308232;
+    const double direct = CourseTo({0.5, 49.9}, {1.0, 50.0}) * MathConstants::kRadToDeg;
     EXPECT_NEAR(deviation, DeltaLatitudeFolded(leg, direct), 1e-9);
     EXPECT_NEAR(route->GetDirectCourseDeviation(direct + 180.0), 0.0, 1e-9);
     // One end offset: the leg course is the direct course.

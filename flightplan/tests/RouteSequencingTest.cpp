@@ -3,6 +3,8 @@
 // passed abeam is sequenced by the wrong-way test, and the inhibit, the
 // ground, the special types and the history's end behave as they should.
 
+#include "core/MathConstants.h"
+#include "core/Units.h"
 #include "flightplan/tests/RouteEditTestPlan.h"
 
 #include "flightplan/CFltPlanAccess.h"
@@ -20,7 +22,7 @@ constexpr int kCallsPerSecond = 30;
 class TestPilot
 {
 public:
-    static constexpr double kSpeed = 250.0 * 0.5144456333854638; // m/s
+    static constexpr double kSpeed = 250.0 * Units::kKnotLegacy; // m/s
     static constexpr double kTurnRate = 3.0;                     // degrees per second
     static constexpr double kStep = 1.0 / kCallsPerSecond;       // s
 
@@ -124,7 +126,7 @@ TEST_F(RouteSequencing, a_test_pilot_flies_a_company_route_sequencing_every_wayp
     ASSERT_EQ(expected.size(), 12u);
 
     const GeoPoint origin = PositionOf("EGCC");
-    TestPilot pilot(origin, CourseTo(origin, PositionOf(expected[0].c_str())) * 57.29577951308232);
+    TestPilot pilot(origin, CourseTo(origin, PositionOf(expected[0].c_str())) * MathConstants::kRadToDeg);
     struct Passage
     {
         std::string ident;
@@ -198,7 +200,7 @@ TEST_F(RouteSequencing,
 {
     BuildPlan({"KOK", "SPI"});
     const GeoPoint kok = PositionOf("KOK");
-    const double course = CourseTo(PositionOf("EGLL"), kok) * 57.29577951308232;
+    const double course = CourseTo(PositionOf("EGLL"), kok) * MathConstants::kRadToDeg;
     GeoPoint abeam{}, start{};
     ASSERT_TRUE(DestinationPoint(kok, course + 90.0, 1500.0, abeam));
     ASSERT_TRUE(DestinationPoint(abeam, course + 180.0, 20000.0, start));

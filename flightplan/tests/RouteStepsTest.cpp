@@ -5,6 +5,7 @@
 
 #include "core/CAtmosphere.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ TEST_F(StepTest, a_step_before_the_destination_needs_a_route_point_before_it)
 
 TEST_F(StepTest, a_sequenced_step_without_the_fcu_altitude_change_is_cleared)
 {
-    const double fcu = 360 * 100 * 0.3048; // 10972.8 m
+    const double fcu = 360 * 100 * Units::kFoot; // 10972.8 m
     struct Case
     {
         bool climb;

@@ -3,15 +3,15 @@
 // their own so that tests check the code against an independent computation.
 
 #include "core/NavFcns.h"
+#include "core/Units.h"
 
 #include <cmath>
 
 namespace SphereGeometry {
 
 inline constexpr double kPi = 3.141592653589793;
-inline constexpr double kMetresPerNm = 1851.60413505;
 // One nautical mile is one minute of arc.
-inline constexpr double kEarthRadius = kMetresPerNm * 10800.0 / kPi;
+inline constexpr double kEarthRadius = Units::kNmLegacy * 10800.0 / kPi;
 
 inline GeoPoint Destination(GeoPoint from, double bearingDegrees, double metres)
 {

@@ -1,3 +1,4 @@
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/HoldPatern.h"
 
@@ -20,8 +21,6 @@ waypoint MakeRecord(const char* ident, int type, double lat, double lon)
     r.databaseIndex = 130000;
     return r;
 }
-
-constexpr double kKnots = 0.5144456333854638;
 
 } // namespace
 
@@ -150,12 +149,12 @@ TEST(WayPoint, a_cas_constraint_turns_to_mach_just_above_25000_ft)
 {
     CWayPoint at;
     at.SetEstimatedAlt(7620.0);
-    at.SetSpeedConstraint(250.0 * kKnots);
+    at.SetSpeedConstraint(250.0 * Units::kKnotLegacy);
     EXPECT_GT(at.GetTgtSpd(), 1.0);
-    EXPECT_NEAR(at.GetTgtSpd(), 250.0 * kKnots, 1e-6);
+    EXPECT_NEAR(at.GetTgtSpd(), 250.0 * Units::kKnotLegacy, 1e-6);
     CWayPoint above;
     above.SetEstimatedAlt(7620.1);
-    above.SetSpeedConstraint(250.0 * kKnots);
+    above.SetSpeedConstraint(250.0 * Units::kKnotLegacy);
     EXPECT_LT(above.GetTgtSpd(), 1.0);
 }
 
@@ -196,16 +195,15 @@ TEST(WayPoint, wind_ground_speed_and_leg_times)
 
 TEST(WayPoint, rta_tolerance_grows_with_distance)
 {
-    constexpr double kNm = 1851.60413505;
     CWayPoint w;
     EXPECT_TRUE(w.IsRtaWithinTolerance());
     w.SetPredictedUtc(10000);
-    w.SetDistanceFromAircraft(1500.0 * kNm);
+    w.SetDistanceFromAircraft(1500.0 * Units::kNmLegacy);
     w.SetRta(10029, RTA_AT);
     EXPECT_TRUE(w.IsRtaWithinTolerance());
     w.SetRta(10031, RTA_AT);
     EXPECT_FALSE(w.IsRtaWithinTolerance()); // 30 s at 1500 NM
-    w.SetDistanceFromAircraft(2500.0 * kNm);
+    w.SetDistanceFromAircraft(2500.0 * Units::kNmLegacy);
     w.SetRta(10149, RTA_AT);
     EXPECT_TRUE(w.IsRtaWithinTolerance()); // 150 s at 2500 NM
     w.SetRta(10200, RTA_AT_OR_BEFORE);
@@ -367,7 +365,7 @@ TEST(HoldPattern, corners_trace_the_racetrack)
     EXPECT_NEAR(h.GetCorner(0).latitude, 50.0, 1e-9);
     EXPECT_LT(h.GetCorner(1).latitude, 50.0);
     // one minute of arc per nautical mile of 1851.60413505 m
-    EXPECT_NEAR(50.0 - h.GetCorner(1).latitude, 6000.0 / 1851.60413505 / 60.0, 1e-9);
+    EXPECT_NEAR(50.0 - h.GetCorner(1).latitude, 6000.0 / Units::kNmLegacy / 60.0, 1e-9);
     EXPECT_GT(h.GetCorner(4).longitude, h.GetCorner(2).longitude);
     EXPECT_GT(h.GetCorner(2).longitude, 0.0);
     HoldDisplayBlock block;

@@ -7,6 +7,7 @@
 // place the T/C and T/D again.
 #include "cockpit/tests/AllocationCounter.h"
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PlaceRecord.h"
 #include "fmc/CPerformanceManager.h"
@@ -43,12 +44,12 @@ struct PredictedPlan
         block->PresentLongitude = -60.0;
         block->FmsPhase = 1;
         block->OnGround = true;
-        block->ClimbSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
-        block->DescentSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+        block->ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
+        block->DescentSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
         block->Perf.AccAlt = 457.2;
         block->FromTo.entered = true;
         block->CruiseFlightLevel.entered = true;
-        block->CruiseAltitude = 350 * 100.0 * CPerformanceManager::kFoot;
+        block->CruiseAltitude = 350 * 100.0 * Units::kFoot;
         block->CostIndex.entered = true;
         block->CostIndex.value = 30;
         block->ZFW.entered = true;

@@ -1,6 +1,7 @@
 #include "fmc/CMessages.h"
 
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -339,7 +340,7 @@ TEST_F(MessagesTest, cruise_level_entries_against_the_maximum)
         data->MaxFlightLevel = c.maxFlightLevel;
         data->DestinationDistance = -1.0;
         std::strcpy(data->CruiseFlightLevel.text, c.entry);
-        data->CruiseAltitude = c.flightLevel * 100 * 0.3048;
+        data->CruiseAltitude = c.flightLevel * 100 * Units::kFoot;
         for (int i = 0; i < 5; ++i)
             fmc.DoMessages();
         std::vector<std::string> texts;

@@ -2,6 +2,7 @@
 
 #include "DualFmcFixture.h"
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/tests/PlaceRecord.h"
 
@@ -156,9 +157,10 @@ TEST_F(FmcDebugPagesTest, page_2_shows_the_predictions_of_the_present_step)
         const double altitude = Fms().altitude;
         const double tas = Fms().trueAirspeed;
         const double mach = CAtmosphere().MachFromTas(tas, altitude);
-        const double climb = performance.DebugClimbValue(altitude, tas, c.weight) * 196.848;
+        const double climb = performance.DebugClimbValue(altitude, tas, c.weight) * Units::kFpmPerMpsLegacy;
         const double flow = performance.DebugFuelFlow(c.weight, altitude, tas, mach) * 3600.0;
-        const double descent = performance.DebugDescentValue(altitude, tas, c.weight) * 196.848;
+        const double descent =
+            performance.DebugDescentValue(altitude, tas, c.weight) * Units::kFpmPerMpsLegacy;
         // Near its ceiling the climb rate is small, but none of them is nothing.
         ASSERT_GT(climb, 1.0);
         ASSERT_GT(flow, 100.0);

@@ -1,8 +1,9 @@
 // The FMC's output groups on a dual FMC of their own: steering and altitude
 // targets, autothrust targets and presets, the take-off and phase outputs and
 // the navigation display transfer, each driven directly on a small plan.
-#include "flightplan/tests/PlaceRecord.h"
 #include "DualFmcFixture.h"
+#include "core/Units.h"
+#include "flightplan/tests/PlaceRecord.h"
 
 #include "flightplan/CWayPoint.h"
 
@@ -11,9 +12,6 @@
 #include <string>
 
 namespace {
-
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kMpsPerKnot = 0.5144456333854638;
 
 waypoint Point(const char* ident, double latitude, double longitude, int type = STANDARD_WAYPOINT)
 {
@@ -66,7 +64,7 @@ protected:
         CRouteManager& route = Route();
         waypoint from = Point("FROM", 50.0, 5.0, FIRST_WAYPOINT);
         waypoint to = Point("TOWPT", 51.0, 5.0);
-        to.targetAltitude = toTargetFeet * kMetresPerFoot;
+        to.targetAltitude = toTargetFeet * Units::kFoot;
         ASSERT_EQ(PlaceRecord(route, 0, from), 0);
         ASSERT_EQ(PlaceRecord(route, 1, to), 1);
         for (int i = 0; i < extra; ++i) {
@@ -96,9 +94,9 @@ TEST_F(FmcOutputsTest, altitude_targets_follow_the_phase_rules)
     ASSERT_NO_FATAL_FAILURE(BuildPlan(0.0));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phase);
-        Route().GetWayPoint(1)->SetTgtAlt(c.toFeet * kMetresPerFoot);
+        Route().GetWayPoint(1)->SetTgtAlt(c.toFeet * Units::kFoot);
         SetPhase(c.phase);
-        Block().CruiseAltitude = c.cruiseFeet * kMetresPerFoot;
+        Block().CruiseAltitude = c.cruiseFeet * Units::kFoot;
         Out().altitudeTargetValid = 9;
         fmc->SetAltitudeTargets();
         EXPECT_EQ(Out().fmsTargetFlightLevel, c.target);
@@ -233,16 +231,16 @@ TEST_F(FmcOutputsTest, take_off_speeds_and_flex_only_before_the_climb)
 
 TEST_F(FmcOutputsTest, near_destination_is_strictly_inside_200_nm)
 {
-    constexpr double k200Nm = 370320.82701;
+    constexpr double k200Nm = 200.0 * Units::kNmLegacy;
     CRouteManager& route = Route();
     ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
     waypoint to = Point("TOWPT", 51.0, 5.0);
-    to.targetAltitude = 10000.0 * kMetresPerFoot;
+    to.targetAltitude = 10000.0 * Units::kFoot;
     ASSERT_EQ(PlaceRecord(route, 1, to), 1);
     waypoint end = Point("DEST", 54.0, 5.0, END_RWY_WAYPOINT);
     ASSERT_EQ(PlaceRecord(route, 2, end), 2);
     SetPhase(5);
-    Block().CruiseAltitude = 35000.0 * kMetresPerFoot;
+    Block().CruiseAltitude = 35000.0 * Units::kFoot;
     fmc->SetAltitudeTargets();
     for (const double distance : {k200Nm, k200Nm - 1.0}) {
         route.GetWayPoint(2)->SetLegDistance(distance - route.GetDistanceToNextWayPoint());
@@ -269,7 +267,7 @@ TEST_F(FmcOutputsTest, nd_texts_of_altitudes_and_speeds)
     for (const AltitudeCase& c : altitudes) {
         Block().FmsInputs.autopilotMode12 = c.mode12 ? 1 : 0;
         char text[7];
-        fmc->FormatAltitudeText(text, sizeof text, c.marker, c.feet * kMetresPerFoot);
+        fmc->FormatAltitudeText(text, sizeof text, c.marker, c.feet * Units::kFoot);
         EXPECT_STREQ(text, c.text);
     }
     struct SpeedCase
@@ -471,7 +469,7 @@ TEST_F(FmcOutputsTest, a_deceleration_point_keeps_the_speed_before_it_into_the_d
         tod.targetSpeed = 150.0;
         ASSERT_EQ(PlaceRecord(route, 1, tod), 1);
         waypoint decel = Point("(LIM)", 51.0, 5.0, type);
-        decel.targetSpeed = 250.0 * kMpsPerKnot;
+        decel.targetSpeed = 250.0 * Units::kKnotLegacy;
         decel.targetVtas = 130.0; // some 850 s to the next point: the deceleration is still far
         ASSERT_EQ(PlaceRecord(route, 2, decel), 2);
         ASSERT_EQ(PlaceRecord(route, 3, Point("WPT", 52.0, 5.0)), 3);

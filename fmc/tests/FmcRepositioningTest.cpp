@@ -4,6 +4,7 @@
 #include "DualFmcFixture.h"
 
 #include "core/NavFcns.h"
+#include "core/Units.h"
 
 #include <limits>
 
@@ -140,7 +141,7 @@ TEST_F(FmcRepositioningTest, jump_to_the_top_of_descent)
 // back along the plan, at the T/D's level and speed rather than the cruise speed before it.
 TEST_F(FmcRepositioningTest, the_td_reposition_is_before_the_td_at_its_level_and_speed)
 {
-    constexpr double kLead = 10.0 * 1852.0;
+    constexpr double kLead = 10.0 * Units::kNm;
     struct Case
     {
         const char* why;

@@ -4,6 +4,7 @@
 #include "DualFmcFixture.h"
 
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
 #include "navdata/CAirportManager.h"
 
 #include <filesystem>
@@ -482,8 +483,8 @@ TEST_F(FmcScenarioTest, restores_the_airport_elevations_of_both_plans)
     ASSERT_TRUE(Restore(name));
 
     const FmcSharedData& b = fmc->GetActiveData();
-    EXPECT_NEAR(b.OriginElevation, 257 * 0.3048, 1e-6); // EGCC
-    EXPECT_NEAR(b.DestinationElevation, 83 * 0.3048, 1e-6); // EGLL
+    EXPECT_NEAR(b.OriginElevation, 257 * Units::kFoot, 1e-6);     // EGCC
+    EXPECT_NEAR(b.DestinationElevation, 83 * Units::kFoot, 1e-6); // EGLL
     const FmcSharedData& s = fmc->GetSecondaryData();
     EXPECT_DOUBLE_EQ(s.OriginElevation, b.OriginElevation);
     EXPECT_DOUBLE_EQ(s.DestinationElevation, 0.0);

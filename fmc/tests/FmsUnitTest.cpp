@@ -2,12 +2,12 @@
 
 #include "core/BusSignals.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr double kFeet = 0.3048;
 constexpr double kMetresPerDegree = 111319.49;
 
 using FmsOutputAreaTest = FmsUnitFixture;
@@ -283,11 +283,11 @@ TEST_F(FmsCgTest, climbing_through_fl225_aft_of_the_target_raises_the_aft_reques
 {
     GearUpClean();
     SetFuel(bussignal::kCg, 34.3);
-    Fly(22000.0 * kFeet, 5.0);
+    Fly(22000.0 * Units::kFoot, 5.0);
     Step();
     EXPECT_EQ(R().autoflight.aftTransferRequest, 0);
     EXPECT_EQ(R().autoflight.aboveTransferAltitude, 0);
-    Fly(22600.0 * kFeet, 5.0);
+    Fly(22600.0 * Units::kFoot, 5.0);
     Step();
     EXPECT_EQ(R().autoflight.aftTransferRequest, 1);
     EXPECT_EQ(R().autoflight.forwardTransferRequest, 0);
@@ -308,7 +308,7 @@ TEST_F(FmsCgTest, climbing_through_fl225_aft_of_the_target_raises_the_aft_reques
 TEST_F(FmsCgTest, no_aft_request_with_the_gear_down_or_the_slats_out)
 {
     SetFuel(bussignal::kCg, 34.3);
-    Fly(23000.0 * kFeet, 5.0);
+    Fly(23000.0 * Units::kFoot, 5.0);
     Step();
     EXPECT_EQ(R().autoflight.aftTransferRequest, 0);
     GearUpClean();
@@ -324,21 +324,21 @@ TEST_F(FmsCgTest, descending_through_fl245_after_fl250_raises_the_forward_reques
 {
     GearUpClean();
     SetFuel(bussignal::kCg, 34.3);
-    Fly(24600.0 * kFeet, -5.0);
+    Fly(24600.0 * Units::kFoot, -5.0);
     Step();
     EXPECT_EQ(R().autoflight.forwardTransferRequest, 0); // never above FL250
-    Fly(25500.0 * kFeet, 5.0);
+    Fly(25500.0 * Units::kFoot, 5.0);
     Step();
     ASSERT_EQ(R().autoflight.aftTransferRequest, 1);
-    Fly(24600.0 * kFeet, -5.0);
+    Fly(24600.0 * Units::kFoot, -5.0);
     Step();
     EXPECT_EQ(R().autoflight.forwardTransferRequest, 0);
-    Fly(24400.0 * kFeet, -5.0);
+    Fly(24400.0 * Units::kFoot, -5.0);
     Step();
     EXPECT_EQ(R().autoflight.forwardTransferRequest, 1);
     EXPECT_EQ(R().autoflight.aftTransferRequest, 0);
     // Level again below FL245: the aft request would need a new climb through FL225.
-    Fly(24400.0 * kFeet, 0.0);
+    Fly(24400.0 * Units::kFoot, 0.0);
     Step();
     EXPECT_EQ(R().autoflight.forwardTransferRequest, 0);
     EXPECT_EQ(R().autoflight.aftTransferRequest, 0);
@@ -363,17 +363,17 @@ TEST_F(FmsGuidanceTest, the_descent_flag_sets_below_550_ft_holds_and_clears_abov
     };
     for (const Case c :
          {Case{-300.0, 0}, Case{-600.0, 1}, Case{-300.0, 1}, Case{-50.0, 0}, Case{-300.0, 0}}) {
-        R().mcduFms.verticalDeviation = static_cast<float>(c.feet * kFeet);
+        R().mcduFms.verticalDeviation = static_cast<float>(c.feet * Units::kFoot);
         Step();
         EXPECT_EQ(R().autoflight.fmsDescentFlag, c.flag) << c.feet;
     }
-    R().mcduFms.verticalDeviation = static_cast<float>(-600.0 * kFeet);
+    R().mcduFms.verticalDeviation = static_cast<float>(-600.0 * Units::kFoot);
     Step();
     R().autoflight.fmgsFlightPhase = 4;
     Step();
     EXPECT_EQ(R().autoflight.fmsDescentFlag, 0);
     R().autoflight.fmgsFlightPhase = 5;
-    R().mcduFms.verticalDeviation = static_cast<float>(-300.0 * kFeet);
+    R().mcduFms.verticalDeviation = static_cast<float>(-300.0 * Units::kFoot);
     Step();
     EXPECT_EQ(R().autoflight.fmsDescentFlag, 0); // the latch went with the phase
     R().mcduFms.inHold = 1;

@@ -1,12 +1,11 @@
 #include "fmc/tests/PerformanceFixture.h"
 
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 
 class PerformanceApproach : public PerformanceFixture
 {
 protected:
-    static constexpr double kKnot = CPerformanceManager::kKnot;
-
     // A landing weight from the zero-fuel weight of a plan without an end waypoint.
     void SetLandingWeight(double kg)
     {
@@ -70,10 +69,10 @@ TEST_F(PerformanceApproach, the_thrust_reduction_flag_looks_at_the_reference_of_
 TEST_F(PerformanceApproach, the_approach_speed_default_depends_on_the_zfw_entry)
 {
     manager.SetApproachSpeedDefault();
-    EXPECT_DOUBLE_EQ(block.Perf.ApproachSpeed, 210.0 * kKnot);
+    EXPECT_DOUBLE_EQ(block.Perf.ApproachSpeed, 210.0 * Units::kKnotLegacy);
     block.ZFW.entered = true;
     manager.SetApproachSpeedDefault();
-    EXPECT_DOUBLE_EQ(block.Perf.ApproachSpeed, 170.0 * kKnot);
+    EXPECT_DOUBLE_EQ(block.Perf.ApproachSpeed, 170.0 * Units::kKnotLegacy);
 }
 
 TEST_F(PerformanceApproach, a330_speeds_at_180_t_without_wind_come_from_the_stall_table)
@@ -87,7 +86,7 @@ TEST_F(PerformanceApproach, a330_speeds_at_180_t_without_wind_come_from_the_stal
 
     block.LandingConf3 = true;
     manager.ComputeApproachSpeeds();
-    EXPECT_NEAR(block.Vls, 70.532 - 5.0 * kKnot, 0.001);
+    EXPECT_NEAR(block.Vls, 70.532 - 5.0 * Units::kKnotLegacy, 0.001);
     EXPECT_NEAR(block.Vapp, 70.532, 0.001);
 }
 
@@ -98,7 +97,7 @@ TEST_F(PerformanceApproach, a320_speeds_use_its_own_stall_table_and_angles)
     block.LandingConf3 = true;
     manager.ComputeApproachSpeeds();
     // Stall speed at 20 degrees and 64 t: 100.2 kt.
-    EXPECT_NEAR(block.Vls, 1.23 * 100.2 * kKnot, 0.001);
+    EXPECT_NEAR(block.Vls, 1.23 * 100.2 * Units::kKnotLegacy, 0.001);
 }
 
 TEST_F(PerformanceApproach, the_wind_correction_is_a_third_of_the_headwind_within_5_and_15_kt)
@@ -115,9 +114,10 @@ TEST_F(PerformanceApproach, the_wind_correction_is_a_third_of_the_headwind_withi
     for (const Case c : {Case{0.0, 0.0, 5.0}, Case{270.0, 20.0, 5.0}, Case{90.0, 60.0, 15.0},
                          Case{90.0, 30.0, 9.99}, Case{180.0, 30.0, 5.0}}) {
         block.ApproachWind.direction = c.windFrom;
-        block.ApproachWind.speed = c.windSpeed * kKnot;
+        block.ApproachWind.speed = c.windSpeed * Units::kKnotLegacy;
         manager.ComputeApproachSpeeds();
-        EXPECT_NEAR((block.VappFull - vls) / kKnot, c.correction, 0.01) << c.windFrom << "/" << c.windSpeed;
+        EXPECT_NEAR((block.VappFull - vls) / Units::kKnotLegacy, c.correction, 0.01)
+            << c.windFrom << "/" << c.windSpeed;
     }
 }
 

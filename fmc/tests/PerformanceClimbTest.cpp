@@ -2,6 +2,7 @@
 
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/tests/PlaceRecord.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kKnot = CPerformanceManager::kKnot;
 constexpr double kFl350 = 10668.0; // m
 
 // A point of a test plan: type, longitude along 50 N, and an altitude constraint.
@@ -34,7 +34,7 @@ protected:
         PerformanceFixture::SetUp();
         block.FmsPhase = 1;
         block.OnGround = true;
-        block.ClimbSpeedLimit = {250.0 * kKnot, 3048.0};
+        block.ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
         block.Perf.AccAlt = 457.2;
     }
 
@@ -173,10 +173,10 @@ TEST_F(PerformanceClimb,
         int costIndex;
         double cas; // m/s
     } cases[] = {
-        {0, 305.0 * kKnot - 15.0},
-        {500, 305.0 * kKnot - 7.5},
-        {1000, 305.0 * kKnot},
-        {5000, 305.0 * kKnot},
+        {0, 305.0 * Units::kKnotLegacy - 15.0},
+        {500, 305.0 * Units::kKnotLegacy - 7.5},
+        {1000, 305.0 * Units::kKnotLegacy},
+        {5000, 305.0 * Units::kKnotLegacy},
     };
     for (const auto& c : cases) {
         block.CostIndex.value = c.costIndex;
@@ -327,7 +327,7 @@ TEST_F(PerformanceClimb, the_climb_estimate_of_the_perf_page)
     }
     ASSERT_TRUE(manager.PredictClimbToAltitude(3100.0, 250.0, &distance, &time));
     CAtmosphere atmosphere;
-    const double tas = atmosphere.TasFromCas(250.0 * kKnot, 7620.0);
+    const double tas = atmosphere.TasFromCas(250.0 * Units::kKnotLegacy, 7620.0);
     const double seconds = 3000.0 / manager.LookUpClimbRate(100.0, 200000.0, tas);
     EXPECT_EQ(time, static_cast<int>(seconds));
     EXPECT_NEAR(distance, tas * seconds, 1e-6);
@@ -335,7 +335,7 @@ TEST_F(PerformanceClimb, the_climb_estimate_of_the_perf_page)
     // The PERF pages' form takes the speed in m/s.
     double pageDistance = 0.0;
     int pageTime = 0;
-    ASSERT_TRUE(manager.PredictToAltitude(3100.0, 250.0 * kKnot, pageDistance, pageTime));
+    ASSERT_TRUE(manager.PredictToAltitude(3100.0, 250.0 * Units::kKnotLegacy, pageDistance, pageTime));
     EXPECT_EQ(pageTime, time);
     EXPECT_NEAR(pageDistance, distance, 1e-6);
     EXPECT_FALSE(manager.PredictToAltitude(3100.0, 0.9, pageDistance, pageTime)) << "below 1 m/s";

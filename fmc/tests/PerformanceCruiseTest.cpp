@@ -4,6 +4,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Table.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "fmc/A330_PerformanceTables.h"
 
 #include <initializer_list>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kKnot = CPerformanceManager::kKnot;
 constexpr double kFl350 = 10668.0; // m
 constexpr double kFl370 = 11277.6; // m
 
@@ -27,8 +27,8 @@ protected:
         ASSERT_TRUE(LoadCompanyRoute("EGLL_KJFK_001"));
         block.FmsPhase = 1;
         block.OnGround = true;
-        block.ClimbSpeedLimit = {250.0 * kKnot, 3048.0};
-        block.DescentSpeedLimit = {250.0 * kKnot, 3048.0};
+        block.ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
+        block.DescentSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
         block.Perf.AccAlt = 457.2;
         EnterInitialData(350, 30, 170000.0, 60000.0);
         ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
@@ -115,8 +115,8 @@ TEST_F(PerformanceCruise, the_cruise_mach_follows_the_cost_index_and_the_cas_sta
         {"CI 0", 0, kFl350, 0.0},
         {"CI 500", 500, kFl350, 0.0},
         {"CI 1000 and above", 1500, kFl350, 0.0},
-        {"low cruise level", 1000, 3048.0, 330.0 * kKnot},
-        {"very high cruise level", 0, 14900.0, 210.0 * kKnot},
+        {"low cruise level", 1000, 3048.0, 330.0 * Units::kKnotLegacy},
+        {"very high cruise level", 0, 14900.0, 210.0 * Units::kKnotLegacy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,7 +125,7 @@ TEST_F(PerformanceCruise, the_cruise_mach_follows_the_cost_index_and_the_cas_sta
         manager.ComputeCruiseSpeeds();
         const double ci = c.costIndex > 1000 ? 1.0 : c.costIndex / 1000.0;
         const double mach = tables.GetTable(A330_PerformanceTables::kCruiseMach)
-                                ->Lookup2D(200000.0, c.altitude * 3.280839895) -
+                                ->Lookup2D(200000.0, c.altitude * Units::kFeetPerMetreLegacy) -
                             (1.0 - ci) * 0.025;
         EXPECT_NEAR(block.ManagedCruiseMach, mach, 1e-12);
         EXPECT_NEAR(block.ManagedCruiseSpeed, atmosphere.TasFromMach(mach, c.altitude), 1e-9);

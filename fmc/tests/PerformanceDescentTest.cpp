@@ -3,6 +3,7 @@
 #include "fmc/tests/PerformanceFixture.h"
 
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr double kCruiseAltitude = 10668.0; // m, FL350
-constexpr double kMetresPerNauticalMile = 1852.0;
 
 } // namespace
 
@@ -37,7 +37,7 @@ protected:
         block.PresentLongitude = -2.0;
         block.FmsPhase = 4;
         block.CruiseAltitude = kCruiseAltitude;
-        block.DescentSpeedLimit = {250.0 * CPerformanceManager::kKnot, 10000.0 * CPerformanceManager::kFoot};
+        block.DescentSpeedLimit = {250.0 * Units::kKnotLegacy, 10000.0 * Units::kFoot};
         block.CostIndex.value = 30;
         manager.SetZeroFuelWeight(180.0);
         manager.SetGrossWeight(180.0);
@@ -89,7 +89,7 @@ TEST_F(PerformanceDescent, places_one_tod_with_cruise_before_and_a_falling_desce
     // An A330 descends from FL350 some 100 to 130 NM before the destination.
     GeoPoint todPosition{At(tod)->GetLongitude(), At(tod)->GetLatitude()};
     GeoPoint destination{At(end)->GetLongitude(), At(end)->GetLatitude()};
-    const double nm = GreatCircleDistance(todPosition, destination) / kMetresPerNauticalMile;
+    const double nm = GreatCircleDistance(todPosition, destination) / Units::kNm;
     EXPECT_GT(nm, 80.0);
     EXPECT_LT(nm, 170.0);
 
@@ -127,7 +127,7 @@ TEST_F(PerformanceDescent, a_last_leg_across_the_speed_limit_and_up_to_the_start
         SCOPED_TRACE(level);
         SetUp();
         ASSERT_NO_FATAL_FAILURE(BuildPlan(1, 100.0, 4.5));
-        const double altitude = level * 100.0 * CPerformanceManager::kFoot;
+        const double altitude = level * 100.0 * Units::kFoot;
         block.LastStepAltitude = altitude;
         At(1)->SetTgtAlt(altitude); // as the climb and cruise predictions leave a cruise waypoint
         manager.DoDescentPredictions();
@@ -138,7 +138,7 @@ TEST_F(PerformanceDescent, a_last_leg_across_the_speed_limit_and_up_to_the_start
         EXPECT_DOUBLE_EQ(At(tod)->GetEstimatedAlt(), altitude);
         GeoPoint todPosition{At(tod)->GetLongitude(), At(tod)->GetLatitude()};
         GeoPoint destination{At(tod + 1)->GetLongitude(), At(tod + 1)->GetLatitude()};
-        const double nm = GreatCircleDistance(todPosition, destination) / kMetresPerNauticalMile;
+        const double nm = GreatCircleDistance(todPosition, destination) / Units::kNm;
         EXPECT_GT(nm, 80.0);
         EXPECT_LT(nm, 170.0);
     }
@@ -309,7 +309,7 @@ TEST_F(PerformanceDescent, a_descent_limit_point_right_after_the_tod_aims_below_
     CWayPoint* limit = At(tod + 1);
     ASSERT_EQ(limit->GetType(), DES_DECCEL_WAYPOINT);
     EXPECT_DOUBLE_EQ(At(tod)->GetTgtAlt(), level);
-    EXPECT_DOUBLE_EQ(limit->GetEstimatedAlt(), 10000.0 * CPerformanceManager::kFoot);
+    EXPECT_DOUBLE_EQ(limit->GetEstimatedAlt(), 10000.0 * Units::kFoot);
     // The destination altitude, as every unconstrained waypoint of the descent after it.
     EXPECT_DOUBLE_EQ(At(tod + 2)->GetTgtAlt(), 100.0);
     EXPECT_DOUBLE_EQ(limit->GetTgtAlt(), 100.0);

@@ -4,6 +4,7 @@
 // performance cycle and the route main alternately. Predictions settle over
 // many calls, so tests run until a condition holds, with a cap.
 
+#include "core/Units.h"
 #include "flightplan/tests/RouteFixture.h"
 #include "fmc/CPerformanceManager.h"
 
@@ -44,7 +45,7 @@ protected:
     {
         block.FromTo.entered = true;
         block.CruiseFlightLevel.entered = true;
-        block.CruiseAltitude = flightLevel * 100.0 * CPerformanceManager::kFoot;
+        block.CruiseAltitude = flightLevel * 100.0 * Units::kFoot;
         block.CostIndex.entered = true;
         block.CostIndex.value = costIndex;
         block.ZFW.entered = true;

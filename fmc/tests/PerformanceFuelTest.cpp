@@ -1,6 +1,7 @@
 // Fuel planning and predictions on small plans built slot by slot.
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/A320_PerformanceTables.h"
@@ -502,7 +503,7 @@ protected:
         PerformanceFixture::SetUp();
         block.FmsPhase = 1;
         block.OnGround = true;
-        block.ClimbSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+        block.ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
     }
 };
 

@@ -3,6 +3,7 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/tests/PlaceRecord.h"
 
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr double kKnot = CPerformanceManager::kKnot;
-constexpr double kNm = 1852.0;
 constexpr double kFl100 = 3048.0; // m
 const GeoPoint kEgll{-0.4610, 51.4712};
 const GeoPoint kCpt{-1.219722, 51.491667};
@@ -35,8 +34,8 @@ protected:
     void SetUp() override
     {
         PerformanceFixture::SetUp();
-        block.ClimbSpeedLimit = {250.0 * kKnot, kFl100};
-        block.DescentSpeedLimit = {250.0 * kKnot, kFl100};
+        block.ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, kFl100};
+        block.DescentSpeedLimit = {250.0 * Units::kKnotLegacy, kFl100};
         block.Perf.AccAlt = 457.2;
     }
 
@@ -143,7 +142,7 @@ TEST_F(PerformanceInFlight, before_take_off_away_from_the_origin_the_climb_start
     ASSERT_GT(limit, 0);
     ASSERT_LT(limit, toc);
     CWayPoint* lim = route->GetWayPoint(limit);
-    const double out = GreatCircleDistance(kEgll, PositionOf(lim)) / kNm;
+    const double out = GreatCircleDistance(kEgll, PositionOf(lim)) / Units::kNm;
     EXPECT_GT(out, 15.0);
     EXPECT_LT(out, 45.0);
     EXPECT_LT(lim->GetLongitude(), kEgll.longitude);
@@ -170,7 +169,7 @@ TEST_F(PerformanceInFlight, in_the_climb_at_fl100_on_the_first_leg_the_points_li
 
         // About 35 km west of EGLL at 250 kt, 7.7 NM short of CPT.
         const GeoPoint aircraft{-1.015, 51.489};
-        Place(3, aircraft, c.altitude, static_cast<float>(250.0 * kKnot));
+        Place(3, aircraft, c.altitude, static_cast<float>(250.0 * Units::kKnotLegacy));
         Recalculate();
         const double flown = GreatCircleDistance(kEgll, kCpt) - GreatCircleDistance(aircraft, kCpt);
 
@@ -223,7 +222,7 @@ TEST_F(PerformanceInFlight, recalculations_keep_one_tod_at_the_cruise_level_befo
         CWayPoint* t = route->GetWayPoint(tod);
         EXPECT_DOUBLE_EQ(t->GetEstimatedAlt(), 10668.0);
         const double before =
-            (route->GetWayPoint(end)->GetCumulativeDistance() - t->GetCumulativeDistance()) / kNm;
+            (route->GetWayPoint(end)->GetCumulativeDistance() - t->GetCumulativeDistance()) / Units::kNm;
         EXPECT_GT(before, 80.0);
         EXPECT_LT(before, 170.0);
         for (int i = tod + 1; i < end; ++i)

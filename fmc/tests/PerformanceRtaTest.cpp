@@ -6,6 +6,7 @@
 
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 
 #include <string>
 #include <vector>
@@ -14,8 +15,8 @@ namespace {
 
 constexpr double kCruise = 10668.0;                // m, FL350
 constexpr int kRequired = 36000;                   // s, the required time at the RTA waypoint
-constexpr double kHighestCas = 164.62260268334842; // m/s, 320 kt
-constexpr double kLowestCas = 115.75026751172935;  // m/s, 225 kt
+constexpr double kHighestCas = 320.0 * Units::kKnotLegacy; // m/s, 320 kt
+constexpr double kLowestCas = 225.0 * Units::kKnotLegacy;  // m/s, 225 kt
 
 class PerformanceRta : public PerformanceFixture
 {
@@ -195,7 +196,7 @@ TEST_F(PerformanceRta, an_early_rta_lowers_the_speeds_down_to_the_lowest_managed
 {
     block.FmsPhase = 3;
     // The lowest cruise Mach is that of the green dot, 250 kt, at the cruise level.
-    const double greenDot = 250.0 * CPerformanceManager::kKnot;
+    const double greenDot = 250.0 * Units::kKnotLegacy;
     block.CharacteristicSpeeds[0].greenDot = greenDot;
     const CAtmosphere atmosphere;
     const double lowest = atmosphere.MachFromTas(atmosphere.TasFromCas(greenDot, kCruise), kCruise);

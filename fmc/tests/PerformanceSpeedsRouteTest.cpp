@@ -3,10 +3,9 @@
 #include "fmc/tests/PerformanceFixture.h"
 
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 
 namespace {
-
-constexpr double kKnot = CPerformanceManager::kKnot;
 
 class PerformanceSpeedsRoute : public PerformanceFixture
 {
@@ -35,16 +34,16 @@ TEST_F(PerformanceSpeedsRoute, a_recalculated_company_route_has_its_levels_and_m
     EXPECT_EQ(block.RecMaxFlightLevel, 400);
     EXPECT_EQ(block.OptimumFlightLevel, 280);
     // The climb CAS of table 27 at 230 t.
-    EXPECT_NEAR(block.TargetCas, 235.6 * kKnot, 1e-9);
+    EXPECT_NEAR(block.TargetCas, 235.6 * Units::kKnotLegacy, 1e-9);
 }
 
 TEST_F(PerformanceSpeedsRoute, a_speed_limit_entry_is_taken_within_one_round_of_the_cycle)
 {
     Predict();
-    block.ClimbSpeedLimitEntry = {true, 220.0 * kKnot, true, 6000.0 * 0.3048};
+    block.ClimbSpeedLimitEntry = {true, 220.0 * Units::kKnotLegacy, true, 6000.0 * Units::kFoot};
     ASSERT_TRUE(RunUntil([&] { return !block.ClimbSpeedLimitEntry.speedEntered; }, 9));
-    EXPECT_DOUBLE_EQ(block.ClimbSpeedLimit.Speed, 220.0 * kKnot);
-    EXPECT_DOUBLE_EQ(block.ClimbSpeedLimit.Altitude, 6000.0 * 0.3048);
+    EXPECT_DOUBLE_EQ(block.ClimbSpeedLimit.Speed, 220.0 * Units::kKnotLegacy);
+    EXPECT_DOUBLE_EQ(block.ClimbSpeedLimit.Altitude, 6000.0 * Units::kFoot);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // limits, and the speed-limit, hold and runway waypoints they keep in the plan.
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/tests/PseudoRouteHelpers.h"
 #include "fmc/CPerformanceManager.h"
 #include "navdata/tests/LogCapture.h"
@@ -12,8 +13,6 @@
 #include <string>
 
 namespace {
-
-constexpr double kKnot = CPerformanceManager::kKnot;
 
 enum Phase
 {
@@ -138,7 +137,7 @@ TEST_F(PerformanceSpeeds, the_a330_managed_target_comes_from_the_table_of_the_ph
         SCOPED_TRACE(c.phase);
         block->FmsPhase = c.phase;
         manager.ComputeManagedSpeeds();
-        const double cas = c.casKnots * kKnot;
+        const double cas = c.casKnots * Units::kKnotLegacy;
         EXPECT_NEAR(block->TargetCas, cas, 1e-9);
         EXPECT_NEAR(block->TargetTas, atmosphere.TasFromCas(cas, c.altitude), 1e-9);
         EXPECT_NEAR(block->TargetMach, atmosphere.MachFromTas(block->TargetTas, c.altitude), 1e-12);
@@ -209,10 +208,10 @@ TEST_F(PerformanceSpeeds, the_minimum_cas_lies_between_the_minimum_speed_plus_2_
 
 TEST_F(PerformanceSpeeds, the_f_speed_comes_from_the_set_of_the_fit)
 {
-    EXPECT_NEAR(manager.GetFSpeed(150000.0), 160.0 * kKnot, 1e-9);
-    EXPECT_NEAR(manager.GetFSpeed(175000.0), 162.5 * kKnot, 1e-9);
+    EXPECT_NEAR(manager.GetFSpeed(150000.0), 160.0 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(manager.GetFSpeed(175000.0), 162.5 * Units::kKnotLegacy, 1e-9);
     manager.SetA320Family();
-    EXPECT_NEAR(manager.GetFSpeed(70000.0), 154.0 * kKnot, 1e-9);
+    EXPECT_NEAR(manager.GetFSpeed(70000.0), 154.0 * Units::kKnotLegacy, 1e-9);
 }
 
 // Calls until the group's F speed is published, up to one cycle and a call.
@@ -240,14 +239,14 @@ TEST_F(PerformanceSpeeds, characteristic_speeds_refresh_in_a_31_call_cycle_at_th
     EXPECT_EQ(CallsUntilPublished(manager, groups[0]), 11);
 
     // Take-off at 150 t, on the breakpoints; approach and go-around at 175 t, halfway.
-    EXPECT_NEAR(groups[0].f, 160.0 * kKnot, 1e-9);
-    EXPECT_NEAR(groups[0].s, 200.0 * kKnot, 1e-9);
-    EXPECT_NEAR(groups[0].greenDot, 218.0 * kKnot, 1e-9);
+    EXPECT_NEAR(groups[0].f, 160.0 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(groups[0].s, 200.0 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(groups[0].greenDot, 218.0 * Units::kKnotLegacy, 1e-9);
     for (int group : {1, 2}) {
         SCOPED_TRACE(group);
-        EXPECT_NEAR(groups[group].f, 162.5 * kKnot, 1e-9);
-        EXPECT_NEAR(groups[group].s, 202.5 * kKnot, 1e-9);
-        EXPECT_NEAR(groups[group].greenDot, 219.0 * kKnot, 1e-9);
+        EXPECT_NEAR(groups[group].f, 162.5 * Units::kKnotLegacy, 1e-9);
+        EXPECT_NEAR(groups[group].s, 202.5 * Units::kKnotLegacy, 1e-9);
+        EXPECT_NEAR(groups[group].greenDot, 219.0 * Units::kKnotLegacy, 1e-9);
     }
 }
 
@@ -261,12 +260,12 @@ TEST_F(PerformanceSpeeds, the_a320_green_dot_characteristic_speed_is_the_managed
     for (int call = 0; call < 31; ++call)
         manager.ComputeCharacteristicSpeeds();
     const CharacteristicSpeedSet& takeoff = block->CharacteristicSpeeds[0];
-    EXPECT_NEAR(takeoff.f, 154.0 * kKnot, 1e-9);
-    EXPECT_NEAR(takeoff.s, 200.0 * kKnot, 1e-9);
+    EXPECT_NEAR(takeoff.f, 154.0 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(takeoff.s, 200.0 * Units::kKnotLegacy, 1e-9);
     EXPECT_NEAR(takeoff.greenDot, block->TargetCas, 1e-4);
     const CharacteristicSpeedSet& approach = block->CharacteristicSpeeds[1];
-    EXPECT_NEAR(approach.f, 143.0 * kKnot, 1e-9);
-    EXPECT_NEAR(approach.s, 185.0 * kKnot, 1e-9);
+    EXPECT_NEAR(approach.f, 143.0 * Units::kKnotLegacy, 1e-9);
+    EXPECT_NEAR(approach.s, 185.0 * Units::kKnotLegacy, 1e-9);
 }
 
 TEST_F(PerformanceSpeeds, characteristic_speeds_at_a_weight_below_10_kg_are_not_published)
@@ -289,8 +288,8 @@ TEST_F(PerformanceSpeeds, the_speed_limits_start_at_250_kt_below_10000_ft)
     block->DescentSpeedLimit = {};
     ASSERT_TRUE(manager.Initialise({route.get(), &block->Perf, block.get()}));
     for (const FmcSpeedLimit& limit : {block->ClimbSpeedLimit, block->DescentSpeedLimit}) {
-        EXPECT_NEAR(limit.Speed, 250.0 * kKnot, 1e-9);
-        EXPECT_NEAR(limit.Altitude, 10000.0 * 0.3048, 1e-6);
+        EXPECT_NEAR(limit.Speed, 250.0 * Units::kKnotLegacy, 1e-9);
+        EXPECT_NEAR(limit.Altitude, 10000.0 * Units::kFoot, 1e-6);
     }
 }
 
@@ -301,7 +300,7 @@ TEST_F(PerformanceSpeeds, a_speed_limit_entry_is_taken_once_into_the_limit_in_fo
     EXPECT_DOUBLE_EQ(block->ClimbSpeedLimit.Speed, 120.0);
     EXPECT_DOUBLE_EQ(block->ClimbSpeedLimit.Altitude, 2000.0);
     EXPECT_FALSE(block->ClimbSpeedLimitEntry.speedEntered);
-    EXPECT_NEAR(block->DescentSpeedLimit.Speed, 250.0 * kKnot, 1e-9);
+    EXPECT_NEAR(block->DescentSpeedLimit.Speed, 250.0 * Units::kKnotLegacy, 1e-9);
     EXPECT_FALSE(manager.CheckSpdLimits());
 
     block->DescentSpeedLimitEntry = {true, 110.0, true, 1500.0};
@@ -314,8 +313,8 @@ TEST_F(PerformanceSpeeds, a_speed_limit_entry_is_taken_once_into_the_limit_in_fo
 TEST_F(PerformanceSpeeds, two_speed_limit_entries_in_one_check_log_one_line_with_the_climb_values)
 {
     LogCapture capture;
-    block->ClimbSpeedLimitEntry = {true, 200.0 * kKnot, true, 8000.0 * 0.3048};
-    block->DescentSpeedLimitEntry = {true, 220.0 * kKnot, true, 9000.0 * 0.3048};
+    block->ClimbSpeedLimitEntry = {true, 200.0 * Units::kKnotLegacy, true, 8000.0 * Units::kFoot};
+    block->DescentSpeedLimitEntry = {true, 220.0 * Units::kKnotLegacy, true, 9000.0 * Units::kFoot};
     EXPECT_TRUE(manager.CheckSpdLimits());
     const std::string log = capture.Take();
     EXPECT_EQ(CountOccurrences(log, "CPerformanceManager::CheckSpdLimits->Changing speed limit to"), 1)
@@ -381,8 +380,8 @@ TEST_F(SpeedLimitPoints, each_refresh_rebuilds_the_points_the_phase_and_altitude
                                         << (c.discontinuity ? " with a DISC" : ""));
         SetUp();
         LayProfile(c.discontinuity);
-        block->ClimbSpeedLimit = {250.0 * kKnot, 3048.0};
-        block->DescentSpeedLimit = {250.0 * kKnot, 3048.0};
+        block->ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
+        block->DescentSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
         // Two refreshes: each deletes its point before it places it again.
         Refresh(c.phase, c.altitude);
         Refresh(c.phase, c.altitude);
@@ -458,7 +457,7 @@ TEST_F(SpeedLimitPoints, holds_before_the_last_predicted_waypoint_fly_the_a330_g
         block->GW_NOW = 150000.0;
         manager.SetHoldSpeeds();
         // Green dot 218 kt at 150 t (the A330 table also for the A320 fit), as a TAS at the hold's level.
-        EXPECT_NEAR(At(2)->GetTgtVtas(), atmosphere.TasFromCas(218.0 * kKnot, 6000.0), 1e-9);
+        EXPECT_NEAR(At(2)->GetTgtVtas(), atmosphere.TasFromCas(218.0 * Units::kKnotLegacy, 6000.0), 1e-9);
         // The hold just before the destination lies past the slots that are set.
         for (int slot : {0, 1, 3, 4, 5})
             EXPECT_DOUBLE_EQ(At(slot)->GetTgtVtas(), 100.0) << slot;

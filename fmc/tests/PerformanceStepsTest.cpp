@@ -6,6 +6,7 @@
 
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <cmath>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kNm = 1852.0;
 constexpr double kCruise = 11000.0; // m
 
 // The log lines written while the capture lives.
@@ -129,14 +129,14 @@ TEST_F(PerformanceSteps, a_step_lies_its_distance_from_the_reference_and_never_c
         double placed; // m after the reference, negative before it
         const char* idents;
     } cases[] = {
-        {1.0 * kNm, 2.0 * kNm, "ORIG W1 W2 S/C W3 W4 W5 W6 DEST"},
-        {-1.0 * kNm, 2.0 * kNm, "ORIG W1 W2 S/C W3 W4 W5 W6 DEST"},
-        {10.0 * kNm, 10.0 * kNm, "ORIG W1 W2 S/C W3 W4 W5 W6 DEST"},
-        {-10.0 * kNm, -10.0 * kNm, "ORIG W1 S/C W2 W3 W4 W5 W6 DEST"},
-        {50.0 * kNm, 50.0 * kNm, "ORIG W1 W2 W3 S/C W4 W5 W6 DEST"},
+        {1.0 * Units::kNm, 2.0 * Units::kNm, "ORIG W1 W2 S/C W3 W4 W5 W6 DEST"},
+        {-1.0 * Units::kNm, 2.0 * Units::kNm, "ORIG W1 W2 S/C W3 W4 W5 W6 DEST"},
+        {10.0 * Units::kNm, 10.0 * Units::kNm, "ORIG W1 W2 S/C W3 W4 W5 W6 DEST"},
+        {-10.0 * Units::kNm, -10.0 * Units::kNm, "ORIG W1 S/C W2 W3 W4 W5 W6 DEST"},
+        {50.0 * Units::kNm, 50.0 * Units::kNm, "ORIG W1 W2 W3 S/C W4 W5 W6 DEST"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.offset / kNm);
+        SCOPED_TRACE(c.offset / Units::kNm);
         SetUp();
         SetLine(0, "W2", c.offset, 11600.0);
         manager.EnterStep(0);
@@ -156,9 +156,9 @@ TEST_F(PerformanceSteps, a_step_lies_its_distance_from_the_reference_and_never_c
 
 TEST_F(PerformanceSteps, a_step_gives_the_following_cruise_waypoints_its_altitude_up_to_the_next_step)
 {
-    SetLine(0, "W2", 2.0 * kNm, 11600.0);
+    SetLine(0, "W2", 2.0 * Units::kNm, 11600.0);
     manager.EnterStep(0);
-    SetLine(1, "W4", 2.0 * kNm, 12200.0, true);
+    SetLine(1, "W4", 2.0 * Units::kNm, 12200.0, true);
     manager.EnterStep(1);
     ASSERT_EQ(Idents(), "ORIG W1 W2 S/C W3 W4 S/D W5 W6 DEST");
     EXPECT_EQ(StepOf(1)->GetType(), STEP_DESCENT_WAYPOINT);
@@ -189,11 +189,12 @@ TEST_F(PerformanceSteps, a_step_that_cannot_be_placed_is_refused_and_logged)
         double offset;
         const char* log;
     } cases[] = {
-        {4, "W2", 2.0 * kNm, "CPerformanceManager::EnterGeographicStep -> Given Line >4< invalid\n"},
-        {-1, "W2", 2.0 * kNm, "CPerformanceManager::EnterGeographicStep -> Given Line >-1< invalid\n"},
+        {4, "W2", 2.0 * Units::kNm, "CPerformanceManager::EnterGeographicStep -> Given Line >4< invalid\n"},
+        {-1, "W2", 2.0 * Units::kNm, "CPerformanceManager::EnterGeographicStep -> Given Line >-1< invalid\n"},
         // The origin's cumulative distance is 0: as if not yet computed.
-        {0, "ORIG", 20.0 * kNm, "CPerformanceManager::EnterGeographicStep ->No distance value for ORIG\n"},
-        {0, "W6", 500.0 * kNm, "CPerformanceManager::EnterGeographicStep -> No slot found for "},
+        {0, "ORIG", 20.0 * Units::kNm,
+         "CPerformanceManager::EnterGeographicStep ->No distance value for ORIG\n"},
+        {0, "W6", 500.0 * Units::kNm, "CPerformanceManager::EnterGeographicStep -> No slot found for "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.log);
@@ -245,11 +246,11 @@ TEST_F(PerformanceSteps, deleting_a_line_gives_its_waypoints_the_altitude_in_for
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         SetUp();
-        SetLine(0, "W2", 2.0 * kNm, 11600.0);
+        SetLine(0, "W2", 2.0 * Units::kNm, 11600.0);
         manager.EnterStep(0);
-        SetLine(1, "W3", 2.0 * kNm, 12200.0);
+        SetLine(1, "W3", 2.0 * Units::kNm, 12200.0);
         manager.EnterStep(1);
-        SetLine(2, "W5", 2.0 * kNm, 12800.0);
+        SetLine(2, "W5", 2.0 * Units::kNm, 12800.0);
         manager.EnterStep(2);
         ASSERT_EQ(Idents(), "ORIG W1 W2 S/C W3 S/C W4 W5 S/C W6 DEST");
         // As the predictions leave it: the next step point starts from the deleted step's level.
@@ -277,7 +278,7 @@ TEST_F(PerformanceSteps, deleting_a_line_gives_its_waypoints_the_altitude_in_for
 
 TEST_F(PerformanceSteps, a_sequenced_step_that_failed_keeps_its_step_point)
 {
-    SetLine(0, "W2", 2.0 * kNm, 11600.0);
+    SetLine(0, "W2", 2.0 * Units::kNm, 11600.0);
     manager.EnterStep(0);
     ASSERT_EQ(Idents(), "ORIG W1 W2 S/C W3 W4 W5 W6 DEST");
     CWayPoint* s = StepOf(0);
@@ -308,17 +309,18 @@ TEST_F(PerformanceSteps, a_sequenced_step_that_failed_keeps_its_step_point)
 
 TEST_F(PerformanceSteps, a_moved_step_hands_the_waypoints_it_left_back_and_takes_the_new_ones)
 {
-    SetLine(0, "W2", 2.0 * kNm, 11600.0);
+    SetLine(0, "W2", 2.0 * Units::kNm, 11600.0);
     manager.EnterStep(0);
-    SetLine(1, "W5", 2.0 * kNm, 12200.0);
+    SetLine(1, "W5", 2.0 * Units::kNm, 12200.0);
     manager.EnterStep(1);
     ASSERT_EQ(Idents(), "ORIG W1 W2 S/C W3 W4 W5 S/C W6 DEST");
     // 60 NM after W2 lies on the leg W3 -> W4.
-    block.StepAlts[0].Offset = 60.0 * kNm;
+    block.StepAlts[0].Offset = 60.0 * Units::kNm;
     manager.ModifyGeographicStep(0);
     Refresh();
     ASSERT_EQ(Idents(), "ORIG W1 W2 W3 S/C W4 W5 S/C W6 DEST");
-    EXPECT_NEAR(StepOf(0)->GetCumulativeDistance() - Named("W2")->GetCumulativeDistance(), 60.0 * kNm, 600.0);
+    EXPECT_NEAR(StepOf(0)->GetCumulativeDistance() - Named("W2")->GetCumulativeDistance(), 60.0 * Units::kNm,
+                600.0);
     EXPECT_EQ(Named("W3")->GetStepNumber(), -1);
     EXPECT_EQ(Named("W4")->GetStepNumber(), 0);
     EXPECT_EQ(Named("W5")->GetStepNumber(), 0);

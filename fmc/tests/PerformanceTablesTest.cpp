@@ -2,6 +2,7 @@
 #include "fmc/A330_PerformanceTables.h"
 
 #include "core/Table.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,7 @@
 
 namespace {
 
-constexpr double kFeetPerMetre = 3.280839895;
-constexpr double kKnotsPerMps = 1.94384;
-constexpr double kRateUnit = 0.00508000000002032; // m/s per ft/min
+constexpr double kRateUnit = Units::kFootLegacy / 60.0; // m/s per ft/min
 
 const std::vector<double> kA330Weights = {40000, 80000, 100000, 150000, 200000, 250000};
 const std::vector<double> kA320Weights = {40000, 50000, 60000, 70000, 80000, 90000};
@@ -35,8 +34,8 @@ double Look(const A330_PerformanceTables& set, int index, double x, double y)
 A330_PerformanceTables::Query At(double feet, double knots, double kg)
 {
     A330_PerformanceTables::Query q;
-    q.altitude = feet / kFeetPerMetre;
-    q.trueAirspeed = knots / kKnotsPerMps;
+    q.altitude = feet / Units::kFeetPerMetreLegacy;
+    q.trueAirspeed = knots / Units::kKnotsPerMpsLegacy;
     q.mass = kg;
     return q;
 }
@@ -299,26 +298,29 @@ TEST_F(PerformanceTables, fuel_burn_blends_the_weight_bands_for_both_engines)
         const double upper = Look(set, c.upper, feet, mach);
         const double scale = c.set == 0 ? 1.05 : 1.0;
         const double expected = 2.0 * (lower + (upper - lower) * c.blend) / 3600.0 * scale;
-        EXPECT_NEAR(set.LookUpFuelBurn(c.tonnes * 1000, feet / kFeetPerMetre, mach), expected, 1e-12)
+        EXPECT_NEAR(set.LookUpFuelBurn(c.tonnes * 1000, feet / Units::kFeetPerMetreLegacy, mach), expected,
+                    1e-12)
             << c.set << " " << c.tonnes;
     }
     // Below 0.4 the Mach is taken as 0.4 and the table holds its first row; above 0.86 as 0.86.
     const double feet = 33000;
-    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / kFeetPerMetre, 0.2),
+    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / Units::kFeetPerMetreLegacy, 0.2),
                 2.0 * Look(a330, 23, feet, 0.55) / 3600.0 * 1.05, 1e-12);
-    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / kFeetPerMetre, 0.9), 2.0 * 2871 / 3600.0 * 1.05, 1e-12);
-    EXPECT_NEAR(a320.LookUpFuelBurn(60000, 20000 / kFeetPerMetre, 0.2), 2.0 * 1400 / 3600.0, 1e-12);
+    EXPECT_NEAR(a330.LookUpFuelBurn(180000, feet / Units::kFeetPerMetreLegacy, 0.9),
+                2.0 * 2871 / 3600.0 * 1.05, 1e-12);
+    EXPECT_NEAR(a320.LookUpFuelBurn(60000, 20000 / Units::kFeetPerMetreLegacy, 0.2), 2.0 * 1400 / 3600.0,
+                1e-12);
 }
 
 TEST_F(PerformanceTables, speed_look_ups_by_weight)
 {
-    EXPECT_NEAR(a330.GetGreenDotSpeed(200000), 220 * 0.5144456333854638, 1e-12);
-    EXPECT_NEAR(a330.GetGreenDotSpeed(175000), 219 * 0.5144456333854638, 1e-12);
+    EXPECT_NEAR(a330.GetGreenDotSpeed(200000), 220 * Units::kKnotLegacy, 1e-12);
+    EXPECT_NEAR(a330.GetGreenDotSpeed(175000), 219 * Units::kKnotLegacy, 1e-12);
     EXPECT_DOUBLE_EQ(a330.LookUpClimbCas(230000), 235.6);
     EXPECT_DOUBLE_EQ(a330.LookUpCruiseCas(100000), 235.0);
     EXPECT_DOUBLE_EQ(a330.LookUpDescentCas(300000), 262.0);
     EXPECT_DOUBLE_EQ(a320.LookUpClimbCas(90000), 238.0);
-    EXPECT_NEAR(a320.GetGreenDotSpeed(65000), 195 * 0.5144456333854638, 1e-12);
+    EXPECT_NEAR(a320.GetGreenDotSpeed(65000), 195 * Units::kKnotLegacy, 1e-12);
 }
 
 TEST_F(PerformanceTables, generated_cells_are_finite_and_positive)

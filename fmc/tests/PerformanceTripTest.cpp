@@ -2,6 +2,7 @@
 // 13 t of fuel, 0.2 t of taxi fuel): the trip time is the time the plan's legs take, the landing
 // weight is the take-off weight less the trip, and the predicted times grow along the plan.
 #include "core/FmcSharedData.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/tests/PerformanceFixture.h"
@@ -21,7 +22,7 @@ protected:
         PerformanceFixture::SetUp();
         block.FmsPhase = 1;
         block.OnGround = true;
-        block.ClimbSpeedLimit = {250.0 * CPerformanceManager::kKnot, 3048.0};
+        block.ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
     }
     void Predict(double zeroFuelWeight, double fuelOnBoard)
     {
@@ -48,8 +49,8 @@ TEST_F(PerformanceTrip, the_trip_time_is_the_time_the_legs_take_and_the_times_gr
     std::printf(
         "[ trip ] %.0f kg, %04d, %d s to the destination; LW %.0f kg, EFOB %.0f kg; T/C %.1f NM, T/D %.1f NM "
         "of %.1f NM\n",
-        block.FUEL_T, block.TripTime, elapsed, block.LandingWeight, block.DestinationEfob, toc / 1852.0,
-        tod / 1852.0, last->GetCumulativeDistance() / 1852.0);
+        block.FUEL_T, block.TripTime, elapsed, block.LandingWeight, block.DestinationEfob, toc / Units::kNm,
+        tod / Units::kNm, last->GetCumulativeDistance() / Units::kNm);
     ASSERT_GT(elapsed, 15 * 60);
     EXPECT_LT(elapsed, 60 * 60);
     EXPECT_EQ(block.TripTime, elapsed / 3600 * 100 + elapsed % 3600 / 60);

@@ -1,6 +1,7 @@
 #include "mcdu/pages/CAccelAlts.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
@@ -15,10 +16,9 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 AccelAlts.h $Revision: 1.1 $";
 
 using namespace McduColours;
 constexpr int kRow = 4;                        // line 5
-constexpr double kFeet = 0.3048000000012192;   // m per ft
-constexpr double kDefault = 1500.0 * kFeet;    // m
-constexpr double kLowerMargin = 400.0 * kFeet; // m above the elevation
-constexpr double kUpperMargin = 31000.0 * kFeet;
+constexpr double kDefault = 1500.0 * Units::kFootLegacy;    // m
+constexpr double kLowerMargin = 400.0 * Units::kFootLegacy; // m above the elevation
+constexpr double kUpperMargin = 31000.0 * Units::kFootLegacy;
 constexpr int kTextSize = 25;
 
 } // namespace
@@ -117,7 +117,7 @@ void CAccelAlts::ApplyLimits()
 {
     AccelAltitudes& a = *m_alts;
     if (m_mode == kTakeOff && m_record != nullptr) {
-        const double fcu = m_record->autoflight.fcuAltitude * 100.0 * kFeet;
+        const double fcu = m_record->autoflight.fcuAltitude * 100.0 * Units::kFootLegacy;
         if (a.ThrRed > fcu)
             a.ThrRed = a.AccAlt = fcu;
     }
@@ -152,7 +152,7 @@ void CAccelAlts::Update(bool key5L, bool key5R, const char* scratchpad)
 
 int CAccelAlts::RoundedFeet(double metres)
 {
-    return McduTextFunctions::RoundToMultiple(metres / kFeet, 10.0);
+    return McduTextFunctions::RoundToMultiple(metres / Units::kFootLegacy, 10.0);
 }
 
 void CAccelAlts::DrawThrRedAcc()

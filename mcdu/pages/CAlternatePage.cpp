@@ -1,7 +1,9 @@
 #include "mcdu/pages/CAlternatePage.h"
 
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
@@ -23,10 +25,8 @@ using namespace McduLineKeys;
 constexpr int kSlotCount =
     static_cast<int>(sizeof FmcSharedData::Alternates / sizeof FmcSharedData::Alternates[0]);
 
-constexpr double kRadiansToDegrees = 57.29577951308232;
-constexpr double kMetresToNm = 0.0005400722438832728;
 constexpr double kExtraFuelPerNm = 35.0;                       // kg
-constexpr double kAlternateTimeFactor = 1851.60413505 / 180.0; // s per NM
+constexpr double kAlternateTimeFactor = Units::kNmLegacy / 180.0; // s per NM
 
 constexpr const char* kInsertRule = "++++++++++++++++++++++++++++++++++++++++++++++++++++++++++++";
 
@@ -225,12 +225,13 @@ void CAlternatePage::ComputeSlot(int slot)
     AirportRecord airport{};
     if (GetSlotAirport(slot, "GetTrack", airport)) {
         const double course =
-            Wrap360(InitialCourse(origin, {airport.longitude, airport.latitude}) * kRadiansToDegrees);
+            Wrap360(InitialCourse(origin, {airport.longitude, airport.latitude}) * MathConstants::kRadToDeg);
         entry.course = static_cast<std::uint16_t>(McduTextFunctions::TruncatedInt(course));
     }
     if (GetSlotAirport(slot, "GetDistance", airport)) {
         const double metres = GreatCircleDistance(origin, {airport.longitude, airport.latitude});
-        entry.distance = static_cast<std::uint16_t>(McduTextFunctions::TruncatedInt(metres * kMetresToNm));
+        entry.distance =
+            static_cast<std::uint16_t>(McduTextFunctions::TruncatedInt(metres * Units::kNmPerMetreLegacy));
     }
     entry.extraFuel = entry.distance * kExtraFuelPerNm;
 }

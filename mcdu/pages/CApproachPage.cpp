@@ -4,10 +4,10 @@
 #include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr int kGoAroundPage = 73;
 constexpr int kSecGoAroundPage = 95;
 
 constexpr int kApproachSpeedSet = 1;
-constexpr double kBoxesDistance = 333288.744309; // m, 180 NM: nearer, an empty QNH is mandatory
+constexpr double kBoxesDistance = 180.0 * Units::kNmLegacy; // m, 180 NM: nearer, an empty QNH is mandatory
 constexpr int kQnhTextLength = 5;
 constexpr char kDegreeGlyph = 94;
 constexpr int kMaxShownWindSpeed = 99; // kt
@@ -167,7 +167,7 @@ void CApproachPage::EnterVapp(const char* text)
     }
     int knots = 0;
     if (GetVapp(text, knots))
-        m_performance->SetVapp(knots * McduUnits::kKnotsToMetresPerSecond);
+        m_performance->SetVapp(knots * Units::kKnotLegacy);
 }
 
 // An empty scratchpad or CLR removes the minimum; a refused entry keeps it.
@@ -235,9 +235,9 @@ void CApproachPage::ShowSpeeds()
     const double rounding[2] = {0.5, 0.0};
     for (int i = 0; i < 2; ++i) {
         if (speeds[i] > 1.0)
-            BoundedFormat(text, sizeof text, "%d",
-                          McduTextFunctions::TruncatedInt(speeds[i] * McduUnits::kMetresPerSecondToKnots +
-                                                          rounding[i]));
+            BoundedFormat(
+                text, sizeof text, "%d",
+                McduTextFunctions::TruncatedInt(speeds[i] * Units::kKnotsPerMpsLegacy + rounding[i]));
         else
             BoundedCopy(text, "---", sizeof text);
         SendText(McduText(text, i == 0 ? kCyan : kGreen, true, 4, i == 0 ? 0 : 8));
@@ -257,13 +257,13 @@ void CApproachPage::ShowMinimums()
     char text[McduTextRecord::kTextSize];
     if (d.Mda > 1.0)
         BoundedFormat(text, sizeof text, "%d",
-                      McduTextFunctions::TruncatedInt(d.Mda * McduUnits::kMetresToFeet));
+                      McduTextFunctions::TruncatedInt(d.Mda * Units::kFeetPerMetreLegacy));
     else
         BoundedCopy(text, "[  ]", sizeof text);
     SendText(McduText(text, kGreen, true, 1, 19));
     if (d.Dh > 1.0)
         BoundedFormat(text, sizeof text, "%d",
-                      McduTextFunctions::TruncatedInt(d.Dh * McduUnits::kMetresToFeet));
+                      McduTextFunctions::TruncatedInt(d.Dh * Units::kFeetPerMetreLegacy));
     else
         BoundedCopy(text, d.Dh == 0.0 ? "NO" : "[  ]", sizeof text);
     SendText(McduText(text, kGreen, true, 2, 19));
@@ -277,8 +277,7 @@ void CApproachPage::ShowWind()
         return;
     }
     const int knots =
-        ClampInt(0, McduTextFunctions::TruncatedInt(wind.speed / McduUnits::kKnotsToMetresPerSecond),
-                 kMaxShownWindSpeed);
+        ClampInt(0, McduTextFunctions::TruncatedInt(wind.speed / Units::kKnotLegacy), kMaxShownWindSpeed);
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "%03d%c/%d", McduTextFunctions::TruncatedInt(wind.direction),
                   kDegreeGlyph, knots);
@@ -299,7 +298,7 @@ void CApproachPage::UpdatePage()
     char text[McduTextRecord::kTextSize];
     BoundedFormat(
         text, sizeof text, "% 5d",
-        McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * McduUnits::kMetresToFeet + 0.5));
+        McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
     SendText(McduText(text, kGreen, d.ArrivalTransitionAltitudeEntered, 3, 0));
     DrawNextPhase();
     char name[sizeof d.ApprInserted.name + 1];

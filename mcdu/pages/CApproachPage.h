@@ -3,6 +3,7 @@
 // or DH, VAPP and the landing configuration, with the approach speeds and the
 // final approach. In GO AROUND it hands over to PERF GO AROUND. The SEC copy
 // is bound to the secondary plan.
+#include "core/Units.h"
 #include "mcdu/pages/CClbDesPage.h"
 
 class CApproachPage : public CClbDesPage
@@ -11,7 +12,7 @@ public:
     static constexpr int kPageId = 22;
     static constexpr int kSecPageId = 94;
     static constexpr double kNoMinimum = -1.0;                // MDA or DH not set
-    static constexpr double kMdaCeiling = 1524.0000000060961; // m, 5000 ft
+    static constexpr double kMdaCeiling = 5000.0 * Units::kFootLegacy; // m, 5000 ft
 
     CApproachPage();
 

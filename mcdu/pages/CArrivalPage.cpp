@@ -2,6 +2,7 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
@@ -29,7 +30,6 @@ using namespace McduLineKeys;
 constexpr int kNextPage = McduKeyRecord::kNextPage;
 
 constexpr char kLeftArrowGlyph = '{';
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kIlsFrequencyMin = 1.0;   // MHz: below, the runway has no ILS
 constexpr double kDecelDistance = 30000.0; // m before the threshold
 constexpr double kFinalFixDistance = 14000.0;
@@ -302,8 +302,9 @@ int CArivalPage::Update(int key, const char* scratchpad, int pageId)
     EnableKey(k6L);
     EnableKey(kNextPage);
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
-                  McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * kFeetPerMetre + 0.5));
+    BoundedFormat(
+        text, static_cast<int>(sizeof text), "% 5d",
+        McduTextFunctions::TruncatedInt(d.ArrivalTransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
     WriteAt(1, 18, text, kCyan, false, false);
     if (!fromTo)
         return pageId;

@@ -2,9 +2,9 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -123,7 +123,7 @@ void CChooseNavAidPage::ShowCandidate(int row, const Candidate& candidate)
     }
     if (m_referenceValid) {
         BoundedFormat(text, static_cast<int>(sizeof text), "%5.0f",
-                      candidate.distance * McduUnits::kMetresToNm);
+                      candidate.distance * Units::kNmPerMetreLegacy);
         SendText(McduText(text, kGreen, false, row, 0, true));
     }
 }

@@ -1,11 +1,11 @@
 #include "mcdu/pages/CClbDesPage.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>
@@ -15,8 +15,6 @@ namespace {
 
 using namespace McduColours;
 constexpr char kLeftArrow = 123;
-constexpr double kNmPerMetre = 0.0005400722438832728;
-constexpr double kKnotsPerMetrePerSecond = 1.94384;
 constexpr int kMachThousandths = 399; // a preselected value above it is a Mach number
 
 } // namespace
@@ -58,7 +56,7 @@ void CClbDesPage::DrawPredictionLine(int row, double distance, int utc)
         return;
     SendText(McduText(FormatUtcHhmm(utc), kCyan, false, row, 11));
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, sizeof text, "% 3d", Truncated(distance * kNmPerMetre));
+    BoundedFormat(text, sizeof text, "% 3d", Truncated(distance * Units::kNmPerMetreLegacy));
     SendText(McduText(text, kCyan, false, row, 20));
 }
 
@@ -70,7 +68,7 @@ void CClbDesPage::DrawManagedSpeed(bool selectable, double speed, double mach)
     char text[McduTextRecord::kTextSize];
     int machColumn = 1;
     if (speed > 1.0) {
-        BoundedFormat(text, sizeof text, "%3d/", Truncated(speed * kKnotsPerMetrePerSecond));
+        BoundedFormat(text, sizeof text, "%3d/", Truncated(speed * Units::kKnotsPerMpsLegacy));
         SendText(McduText(text, kCyan, false, 2, 1));
         machColumn = 5;
     }

@@ -3,8 +3,8 @@
 
 #include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <algorithm>
@@ -87,7 +87,7 @@ int CClimbPage::Update(int key, const char* scratchpad, int pageId)
         m_confirm = false;
         m_cycle = 0;
         if (d.ClimbPredToAltitude < 1.0)
-            d.ClimbPredToAltitude = d.FcuAltitude * 100.0 * McduUnits::kFeetToMetres;
+            d.ClimbPredToAltitude = d.FcuAltitude * 100.0 * Units::kFootLegacy;
     }
     if (d.FmsPhase == kCruisePhase)
         return PageFor(kCruisePageId, kSecCruisePageId);
@@ -163,7 +163,7 @@ void CClimbPage::DrawSelectedSpeed()
         return;
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "%3d",
-                  Truncated(d.FmsInputs.fcuSelectedSpeed * McduUnits::kMetresPerSecondToKnots));
+                  Truncated(d.FmsInputs.fcuSelectedSpeed * Units::kKnotsPerMpsLegacy));
     SendText(McduText(text, kCyan, false, 3, 0));
     BoundedFormat(text, sizeof text, "/.%2d", Truncated(d.FmsInputs.fcuMachTarget * 100.0));
     SendText(McduText(text, kCyan, false, 3, 4));
@@ -220,7 +220,7 @@ void CClimbPage::ComputePageData()
         const double altitude = d.ClimbPredToAltitude;
         target = m_atmosphere.CasFromTas(m_atmosphere.TasFromMach(mach, altitude), altitude);
     } else {
-        target = d.PreselectedSpeed.value * McduUnits::kKnotsToMetresPerSecond;
+        target = d.PreselectedSpeed.value * Units::kKnotLegacy;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CCmsPage.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
@@ -28,8 +29,6 @@ constexpr const char* kMassHeaderRevision =
 
 constexpr int kLastLineKey = McduKeyRecord::kFirstRightKey + 5; // 6R
 constexpr int kReturnKey = McduKeyRecord::kFirstLeftKey + 5;    // 6L
-constexpr double kKnotsPerMetreSecond = 1.94384;
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr int kValueSize = 32;
 
 constexpr char kMenuLines[12][CMcduBasePage::kLineSize] = {
@@ -185,9 +184,11 @@ void CCmsFltPage::UpdatePage()
     if (m_record == nullptr)
         return;
     char value[kValueSize];
-    std::snprintf(value, sizeof value, "%6.3f", m_record->aircraftState.trueAirspeed * kKnotsPerMetreSecond);
+    std::snprintf(value, sizeof value, "%6.3f",
+                  m_record->aircraftState.trueAirspeed * Units::kKnotsPerMpsLegacy);
     ShowListLine(1, "VTAS", value);
-    std::snprintf(value, sizeof value, "%6.3f", m_record->aircraftState.altitude * kFeetPerMetre);
+    std::snprintf(value, sizeof value, "%6.3f",
+                  m_record->aircraftState.altitude * Units::kFeetPerMetreLegacy);
     ShowListLine(2, "ALT", value);
 }
 
@@ -244,9 +245,9 @@ void CCmsWaypointPage::UpdatePage()
     SendTitleText(McduText(m_shown.ident, McduScreenBlock::kGreen, true, 0, 14));
     m_route->SetSideWayPointSlot(static_cast<std::int16_t>(m_shownObject->GetSlot()), 0);
     char value[kValueSize];
-    std::snprintf(value, sizeof value, "%7.0f", m_shown.targetAltitude * kFeetPerMetre);
+    std::snprintf(value, sizeof value, "%7.0f", m_shown.targetAltitude * Units::kFeetPerMetreLegacy);
     ShowListLine(1, "TGT ALT:", value);
-    std::snprintf(value, sizeof value, "%7.0f", m_estimatedAltitude * kFeetPerMetre);
+    std::snprintf(value, sizeof value, "%7.0f", m_estimatedAltitude * Units::kFeetPerMetreLegacy);
     ShowListLine(2, "EST ALT:", value);
     ShowListLine(3, "CSTR :", ConstraintText(m_shown.constraint));
     ShowListLine(4, "PHASE :", WaypointPhaseText(m_shown.phase));

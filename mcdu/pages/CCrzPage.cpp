@@ -3,10 +3,10 @@
 
 #include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -174,6 +174,6 @@ void CCrzPage::DrawNextStep()
     SendText(McduText("UTC    DIST", kWhite, false, 2, 12, true));
     const int utc = place->GetPredictedUtc();
     BoundedFormat(text, sizeof text, "%s  %d", FormatUtcHhColonMm(&utc),
-                  Truncated(place->GetDistanceFromAircraft() * McduUnits::kMetresToNm));
+                  Truncated(place->GetDistanceFromAircraft() * Units::kNmPerMetreLegacy));
     SendText(McduText(text, kGreen, false, 2, 12));
 }

@@ -2,13 +2,13 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "navdata/CRunwayManager.h"
 
@@ -23,7 +23,6 @@ using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr char kLeftArrowGlyph = '{';
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr double kV2Clearance = 4000.0; // m beyond the runway end, within which no V2 point goes
 constexpr double kV2Distance = 2000.0;  // m beyond the runway end
 constexpr double kV2Height = 200.0;     // m above the runway
@@ -297,8 +296,9 @@ void CDeparturePage::ShowChosenSid()
 void CDeparturePage::ShowTransitionAltitude()
 {
     char text[McduTextRecord::kTextSize];
-    BoundedFormat(text, static_cast<int>(sizeof text), "% 5d",
-                  McduTextFunctions::TruncatedInt(m_fmcData->TransitionAltitude * kFeetPerMetre + 0.5));
+    BoundedFormat(
+        text, static_cast<int>(sizeof text), "% 5d",
+        McduTextFunctions::TruncatedInt(m_fmcData->TransitionAltitude * Units::kFeetPerMetreLegacy + 0.5));
     WriteAt(0, 19, text, kYellow, true, false);
 }
 

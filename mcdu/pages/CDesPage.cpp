@@ -4,12 +4,12 @@
 #include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -70,7 +70,7 @@ int CDesPage::Update(int key, const char* scratchpad, int pageId)
     if (GetPreviousPageId() != OwnId()) {
         m_confirm = false;
         if (d.DesPredToAltitude < 1.0)
-            d.DesPredToAltitude = d.FcuAltitude * 100.0 * McduUnits::kFeetToMetres;
+            d.DesPredToAltitude = d.FcuAltitude * 100.0 * Units::kFootLegacy;
     }
     if (d.FmsPhase != kDescentPhase)
         m_keptCostIndex = d.CostIndex.value;
@@ -130,7 +130,7 @@ void CDesPage::EnterDescentSpeed(const char* text)
         waypoint tod{};
         if (m_route != nullptr && m_route->GetTodWayPointData(&tod))
             altitude = tod.targetAltitude;
-        const double cas = value * McduUnits::kKnotsToMetresPerSecond;
+        const double cas = value * Units::kKnotLegacy;
         mach = m_atmosphere.MachFromTas(m_atmosphere.TasFromCas(cas, altitude), altitude);
     }
     m_performance->SetDescentMach(mach);
@@ -159,9 +159,9 @@ void CDesPage::ShowSelectedSpeed()
     SendText(McduText("SELECTED", kWhite, false, 3, 2, true));
     char text[McduTextRecord::kTextSize];
     // Rounded: the FCU speed in knots comes back from its conversion to m/s as it was set.
-    BoundedFormat(text, sizeof text, "%3d",
-                  McduTextFunctions::TruncatedInt(
-                      d.FmsInputs.fcuSelectedSpeed * McduUnits::kMetresPerSecondToKnots + 0.5));
+    BoundedFormat(
+        text, sizeof text, "%3d",
+        McduTextFunctions::TruncatedInt(d.FmsInputs.fcuSelectedSpeed * Units::kKnotsPerMpsLegacy + 0.5));
     SendText(McduText(text, kCyan, false, 3, 0));
     BoundedFormat(text, sizeof text, "/.%2d",
                   McduTextFunctions::TruncatedInt(d.FmsInputs.fcuMachTarget * 100.0));

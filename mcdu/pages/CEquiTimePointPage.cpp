@@ -2,6 +2,7 @@
 
 #include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
@@ -20,8 +21,6 @@ constexpr const char* kHeaderRevision =
 
 using namespace McduColours;
 using namespace FmsPhases;
-
-constexpr double kMetresToNm = 0.0005400722438832728;
 constexpr double kLargestAlongTrack = 999.9; // NM, what "/%+5.1f" fits in the row
 
 constexpr char kLines[12][CMcduBasePage::kLineSize] = {
@@ -162,7 +161,7 @@ void CEquiTimePointPage::ShowEtp()
     SendText(McduText("ETP LOCATION", kWhite, false, 4, 10, true));
     BoundedFormat(text, 9, "%.8s", m_fmcData->EtpNextIdent);
     SendText(McduText(text, kWhite, true, 4, 9));
-    const double alongTrack = m_fmcData->EtpDistanceToNext * kMetresToNm;
+    const double alongTrack = m_fmcData->EtpDistanceToNext * Units::kNmPerMetreLegacy;
     BoundedFormat(text, static_cast<int>(sizeof text), "/%+5.1f",
                   std::isfinite(alongTrack) ? std::clamp(-alongTrack, -kLargestAlongTrack, kLargestAlongTrack)
                                             : 0.0);
@@ -170,7 +169,8 @@ void CEquiTimePointPage::ShowEtp()
 
     SendText(McduText("A/C TO", kWhite, false, 5, 0, true));
     SendText(McduText("(ETP)", kGreen, true, 5, 0));
-    BoundedFormat(text, 6, "%d", McduTextFunctions::TruncatedInt(m_fmcData->EtpDistance * kMetresToNm));
+    BoundedFormat(text, 6, "%d",
+                  McduTextFunctions::TruncatedInt(m_fmcData->EtpDistance * Units::kNmPerMetreLegacy));
     SendText(McduText(text, kGreen, true, 5, 14));
     const bool timed = m_fmcData->FmsPhase == kCruisePhase;
     SendText(McduText(timed ? FormatUtcHhmm(m_fmcData->EtpTimeOver) : "----", kGreen, true, 5, 19));
@@ -189,7 +189,7 @@ void CEquiTimePointPage::ShowBearingDistanceTime(int row, bool valid, double bea
     }
     SendText(McduText(text, kGreen, true, row, 8));
     if (valid)
-        BoundedFormat(text, 6, "%d", McduTextFunctions::TruncatedInt(distance * kMetresToNm));
+        BoundedFormat(text, 6, "%d", McduTextFunctions::TruncatedInt(distance * Units::kNmPerMetreLegacy));
     else
         BoundedCopy(text, "----", static_cast<int>(sizeof text));
     SendText(McduText(text, kGreen, true, row, 14));

@@ -2,6 +2,7 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
@@ -22,8 +23,6 @@ constexpr int kWhiteMessage = 0;
 
 using namespace McduLineKeys;
 
-constexpr double kMetresToNm = 0.0005400722438832728;
-constexpr double kMetresToFeet = 3.280839895;
 constexpr double kHighestAltitude = 100000.0; // m
 constexpr double kNoAbeamLatitude = -99.0;
 constexpr int kNdIdentSize = 10;
@@ -170,11 +169,11 @@ void CFixInfo::ShowPredictions(int row, const FixInfoPoint& point)
     }
     SendText(McduText(FormatUtcHhmm(point.utc), kGreen, false, row, 9));
     BoundedFormat(text, static_cast<int>(sizeof text), "%4d",
-                  McduTextFunctions::TruncatedInt(point.distanceToGo * kMetresToNm));
+                  McduTextFunctions::TruncatedInt(point.distanceToGo * Units::kNmPerMetreLegacy));
     SendText(McduText(text, kGreen, false, row, 14));
     const double transition =
         IsDescending(point.phase) ? m_fmcData->ArrivalTransitionAltitude : m_fmcData->TransitionAltitude;
-    const int feet = McduTextFunctions::TruncatedInt(point.altitude * kMetresToFeet);
+    const int feet = McduTextFunctions::TruncatedInt(point.altitude * Units::kFeetPerMetreLegacy);
     if (point.altitude > transition)
         BoundedFormat(text, static_cast<int>(sizeof text), "FL%03d",
                       McduTextFunctions::TruncatedInt((feet + 0.5) / 100.0));

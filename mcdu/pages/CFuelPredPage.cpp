@@ -2,12 +2,12 @@
 #include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -65,7 +65,8 @@ int CFuelPred::Update(int key, const char* scratchpad, int pageId)
     }
     const FmcSharedData& d = *m_fmcData;
     const char* typed = scratchpad != nullptr ? scratchpad : "";
-    PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : McduUnits::kPoundsPerKilogram;
+    PageData().weightFactor =
+        m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
     if (!IsInitialised()) {
         InitialisePage();
     }

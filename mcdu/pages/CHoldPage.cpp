@@ -2,6 +2,7 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
@@ -23,7 +24,6 @@ using namespace McduLineKeys;
 
 constexpr int kFplnPage = 26;
 constexpr int kSecFplnPage = 78;
-constexpr double kMetresToNm = 0.0005400722438832728;
 constexpr double kShortestLeg = 30.0;     // s
 constexpr double kLongestLeg = 600.0;     // s
 constexpr double kTonnesFrom = 1000.0;    // kg a tonne
@@ -171,7 +171,7 @@ void CHoldPage::ShowScreen(const CWayPoint* hold)
         BoundedFormat(text, static_cast<int>(sizeof text), "%3.1f/", m_time / 60.0);
         const int timeLength = static_cast<int>(std::strlen(text));
         SendText(McduText(text, kCyan, true, 2, timeLength > 4 ? 5 - timeLength : 1));
-        BoundedFormat(text, static_cast<int>(sizeof text), "%3.1f", m_distance * kMetresToNm);
+        BoundedFormat(text, static_cast<int>(sizeof text), "%3.1f", m_distance * Units::kNmPerMetreLegacy);
         SendText(McduText(text, kGreen, false, 2, 5));
         if (m_changed) {
             SendText(McduText("REVERT TO", kWhite, false, 1, 15, true));

@@ -3,12 +3,12 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>
@@ -99,7 +99,8 @@ int CInit2Page::Update(int key, const char* scratchpad, int pageId)
     }
     FmcSharedData& d = *m_fmcData;
     const char* typed = scratchpad != nullptr ? scratchpad : "";
-    PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : McduUnits::kPoundsPerKilogram;
+    PageData().weightFactor =
+        m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
     if (!IsInitialised()) {
         ResetPage();
     }
@@ -408,7 +409,7 @@ void CInit2Page::ShowTripWind()
         SendText(McduText("HD000", kCyan, false, 5, 19));
         return;
     }
-    const double knots = wind.value * McduUnits::kMetresPerSecondToKnots;
+    const double knots = wind.value * Units::kKnotsPerMpsLegacy;
     const int shown = static_cast<int>(std::fabs(knots) + kKnotRoundTrip);
     BoundedFormat(m_text, static_cast<int>(sizeof m_text), knots < 0.0 ? "HD%03d" : "TL%03d", shown);
     SendText(McduText(m_text, kCyan, true, 5, 19));

@@ -1,8 +1,9 @@
 #include "mcdu/pages/CNearestAirportPage.h"
+#include "core/MathConstants.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -12,7 +13,6 @@ constexpr const char* kRevision =
 constexpr const char* kHeaderRevision =
     "%Z% KW-P-00001-02 ZZ-MCDU-022 NearestAirportPage.h $Revision: 1.1 $";
 
-constexpr double kRadiansToDegrees = 57.29577951308232;
 using namespace McduLineKeys;
 
 constexpr char kLines[12][CMcduBasePage::kLineSize] = {
@@ -69,10 +69,10 @@ void CNearestAirportPage::UpdatePage()
         char text[McduTextRecord::kTextSize];
         SendText(McduText(airport.ident, McduScreenBlock::kGreen, true, i, 0));
         BoundedFormat(text, static_cast<int>(sizeof text), "%3dT",
-                      static_cast<int>(nearest[i].course * kRadiansToDegrees));
+                      static_cast<int>(nearest[i].course * MathConstants::kRadToDeg));
         SendText(McduText(text, McduScreenBlock::kGreen, true, i, 6));
         BoundedFormat(text, static_cast<int>(sizeof text), "%4d",
-                      static_cast<int>(nearest[i].distance * McduUnits::kMetresToNm));
+                      static_cast<int>(nearest[i].distance * Units::kNmPerMetreLegacy));
         SendText(McduText(text, McduScreenBlock::kGreen, true, i, 14));
         FormatEtaForDistance(text, sizeof text, nearest[i].distance);
         SendText(McduText(text, McduScreenBlock::kGreen, true, i, 19));

@@ -1,10 +1,10 @@
 #include "mcdu/pages/CPositionMonPage.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 namespace {
@@ -153,7 +153,7 @@ void CPositionMonPage::UpdatePage()
         longitude += irs.longitude;
         ++counting;
         const double distance = GreatCircleDistance(present, GeoPoint{irs.longitude, irs.latitude});
-        BoundedFormat(text, static_cast<int>(sizeof text), "NAV %3.1f", distance * McduUnits::kMetresToNm);
+        BoundedFormat(text, static_cast<int>(sizeof text), "NAV %3.1f", distance * Units::kNmPerMetreLegacy);
         SendFitted(text, kGreen, true, 4, column);
     }
     if (counting > 0) {
@@ -224,7 +224,7 @@ void CIrsPage::UpdatePage()
     }
     if (nav) {
         BoundedFormat(text, static_cast<int>(sizeof text), "%-3d",
-                      McduTextFunctions::TruncatedInt(irs.groundSpeed * McduUnits::kMetresPerSecondToKnots));
+                      McduTextFunctions::TruncatedInt(irs.groundSpeed * Units::kKnotsPerMpsLegacy));
         SendFitted(text, kGreen, true, 1, 21);
         BoundedFormat(text, static_cast<int>(sizeof text), "%03d",
                       McduTextFunctions::TruncatedInt(To360(irs.trueHeading)));
@@ -311,9 +311,9 @@ void CGpsPage::UpdatePage()
     BoundedFormat(track, static_cast<int>(sizeof track), "%03d",
                   McduTextFunctions::TruncatedInt(irs.trueTrack));
     BoundedFormat(speed, static_cast<int>(sizeof speed), "%-3d",
-                  McduTextFunctions::TruncatedInt(irs.groundSpeed * McduUnits::kMetresPerSecondToKnots));
+                  McduTextFunctions::TruncatedInt(irs.groundSpeed * Units::kKnotsPerMpsLegacy));
     BoundedFormat(altitude, static_cast<int>(sizeof altitude), "%6.0f",
-                  d.AircraftAltitude * McduUnits::kMetresToFeet);
+                  d.AircraftAltitude * Units::kFeetPerMetreLegacy);
     const char* utc = FormatUtcHhMmSs(d.CurrentUtc);
     // GPS1 on lines 1-3, GPS2 the same on lines 4-6.
     for (int first = 0; first < 6; first += 3) {

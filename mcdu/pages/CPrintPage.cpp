@@ -2,13 +2,13 @@
 #include "core/CLocaleScope.h"
 #include "core/FmsPhases.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 #include "platform/Clock.h"
 #include "platform/ProgramPaths.h"
@@ -308,7 +308,7 @@ void CPrintPage::WriteReportBody(int kind)
             continue;
         char level[16];
         BoundedFormat(level, static_cast<int>(sizeof level), "FL%d",
-                      McduTextFunctions::TruncatedInt(step.Altitude * McduUnits::kMetresToFeet / 100.0));
+                      McduTextFunctions::TruncatedInt(step.Altitude * Units::kFeetPerMetreLegacy / 100.0));
         WriteTwoColumns("STEP ", level);
     }
 
@@ -333,7 +333,7 @@ void CPrintPage::WriteDestinationLines()
     CopyField(utc, d.PerfUtcText);
     char level[sizeof(FmcTextEntry::text) + 1];
     WriteReportLine("%s %-16s :%-7.0f nm     %s   %s", "DEST-", ident,
-                    d.RouteDistance * McduUnits::kMetresToNm, utc, EntryValue(d.CruiseFlightLevel, level));
+                    d.RouteDistance * Units::kNmPerMetreLegacy, utc, EntryValue(d.CruiseFlightLevel, level));
 
     const int alternateSlot = m_route->GetAlternateSlot();
     waypoint alternate{};
@@ -344,7 +344,7 @@ void CPrintPage::WriteDestinationLines()
     char alternateTime[sizeof alternate.predictedTimeText + 1];
     CopyField(alternateTime, alternate.predictedTimeText);
     WriteReportLine("%s %-16s :%-7.0f     %s   FL250", "ALTN-", alternateIdent,
-                    alternate.distanceToNext * McduUnits::kMetresToNm, alternateTime);
+                    alternate.distanceToNext * Units::kNmPerMetreLegacy, alternateTime);
     char runway[sizeof d.TakeOffRunwayText + 1];
     CopyField(runway, d.TakeOffRunwayText);
     WriteReportLine("%s :%s", "DEP RWY", runway);
@@ -358,7 +358,7 @@ void CPrintPage::WriteValuesLine(const char* ident, const char* time, double spe
     char speedText[12];
     BoundedCopy(speedText, FormatSpeedOrMach(speed, altitude), static_cast<int>(sizeof speedText));
     WriteReportLine("%-8s %-8s %3s/%-7.0f %-4.1f   %s    %-3d    %+3d   %03d    %-6d", ident, time, speedText,
-                    altitude * McduUnits::kMetresToFeet, fuel / 1000.0, wind, tas, sat, course, distance);
+                    altitude * Units::kFeetPerMetreLegacy, fuel / 1000.0, wind, tas, sat, course, distance);
 }
 
 void CPrintPage::WriteActualValues()
@@ -376,16 +376,14 @@ void CPrintPage::WriteActualValues()
         CopyField(ident, flown.ident);
         char time[sizeof flown.time + 1];
         CopyField(time, flown.time);
-        const int windKnots =
-            McduTextFunctions::TruncatedInt(flown.wind * McduUnits::kMetresPerSecondToKnots);
+        const int windKnots = McduTextFunctions::TruncatedInt(flown.wind * Units::kKnotsPerMpsLegacy);
         char wind[16];
         BoundedFormat(wind, static_cast<int>(sizeof wind), windKnots < 0 ? "HD/%03d" : "TL/%03d", windKnots);
-        WriteValuesLine(
-            ident, time, flown.trueAirspeed, flown.altitude, flown.fuelOnBoard, wind,
-            McduTextFunctions::TruncatedInt(flown.trueAirspeed * McduUnits::kMetresPerSecondToKnots),
-            McduTextFunctions::TruncatedInt(flown.staticAirTemperature),
-            McduTextFunctions::TruncatedInt(flown.course),
-            McduTextFunctions::TruncatedInt(flown.distanceFlown * McduUnits::kMetresToNm));
+        WriteValuesLine(ident, time, flown.trueAirspeed, flown.altitude, flown.fuelOnBoard, wind,
+                        McduTextFunctions::TruncatedInt(flown.trueAirspeed * Units::kKnotsPerMpsLegacy),
+                        McduTextFunctions::TruncatedInt(flown.staticAirTemperature),
+                        McduTextFunctions::TruncatedInt(flown.course),
+                        McduTextFunctions::TruncatedInt(flown.distanceFlown * Units::kNmPerMetreLegacy));
     }
 }
 
@@ -406,14 +404,14 @@ void CPrintPage::WritePredictedValues()
         double speed = record.targetSpeed;
         if (speed > 0.0 && speed < 1.0)
             speed = m_atmosphere.TasFromMach(speed, altitude);
-        double distance = record.distanceToNext * McduUnits::kMetresToNm;
+        double distance = record.distanceToNext * Units::kNmPerMetreLegacy;
         distance = distance < 0.0 ? 0.0 : (distance > kMaxLegDistance ? kMaxLegDistance : distance);
         char ident[sizeof record.ident + 1];
         CopyField(ident, record.ident);
         char time[sizeof record.predictedTimeText + 1];
         CopyField(time, record.predictedTimeText);
         WriteValuesLine(ident, time, speed, altitude, m_wayPoint.GetFuelOnBoard(), "HD/---",
-                        McduTextFunctions::TruncatedInt(speed * McduUnits::kMetresPerSecondToKnots),
+                        McduTextFunctions::TruncatedInt(speed * Units::kKnotsPerMpsLegacy),
                         McduTextFunctions::TruncatedInt(m_atmosphere.Temperature(altitude) - kZeroCelsius),
                         McduTextFunctions::TruncatedInt(record.courseToNext),
                         McduTextFunctions::TruncatedInt(distance));

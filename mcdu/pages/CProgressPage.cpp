@@ -1,11 +1,12 @@
 #include "mcdu/pages/CProgressPage.h"
 
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <algorithm>
@@ -234,7 +235,7 @@ void CProgressPage::ShowVerticalDeviation()
 {
     SendText(McduText("VDEV ", kWhite, false, 1, 10));
     char text[McduTextRecord::kTextSize];
-    const double feet = m_fmcData->VerticalDeviation * McduUnits::kMetresToFeet;
+    const double feet = m_fmcData->VerticalDeviation * Units::kFeetPerMetreLegacy;
     if (m_fmcData->VerticalDeviationValid && std::isfinite(feet)) {
         const double fifties = std::trunc((feet + 0.5) / 50.0) * 50.0;
         BoundedFormat(text, static_cast<int>(sizeof text), "%+4d",
@@ -274,8 +275,8 @@ void CProgressPage::ShowBearingDistance()
     }
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, static_cast<int>(sizeof text), "%d/%5.1f",
-                  ClampedInt(m_bearing * McduUnits::kRadiansToDegrees, -999, 999),
-                  std::clamp(m_distance * McduUnits::kMetresToNm, 0.0, 99999.0));
+                  ClampedInt(m_bearing * MathConstants::kRadToDeg, -999, 999),
+                  std::clamp(m_distance * Units::kNmPerMetreLegacy, 0.0, 99999.0));
     SendText(McduText(text, kGreen, true, 3, 3));
     BoundedFormat(text, 7, "%s", PlaceIdent(m_bearingPlace.record));
     SendText(McduText(text, kGreen, true, 3, 18));

@@ -3,10 +3,10 @@
 #include "core/FmsPhases.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <algorithm>
@@ -106,7 +106,7 @@ void CReportPage::ShowOverflown()
     SendText(McduText(text, kGreen, true, 0, 0));
     BoundedFormat(text, static_cast<int>(sizeof text), "%.9s", report.time);
     SendText(McduText(text, kGreen, true, 0, 12));
-    BoundedFormat(text, 7, "% 5.0f", Limited(report.altitude * McduUnits::kMetresToFeet, 99999.0));
+    BoundedFormat(text, 7, "% 5.0f", Limited(report.altitude * Units::kFeetPerMetreLegacy, 99999.0));
     SendText(McduText(text, kGreen, true, 0, 17));
 }
 
@@ -145,8 +145,7 @@ void CReportPage::ShowConditions()
         std::isfinite(report.windDirection) ? ReciprocalCourse(report.windDirection) : 0.0;
     BoundedFormat(text, 4, "%3d", Truncated(direction));
     SendText(McduText(text, kGreen, true, 3, 8));
-    BoundedFormat(text, 4, "%3d",
-                  Truncated(Limited(report.windSpeed * McduUnits::kMetresPerSecondToKnots, 999.0)));
+    BoundedFormat(text, 4, "%3d", Truncated(Limited(report.windSpeed * Units::kKnotsPerMpsLegacy, 999.0)));
     SendText(McduText(text, kGreen, true, 3, 12));
     // From 10 t on the sign's blank is dropped, so the figure fits the last four columns.
     char fuel[McduTextRecord::kTextSize];
@@ -168,6 +167,6 @@ void CReportPage::ShowTopOfDescent()
     SendText(McduText(text, kGreen, true, 4, 0));
     BoundedFormat(text, static_cast<int>(sizeof text), "%.9s", tod.predictedTimeText);
     SendText(McduText(text, kGreen, true, 4, 6));
-    BoundedFormat(text, 6, "%5.0f", Limited(m_route->GetDistanceToTod() * McduUnits::kMetresToNm, 99999.0));
+    BoundedFormat(text, 6, "%5.0f", Limited(m_route->GetDistanceToTod() * Units::kNmPerMetreLegacy, 99999.0));
     SendText(McduText(text, kGreen, true, 4, 11));
 }

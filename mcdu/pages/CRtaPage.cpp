@@ -1,4 +1,5 @@
 #include "mcdu/pages/CRtaPage.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 
 #include "core/TextFunctions.h"
@@ -26,8 +27,6 @@ constexpr int kConstraintAtOrBefore = 3;
 constexpr int kConstraintAtOrAfter = 4;
 constexpr int kDay = 86400;          // s
 constexpr int kMaxShownError = 3559; // s, 59:19
-constexpr double kMetresToNauticalMiles = 0.0005400722438832728;
-constexpr double kMetresPerSecondToKnots = 1.94384;
 constexpr int kIdentLength = 9;
 
 // Waypoint types an RTA may be set at: SID, STAR, standard, hold fix, crossing
@@ -260,7 +259,7 @@ void CRtaPage::ShowManagedSpeed()
     }
     char text[McduTextRecord::kTextSize];
     if (speed > 1.0) {
-        BoundedFormat(text, sizeof text, "%3d/", WholePart(speed * kMetresPerSecondToKnots));
+        BoundedFormat(text, sizeof text, "%3d/", WholePart(speed * Units::kKnotsPerMpsLegacy));
         SendText(McduText(text, kCyan, false, 1, 1));
     }
     BoundedFormat(text, sizeof text, ".%2d", WholePart(mach * 100.0));
@@ -285,7 +284,7 @@ void CRtaPage::UpdatePage()
     }
     if (w != nullptr && w->GetDistanceFromAircraft() >= 0.0) {
         BoundedFormat(text, sizeof text, "% 5d",
-                      WholePart(w->GetDistanceFromAircraft() * kMetresToNauticalMiles));
+                      WholePart(w->GetDistanceFromAircraft() * Units::kNmPerMetreLegacy));
         SendText(McduText(text, kCyan, true, 0, 9));
     }
     if (rta.timeEntered) {

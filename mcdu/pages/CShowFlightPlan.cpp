@@ -4,11 +4,11 @@
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -104,7 +104,8 @@ void CShowFlightPlan::ShowDirToLines(const int (&slots)[kSlotCount], bool bColum
         return;
     std::memcpy(m_slots, slots, sizeof m_slots);
     m_bColumns = bColumns;
-    PageData().weightFactor = m_record->options.weightsInKilograms != 0 ? 1.0 : McduUnits::kPoundsPerKilogram;
+    PageData().weightFactor =
+        m_record->options.weightsInKilograms != 0 ? 1.0 : Units::kPoundsPerKilogramLegacy;
     ShowHeading();
     if (layout < 0 || layout > lastRow || lastRow > kLastRow)
         return;
@@ -338,19 +339,16 @@ void CShowFlightPlan::ShowSpeed(int row, const waypoint& wpt)
                     static_cast<int>(sizeof text));
 
     if (wpt.type == CLB_ACCELL_WAYPOINT)
-        BoundedFormat(
-            text, static_cast<int>(sizeof text), "%3d",
-            McduTextFunctions::TruncatedInt(m_fmcData->ClbAccelSpeed * McduUnits::kMetresPerSecondToKnots));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
+                      McduTextFunctions::TruncatedInt(m_fmcData->ClbAccelSpeed * Units::kKnotsPerMpsLegacy));
     else if (wpt.type == DES_DECCEL_WAYPOINT)
-        BoundedFormat(
-            text, static_cast<int>(sizeof text), "%3d",
-            McduTextFunctions::TruncatedInt(m_fmcData->DesDecelSpeed * McduUnits::kMetresPerSecondToKnots));
+        BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
+                      McduTextFunctions::TruncatedInt(m_fmcData->DesDecelSpeed * Units::kKnotsPerMpsLegacy));
     if (HasSpeedConstraint(wpt)) {
         const double constraint = w->GetSpdConstraint();
         if (constraint > 1.0)
-            BoundedFormat(
-                text, static_cast<int>(sizeof text), "%3d",
-                McduTextFunctions::TruncatedInt(constraint * McduUnits::kMetresPerSecondToKnots + 0.5));
+            BoundedFormat(text, static_cast<int>(sizeof text), "%3d",
+                          McduTextFunctions::TruncatedInt(constraint * Units::kKnotsPerMpsLegacy + 0.5));
         else
             BoundedFormat(text, static_cast<int>(sizeof text), "%0.3f", constraint);
     }
@@ -377,7 +375,7 @@ void CShowFlightPlan::ShowAltitude(int row, const waypoint& wpt)
     context.row = row;
     context.legRow = row + 1;
     context.column = kAltitudeColumn;
-    context.distanceToNext = wpt.distanceToNext * McduUnits::kMetresToNm;
+    context.distanceToNext = wpt.distanceToNext * Units::kNmPerMetreLegacy;
     context.uniqueId = wpt.uniqueId;
     if (wpt.type == CLB_ACCELL_WAYPOINT)
         context.previousAltitude = m_fmcData->ClbAccelAltitude;
@@ -398,7 +396,7 @@ void CShowFlightPlan::ShowWind(int row, const waypoint& wpt)
     const int speed =
         ClampInt(0,
                  McduTextFunctions::TruncatedInt(
-                     m_route->GetWayPointWindSpeed(wpt.uniqueId) * McduUnits::kMetresPerSecondToKnots + 0.5),
+                     m_route->GetWayPointWindSpeed(wpt.uniqueId) * Units::kKnotsPerMpsLegacy + 0.5),
                  500);
     const double direction = Clamp(0.0, m_route->GetWayPointWindDirection(wpt.uniqueId), 359.0);
     char text[McduTextRecord::kTextSize];
@@ -455,7 +453,7 @@ void CShowFlightPlan::ShowLegItems(int row, const waypoint& wpt, bool airway, bo
     }
 
     if (distance && !toMarker && wpt.type != HOLD_WAYPOINT && !IsEnd(wpt) && wpt.type != TEMP_HOLD_WAYPOINT) {
-        const int nm = McduTextFunctions::TruncatedInt(wpt.distanceToNext * McduUnits::kMetresToNm);
+        const int nm = McduTextFunctions::TruncatedInt(wpt.distanceToNext * Units::kNmPerMetreLegacy);
         if (nm != 0)
             BoundedFormat(text, static_cast<int>(sizeof text), "%-5d", nm);
         else

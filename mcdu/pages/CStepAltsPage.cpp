@@ -2,13 +2,13 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cmath>
@@ -23,8 +23,6 @@ using namespace McduColours;
 using namespace McduLineKeys;
 
 constexpr int kLineCount = CStepAltsPage::kLines;
-constexpr double kMetresToNm = 0.0005400722438832728;
-constexpr double kNmToMetres = 1851.60413505;
 constexpr double kMinStepChange = 304.4952; // m
 constexpr int kStepNowDistance = 20;        // NM
 constexpr int kMaxOffset = 999;             // NM either way
@@ -142,7 +140,7 @@ void CStepAltsPage::ShowStepLine(int line)
     bool stepNow = false;
     if (e.ShowDistance && e.AltitudeEntered) {
         const double metres = reference != nullptr ? reference->GetDistanceFromAircraft() : 0.0;
-        const int distance = static_cast<int>(Clamp(-9999.0, metres * kMetresToNm, 99999.0));
+        const int distance = static_cast<int>(Clamp(-9999.0, metres * Units::kNmPerMetreLegacy, 99999.0));
         stepNow = distance < kStepNowDistance;
         if (stepNow) {
             SendText(McduText("STEP NOW", kGreen, false, line, 7));
@@ -240,7 +238,7 @@ int CStepAltsPage::ProcessKey(int key, int pageId)
 bool CStepAltsPage::IsAboveMaximum(double level) const
 {
     const double maximum = m_fmcData->MaxStepAltitude;
-    return maximum > 0.0 && level * McduUnits::kMetresToFeet > maximum;
+    return maximum > 0.0 && level * Units::kFeetPerMetreLegacy > maximum;
 }
 
 bool CStepAltsPage::IsStepLevelAllowed(int line, double level, const char* text, bool& descent)
@@ -356,7 +354,7 @@ void CStepAltsPage::DoPosEntry(int line)
         e.Descent = descent;
     }
     // A place without an offset is the waypoint itself.
-    e.Offset = offset * kNmToMetres;
+    e.Offset = offset * Units::kNmLegacy;
     e.OffsetEntered = offsetText != nullptr;
 
     if (moving) {

@@ -1,10 +1,10 @@
 #include "mcdu/pages/CStoredDataPage.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/CRouteSelectionPage.h"
 #include "mcdu/pages/McduPageText.h"
 
@@ -308,7 +308,7 @@ void CRunwayData::LookUp()
     data.latitude = runway.thresholdLatitude;
     data.longitude = runway.thresholdLongitude;
     data.course = runway.heading;
-    data.length = runway.length * McduUnits::kMetresToFeet;
+    data.length = runway.length * Units::kFeetPerMetreLegacy;
     BoundedCopy(data.ilsIdent, runway.ilsIdent, static_cast<int>(sizeof data.ilsIdent));
 }
 

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CTakeOffPage.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 
 #include "core/FmsPhases.h"
@@ -19,7 +20,6 @@ using namespace McduColours;
 using namespace McduLineKeys;
 using namespace FmsPhases;
 
-constexpr double kFeetPerMetre = 3.280839895;
 constexpr char kDegreesCelsiusGlyph = 38;
 constexpr int kScratchpadLimit = 15;
 
@@ -177,7 +177,8 @@ void CTakeOffPage::UpdatePage()
     char text[McduTextRecord::kTextSize];
     ShowSpeeds();
     if (d.FromTo.entered) {
-        const int feet = static_cast<int>(d.TransitionAltitude * kFeetPerMetre / 100.0 + 0.5) * 100;
+        const int feet =
+            static_cast<int>(d.TransitionAltitude * Units::kFeetPerMetreLegacy / 100.0 + 0.5) * 100;
         BoundedFormat(text, sizeof text, "%5d", feet);
         SendText(McduText(text, kCyan, d.TransitionAltitudeEntered, 3, 0));
         BoundedFormat(text, sizeof text, "%3s", d.TakeOffRunwayText);

@@ -2,12 +2,12 @@
 
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstring>
@@ -66,8 +66,7 @@ bool IsDescentPhase(int phase)
 
 int Knots(double metresPerSecond)
 {
-    return static_cast<int>(
-        Clamp(-99999.0, metresPerSecond * McduUnits::kMetresPerSecondToKnots + 0.5, 99999.0));
+    return static_cast<int>(Clamp(-99999.0, metresPerSecond * Units::kKnotsPerMpsLegacy + 0.5, 99999.0));
 }
 
 } // namespace
@@ -394,7 +393,7 @@ void CVerticalRevisionPage::ShowSpeedLimit(bool climb)
         altitude = limit.Altitude;
     }
     const int feet =
-        static_cast<int>(Clamp(0.0, (altitude * McduUnits::kMetresToFeet + 5.0) / 10.0, 99999.0)) * 10;
+        static_cast<int>(Clamp(0.0, (altitude * Units::kFeetPerMetreLegacy + 5.0) / 10.0, 99999.0)) * 10;
     char text[McduTextRecord::kTextSize];
     BoundedFormat(text, sizeof text, "%d/%d", Knots(speed), feet);
     SendText(McduText(text, kGreen, true, 1, 0));
@@ -423,7 +422,7 @@ void CVerticalRevisionPage::ShowAltitudeConstraint()
         SendText(McduText("*[  ]", kCyan, true, 2, 18));
     } else {
         const double altitude = m_waypoint.targetAltitude;
-        const int feet = static_cast<int>(Clamp(0.0, altitude * McduUnits::kMetresToFeet + 0.5, 99999.0));
+        const int feet = static_cast<int>(Clamp(0.0, altitude * Units::kFeetPerMetreLegacy + 0.5, 99999.0));
         char text[McduTextRecord::kTextSize];
         if (altitude > m_fmcData->TransitionAltitude)
             BoundedFormat(text, sizeof text, "FL%03d", feet / 100);
@@ -437,7 +436,7 @@ void CVerticalRevisionPage::ShowAltitudeConstraint()
         return;
     SendText(McduText("ALT ERROR", kCyan, false, 3, 15, true));
     char text[McduTextRecord::kTextSize];
-    const double error = Clamp(-double(kMaxAltitudeError), w->GetAltitudeMiss() * McduUnits::kMetresToFeet,
+    const double error = Clamp(-double(kMaxAltitudeError), w->GetAltitudeMiss() * Units::kFeetPerMetreLegacy,
                                double(kMaxAltitudeError));
     BoundedFormat(text, sizeof text, "%d", static_cast<int>(error));
     SendText(McduText(text, kGreen, true, 3, 18));

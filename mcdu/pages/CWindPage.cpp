@@ -3,12 +3,12 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduTextFunctions.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/McduPageText.h"
 
 #include <cstdlib>
@@ -22,7 +22,6 @@ const char kHeaderRevision[] = "%Z% KW-P-0001-02 WindPage.h $Revision: 1.1 $";
 using namespace McduColours;
 using namespace McduLineKeys;
 
-constexpr double kKnotsToMetresPerSecond = 0.5144456333854638;
 constexpr double kEmptyPlaceAltitude = 100000.0; // m: an empty line takes any wind
 constexpr int kMaxDirection = 360;
 constexpr int kMaxSpeed = 200; // kt
@@ -158,7 +157,7 @@ bool CWindPage::EnterWind(int phase, int key, const char* text)
         ShowMessage(kEntryOutOfRange, 0);
         return false;
     }
-    return InsertWind(phase, direction, speed * kKnotsToMetresPerSecond, altitude.altitude);
+    return InsertWind(phase, direction, speed * Units::kKnotLegacy, altitude.altitude);
 }
 
 bool CWindPage::InsertWind(int phase, double direction, double speed, double altitude)
@@ -247,7 +246,7 @@ void CWindPage::DrawWindEntry(int index, int phase, int colour)
     char altitude[sizeof entry.text + 1] = {};
     std::memcpy(altitude, entry.text, sizeof entry.text);
     BoundedFormat(text, sizeof text, "%03d%c/%03d/%s", WholePart(ReciprocalCourse(entry.direction)),
-                  kDegreeGlyph, WholePart(entry.speed / kKnotsToMetresPerSecond), altitude);
+                  kDegreeGlyph, WholePart(entry.speed / Units::kKnotLegacy), altitude);
     SendText(McduText(text, colour, entry.second, index, 0));
 }
 

@@ -2,8 +2,10 @@
 // over an FMC data block of their own.
 #include "mcdu/pages/CAlternatePage.h"
 
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/tests/McduManagerFixture.h"
@@ -136,8 +138,8 @@ TEST_F(AlternatePageTest, insert_fills_the_pilot_slot_appends_the_alternate_and_
     ASSERT_TRUE(CAirportManager().GetAirportRecord(AirportIndex("LFPG"), &lfpg));
     const GeoPoint from{kEgllLongitude, kEgllLatitude};
     const GeoPoint to{lfpg.longitude, lfpg.latitude};
-    const int course = static_cast<int>(Wrap360(InitialCourse(from, to) * 57.29577951308232));
-    const int distance = static_cast<int>(GreatCircleDistance(from, to) * 0.0005400722438832728);
+    const int course = static_cast<int>(Wrap360(InitialCourse(from, to) * MathConstants::kRadToDeg));
+    const int distance = static_cast<int>(GreatCircleDistance(from, to) * Units::kNmPerMetreLegacy);
 
     const AlternateEntry& slot = Block().Alternates[CAlternatePage::kPilotSlot];
     EXPECT_STREQ(slot.ident, "LFPG");
@@ -154,7 +156,7 @@ TEST_F(AlternatePageTest, insert_fills_the_pilot_slot_appends_the_alternate_and_
     EXPECT_TRUE(Block().AltnInserted);
     EXPECT_EQ(Block().AltnState, 2);
     EXPECT_DOUBLE_EQ(Block().AltnFuel, distance * 35.0 / 1000.0);
-    EXPECT_EQ(Block().AltnFlightTime, static_cast<int>(distance * 1851.60413505 / 180.0));
+    EXPECT_EQ(Block().AltnFlightTime, static_cast<int>(distance * Units::kNmLegacy / 180.0));
     // The performance manager took the alternate fuel.
     EXPECT_DOUBLE_EQ(Block().FUEL_A, distance * 35.0);
 

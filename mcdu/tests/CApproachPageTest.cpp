@@ -1,10 +1,10 @@
 // PERF APPR through the page manager, on the real performance manager.
 #include "mcdu/pages/CApproachPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 
 namespace {
 
-constexpr double kNm = 1851.60413505;
 constexpr int k2L = k1L + 1;
 constexpr int k4L = k1L + 3;
 constexpr int k5L = k1L + 4;
@@ -22,8 +22,8 @@ protected:
             d->FmsPhase = 5;
             d->Mda = d->Dh = -1.0;
             d->Vapp = d->Vls = -1.0;
-            d->DestinationDistance = 200.0 * kNm;
-            d->ArrivalTransitionAltitude = 6000.0 * kFeet;
+            d->DestinationDistance = 200.0 * Units::kNmLegacy;
+            d->ArrivalTransitionAltitude = 6000.0 * Units::kFootLegacy;
         }
         manager->ResetAllPages();
         Show(CApproachPage::kPageId);
@@ -57,7 +57,7 @@ TEST_F(ApproachPageTest, an_empty_qnh_is_mandatory_within_180_nm)
     } cases[] = {{200.0, "[  ]"}, {180.01, "[  ]"}, {180.0, "@@@@"}, {20.0, "@@@@"}, {-1.0, "@@@@"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nm);
-        active->DestinationDistance = c.nm < 0.0 ? -1.0 : c.nm * kNm;
+        active->DestinationDistance = c.nm < 0.0 ? -1.0 : c.nm * Units::kNmLegacy;
         Step();
         EXPECT_EQ(Text(2).substr(0, 4), c.shown);
         EXPECT_EQ(Line(2).substr(25, 4), "AAAA");
@@ -75,7 +75,7 @@ TEST_F(ApproachPageTest, qnh_temperature_wind_and_trans_alt_entries)
     EXPECT_EQ(Line(4).substr(0, 4), " -5&");
     EXPECT_EQ(Line(4).substr(25, 4), "GGGG");
     Enter("250/150", k3L);
-    EXPECT_NEAR(active->ApproachWind.speed, 150.0 * kKnot, 1e-9);
+    EXPECT_NEAR(active->ApproachWind.speed, 150.0 * Units::kKnotLegacy, 1e-9);
     EXPECT_EQ(Line(6).substr(0, 7), "250^/99") << "the speed is shown in two digits";
     EXPECT_EQ(Line(6).substr(25, 7), "GGGGGGG");
     Enter("5/8", k3L);
@@ -130,13 +130,13 @@ TEST_F(ApproachPageTest, mda_is_limited_to_5000_ft_and_raised_to_the_airport_ele
     Enter("8000", k2R);
     EXPECT_NEAR(Feet(active->Mda), 5000.0, 1e-6);
     EXPECT_EQ(Text(4).substr(19), "5000 ");
-    active->DestinationElevation = 6000.0 * kFeet;
+    active->DestinationElevation = 6000.0 * Units::kFootLegacy;
     Step();
     EXPECT_NEAR(Feet(active->Mda), 6000.0, 1e-6);
     Step();
     EXPECT_EQ(Text(4).substr(19), "6000 ");
 
-    active->DestinationElevation = 200.0 * kFeet;
+    active->DestinationElevation = 200.0 * Units::kFootLegacy;
     Enter("150", k2R);
     EXPECT_NEAR(Feet(active->Mda), 200.0, 1e-6) << "an entry below the airport is raised to it";
 }
@@ -179,16 +179,16 @@ TEST_F(ApproachPageTest, vapp_and_the_landing_configuration_go_to_the_performanc
 {
     Enter("140", k5L);
     EXPECT_TRUE(active->VappEntered);
-    EXPECT_NEAR(active->Vapp, 140.0 * kKnot, 1e-9);
+    EXPECT_NEAR(active->Vapp, 140.0 * Units::kKnotLegacy, 1e-9);
     EXPECT_EQ(Line(10).substr(0, 3), "140");
     Enter("90", k5L);
-    EXPECT_NEAR(active->Vapp, 140.0 * kKnot, 1e-9) << "below 100 kt is refused";
+    EXPECT_NEAR(active->Vapp, 140.0 * Units::kKnotLegacy, 1e-9) << "below 100 kt is refused";
     EXPECT_NE(std::string(help.text), "");
     Enter("CLR", k5L);
     EXPECT_FALSE(active->VappEntered);
 
-    active->Vls = 120.0 * kKnot + 0.01;
-    active->Vapp = 135.0 * kKnot + 0.01;
+    active->Vls = 120.0 * Units::kKnotLegacy + 0.01;
+    active->Vapp = 135.0 * Units::kKnotLegacy + 0.01;
     Enter("", k4R);
     EXPECT_TRUE(active->LandingConf3);
     EXPECT_EQ(Line(8).substr(18, 6), "CONF3 ");
@@ -201,9 +201,9 @@ TEST_F(ApproachPageTest, vapp_and_the_landing_configuration_go_to_the_performanc
 
 TEST_F(ApproachPageTest, the_shown_speeds_and_the_final_approach)
 {
-    active->Vapp = 137.0 * kKnot + 0.001;
-    active->Vls = 132.0 * kKnot + 0.001;
-    active->CharacteristicSpeeds[1].f = 180.0 * kKnot + 0.001;
+    active->Vapp = 137.0 * Units::kKnotLegacy + 0.001;
+    active->Vls = 132.0 * Units::kKnotLegacy + 0.001;
+    active->CharacteristicSpeeds[1].f = 180.0 * Units::kKnotLegacy + 0.001;
     BoundedCopy(active->ApprInserted.name, "ILS27L", sizeof active->ApprInserted.name);
     Step();
     EXPECT_EQ(Line(10).substr(0, 11), "137     132");

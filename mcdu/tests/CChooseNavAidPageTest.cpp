@@ -5,8 +5,8 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "mcdu/McduUnits.h"
 #include "navdata/WayPointManager.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +80,7 @@ TEST_F(ChooseNavAidTest, two_candidates_fill_two_rows_with_their_place_frequency
     EXPECT_EQ(Line(2).substr(25 + 8, 4), "GGGG");
     const double distance =
         GreatCircleDistance(GeoPoint{first.longitude, first.latitude}, GeoPoint{-1.0, 51.0}) *
-        McduUnits::kMetresToNm;
+        Units::kNmPerMetreLegacy;
     std::snprintf(expected, sizeof expected, "%5.0fNM  LAT/LONG  FREQ ", distance);
     EXPECT_EQ(Text(1), expected);
     EXPECT_EQ(Text(4).substr(0, 8), Ident(kFirstNavaid + 1));

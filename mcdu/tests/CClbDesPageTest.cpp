@@ -1,6 +1,7 @@
 // The fields that the PERF CLB, CRZ, DES, APPR and GO AROUND pages share.
 #include "mcdu/pages/CClbDesPage.h"
 #include "McduPageFixture.h"
+#include "core/Units.h"
 #include "fmc/CPerformanceManager.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(ClbDesPageTest, managed_speed_shows_the_mach_alone_without_a_speed)
     clbDes.DrawManagedSpeed(false, 0.0, 0.0);
     EXPECT_EQ(Shown(6).substr(0, 5), " . 0 ");
     EXPECT_EQ(Shown(5).substr(0, 7), "MANAGED");
-    clbDes.DrawManagedSpeed(true, 300.0 / 1.94384 + 0.001, 0.78);
+    clbDes.DrawManagedSpeed(true, 300.0 / Units::kKnotsPerMpsLegacy + 0.001, 0.78);
     EXPECT_EQ(Shown(6).substr(0, 8), "*300/.78");
     EXPECT_EQ(Dump(6).substr(25, 8), "Accccccc");
 }

@@ -3,13 +3,12 @@
 #include "mcdu/pages/CClimbPage.h"
 #include "McduPerfPageFixture.h"
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 
 #include <cstdio>
 
 namespace {
 
-constexpr double kFeet = 0.3048000000012192;
-constexpr double kKnot = 0.5144456333854638;
 constexpr int k2L = k1L + 1;
 constexpr int k4L = k1L + 3;
 constexpr int k5R = k1R + 4;
@@ -25,18 +24,18 @@ protected:
         record->options.engineType = 0;
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             d->FcuAltitude = 250;
-            d->PerfCruiseAltitude = kCruiseLevelFt * kFeet;
+            d->PerfCruiseAltitude = kCruiseLevelFt * Units::kFootLegacy;
             d->OriginElevation = 100.0;
             d->TakeOffWeight = 200000.0;
             d->CurrentUtc = 12 * 3600;
-            d->ManagedClimbCas = 300.0 * kKnot;
-            d->ManagedClimbSpeed = 430.0 * kKnot; // the TAS at the crossover altitude
+            d->ManagedClimbCas = 300.0 * Units::kKnotLegacy;
+            d->ManagedClimbSpeed = 430.0 * Units::kKnotLegacy; // the TAS at the crossover altitude
             d->ManagedClimbMach = 0.785;
         }
         manager->ResetAllPages();
         Show(CClimbPage::kPageId);
     }
-    double PredToFeet() const { return active->ClimbPredToAltitude / kFeet; }
+    double PredToFeet() const { return active->ClimbPredToAltitude / Units::kFootLegacy; }
 };
 
 TEST_F(ClimbPageTest, the_screen_before_take_off)
@@ -63,7 +62,7 @@ TEST_F(ClimbPageTest, the_screen_before_take_off)
 TEST_F(ClimbPageTest, in_the_climb_the_fcu_selected_speed_shows_and_expedite_is_offered)
 {
     active->FmsPhase = 3;
-    active->FmsInputs.fcuSelectedSpeed = static_cast<float>(280.5 * kKnot);
+    active->FmsInputs.fcuSelectedSpeed = static_cast<float>(280.5 * Units::kKnotLegacy);
     active->FmsInputs.fcuMachTarget = 0.765f;
     active->PreselectedSpeed = {true, 250};
     Step();
@@ -73,7 +72,7 @@ TEST_F(ClimbPageTest, in_the_climb_the_fcu_selected_speed_shows_and_expedite_is_
     EXPECT_EQ(Line(8).substr(25, 8), "cccWcccc");
     EXPECT_EQ(Text(10).substr(0, 9), "EXPEDIATE");
     EXPECT_EQ(Text(6).substr(0, 1), " ") << "no preselection mark in the climb";
-    EXPECT_NEAR(active->ClimbPredSelected.targetSpeed, 280.5 * kKnot, 1e-4);
+    EXPECT_NEAR(active->ClimbPredSelected.targetSpeed, 280.5 * Units::kKnotLegacy, 1e-4);
 
     active->SpeedModeManaged = true;
     Step();
@@ -148,19 +147,19 @@ TEST_F(ClimbPageTest, a_preselected_mach_predicts_at_its_cas_at_the_pred_to_alti
     const CAtmosphere atmosphere;
     Enter(".78", k4L);
     Step();
-    const double altitude = 25000.0 * kFeet;
+    const double altitude = 25000.0 * Units::kFootLegacy;
     const double cas = atmosphere.CasFromTas(atmosphere.TasFromMach(0.78, altitude), altitude);
     EXPECT_NEAR(active->ClimbPredSelected.targetSpeed, cas, 1e-9);
     EXPECT_LT(active->ClimbPredSelected.targetSpeed, 170.0) << "about 300 kt, not 401 m/s";
 
     Enter("FL100", k2R);
     Step();
-    const double lower = 10000.0 * kFeet;
+    const double lower = 10000.0 * Units::kFootLegacy;
     EXPECT_NEAR(active->ClimbPredSelected.targetSpeed,
                 atmosphere.CasFromTas(atmosphere.TasFromMach(0.78, lower), lower), 1e-9);
 
     Enter("250", k4L);
-    EXPECT_NEAR(active->ClimbPredSelected.targetSpeed, 250.0 * kKnot, 1e-12);
+    EXPECT_NEAR(active->ClimbPredSelected.targetSpeed, 250.0 * Units::kKnotLegacy, 1e-12);
     PressKey(k3L);
     EXPECT_EQ(active->ClimbPredSelected.targetSpeed, 0.0);
 }
@@ -171,7 +170,7 @@ std::string PredictionText(const PerfPrediction& p)
     const int seconds = p.utc % 86400;
     char text[32];
     std::snprintf(text, sizeof text, "%02d%02d     % 3d", seconds / 3600, seconds / 60 % 60,
-                  static_cast<int>(p.distance * 0.0005400722438832728));
+                  static_cast<int>(p.distance * Units::kNmPerMetreLegacy));
     return text;
 }
 
@@ -181,8 +180,9 @@ TEST_F(ClimbPageTest, predictions_refresh_in_turn_and_show_by_speed_mode)
     Step(3);
     double distance = 0.0;
     int time = 0;
-    ASSERT_TRUE(performance->PredictToAltitude(25000.0 * kFeet, 300.0 * kKnot, distance, time));
-    EXPECT_EQ(active->ClimbPredManaged.targetSpeed, 300.0 * kKnot) << "the managed CAS";
+    ASSERT_TRUE(performance->PredictToAltitude(25000.0 * Units::kFootLegacy, 300.0 * Units::kKnotLegacy,
+                                               distance, time));
+    EXPECT_EQ(active->ClimbPredManaged.targetSpeed, 300.0 * Units::kKnotLegacy) << "the managed CAS";
     EXPECT_NEAR(active->ClimbPredManaged.distance, distance, 1e-6);
     EXPECT_EQ(active->ClimbPredManaged.utc, 12 * 3600 + time);
     EXPECT_EQ(Text(6).substr(11, 12), PredictionText(active->ClimbPredManaged));

@@ -2,6 +2,7 @@
 // step reference waypoint and an end waypoint.
 #include "mcdu/pages/CCrzPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/tests/PlanBuilder.h"
 
@@ -9,7 +10,6 @@ namespace {
 
 constexpr int k4L = k1L + 3;
 constexpr int k5R = k1R + 4;
-constexpr double kNm = 1851.60413505;
 
 class CrzPageTest : public McduPerfPageFixture
 {
@@ -24,7 +24,7 @@ protected:
         ASSERT_EQ(route->GetNumberOfWayPoints(), 3);
         CWayPoint* hon = route->AcquireWayPoint(stepPlace);
         hon->SetPredictedUtc(13 * 3600 + 7 * 60);
-        hon->SetDistanceFromAircraft(123.9 * kNm);
+        hon->SetDistanceFromAircraft(123.9 * Units::kNmLegacy);
         route->AcquireWayPoint(end)->SetPredictedUtc(14 * 3600 + 25 * 60);
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             d->ManagedCruiseMach = 0.82;

@@ -2,6 +2,7 @@
 #include "mcdu/pages/CDesPage.h"
 #include "McduPerfPageFixture.h"
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 #include "flightplan/tests/PlanBuilder.h"
 
 namespace {
@@ -20,9 +21,9 @@ protected:
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             d->FmsPhase = 4;
             d->FcuAltitude = 350;
-            d->DescentStartAltitude = 35000.0 * kFeet;
+            d->DescentStartAltitude = 35000.0 * Units::kFootLegacy;
             d->SpeedModeManaged = true;
-            d->ManagedDescentCas = 280.0 * kKnot + 0.01;
+            d->ManagedDescentCas = 280.0 * Units::kKnotLegacy + 0.01;
             d->ManagedDescentMach = 0.78;
             d->DestinationEfob = 12345.0;
         }
@@ -55,7 +56,8 @@ TEST_F(DesPageTest, the_descent_shows_expedite_the_selected_speed_and_the_activa
 {
     active->FmsPhase = 5;
     active->SpeedModeManaged = false;
-    active->FmsInputs.fcuSelectedSpeed = static_cast<float>(109.0 * kKnot); // 108.99 kt after the conversions
+    active->FmsInputs.fcuSelectedSpeed =
+        static_cast<float>(109.0 * Units::kKnotLegacy); // 108.99 kt after the conversions
     active->FmsInputs.fcuMachTarget = 0.785f;
     Step();
     EXPECT_EQ(Line(0), "           DES          |gggggggggggggggggggggggg");
@@ -134,7 +136,8 @@ TEST_F(DesPageTest, phase_prompts_and_hand_overs_keep_to_the_plan_of_the_copy)
 TEST_F(DesPageTest, a_speed_entry_becomes_the_pilot_descent_mach)
 {
     CAtmosphere atmosphere;
-    const double at10000 = atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * kKnot, 10000.0), 10000.0);
+    const double at10000 =
+        atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * Units::kKnotLegacy, 10000.0), 10000.0);
     ASSERT_GT(at10000, 0.75);
     ASSERT_LT(at10000, 0.82);
     const struct
@@ -160,7 +163,8 @@ TEST_F(DesPageTest, a_knots_entry_takes_its_mach_at_the_top_of_descent)
     Enter("280", k3L);
     CAtmosphere atmosphere;
     EXPECT_NEAR(active->ManagedDescentMach,
-                atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * kKnot, 6000.0), 6000.0), 1e-9);
+                atmosphere.MachFromTas(atmosphere.TasFromCas(280.0 * Units::kKnotLegacy, 6000.0), 6000.0),
+                1e-9);
 }
 
 TEST_F(DesPageTest, refused_and_descent_phase_entries_change_nothing)
@@ -212,7 +216,7 @@ TEST_F(DesPageTest, the_cost_index_is_stored_and_clr_gives_back_the_kept_one)
 TEST_F(DesPageTest, pred_to_takes_a_level_up_to_the_descent_start)
 {
     Enter("FL120", k2R);
-    EXPECT_NEAR(active->DesPredToAltitude, 12000.0 * kFeet, 1e-6);
+    EXPECT_NEAR(active->DesPredToAltitude, 12000.0 * Units::kFootLegacy, 1e-6);
     EXPECT_EQ(Text(4).substr(19), "FL120");
     Enter("390", k2R);
     EXPECT_NEAR(active->DesPredToAltitude, active->DescentStartAltitude, 1e-9);

@@ -5,6 +5,7 @@
 #include "McduEntryFixture.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "flightplan/tests/PlanBuilder.h"
 
 #include <cmath>
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kEtpPage = CEquiTimePointPage::kPageId;
-constexpr double kNmPerMetre = 0.0005400722438832728;
 constexpr int kNow = 900; // s of day, 00:15
 constexpr double kGroundSpeed = 100.0;
 
@@ -48,7 +48,7 @@ std::string Bearing(const GeoPoint& from, const GeoPoint& to)
 
 int Nm(double metres)
 {
-    return static_cast<int>(metres * kNmPerMetre);
+    return static_cast<int>(metres * Units::kNmPerMetreLegacy);
 }
 
 class EquiTimePointPageTest : public McduEntryFixture
@@ -149,7 +149,7 @@ TEST_F(EquiTimePointPageTest, two_references_place_the_etp_and_show_both_views_o
     EXPECT_EQ(location.substr(0, 18), "         BNN     /");
     EXPECT_EQ(Line(10).substr(25 + 9, 3), "WWW");
     EXPECT_EQ(Line(10).substr(25 + 17, 6), "GGGGGG");
-    const double toBnn = (GreatCircleDistance(Of(2), Of(3)) - 10000.0) * kNmPerMetre;
+    const double toBnn = (GreatCircleDistance(Of(2), Of(3)) - 10000.0) * Units::kNmPerMetreLegacy;
     EXPECT_NEAR(std::stod(location.substr(18)), -toBnn, 0.11);
     EXPECT_EQ(location[18], '-');
 

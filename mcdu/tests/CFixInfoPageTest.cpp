@@ -8,6 +8,7 @@
 #include "McduShippedPagesFixture.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "navdata/WayPointManager.h"
 
 #include <cmath>
@@ -254,7 +255,7 @@ TEST_F(FixInfoPageTest, the_abeam_point_is_found_predicted_and_inserted_once)
     const double along = GreatCircleDistance({kPlan[0].longitude, kPlan[0].latitude},
                                              {Entry().AbeamLongitude, Entry().AbeamLatitude});
     char dtg[8];
-    std::snprintf(dtg, sizeof dtg, "%4d", static_cast<int>(along * 0.0005400722438832728));
+    std::snprintf(dtg, sizeof dtg, "%4d", static_cast<int>(along * Units::kNmPerMetreLegacy));
     EXPECT_EQ(Text(10).substr(14, 4), dtg);
 
     PressKey(k5L);

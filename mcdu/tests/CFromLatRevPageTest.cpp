@@ -4,6 +4,7 @@
 // direct-to, and the links to HOLD and F-PLN.
 #include "mcdu/pages/CFromLatRevPage.h"
 #include "McduRevisionFixture.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,7 +20,6 @@ constexpr int kSecFpln = 78;
 constexpr int kHold = 67;
 constexpr int kSecHold = 89;
 constexpr int k2L = k1L + 1;
-constexpr double kNm = 1851.60413505; // m
 
 struct Position
 {
@@ -62,7 +62,10 @@ protected:
     }
     // How far north DTY lies of its database position, m: the route runs south-east,
     // so an offset to the left moves it north-east.
-    double DtyOffset() { return (route->GetWayPoint(1)->GetLatitude() - kPlan[1].latitude) * 60.0 * kNm; }
+    double DtyOffset()
+    {
+        return (route->GetWayPoint(1)->GetLatitude() - kPlan[1].latitude) * 60.0 * Units::kNmLegacy;
+    }
     void InsertOffset(const char* text)
     {
         Show(kFromLatRev);
@@ -92,7 +95,7 @@ TEST_F(FromLatRevPageTest, the_page_shows_the_revised_waypoint_and_its_fixed_blo
 TEST_F(FromLatRevPageTest, an_offset_wider_than_the_way_to_the_to_waypoint_is_out_of_range)
 {
     FlyBeforeTo(5.0);
-    ASSERT_NEAR(route->GetDistanceToNextWayPoint() / kNm, 5.0, 0.5);
+    ASSERT_NEAR(route->GetDistanceToNextWayPoint() / Units::kNmLegacy, 5.0, 0.5);
     Show(kFromLatRev);
     const std::vector<Position> before = Positions();
     Enter(k2L, "L10");
@@ -105,7 +108,7 @@ TEST_F(FromLatRevPageTest, an_offset_wider_than_the_way_to_the_to_waypoint_is_ou
     // Within the way to DTY it is taken.
     Enter(k2L, "L3");
     EXPECT_TRUE(active->OffsetPending);
-    EXPECT_DOUBLE_EQ(active->OffsetValue, 3.0 * kNm);
+    EXPECT_DOUBLE_EQ(active->OffsetValue, 3.0 * Units::kNmLegacy);
     EXPECT_EQ(Positions().size(), before.size());
 }
 
@@ -133,7 +136,7 @@ TEST_F(FromLatRevPageTest, refused_entries_leave_the_plan_and_the_offset_in_forc
         EXPECT_FALSE(active->OffsetPending);
         EXPECT_TRUE(active->OffsetActive);
         EXPECT_STREQ(active->OffsetText, "R5");
-        EXPECT_DOUBLE_EQ(active->OffsetValue, -5.0 * kNm);
+        EXPECT_DOUBLE_EQ(active->OffsetValue, -5.0 * Units::kNmLegacy);
         const std::vector<Position> now = Positions();
         ASSERT_EQ(now.size(), before.size());
         for (std::size_t i = 0; i < now.size(); ++i) {
@@ -158,9 +161,9 @@ TEST_F(FromLatRevPageTest, insert_applies_the_offset_and_erase_restores_the_one_
     EXPECT_EQ(manager->GetCurrentPageId(), kFpln);
     EXPECT_TRUE(active->OffsetActive);
     EXPECT_FALSE(active->OffsetPending);
-    EXPECT_DOUBLE_EQ(active->OffsetValue, -5.0 * kNm);
+    EXPECT_DOUBLE_EQ(active->OffsetValue, -5.0 * Units::kNmLegacy);
     // To the right of a south-easterly route: south-west of it.
-    EXPECT_LT(DtyOffset(), -1.0 * kNm);
+    EXPECT_LT(DtyOffset(), -1.0 * Units::kNmLegacy);
     const std::vector<Position> withOffset = Positions();
 
     Show(kFromLatRev);
@@ -178,7 +181,7 @@ TEST_F(FromLatRevPageTest, insert_applies_the_offset_and_erase_restores_the_one_
     EXPECT_FALSE(active->OffsetPending);
     EXPECT_FALSE(active->OffsetPreviousSaved);
     EXPECT_STREQ(active->OffsetText, "R5");
-    EXPECT_DOUBLE_EQ(active->OffsetValue, -5.0 * kNm);
+    EXPECT_DOUBLE_EQ(active->OffsetValue, -5.0 * Units::kNmLegacy);
     EXPECT_EQ(Line(4).substr(0, 7) + "|" + Line(4).substr(25, 7), "  R5   |WGGGGGW");
     EXPECT_EQ(Line(12).substr(0, 7), "<RETURN");
     const std::vector<Position> restored = Positions();
@@ -190,7 +193,7 @@ TEST_F(FromLatRevPageTest, insert_applies_the_offset_and_erase_restores_the_one_
 TEST_F(FromLatRevPageTest, clr_at_2l_and_a_direct_to_end_the_offset)
 {
     InsertOffset("L5");
-    ASSERT_GT(DtyOffset(), 1.0 * kNm);
+    ASSERT_GT(DtyOffset(), 1.0 * Units::kNmLegacy);
 
     Show(kFromLatRev);
     active->ClearSet[0] = true;

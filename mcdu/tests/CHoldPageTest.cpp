@@ -7,6 +7,7 @@
 #include "McduPageFixture.h"
 #include "McduRevisionFixture.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "mcdu/pages/CShowFlightPlan.h"
 #include "navdata/BaseWorlf.h"
 
@@ -111,7 +112,7 @@ TEST_F(HoldPageTest, a_plain_waypoint_gets_a_temporary_computed_hold_shown_with_
     EXPECT_EQ(Line(4).substr(0, 1) + Line(4).substr(25, 1), "RC");
     EXPECT_EQ(Text(5), "TIME/DIST               ");
     char distance[8];
-    std::snprintf(distance, sizeof distance, "%3.1f", hold->GetHoldLegLength() * 0.0005400722438832728);
+    std::snprintf(distance, sizeof distance, "%3.1f", hold->GetHoldLegLength() * Units::kNmPerMetreLegacy);
     EXPECT_EQ(Line(6), ExpectedLine()
                            .At(0, " ", 'W')
                            .At(1, "1.0/", 'C')
@@ -183,7 +184,7 @@ TEST_F(HoldPageTest, entries_change_the_hold_and_refused_ones_leave_it_with_thei
     EXPECT_DOUBLE_EQ(Values().time, 600.0);
     EXPECT_EQ(Text(6).substr(0, 5), "10.0/");
     EXPECT_EQ(Text(6).substr(5, 3),
-              std::to_string(static_cast<int>(Values().length * 0.0005400722438832728)) + ".");
+              std::to_string(static_cast<int>(Values().length * Units::kNmPerMetreLegacy)) + ".");
     Enter(k2L, "L");
     EXPECT_EQ(Values().turn, "L");
     EXPECT_EQ(Text(4).substr(0, 1), "L");

@@ -1,6 +1,7 @@
 // INIT B on an FMC data block of its own, with the real route and performance managers.
 #include "mcdu/pages/CInit2Page.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "fmc/CPerformanceManager.h"
@@ -272,7 +273,7 @@ TEST_F(Init2PageTest, the_pound_option_scales_the_weights_but_not_trip_and_alter
     Block().FUEL_A = 3000.0;
     Block().AltnTime = 45;
     Step();
-    EXPECT_DOUBLE_EQ(CMcduBasePage::PageData().weightFactor, 2.204622622);
+    EXPECT_DOUBLE_EQ(CMcduBasePage::PageData().weightFactor, Units::kPoundsPerKilogramLegacy);
     EXPECT_EQ(DataText(0).substr(0, 3), "0.4");
     EXPECT_EQ(DataText(0).substr(18, 6), "/374.8");
     EXPECT_EQ(DataText(1).substr(0, 9), " 5.0/0105");
@@ -339,7 +340,7 @@ TEST_F(Init2PageTest, trip_wind_sets_the_cruise_waypoints_winds)
     Press(k6R, "HD050");
     EXPECT_TRUE(Block().TripWind.entered);
     EXPECT_EQ(Field(5, 19, 5), "HD050|CCCCC");
-    const double speed = 50 * McduUnits::kKnotsToMetresPerSecond;
+    const double speed = 50 * Units::kKnotLegacy;
     CWayPoint* cruise = plan->At(1);
     EXPECT_NEAR(cruise->GetWindSpeed(), speed, 1e-9);
     EXPECT_NEAR(cruise->GetWindDirection(), 0.0 + 360.0 * (cruise->GetWindDirection() > 180.0), 0.5)
@@ -354,7 +355,7 @@ TEST_F(Init2PageTest, trip_wind_sets_the_cruise_waypoints_winds)
     // Entered cruise winds win over the trip wind.
     Block().Winds[1][2].entered = true;
     Press(k6R, "HD030");
-    EXPECT_NEAR(plan->At(2)->GetWindSpeed(), 20 * McduUnits::kKnotsToMetresPerSecond, 1e-9);
+    EXPECT_NEAR(plan->At(2)->GetWindSpeed(), 20 * Units::kKnotLegacy, 1e-9);
 }
 
 TEST_F(Init2PageTest, the_page_hands_over_to_fuel_pred_in_flight_or_with_engines_running)

@@ -3,6 +3,7 @@
 #include "mcdu/pages/CInitPage.h"
 
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
@@ -184,8 +185,8 @@ TEST_F(InitPageTest, from_to_loads_the_origin_position_and_leads_to_route_select
     EXPECT_EQ(Data(0).substr(15, 9), "EGCC/EGLL");
     EXPECT_EQ(Data(3), ExpectedLine().At(0, std::string(24, ' '), 'W').At(0, "5320.8N", 'c').At(15, "00217.0W", 'c')
                            .operator std::string());
-    EXPECT_NEAR(Block().OriginElevation, 257 * 0.3048, 1e-6);
-    EXPECT_NEAR(Block().DestinationElevation, 83 * 0.3048, 1e-6);
+    EXPECT_NEAR(Block().OriginElevation, 257 * Units::kFoot, 1e-6);
+    EXPECT_NEAR(Block().DestinationElevation, 83 * Units::kFoot, 1e-6);
     EXPECT_NEAR(Block().RouteDistance, 245e3, 15e3); // about 132 NM
     EXPECT_EQ(Block().RouteOctant, 4);                // south, within 2 degrees of longitude
 
@@ -193,7 +194,7 @@ TEST_F(InitPageTest, from_to_loads_the_origin_position_and_leads_to_route_select
     Press(k1R, "LFPG/EGLL");
     Steps(1);
     EXPECT_DOUBLE_EQ(Block().InitLatitude.value, 53.347141);
-    EXPECT_NEAR(Block().OriginElevation, 392 * 0.3048, 1e-6);
+    EXPECT_NEAR(Block().OriginElevation, 392 * Units::kFoot, 1e-6);
 }
 
 TEST_F(InitPageTest, a_destination_not_in_the_database_invalidates_from_to_and_the_company_route)
@@ -286,7 +287,7 @@ TEST_F(InitPageTest, a_company_route_loads_its_city_pair_flight_number_cost_inde
     EXPECT_STREQ(Block().FlightNumber.text, "KWP1");
     EXPECT_EQ(Block().CostIndex.value, 30);
     EXPECT_STREQ(Block().CruiseFlightLevel.text, "FL290");
-    EXPECT_NEAR(Block().CruiseAltitude, 29000 * 0.3048, 1e-6);
+    EXPECT_NEAR(Block().CruiseAltitude, 29000 * Units::kFoot, 1e-6);
     EXPECT_EQ(Data(0), ExpectedLine()
                            .At(0, "                    /   ", 'W')
                            .At(0, "001", 'C')

@@ -1,6 +1,7 @@
 // PERF GO AROUND through the page manager.
 #include "mcdu/pages/CPerfGaPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             d->FmsPhase = 6;
             d->FromToAccepted = true;
-            d->DestinationElevation = 2000.0 * kFeet;
+            d->DestinationElevation = 2000.0 * Units::kFootLegacy;
             d->OriginElevation = 0.0;
         }
         record->autoflight.fcuAltitude = 20.0; // a take-off cap; none in go-around
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(PerfGaPageTest, outside_go_around_the_page_shows_prev_phase_only)
 {
-    active->CharacteristicSpeeds[2].greenDot = 210.0 * kKnot + 0.001;
+    active->CharacteristicSpeeds[2].greenDot = 210.0 * Units::kKnotLegacy + 0.001;
     Step();
     EXPECT_EQ(Line(0), "        GO AROUND       |wwwwwwwwwwwwwwwwwwwwwwww");
     EXPECT_EQ(Text(1), "       FLP RETR         ");

@@ -3,7 +3,7 @@
 #include "mcdu/pages/CPositionMonPage.h"
 #include "McduManagerFixture.h"
 #include "core/NavFcns.h"
-#include "mcdu/McduUnits.h"
+#include "core/Units.h"
 #include "mcdu/pages/CDataPage.h"
 
 #include <cstdio>
@@ -47,9 +47,9 @@ protected:
         char first[16];
         char third[16];
         std::snprintf(first, sizeof first, "NAV %3.1f",
-                      GreatCircleDistance(present, GeoPoint{-2.125, 53.5}) * McduUnits::kMetresToNm);
+                      GreatCircleDistance(present, GeoPoint{-2.125, 53.5}) * Units::kNmPerMetreLegacy);
         std::snprintf(third, sizeof third, "NAV %3.1f",
-                      GreatCircleDistance(present, GeoPoint{-2.25, 53.5625}) * McduUnits::kMetresToNm);
+                      GreatCircleDistance(present, GeoPoint{-2.25, 53.5625}) * Units::kNmPerMetreLegacy);
         return std::string(first) + " NAV ----" + third + " |GGGGGGGWGGGWCCCCGGGGGGGW";
     }
 };

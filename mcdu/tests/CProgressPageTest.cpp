@@ -3,8 +3,9 @@
 // the cruise level at 1L and the REPORT link.
 #include "mcdu/pages/CProgressPage.h"
 #include "McduShippedPagesFixture.h"
+#include "core/MathConstants.h"
+#include "core/Units.h"
 #include "flightplan/tests/PlanBuilder.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/pages/CChooseNavAidPage.h"
 #include "mcdu/pages/CReportPage.h"
 #include "navdata/CFixManager.h"
@@ -23,7 +24,6 @@ constexpr double kEgccLatitude = 53.347141;
 constexpr double kEgccLongitude = -2.283954;
 constexpr double kDtyLatitude = 52.180278;
 constexpr double kDtyLongitude = -1.113889;
-constexpr double kDegrees = 3.14159265358979323846 / 180.0;
 
 class ProgressPageTest : public McduShippedPagesFixture
 {
@@ -40,7 +40,7 @@ protected:
         active->FlightNumber.entered = true;
         BoundedCopy(active->CruiseFlightLevel.text, "FL290", 25);
         active->CruiseFlightLevel.entered = true;
-        active->CruiseAltitude = 29000 * McduUnits::kFeetToMetres;
+        active->CruiseAltitude = 29000 * Units::kFootLegacy;
     }
     void TearDown() override
     {
@@ -68,7 +68,7 @@ protected:
     std::string Message() const { return active->MessageRequest[0].text; }
     void SetDeviationFeet(double feet)
     {
-        active->VerticalDeviation = feet / McduUnits::kMetresToFeet;
+        active->VerticalDeviation = feet / Units::kFeetPerMetreLegacy;
         active->VerticalDeviationValid = true;
     }
 };
@@ -232,14 +232,14 @@ TEST_F(ProgressPageTest, brg_dist_to_dty_follows_the_present_position)
     Enter("DTY", k4R);
     const auto check = [&](double latitude, double longitude) {
         // The course and distance of the great circle, on a sphere of 3440 NM.
-        const double la1 = latitude * kDegrees, la2 = kDtyLatitude * kDegrees;
-        const double dl = (kDtyLongitude - longitude) * kDegrees;
+        const double la1 = latitude * MathConstants::kDegToRad, la2 = kDtyLatitude * MathConstants::kDegToRad;
+        const double dl = (kDtyLongitude - longitude) * MathConstants::kDegToRad;
         const double angle =
             std::acos(std::sin(la1) * std::sin(la2) + std::cos(la1) * std::cos(la2) * std::cos(dl));
         const double course =
             std::atan2(std::sin(dl) * std::cos(la2),
                        std::cos(la1) * std::sin(la2) - std::sin(la1) * std::cos(la2) * std::cos(dl)) /
-            kDegrees;
+            MathConstants::kDegToRad;
         int bearing = 0;
         double distance = 0.0;
         ASSERT_EQ(std::sscanf(Text(8).c_str() + 3, "%d/%lf", &bearing, &distance), 2) << Text(8);
@@ -408,7 +408,7 @@ TEST_F(ProgressPageTest, a_cruise_level_at_1l_is_taken_and_in_cruise_the_to_wayp
 
     active->FmsPhase = 4;
     Enter("FL330", k1L);
-    EXPECT_NEAR(active->CruiseAltitude, 33000 * McduUnits::kFeetToMetres, 1e-6);
+    EXPECT_NEAR(active->CruiseAltitude, 33000 * Units::kFootLegacy, 1e-6);
     EXPECT_EQ(route->GetWayPoint(1)->GetCruiseFlightLevel(), 330);
     EXPECT_EQ(route->GetWayPoint(2)->GetCruiseFlightLevel(), 0);
     EXPECT_NEAR(active->CruiseIsaTemperature, -50.4, 0.1);

@@ -3,8 +3,8 @@
 // the top of descent in cruise.
 #include "mcdu/pages/CReportPage.h"
 #include "McduManagerFixture.h"
+#include "core/Units.h"
 #include "flightplan/tests/PlanBuilder.h"
-#include "mcdu/McduUnits.h"
 
 #include <cstring>
 
@@ -39,7 +39,7 @@ protected:
         std::memcpy(report.record, &overflown, sizeof overflown);
         report.valid = 1;
         BoundedCopy(report.time, "12:31", sizeof report.time);
-        report.altitude = 10000.0 * McduUnits::kFeetToMetres;
+        report.altitude = 10000.0 * Units::kFootLegacy;
         report.staticAirTemperature = -15.0;
         report.windDirection = directionDegrees;
         report.windSpeed = 10.0; // 19.4 kt
@@ -96,7 +96,7 @@ TEST_F(ReportPageTest, the_wind_shows_the_reciprocal_of_the_stored_direction_and
 
 TEST_F(ReportPageTest, the_top_of_descent_shows_only_in_cruise)
 {
-    route->GetWayPoint(3)->SetCruiseAlt(29000 * McduUnits::kFeetToMetres);
+    route->GetWayPoint(3)->SetCruiseAlt(29000 * Units::kFootLegacy);
     route->GetWayPoint(3)->SetPredictedUtc(Utc(2026, 1, 15) + 52 * 60);
     for (int phase : {1, 3, 5}) {
         active->FmsPhase = phase;
@@ -107,7 +107,7 @@ TEST_F(ReportPageTest, the_top_of_descent_shows_only_in_cruise)
     active->FmsPhase = 4;
     Show(CReportPage::kPageId);
     EXPECT_EQ(Line(9), "T/D    UTC  DIST        |ccccccccccccccccwwwwwwww");
-    const double distance = route->GetDistanceToTod() * McduUnits::kMetresToNm;
+    const double distance = route->GetDistanceToTod() * Units::kNmPerMetreLegacy;
     ASSERT_GT(distance, 50.0);
     char expected[32];
     std::snprintf(expected, sizeof expected, "FL290 12:52%5.0f", distance);

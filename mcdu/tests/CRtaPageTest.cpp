@@ -1,6 +1,7 @@
 // RTA through the page manager, on the real route and performance managers.
 #include "mcdu/pages/CRtaPage.h"
 #include "McduEntryFixture.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
@@ -11,7 +12,6 @@
 namespace {
 
 constexpr int kRta = CRtaPage::kPageId;
-constexpr int kNauticalMile = 1852; // m, near enough for a whole-mile distance
 constexpr int kHour = 3600;
 constexpr int kDay = 86400;
 
@@ -38,7 +38,7 @@ protected:
     void SetEta(int id, int utc, double nauticalMiles)
     {
         Waypoint(id)->SetPredictedUtc(utc);
-        Waypoint(id)->SetDistanceFromAircraft(nauticalMiles * kNauticalMile);
+        Waypoint(id)->SetDistanceFromAircraft(nauticalMiles * Units::kNm);
     }
     const RtaRequest& Rta() const { return active->Rta; }
 
@@ -63,7 +63,7 @@ TEST_F(RtaPageTest, without_a_waypoint_the_page_asks_for_one_and_1r_does_nothing
 
 TEST_F(RtaPageTest, a_named_waypoint_shows_its_distance_eta_and_managed_speed)
 {
-    active->ManagedCruiseSpeed = 250.0 / 1.94384 + 1e-9;
+    active->ManagedCruiseSpeed = 250.0 / Units::kKnotsPerMpsLegacy + 1e-9;
     active->ManagedCruiseMach = 0.82;
     active->SpeedModeManaged = true;
     Enter("DTY", k1L);

@@ -1,4 +1,5 @@
 #include "mcdu/pages/CShowFlightPlan.h"
+#include "core/Units.h"
 
 #include "mcdu/tests/McduPageFixture.h"
 
@@ -7,8 +8,6 @@
 namespace {
 
 constexpr int kUtc131045 = 1772457045; // 2026-03-02 13:10:45
-constexpr double kNm = 1.0 / 0.0005400722438832728; // m
-constexpr double kKnot = 0.5144456333854637853;     // m/s
 
 class RendererUnderTest : public CShowFlightPlan
 {
@@ -158,7 +157,7 @@ TEST_F(ShowFlightPlan, speeds_show_ditto_dashes_constraints_and_the_pseudo_point
         std::function<void()> setUp;
         std::string expected; // cells 13..17 of line 2
     };
-    const double cruise = 240.0 * kKnot;
+    const double cruise = 240.0 * Units::kKnotLegacy;
     const Case cases[] = {
         {"same speed as the line above", [] {}, "  \" /|.gggg"},
         {"no target speed",
@@ -221,17 +220,16 @@ TEST_F(ShowFlightPlan, speeds_show_ditto_dashes_constraints_and_the_pseudo_point
 
 TEST_F(ShowFlightPlan, altitudes_show_feet_flight_levels_ditto_and_the_acceleration_altitude)
 {
-    constexpr double kFoot = 0.3048;
     NorthboundPlan({{"EGCC", RUNWAY_WAYPOINT}, {"TO", STANDARD_WAYPOINT}, {"A", STANDARD_WAYPOINT},
                     {"B", STANDARD_WAYPOINT}, {"ACC", CLB_ACCELL_WAYPOINT}, {"C", STANDARD_WAYPOINT},
                     {"D", STANDARD_WAYPOINT}});
-    Block().TransitionAltitude = 6000 * kFoot;
-    Block().ArrivalTransitionAltitude = 6000 * kFoot;
-    Block().ClbAccelAltitude = 1500 * kFoot;
-    plan.At(2)->SetEstimatedAlt(35000 * kFoot);
-    plan.At(3)->SetEstimatedAlt(35000 * kFoot);
-    plan.At(5)->SetTgtAlt(35000 * kFoot, AT_ALT);
-    plan.At(6)->SetTgtAlt(5000 * kFoot, AT_ALT);
+    Block().TransitionAltitude = 6000 * Units::kFoot;
+    Block().ArrivalTransitionAltitude = 6000 * Units::kFoot;
+    Block().ClbAccelAltitude = 1500 * Units::kFoot;
+    plan.At(2)->SetEstimatedAlt(35000 * Units::kFoot);
+    plan.At(3)->SetEstimatedAlt(35000 * Units::kFoot);
+    plan.At(5)->SetTgtAlt(35000 * Units::kFoot, AT_ALT);
+    plan.At(6)->SetTgtAlt(5000 * Units::kFoot, AT_ALT);
     Show({2, 3, 4, 5, 6});
     const char* expected[] = {"-----|GGGGG", "  \"  |GGGG.", " 1500|GGGGG", "FL350|MMMMM", " 5000|MMMMM"};
     for (int row = 0; row < 5; ++row) {
@@ -242,7 +240,6 @@ TEST_F(ShowFlightPlan, altitudes_show_feet_flight_levels_ditto_and_the_accelerat
 
 TEST_F(ShowFlightPlan, the_speed_limit_points_the_route_places_show_the_limit_speed_and_altitude)
 {
-    constexpr double kFoot = 0.3048;
     // Off the meridian: a pseudo waypoint is never placed where latitude times longitude is 0.
     const std::pair<const char*, int> points[] = {{"EGCC", RUNWAY_WAYPOINT}, {"TO", STANDARD_WAYPOINT},
                                                   {"A", STANDARD_WAYPOINT},  {"B", STANDARD_WAYPOINT},
@@ -254,13 +251,13 @@ TEST_F(ShowFlightPlan, the_speed_limit_points_the_route_places_show_the_limit_sp
         latitude += 1.0;
     }
     plan.Legs();
-    Block().TransitionAltitude = 6000 * kFoot;
-    Block().ArrivalTransitionAltitude = 6000 * kFoot;
-    Block().ClimbSpeedLimit = {250 * kKnot, 10000 * kFoot};
-    Block().DescentSpeedLimit = {250 * kKnot, 10000 * kFoot};
+    Block().TransitionAltitude = 6000 * Units::kFoot;
+    Block().ArrivalTransitionAltitude = 6000 * Units::kFoot;
+    Block().ClimbSpeedLimit = {250 * Units::kKnotLegacy, 10000 * Units::kFoot};
+    Block().DescentSpeedLimit = {250 * Units::kKnotLegacy, 10000 * Units::kFoot};
     const double profile[] = {0.0, 5000.0, 15000.0, 35000.0, 35000.0, 5000.0, 300.0};
     for (int slot = 0; slot < 7; ++slot)
-        plan.At(slot)->SetEstimatedAlt(profile[slot] * kFoot);
+        plan.At(slot)->SetEstimatedAlt(profile[slot] * Units::kFoot);
     Route().InsertClbSpdLim();
     Route().InsertDescentSpdLim();
     ASSERT_EQ(plan.At(2)->GetType(), CLB_ACCELL_WAYPOINT);
@@ -357,7 +354,7 @@ TEST_F(ShowFlightPlan, track_follows_the_variation_and_short_legs_show_dashes)
     Edit(2, [](waypoint& r) {
         std::memcpy(r.airway, "ABCDEFGHIJ", sizeof r.airway); // no room for the terminator: not shown
     });
-    plan.At(3)->SetDistanceToNext(0.6 * kNm);
+    plan.At(3)->SetDistanceToNext(0.6 * Units::kNmLegacy);
     Show({0, 1, 2, 3});
     EXPECT_EQ(Cells(Label(3), 1, 6), "      |......");
     EXPECT_EQ(Cells(Label(3), 8, 6), "TRK357|gggggg");

@@ -4,6 +4,7 @@
 // step check at every step.
 #include "mcdu/pages/CStepAltsPage.h"
 #include "McduCruisePlanFixture.h"
+#include "core/Units.h"
 #include "mcdu/pages/CVerticalRevisionPage.h"
 
 namespace {
@@ -68,10 +69,10 @@ TEST_F(StepAltsPageTest, line_1_takes_a_level_then_a_place_and_the_step_goes_int
     EXPECT_EQ(Idents(), "EGCC HON DTY S/C BNN OCK EGLL");
     EXPECT_EQ(StepOf(1)->GetType(), STEP_CLIMB_WAYPOINT);
     EXPECT_TRUE(active->StepLineOpen[1]);
-    EXPECT_NEAR(active->LastStepAltitude, 37000.0 * kFeet, 1e-6);
+    EXPECT_NEAR(active->LastStepAltitude, 37000.0 * Units::kFootLegacy, 1e-6);
     At(kDty)->SetPredictedUtc(13 * 3600 + 7 * 60);
     Step();
-    const int nm = static_cast<int>(At(kDty)->GetDistanceFromAircraft() * 0.0005400722438832728);
+    const int nm = static_cast<int>(At(kDty)->GetDistanceFromAircraft() * Units::kNmPerMetreLegacy);
     ASSERT_GE(nm, 20);
     char distance[8];
     std::snprintf(distance, sizeof distance, "% 5d", nm);
@@ -95,7 +96,7 @@ TEST_F(StepAltsPageTest, lines_2_to_4_need_a_place_with_the_level_first)
     ASSERT_NE(StepOf(2), nullptr);
     EXPECT_EQ(Idents(), "EGCC HON DTY S/C BNN S/C OCK EGLL");
     EXPECT_TRUE(active->StepLineOpen[2]);
-    EXPECT_NEAR(active->LastStepAltitude, 39000.0 * kFeet, 1e-6);
+    EXPECT_NEAR(active->LastStepAltitude, 39000.0 * Units::kFootLegacy, 1e-6);
 }
 
 TEST_F(StepAltsPageTest, a_signed_offset_places_the_step_before_or_after_the_waypoint)
@@ -117,11 +118,11 @@ TEST_F(StepAltsPageTest, a_signed_offset_places_the_step_before_or_after_the_way
         EXPECT_STREQ(Line_(1).Name, c.name);
         EXPECT_TRUE(Line_(1).OffsetEntered);
         EXPECT_TRUE(Line_(1).AltitudeEntered);
-        EXPECT_NEAR(Line_(1).Offset, c.offset * kNm, 1e-6);
+        EXPECT_NEAR(Line_(1).Offset, c.offset * Units::kNmLegacy, 1e-6);
         route->UpdateAllWayPoints();
         CWayPoint* reference = route->AcquireWayPoint(Line_(1).ReferenceWaypointId);
-        EXPECT_NEAR(StepOf(1)->GetCumulativeDistance() - reference->GetCumulativeDistance(), c.offset * kNm,
-                    0.2 * kNm);
+        EXPECT_NEAR(StepOf(1)->GetCumulativeDistance() - reference->GetCumulativeDistance(),
+                    c.offset * Units::kNmLegacy, 0.2 * Units::kNmLegacy);
         EXPECT_EQ(Idents(), "EGCC HON DTY S/C BNN OCK EGLL");
         Clear(k1L);
         EXPECT_EQ(Idents(), "EGCC HON DTY BNN OCK EGLL");
@@ -236,7 +237,8 @@ TEST_F(StepAltsPageTest, an_existing_step_changes_place_or_level_one_at_a_time)
 
     Enter("FL390", k1R);
     EXPECT_STREQ(Line_(1).AltitudeText, "FL390");
-    EXPECT_NEAR(At(kBnn + 1)->GetStepAltitude(), 39000.0 * kFeet, 1.0) << "the waypoints after the step follow";
+    EXPECT_NEAR(At(kBnn + 1)->GetStepAltitude(), 39000.0 * Units::kFootLegacy, 1.0)
+        << "the waypoints after the step follow";
 
     Enter("BNN", k1L);
     EXPECT_EQ(Idents(), "EGCC HON DTY BNN S/C OCK EGLL");
@@ -297,10 +299,10 @@ TEST_F(StepAltsPageTest, a_step_within_20_nm_shows_step_now_without_time)
 {
     Enter("DTY/FL370", k1L);
     At(kDty)->SetPredictedUtc(13 * 3600);
-    At(kDty)->SetDistanceFromAircraft(19.9 * kNm);
+    At(kDty)->SetDistanceFromAircraft(19.9 * Units::kNmLegacy);
     Step();
     EXPECT_EQ(Line(2), "DTY    STEP NOW    FL370|CCCWWWWggggggggWWWWCCCCC");
-    At(kDty)->SetDistanceFromAircraft(20.5 * kNm);
+    At(kDty)->SetDistanceFromAircraft(20.5 * Units::kNmLegacy);
     Step();
     EXPECT_EQ(Text(2), "DTY       20/13:00 FL370");
 }

@@ -2,6 +2,7 @@
 // over the shipped navaids, fixes, runways and company routes.
 #include "mcdu/pages/CStoredDataPage.h"
 #include "McduShippedPagesFixture.h"
+#include "core/Units.h"
 #include "mcdu/pages/CDataPage.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CRunwayManager.h"
@@ -162,7 +163,7 @@ TEST_F(StoredDataTest, runway_egll27l_shows_its_length_course_and_ils)
     EXPECT_EQ(Text(10), "----                    ");
     EXPECT_EQ(Text(11), " CRS                    ");
     EXPECT_EQ(Text(12), " 269                    ");
-    EXPECT_DOUBLE_EQ(active->RWY_DATA.length, 3667 * 3.280839895);
+    EXPECT_DOUBLE_EQ(active->RWY_DATA.length, 3667 * Units::kFeetPerMetreLegacy);
 }
 
 TEST_F(StoredDataTest, a_runway_entry_takes_the_first_runway_that_matches)

@@ -1,12 +1,12 @@
 // PERF TAKE OFF and its acceleration altitudes, through the page manager.
 #include "mcdu/pages/CTakeOffPage.h"
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 
 #include <cstring>
 
 namespace {
 
-constexpr double kFeet = 0.3048000000012192;
 constexpr int k2L = k1L + 1;
 constexpr int k5L = k1L + 4;
 constexpr int k3R = k1R + 2;
@@ -22,14 +22,14 @@ protected:
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             d->FromTo.entered = true;
             d->FromToAccepted = true;
-            d->OriginElevation = 2000.0 * kFeet;
-            d->TransitionAltitude = 6000.0 * kFeet;
+            d->OriginElevation = 2000.0 * Units::kFootLegacy;
+            d->TransitionAltitude = 6000.0 * Units::kFootLegacy;
             BoundedCopy(d->TakeOffRunwayText, "24R", sizeof d->TakeOffRunwayText);
         }
         manager->ResetAllPages();
         Show(CTakeOffPage::kPageId);
     }
-    double Feet(double metres) const { return metres / kFeet; }
+    double Feet(double metres) const { return metres / Units::kFootLegacy; }
     const AccelAltitudes& Alts() const { return active->TakeOffAccelAlts; }
 };
 
@@ -73,7 +73,7 @@ TEST_F(TakeOffPageTest, thrust_reduction_and_acceleration_entries_are_limited)
     for (const ThrRedCase& c : cases) {
         SCOPED_TRACE(c.entry);
         record->autoflight.fcuAltitude = c.fcuHundreds;
-        active->OriginElevation = c.elevationFeet * kFeet;
+        active->OriginElevation = c.elevationFeet * Units::kFootLegacy;
         manager->ResetAllPages();
         Step();
         Enter(c.entry, k5L);

@@ -3,6 +3,7 @@
 // segment, the fuel fields and the links.
 #include "mcdu/pages/CVerticalRevisionPage.h"
 #include "McduCruisePlanFixture.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             d->ClimbSpeedLimit = {128.6114, 3048.0};
             d->DescentSpeedLimit = {128.6114, 3048.0};
-            d->TransitionAltitude = 6000.0 * kFeet;
+            d->TransitionAltitude = 6000.0 * Units::kFootLegacy;
             d->DestinationEfob = 8400.0;
             d->ExtraFuel = 3400.0;
         }
@@ -72,8 +73,8 @@ TEST_F(VertRevPageTest, a_speed_limit_waits_for_clb_or_des_and_then_goes_to_the_
         const FmcSpeedLimitEntry& other = key == k6L ? active->DescentSpeedLimitEntry : active->ClimbSpeedLimitEntry;
         EXPECT_TRUE(taken.speedEntered);
         EXPECT_TRUE(taken.altitudeEntered);
-        EXPECT_NEAR(taken.speed, 220.0 * kKnot, 1e-6);
-        EXPECT_NEAR(taken.altitude, 12000.0 * kFeet, 1e-6);
+        EXPECT_NEAR(taken.speed, 220.0 * Units::kKnotLegacy, 1e-6);
+        EXPECT_NEAR(taken.altitude, 12000.0 * Units::kFootLegacy, 1e-6);
         EXPECT_FALSE(other.speedEntered);
     }
 }
@@ -84,7 +85,7 @@ TEST_F(VertRevPageTest, an_unconfirmed_limit_is_dropped_on_leaving_and_shows_the
     Enter("250/FL100", k2L);
     EXPECT_EQ(Line(4).substr(0, 9), "250/10000");
     EXPECT_EQ(Text(12).substr(0, 4), "*CLB");
-    active->ClimbSpeedLimit = {230.0 * kKnot, 9000.0 * kFeet};
+    active->ClimbSpeedLimit = {230.0 * Units::kKnotLegacy, 9000.0 * Units::kFootLegacy};
     Open(kHon);
     EXPECT_EQ(Text(4).substr(0, 8), "230/9000");
     EXPECT_EQ(Text(12), "<RETURN                 ");
@@ -144,7 +145,7 @@ TEST_F(VertRevPageTest, altitude_constraints_by_sign_and_transition_altitude)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
-        active->TransitionAltitude = c.transition * kFeet;
+        active->TransitionAltitude = c.transition * Units::kFootLegacy;
         route->ClearAltConstraint(kHon);
         Open(kHon);
         Enter(c.entry, k3R);
@@ -226,7 +227,7 @@ TEST_F(VertRevPageTest, a_runway_waypoint_shows_the_climb_limit_alone)
 
 TEST_F(VertRevPageTest, a_descent_waypoint_shows_the_descent_limit)
 {
-    active->DescentSpeedLimit = {240.0 * kKnot, 11000.0 * kFeet};
+    active->DescentSpeedLimit = {240.0 * Units::kKnotLegacy, 11000.0 * Units::kFootLegacy};
     Open(kOck);
     EXPECT_EQ(Text(3), " DSC SPD LIM            ");
     EXPECT_EQ(Text(4), "240/11000           RTA>");

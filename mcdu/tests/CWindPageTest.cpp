@@ -1,6 +1,7 @@
 // The CLIMB, CRUISE, DESCENT and HISTORY WIND pages through the page manager.
 #include "mcdu/pages/CWindPage.h"
 #include "McduEntryFixture.h"
+#include "core/Units.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/tests/McduPageFixture.h"
 
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr double kFeet = 0.3048000000012192;
-constexpr double kKnot = 0.5144456333854638;
 constexpr int k2L = k1L + 1;
 constexpr int k4L = k1L + 3;
 constexpr int k5L = k1L + 4;
@@ -47,7 +46,10 @@ protected:
         return active->MessageSlot[0].text;
     }
     const WindEntry& Wind(int phase, int index) const { return active->Winds[phase][index]; }
-    double AltitudeFeet(int phase, int index) const { return Wind(phase, index).altitude / kFeet; }
+    double AltitudeFeet(int phase, int index) const
+    {
+        return Wind(phase, index).altitude / Units::kFootLegacy;
+    }
 };
 
 TEST_F(WindPagesTest, a_wind_on_an_empty_climb_page_takes_line_one_whatever_line_is_pressed)
@@ -59,7 +61,7 @@ TEST_F(WindPagesTest, a_wind_on_an_empty_climb_page_takes_line_one_whatever_line
 
     const WindEntry& w = Wind(0, 0);
     EXPECT_DOUBLE_EQ(w.direction, 90.0);
-    EXPECT_DOUBLE_EQ(w.speed, 50.0 * kKnot);
+    EXPECT_DOUBLE_EQ(w.speed, 50.0 * Units::kKnotLegacy);
     EXPECT_NEAR(AltitudeFeet(0, 0), 35000.0, 1e-6);
     EXPECT_TRUE(w.entered);
     EXPECT_TRUE(w.second);
@@ -181,7 +183,8 @@ TEST_F(WindPagesTest, climb_and_descent_winds_are_read_only_once_their_phase_has
         const int windPhase = c.page == kClimbWind ? 0 : 2;
         std::memset(static_cast<void*>(active->Winds), 0, sizeof active->Winds);
         active->WindCount[windPhase] = 1;
-        active->Winds[windPhase][0] = {90.0, 50.0 * kKnot, 35000.0 * kFeet, "FL350", true, true};
+        active->Winds[windPhase][0] = {
+            90.0, 50.0 * Units::kKnotLegacy, 35000.0 * Units::kFootLegacy, "FL350", true, true};
         active->FmsPhase = c.phase;
         Show(c.page);
         EXPECT_EQ(Data(1).substr(25, 14), std::string(14, c.readOnly ? 'G' : 'C'));
@@ -194,7 +197,8 @@ TEST_F(WindPagesTest, climb_and_descent_winds_are_read_only_once_their_phase_has
     // The SEC copy shows a read-only wind white.
     secondary->FmsPhase = 3;
     secondary->WindCount[0] = 1;
-    secondary->Winds[0][0] = {90.0, 50.0 * kKnot, 35000.0 * kFeet, "FL350", true, true};
+    secondary->Winds[0][0] = {90.0, 50.0 * Units::kKnotLegacy, 35000.0 * Units::kFootLegacy, "FL350", true,
+                              true};
     Show(CWindPage::kSecClimbPageId);
     EXPECT_EQ(Data(1), std::string(ExpectedLine().At(0, "270^/050/FL350", 'W').At(14, "          ", 'W')));
 }
@@ -387,7 +391,7 @@ protected:
         AppendWayPoint(*route, "(T/D)", 51.70, -0.50, TOD_WAYPOINT);
         AppendWayPoint(*route, "OCK", 51.30, -0.45, STANDARD_WAYPOINT, POF_DESCENT);
         for (int slot = 0; slot < route->GetNumberOfWayPoints(); ++slot)
-            route->GetWayPoint(slot)->SetEstimatedAlt(35000.0 * kFeet);
+            route->GetWayPoint(slot)->SetEstimatedAlt(35000.0 * Units::kFootLegacy);
         active->FmsPhase = 4;
         active->VertRevSlot = 2; // DTY
     }
@@ -398,10 +402,11 @@ TEST_F(CruiseWindPlanTest, a_cruise_wind_goes_to_the_cruise_waypoints_from_the_p
     Show(kCruiseWind);
     EXPECT_EQ(Line(0), std::string(ExpectedLine().At(0, " CRUISE WIND AT         ", 'w').At(16, "DTY", 'G')));
     Enter("270/050/FL350", k1L);
-    const double knots = route->GetWayPoint(2)->GetWindSpeed() / kKnot;
+    const double knots = route->GetWayPoint(2)->GetWindSpeed() / Units::kKnotLegacy;
     EXPECT_NEAR(knots, 50.0, 1e-6);
     EXPECT_NEAR(route->GetWayPoint(2)->GetWindDirection(), 90.0, 1e-9);
-    EXPECT_NEAR(route->GetWayPoint(3)->GetWindSpeed() / kKnot, 50.0, 1e-6) << "BNN, before the T/D";
+    EXPECT_NEAR(route->GetWayPoint(3)->GetWindSpeed() / Units::kKnotLegacy, 50.0, 1e-6)
+        << "BNN, before the T/D";
     EXPECT_EQ(route->GetWayPoint(1)->GetWindSpeed(), 0.0) << "HON, before the page's waypoint";
     EXPECT_EQ(route->GetWayPoint(5)->GetWindSpeed(), 0.0) << "OCK, after the T/D";
 }

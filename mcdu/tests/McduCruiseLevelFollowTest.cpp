@@ -1,6 +1,7 @@
 // The page manager's cruise-level follow: in cruise an FCU altitude that
 // stays for 120 steps becomes the PROG cruise level.
 #include "McduManagerFixture.h"
+#include "core/Units.h"
 
 #include <cstring>
 
@@ -13,8 +14,8 @@ protected:
     {
         McduManagerFixture::SetUp();
         active->FmsPhase = 4;
-        active->CruiseAltitude = 330 * 100 * 0.3048;
-        active->DestinationDistance = 400.0 * 1851.60413505;
+        active->CruiseAltitude = 330 * 100 * Units::kFoot;
+        active->DestinationDistance = 400.0 * Units::kNmLegacy;
         active->FcuAltitude = 330;
         Step(200);
         BoundedCopy(active->CruiseFlightLevel.text, "FL330", 25);
@@ -56,11 +57,11 @@ TEST_F(CruiseLevelFollow, a_second_move_restarts_the_countdown_and_only_the_last
 
 TEST_F(CruiseLevelFollow, a_lower_level_is_taken_only_far_from_the_destination)
 {
-    active->DestinationDistance = 150.0 * 1851.60413505;
+    active->DestinationDistance = 150.0 * Units::kNmLegacy;
     active->FcuAltitude = 310;
     Step(130);
     EXPECT_EQ(CruiseLevel(), "FL330");
-    active->DestinationDistance = 250.0 * 1851.60413505;
+    active->DestinationDistance = 250.0 * Units::kNmLegacy;
     Step();
     EXPECT_EQ(CruiseLevel(), "FL310") << "the change stays pending";
 }

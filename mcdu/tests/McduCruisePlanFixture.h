@@ -4,6 +4,7 @@
 // OCK, with the aircraft at EGCC in preflight and the legs computed. Cruise at
 // FL350, the maximum flight level FL390.
 #include "McduPerfPageFixture.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/tests/PlanBuilder.h"
 
@@ -13,8 +14,6 @@
 class McduCruisePlanFixture : public McduPerfPageFixture
 {
 protected:
-    static constexpr double kNm = 1851.60413505;
-
     enum Slot
     {
         kEgcc,
@@ -39,12 +38,12 @@ protected:
         active->PresentLatitude = 53.3537;
         active->PresentLongitude = -2.2750;
         route->UpdateAllWayPoints();
-        ASSERT_GT(At(kDty)->GetCumulativeDistance(), 80.0 * kNm);
+        ASSERT_GT(At(kDty)->GetCumulativeDistance(), 80.0 * Units::kNmLegacy);
 
         for (FmcSharedData* d : {active.get(), secondary.get()}) {
             BoundedCopy(d->CruiseFlightLevel.text, "FL350", sizeof d->CruiseFlightLevel.text);
             d->CruiseFlightLevel.entered = true;
-            d->CruiseAltitude = 35000.0 * kFeet;
+            d->CruiseAltitude = 35000.0 * Units::kFootLegacy;
             d->MaxFlightLevel = 390;
         }
         manager->ResetAllPages();

@@ -1,10 +1,10 @@
+#include "core/Units.h"
 #include "mcdu/tests/McduPageFixture.h"
 
 #include "navdata/CRunwayManager.h"
 
 namespace {
 
-constexpr double kNauticalMile = 1.0 / 0.0005400722438832728; // m
 constexpr int kUtc131045 = 1772457045;                        // 2026-03-02 13:10:45
 
 class LineRenderers : public McduPageFixture
@@ -201,7 +201,7 @@ protected:
         plan.At(1)->GetRecord(&destination);
         Route().SetEndWayPoint(destination);
         plan.At(1)->SetPredictedUtc(kUtc131045);
-        Block().DestinationDistance = 100.5 * kNauticalMile;
+        Block().DestinationDistance = 100.5 * Units::kNmLegacy;
         Block().DestinationEfob = 12345.0;
     }
 };
@@ -245,7 +245,7 @@ TEST_F(DestinationLine, the_efob_stays_in_its_four_columns_beside_a_four_digit_d
         double efob; // kg
         const char* shown;
     };
-    Block().DestinationDistance = 3012.7 * kNauticalMile;
+    Block().DestinationDistance = 3012.7 * Units::kNmLegacy;
     // Around the change to whole tonnes on both sides of zero, and the ends of the range.
     const Case cases[] = {
         {-5000.0, "-5.0"},  {-15300.0, " -15"},  {-123400.0, "-123"}, {-2500000.0, "-999"}, {12345.0, "  12"},

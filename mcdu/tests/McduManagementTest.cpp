@@ -2,6 +2,7 @@
 // function keys, the mailbox, the lights, the weight factor and the cruise-level
 // follow, on a scripted FMC data block. The managers live on the heap: one holds every page.
 #include "McduManagerFixture.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <cstring>
@@ -239,7 +240,7 @@ TEST_F(ManagerTest, the_weight_factor_follows_the_kilogram_option)
     EXPECT_DOUBLE_EQ(CMcduBasePage::PageData().weightFactor, 1.0);
     record->options.weightsInKilograms = 0;
     Step();
-    EXPECT_DOUBLE_EQ(CMcduBasePage::PageData().weightFactor, 2.204622622);
+    EXPECT_DOUBLE_EQ(CMcduBasePage::PageData().weightFactor, Units::kPoundsPerKilogramLegacy);
 }
 
 TEST_F(ManagerTest, the_fits_set_the_process_wide_fit_and_weight_limits)

@@ -2,6 +2,7 @@
 
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(NewDestination, entry_inserts_a_discontinuity_after_to_and_fills_the_new_
     EXPECT_EQ(Block().NewDestSlot, 2);
     EXPECT_NEAR(Block().NewDestLatitude, 51.471218, 1e-6);
     const double metres = GreatCircleDistance({-2.28, 53.35}, {-0.460978, 51.471218});
-    EXPECT_EQ(Block().NewDestDistance, static_cast<int>(metres * 0.0005400722438832728));
+    EXPECT_EQ(Block().NewDestDistance, static_cast<int>(metres * Units::kNmPerMetreLegacy));
     EXPECT_EQ(Block().NewDestDiscontinuityId, plan.At(2)->GetUniqueId());
 
     // The discontinuity is the one that cancelling takes out again.

@@ -1,3 +1,4 @@
+#include "core/Units.h"
 #include "mcdu/tests/McduParserFixture.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@ using mcdu_test::ParseOutcome;
 
 namespace {
 
-constexpr double kFeet = 0.3048000000012192;    // m
-constexpr double kKnot = 0.5144456333854638;    // m/s
-constexpr double kNauticalMile = 1851.60413505; // m
 constexpr double kUntouched = -12345.0;         // an out value no parser writes
 
 const char kFormatError[] = "FORMAT ERROR";
@@ -85,10 +83,10 @@ TEST_F(NumericParsers, flight_levels_in_hundreds_or_feet_between_fl040_and_fl410
         {"FL350", true, 10668.0, "", ""},
         {"350", true, 10668.0, "", ""},
         {"35000", true, 10668.0, "", ""},
-        {"FL040", true, 4000 * kFeet, "", ""},
-        {"4000", true, 4000 * kFeet, "", ""},
-        {"FL410", true, 41000 * kFeet, "", ""},
-        {"41001", true, 41001 * kFeet, "", ""},
+        {"FL040", true, 4000 * Units::kFootLegacy, "", ""},
+        {"4000", true, 4000 * Units::kFootLegacy, "", ""},
+        {"FL410", true, 41000 * Units::kFootLegacy, "", ""},
+        {"41001", true, 41001 * Units::kFootLegacy, "", ""},
         {"3500", false, 0, kOutOfRange, "Flight Level entry Min is FL040"},
         {"FL039", false, 0, kOutOfRange, "Flight Level entry Min is FL040"},
         {"FL415", false, 0, kOutOfRange, "Flight Level entry Max is FL410"},
@@ -121,10 +119,10 @@ TEST_F(NumericParsers, altitudes_round_to_ten_feet_up_to_41001)
 {
     const char* format = "Altitude entry expected to be NNNN, or NNNNN,  eg 1000 or 13000";
     const DoubleCase cases[] = {
-        {"1005", true, 1010 * kFeet, "", ""},
-        {"1004", true, 1000 * kFeet, "", ""},
+        {"1005", true, 1010 * Units::kFootLegacy, "", ""},
+        {"1004", true, 1000 * Units::kFootLegacy, "", ""},
         {"0", true, 0.0, "", ""},
-        {"41001", true, 41000 * kFeet, "", ""},
+        {"41001", true, 41000 * Units::kFootLegacy, "", ""},
         {"41002", false, 0, kOutOfRange, "Beyond Max value of 41001.000000"},
         {"", false, 0, kFormatError, format},
         {"12A", false, 0, kFormatError, format},
@@ -139,8 +137,8 @@ TEST_F(NumericParsers, decision_height_takes_no_or_up_to_700_feet)
     const DoubleCase cases[] = {
         {"NO", true, 0.0, "", ""},
         {"NODH", true, 0.0, "", ""},
-        {"200", true, 200 * kFeet, "", ""},
-        {"700", true, 700 * kFeet, "", ""},
+        {"200", true, 200 * Units::kFootLegacy, "", ""},
+        {"700", true, 700 * Units::kFootLegacy, "", ""},
         {"710", false, 0, kOutOfRange, "Beyond Max value of 700.000000"},
         {"", false, 0, kFormatError, "Altitude entry expected to be NNNN, or NNNNN,  eg 1000 or 13000"},
         {"N0", false, 0, kFormatError, "Altitude entry expected to be NNNN, or NNNNN,  eg 1000 or 13000"},
@@ -272,7 +270,7 @@ TEST_F(NumericParsers, approach_wind_as_direction_and_speed)
         if (c.accepted) {
             ExpectAccepted(outcome);
             EXPECT_DOUBLE_EQ(direction, c.direction);
-            EXPECT_DOUBLE_EQ(speed, c.speedKnots * kKnot);
+            EXPECT_DOUBLE_EQ(speed, c.speedKnots * Units::kKnotLegacy);
         } else {
             ExpectRefused(outcome, c.message, c.help);
             EXPECT_EQ(direction, kUntouched);
@@ -284,10 +282,10 @@ TEST_F(NumericParsers, approach_wind_as_direction_and_speed)
 TEST_F(NumericParsers, trip_wind_head_or_tail_up_to_200_knots)
 {
     const DoubleCase cases[] = {
-        {"HD025", true, -25 * kKnot, "", ""},
-        {"T10", true, 10 * kKnot, "", ""},
-        {"TL200", true, 200 * kKnot, "", ""},
-        {"-30", true, -30 * kKnot, "", ""},
+        {"HD025", true, -25 * Units::kKnotLegacy, "", ""},
+        {"T10", true, 10 * Units::kKnotLegacy, "", ""},
+        {"TL200", true, 200 * Units::kKnotLegacy, "", ""},
+        {"-30", true, -30 * Units::kKnotLegacy, "", ""},
         {"+0", true, 0.0, "", ""},
         {"X10", false, 0, kFormatError,
          "scratch pad entry was >X10< "
@@ -366,11 +364,11 @@ TEST_F(NumericParsers, lateral_offset_left_positive_right_negative_from_1_to_50_
     const char* format = "Expected LNN, or NNL, or RNN, or NNR";
     const char* range = "Expected LNN, or NNL, or RNN, or NNR range 1-50";
     const DoubleCase cases[] = {
-        {"L10", true, 10 * kNauticalMile, "", ""},
-        {"10L", true, 10 * kNauticalMile, "", ""},
-        {"5L", true, 5 * kNauticalMile, "", ""},
-        {"R5", true, -5 * kNauticalMile, "", ""},
-        {"50R", true, -50 * kNauticalMile, "", ""},
+        {"L10", true, 10 * Units::kNmLegacy, "", ""},
+        {"10L", true, 10 * Units::kNmLegacy, "", ""},
+        {"5L", true, 5 * Units::kNmLegacy, "", ""},
+        {"R5", true, -5 * Units::kNmLegacy, "", ""},
+        {"50R", true, -50 * Units::kNmLegacy, "", ""},
         {"L0", false, 0, kOutOfRange, range},
         {"L51", false, 0, kOutOfRange, range},
         {"L", false, 0, kOutOfRange, range},
@@ -448,7 +446,7 @@ TEST_F(NumericParsers, flight_level_field_reads_into_the_records_decimal_value)
     std::strcpy(record.text, "FL370");
     record.decimalValue = kUntouched;
     EXPECT_TRUE(m_page.ReadFlightLevelField(record));
-    EXPECT_NEAR(record.decimalValue, 37000 * kFeet, 1e-6);
+    EXPECT_NEAR(record.decimalValue, 37000 * Units::kFootLegacy, 1e-6);
     std::strcpy(record.text, "FL420");
     record.decimalValue = kUntouched;
     EXPECT_FALSE(m_page.ReadFlightLevelField(record));

@@ -3,10 +3,10 @@
 // with a route manager whose plans are built waypoint by waypoint, and readers
 // of what the page drew and said.
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/CMcduBasePage.h"
-#include "mcdu/McduUnits.h"
 #include "mcdu/tests/McduScreenDump.h"
 #include "mcdu/tests/McduShippedData.h"
 #include "navdata/CAirportManager.h"
@@ -84,7 +84,7 @@ public:
 class McduPageFixture : public ::testing::Test
 {
 protected:
-    static constexpr double kPounds = McduUnits::kPoundsPerKilogram;
+    static constexpr double kPounds = Units::kPoundsPerKilogramLegacy;
 
     void SetUp() override
     {

@@ -4,6 +4,7 @@
 // references; a changed picture is written into the build folder).
 #include "McduPanelFixture.h"
 #include "McduShippedPagesFixture.h"
+#include "core/Units.h"
 #include "mcdu/pages/CDeparturePage.h"
 #include "mcdu/pages/CFlightPlanPage.h"
 #include "mcdu/pages/CHoldPage.h"
@@ -125,7 +126,7 @@ TEST_F(McduPagePicture, perf_take_off_with_its_speeds_and_flex)
     // The FCU at 10000 ft, EGCC's transition altitude, as the FMS unit hands them over.
     record->autoflight.fcuAltitude = 100.0;
     active->FcuAltitude = 100;
-    active->TransitionAltitude = 5000.0 * 0.3048;
+    active->TransitionAltitude = 5000.0 * Units::kFoot;
     ASSERT_NO_FATAL_FAILURE(LoadCompanyRoute());
     PressFunctionKey(McduKeyRecord::kPerf);
     ASSERT_EQ(manager->GetCurrentPageId(), CTakeOffPage::kPageId);

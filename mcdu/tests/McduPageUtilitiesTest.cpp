@@ -1,3 +1,4 @@
+#include "core/Units.h"
 #include "mcdu/tests/McduPageFixture.h"
 
 #include "navdata/Terrain.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr double kNauticalMile = 1851.60413505; // m
 constexpr int kUtc131045 = 1772457045;          // 2026-03-02 13:10:45
 
 class PageUtilities : public McduPageFixture
@@ -165,11 +165,11 @@ TEST_F(PageUtilities, pilot_waypoints_are_numbered_1_to_20_per_kind_then_00)
 TEST_F(PageUtilities, pilot_waypoints_are_inserted_with_their_names)
 {
     BuildPlan(true, {40.0, 41.0, 42.0, 50.0, 51.0});
-    PlaceEntry pd{0, 0.0, 10.0 * kNauticalMile, "P2"};
+    PlaceEntry pd{0, 0.0, 10.0 * Units::kNmLegacy, "P2"};
     ASSERT_TRUE(page.CreatePdWaypoint(3, pd, false));
     EXPECT_STREQ(plan.IdentAt(3), "PD01");
 
-    PlaceEntry pbd{0, 90.0, 10.0 * kNauticalMile, ""};
+    PlaceEntry pbd{0, 90.0, 10.0 * Units::kNmLegacy, ""};
     EXPECT_TRUE(page.CreatePlaceWaypoint(4, CMcduBasePage::kPbdWaypoint, "P3", pbd));
     EXPECT_STREQ(plan.IdentAt(4), "PBD01");
 

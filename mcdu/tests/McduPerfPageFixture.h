@@ -4,6 +4,7 @@
 // PERF pages: typed entries, the messages and help text they raised, leaving
 // and re-entering a page, and the hand-over of each copy to its own plan's pages.
 #include "McduManagerFixture.h"
+#include "core/Units.h"
 
 #include <initializer_list>
 
@@ -19,9 +20,6 @@ struct PerfHandOverCase
 class McduPerfPageFixture : public McduManagerFixture
 {
 protected:
-    static constexpr double kFeet = 0.3048000000012192;
-    static constexpr double kKnot = 0.5144456333854638;
-
     void SetUp() override
     {
         McduManagerFixture::SetUp();
@@ -54,7 +52,7 @@ protected:
         active->MessageSlot[0] = {};
         help = {};
     }
-    static double Feet(double metres) { return metres / kFeet; }
+    static double Feet(double metres) { return metres / Units::kFootLegacy; }
 
     // Each case on the active copy and on the SEC copy, each plan in its own phase.
     void CheckHandOvers(std::initializer_list<PerfHandOverCase> cases, int pageId, int secPageId)

@@ -3,6 +3,7 @@
 // navigation data, runways and generated SID and STAR files, with the plan
 // EGCC, a discontinuity, EGLL and its end that FROM/TO gives.
 #include "McduShippedPagesFixture.h"
+#include "core/Units.h"
 #include "flightplan/CWayPoint.h"
 #include "navdata/CRunwayManager.h"
 
@@ -50,8 +51,8 @@ protected:
         BoundedFormat(block.FromTo.text, static_cast<int>(sizeof block.FromTo.text), "%s/%s", origin,
                       destination);
         block.FromTo.entered = true;
-        block.TransitionAltitude = 6000.0 / 3.280839895;
-        block.ArrivalTransitionAltitude = 6000.0 / 3.280839895;
+        block.TransitionAltitude = 6000.0 / Units::kFeetPerMetreLegacy;
+        block.ArrivalTransitionAltitude = 6000.0 / Units::kFeetPerMetreLegacy;
         plan.ClearFlightPlan();
         plan.AddOriginWayPoint(origin);
         DestinationPageData end{};

@@ -1,13 +1,12 @@
 #include "mcdu/tests/McduPageFixture.h"
 
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kKnot = 0.5144456333854637853; // m/s
-constexpr double kFoot = 0.3048000000012192;    // m
 constexpr const char* kMachHelp = "Mach entry invalid, expect .N or .NN between 0.15 and 0.82";
 constexpr const char* kSpeedHelp = "Speed entry invalid, expect NNN between 100 and 350";
 
@@ -47,8 +46,8 @@ TEST_F(SpeedAltitude, speed_or_mach_entries_are_read_within_their_open_ranges)
         {".1", false, 0, "ENTRY OUT OF RANGE", kMachHelp},
         {".", false, 0, "ENTRY OUT OF RANGE", kMachHelp},
         {".7777", false, 0, "ENTRY OUT OF RANGE", kMachHelp},
-        {"101", true, 101 * kKnot, "", ""},
-        {"349", true, 349 * kKnot, "", ""},
+        {"101", true, 101 * Units::kKnotLegacy, "", ""},
+        {"349", true, 349 * Units::kKnotLegacy, "", ""},
         {"100", false, 0, "ENTRY OUT OF RANGE", kSpeedHelp},
         {"350", false, 0, "ENTRY OUT OF RANGE", kSpeedHelp},
         {"2500", false, 0, "ENTRY OUT OF RANGE", kSpeedHelp},
@@ -92,7 +91,7 @@ TEST_F(SpeedAltitude, altitude_constraints_follow_a_slash_in_hundreds_feet_or_a_
             EXPECT_EQ(entry.altitude, -1.0);
             continue;
         }
-        EXPECT_NEAR(entry.altitude / kFoot, c.feet, 1e-6);
+        EXPECT_NEAR(entry.altitude / Units::kFootLegacy, c.feet, 1e-6);
         EXPECT_EQ(entry.plus, c.plus);
         EXPECT_EQ(entry.minus, c.minus);
     }
@@ -134,7 +133,7 @@ TEST_F(ConstraintEntry, speed_and_altitude_parts_set_their_own_constraints)
         {"250", SPD_CSTR, 0, 250},
         {"/FL100", AT_ALT, 10000, 0},
         {"/+FL100", ABOVE_ALT, 10000, 0},
-        {".78/-350", SPD_BELOW_ALT, 35000, 0.78 / kKnot},
+        {".78/-350", SPD_BELOW_ALT, 35000, 0.78 / Units::kKnotLegacy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -142,10 +141,10 @@ TEST_F(ConstraintEntry, speed_and_altitude_parts_set_their_own_constraints)
         ASSERT_TRUE(page.EnterSpeedAltConstraint(Scratchpad(c.text), 2));
         EXPECT_EQ(C().GetConstraint(), c.constraint);
         if (c.altitudeFeet > 0) {
-            EXPECT_NEAR(C().GetAltConstraint() / kFoot, c.altitudeFeet, 1e-6);
+            EXPECT_NEAR(C().GetAltConstraint() / Units::kFootLegacy, c.altitudeFeet, 1e-6);
         }
         if (c.speedKnots > 0) {
-            EXPECT_NEAR(C().GetSpdConstraint(), c.speedKnots * kKnot, 1e-9);
+            EXPECT_NEAR(C().GetSpdConstraint(), c.speedKnots * Units::kKnotLegacy, 1e-9);
         } else {
             EXPECT_EQ(C().GetSpdConstraint(), 0.0);
         }
@@ -174,10 +173,11 @@ TEST_F(SpeedAltitude, speeds_show_as_knots_below_25000_ft_and_as_mach_from_there
 
     const double low = 3000.0;
     const double cas = atmosphere.CasFromTas(tas, low);
-    EXPECT_EQ(std::string(page.FormatSpeedOrMach(tas, low)), std::to_string(int((cas + 0.5) * 1.94384)));
+    EXPECT_EQ(std::string(page.FormatSpeedOrMach(tas, low)),
+              std::to_string(int((cas + 0.5) * Units::kKnotsPerMpsLegacy)));
     const double casOfMach = atmosphere.CasFromTas(atmosphere.TasFromMach(0.5, low), low);
     EXPECT_EQ(std::string(page.FormatSpeedOrMach(0.5, low)),
-              std::to_string(int((casOfMach + 0.5) * 1.94384)));
+              std::to_string(int((casOfMach + 0.5) * Units::kKnotsPerMpsLegacy)));
 }
 
 TEST_F(SpeedAltitude, altitude_or_flight_level_takes_the_transition_altitude_of_the_fmc)
@@ -192,14 +192,14 @@ TEST_F(ConstraintEntry, waypoint_altitude_text_prefers_the_constraint_to_the_est
 {
     Block().TransitionAltitude = 1828.8;
     const WaypointReference reference{C().GetUniqueId(), 0};
-    C().SetEstimatedAlt(20000 * kFoot);
+    C().SetEstimatedAlt(20000 * Units::kFootLegacy);
     EXPECT_STREQ(page.FormatWaypointAltitude(reference), "FL200");
-    Route().SetTgtAltConstraint(2, 5000 * kFoot, false, true);
+    Route().SetTgtAltConstraint(2, 5000 * Units::kFootLegacy, false, true);
     EXPECT_STREQ(page.FormatWaypointAltitudeWith(reference, 1828.8), " 5000");
     EXPECT_STREQ(page.FormatWaypointAltitudeWith(WaypointReference{999, 0}, 1828.8), "----");
 
-    EXPECT_TRUE(page.IsAtSameAltitude(reference, 5000 * kFoot + 0.9));
-    EXPECT_FALSE(page.IsAtSameAltitude(reference, 5000 * kFoot + 1.1));
+    EXPECT_TRUE(page.IsAtSameAltitude(reference, 5000 * Units::kFootLegacy + 0.9));
+    EXPECT_FALSE(page.IsAtSameAltitude(reference, 5000 * Units::kFootLegacy + 1.1));
     C().SetEstimatedAlt(0.0);
     EXPECT_FALSE(page.IsAtSameAltitude(reference, 0.0));
 }
@@ -224,7 +224,7 @@ TEST_F(AltitudeColumn, shows_the_constraint_with_its_mark_and_colour)
     Block().TransitionAltitude = 1828.8;
     Block().ArrivalTransitionAltitude = 1828.8;
     C().SetPhase(POF_DESCENT);
-    Route().SetTgtAltConstraint(2, 5000 * kFoot, true, false); // pilot's: magenta with "+"
+    Route().SetTgtAltConstraint(2, 5000 * Units::kFootLegacy, true, false); // pilot's: magenta with "+"
     EXPECT_EQ(Column(0.0), std::string(ExpectedLine().At(18, "+", 'M').At(19, " 5000", 'M')));
 
     C().SetConstraint(CSTR_UNABLE);

@@ -1,4 +1,5 @@
 #include "mcdu/McduTextFunctions.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,6 @@ namespace {
 
 using namespace McduTextFunctions;
 
-constexpr double kFoot = 0.3048000000012192; // m
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // ---- Character tests ----
@@ -333,15 +333,15 @@ TEST(McduTextFormats, altitudes_above_the_transition_altitude_show_as_flight_lev
         const char* expected;
     };
     const Case cases[] = {
-        {35000 * kFoot, 1828.8, "FL350"},
+        {35000 * Units::kFootLegacy, 1828.8, "FL350"},
         {1000.0, 1828.8, " 3280"},
         {0.0, 1828.8, "    0"},
         {1828.8, 1828.8, " 6000"},
         // Feet to the nearest foot, halves up; then the tens or the hundreds truncated.
-        {19.6 * kFoot, 1828.8, "   20"},
-        {19.4 * kFoot, 1828.8, "   10"},
-        {35099.6 * kFoot, 1828.8, "FL351"},
-        {35099.4 * kFoot, 1828.8, "FL350"},
+        {19.6 * Units::kFootLegacy, 1828.8, "   20"},
+        {19.4 * Units::kFootLegacy, 1828.8, "   10"},
+        {35099.6 * Units::kFootLegacy, 1828.8, "FL351"},
+        {35099.4 * Units::kFootLegacy, 1828.8, "FL350"},
         {1e30, 1828.8, "FL000"},
         {std::nan(""), 1828.8, "    0"},
     };
@@ -351,27 +351,27 @@ TEST(McduTextFormats, altitudes_above_the_transition_altitude_show_as_flight_lev
         EXPECT_STREQ(text, c.expected) << c.altitude;
     }
     char small[4];
-    FormatAltitudeAbove(small, sizeof small, 35000 * kFoot, 1828.8);
+    FormatAltitudeAbove(small, sizeof small, 35000 * Units::kFootLegacy, 1828.8);
     EXPECT_STREQ(small, "FL3");
-    FormatAltitudeAbove(small, sizeof small, 5000 * kFoot, 1828.8);
+    FormatAltitudeAbove(small, sizeof small, 5000 * Units::kFootLegacy, 1828.8);
     EXPECT_STREQ(small, " 50");
 }
 
 TEST(McduTextFormats, flight_level_text_truncates_and_stays_inside_its_buffer)
 {
     char text[6];
-    FormatFlightLevel(text, sizeof text, 39000 * kFoot);
+    FormatFlightLevel(text, sizeof text, 39000 * Units::kFootLegacy);
     EXPECT_STREQ(text, "FL390");
-    FormatFlightLevel(text, sizeof text, 3999 * kFoot);
+    FormatFlightLevel(text, sizeof text, 3999 * Units::kFootLegacy);
     EXPECT_STREQ(text, "FL039");
     FormatFlightLevel(text, sizeof text, 1e30);
     EXPECT_STREQ(text, "FL214");
     FormatFlightLevel(text, sizeof text, std::nan(""));
     EXPECT_STREQ(text, "FL000");
-    FormatFlightLevel(text, sizeof text, 35099.9 * kFoot);
+    FormatFlightLevel(text, sizeof text, 35099.9 * Units::kFootLegacy);
     EXPECT_STREQ(text, "FL350");
     char small[4];
-    FormatFlightLevel(small, sizeof small, 39000 * kFoot);
+    FormatFlightLevel(small, sizeof small, 39000 * Units::kFootLegacy);
     EXPECT_STREQ(small, "FL3");
 }
 

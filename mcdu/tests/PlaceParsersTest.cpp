@@ -1,3 +1,4 @@
+#include "core/Units.h"
 #include "mcdu/tests/McduParserFixture.h"
 
 namespace {
@@ -6,7 +7,6 @@ using mcdu_test::ExpectAccepted;
 using mcdu_test::ExpectRefused;
 using mcdu_test::ParseOutcome;
 
-constexpr double kNm = 1851.60413505; // m
 constexpr double kUnset = -12345.0;
 
 const char* const kLatitudeHelp = "Expected BDDMM.M or DDMM.MB";
@@ -210,7 +210,7 @@ TEST_F(PlaceParsersTest, reads_place_bearing_distance_within_its_ranges)
             EXPECT_EQ(entry.pageFlag, 0xA5);
             EXPECT_STREQ(entry.placeIdent, c.ident);
             EXPECT_EQ(entry.bearing, c.bearing);
-            EXPECT_DOUBLE_EQ(entry.distance, c.distanceNm * kNm);
+            EXPECT_DOUBLE_EQ(entry.distance, c.distanceNm * Units::kNmLegacy);
         } else {
             ExpectRefused(outcome, "FORMAT ERROR", c.help);
             ExpectUnset(entry);
@@ -249,7 +249,7 @@ TEST_F(PlaceParsersTest, reads_place_distance_either_side_of_the_place)
             ExpectAccepted(outcome);
             EXPECT_STREQ(entry.placeIdent, "ABC");
             EXPECT_EQ(entry.bearing, 0.0);
-            EXPECT_DOUBLE_EQ(entry.distance, c.distanceNm * kNm);
+            EXPECT_DOUBLE_EQ(entry.distance, c.distanceNm * Units::kNmLegacy);
             EXPECT_EQ(entry.pageFlag, 0xA5);
         } else {
             ExpectRefused(outcome, "FORMAT ERROR", c.help);

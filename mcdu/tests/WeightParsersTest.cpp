@@ -1,3 +1,4 @@
+#include "core/Units.h"
 #include "mcdu/tests/McduParserFixture.h"
 
 #include <functional>
@@ -7,7 +8,6 @@ namespace {
 
 using mcdu_test::ParseOutcome;
 
-constexpr double kLb = 2.204622622; // thousands of pounds per tonne
 constexpr double kUnset = -12345.0;
 
 const char* const kNumberHelp = "Expected NN.N as entry";
@@ -92,8 +92,8 @@ TEST_F(WeightParsersTest, display_weights_follow_the_kilogram_option)
     EXPECT_DOUBLE_EQ(m_page.ToDisplayWeight(120.0), 120.0);
     EXPECT_DOUBLE_EQ(m_page.FromDisplayWeight(120.0), 120.0);
     UsePounds();
-    EXPECT_DOUBLE_EQ(m_page.ToDisplayWeight(120.0), 120.0 * kLb);
-    EXPECT_DOUBLE_EQ(m_page.FromDisplayWeight(264.6), 264.6 / kLb);
+    EXPECT_DOUBLE_EQ(m_page.ToDisplayWeight(120.0), 120.0 * Units::kPoundsPerKilogramLegacy);
+    EXPECT_DOUBLE_EQ(m_page.FromDisplayWeight(264.6), 264.6 / Units::kPoundsPerKilogramLegacy);
 }
 
 TEST_F(WeightParsersTest, the_weight_range_test_prints_in_the_display_unit)
@@ -129,7 +129,7 @@ TEST_F(WeightParsersTest, zero_fuel_weight_in_pounds_is_returned_in_tonnes)
     UsePounds();
     Run([this](const char* t, double& v) { return m_page.GetZfw(t, v); },
         {
-            Accepts("/264.6", 264.6 / kLb),
+            Accepts("/264.6", 264.6 / Units::kPoundsPerKilogramLegacy),
             Refuses("/402", "OUT OF RANGE", " 402.00 Beyond Max Weight range of 401.241317"),
             Refuses("/240", "OUT OF RANGE", " 240.00 Below min Weight range of 246.917734"),
         });
@@ -243,7 +243,8 @@ TEST_F(WeightParsersTest, final_fuel_as_a_figure_or_a_weight)
             Refuses("NAN", "FORMAT ERROR", kNumberHelp),
         });
     UsePounds();
-    Run([this](const char* t, double& v) { return m_page.GetFinalFuel(t, v); }, {Accepts("6.6", 6.6 / kLb)});
+    Run([this](const char* t, double& v) { return m_page.GetFinalFuel(t, v); },
+        {Accepts("6.6", 6.6 / Units::kPoundsPerKilogramLegacy)});
 }
 
 TEST_F(WeightParsersTest, fuel_on_board_takes_a_sensor_mode_or_a_figure)

@@ -1,3 +1,4 @@
+#include "core/MathConstants.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/tests/TestFiles.h"
 
@@ -151,7 +152,7 @@ TEST_F(RunwayManagerTest, a_runway_is_in_range_below_70_km)
     RunwayRecord r;
     ASSERT_TRUE(runways.GetRunway(0, &r));
     // 1 degree of latitude on the 6378137 m sphere is 111319.49 m.
-    double metresPerDegree = 6378137.0 * 0.017453292519943295;
+    double metresPerDegree = 6378137.0 * MathConstants::kDegToRad;
     double near[2] = {r.thresholdLongitude, r.thresholdLatitude + 69900.0 / metresPerDegree};
     double far[2] = {r.thresholdLongitude, r.thresholdLatitude + 70001.0 / metresPerDegree};
     EXPECT_TRUE(runways.IsRunwayInRange(r, near));
@@ -177,7 +178,7 @@ TEST_F(RunwayManagerTest, the_mcdu_look_ups_take_the_position_as_latitude_then_l
 
     RunwayRecord r;
     ASSERT_TRUE(runways.GetRunway(0, &r));
-    const double metresPerDegree = 6378137.0 * 0.017453292519943295;
+    const double metresPerDegree = 6378137.0 * MathConstants::kDegToRad;
     EXPECT_TRUE(runways.IsRunwayNear(r, r.thresholdLatitude + 69900.0 / metresPerDegree, r.thresholdLongitude));
     EXPECT_FALSE(runways.IsRunwayNear(r, r.thresholdLatitude + 70001.0 / metresPerDegree, r.thresholdLongitude));
     EXPECT_FALSE(runways.IsRunwayNear(r, r.thresholdLongitude, r.thresholdLatitude));

@@ -1,12 +1,14 @@
 // The navigation data shipped in data/NavData loads cleanly and holds the airports, runways,
 // navaids and fixes of the region that a pilot expects to find.
 
+#include "core/MathConstants.h"
+#include "core/NavFcns.h"
+#include "core/Units.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
 #include "navdata/WayPointManager.h"
-#include "core/NavFcns.h"
 
 #include <gtest/gtest.h>
 
@@ -96,14 +98,14 @@ TEST_F(ShippedDataTest, finds_the_main_airports_with_their_runways_and_ils)
     AirportRecord egcc;
     ASSERT_TRUE(airports.GetAirportByIdent("EGCC", &egcc));
     EXPECT_STREQ(egcc.name, "MANCHESTER INTL");
-    EXPECT_NEAR(egcc.elevation, 257 * 0.3048, 0.01);
+    EXPECT_NEAR(egcc.elevation, 257 * Units::kFoot, 0.01);
     // EGCC 23L has no ILS: read all the same, with an empty ident
     int i = runways.FindRunway("EGCC23L");
     ASSERT_GE(i, 0);
     RunwayRecord r23l;
     ASSERT_TRUE(runways.GetRunway(i, &r23l));
     EXPECT_STREQ(r23l.ilsIdent, "");
-    EXPECT_NEAR(r23l.thresholdElevation, 257 * 0.3048, 0.05); // metres
+    EXPECT_NEAR(r23l.thresholdElevation, 257 * Units::kFoot, 0.05); // metres
 }
 
 TEST_F(ShippedDataTest, every_runway_heading_lies_along_the_runway)
@@ -118,7 +120,7 @@ TEST_F(ShippedDataTest, every_runway_heading_lies_along_the_runway)
         ASSERT_STREQ(r.airport, other.airport);
         GeoPoint a{r.thresholdLongitude, r.thresholdLatitude};
         GeoPoint b{other.thresholdLongitude, other.thresholdLatitude};
-        double bearing = CourseTo(a, b) * 57.29577951308232;
+        double bearing = CourseTo(a, b) * MathConstants::kRadToDeg;
         double off = std::fabs(std::remainder(r.heading - bearing, 360.0));
         // A displaced threshold off the centre line turns the bearing by a few hundredths.
         EXPECT_LE(off, 5.05) << r.airport << " " << r.runway << " heading " << r.heading << " ILS "

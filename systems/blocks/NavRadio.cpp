@@ -3,6 +3,7 @@
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -13,14 +14,12 @@ namespace {
 [[maybe_unused]] constexpr char kNavRadioRevision[] = "%Z% KW2131 NavRadio Class NavRadio.cpp $Revision: 1.6 $";
 [[maybe_unused]] constexpr char kNavRadioHeaderRevision[] = "%Z% KW2131 NavRadio Class NavRadio.h $Revision: 1.1 $";
 
-constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
 constexpr int kPatternCount = 26;
 constexpr int kIntervalCount = 25;
 constexpr double kSwingPattern[kPatternCount] = {-1, 1,   0.3, -1,  -1,  1,   -0.7, -1, 1, -0.4, -1, 0.3, -0.7,
                                                  0.5, 0.8, 0.9, -1, 0.5, -1, -0.2, 1,  -1, 0.7, 1,  -0.1, -1};
-constexpr int kSwingInterval[kIntervalCount] = {5, 13, 8, 6, 7, 9, 9, 7, 8, 3, 12, 4, 12,
-                                                8, 10, 9, 5, 6, 5, 8, 11, 5, 4, 8, 12};
-constexpr double kNauticalMilesPerMetre = 0.0005400722438832728;
+constexpr int kSwingInterval[kIntervalCount] = {5, 13, 8, 6, 7, 9, 9, 7,  8, 3, 12, 4, 12,
+                                                8, 10, 9, 5, 6, 5, 8, 11, 5, 4, 8,  12};
 
 GeoPoint ThresholdOf(const RunwayRecord& r)
 {
@@ -50,7 +49,7 @@ void NavRadio::SetInputs(const NavRadioInput& input)
 
 bool NavRadio::IsInRange() const
 {
-    return m_station.rangeValue > m_distance * kNauticalMilesPerMetre;
+    return m_station.rangeValue > m_distance * Units::kNmPerMetreLegacy;
 }
 
 double NavRadio::GetDmeDistance() const
@@ -75,7 +74,7 @@ double NavRadio::GetGlideslopeDeviation() const
     if (!m_isIls || m_distance > kGlideSlopeLimit)
         return -99.0;
     const double height = m_input.altitude - m_runway.thresholdElevation - m_glideSlopeReferenceHeight;
-    return std::atan2(height, m_distance) * kRadToDeg - 3.0;
+    return std::atan2(height, m_distance) * MathConstants::kRadToDeg - 3.0;
 }
 
 void NavRadio::UpdateNavaid()
@@ -100,7 +99,7 @@ void NavRadio::UpdateGeometry()
     const GeoPoint station{m_station.longitude, m_station.latitude};
     m_distance = GreatCircleDistance(aircraft, station);
     const double bearing = InitialCourse(aircraft, station) + NeedleSwing(m_distance);
-    m_bearing = m_bearingFilter.Filter(bearing * kRadToDeg, m_input.timeStep);
+    m_bearing = m_bearingFilter.Filter(bearing * MathConstants::kRadToDeg, m_input.timeStep);
 }
 
 void NavRadio::ResetNeedleSwing(int code)
@@ -145,7 +144,8 @@ void NavRadio::UpdateIls()
         return;
     const GeoPoint aircraft{m_input.longitude, m_input.latitude};
     m_distance = GreatCircleDistance(aircraft, m_threshold);
-    m_bearing = m_bearingFilter.Filter(InitialCourse(aircraft, m_localizer) * kRadToDeg, m_input.timeStep);
+    m_bearing = m_bearingFilter.Filter(InitialCourse(aircraft, m_localizer) * MathConstants::kRadToDeg,
+                                       m_input.timeStep);
     FillStationFromRunway();
 }
 
@@ -164,7 +164,7 @@ void NavRadio::TuneIls(int index)
     const bool hasReciprocal = m_runways.GetReciprocalRunway(m_runway, &m_reciprocal);
     const GeoPoint farEnd = ThresholdOf(m_reciprocal);
     if (hasReciprocal)
-        m_runway.heading = InitialCourse(threshold, farEnd) * kRadToDeg;
+        m_runway.heading = InitialCourse(threshold, farEnd) * MathConstants::kRadToDeg;
     m_ilsValid = true;
     m_threshold = threshold;
     // The antenna stands 30 m beyond the far end: the reciprocal threshold, or without one the

@@ -6,6 +6,7 @@
 #include "core/EngineeringFilter.h"
 #include "core/KW_Remember.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/CRunwayManager.h"
 
@@ -70,7 +71,7 @@ private:
     bool m_ilsValid = false;
     bool m_navaidFound = false;
     int m_calls = 0;
-    double m_glideSlopeReferenceHeight = 15.24000000006096; // m, 50 ft
+    double m_glideSlopeReferenceHeight = 50.0 * Units::kFootLegacy; // m, 50 ft
     EngineeringFilter m_bearingFilter;
     double m_deviation = 0.0;
     double m_distance = 10000099.0;

@@ -1,6 +1,7 @@
 #include "systems/blocks/PushBack.h"
 
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/PushBackInterface.h"
@@ -8,8 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 constexpr double kPushSpeed = -3.0; // m/s
 } // namespace
 
@@ -51,7 +50,7 @@ void PushBack::Reset()
 
 double PushBack::GetYawRateDegrees() const
 {
-    return m_interface ? m_interface->tugYawRate * kDegreesPerRadian : 0.0;
+    return m_interface ? m_interface->tugYawRate * MathConstants::kRadToDeg : 0.0;
 }
 
 double PushBack::TargetHeadingFor(double heading, bool turnLeft)
@@ -129,7 +128,7 @@ void PushBack::SteeringControl(double)
     m_headingError = AngleDifference(Wrap180(m_targetHeading), Wrap180(m_interface->tugHeading));
     const double s = m_headingError > 0.0 ? 1.0 : -1.0;
     const double c = Clamp(-5.0, m_headingError / 90.0 * 5.0, 5.0);
-    m_yawRateCommand = (c + s) * kRadiansPerDegree;
+    m_yawRateCommand = (c + s) * MathConstants::kDegToRad;
     m_yawGainFactor = Clamp(0.5, (5.05 - std::fabs(c)) * 10.0, 20.0);
     if (std::fabs(m_headingError) < 5.0) {
         m_yawRateCommand = 0.0;
@@ -138,6 +137,6 @@ void PushBack::SteeringControl(double)
     } else {
         m_turning = true;
     }
-    m_yawRateError = (m_yawRateCommand - m_interface->tugYawRate) * kDegreesPerRadian;
+    m_yawRateError = (m_yawRateCommand - m_interface->tugYawRate) * MathConstants::kRadToDeg;
     m_tugYawMoment = m_yawRateError * m_yawGainFactor * m_yawGain;
 }

@@ -4,6 +4,7 @@
 #include "systems/tests/SensorTestRecord.h"
 
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +14,6 @@
 namespace {
 
 constexpr double kDt = 2.0 / 60.0;
-constexpr double kKnot = 0.5144444444444445;
-constexpr double kFoot = 0.3048;
 enum
 {
     kAltitude = 40,
@@ -46,18 +45,18 @@ Air IsaAir(double altitude, double cas)
 TEST(AdcBlock, computes_the_air_data_of_isa_air_and_settles_its_filters)
 {
     ADC adc;
-    const Air air = IsaAir(10000 * kFoot, 250 * kKnot);
+    const Air air = IsaAir(10000 * Units::kFoot, 250 * Units::kKnot);
     ADC_Out out{};
     for (int i = 0; i < 600; ++i) // 20 s: the altitude-rate washout forgets its start from 0
         adc.Step({kDt, air.ps, air.pt, air.tat, 1.0, 101325.0});
     adc.GetOutputs(out);
     EXPECT_NEAR(out.pressureAltitude, 3048.0, 1.0);
     EXPECT_NEAR(out.baroAltitude, out.pressureAltitude, 1e-6); // reference at standard
-    EXPECT_NEAR(out.calibratedAirspeed, 250 * kKnot, 0.05);
+    EXPECT_NEAR(out.calibratedAirspeed, 250 * Units::kKnot, 0.05);
     EXPECT_NEAR(out.mach, 0.452, 0.002);
     EXPECT_NEAR(out.staticTemperatureC, 15.0 - 0.0065 * 3048.0, 0.05);
     EXPECT_NEAR(out.trueAirspeed, out.mach * std::sqrt(401.87 * (out.staticTemperatureC + 273.15)), 1e-9);
-    EXPECT_NEAR(out.trueAirspeed / kKnot, 288.5, 1.0);
+    EXPECT_NEAR(out.trueAirspeed / Units::kKnot, 288.5, 1.0);
     EXPECT_NEAR(out.altitudeRate, 0.0, 1e-3);
     EXPECT_EQ(out.altitudeRate, out.altitudeRateCopy);
 }
@@ -121,7 +120,7 @@ struct AirDataSystemTest : ::testing::Test, SensorTestRecord
         R().panels.efisControls[0].baroSetting = 1013.25f;
         R().panels.efisControls[1].baroSetting = 1013.25f;
         R().panels.standbyBaroSetting = 1013;
-        SetAir(10000 * kFoot, 250 * kKnot);
+        SetAir(10000 * Units::kFoot, 250 * Units::kKnot);
         system = std::make_unique<AirDataSystem>(record.get());
     }
     void SetAir(double altitude, double cas)
@@ -144,15 +143,15 @@ TEST_F(AirDataSystemTest, puts_altitude_speeds_and_temperatures_on_data_bus_1_fr
     Run(600);
     double v = 0.0;
     ASSERT_TRUE(Read(1, kAltitude, v));
-    EXPECT_NEAR(v / kFoot, 10000.0, 5.0);
+    EXPECT_NEAR(v / Units::kFoot, 10000.0, 5.0);
     ASSERT_TRUE(Read(1, kAltitudeStd, v));
-    EXPECT_NEAR(v / kFoot, 10000.0, 5.0);
+    EXPECT_NEAR(v / Units::kFoot, 10000.0, 5.0);
     ASSERT_TRUE(Read(1, kCas, v));
-    EXPECT_NEAR(v / kKnot, 250.0, 0.2);
+    EXPECT_NEAR(v / Units::kKnot, 250.0, 0.2);
     ASSERT_TRUE(Read(1, kMach, v));
     EXPECT_NEAR(v, 0.452, 0.002);
     ASSERT_TRUE(Read(1, kTas, v));
-    EXPECT_NEAR(v / kKnot, 288.0, 2.0);
+    EXPECT_NEAR(v / Units::kKnot, 288.0, 2.0);
     ASSERT_TRUE(Read(1, kOat, v));
     EXPECT_NEAR(v, -4.81, 0.05);
     ASSERT_TRUE(Read(1, kTat, v));
@@ -172,7 +171,7 @@ TEST_F(AirDataSystemTest, a_baro_setting_moves_the_baro_altitude_only)
 {
     R().panels.efisControls[0].baroSetting = 1023.0f; // about 270 ft above standard
     Run(10);
-    EXPECT_NEAR((SlotValue(1, kAltitude, 0) - SlotValue(1, kAltitudeStd, 0)) / kFoot, 270.0, 10.0);
+    EXPECT_NEAR((SlotValue(1, kAltitude, 0) - SlotValue(1, kAltitudeStd, 0)) / Units::kFoot, 270.0, 10.0);
     EXPECT_NEAR(SlotValue(1, kAltitude, 1), SlotValue(1, kAltitudeStd, 1), 1e-6);
     EXPECT_NEAR(SlotValue(1, kBaroSet, 0), 1023.0, 1e-9);
 }

@@ -1,5 +1,6 @@
 #include "systems/CabinPressureController.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -153,11 +154,12 @@ TEST_F(ControllerFixture, LandingElevationByKnob)
         bool automatic;
     };
     record->mcduFms.fmsLandingElevation = 100.0f;
-    const Case cases[] = {{1, -609.5, false},
-                          {2, 0.1, false},
-                          {7, 3048.1, false},
-                          {9, 0.1, false},
-                          {0, static_cast<double>(100.0f) * 3.280839895 * 0.3048 + 0.1, true}};
+    const Case cases[] = {
+        {1, -609.5, false},
+        {2, 0.1, false},
+        {7, 3048.1, false},
+        {9, 0.1, false},
+        {0, static_cast<double>(100.0f) * Units::kFeetPerMetreLegacy * Units::kFoot + 0.1, true}};
     for (const Case& c : cases) {
         record->panels.landingElevationKnob = c.knob;
         controller.Update(input);

@@ -1,5 +1,6 @@
 #include "systems/IRS.h"
 #include "core/BusSignals.h"
+#include "core/MathConstants.h"
 #include "systems/KWP0001_02_Irs.h"
 #include "systems/tests/SensorTestRecord.h"
 
@@ -146,9 +147,9 @@ struct IrsTest : ::testing::Test, SensorTestRecord
         a.longitudeDegrees = -0.46;
         a.headingDegrees = 90.0;
         a.pitchDegrees = 2.5;
-        a.pitch = 2.5 / 57.29577951308232;
+        a.pitch = 2.5 / MathConstants::kRadToDeg;
         a.bankDegrees = -3.0;
-        a.roll = -3.0 / 57.29577951308232;
+        a.roll = -3.0 / MathConstants::kRadToDeg;
         a.verticalVelocityDown = -2.0;
         a.magneticVariation = 3.0;
         a.horizontalVelocity0 = 30.0;
@@ -233,11 +234,11 @@ TEST_F(IrsTest, aligns_in_its_time_holding_for_the_position_and_then_publishes_t
     ASSERT_TRUE(Read(1, bussignal::kLongitude, v));
     EXPECT_NEAR(v, -0.46, 1e-5);
     ASSERT_TRUE(Read(1, bussignal::kAngleOfAttack, v));
-    EXPECT_NEAR(v, 0.05 * 57.29577951308232, 1e-9);
+    EXPECT_NEAR(v, 0.05 * MathConstants::kRadToDeg, 1e-9);
     ASSERT_TRUE(Read(1, bussignal::kVertAccel, v));
     EXPECT_NEAR(v, 0.0, 1e-9);
     ASSERT_TRUE(Read(1, bussignal::kLongAccel, v));
-    EXPECT_NEAR(v, -std::sin(2.5 / 57.29577951308232), 1e-9);
+    EXPECT_NEAR(v, -std::sin(2.5 / MathConstants::kRadToDeg), 1e-9);
     EXPECT_NEAR(SlotValue(1, bussignal::kSideslip, 0), 0.125, 1e-12);
     EXPECT_FALSE(Read(1, bussignal::kFlightPathAngle, v)); // on the ground
     for (int u = 0; u < 3; ++u) {

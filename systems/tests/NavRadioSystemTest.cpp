@@ -1,5 +1,7 @@
 // The navigation receivers tuned to stations of the shipped navigation data, checked against
 // great-circle distances and courses computed here on their own.
+#include "core/MathConstants.h"
+#include "core/Units.h"
 #include "systems/CNavRadioSystem.h"
 #include "systems/tests/SensorTestRecord.h"
 
@@ -17,9 +19,7 @@ namespace {
 
 constexpr double kDt = 4.0 / 60.0;
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kRad = kPi / 180.0;
 constexpr double kEarth = 6378137.0;
-constexpr double kNmPerMetre = 1.0 / 1852.0;
 const std::string kNavData = std::string(ZZ_DATA_DIR) + "/NavData";
 
 struct LatLon
@@ -30,29 +30,34 @@ struct LatLon
 // Haversine distance (m) and initial course (deg) on the receivers' sphere.
 double Distance(LatLon a, LatLon b)
 {
-    const double dLat = (b.lat - a.lat) * kRad, dLon = (b.lon - a.lon) * kRad;
+    const double dLat = (b.lat - a.lat) * MathConstants::kDegToRad,
+                 dLon = (b.lon - a.lon) * MathConstants::kDegToRad;
     const double h = std::sin(dLat / 2) * std::sin(dLat / 2) +
-                     std::cos(a.lat * kRad) * std::cos(b.lat * kRad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+                     std::cos(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) *
+                         std::sin(dLon / 2) * std::sin(dLon / 2);
     return 2.0 * kEarth * std::asin(std::sqrt(h));
 }
 
 double Course(LatLon a, LatLon b)
 {
-    const double dLon = (b.lon - a.lon) * kRad;
-    const double y = std::sin(dLon) * std::cos(b.lat * kRad);
-    const double x = std::cos(a.lat * kRad) * std::sin(b.lat * kRad) -
-                     std::sin(a.lat * kRad) * std::cos(b.lat * kRad) * std::cos(dLon);
-    return std::fmod(std::atan2(y, x) / kRad + 360.0, 360.0);
+    const double dLon = (b.lon - a.lon) * MathConstants::kDegToRad;
+    const double y = std::sin(dLon) * std::cos(b.lat * MathConstants::kDegToRad);
+    const double x = std::cos(a.lat * MathConstants::kDegToRad) * std::sin(b.lat * MathConstants::kDegToRad) -
+                     std::sin(a.lat * MathConstants::kDegToRad) * std::cos(b.lat * MathConstants::kDegToRad) *
+                         std::cos(dLon);
+    return std::fmod(std::atan2(y, x) / MathConstants::kDegToRad + 360.0, 360.0);
 }
 
 // The point at a distance (m) and course (deg) from a, on a sphere of the given radius.
 LatLon Destination(LatLon a, double course, double distance, double radius = kEarth)
 {
-    const double d = distance / radius, t = course * kRad, la = a.lat * kRad;
+    const double d = distance / radius, t = course * MathConstants::kDegToRad,
+                 la = a.lat * MathConstants::kDegToRad;
     const double lat = std::asin(std::sin(la) * std::cos(d) + std::cos(la) * std::sin(d) * std::cos(t));
-    const double lon = a.lon * kRad + std::atan2(std::sin(t) * std::sin(d) * std::cos(la),
-                                                 std::cos(d) - std::sin(la) * std::sin(lat));
-    return {lat / kRad, lon / kRad};
+    const double lon =
+        a.lon * MathConstants::kDegToRad +
+        std::atan2(std::sin(t) * std::sin(d) * std::cos(la), std::cos(d) - std::sin(la) * std::sin(lat));
+    return {lat / MathConstants::kDegToRad, lon / MathConstants::kDegToRad};
 }
 
 double AngleDiff(double a, double b)
@@ -147,7 +152,7 @@ TEST_F(NavRadioSystemTest, vor_mct_needle_and_course_record_match_the_great_circ
     EXPECT_EQ(Ident(n.ident, sizeof n.ident), "MCT");
     EXPECT_NEAR(n.frequency, 113.55, 1e-4);
     EXPECT_EQ(n.navaidIndex, mct.index);
-    const double dmeNm = Distance(aircraft, station) * kNmPerMetre;
+    const double dmeNm = Distance(aircraft, station) / Units::kNm;
     EXPECT_NEAR(n.dmeDistance / 100.0, dmeNm, 0.1);
     const double bearing = Course(aircraft, station);
     EXPECT_NEAR(AngleDiff(n.bearing, bearing), 0.0, 0.5);
@@ -182,13 +187,14 @@ TEST_F(NavRadioSystemTest, vor_dme_beyond_327_nm_holds_the_needles_16_bit_field)
     NavAidRecord mct{};
     ASSERT_TRUE(navaids.GetNavAid(indices[0], &mct));
     const LatLon station{mct.latitude, mct.longitude};
-    const LatLon aircraft = Destination(station, 150.0, 350.0 * 1852.0);
+    const LatLon aircraft = Destination(station, 150.0, 350.0 * Units::kNm);
     Place(aircraft, 10000.0);
     R().autoflight.radioManagement[1].vorNavaidIndex = mct.index;
     R().panels.efisControls[0].switch2Vor = 1;
     Run(2);
     EXPECT_EQ(R().autoflight.needles[0][1].dmeDistance, 32767);
-    EXPECT_NEAR(R().autoflight.vorCourseOutputs[1].dmeDistance / 100.0, Distance(aircraft, station) / 1852.0, 0.2);
+    EXPECT_NEAR(R().autoflight.vorCourseOutputs[1].dmeDistance / 100.0,
+                Distance(aircraft, station) / Units::kNm, 0.2);
 }
 
 TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach_path)
@@ -212,15 +218,15 @@ TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach
         SCOPED_TRACE(c.distance);
         const LatLon p = Destination(threshold, std::fmod(course + 180.0, 360.0), c.distance);
         const double d = Distance(p, threshold);
-        Place(p, rwy.thresholdElevation + 15.24 + d * std::tan(3.0 * kRad));
+        Place(p, rwy.thresholdElevation + 15.24 + d * std::tan(3.0 * MathConstants::kDegToRad));
         Run(40);
         const AutoflightInterfaceArea& out = R().autoflight;
-        EXPECT_EQ(out.ilsReceiving, c.distance < 45 * 1852.0 ? 1 : 0);
+        EXPECT_EQ(out.ilsReceiving, c.distance < 45 * Units::kNm ? 1 : 0);
         EXPECT_EQ(Ident(out.ilsIdent, sizeof out.ilsIdent), "AM");
         EXPECT_NEAR(out.ilsFrequency, 109.35, 1e-4);
         EXPECT_EQ(out.ilsRunwayIndex, index);
         EXPECT_NEAR(out.ilsDmeMetres, d, 1.0);
-        EXPECT_NEAR(out.ilsDistance / 100.0, d * kNmPerMetre, 0.02);
+        EXPECT_NEAR(out.ilsDistance / 100.0, d / Units::kNm, 0.02);
         // Course at the threshold against the bearing from the aircraft to the antenna 30 m
         // beyond the far threshold: 0 near the runway, the meridians' convergence farther out.
         const LatLon antenna = Destination({far.thresholdLatitude, far.thresholdLongitude}, course, 30.0,
@@ -401,7 +407,7 @@ TEST_F(NavRadioBlockTest, needle_swing_after_a_retune_decays_within_500_calls)
     for (int i = 0; i < 30; ++i)
         largest = std::max(largest, std::fabs(AngleDiff(Feed(mct.index, close), 90.0)));
     EXPECT_GT(largest, 5.0);
-    EXPECT_LE(largest, 0.25 / kRad + 0.5);
+    EXPECT_LE(largest, 0.25 / MathConstants::kDegToRad + 0.5);
     for (int i = 0; i < 470; ++i)
         Feed(mct.index, close);
     EXPECT_NEAR(AngleDiff(Feed(mct.index, close), Course(close, station)), 0.0, 0.01);

@@ -1,5 +1,6 @@
 #include "tools/navimport/NavDataWriter.h"
 
+#include "core/Units.h"
 #include "tools/navimport/AirwayChainer.h"
 #include "tools/navimport/GeoMath.h"
 
@@ -184,7 +185,7 @@ bool NavDataWriter::WriteAirports(const std::vector<SourceAirport>& sourceAirpor
                 // The source gives the airport's elevation only: each threshold takes it, in metres.
                 rwy += Format("%s,%s,%s,%.0f,%.2f,%.2f,%.6f,%.6f,%.1f\n", a.ident.c_str(), designator.c_str(),
                               ilsIdent.c_str(), length, ilsMhz, heading, thrLat, thrLon,
-                              a.elevationFt * kFeetToMetres);
+                              a.elevationFt * Units::kFoot);
                 ++runways;
             }
         }

@@ -24,7 +24,6 @@ public:
     static constexpr double kMinTransportRunwayM = 1200.0;
     // A localiser whose course differs more from its runway's bearing is not that runway's ILS.
     static constexpr double kMaxLocaliserOffsetDeg = 5.0;
-    static constexpr double kFeetToMetres = 0.3048;
 
     explicit NavDataWriter(const Region& region, std::string cycleText = "2013.10");
 

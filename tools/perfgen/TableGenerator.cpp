@@ -1,6 +1,7 @@
 #include "tools/perfgen/TableGenerator.h"
 
 #include "core/MathConstants.h"
+#include "core/Units.h"
 #include "tools/perfgen/PerformanceModel.h"
 
 #include <cmath>
@@ -10,9 +11,7 @@
 namespace perfgen {
 
 namespace {
-constexpr double kMpsPerKnot = 0.5144456333854638;
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kMpsPerFeetPerMinute = 0.00508000000002032;
+constexpr double kMpsPerFeetPerMinute = Units::kFootLegacy / 60.0;
 
 const std::vector<double> kA330Weights = {40000, 80000, 100000, 150000, 200000, 250000};
 const std::vector<double> kA320Weights = {40000, 50000, 60000, 70000, 80000, 90000};
@@ -303,9 +302,9 @@ bool TableGenerator::BuildRateFamilies()
     for (double band : kRateBands) {
         std::vector<Cell> climbCells(columns * rows);
         std::vector<Cell> descentCells(columns * rows);
-        const double tas = band * kMpsPerKnot;
+        const double tas = band * Units::kKnotLegacy;
         for (int j = 0; j < rows; ++j) {
-            const double altitude = kRateAltitudes[j] * kMetresPerFoot;
+            const double altitude = kRateAltitudes[j] * Units::kFoot;
             const double climbThrust = model_->ClimbThrust(altitude, tas);
             const double idleThrust = model_->IdleThrust(altitude, tas);
             for (int i = 0; i < columns; ++i) {
@@ -354,7 +353,7 @@ bool TableGenerator::BuildFuelBurnFamily()
         const double mass = band * 1000.0;
         for (int j = 0; j < rows; ++j) {
             for (int i = 0; i < columns; ++i) {
-                const double altitude = kFuelAltitudes[i] * kMetresPerFoot;
+                const double altitude = kFuelAltitudes[i] * Units::kFoot;
                 const double tas = model_->TrueAirspeedOfMach(kFuelMachs[j], altitude);
                 const LevelPoint point = model_->TrimLevel(mass, altitude, tas);
                 const double climbThrust = model_->ClimbThrust(altitude, tas);
@@ -392,9 +391,9 @@ bool TableGenerator::BuildEngineFlowFamily()
     for (int b = 0; b < 2; ++b) {
         std::vector<Cell> cells(columns * rows);
         for (int j = 0; j < rows; ++j) {
-            const double altitude = kRateAltitudes[j] * kMetresPerFoot;
+            const double altitude = kRateAltitudes[j] * Units::kFoot;
             for (int i = 0; i < columns; ++i) {
-                const double tas = kRateBands[i] * kMpsPerKnot;
+                const double tas = kRateBands[i] * Units::kKnotLegacy;
                 const double thrust =
                     b == 0 ? model_->ClimbThrust(altitude, tas) : model_->IdleThrust(altitude, tas);
                 Cell& cell = cells[i + columns * j];

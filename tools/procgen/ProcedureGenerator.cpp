@@ -1,7 +1,9 @@
 #include "tools/procgen/ProcedureGenerator.h"
 
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "navdata/FolderListing.h"
 
@@ -20,8 +22,6 @@ namespace {
 const char* const kAirports[] = {"EGCC", "EGLL", "LFPG", "EDDF", "EHAM", "EIDW", "EGPH", "KJFK"};
 
 // The nautical mile of the destination-point computation (one minute of arc).
-constexpr double kMetresPerNm = 1851.60413505;
-constexpr double kRadiansPerDegree = M_PI / 180.0;
 constexpr int kSectors = 6;
 constexpr int kMaxProcedures = 6;
 
@@ -60,18 +60,18 @@ GeoPoint At(const ProcedurePoint& p)
 
 double DistanceNm(const GeoPoint& a, const GeoPoint& b)
 {
-    return CentralAngle(a, b) / kRadiansPerDegree * 60.0;
+    return CentralAngle(a, b) / MathConstants::kDegToRad * 60.0;
 }
 
 double CourseDegrees(const GeoPoint& a, const GeoPoint& b)
 {
-    return InitialCourse(a, b) / kRadiansPerDegree;
+    return InitialCourse(a, b) / MathConstants::kDegToRad;
 }
 
 GeoPoint Move(const GeoPoint& from, double course, double nm)
 {
     GeoPoint out = from;
-    DestinationPoint(from, Wrap360(course), nm * kMetresPerNm, out);
+    DestinationPoint(from, Wrap360(course), nm * Units::kNmLegacy, out);
     return out;
 }
 
@@ -84,8 +84,8 @@ void TrackDistances(const GeoPoint& a, const GeoPoint& b, const GeoPoint& p, dou
     double at = std::acos(std::clamp(std::cos(d) / std::cos(xt), -1.0, 1.0));
     if (std::cos(turn) < 0.0)
         at = -at;
-    *cross = xt / kRadiansPerDegree * 60.0;
-    *along = at / kRadiansPerDegree * 60.0;
+    *cross = xt / MathConstants::kDegToRad * 60.0;
+    *along = at / MathConstants::kDegToRad * 60.0;
 }
 
 const char* KindText(int kind)
@@ -321,7 +321,8 @@ bool ProcedureGenerator::PointOnTheWay(const ProcedurePoint& a, const ProcedureP
     const double north = std::max(a.latitude, b.latitude) + margin;
     const double south = std::min(a.latitude, b.latitude) - margin;
     const double lonMargin =
-        margin / std::max(0.1, std::cos(std::max(std::fabs(north), std::fabs(south)) * kRadiansPerDegree));
+        margin /
+        std::max(0.1, std::cos(std::max(std::fabs(north), std::fabs(south)) * MathConstants::kDegToRad));
     const double east = std::max(a.longitude, b.longitude) + lonMargin;
     const double west = std::min(a.longitude, b.longitude) - lonMargin;
     double best = std::numeric_limits<double>::max();
@@ -400,7 +401,7 @@ std::string ProcedureGenerator::FormatSidsOf(const char* airport)
             MagneticCourse(r.heading, m_world.ComputeMagVar(r.thresholdLatitude, r.thresholdLongitude));
         // Where the reader puts the computed fix: from the far end, the course plus the
         // variation there.
-        const GeoPoint farEnd = Move(threshold, r.heading, r.length / kMetresPerNm);
+        const GeoPoint farEnd = Move(threshold, r.heading, r.length / Units::kNmLegacy);
         const GeoPoint fix =
             Move(farEnd, course + m_world.ComputeMagVar(farEnd.latitude, farEnd.longitude), kSidLegNm);
         const ProcedurePoint start{"", "CMP", fix.latitude, fix.longitude, "DCT"};

@@ -2,6 +2,7 @@
 
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,8 +17,6 @@ double Separation(double lat1, double lon1, double lat2, double lon2)
     const double dLon = (lon2 - lon1) * std::cos((lat1 + lat2) * 0.5 * M_PI / 180.0);
     return std::hypot(lat2 - lat1, dLon);
 }
-
-constexpr double kMetresPerNauticalMile = 1852.0;
 
 } // namespace
 
@@ -61,10 +60,9 @@ bool RouteBuilder::CheckShape(const BuiltRoute& route, std::string* error)
     const double direct = GreatCircleDistance({route.originLongitude, route.originLatitude}, destination);
     if (length > kMaxLengthRatio * direct) {
         char text[160];
-        std::snprintf(text, sizeof text,
-                      "the route flies %.0f NM, %.2f times the %.0f NM great circle (at most %.1f)",
-                      length / kMetresPerNauticalMile, direct > 0.0 ? length / direct : 0.0,
-                      direct / kMetresPerNauticalMile, kMaxLengthRatio);
+        std::snprintf(
+            text, sizeof text, "the route flies %.0f NM, %.2f times the %.0f NM great circle (at most %.1f)",
+            length / Units::kNm, direct > 0.0 ? length / direct : 0.0, direct / Units::kNm, kMaxLengthRatio);
         *error = pair + text;
         return false;
     }

@@ -3,6 +3,7 @@
 // zone temperatures, the divider, fuel used and oil quantity.
 #include "A320PageUnit.h"
 
+#include "core/Units.h"
 #include "core/record/SdA320CruisePageData.h"
 #include "displays/items/DisplayFuelUsed.h"
 #include "displays/items/DisplaySdValue.h"
@@ -65,7 +66,7 @@ TEST_F(A320CruisePageTest, the_cabin_altitude_by_its_status)
         Redraw();
         if (c.colour != colour::Black) {
             EXPECT_TRUE(
-                ShowsCabinValue(75.0, A320_Crz::kCabinFeetPerMetre, data().press.cabinAltitude, c.colour))
+                ShowsCabinValue(75.0, Units::kFeetPerMetreLegacy, data().press.cabinAltitude, c.colour))
                 << c.status;
         } else {
             EXPECT_EQ(Count(colour::Black, ValueArea(75.0)),
@@ -84,8 +85,7 @@ TEST_F(A320CruisePageTest, the_cabin_vs_value_and_the_gauge)
 {
     Cruise();
     Show(28);
-    EXPECT_TRUE(
-        ShowsCabinValue(61.0, A320_Crz::kFeetPerMinutePerMetreSecond, data().press.cabinVs, colour::Green));
+    EXPECT_TRUE(ShowsCabinValue(61.0, Units::kFpmPerMpsLegacy, data().press.cabinVs, colour::Green));
     EXPECT_TRUE(
         ShowsText(page().GetCabinText(0).GetTextPoint(), "CAB V/S", colour::White, TextRecord::kSize213));
     EXPECT_TRUE(

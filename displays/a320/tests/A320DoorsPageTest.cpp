@@ -4,6 +4,7 @@
 // the ground and in flight.
 #include "A320PageUnit.h"
 
+#include "core/Units.h"
 #include "core/record/SdA320DoorPageData.h"
 #include "displays/items/DisplaySdValue.h"
 
@@ -159,7 +160,7 @@ TEST_F(A320DoorsPageTest, the_cabin_vs_in_flight_with_its_status)
             PlaceExpected(value, 10.0, 82.0, 10.0, 10.0);
             value.SetStyle({1, 0, 1, 0});
             Expect();
-            value.Draw(5.1f * 196.848f, c.status);
+            value.Draw(5.1f * static_cast<float>(Units::kFpmPerMpsLegacy), c.status);
             EXPECT_TRUE(ShowsExpected(c.value)) << c.status;
         } else {
             EXPECT_EQ(Count(colour::Green, group) + Count(colour::Amber, group), 0) << c.status;

@@ -5,6 +5,7 @@
 #include "A320Pictures.h"
 
 #include "cockpit/tests/AllocationCounter.h"
+#include "core/Units.h"
 #include "displays/a320/A320Vs.h"
 #include "displays/items/tests/PfdScenes.h"
 
@@ -38,8 +39,8 @@ protected:
     {
         PfdOutputBlock b = pfdscene::LevelFlight();
         // The float in m/s nearest the speed that gives at least its magnitude back.
-        float mps = static_cast<float>(fpm / A320Vs::kFpmPerMps);
-        while (std::fabs(mps * A320Vs::kFpmPerMps) < std::fabs(fpm)) {
+        float mps = static_cast<float>(fpm / Units::kFpmPerMpsLegacy);
+        while (std::fabs(mps * Units::kFpmPerMpsLegacy) < std::fabs(fpm)) {
             mps = std::nextafter(mps, fpm < 0 ? -1.0e9f : 1.0e9f);
         }
         b.verticalSpeedMps = mps;

@@ -3,6 +3,7 @@
 // pictures on the ground and in flight.
 #include "ScriptedSystemDisplay.h"
 
+#include "core/Units.h"
 #include "core/record/SdDoorPageData.h"
 #include "displays/items/DisplaySdValue.h"
 #include "displays/items/SystemBox.h"
@@ -47,13 +48,13 @@ TEST_F(DoorsPageTest, the_cabin_vs_turns_amber_from_1000_ft_per_minute)
     {
         double metresPerSecond;
         int status;
-    } cases[] = {{5.1, 2}, {5.0, 0}, {-12.0, 0}, {0.0, 0}, {1000.0 / 196.848 + 0.001, 2}};
+    } cases[] = {{5.1, 2}, {5.0, 0}, {-12.0, 0}, {0.0, 0}, {1000.0 / Units::kFpmPerMpsLegacy + 0.001, 2}};
     data().oxyNormal = 1;
     Show(15);
     for (const Case& c : cases) {
         data().cabinVs = c.metresPerSecond;
         Redraw();
-        const float v = static_cast<float>(c.metresPerSecond) * 196.848f;
+        const float v = static_cast<float>(c.metresPerSecond) * static_cast<float>(Units::kFpmPerMpsLegacy);
         ExpectValue(10.0, 82.0, v, c.status);
         EXPECT_TRUE(ShowsExpected(c.status == 2 ? colour::Amber : colour::Green)) << c.metresPerSecond;
         EXPECT_EQ(Count(c.status == 2 ? colour::Green : colour::Amber, vsArea), 0) << c.metresPerSecond;

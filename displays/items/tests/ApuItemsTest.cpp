@@ -4,20 +4,18 @@
 // geometry, the interpolation tables and the pointer formula.
 #include "ItemFixture.h"
 
+#include "core/MathConstants.h"
 #include "displays/items/A320ApuEgt.h"
 #include "displays/items/ApuBleed.h"
 #include "displays/items/ApuEgt.h"
 #include "displays/items/ApuN1.h"
 
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace {
 
 namespace colour = DisplayColour;
-
-constexpr double kDeg = std::numbers::pi / 180.0;
 
 // Every dial at 24 % × 24 % from (30 %, 30 %): the square (101, 101)–(181,
 // 181), centre (141, 141), radius 40.
@@ -27,15 +25,15 @@ constexpr gdi::Rect kRect{101, 101, 181, 181};
 // The point at radius r and scale angle a (0 down, counter-clockwise).
 gdi::Point ScaleAt(int r, double a)
 {
-    return {kC + static_cast<int>(std::trunc(r * std::sin(a * kDeg))),
-            kC + static_cast<int>(std::trunc(r * std::cos(a * kDeg)))};
+    return {kC + static_cast<int>(std::trunc(r * std::sin(a * MathConstants::kDegToRad))),
+            kC + static_cast<int>(std::trunc(r * std::cos(a * MathConstants::kDegToRad)))};
 }
 
 // The pointer point of a pointer angle (0 up, clockwise) on the rim.
 gdi::Point PointerAt(double p)
 {
-    return {kC + static_cast<int>(std::trunc(std::sin(p * kDeg) * kR)),
-            kC - static_cast<int>(std::trunc(std::cos(p * kDeg) * kR))};
+    return {kC + static_cast<int>(std::trunc(std::sin(p * MathConstants::kDegToRad) * kR)),
+            kC - static_cast<int>(std::trunc(std::cos(p * MathConstants::kDegToRad) * kR))};
 }
 
 struct Mark

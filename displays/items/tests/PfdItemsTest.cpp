@@ -2,6 +2,7 @@
 // and speed tapes, the attitude indicator and sphere, the text box and the
 // unit's choice of vertical scale and metric altitudes.
 #include "cockpit/tests/SurfaceFixture.h"
+#include "core/Units.h"
 
 #include "PfdScenes.h"
 
@@ -129,7 +130,7 @@ TEST_F(PfdItems, altitude_tape_target_and_graduations_on_std)
     PfdOutputBlock b{};
     std::strcpy(b.baroText, "Std");
     b.fcuAltitudeHundredsFt = 350;
-    b.altitudeM = static_cast<float>(35000 / 3.280839895);
+    b.altitudeM = static_cast<float>(35000 / Units::kFeetPerMetreLegacy);
     b.radioHeightStatus = 1;
     alt.Update(&b);
     alt.labels.clear();
@@ -161,7 +162,7 @@ TEST_F(PfdItems, altitude_target_texts_by_reference)
         PfdOutputBlock b{};
         std::strcpy(b.baroText, c.baro);
         b.fcuAltitudeHundredsFt = static_cast<std::uint16_t>(c.hundreds);
-        b.altitudeM = static_cast<float>(20000 / 3.280839895);
+        b.altitudeM = static_cast<float>(20000 / Units::kFeetPerMetreLegacy);
         alt.Update(&b);
         alt.Update(&b);
         EXPECT_STREQ(alt.GetOutOfWindowText(), c.text) << c.baro << " " << c.hundreds;
@@ -181,8 +182,8 @@ TEST_F(PfdItems, ground_ribbon_below_500_ft_radio_height)
         PfdOutputBlock b{};
         std::strcpy(b.baroText, "1013");
         b.fcuAltitudeHundredsFt = 100;
-        b.altitudeM = static_cast<float>(1500 / 3.280839895);
-        b.radioHeightM = static_cast<float>(c.feet / 3.280839895);
+        b.altitudeM = static_cast<float>(1500 / Units::kFeetPerMetreLegacy);
+        b.radioHeightM = static_cast<float>(c.feet / Units::kFeetPerMetreLegacy);
         Clear();
         alt.Update(&b);
         const gdi::Rect r = alt.GetRect();
@@ -219,7 +220,7 @@ TEST_F(PfdItems, speed_tape_edges)
     EXPECT_NEAR(spd.GetShownSpeedKnots(), 38.877, 1e-3);
     EXPECT_DOUBLE_EQ(spd.GetExtendedLow(), 30.0);
 
-    b.airspeedMps = static_cast<float>(200 * kMpsPerKnot);
+    b.airspeedMps = static_cast<float>(200 * Units::kKnotLegacy);
     b.speedTargetKt = 250;
     spd.Update(&b);
     EXPECT_STREQ(spd.GetTargetReadOut(), "250");

@@ -5,6 +5,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayItemRegistry.h"
 #include "cockpit/Pfd.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/items/Adi.h"
 #include "displays/items/AltTape.h"
@@ -22,9 +23,7 @@
 namespace pfdscene {
 
 constexpr int kSize = 337;
-constexpr double kMpsPerKnot = 1.0 / 1.94384;
-constexpr double kMetresPerFoot = 0.3048;
-constexpr double kMpsPerFpm = 1.0 / 196.848;
+constexpr double kMpsPerFpm = 1.0 / Units::kFpmPerMpsLegacy;
 
 inline void Common(PfdOutputBlock& b)
 {
@@ -32,7 +31,7 @@ inline void Common(PfdOutputBlock& b)
     b.sourceAvailable = 1;
     b.powerBits = 0x0F;
     b.rollStatus = 0;
-    b.overspeedMps = static_cast<float>(330 * kMpsPerKnot);
+    b.overspeedMps = static_cast<float>(330 * Units::kKnotLegacy);
     b.lowSpeedBandsShown = 1;
     b.fdPitchCommand = 90.0f;
     b.fdRollCommand = 90.0f;
@@ -49,17 +48,17 @@ inline PfdOutputBlock LevelFlight()
     b.rollDeg = 0.0f;
     b.headingDeg = 93.0f;
     b.selectedHeadingDeg = 93;
-    b.airspeedMps = static_cast<float>(250 * kMpsPerKnot);
-    b.altitudeM = static_cast<float>(10000 * kMetresPerFoot);
+    b.airspeedMps = static_cast<float>(250 * Units::kKnotLegacy);
+    b.altitudeM = static_cast<float>(10000 * Units::kFoot);
     b.verticalSpeedMps = 0.0f;
-    b.radioHeightM = static_cast<float>(9400 * kMetresPerFoot);
+    b.radioHeightM = static_cast<float>(9400 * Units::kFoot);
     b.radioHeightStatus = 1;
-    b.speedTrendMps = static_cast<float>(251 * kMpsPerKnot);
+    b.speedTrendMps = static_cast<float>(251 * Units::kKnotLegacy);
     b.mach = 0.418f;
-    b.lowSpeedMps[0] = static_cast<float>(214 * kMpsPerKnot);
-    b.lowSpeedMps[1] = static_cast<float>(200 * kMpsPerKnot);
-    b.lowSpeedMps[2] = static_cast<float>(180 * kMpsPerKnot);
-    b.markerSpeedMps[0] = static_cast<float>(228 * kMpsPerKnot); // green dot
+    b.lowSpeedMps[0] = static_cast<float>(214 * Units::kKnotLegacy);
+    b.lowSpeedMps[1] = static_cast<float>(200 * Units::kKnotLegacy);
+    b.lowSpeedMps[2] = static_cast<float>(180 * Units::kKnotLegacy);
+    b.markerSpeedMps[0] = static_cast<float>(228 * Units::kKnotLegacy); // green dot
     b.speedTargetKt = 250;
     b.speedTargetManaged = 1;
     b.fcuAltitudeHundredsFt = 100;
@@ -81,17 +80,17 @@ inline PfdOutputBlock ClimbingTurn()
     b.rollDeg = 25.0f;
     b.headingDeg = 137.0f;
     b.selectedHeadingDeg = 180;
-    b.airspeedMps = static_cast<float>(280 * kMpsPerKnot);
-    b.altitudeM = static_cast<float>(14500 * kMetresPerFoot);
+    b.airspeedMps = static_cast<float>(280 * Units::kKnotLegacy);
+    b.altitudeM = static_cast<float>(14500 * Units::kFoot);
     b.verticalSpeedMps = static_cast<float>(1800 * kMpsPerFpm);
-    b.radioHeightM = static_cast<float>(14000 * kMetresPerFoot);
+    b.radioHeightM = static_cast<float>(14000 * Units::kFoot);
     b.radioHeightStatus = 1;
-    b.speedTrendMps = static_cast<float>(288 * kMpsPerKnot);
+    b.speedTrendMps = static_cast<float>(288 * Units::kKnotLegacy);
     b.mach = 0.512f;
-    b.lowSpeedMps[0] = static_cast<float>(222 * kMpsPerKnot);
-    b.lowSpeedMps[1] = static_cast<float>(205 * kMpsPerKnot);
-    b.lowSpeedMps[2] = static_cast<float>(185 * kMpsPerKnot);
-    b.markerSpeedMps[0] = static_cast<float>(236 * kMpsPerKnot);
+    b.lowSpeedMps[0] = static_cast<float>(222 * Units::kKnotLegacy);
+    b.lowSpeedMps[1] = static_cast<float>(205 * Units::kKnotLegacy);
+    b.lowSpeedMps[2] = static_cast<float>(185 * Units::kKnotLegacy);
+    b.markerSpeedMps[0] = static_cast<float>(236 * Units::kKnotLegacy);
     b.speedTargetKt = 290;
     b.fcuAltitudeHundredsFt = 200;
     std::strcpy(b.baroText, "Std");
@@ -111,17 +110,17 @@ inline PfdOutputBlock IlsApproach()
     b.rollDeg = -2.0f;
     b.headingDeg = 268.0f;
     b.selectedHeadingDeg = 270;
-    b.airspeedMps = static_cast<float>(140 * kMpsPerKnot);
-    b.altitudeM = static_cast<float>(1000 * kMetresPerFoot);
+    b.airspeedMps = static_cast<float>(140 * Units::kKnotLegacy);
+    b.altitudeM = static_cast<float>(1000 * Units::kFoot);
     b.verticalSpeedMps = static_cast<float>(-700 * kMpsPerFpm);
-    b.radioHeightM = static_cast<float>(440 * kMetresPerFoot);
+    b.radioHeightM = static_cast<float>(440 * Units::kFoot);
     b.radioHeightStatus = 0;
-    b.speedTrendMps = static_cast<float>(137 * kMpsPerKnot);
+    b.speedTrendMps = static_cast<float>(137 * Units::kKnotLegacy);
     b.mach = 0.212f;
-    b.lowSpeedMps[0] = static_cast<float>(131 * kMpsPerKnot);
-    b.lowSpeedMps[1] = static_cast<float>(120 * kMpsPerKnot);
-    b.lowSpeedMps[2] = static_cast<float>(112 * kMpsPerKnot);
-    b.overspeedMps = static_cast<float>(180 * kMpsPerKnot);
+    b.lowSpeedMps[0] = static_cast<float>(131 * Units::kKnotLegacy);
+    b.lowSpeedMps[1] = static_cast<float>(120 * Units::kKnotLegacy);
+    b.lowSpeedMps[2] = static_cast<float>(112 * Units::kKnotLegacy);
+    b.overspeedMps = static_cast<float>(180 * Units::kKnotLegacy);
     b.markerSpeedMps[0] = 0.0f;
     b.speedTargetKt = 136;
     b.speedTargetManaged = 1;

@@ -1,6 +1,7 @@
 // The SD text label, numeric value and trend arrow, drawn offscreen and
 // compared with the same texts and lines drawn by the surface's primitives.
 #include "ItemFixture.h"
+#include "core/Units.h"
 
 #include "displays/items/DisplaySdValue.h"
 #include "displays/items/SdText.h"
@@ -117,7 +118,7 @@ TEST_F(SdValueTest, placement_puts_the_value_mid_top_and_the_units_top_right)
 
 TEST_F(SdValueTest, converted_metres_per_second_show_feet_per_minute)
 {
-    value.DrawConverted(196.848, 0, 2.5);
+    value.DrawConverted(Units::kFpmPerMpsLegacy, 0, 2.5);
     expectedSurface.DrawTextAt(83, 101, "492", colour::Black, colour::Green, 213);
     EXPECT_EQ(Differences(), 0);
 
@@ -125,7 +126,7 @@ TEST_F(SdValueTest, converted_metres_per_second_show_feet_per_minute)
     Clear();
     const DisplaySdValue::Style tenths = {0, 1, 1, 0};
     value.SetStyle(tenths);
-    value.DrawConverted(196.848, 0, 2.5);
+    value.DrawConverted(Units::kFpmPerMpsLegacy, 0, 2.5);
     NumberRecord record;
     record.x = 83, record.y = 101, record.value = 492.12f, record.flags = 0x50;
     expectedSurface.DrawNumberRecord(record);
@@ -186,7 +187,7 @@ TEST_F(SdValueTest, units_show_only_once_set_and_drop_a_line_when_drawn_with_the
     EXPECT_EQ(Differences(), 0);
 
     Clear();
-    value.DrawConverted(3.280839895, 0, 100.0);
+    value.DrawConverted(Units::kFeetPerMetreLegacy, 0, 100.0);
     expectedSurface.DrawTextAt(83, 101, "328", colour::Black, colour::Green, 213);
     expectedSurface.DrawTextAt(100, 101, "PSI", colour::Black, colour::Cyan, 160);
     EXPECT_EQ(Differences(), 0);

@@ -4,6 +4,7 @@
 #include "tools/perfgen/PerformanceModel.h"
 
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/Trent700Engine.h"
 
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr double kDt = 2.0 / 60.0; // the container's half-rate step
-constexpr double kKnot = 0.514444; // m/s
 constexpr double kSettleSeconds = 200.0;
 constexpr double kCheckSeconds = 20.0;
 constexpr double kTolerance = 0.002;     // of the engine's figure
@@ -93,7 +93,7 @@ TEST(PerformanceModelEngine, climb_thrust_and_fuel_flow_are_the_steady_engines)
     PerformanceModel model;
     const ClimbPoint points[] = {
         {"FL350 M0.80", 10668.0, 0.80, 0.0},
-        {"sea level 300 kt", 0.0, 0.0, 300.0 * kKnot},
+        {"sea level 300 kt", 0.0, 0.0, 300.0 * Units::kKnot},
     };
     for (const ClimbPoint& p : points) {
         SCOPED_TRACE(p.name);

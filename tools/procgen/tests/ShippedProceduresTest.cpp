@@ -4,6 +4,7 @@
 // flown as the procedure reader computes them.
 
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "navdata/BaseWorlf.h"
 #include "navdata/CRunwayManager.h"
 #include "tools/procgen/AirwayIntercepts.h"
@@ -28,7 +29,6 @@ namespace {
 
 const std::string kNavData = std::string(ZZ_SOURCE_DIR) + "/data/NavData";
 const std::string kRoutes = std::string(ZZ_SOURCE_DIR) + "/data/CoRoutes";
-constexpr double kMetresPerNm = 1851.60413505;
 
 std::string ReadAll(const std::string& path)
 {
@@ -113,7 +113,8 @@ GeoPoint ComputedFix(BaseWorlf& world, const GeoPoint& previous, const std::vect
     const double course =
         std::atof(leg[9].c_str()) + world.ComputeMagVar(previous.latitude, previous.longitude);
     GeoPoint out{};
-    EXPECT_TRUE(DestinationPoint(previous, Wrap360(course), std::atof(leg[14].c_str()) * kMetresPerNm, out));
+    EXPECT_TRUE(
+        DestinationPoint(previous, Wrap360(course), std::atof(leg[14].c_str()) * Units::kNmLegacy, out));
     return out;
 }
 
@@ -173,7 +174,7 @@ TEST_F(ShippedProceduresTest, every_procedure_line_reads_by_the_format_and_every
                     const int course = std::atoi(f[9].c_str());
                     EXPECT_EQ(f[9].size(), 3u) << where;
                     EXPECT_TRUE(course >= 1 && course <= 360) << where;
-                    const double metres = std::atof(f[14].c_str()) * kMetresPerNm;
+                    const double metres = std::atof(f[14].c_str()) * Units::kNmLegacy;
                     EXPECT_TRUE(metres >= 1000.0 && metres <= 100000.0) << where;
                     EXPECT_EQ(f[3], f[9] + "D" + std::to_string(static_cast<int>(std::atof(f[14].c_str()))))
                         << where;
@@ -220,7 +221,7 @@ TEST_F(ShippedProceduresTest, computed_legs_end_where_they_are_meant_when_read_a
         GeoPoint farEnd{}, expected{};
         ASSERT_TRUE(
             DestinationPoint({r.thresholdLongitude, r.thresholdLatitude}, r.heading, r.length, farEnd));
-        ASSERT_TRUE(DestinationPoint(farEnd, r.heading, 5 * kMetresPerNm, expected));
+        ASSERT_TRUE(DestinationPoint(farEnd, r.heading, 5 * Units::kNmLegacy, expected));
         EXPECT_LT(GreatCircleDistance(ComputedFix(world, farEnd, p.legs[0]), expected), 100.0)
             << p.airport << " " << p.name;
     }
@@ -229,11 +230,11 @@ TEST_F(ShippedProceduresTest, computed_legs_end_where_they_are_meant_when_read_a
         const RunwayRecord r = RunwayOf(p.airport, p.runway);
         GeoPoint expected{};
         ASSERT_TRUE(DestinationPoint({r.thresholdLongitude, r.thresholdLatitude}, Wrap360(r.heading + 180.0),
-                                     12 * kMetresPerNm, expected));
+                                     12 * Units::kNmLegacy, expected));
         const std::vector<std::string>& before = p.legs[p.legs.size() - 2];
         const GeoPoint previous{std::atof(before[5].c_str()), std::atof(before[4].c_str())};
         EXPECT_LT(GreatCircleDistance(ComputedFix(world, previous, p.legs.back()), expected),
-                  0.5 * kMetresPerNm)
+                  0.5 * Units::kNmLegacy)
             << p.airport << " " << p.name;
     }
 }

@@ -4,6 +4,7 @@
 // route is one a dispatcher would file: not much longer than the great circle
 // and never turning back between its points.
 
+#include "core/MathConstants.h"
 #include "core/SettingsFileClass.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "navdata/CAirportManager.h"
@@ -38,22 +39,24 @@ struct LatLon
     double lat, lon; // degrees
 };
 
-constexpr double kRad = M_PI / 180.0;
-
 double ArcRadians(LatLon a, LatLon b)
 {
-    const double s1 = std::sin((b.lat - a.lat) * kRad / 2), s2 = std::sin((b.lon - a.lon) * kRad / 2);
-    const double h = s1 * s1 + std::cos(a.lat * kRad) * std::cos(b.lat * kRad) * s2 * s2;
+    const double s1 = std::sin((b.lat - a.lat) * MathConstants::kDegToRad / 2),
+                 s2 = std::sin((b.lon - a.lon) * MathConstants::kDegToRad / 2);
+    const double h = s1 * s1 + std::cos(a.lat * MathConstants::kDegToRad) *
+                                   std::cos(b.lat * MathConstants::kDegToRad) * s2 * s2;
     return 2 * std::asin(std::sqrt(std::min(1.0, h)));
 }
 
 double BearingDegrees(LatLon a, LatLon b)
 {
-    const double dLon = (b.lon - a.lon) * kRad;
-    return std::atan2(std::sin(dLon) * std::cos(b.lat * kRad),
-                      std::cos(a.lat * kRad) * std::sin(b.lat * kRad) -
-                          std::sin(a.lat * kRad) * std::cos(b.lat * kRad) * std::cos(dLon)) /
-           kRad;
+    const double dLon = (b.lon - a.lon) * MathConstants::kDegToRad;
+    return std::atan2(std::sin(dLon) * std::cos(b.lat * MathConstants::kDegToRad),
+                      std::cos(a.lat * MathConstants::kDegToRad) *
+                              std::sin(b.lat * MathConstants::kDegToRad) -
+                          std::sin(a.lat * MathConstants::kDegToRad) *
+                              std::cos(b.lat * MathConstants::kDegToRad) * std::cos(dLon)) /
+           MathConstants::kDegToRad;
 }
 
 double TurnDegrees(double inbound, double outbound)
