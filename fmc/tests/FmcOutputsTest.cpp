@@ -501,7 +501,7 @@ TEST_F(FmcOutputsTest, a_deceleration_point_far_ahead_keeps_the_speed_before_it_
         ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 49.5, 5.0, FIRST_WAYPOINT)), 0);
         ASSERT_EQ(PlaceRecord(route, 1, tod), 1);
         waypoint decel = Point("(LIM)", 50.5, 5.0, type);
-        decel.targetSpeed = 250.0 * kMpsPerKnot;
+        decel.targetSpeed = 250.0 * Units::kKnotLegacy;
         decel.targetVtas = 150.0; // 8 NM to the next point: some 100 s
         ASSERT_EQ(PlaceRecord(route, 2, decel), 2);
         ASSERT_EQ(PlaceRecord(route, 3, Point("WPT", 50.633, 5.0)), 3);
@@ -515,7 +515,7 @@ TEST_F(FmcOutputsTest, a_deceleration_point_far_ahead_keeps_the_speed_before_it_
         Block().PresentLongitude = 5.0;
         // 30 NM before the point: 278 s.
         for (const auto& [latitude, speed] : {std::pair{50.0, 150.0}, std::pair{50.15, 150.0},
-                                              std::pair{50.25, 250.0 * kMpsPerKnot}}) {
+                                              std::pair{50.25, 250.0 * Units::kKnotLegacy}}) {
             Block().PresentLatitude = latitude;
             EXPECT_DOUBLE_EQ(fmc->GetDescentTargetSpeed(), speed) << latitude;
         }
