@@ -362,9 +362,14 @@ bool CRouteManager::ComputeEpt()
     }
 
     m_log.WriteFormatted("  CRouteManager::ComputeEpt->Slot before ETP is %s", b->GetName());
+    // Along the leg's great circle from b: the course kept at b is the one taken at the leg's end.
+    const CWayPoint* end = GetWayPoint(before + 1);
+    const GeoPoint start{b->GetLongitude(), b->GetLatitude()};
+    const double course =
+        end ? InitialCourse(start, {end->GetLongitude(), end->GetLatitude()}) * MathConstants::kRadToDeg
+            : 0.0;
     GeoPoint etp{};
-    if (!DestinationPoint({b->GetLongitude(), b->GetLatitude()}, b->GetCourseToNext(),
-                          b->ClampToLegWindow(offset), etp)) {
+    if (!end || !DestinationPoint(start, course, b->ClampToLegWindow(offset), etp)) {
         m_log.WriteFormatted(
             "   XXXX CRouteManager::ComputeEpt->Could not compute a position to insert ETP for offset %f",
             offset);

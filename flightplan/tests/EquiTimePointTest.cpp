@@ -3,6 +3,7 @@
 
 #include "PlanBuilder.h"
 #include "RouteFixture.h"
+#include "SphereGeometry.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,73 @@ TEST_F(EquiTimePoint, the_etp_lies_on_the_leg_flown_at_the_mid_time)
     route->UpdateEquiTimePoint();
     EXPECT_EQ(EtpSlot(), 2);
     EXPECT_EQ(route->GetWayPointIndex(), 6);
+}
+
+// Long legs at high latitude, where a leg's course at its start and at its end differ by
+// degrees: the ETP lies on the great circle of its leg, at its time's distance along it, on the
+// leg from the aircraft after a DIR TO as on a leg further on.
+TEST_F(EquiTimePoint, the_etp_lies_on_a_long_leg_and_on_the_new_leg_after_a_dir_to)
+{
+    using SphereGeometry::Distance;
+    struct Case
+    {
+        const char* name;
+        bool directTo;
+        int legEnd; // the slot after the ETP
+    };
+    const Case cases[] = {{"after_a_dir_to_tusky", true, 1}, {"on_the_leg_old_to_tusky", false, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        AppendWayPoint(*route, "YQX", 48.9, -54.5);
+        AppendWayPoint(*route, "OLD", 47.5, -59.0);
+        AppendWayPoint(*route, "TUSKY", 43.565, -67.0);
+        AppendWayPoint(*route, "ACK", 41.28, -70.03);
+        AppendWayPoint(*route, "KJFK", 40.64, -73.78, END_WAYPOINT);
+        route->SetReferenceWaypoint("YQX", 0);
+        route->SetReferenceWaypoint("ACK", 1);
+        // The aircraft a little past YQX; the DIR TO turns the FROM into the T.P over it, as
+        // the DIR page does.
+        block.PresentLatitude = 48.8;
+        block.PresentLongitude = -54.8;
+        if (c.directTo) {
+            route->CutBetween(2, 1);
+            CWayPoint* from = At(0);
+            from->SetLatitude(block.PresentLatitude);
+            from->SetLongitude(block.PresentLongitude);
+            from->SetName("T.P");
+        }
+        route->UpdateAllWayPoints();
+        // At 250 m/s from the aircraft, whose leg's length counts from it.
+        const double speed = 250.0;
+        const GeoPoint aircraft{block.PresentLongitude, block.PresentLatitude};
+        double along = 0.0;
+        for (int slot = 0; slot < route->GetWayPointIndex(); ++slot) {
+            CWayPoint* w = At(slot);
+            const GeoPoint here{w->GetLongitude(), w->GetLatitude()};
+            if (slot == 1)
+                along = Distance(aircraft, here);
+            else if (slot > 1)
+                along += Distance({At(slot - 1)->GetLongitude(), At(slot - 1)->GetLatitude()}, here);
+            w->SetPredictedUtc(1000 + static_cast<int>(along / speed));
+            w->SetTgtVtas(speed);
+        }
+        // The insertion predicts the plan again: the leg's start time is read before it.
+        const int startTime = At(c.legEnd - 1)->GetPredictedUtc();
+        ASSERT_TRUE(route->ComputeEpt());
+        const int slot = EtpSlot();
+        ASSERT_EQ(slot, c.legEnd);
+        const GeoPoint start =
+            c.legEnd == 1 ? aircraft : GeoPoint{At(1)->GetLongitude(), At(1)->GetLatitude()};
+        const GeoPoint end{At(slot + 1)->GetLongitude(), At(slot + 1)->GetLatitude()};
+        const GeoPoint e{At(slot)->GetLongitude(), At(slot)->GetLatitude()};
+        // Off the great circle the two parts add up to more than the leg.
+        EXPECT_NEAR(Distance(start, e) + Distance(e, end), Distance(start, end), 50.0);
+        // The ETP's time from the leg's start along it, within the 0.2 % by which the sphere
+        // positions are placed on and the one distances are measured on differ.
+        const double expected = (block.EtpUtc - startTime) * speed;
+        EXPECT_NEAR(GreatCircleDistance(start, e), expected, 0.003 * expected);
+    }
 }
 
 TEST_F(EquiTimePoint, refusals_leave_no_etp_in_the_plan)
