@@ -234,8 +234,6 @@ private:
     double m_descentSpeedFloor = 0.0; // m/s
     bool m_decelerateLatch = false;
     double m_decelerateSpeed = 0.0; // m/s
-    double m_decelerateTime = 0.0;  // s
-    double m_decelerateTimeRemaining = 0.0; // s
     double m_lastToTargetSpeed = 0.0;
     double m_lastToTargetIas = 0.0;
 

@@ -179,13 +179,12 @@ double CDualFmc::GetDescentTargetSpeed()
         const double distance = GreatCircleDistance({m_activeData.PresentLongitude, m_activeData.PresentLatitude},
                                                     {to->GetLongitude(), to->GetLatitude()});
         const double speed = m_activeData.GroundSpeed;
-        m_decelerateTimeRemaining = speed > 1.0 ? distance / speed : kDecelHoldBack;
+        const double timeRemaining = speed > 1.0 ? distance / speed : kDecelHoldBack;
         if (!m_decelerateLatch) {
             m_decelerateSpeed = to->GetTgtSpd();
-            m_decelerateTime = m_decelerateTimeRemaining;
             m_decelerateLatch = true;
         }
-        if (m_decelerateTimeRemaining < kDecelHoldBack)
+        if (timeRemaining < kDecelHoldBack)
             v = m_decelerateSpeed;
         return v;
     }
@@ -337,8 +336,6 @@ void CDualFmc::ResetSpeedMemories()
 {
     m_decelerateLatch = false;
     m_decelerateSpeed = 0.0;
-    m_decelerateTime = 0.0;
-    m_decelerateTimeRemaining = 0.0;
     m_presetTimer = 0.0;
 }
 

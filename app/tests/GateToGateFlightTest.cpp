@@ -157,28 +157,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     ASSERT_TRUE(RunUntil([&] { return r->options.irsAligning == 0; }, 60.0));
 
     // ---- The departure 05L LISTO1A and the arrival ILS27L BNN1D on F-PLN ----------------------
-    PressMcdu(panel.GetPageKey(1));
-    PressMcdu(panel.GetPageKey(5));
-    PressMcdu(McduLsk(0)); // LAT REV at EGCC
-    ASSERT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
-    PressMcdu(McduLsk(0)); // DEPARTURE
-    ASSERT_EQ(McduTitle(), "  DEPARTURES FROM EGCC  ") << McduDump();
-    ASSERT_EQ(McduLine(2).substr(0, 7), "{ILS05L") << McduDump();
-    PressMcdu(McduLsk(1));
-    ASSERT_EQ(McduLine(2).substr(0, 8), "{LISTO1A") << McduDump();
-    PressMcdu(McduLsk(1));
-    PressMcdu(McduLsk(11)); // INSERT
-    PressMcdu(panel.GetPageKey(1));
-    PressMcdu(panel.GetPageKey(5));
-    PressMcdu(McduLsk(5)); // the destination's LAT REV
-    PressMcdu(McduLsk(6)); // ARRIVAL
-    ASSERT_NE(McduTitle().find("ARRIVAL"), std::string::npos) << McduDump();
-    PressMcdu(panel.GetArrowKey(1));
-    ASSERT_EQ(McduLine(5), "{ILS27L      3667M      ") << McduDump();
-    PressMcdu(McduLsk(4));
-    ASSERT_EQ(McduLine(3).substr(0, 6), "{BNN1D") << McduDump();
-    PressMcdu(McduLsk(2));
-    PressMcdu(McduLsk(11)); // INSERT
+    ASSERT_NO_FATAL_FAILURE(InsertDepartureListo1a());
+    ASSERT_NO_FATAL_FAILURE(InsertArrivalBnn1d());
     ClearDiscontinuitiesOnFpln();
     const std::vector<std::string> plan = ReadFpln("the flight's plan");
     std::printf("[ gate to gate ] plan: %s\n", Joined(plan).c_str());

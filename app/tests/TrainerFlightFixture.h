@@ -816,6 +816,7 @@ protected:
         PressMcdu(Mcdu().GetPageKey(1));
         PressMcdu(Mcdu().GetPageKey(5));
         PressMcdu(McduLsk(0)); // LAT REV at EGCC
+        ASSERT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
         PressMcdu(McduLsk(0)); // DEPARTURE
         ASSERT_EQ(McduTitle(), "  DEPARTURES FROM EGCC  ") << McduDump();
         ASSERT_EQ(McduLine(2).substr(0, 7), "{ILS05L") << McduDump();
@@ -831,6 +832,7 @@ protected:
         PressMcdu(Mcdu().GetPageKey(5));
         PressMcdu(McduLsk(5)); // the destination's LAT REV
         PressMcdu(McduLsk(6)); // ARRIVAL
+        ASSERT_NE(McduTitle().find("ARRIVAL"), std::string::npos) << McduDump();
         PressMcdu(Mcdu().GetArrowKey(1));
         ASSERT_EQ(McduLine(5), "{ILS27L      3667M      ") << McduDump();
         PressMcdu(McduLsk(4));
