@@ -353,10 +353,12 @@ void CPerformanceManager::RunRoundRobinTask(bool ready)
     case 7:
         ComputeBlockFuel();
         ComputeExtraFuel();
-        if (ready) {
+        // The trip follows the legs that the recalculations burn: once the predictions have
+        // started they run on, also when an edit leaves fewer waypoints than it took to start.
+        if (ready || m_performanceActive)
             UpdateFuelPredictions();
+        if (ready)
             ComputeClimbLevelOffPoint(m_fcuAltitude);
-        }
         break;
     default:
         if (m_routeManager->IsRouteUpdateComplete())

@@ -274,6 +274,8 @@ public:
 
     void DoCruisePredictions();
     void ComputeCruiseSpeeds();
+    // The CAS, TAS and Mach of a cruise Mach at a level, the CAS within the cruise limits.
+    void CruiseSpeedsOfMach(double altitude, double& mach, double& cas, double& tas) const;
     bool PublishCruiseSpeeds();
     void ApplyCruiseSpeeds();
     void ApplySpeedSegment();

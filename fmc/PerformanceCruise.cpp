@@ -39,11 +39,24 @@ void CPerformanceManager::ComputeCruiseSpeeds()
     const double ci = std::clamp(m_data->CostIndex.value / 1000.0, 0.0, 1.0);
     const double e = m - (1.0 - ci) * kCostIndexMachRange;
     m_cruiseMach = std::clamp(e + m_rtaCruiseMachAdjustment, kMinCruiseMach, kMaxCruiseMach);
-    m_cruiseTas = m_atmosphere.TasFromMach(m_cruiseMach, hc);
-    m_cruiseCas = std::clamp(m_atmosphere.CasFromTas(m_cruiseTas, hc), kMinCruiseCas, kMaxCruiseCas);
+    CruiseSpeedsOfMach(hc, m_cruiseMach, m_cruiseCas, m_cruiseTas);
     PublishCruiseSpeeds();
     m_economyCruiseMach = e;
-    m_economyCruiseTas = m_atmosphere.TasFromMach(e, hc);
+    double economyCas = 0.0;
+    CruiseSpeedsOfMach(hc, m_economyCruiseMach, economyCas, m_economyCruiseTas);
+}
+
+void CPerformanceManager::CruiseSpeedsOfMach(double altitude, double& mach, double& cas, double& tas) const
+{
+    // The CAS is held within the cruise limits; a Mach outside them is flown at the limit, so
+    // the TAS and the Mach then follow from the CAS at the level.
+    tas = m_atmosphere.TasFromMach(mach, altitude);
+    const double unclamped = m_atmosphere.CasFromTas(tas, altitude);
+    cas = std::clamp(unclamped, kMinCruiseCas, kMaxCruiseCas);
+    if (cas != unclamped) {
+        tas = m_atmosphere.TasFromCas(cas, altitude);
+        mach = m_atmosphere.MachFromTas(tas, altitude);
+    }
 }
 
 bool CPerformanceManager::PublishCruiseSpeeds()

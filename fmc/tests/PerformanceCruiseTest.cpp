@@ -109,14 +109,15 @@ TEST_F(PerformanceCruise, the_cruise_mach_follows_the_cost_index_and_the_cas_sta
         const char* what;
         int costIndex;
         double altitude; // m
-        double cas;      // m/s; 0: the CAS of the Mach
+        double cas;      // m/s; 0: the CAS of the table's Mach
     };
     const Case cases[] = {
-        {"CI 0", 0, kFl350, 0.0},
-        {"CI 500", 500, kFl350, 0.0},
-        {"CI 1000 and above", 1500, kFl350, 0.0},
-        {"low cruise level", 1000, 3048.0, 330.0 * Units::kKnotLegacy},
-        {"very high cruise level", 0, 14900.0, 210.0 * Units::kKnotLegacy},
+        {"CI 0 at FL350", 0, kFl350, 0.0},
+        {"CI 500 at FL350", 500, kFl350, 0.0},
+        {"CI 1000 and above at FL350", 1500, kFl350, 0.0},
+        {"CI 1000 at FL100", 1000, 3048.0, 330.0 * Units::kKnotLegacy},
+        {"CI 30 at FL200", 30, 6096.0, 330.0 * Units::kKnotLegacy},
+        {"CI 0 at a very high level", 0, 14900.0, 210.0 * Units::kKnotLegacy},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,10 +128,13 @@ TEST_F(PerformanceCruise, the_cruise_mach_follows_the_cost_index_and_the_cas_sta
         const double mach = tables.GetTable(A330_PerformanceTables::kCruiseMach)
                                 ->Lookup2D(200000.0, c.altitude * Units::kFeetPerMetreLegacy) -
                             (1.0 - ci) * 0.025;
-        EXPECT_NEAR(block.ManagedCruiseMach, mach, 1e-12);
-        EXPECT_NEAR(block.ManagedCruiseSpeed, atmosphere.TasFromMach(mach, c.altitude), 1e-9);
         const double cas = c.cas > 0.0 ? c.cas : atmosphere.CasFromMach(mach, c.altitude);
         EXPECT_NEAR(block.ManagedCruiseCas, cas, 1e-6);
+        if (c.cas == 0.0)
+            EXPECT_NEAR(block.ManagedCruiseMach, mach, 1e-12);
+        // Mach, CAS and TAS are one speed at the cruise level, also where the CAS is held.
+        EXPECT_NEAR(block.ManagedCruiseSpeed, atmosphere.TasFromMach(block.ManagedCruiseMach, c.altitude), 1e-6);
+        EXPECT_NEAR(block.ManagedCruiseSpeed, atmosphere.TasFromCas(block.ManagedCruiseCas, c.altitude), 1e-6);
     }
     block.PredictionsUnavailable = true;
     block.ManagedCruiseMach = 0.5;

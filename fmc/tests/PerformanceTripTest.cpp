@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -32,6 +33,35 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
         ASSERT_TRUE(RunUntilSettled());
         Steps(20); // the fuel predictions run every ninth call
+    }
+
+    // The fuel the plan's legs burn, up to the first marker that ends the predictions.
+    double LegFuelSum()
+    {
+        double sum = 0.0;
+        for (int slot = 0; slot < route->GetNumberOfWayPoints(); ++slot) {
+            CWayPoint* w = route->GetWayPoint(slot);
+            const int type = w->GetType();
+            if (type == DISC_WAYPOINT || type == END_WAYPOINT || type == END_OF_ROUTE_WAYPOINT)
+                break;
+            sum += w->GetLegFuel();
+        }
+        return sum;
+    }
+    // The time from the FROM waypoint to the destination as HHMM, or -1 when it has none.
+    int DestinationTime()
+    {
+        const CWayPoint* last = route->GetEndWayPoint();
+        if (!last)
+            return -1;
+        const int elapsed = last->GetPredictedUtc() - route->GetWayPoint(0)->GetPredictedUtc();
+        return elapsed / 3600 * 100 + elapsed % 3600 / 60;
+    }
+    // The trip and its time agree with the legs, the destination and the landing weight.
+    bool TripAgreesWithThePlan()
+    {
+        return std::fabs(block.FUEL_T - LegFuelSum()) < 1.0 && block.TripTime == DestinationTime() &&
+               std::fabs(block.LandingWeight - (manager.GetTakeoffWeight() - block.FUEL_T)) < 1.0;
     }
 };
 
@@ -97,6 +127,36 @@ TEST_F(PerformanceTrip, the_landing_weight_is_the_zero_fuel_weight_and_the_fuel_
         // Below the zero-fuel weight only when the taxi and the trip take more than the fuel on board.
         EXPECT_EQ(manager.GetLandingWeight() < 122000.0, block.FUEL_T + kTaxi > fuel);
     }
+}
+
+// The pilot's edit of the F-PLN: a gap after LISTO, HON deleted, then the gap cleared. Two route
+// waypoints are then left, fewer than the ground needs to start the predictions, but once started
+// they keep running: the trip follows the plan as its legs and its landing weight do.
+TEST_F(PerformanceTrip, the_trip_follows_the_plan_once_an_edit_leaves_it_continuous_again)
+{
+    ASSERT_NO_FATAL_FAILURE(Predict(122000.0, 12800.0));
+    ASSERT_TRUE(TripAgreesWithThePlan());
+    route->InsertDiscontinuity(route->FindWayPointSlot("HON"));
+    Steps(300);
+    EXPECT_EQ(block.TripTime, 0) << "the destination is not predicted across the gap";
+    const double gapTrip = block.FUEL_T;
+
+    const int hon = route->FindWayPointSlot("HON");
+    route->CutBetween(hon + 1, hon);
+    int gap = 1;
+    while (gap < route->GetNumberOfWayPoints() && route->GetWayPoint(gap)->GetType() != DISC_WAYPOINT)
+        ++gap;
+    ASSERT_LT(gap, route->GetNumberOfWayPoints());
+    route->CutBetween(gap + 1, gap);
+    ASSERT_FALSE(route->HasDiscontinuity());
+    ASSERT_EQ(route->CountStandardWayPoints(), 2);
+
+    // The cycle runs about 30 times a second: within five seconds.
+    EXPECT_TRUE(RunUntil([&] { return TripAgreesWithThePlan(); }, 150))
+        << "trip " << block.FUEL_T << " kg " << block.TripTime << ", legs " << LegFuelSum() << " kg "
+        << DestinationTime() << ", LW " << block.LandingWeight << " TOW " << manager.GetTakeoffWeight();
+    EXPECT_GT(block.FUEL_T, gapTrip);
+    EXPECT_GT(block.TripTime, 0);
 }
 
 } // namespace
