@@ -520,6 +520,7 @@ private:
     void WatchAirport(bool origin);
     void SelectTrackSource();
     void SweepStep();
+    void PublishSweepTimes();
 
     // Data model
     int m_descentSpeedLimitId = -1;
@@ -553,6 +554,7 @@ private:
     CWayPoint* m_slots[kMaxWayPoints] = {};
     KW_Remember m_slotWatch[kMaxWayPoints];
     int m_sweepCounter = 0;
+    bool m_sweeping = false; // UpdateRoute runs for the sweep: it predicts into the sweep's times
     double m_routeDistanceSum = 0.0;
     double m_routeDistance = 0.0;
     double m_distanceToTo = 0.0;

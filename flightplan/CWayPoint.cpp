@@ -107,6 +107,7 @@ void CWayPoint::Reset()
     m_record.targetFixed = 0;
     m_fuelOnBoard = 0.0;
     m_speedConstraint = 0.0;
+    m_sweepUtc = 0;
     m_machFlag = false;
     m_constantMach = false;
     m_linkedWaypoint = -1;
@@ -129,6 +130,7 @@ void CWayPoint::Reset()
 void CWayPoint::SetFromRecord(const waypoint& record)
 {
     m_record = record;
+    m_sweepUtc = record.predictedTime;
     m_valid = true;
     if (m_record.type == SID_WAYPOINT || m_record.type == V2_WAYPOINT)
         m_record.phase = POF_CLIMB;
@@ -172,6 +174,7 @@ void CWayPoint::CopyFrom(const CWayPoint& other)
     m_constantMach = other.m_constantMach;
     m_fuelOnBoard = other.m_fuelOnBoard;
     m_groundSpeed = other.m_groundSpeed;
+    m_sweepUtc = other.m_sweepUtc;
     m_windSpeed = other.m_windSpeed;
     m_windDirection = other.m_windDirection;
     m_alongTrackWind = other.m_alongTrackWind;
@@ -531,10 +534,16 @@ void CWayPoint::SetPredictedUtc(int t)
 
 void CWayPoint::SetPredictedUtcFromLeg(double distance, int previousTime, double speed)
 {
+    SetSweepUtcFromLeg(distance, previousTime, speed);
+    SetPredictedUtc(m_sweepUtc);
+}
+
+void CWayPoint::SetSweepUtcFromLeg(double distance, int previousTime, double speed)
+{
     if (speed < 0.001)
         speed = 0.0;
     m_record.legTime = speed > 1.0 ? static_cast<int>(distance / speed) : 0;
-    SetPredictedUtc(previousTime + m_record.legTime);
+    m_sweepUtc = previousTime + m_record.legTime;
 }
 
 void CWayPoint::SetCourse(double radians)

@@ -243,6 +243,11 @@ public:
     void SetPredictedUtc(int t);
     void SetPredictedUtcFromLeg(double distance, int previousTime, double speed);
     int GetPredictedUtc() const { return m_record.predictedTime; }
+    // The time the route's running sweep predicts; the plan's predicted times take it at the
+    // sweep's end, all at once, so that no one reads the times of two sweeps side by side.
+    void SetSweepUtcFromLeg(double distance, int previousTime, double speed);
+    void SetSweepUtc(int t) { m_sweepUtc = t; }
+    int GetSweepUtc() const { return m_sweepUtc; }
     const char* GetPredictedUtcText() const { return m_record.predictedTimeText; }
     int GetLegTime() const { return m_record.legTime; }
     void SetCourse(double radians);
@@ -382,6 +387,7 @@ private:
     bool m_constantMach = false;
     double m_fuelOnBoard = 0.0;
     double m_groundSpeed = 0.0;
+    int m_sweepUtc = 0; // s, UTC; 0 none
     double m_windSpeed = 0.0;
     double m_windDirection = 0.0;
     double m_alongTrackWind = 0.0;

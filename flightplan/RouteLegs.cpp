@@ -73,7 +73,9 @@ void CRouteManager::UpdateRoute(int slot)
         return;
     CWayPoint* p = slot > 0 ? GetWayPoint(slot - 1) : nullptr;
     if (!p || !p->GetRecord(&leg.from)) {
-        w->SetPredictedUtc(GetStartTime());
+        w->SetSweepUtc(GetStartTime());
+        if (!m_sweeping)
+            w->SetPredictedUtc(w->GetSweepUtc());
         return;
     }
 
@@ -100,7 +102,10 @@ void CRouteManager::UpdateRoute(int slot)
         w->SetCumulativeDistance(p->GetCumulativeDistance() + distance);
 
     const double v = p->GetGroundSpeed();
-    w->SetPredictedUtcFromLeg(distance, p->GetPredictedUtc(), v > 1.0 ? v : 0.0);
+    if (m_sweeping)
+        w->SetSweepUtcFromLeg(distance, p->GetSweepUtc(), v > 1.0 ? v : 0.0);
+    else
+        w->SetPredictedUtcFromLeg(distance, p->GetPredictedUtc(), v > 1.0 ? v : 0.0);
 
     if (m_perf && m_perf->PerformanceStatus < 0)
         w->ClearTargetSetFlag();

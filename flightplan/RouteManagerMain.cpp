@@ -284,6 +284,7 @@ void CRouteManager::SweepStep()
             m_perf->RunwaySpeed = m_block->V2.value * Units::kKnotLegacy;
         m_sweepCounter = -8;
         ++m_sweepCount;
+        PublishSweepTimes();
         if (GetWayPointIndex() > 0) {
             if (CWayPoint* last = GetWayPoint(GetWayPointIndex() - 1))
                 SetDestinationUtc(last->GetPredictedUtc());
@@ -292,8 +293,20 @@ void CRouteManager::SweepStep()
             UpdateEquiTimePoint();
     } else {
         CWayPoint* w = GetWayPoint(m_sweepCounter);
-        if (w && !w->IsAlternate())
+        if (w && !w->IsAlternate()) {
+            m_sweeping = true;
             UpdateRoute(m_sweepCounter);
+            m_sweeping = false;
+        }
+    }
+}
+
+void CRouteManager::PublishSweepTimes()
+{
+    for (int i = 0; i < GetWayPointIndex(); ++i) {
+        CWayPoint* w = m_slots[i];
+        if (w && !w->IsAlternate())
+            w->SetPredictedUtc(w->GetSweepUtc());
     }
 }
 

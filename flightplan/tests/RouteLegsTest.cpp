@@ -8,6 +8,7 @@
 #include "core/NavFcns.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -439,6 +440,49 @@ TEST_F(RouteLegsTest, predicted_times_add_leg_times_from_the_start_time)
     EXPECT_STREQ(message, "CLK IS TAKEOFF TIME");
     EXPECT_EQ(route->GetStartTime(), 40001);
     EXPECT_FALSE(route->TakePageMessage(message, sizeof message));
+}
+
+// The sweep predicts one slot a call from a start time that moves with the clock and from speeds
+// that change between sweeps; the plan's times are those of one sweep, taken at its end, so they
+// never mix two sweeps. A slower leg after the sweep has passed it shows with the next sweep's end.
+TEST_F(RouteLegsTest, the_predicted_times_are_those_of_the_last_whole_sweep)
+{
+    ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
+    const int count = route->GetNumberOfWayPoints();
+    for (int slot = 0; slot < count; ++slot)
+        route->GetWayPoint(slot)->SetTgtVtas(200.0);
+    block.CurrentUtc = 36000;
+    ASSERT_TRUE(RunSweep());
+    ASSERT_TRUE(RunSweep());
+    std::vector<int> published;
+    for (int slot = 0; slot < count; ++slot)
+        published.push_back(route->GetWayPoint(slot)->GetPredictedUtc());
+    ASSERT_GT(published[count - 1], 36000);
+
+    block.CurrentUtc = 36030; // the clock moves on: the next sweep starts later
+    route->GetWayPoint(2)->SetTgtVtas(60.0); // and flies LISTO-HON slower
+    const int start = route->GetSweepCount();
+    for (int call = 0; call < 1000 && route->GetSweepCount() == start; ++call) {
+        route->DoRouteManagement();
+        if (route->GetSweepCount() > start)
+            break;
+        for (int slot = 0; slot < count; ++slot)
+            ASSERT_EQ(route->GetWayPoint(slot)->GetPredictedUtc(), published[slot]) << "call " << call;
+    }
+    ASSERT_GT(route->GetSweepCount(), start);
+    EXPECT_EQ(route->GetWayPoint(0)->GetPredictedUtc(), 36030);
+    int previous = 0;
+    for (int slot = 0; slot < count; ++slot) {
+        CWayPoint* w = route->GetWayPoint(slot);
+        EXPECT_GE(w->GetPredictedUtc(), previous) << w->GetName();
+        previous = w->GetPredictedUtc();
+    }
+    EXPECT_GT(route->GetWayPoint(3)->GetPredictedUtc(), published[3] + 30);
+
+    // An edit predicts the whole plan at once.
+    route->GetWayPoint(2)->SetTgtVtas(200.0);
+    route->UpdateAllWayPoints();
+    EXPECT_EQ(route->GetWayPoint(3)->GetPredictedUtc(), published[3] + 30);
 }
 
 TEST_F(RouteLegsTest, the_abeam_transformation_moves_and_renames_the_waypoint)

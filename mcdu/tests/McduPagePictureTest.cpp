@@ -93,7 +93,8 @@ protected:
         ASSERT_EQ(manager->GetCurrentPageId(), CFlightPlanPage::kPageId);
         PressKey(McduKeyRecord::kSlewDown);
         PressKey(McduKeyRecord::kSlewDown);
-        StepWithRoute(4);
+        // OCK's time comes with the end of the route's next sweep over the plan.
+        StepWithRoute(30);
         ASSERT_EQ(Text(0).substr(10, 5), "TEMPY");
         ASSERT_EQ(Text(8).substr(0, 3), "OCK");
     }
