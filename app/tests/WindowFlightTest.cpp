@@ -506,7 +506,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         p.Push(p.Fcu().GetSpeedKnob());
     }
     EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
-    RunSeconds(60.0);
+    // At idle the aircraft first slows from the cruise speed to the descent speed, then goes down.
+    RunSeconds(120.0);
     std::printf("[ window ] descending:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
     EXPECT_EQ(p.Status(7), "POF :DESCENT") << p.StatusDump();
     EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
