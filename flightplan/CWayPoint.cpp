@@ -1,6 +1,7 @@
 #include "flightplan/CWayPoint.h"
 
 #include "core/MathConstants.h"
+#include "core/NavFcns.h"
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -556,6 +557,14 @@ double CWayPoint::GetCourseToNext() const
     if (IsHold())
         return m_hold.GetInboundCourseWhole();
     return m_record.courseToNext;
+}
+
+double CWayPoint::GetInitialCourseTo(const CWayPoint* next) const
+{
+    if (!next || IsHold())
+        return GetCourseToNext();
+    return InitialCourse({GetLongitude(), GetLatitude()}, {next->GetLongitude(), next->GetLatitude()}) *
+           MathConstants::kRadToDeg;
 }
 
 void CWayPoint::StoreDistanceToNext()

@@ -252,6 +252,9 @@ public:
     int GetLegTime() const { return m_record.legTime; }
     void SetCourse(double radians);
     double GetCourseToNext() const;
+    // The course (degrees) at this waypoint along the great circle to next: where a point is placed
+    // on the leg. The course kept for the leg is the one at its end; a hold keeps its inbound course.
+    double GetInitialCourseTo(const CWayPoint* next) const;
     void SetLegDistance(double d) { m_record.legDistance = d; }
     double GetLegDistance() const { return m_record.legDistance; }
     void SetDistanceToNext(double d) { m_record.distanceToNext = d; }

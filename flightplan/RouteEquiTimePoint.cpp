@@ -365,9 +365,7 @@ bool CRouteManager::ComputeEpt()
     // Along the leg's great circle from b: the course kept at b is the one taken at the leg's end.
     const CWayPoint* end = GetWayPoint(before + 1);
     const GeoPoint start{b->GetLongitude(), b->GetLatitude()};
-    const double course =
-        end ? InitialCourse(start, {end->GetLongitude(), end->GetLatitude()}) * MathConstants::kRadToDeg
-            : 0.0;
+    const double course = b->GetInitialCourseTo(end);
     GeoPoint etp{};
     if (!end || !DestinationPoint(start, course, b->ClampToLegWindow(offset), etp)) {
         m_log.WriteFormatted(

@@ -292,6 +292,11 @@ public:
     double IntegrateDescentLeg(int laterSlot, int earlierSlot, double laterAltitude);
     bool FindEarlierAltitudeCap(DescentCapRecord& cap);
     double GetDescentTas(double altitude, CWayPoint* waypoint);
+    // The altitude (m) and TAS (m/s) of the energy height e (m) on the descent's speed schedule,
+    // level while the speed falls at the speed-limit altitude and at the descent start altitude.
+    void DescentPointOfEnergy(double e, CWayPoint* waypoint, double& altitude, double& trueAirspeed);
+    double DescentEnergyAt(double altitude, CWayPoint* waypoint);
+    double DescentTopEnergy(CWayPoint* waypoint);
     double GetDescentFuelBurn(double altitude, double weight, double trueAirspeed, double timeStep);
     double GetDescentTargetTas(double altitude);
     void SetDescentSpeedAtWaypoint(int slot, double altitude);
@@ -517,6 +522,10 @@ private:
     DescentTableEntry m_descentTable[250];
     double m_todBackDistance = 0.0;    // m before the later waypoint of the T/D leg
     double m_lastDescentRate = 0.0;    // m/s, magnitude
+    // Where the last integrated leg ended: its altitude (m) and energy height (m), which the
+    // leg before it starts from while it starts at that altitude.
+    double m_descentCarryAltitude = -1.0;
+    double m_descentCarryEnergy = 0.0;
     double m_todLegLength = 0.0;       // m
     double m_todForwardDistance = 0.0; // m after the waypoint before the T/D
     bool m_todInserted = false;

@@ -476,7 +476,8 @@ void CPerformanceManager::DoClimbPredictionPass(bool final)
     }
     if (!previous)
         return;
-    const double course = previous->GetCourseToNext();
+    // Along the leg's great circle from the waypoint before the T/C.
+    const double course = previous->GetInitialCourseTo(m_routeManager->GetWayPoint(tocSlot));
     GeoPoint position{};
     const GeoPoint start{previous->GetLongitude(), previous->GetLatitude()};
     // The distance to the T/C counts from where the climb starts on the leg: on the first leg in

@@ -3,6 +3,7 @@
 // the descent level-off point and the per-waypoint descent constraint check.
 #include "core/FmcSharedData.h"
 #include "core/Limiters.h"
+#include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/Table.h"
 #include "core/Units.h"
@@ -10,6 +11,7 @@
 #include "flightplan/CWayPoint.h"
 #include "fmc/CPerformanceManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -26,6 +28,13 @@ constexpr int kDescentRegime = 4;
 constexpr double kFcuAltitudeFactor = 100.0 * Units::kFootLegacy; // m per hundred feet
 constexpr double kLevelOffMinimumChange = 60.96;                  // m
 constexpr double kConstraintMissMargin = 50.0;                    // m
+constexpr int kScheduleIterations = 4; // the altitude of an energy height, solved by substitution
+constexpr double kBelowLimit = 1.0e-3; // m: the highest altitude on the speed below the limit
+
+double KineticHeight(double trueAirspeed)
+{
+    return trueAirspeed * trueAirspeed / (2.0 * MathConstants::kGravity);
+}
 
 bool IsRunwayRelated(const CWayPoint* w)
 {
@@ -130,6 +139,58 @@ double CPerformanceManager::GetDescentFuelBurn(double altitude, double weight, d
     return GetFuelFlow(record) * timeStep;
 }
 
+double CPerformanceManager::DescentEnergyAt(double altitude, CWayPoint* waypoint)
+{
+    return altitude + KineticHeight(GetDescentTas(altitude, waypoint));
+}
+
+// The energy height at the T/D: the start altitude at the speed the aircraft comes to it with,
+// the cruise speed when it is the higher.
+double CPerformanceManager::DescentTopEnergy(CWayPoint* waypoint)
+{
+    const double top = m_descentStartAltitude;
+    const double cruise = std::min(m_cruiseTas, m_atmosphere.TasFromCas(m_cruiseCas, top));
+    return top + KineticHeight(std::max(cruise, GetDescentTas(top, waypoint)));
+}
+
+void CPerformanceManager::DescentPointOfEnergy(double e, CWayPoint* waypoint, double& altitude,
+                                               double& trueAirspeed)
+{
+    const double limit = m_data->DescentSpeedLimit.Altitude;
+    const double top = m_descentStartAltitude;
+    // The speed changes at the limit altitude: the aircraft slows there before it goes below.
+    double lowest = -1.0e9;
+    double highest = top;
+    if (limit > 0.0 && limit < top) {
+        const double below =
+            limit + KineticHeight(m_atmosphere.TasFromCas(m_data->DescentSpeedLimit.Speed, limit));
+        const double above = limit + KineticHeight(GetDescentTas(limit, waypoint));
+        if (e >= below && e <= above) {
+            altitude = limit;
+            trueAirspeed = std::sqrt(2.0 * MathConstants::kGravity * (e - limit));
+            return;
+        }
+        if (e < below)
+            highest = limit - kBelowLimit;
+        else
+            lowest = limit;
+    }
+    double h = std::clamp(e - KineticHeight(GetDescentTas(std::clamp(e, lowest, highest), waypoint)), lowest,
+                          highest);
+    for (int k = 0; k < kScheduleIterations; ++k)
+        h = std::clamp(e - KineticHeight(GetDescentTas(h, waypoint)), lowest, highest);
+    altitude = h;
+    trueAirspeed = GetDescentTas(h, waypoint);
+    // At the start altitude the aircraft still slows from the cruise speed.
+    if (h >= top && e > top + KineticHeight(trueAirspeed)) {
+        altitude = top;
+        trueAirspeed = std::sqrt(2.0 * MathConstants::kGravity * (e - top));
+    }
+}
+
+// Flown backwards at idle along the speed schedule: each step gains the energy height the idle
+// descent gives (its rate at a steady speed) and the altitude is what the schedule leaves of it,
+// so that the speed the aircraft loses in the descent and at the speed limit is flown too.
 double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, double laterAltitude)
 {
     CWayPoint* later = m_routeManager->GetWayPoint(laterSlot);
@@ -141,31 +202,41 @@ double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, 
     const A330_PerformanceTables& tables = m_a320Family ? m_a320Tables : m_a330Tables;
 
     double h = laterAltitude;
+    double e = m_descentCarryAltitude >= 0.0 && std::fabs(m_descentCarryAltitude - h) < 0.01
+                   ? m_descentCarryEnergy
+                   : DescentEnergyAt(h, earlier);
+    const double topEnergy = DescentTopEnergy(earlier);
     double weight = later->GetFuelOnBoard() + m_data->ZfwOutput;
     double s = 0.0;
     double tas = 0.0;
     double rate = 0.0;
     int count = 0;
     bool stopped = false;
+    DescentPointOfEnergy(e, earlier, h, tas);
     while (s < legLength && !stopped) {
-        tas = GetDescentTas(h, earlier);
         rate = std::fabs(tables.LookUpDescent({h, tas, weight, 1.0}));
-        h += kStepTime * rate;
+        e += kStepTime * rate;
         weight += GetDescentFuelBurn(h, weight, tas, kStepTime);
         s += kStepTime * tas;
+        DescentPointOfEnergy(e, earlier, h, tas);
         ++count;
-        stopped = count > kMaxLegSteps || h > m_descentStartAltitude;
+        stopped = count > kMaxLegSteps || e > topEnergy;
     }
     if (count > kMaxLegSteps)
         m_log.WriteFormatted("       == Wpt %s required more than 2000 iterations", earlier->GetName());
     // Taken before the speed-limit loss: a leg from below the limit up to the start altitude
     // holds the T/D even when the loss would leave it a few metres short.
-    const bool reachedStart = h > m_descentStartAltitude;
+    const bool reachedStart = e > topEnergy;
+    if (reachedStart)
+        h = std::max(h, m_descentStartAltitude + 1.0);
     const double speedLimitAltitude = m_data->DescentSpeedLimit.Altitude;
     if (backwards && laterAltitude < speedLimitAltitude && h > speedLimitAltitude) {
         m_log.WriteFormatted("       == Wpt %s leg stradles speed limit alt", earlier->GetName());
         h -= kSpeedLimitStraddle;
+        e -= kSpeedLimitStraddle;
     }
+    m_descentCarryAltitude = h;
+    m_descentCarryEnergy = e;
     earlier->SetVerticalSpeed(-rate);
     m_log.WriteFormatted("       == Wpt %s at %f ft at %f ft/min at %f knots VTAS", earlier->GetName(),
                          h * Units::kFeetPerMetreLegacy, rate * Units::kFeetPerMetreLegacy * 60.0,
@@ -176,6 +247,12 @@ double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, 
         m_log.WriteFormatted("       == TOD point before Wpt %s at %f nm back", earlier->GetName(),
                              m_todBackDistance * Units::kNmPerMetreLegacy);
         return m_descentStartAltitude;
+    }
+    // A leg that ends while the aircraft still slows from the cruise speed lies just below the
+    // start altitude, so that the backward run goes on to where the slowing starts.
+    if (h > m_descentStartAltitude - 2.0 * kTopOfDescentBand) {
+        h = m_descentStartAltitude - 2.0 * kTopOfDescentBand;
+        m_descentCarryAltitude = h;
     }
     return h;
 }
@@ -299,6 +376,7 @@ void CPerformanceManager::DoDescentPredictions2()
 
     int todSlot = 0;
     double h = destinationAltitude;
+    m_descentCarryAltitude = -1.0;
     for (int i = end - 1; i >= 1; --i) {
         h = PredictDescentAltitude(i, h, destinationAltitude);
         if (std::fabs(m_descentStartAltitude - h) < kTopOfDescentBand) {
@@ -344,7 +422,8 @@ void CPerformanceManager::DoDescentPredictions2()
         return;
     }
     m_log.WriteFormatted("        Waypoint Before TOD is %s ", before->GetName());
-    const double course = before->GetCourseToNext();
+    // Along the leg's great circle from the waypoint before the T/D.
+    const double course = before->GetInitialCourseTo(m_routeManager->GetWayPoint(todSlot));
     if (todSlot > 0) {
         m_log.WriteFormatted("        Distance in last leg is %10.2f m", before->GetDistanceToNext());
         m_log.WriteFormatted("        Distance fwd to TOD is %10.2f m UNLIMITED", m_todForwardDistance);

@@ -395,6 +395,12 @@ double CPerformanceManager::GetLegFuelFlow(CWayPoint* waypoint)
         return 0.0;
     FuelFlowRecord record{};
     record.phase = waypoint->GetPhase();
+    // A pseudo waypoint keeps the phase it was placed in, the leg after it is flown in the next:
+    // the cruise after the T/C, the idle descent after the T/D.
+    if (waypoint->GetType() == TOC_WAYPOINT)
+        record.phase = POF_CRUISE;
+    else if (waypoint->GetType() == TOD_WAYPOINT)
+        record.phase = POF_DESCENT;
     record.weight = waypoint->GetFuelOnBoard() + m_zeroFuelWeight;
     record.trueAirspeed = waypoint->GetTgtVtasOrDefault();
     record.altitude = waypoint->GetEstimatedAlt();

@@ -1439,7 +1439,9 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     // The figures the generated tables give, within 10 %: a change that moves them shows here.
     EXPECT_NEAR(tocDistance, 254.0, 25.4);
     EXPECT_NEAR(tocMinutes, 55.2, 5.5);
-    EXPECT_NEAR(todDistance, 100.0, 10.0);
+    // The descent counts the slowing from the cruise Mach and at the speed limit (as the
+    // gate-to-gate flight flies it), 116 NM out from FL350.
+    EXPECT_NEAR(todDistance, 116.0, 11.6);
     EXPECT_NEAR(block.FUEL_T, 53069.0, 5307.0);
     EXPECT_NEAR(cruiseFlow, 8.29, 0.83);
     // Before the take-off the plan starts with the fuel the taxi leaves.

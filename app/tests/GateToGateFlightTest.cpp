@@ -172,12 +172,17 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     // ---- INIT B: ZFWCG/ZFW and BLOCK ---------------------------------------------------------
     PressMcdu(panel.GetPageKey(3));
     PressMcdu(panel.GetArrowKey(2));
-    // The pilot enters a ZFW of 170 t and 60 t of fuel; with fuel on board the landing weight on
-    // INIT B is never below the zero-fuel weight. The trainer's own mass is printed beside it.
-    const double zfw = 170.0;
-    const char zfwEntry[] = "25.0/170.0";
-    std::printf("[ gate to gate ] ZFW entered %.1f t; the aircraft's own %.1f t, fuel %.0f kg\n", zfw,
-                (a.grossWeight - a.fuelOnBoard) / 1000.0, a.fuelOnBoard);
+    // The pilot enters the aircraft's own ZFW and its fuel on board as the BLOCK, so that the
+    // FMC predicts for the aircraft that then flies; with fuel on board the landing weight on
+    // INIT B is never below the zero-fuel weight.
+    const double zfw = std::round((a.grossWeight - a.fuelOnBoard) / 100.0) / 10.0;
+    const double blockFuel = std::round(a.fuelOnBoard / 100.0) / 10.0;
+    char zfwEntry[16];
+    std::snprintf(zfwEntry, sizeof zfwEntry, "25.0/%.1f", zfw);
+    char blockEntry[16];
+    std::snprintf(blockEntry, sizeof blockEntry, "%.1f", blockFuel);
+    std::printf("[ gate to gate ] ZFW %.1f t and BLOCK %.1f t entered; the aircraft's own %.1f t, fuel %.0f kg\n",
+                zfw, blockFuel, (a.grossWeight - a.fuelOnBoard) / 1000.0, a.fuelOnBoard);
     const auto expectLwAboveZfw = [&](const char* step) {
         const double lw = InitBLandingWeight();
         std::printf("[ gate to gate ] INIT B LW after %s: %.1f t\n", step, lw);
@@ -187,7 +192,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     RunSeconds(1.0);
     // Before the BLOCK entry there is no fuel on board to land with.
     std::printf("[ gate to gate ] INIT B LW before the BLOCK entry: %.1f t\n", InitBLandingWeight());
-    EnterOnMcdu("60.0", McduLsk(7));
+    EnterOnMcdu(blockEntry, McduLsk(7));
     RunSeconds(1.0);
     EXPECT_EQ(McduLine(1).substr(24 - std::strlen(zfwEntry)), zfwEntry) << McduDump();
     expectLwAboveZfw("BLOCK");
@@ -333,7 +338,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
 
     // ---- THR RED: the levers to the climb range, A/THR active; flaps up ---------------------
     ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 1600.0 * Units::kFoot; }, 120.0));
-    SetLevers(70.0);
+    SetLevers(78.0); // the CL detent
     RunSeconds(2.0);
     EXPECT_EQ(af.athrEngaged, 1) << FmaDump();
     std::printf("[ gate to gate ] THR RED: %s", FmaDump().c_str());
@@ -367,6 +372,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     std::printf("[ gate to gate ] the climb ended %.1f NM along the plan; T/C predicted at %.1f NM\n",
                 climbEnd, predictedToc);
     EXPECT_GT(climbEnd, 0.0);
+    EXPECT_NEAR(climbEnd, predictedToc, 20.0);
     ExpectFplnTimesGrow("in cruise");
 
     // ---- Cruise: the ILS of 27L tuned on RAD NAV; the T/D ---------------------------------------
@@ -485,6 +491,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         "in %d min\n",
         burnt, flownMinutes, predictedTrip, predictedMinutes);
     EXPECT_NEAR(predictedMinutes, flownMinutes, 5.0);
+    // The trip fuel the FMC predicted on the ground against the fuel burnt from the roll on.
+    EXPECT_NEAR(predictedTrip, burnt, 0.1 * burnt);
     // The status block's clock at the touchdown against the destination's predicted time.
     const char* clock = std::strstr(dlg->GetStatusLine(5).text, "TIME:");
     ASSERT_NE(clock, nullptr) << dlg->GetStatusLine(5).text;

@@ -506,7 +506,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         p.Push(p.Fcu().GetSpeedKnob());
     }
     EXPECT_FALSE(IsSelected(FcuShows(CFcuPanel::kSpeedWindow))) << FcuShows(CFcuPanel::kSpeedWindow);
-    RunSeconds(60.0);
+    // At idle the aircraft first slows from the cruise speed to the descent speed, then goes down.
+    RunSeconds(120.0);
     std::printf("[ window ] descending:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
     EXPECT_EQ(p.Status(7), "POF :DESCENT") << p.StatusDump();
     EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
@@ -626,8 +627,9 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
                 touchdownClock - clockAtBrakeRelease, heldMinutes, skippedMinutes, windowMinutes,
                 tripHours * 60 + tripMinutes);
     EXPECT_NEAR(windowMinutes, tripHours * 60 + tripMinutes, 5.0);
-    // The predicted trip fuel is still above what the flight burns (the cruise skipped).
-    EXPECT_NEAR(predictedTrip, 3.3, 0.3);
+    // The predicted trip fuel is still above what the flight burns (the cruise skipped: some 0.5 t
+    // at the cruise flow).
+    EXPECT_NEAR(predictedTrip, 2.7, 0.3);
     EXPECT_NEAR(flownFuel / 1000.0, 2.0, 0.4);
     std::printf(
         "[ window ] EGLL predicted at %02d:%02d with %d t; touchdown at %s with %.1f t, %.1f min held at the "

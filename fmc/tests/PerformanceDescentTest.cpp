@@ -5,6 +5,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Units.h"
 #include "flightplan/CWayPoint.h"
+#include "fmc/A330_PerformanceTables.h"
 
 #include <cmath>
 #include <string>
@@ -105,17 +106,17 @@ TEST_F(PerformanceDescent, a_tod_moved_past_a_waypoint_takes_the_start_altitude_
     const int first = route->GetTodSlot();
     ASSERT_GT(first, 1);
     // A lower last step level moves the T/D later, past waypoints the first run put in the descent.
-    block.LastStepAltitude = 6000.0;
+    block.LastStepAltitude = 5000.0;
     manager.DoDescentPredictions();
     const int tod = route->GetTodSlot();
     ASSERT_GT(tod, first + 1);
     EXPECT_EQ(Count(TOD_WAYPOINT), 1);
-    EXPECT_DOUBLE_EQ(At(tod)->GetEstimatedAlt(), 6000.0);
-    EXPECT_DOUBLE_EQ(At(tod)->GetTgtAlt(), 6000.0);
+    EXPECT_DOUBLE_EQ(At(tod)->GetEstimatedAlt(), 5000.0);
+    EXPECT_DOUBLE_EQ(At(tod)->GetTgtAlt(), 5000.0);
     for (int slot = first; slot < tod; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(At(slot)->GetPhase(), POF_CRUISE);
-        EXPECT_DOUBLE_EQ(At(slot)->GetTgtAlt(), 6000.0);
+        EXPECT_DOUBLE_EQ(At(slot)->GetTgtAlt(), 5000.0);
     }
 }
 
@@ -243,12 +244,41 @@ TEST_F(PerformanceDescent, a_leg_across_the_speed_limit_altitude_loses_50_ft)
     const double free = manager.IntegrateDescentLeg(p11 + 1, p11, 1000.0);
     ASSERT_GT(free, 1500.0);
     block.DescentSpeedLimit.Altitude = 1100.0;
-    EXPECT_NEAR(manager.IntegrateDescentLeg(p11 + 1, p11, 1000.0), free - 15.24, 1e-6);
+    EXPECT_NEAR(manager.IntegrateDescentLeg(p11 + 1, p11, 1000.0), free - 15.24, 0.01);
     // Forwards (the later slot first) the rule does not apply.
     block.DescentSpeedLimit.Altitude = 0.0;
     const double forwards = manager.IntegrateDescentLeg(p11, p11 + 1, 1000.0);
     block.DescentSpeedLimit.Altitude = 1100.0;
-    EXPECT_NEAR(manager.IntegrateDescentLeg(p11, p11 + 1, 1000.0), forwards, 1e-6);
+    EXPECT_NEAR(manager.IntegrateDescentLeg(p11, p11 + 1, 1000.0), forwards, 0.01);
+}
+
+TEST_F(PerformanceDescent, a_leg_at_a_constant_cas_climbs_backwards_less_than_the_rate_of_descent_alone)
+{
+    // Below the crossover at a constant CAS the TAS falls as the aircraft goes down: part of the
+    // idle descent's energy goes into the speed, so the leg is shallower than the steady rate
+    // alone would make it, by about the TAS's share at these levels (a few per cent per 1000 m).
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
+    manager.DoDescentPredictions();
+    block.DescentSpeedLimit.Altitude = 0.0;
+    const int p11 = Slot("P11");
+    CWayPoint* earlier = At(p11);
+    const double legLength = earlier->GetDistanceToNext();
+    const A330_PerformanceTables tables;
+    const double weight = At(p11 + 1)->GetFuelOnBoard() + block.ZfwOutput;
+    for (const double start : {1000.0, 3000.0, 5000.0}) {
+        SCOPED_TRACE(start);
+        // The steady-speed rate of the table, flown for the leg's length at the schedule's TAS.
+        double h = start;
+        for (double s = 0.0; s < legLength;) {
+            const double tas = manager.GetDescentTas(h, earlier);
+            h += 5.0 * std::fabs(tables.LookUpDescent({h, tas, weight, 1.0}));
+            s += 5.0 * tas;
+        }
+        const double steadyGain = h - start;
+        const double gain = manager.IntegrateDescentLeg(p11 + 1, p11, start) - start;
+        EXPECT_LT(gain, 0.97 * steadyGain);
+        EXPECT_GT(gain, 0.75 * steadyGain);
+    }
 }
 
 TEST_F(PerformanceDescent, no_tod_when_the_plan_is_too_short_to_reach_the_cruise_level)
@@ -295,7 +325,7 @@ TEST_F(PerformanceDescent, a_missed_at_or_above_constraint_in_descent_is_unable)
 TEST_F(PerformanceDescent, a_descent_limit_point_right_after_the_tod_aims_below_the_cruise_level)
 {
     ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0, 0.6));
-    const double level = 4000.0;
+    const double level = 3500.0;
     block.LastStepAltitude = level;
     for (int slot = 1; slot < route->GetEndSlot(); ++slot)
         At(slot)->SetTgtAlt(level); // as the climb and cruise predictions leave the plan

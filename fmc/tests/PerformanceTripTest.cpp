@@ -113,15 +113,44 @@ TEST_F(PerformanceTrip, the_trip_burns_between_the_engines_idle_and_climb_limit_
     EXPECT_NEAR(block.LandingWeight, manager.GetTakeoffWeight() - block.FUEL_T, 1.0);
 }
 
+// The T/C and the T/D keep the phase they were placed in; the leg after each is flown in the next
+// phase: level at the cruise level's burn after the T/C, at flight idle after the T/D.
+TEST_F(PerformanceTrip, the_legs_after_the_tc_and_the_td_burn_the_cruise_and_the_idle_flows)
+{
+    ASSERT_NO_FATAL_FAILURE(Predict(122000.0, 13000.0));
+    const CWayPoint* toc = nullptr;
+    const CWayPoint* tod = nullptr;
+    for (int slot = 0; const CWayPoint* w = route->GetWayPoint(slot); ++slot) {
+        if (w->GetType() == TOC_WAYPOINT)
+            toc = w;
+        if (w->GetType() == TOD_WAYPOINT)
+            tod = w;
+    }
+    ASSERT_NE(toc, nullptr);
+    ASSERT_NE(tod, nullptr);
+    ASSERT_GT(toc->GetTimeToNext(), 1.0);
+    ASSERT_GT(tod->GetTimeToNext(), 1.0);
+    const A330_PerformanceTables tables;
+    const double tocWeight = toc->GetFuelOnBoard() + 122000.0;
+    const double cruiseFlow = toc->GetLegFuel() / toc->GetTimeToNext();
+    const double climbFlow = tables.LookUpEngineFlow(true, toc->GetEstimatedAlt(), toc->GetTgtVtas());
+    const double idleFlow = tables.LookUpEngineFlow(false, tod->GetEstimatedAlt(), tod->GetTgtVtas());
+    std::printf("[ trip ] after the T/C %.3f kg/s (climb limit %.3f); after the T/D %.3f kg/s (idle %.3f)\n",
+                cruiseFlow, climbFlow, tod->GetLegFuel() / tod->GetTimeToNext(), idleFlow);
+    EXPECT_LT(cruiseFlow, 0.9 * climbFlow);
+    EXPECT_GT(cruiseFlow, 0.5 * tables.LookUpFuelBurn(tocWeight, toc->GetEstimatedAlt(), 0.5));
+    EXPECT_NEAR(tod->GetLegFuel(), idleFlow * tod->GetTimeToNext(), 1e-6);
+}
+
 TEST_F(PerformanceTrip, the_landing_weight_is_the_zero_fuel_weight_and_the_fuel_left_at_the_destination)
 {
     ASSERT_NO_FATAL_FAILURE(Predict(122000.0, 13000.0));
-    // 13 t, then 1.5 t: less than the trip takes.
-    for (const double fuel : {13000.0, 1500.0}) {
+    // 13 t, then 1 t: less than the trip takes.
+    for (const double fuel : {13000.0, 1000.0}) {
         SCOPED_TRACE(fuel);
         manager.SetBlockFuel(fuel / 1000.0);
         Steps(40);
-        EXPECT_GT(block.FUEL_T, 1500.0);
+        EXPECT_GT(block.FUEL_T, 1000.0);
         EXPECT_NEAR(block.DestinationEfob, fuel - kTaxi - block.FUEL_T, 1.0);
         EXPECT_NEAR(manager.GetLandingWeight(), 122000.0 + block.DestinationEfob, 1.0);
         // Below the zero-fuel weight only when the taxi and the trip take more than the fuel on board.
