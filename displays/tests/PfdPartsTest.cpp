@@ -37,14 +37,18 @@ float Knots(double kt)
 const Change kChanges[] = {
     {"speed", [](completepfd::Scene& s) { s.pfd.airspeedMps += Knots(3); }, {Pfd::PartSpeedTape}},
     {"speed target", [](completepfd::Scene& s) { s.pfd.speedTargetKt = 262; }, {Pfd::PartSpeedTape}},
-    {"altitude", [](completepfd::Scene& s) { s.pfd.altitudeM += static_cast<float>(30 * Units::kFoot); },
+    {"altitude",
+     [](completepfd::Scene& s) { s.pfd.altitudeM += static_cast<float>(30 * Units::kFoot); },
      {Pfd::PartAltitudeTape}},
     {"vertical speed",
      [](completepfd::Scene& s) { s.pfd.verticalSpeedMps = static_cast<float>(900 * pfdscene::kMpsPerFpm); },
      {Pfd::PartAltitudeTape}},
     // The horizon carries heading marks too.
-    {"heading", [](completepfd::Scene& s) { s.pfd.headingDeg += 2.0f; }, {Pfd::PartAttitude, Pfd::PartHeadingTape}},
-    {"FMA text", [](completepfd::Scene& s) { completepfd::SetCell(s.fma, 1, 0, "ALT*", completepfd::kGreenMode); },
+    {"heading",
+     [](completepfd::Scene& s) { s.pfd.headingDeg += 2.0f; },
+     {Pfd::PartAttitude, Pfd::PartHeadingTape}},
+    {"FMA text",
+     [](completepfd::Scene& s) { completepfd::SetCell(s.fma, 1, 0, "ALT*", completepfd::kGreenMode); },
      {Pfd::PartFma}},
     {"FMA box",
      [](completepfd::Scene& s) {
@@ -52,7 +56,9 @@ const Change kChanges[] = {
      },
      {Pfd::PartFma}},
     {"roll", [](completepfd::Scene& s) { s.pfd.rollDeg = 12.0f; }, {Pfd::PartAttitude}},
-    {"metric altitudes", [](completepfd::Scene& s) { s.pfd.metricAltitudeOn = 1; }, {Pfd::PartMetricAltitudes}},
+    {"metric altitudes",
+     [](completepfd::Scene& s) { s.pfd.metricAltitudeOn = 1; },
+     {Pfd::PartMetricAltitudes}},
     {"power lost", [](completepfd::Scene& s) { s.pfd.powerBits = 0; }, {}},
     {"source lost", [](completepfd::Scene& s) { s.pfd.sourceAvailable = 0; }, {}},
 };
@@ -140,15 +146,16 @@ TEST_P(PfdParts, one_change_draws_only_its_part_and_the_picture_equals_the_whole
         ASSERT_EQ(count, 1);
         const gdi::Rect r = changes.pfd.GetChanged(0);
         const gdi::Rect area = changes.pfd.GetArea();
-        EXPECT_TRUE(r.left == area.left && r.top == area.top && r.right == area.right && r.bottom == area.bottom)
+        EXPECT_TRUE(r.left == area.left && r.top == area.top && r.right == area.right &&
+                    r.bottom == area.bottom)
             << r.left << "," << r.top << " " << r.right << "," << r.bottom;
     } else {
         const gdi::Rect place = Union(before, PartsBounds(change.parts));
         for (int i = 0; i < count; ++i) {
             const gdi::Rect r = changes.pfd.GetChanged(i);
-            EXPECT_TRUE(Within(r, place)) << r.left << "," << r.top << " " << r.right << "," << r.bottom
-                                          << " beyond " << place.left << "," << place.top << " " << place.right
-                                          << "," << place.bottom;
+            EXPECT_TRUE(Within(r, place))
+                << r.left << "," << r.top << " " << r.right << "," << r.bottom << " beyond " << place.left
+                << "," << place.top << " " << place.right << "," << place.bottom;
         }
     }
 

@@ -203,13 +203,18 @@ namespace gdi {
 // or draws now: each such place is drawn again by every part that reaches it,
 // in their order, kept within the place (the first part is expected to clear
 // the unit's area). When forced or not drawn yet, all parts draw whole.
+// A part's last record is replayed at later paints: the objects it names must
+// last from one paint to the next. The places are within the area given;
+// what a part draws beyond it is drawn only when all parts draw.
 class PartedDrawing
 {
 public:
     static constexpr int kMaxParts = 12;
 
     explicit PartedDrawing(int parts)
-        : m_parts(parts < 1 ? 1 : parts > kMaxParts ? kMaxParts : parts),
+        : m_parts(parts < 1           ? 1
+                  : parts > kMaxParts ? kMaxParts
+                                      : parts),
           m_records(std::make_unique<DrawRecord[]>(2 * static_cast<std::size_t>(m_parts)))
     {
     }

@@ -391,11 +391,12 @@ bool DeviceContext::BeginFigure(int left, int top, int right, int bottom)
     // The painter draws the whole figure; what it draws outside the clip is undone.
     const Rect box{std::max(left - reach, 0), std::max(top - reach, 0), std::min(right + reach, d.width),
                    std::min(bottom + reach, d.height)};
-    if (box.left >= box.right || box.top >= box.bottom || box.right <= d.clipLeft || box.left >= d.clipRight ||
-        box.bottom <= d.clipTop || box.top >= d.clipBottom) {
+    if (box.left >= box.right || box.top >= box.bottom || box.right <= d.clipLeft ||
+        box.left >= d.clipRight || box.bottom <= d.clipTop || box.top >= d.clipBottom) {
         return false;
     }
-    if (box.left >= d.clipLeft && box.top >= d.clipTop && box.right <= d.clipRight && box.bottom <= d.clipBottom) {
+    if (box.left >= d.clipLeft && box.top >= d.clipTop && box.right <= d.clipRight &&
+        box.bottom <= d.clipBottom) {
         return true;
     }
     const int boxWidth = box.right - box.left;
@@ -438,7 +439,8 @@ void DeviceContext::EndFigure()
     auto restore = [&](int y, int left, int right) {
         if (left < right) {
             std::memcpy(d.bits + static_cast<std::ptrdiff_t>(y) * d.stride + left,
-                        d.kept.data() + static_cast<std::ptrdiff_t>(y - box.top) * boxWidth + (left - box.left),
+                        d.kept.data() + static_cast<std::ptrdiff_t>(y - box.top) * boxWidth +
+                            (left - box.left),
                         static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
         }
     };

@@ -228,7 +228,8 @@ TEST_F(DrawRecordTest, a_unit_drawn_through_its_records_draws_only_when_its_draw
     EXPECT_TRUE(drawing.DrawChanges(draw, false));
 }
 
-TEST_F(DrawRecordTest, a_record_replayed_within_a_clip_draws_there_what_the_whole_replay_draws_and_nothing_else)
+TEST_F(DrawRecordTest,
+       a_record_replayed_within_a_clip_draws_there_what_the_whole_replay_draws_and_nothing_else)
 {
     gdi::Brush red;
     red.CreateSolidBrush(kRed);
@@ -241,9 +242,9 @@ TEST_F(DrawRecordTest, a_record_replayed_within_a_clip_draws_there_what_the_whol
     ASSERT_FALSE(record.Overflowed());
     // Clips through the dashed chain, the wide polyline, the polygon, the
     // figures, the texts and the copies, one beyond the picture, one empty.
-    const gdi::Rect clips[] = {{0, 0, 160, 120},  {25, 0, 95, 45},   {55, 20, 135, 70}, {0, 50, 45, 120},
-                               {100, 85, 160, 120}, {3, 3, 4, 4},    {145, 40, 200, 60}, {-10, 90, 30, 200},
-                               {60, 60, 60, 80}};
+    const gdi::Rect clips[] = {{0, 0, 160, 120},   {25, 0, 95, 45},     {55, 20, 135, 70},
+                               {0, 50, 45, 120},   {100, 85, 160, 120}, {3, 3, 4, 4},
+                               {145, 40, 200, 60}, {-10, 90, 30, 200},  {60, 60, 60, 80}};
     for (const gdi::Rect& clip : clips) {
         dcs[1].FillRect({0, 0, 160, 120}, &red);
         record.Replay(clip);
@@ -327,9 +328,12 @@ TEST_F(DrawRecordTest, a_unit_drawn_in_parts_draws_only_where_a_changed_part_was
             part(dcs[0], i);
         }
     };
-    auto draw = [&](bool force) { return drawing.DrawChanges([&](int i) { part(dcs[1], i); }, force, &dcs[1], {0, 0, 160, 120}); };
+    auto draw = [&](bool force) {
+        return drawing.DrawChanges([&](int i) { part(dcs[1], i); }, force, &dcs[1], {0, 0, 160, 120});
+    };
     auto within = [](const gdi::Rect& r, const gdi::Rect& place) {
-        return r.left >= place.left && r.top >= place.top && r.right <= place.right && r.bottom <= place.bottom;
+        return r.left >= place.left && r.top >= place.top && r.right <= place.right &&
+               r.bottom <= place.bottom;
     };
 
     reference();
@@ -369,9 +373,9 @@ TEST_F(DrawRecordTest, a_unit_drawn_in_parts_draws_only_where_a_changed_part_was
     EXPECT_EQ(DifferingPixels(), 0);
     ASSERT_EQ(drawing.ChangedCount(), 1);
     const gdi::Rect moved = drawing.PartBounds(1);
-    EXPECT_TRUE(within(drawing.Changed(0), {std::min(under.left, moved.left), std::min(under.top, moved.top),
-                                            std::max(under.right, moved.right),
-                                            std::max(under.bottom, moved.bottom)}));
+    EXPECT_TRUE(within(drawing.Changed(0),
+                       {std::min(under.left, moved.left), std::min(under.top, moved.top),
+                        std::max(under.right, moved.right), std::max(under.bottom, moved.bottom)}));
 
     // Forced, all is drawn and the whole area reported.
     dcs[1].FillRect({0, 0, 4, 4}, &green);
