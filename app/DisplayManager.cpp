@@ -144,7 +144,9 @@ void DisplayManager::DrawPairChanges(bool second, gdi::DeviceContext* dc, Damage
     NavDisplay& nd = second ? m_nd2 : m_nd1;
     nd.UpdateRouteMap(m_ndBlock);
     if (pfd.DrawChanges(m_pfdBlock, m_fmaBlock, all || damage.Intersects(pfd.GetArea()))) {
-        damage.Add(pfd.GetArea());
+        for (int i = 0; i < pfd.GetChangedCount(); ++i) {
+            damage.Add(pfd.GetChanged(i));
+        }
     }
     if (nd.DrawChanges(m_ndBlock, dc, all || damage.Intersects(nd.GetArea()))) {
         damage.Add(nd.GetArea());

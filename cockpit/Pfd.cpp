@@ -127,9 +127,8 @@ void Pfd::Draw(const PfdOutputBlock* pfd, const FmaBlock* fma)
         return;
     }
     m_drawStart = ReadCounter();
-    m_surface->FillRect({m_left, m_top, m_right, m_bottom}, DisplayColour::Black);
-    if (IsPowered(pfd->powerBits)) {
-        Update(*pfd, fma);
+    for (int part = 0; part < kPartCount; ++part) {
+        DrawPart(part, *pfd, fma);
     }
     m_drawEnd = ReadCounter();
     EndOfDraw();
@@ -140,66 +139,105 @@ bool Pfd::DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force
     if (!m_initialised || !m_surface || !pfd) {
         return false;
     }
-    return m_drawing.DrawChanges([&] { Draw(pfd, fma); }, force);
+    m_drawStart = ReadCounter();
+    // Power or source lost or back: the whole area is drawn again.
+    const bool itemsShown = IsPowered(pfd->powerBits) && (pfd->sourceAvailable != 0 || m_forceDisplay);
+    const bool whole = force || itemsShown != m_itemsShown;
+    m_itemsShown = itemsShown;
+    const bool drew = m_drawing.DrawChanges([&](int part) { DrawPart(part, *pfd, fma); }, whole,
+                                            m_surface->GetDC(), GetArea());
+    m_drawEnd = ReadCounter();
+    EndOfDraw();
+    return drew;
 }
 
-void Pfd::Update(const PfdOutputBlock& pfd, const FmaBlock* fma)
+void Pfd::DrawPart(int part, const PfdOutputBlock& pfd, const FmaBlock* fma)
 {
-    if (pfd.sourceAvailable == 0 && !m_forceDisplay) {
-        DrawNoDataDiagonal();
+    const bool powered = IsPowered(pfd.powerBits);
+    const bool supplied = pfd.sourceAvailable != 0 || m_forceDisplay;
+    if (part == PartBackground) {
+        m_surface->FillRect({m_left, m_top, m_right, m_bottom}, DisplayColour::Black);
+        if (powered && !supplied) {
+            DrawNoDataDiagonal();
+        }
         return;
     }
-    if (!m_itemDisabled[ItemAttitude]) {
-        m_attitude->Update(&pfd);
+    if (!powered || !supplied) {
+        return;
     }
-    if (!m_itemDisabled[ItemSpeedTape]) {
-        m_speedTape->Update(&pfd);
-    }
-    if (!m_itemDisabled[ItemVerticalSpeed]) {
-        if (m_a320VerticalSpeed) {
-            m_a320VerticalSpeedItem->Draw(&pfd);
-        } else {
-            m_verticalSpeed->Update(&pfd);
+    switch (part) {
+    case PartAttitude:
+        if (!m_itemDisabled[ItemAttitude]) {
+            m_attitude->Update(&pfd);
         }
-    }
-    if (!m_itemDisabled[ItemAltitudeTape]) {
-        m_altitudeTape->Update(&pfd);
-    }
-    if (!m_itemDisabled[ItemHeadingTape]) {
-        m_headingTape->Update(&pfd);
-    }
-    if (!m_itemDisabled[ItemFma] && fma) {
-        m_fma->Update(fma);
-    }
-
-    const int locStatus = pfd.localiserStatus;
-    m_localiser->DrawWithStatus(pfd.localiserDeviation, locStatus, locStatus == 3);
-    if (locStatus == 0 || locStatus == 3) {
-        m_stationData->Draw(pfd.stationData);
-    }
-    const int devStatus = pfd.verticalDeviationStatus;
-    const float deviation = pfd.verticalDeviation;
-    switch (pfd.verticalDeviationKind) {
-    case 1:
-        m_glideSlope->DrawWithStatus(deviation, devStatus, devStatus == 3);
         break;
-    case 2:
-        m_deviationCircle->DrawScaleAndPointerIf(deviation, devStatus != 4);
+    case PartSpeedTape:
+        if (!m_itemDisabled[ItemSpeedTape]) {
+            m_speedTape->Update(&pfd);
+        }
         break;
-    case 4: {
-        m_vdev->DrawScaleAndPointer(deviation);
-        m_surface->DrawTextRecord(TextOnBlack(m_vdevLabel, "V/DEV", DisplayColour::Magenta,
-                                              TextRecord::kSize160, DisplayColour::White));
+    case PartAltitudeTape:
+        if (!m_itemDisabled[ItemVerticalSpeed]) {
+            if (m_a320VerticalSpeed) {
+                m_a320VerticalSpeedItem->Draw(&pfd);
+            } else {
+                m_verticalSpeed->Update(&pfd);
+            }
+        }
+        if (!m_itemDisabled[ItemAltitudeTape]) {
+            m_altitudeTape->Update(&pfd);
+        }
+        break;
+    case PartHeadingTape:
+        if (!m_itemDisabled[ItemHeadingTape]) {
+            m_headingTape->Update(&pfd);
+        }
+        break;
+    case PartFma:
+        if (!m_itemDisabled[ItemFma] && fma) {
+            m_fma->Update(fma);
+        }
+        break;
+    case PartLateralDeviation: {
+        const int locStatus = pfd.localiserStatus;
+        m_localiser->DrawWithStatus(pfd.localiserDeviation, locStatus, locStatus == 3);
+        if (locStatus == 0 || locStatus == 3) {
+            m_stationData->Draw(pfd.stationData);
+        }
         break;
     }
+    case PartVerticalDeviation: {
+        const int devStatus = pfd.verticalDeviationStatus;
+        const float deviation = pfd.verticalDeviation;
+        switch (pfd.verticalDeviationKind) {
+        case 1:
+            m_glideSlope->DrawWithStatus(deviation, devStatus, devStatus == 3);
+            break;
+        case 2:
+            m_deviationCircle->DrawScaleAndPointerIf(deviation, devStatus != 4);
+            break;
+        case 4:
+            m_vdev->DrawScaleAndPointer(deviation);
+            m_surface->DrawTextRecord(TextOnBlack(m_vdevLabel, "V/DEV", DisplayColour::Magenta,
+                                                  TextRecord::kSize160, DisplayColour::White));
+            break;
+        default:
+            break;
+        }
+        break;
+    }
+    case PartTru:
+        if (pfd.truShown) {
+            m_tru->Draw();
+        }
+        break;
+    case PartMetricAltitudes:
+        if (pfd.metricAltitudeOn) {
+            DrawMetricAltitudes(pfd);
+        }
+        break;
     default:
         break;
-    }
-    if (pfd.truShown) {
-        m_tru->Draw();
-    }
-    if (pfd.metricAltitudeOn) {
-        DrawMetricAltitudes(pfd);
     }
 }
 

@@ -28,6 +28,24 @@ public:
         ItemHeadingTape,
         ItemFma
     };
+    // The parts a frame is drawn in, in their order: each is recorded and
+    // compared on its own, and a frame draws again only where a changed part
+    // drew or draws (the background part clears the whole area, and draws the
+    // whole-area pictures of a lost power or source).
+    enum Part
+    {
+        PartBackground,
+        PartAttitude,
+        PartSpeedTape,
+        PartAltitudeTape, // with the vertical speed
+        PartHeadingTape,
+        PartFma,
+        PartLateralDeviation, // with the station data
+        PartVerticalDeviation,
+        PartTru,
+        PartMetricAltitudes,
+        kPartCount
+    };
 
     Pfd();
     ~Pfd();
@@ -36,10 +54,14 @@ public:
     bool SetAltitudeTapeBitmaps(int drumBitmap, int tapeBitmap);
     void SetA320VerticalSpeed() { m_a320VerticalSpeed = true; }
     void Draw(const PfdOutputBlock* pfd, const FmaBlock* fma);
-    // One frame, recorded and drawn only when it draws other than the frame
-    // drawn last (or when forced); its items run at every frame. True when it
-    // drew (within GetArea).
+    // One frame, each part recorded and drawn only where it draws other than
+    // the part drawn last (or all when forced); its items run at every frame.
+    // True when it drew, within the rectangles GetChanged tells.
     bool DrawChanges(const PfdOutputBlock* pfd, const FmaBlock* fma, bool force);
+    int GetChangedCount() const { return m_drawing.ChangedCount(); }
+    const gdi::Rect& GetChanged(int i) const { return m_drawing.Changed(i); }
+    // Where a part drew when last drawn by DrawChanges.
+    const gdi::Rect& GetPartBounds(Part part) const { return m_drawing.PartBounds(part); }
     gdi::Rect GetArea() const { return {m_left, m_top, m_right, m_bottom}; }
     bool IsInitialised() const { return m_initialised; }
     int GetSide() const { return m_side; }
@@ -62,7 +84,7 @@ public:
     gdi::Point GetMetreLabelPoint() const { return m_metreLabel; }
 
 private:
-    void Update(const PfdOutputBlock& pfd, const FmaBlock* fma);
+    void DrawPart(int part, const PfdOutputBlock& pfd, const FmaBlock* fma);
     void DrawMetricAltitudes(const PfdOutputBlock& pfd);
     ItemPlacement Placement(double width, double height, double x, double y, bool vertical) const;
 
@@ -87,10 +109,11 @@ private:
     int m_tapeBitmap = 0;
     bool m_a320VerticalSpeed = false;
     bool m_initialised = false;
+    bool m_itemsShown = false; // powered and supplied at the last DrawChanges
     double m_scale = 0.0;
     gdi::Point m_vdevLabel;
     gdi::Point m_metreLabel;
     char m_text[16] = {};
     char m_altitudeText[16] = {};
-    gdi::RecordedDrawing m_drawing;
+    gdi::PartedDrawing m_drawing{kPartCount};
 };

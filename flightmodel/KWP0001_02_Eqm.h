@@ -126,6 +126,7 @@ private:
     void TrimThrust(int pass);
     bool TrimWithinFinalTolerances() const;
     bool EnginesSettled() const;
+    void HandBackTrimmedLevers();
     double TrimLeverRate(double gain) const;
     double TrimStepScale(bool positive);
     void ReportTrimFailure();

@@ -169,6 +169,8 @@ void KWP0001_02_Eqm::TrimStep()
     if (trimStage == TRIM_ALL) {
         a.trimState = trimFailed ? TRIM_STATE_FAILED : TRIM_STATE_DONE;
         a.trimInProgress = 0;
+        if (a.thrustTrimActive)
+            HandBackTrimmedLevers();
         a.thrustTrimActive = 0;
         trimStage = TRIM_INIT;
         response->Respond();
@@ -287,6 +289,19 @@ double KWP0001_02_Eqm::TrimLeverRate(double gain) const
     const double leverPerForce = GetTotalMass() / (kThrustPerLeverPerDensity * density * kThrustLeverTime);
     const double rate = eom.GetSpecificForceX() * gain * leverPerForce;
     return Clamp(-kMaxTrimLeverRate, rate, kMaxTrimLeverRate);
+}
+
+// The thrust trim moved the thrust-lever box's levers, not the pilot's: once it ends the box
+// reads the pilot's levers again, which still stand where they were before the reposition (idle
+// after a start on the ground). The pilot's levers are put where the trim left the box's, so that
+// the aircraft is handed back with its trimmed thrust; set here at once rather than through the
+// box's preset, which a freeze after the trim would hold back until the pilot has moved them.
+void KWP0001_02_Eqm::HandBackTrimmedLevers()
+{
+    const ThrottleBoxOut* levers = record->aircraftState.throttleBoxOut;
+    PilotInputArea& pilot = record->pilotInputs;
+    pilot.throttleLever1 = levers[0].leverAngle;
+    pilot.throttleLever2 = levers[1].leverAngle;
 }
 
 // The engines follow the levers with their spool lag: the force counts once the throttle box

@@ -4,6 +4,9 @@
 // the reposition flag cleared by the model step afterwards.
 #include "app/CRepoDlg.h"
 #include "app/tests/TrainerFlightFixture.h"
+#include "autoflight/CAfcs.h"
+#include "autoflight/CAts.h"
+#include "autoflight/autothrust/AtsDataBlock.h"
 
 #include <cmath>
 #include <cstring>
@@ -153,6 +156,108 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
     dlg->OnPause();
     EXPECT_EQ(r->requests.holdPosition.flag, 0);
+    EXPECT_EQ(r->requests.crashFlag, 0);
+}
+
+// The pilot leaves the levers at idle, where they were on the ground: the trim hands the aircraft
+// back with the thrust it found, and it waits in the hold and flies on at 5000 ft and 235 kt.
+TEST_F(RepositionsFlight, in_air_from_the_ground_hands_back_the_trimmed_thrust_without_alpha_floor)
+{
+    const AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    CAfcs& afcs = *dlg->GetSystemsExecutive().GetAfcs();
+    const CAts& ats = *dlg->GetSystemsExecutive().GetAts();
+    ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
+    ASSERT_EQ(a.weightOnWheels1, 1);
+    ASSERT_EQ(r->pilotInputs.throttleLever1, 0.0);
+    ASSERT_TRUE(dlg->IsControlEnabled(CZidozizDlg::IdRepositions));
+
+    // Every frame from the confirmation on: the first sign of alpha floor, as the autopilots, the
+    // A/THR or the message line saw it.
+    std::string floorSeen;
+    const std::uint32_t confirmed = Step();
+    framePilot = [&] {
+        if (!floorSeen.empty())
+            return;
+        const char* where = afcs.GetChannel(0).GetDataBlock().alphaFloor             ? "AP 1 data block"
+                            : afcs.GetChannel(1).GetDataBlock().alphaFloor           ? "AP 2 data block"
+                            : ats.GetData().alphaFloor                               ? "A/THR data block"
+                            : MessageLine().find("Alpha Floor") != std::string::npos ? "message line"
+                            : ats.GetMode() == AtsDataBlock::kModeAlphaProt          ? "A FLOOR"
+                            : ats.GetMode() == AtsDataBlock::kModeTogaLockout        ? "TOGA LK"
+                                                                                     : nullptr;
+        if (where != nullptr) {
+            char text[160];
+            std::snprintf(text, sizeof text, "%s at %.2f s after the confirmation, %.0f ft, %.1f kt CAS",
+                          where, ModelSeconds(Step() - confirmed), a.altitude / Units::kFoot,
+                          a.calibratedAirspeed / Units::kKnot);
+            floorSeen = text;
+        }
+    };
+    double worstAltitude = 0.0;
+    double worstSpeed = 0.0;
+    // Frames for the seconds, the worst altitude and true airspeed errors from the reposition's.
+    const auto fly = [&](const AirReposition& air, double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / (kStep * kStepsPerFrame)));
+        for (int n = 0; n < frames; ++n) {
+            RunToStep(Step() + kStepsPerFrame);
+            worstAltitude = std::max(worstAltitude, std::fabs(a.altitude - air.altitude));
+            worstSpeed = std::max(worstSpeed, std::fabs(a.trueAirspeed - air.speed));
+        }
+    };
+
+    Phase("In Air: trimmed at 5000 ft and 235 kt on the present heading, then held for a minute");
+    const double heading = a.headingDegrees;
+    const AirReposition air = ConfirmReposition(CRepoDlg::IdInAir);
+    EXPECT_NEAR(air.altitude, 5000.0 * Units::kFoot, 1e-6);
+    EXPECT_DOUBLE_EQ(air.speed, 121.0);
+    ASSERT_EQ(r->requests.repositionPending, 1);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return r->requests.repositionPending == 0 && a.trimState == KWP0001_02_Eqm::TRIM_STATE_FLYING;
+        },
+        60.0))
+        << a.trimState;
+    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    const double trimmedLever = a.throttleBoxOut[0].leverAngle;
+    std::printf("[ repo ] In Air trimmed in %.1f s, levers %.1f and %.1f\n", ModelSeconds(Step() - confirmed),
+                trimmedLever, a.throttleBoxOut[1].leverAngle);
+    EXPECT_GT(trimmedLever, 20.0);
+    ExpectAt(air, "trimmed");
+    EXPECT_NEAR(std::remainder(a.headingDegrees - heading, 360.0), 0.0, 5.0);
+    fly(air, 60.0);
+    EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
+    EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdPause), "RUN");
+    // The pilot's levers took the trimmed thrust.
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, trimmedLever);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever2, trimmedLever);
+    EXPECT_DOUBLE_EQ(a.throttleBoxOut[0].leverAngle, trimmedLever);
+    EXPECT_EQ(floorSeen, "") << MessageLine();
+
+    Phase("Released: AP 1 and the A/THR engage, and it flies on at 5000 ft and 235 kt");
+    dlg->OnPause();
+    ASSERT_EQ(r->requests.holdPosition.flag, 0);
+    ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    const std::uint32_t released = Step();
+    RunSeconds(2.0);
+    ClickPanel(Fcu().GetButton(0)); // AP 1
+    ClickPanel(Fcu().GetButton(2)); // A/THR
+    EXPECT_TRUE(RunUntil([&] { return af.autopilot1Engaged != 0 && af.athrEngaged != 0; },
+                         30.0 - ModelSeconds(Step() - released)))
+        << "AP 1 " << int(af.autopilot1Engaged) << ", A/THR " << int(af.athrEngaged) << "\n"
+        << MessageLine() << "\n"
+        << FmaDump();
+    fly(air, 60.0 - ModelSeconds(Step() - released));
+    std::printf("[ repo ] from the trim to 60 s after the release: worst %.0f ft from 5000 ft, %.1f kt from "
+                "235 kt TAS; at the end %.0f ft/min, A/THR mode %d\n",
+                worstAltitude / Units::kFoot, worstSpeed / Units::kKnot, -a.verticalVelocityDown * kFpmPerMps,
+                ats.GetMode());
+    EXPECT_LT(worstAltitude, 300.0 * Units::kFoot);
+    EXPECT_LT(worstSpeed, 10.0 * Units::kKnot);
+    EXPECT_EQ(floorSeen, "") << MessageLine();
+    EXPECT_EQ(af.autopilot1Engaged, 1) << FmaDump();
+    EXPECT_EQ(af.athrEngaged, 1) << FmaDump();
+    EXPECT_NE(FmaText(FmaBlock::kAutothrustColumn, 0), "TOGA LK") << FmaDump();
     EXPECT_EQ(r->requests.crashFlag, 0);
 }
 

@@ -119,7 +119,7 @@ public:
             r.requests.engineStartRequest = 0;
             r.requests.irsAlignRequest = 0;
         }
-        if (a.thrustTrimActive) {
+        if (followLevers && a.thrustTrimActive) {
             r.pilotInputs.throttleLever1 = a.throttleBoxOut[0].leverAngle;
             r.pilotInputs.throttleLever2 = a.throttleBoxOut[1].leverAngle;
         }
@@ -196,6 +196,8 @@ public:
         return r.repositionPending == 0;
     }
     long TrimSteps() const { return trimSteps_; }
+    // The throttles follow the levers while the trim moves them; cleared, they stay where they are.
+    bool followLevers = true;
 
 private:
     // What the Power action leaves on: the buses, the hydraulic systems, the computers' pushbuttons;

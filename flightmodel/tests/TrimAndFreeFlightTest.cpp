@@ -297,6 +297,36 @@ TEST(TrimFailure, a_trim_that_cannot_reach_its_final_tolerances_ends_at_its_limi
     EXPECT_TRUE(eqm.TrimFailed());
 }
 
+// The trim moves the lever box's levers, not the pilot's, which stand at idle as on the ground:
+// handing the aircraft back it puts the pilot's levers where it left the box's, so that the
+// box, reading the pilot's levers again, keeps the trimmed thrust and the speed holds.
+TEST(TrimHandBack, the_pilots_levers_take_the_trimmed_lever_and_the_speed_holds)
+{
+    FlightHarness h(180000.0);
+    h.followLevers = false;
+    GenericSimSharedMemory& rec = h.Record();
+    rec.autoflight.athrMode12 = 0; // the box reads the pilot's levers
+    h.PresetLevers(0.0);
+    h.WaitOnGround(5.0);
+    const AircraftStateArea& a = h.State();
+    ASSERT_EQ(rec.pilotInputs.throttleLever1, 0.0);
+    const double altitude = 10000.0 * Units::kFoot;
+    const double speed = TasForCas(250.0, altitude);
+    ASSERT_TRUE(h.Trim(speed, altitude, 4.4, -2.0, kThirtySeconds));
+    EXPECT_FALSE(h.Eqm().TrimFailed()) << h.Eqm().GetTrimErrorText();
+    const double trimmed = h.Lever();
+    EXPECT_GT(trimmed, 20.0);
+    double maxSpeedError = 0.0;
+    for (int i = 0; i < 30 * 60; ++i) {
+        h.ModelStep();
+        maxSpeedError = std::max(maxSpeedError, std::fabs(a.trueAirspeed - speed));
+    }
+    EXPECT_DOUBLE_EQ(rec.pilotInputs.throttleLever1, trimmed);
+    EXPECT_DOUBLE_EQ(rec.pilotInputs.throttleLever2, trimmed);
+    EXPECT_DOUBLE_EQ(h.Lever(), trimmed);
+    EXPECT_LT(maxSpeedError, 2.0 * Units::kKnotLegacy);
+}
+
 // The harness flies through the flight-control system: after the trim the three channels fly the
 // normal law from the stabiliser that the trim set; a pull on the column raises the pitch attitude
 // and, with the stick released, the law holds the attitude it left.

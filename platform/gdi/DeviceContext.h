@@ -123,9 +123,13 @@ private:
     void DrawArcPixels(double cx, double cy, double a, double b, double startAngle, double span);
     void FillPixels(int left, int top, int right, int bottom, ColorRef colour);
     bool DrawRotatedText(int x, int y, const unsigned char* text, int count);
-    // Marks what a painter figure within the bounds may draw, its pen's width around it.
-    void TouchFigure(int left, int top, int right, int bottom);
-    void TouchPoints(const Point* points, int count);
+    // Marks what a painter figure within the bounds may draw, its pen's width
+    // around it; false when nothing of it is to be drawn (outside the clip, or
+    // only measured). Within a clip, the pixels of its box outside the clip are
+    // kept until EndFigure puts them back.
+    bool BeginFigure(int left, int top, int right, int bottom);
+    bool BeginFigure(const Point* points, int count);
+    void EndFigure();
     // Clips a block transfer against both pictures; false when nothing is left.
     bool ClipTransfer(int& x, int& y, int& width, int& height, const DeviceContext* source, int& sourceX,
                       int& sourceY) const;

@@ -19,7 +19,10 @@
 
 namespace gdi {
 
+class Brush;
 class DeviceContext;
+class Font;
+class Pen;
 
 class DrawRecord
 {
@@ -40,6 +43,29 @@ public:
 
     // Draws the recorded calls into their contexts, in their order.
     void Replay() const;
+    // The same, each context drawing only within clip (its own picture's
+    // coordinates): the pixels outside it stay as they are.
+    void Replay(const Rect& clip) const;
+    // Where Replay would draw into picture's bitmap, drawing nothing (empty
+    // when nothing); the contexts' state changes as a replay changes it.
+    Rect Extent(const DeviceContext* picture) const;
+    // A context's state (objects, colours, mode, position and dashes), kept
+    // so that replays made out of their order can leave it as it was.
+    struct ContextState
+    {
+        DeviceContext* dc = nullptr;
+        Pen* pen = nullptr;
+        Brush* brush = nullptr;
+        Font* font = nullptr;
+        ColorRef text = 0;
+        ColorRef background = 0;
+        BkMode mode = BkMode::Opaque;
+        Point position{};
+        int dashIndex = 0;
+        int dashLeft = 0;
+    };
+    static ContextState KeepState(DeviceContext* dc);
+    static void RestoreState(const ContextState& state);
     bool SameAs(const DrawRecord& other) const;
     bool Overflowed() const { return m_overflow; }
     // Gathers the part of dc's picture drawn into from now on (recorded calls
@@ -166,6 +192,134 @@ private:
     int m_current = 0;
     bool m_drawnValid = false;
     Rect m_bounds{};
+};
+
+} // namespace gdi
+
+namespace gdi {
+
+// A unit's drawing in parts, each recorded at every paint and compared with
+// the part as drawn last. A paint draws only where a changed part drew before
+// or draws now: each such place is drawn again by every part that reaches it,
+// in their order, kept within the place (the first part is expected to clear
+// the unit's area). When forced or not drawn yet, all parts draw whole.
+// A part's last record is replayed at later paints: the objects it names must
+// last from one paint to the next. The places are within the area given;
+// what a part draws beyond it is drawn only when all parts draw.
+class PartedDrawing
+{
+public:
+    static constexpr int kMaxParts = 12;
+
+    explicit PartedDrawing(int parts)
+        : m_parts(parts < 1           ? 1
+                  : parts > kMaxParts ? kMaxParts
+                                      : parts),
+          m_records(std::make_unique<DrawRecord[]>(2 * static_cast<std::size_t>(m_parts)))
+    {
+    }
+
+    int Parts() const { return m_parts; }
+    // drawPart(i) draws part i (0 to Parts() - 1) into picture; what lies
+    // outside area is drawn only when all parts draw. True when it drew;
+    // Changed then tells where, within area.
+    template <class DrawPart>
+    bool DrawChanges(DrawPart&& drawPart, bool force, DeviceContext* picture, const Rect& area)
+    {
+        m_changedCount = 0;
+        bool overflow = false;
+        for (int i = 0; i < m_parts; ++i) {
+            DrawRecord& current = Current(i);
+            current.Begin();
+            drawPart(i);
+            current.End();
+            overflow = overflow || current.Overflowed();
+        }
+        if (overflow) {
+            // A part too large for its record drew itself among the records:
+            // the parts draw again, straight away and in their order.
+            for (int i = 0; i < m_parts; ++i) {
+                drawPart(i);
+            }
+            m_drawnValid = false;
+            m_changed[m_changedCount++] = area;
+            return true;
+        }
+        const DrawRecord::ContextState state = DrawRecord::KeepState(picture);
+        if (force || !m_drawnValid) {
+            for (int i = 0; i < m_parts; ++i) {
+                m_bounds[i] = Current(i).Extent(picture);
+                Current(i).Replay();
+                m_current[i] = 1 - m_current[i];
+            }
+            DrawRecord::RestoreState(state);
+            m_drawnValid = true;
+            m_changed[m_changedCount++] = area;
+            return true;
+        }
+        for (int i = 0; i < m_parts; ++i) {
+            if (Current(i).SameAs(Drawn(i))) {
+                continue;
+            }
+            const Rect now = Current(i).Extent(picture);
+            const Rect place = Within(Union(m_bounds[i], now), area);
+            m_bounds[i] = now;
+            m_current[i] = 1 - m_current[i];
+            if (!IsEmpty(place)) {
+                m_changed[m_changedCount++] = place;
+            }
+        }
+        // The parts just drawn are now the drawn ones.
+        for (int c = 0; c < m_changedCount; ++c) {
+            for (int i = 0; i < m_parts; ++i) {
+                if (Overlap(m_bounds[i], m_changed[c])) {
+                    Drawn(i).Replay(m_changed[c]);
+                }
+            }
+        }
+        DrawRecord::RestoreState(state);
+        return m_changedCount > 0;
+    }
+    void Invalidate() { m_drawnValid = false; }
+    // The places the last paint drew into.
+    int ChangedCount() const { return m_changedCount; }
+    const Rect& Changed(int i) const { return m_changed[i]; }
+    // Where a part drew when last drawn (empty when nothing).
+    const Rect& PartBounds(int part) const { return m_bounds[part]; }
+
+private:
+    DrawRecord& Current(int part) { return m_records[2 * part + m_current[part]]; }
+    DrawRecord& Drawn(int part) { return m_records[2 * part + 1 - m_current[part]]; }
+    static bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+    static bool Overlap(const Rect& a, const Rect& b)
+    {
+        return !IsEmpty(a) && !IsEmpty(b) && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+               b.top < a.bottom;
+    }
+    static Rect Union(const Rect& a, const Rect& b)
+    {
+        if (IsEmpty(a)) {
+            return b;
+        }
+        if (IsEmpty(b)) {
+            return a;
+        }
+        return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+    }
+    static Rect Within(const Rect& r, const Rect& area)
+    {
+        return {r.left > area.left ? r.left : area.left, r.top > area.top ? r.top : area.top,
+                r.right < area.right ? r.right : area.right, r.bottom < area.bottom ? r.bottom : area.bottom};
+    }
+
+    int m_parts;
+    std::unique_ptr<DrawRecord[]> m_records;
+    int m_current[kMaxParts] = {};
+    Rect m_bounds[kMaxParts] = {};
+    Rect m_changed[kMaxParts] = {};
+    int m_changedCount = 0;
+    bool m_drawnValid = false;
 };
 
 } // namespace gdi

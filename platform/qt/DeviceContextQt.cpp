@@ -62,6 +62,28 @@ struct DeviceContext::Impl
 
     std::vector<QPoint> points;
 
+    // Where drawing reaches: the whole picture, or the part of it a clipped
+    // replay keeps to (DrawRecord::Replay with a clip).
+    int clipLeft = 0;
+    int clipTop = 0;
+    int clipRight = 0;
+    int clipBottom = 0;
+    // A replay that only gathers where it would draw (DrawRecord::Extent).
+    bool measuring = false;
+    // The pixels of a painter figure's box that lie outside the clip, kept
+    // while the painter draws the whole figure and put back after it.
+    std::vector<std::uint32_t> kept;
+    Rect keptBox{};
+    bool keptValid = false;
+
+    void ClipToPicture()
+    {
+        clipLeft = 0;
+        clipTop = 0;
+        clipRight = width;
+        clipBottom = height;
+    }
+
     // The tiles of the picture drawn into since the last copy of its changes
     // (BitBltChanges), so that the copy compares only those.
     static constexpr int kTileWidth = 64;
@@ -76,10 +98,10 @@ struct DeviceContext::Impl
 
     void Touch(int left, int top, int right, int bottom)
     {
-        left = std::max(left, 0);
-        top = std::max(top, 0);
-        right = std::min(right, width);
-        bottom = std::min(bottom, height);
+        left = std::max(left, clipLeft);
+        top = std::max(top, clipTop);
+        right = std::min(right, clipRight);
+        bottom = std::min(bottom, clipBottom);
         if (left >= right || top >= bottom) {
             return;
         }
@@ -264,6 +286,7 @@ Bitmap* DeviceContext::SelectObject(Bitmap* bitmap)
         previous->GetImpl()->selectedInto = nullptr;
         m_impl->bits = nullptr;
         m_impl->width = m_impl->height = m_impl->stride = 0;
+        m_impl->ClipToPicture();
     }
     m_bitmap = bitmap;
     if (bitmap) {
@@ -275,6 +298,7 @@ Bitmap* DeviceContext::SelectObject(Bitmap* bitmap)
         m_impl->width = image.width();
         m_impl->height = image.height();
         m_impl->stride = static_cast<int>(image.bytesPerLine() / 4);
+        m_impl->ClipToPicture();
         m_impl->tileColumns = (m_impl->width + Impl::kTileWidth - 1) / Impl::kTileWidth;
         m_impl->tileRows = (m_impl->height + Impl::kTileHeight - 1) / Impl::kTileHeight;
         // Whatever the picture held before is new to a copy of its changes.
@@ -352,13 +376,46 @@ void DeviceContext::PrepareStroke()
     }
 }
 
-void DeviceContext::TouchFigure(int left, int top, int right, int bottom)
+bool DeviceContext::BeginFigure(int left, int top, int right, int bottom)
 {
-    const int reach = m_impl->penWidth + 2;
-    m_impl->Touch(left - reach, top - reach, right + reach, bottom + reach);
+    Impl& d = *m_impl;
+    const int reach = d.penWidth + 2;
+    d.Touch(left - reach, top - reach, right + reach, bottom + reach);
+    if (d.measuring) {
+        return false;
+    }
+    const bool clipped = d.clipLeft > 0 || d.clipTop > 0 || d.clipRight < d.width || d.clipBottom < d.height;
+    if (!clipped) {
+        return true;
+    }
+    // The painter draws the whole figure; what it draws outside the clip is undone.
+    const Rect box{std::max(left - reach, 0), std::max(top - reach, 0), std::min(right + reach, d.width),
+                   std::min(bottom + reach, d.height)};
+    if (box.left >= box.right || box.top >= box.bottom || box.right <= d.clipLeft ||
+        box.left >= d.clipRight || box.bottom <= d.clipTop || box.top >= d.clipBottom) {
+        return false;
+    }
+    if (box.left >= d.clipLeft && box.top >= d.clipTop && box.right <= d.clipRight &&
+        box.bottom <= d.clipBottom) {
+        return true;
+    }
+    const int boxWidth = box.right - box.left;
+    const std::size_t size = static_cast<std::size_t>(boxWidth) * (box.bottom - box.top);
+    if (d.kept.size() < size) {
+        // Made once, for the largest box the picture holds.
+        d.kept.resize(std::max(size, static_cast<std::size_t>(d.width) * d.height));
+    }
+    for (int y = box.top; y < box.bottom; ++y) {
+        const std::uint32_t* row = d.bits + static_cast<std::ptrdiff_t>(y) * d.stride + box.left;
+        std::memcpy(d.kept.data() + static_cast<std::ptrdiff_t>(y - box.top) * boxWidth, row,
+                    static_cast<std::size_t>(boxWidth) * sizeof(std::uint32_t));
+    }
+    d.keptBox = box;
+    d.keptValid = true;
+    return true;
 }
 
-void DeviceContext::TouchPoints(const Point* points, int count)
+bool DeviceContext::BeginFigure(const Point* points, int count)
 {
     int left = points[0].x, right = points[0].x, top = points[0].y, bottom = points[0].y;
     for (int i = 1; i < count; ++i) {
@@ -367,7 +424,34 @@ void DeviceContext::TouchPoints(const Point* points, int count)
         top = std::min(top, points[i].y);
         bottom = std::max(bottom, points[i].y);
     }
-    TouchFigure(left, top, right + 1, bottom + 1);
+    return BeginFigure(left, top, right + 1, bottom + 1);
+}
+
+void DeviceContext::EndFigure()
+{
+    Impl& d = *m_impl;
+    if (!d.keptValid) {
+        return;
+    }
+    d.keptValid = false;
+    const Rect& box = d.keptBox;
+    const int boxWidth = box.right - box.left;
+    auto restore = [&](int y, int left, int right) {
+        if (left < right) {
+            std::memcpy(d.bits + static_cast<std::ptrdiff_t>(y) * d.stride + left,
+                        d.kept.data() + static_cast<std::ptrdiff_t>(y - box.top) * boxWidth +
+                            (left - box.left),
+                        static_cast<std::size_t>(right - left) * sizeof(std::uint32_t));
+        }
+    };
+    for (int y = box.top; y < box.bottom; ++y) {
+        if (y < d.clipTop || y >= d.clipBottom) {
+            restore(y, box.left, box.right);
+        } else {
+            restore(y, box.left, std::min(box.right, d.clipLeft));
+            restore(y, std::max(box.left, d.clipRight), box.right);
+        }
+    }
 }
 
 Point DeviceContext::MoveTo(int x, int y)
@@ -402,9 +486,11 @@ bool DeviceContext::LineTo(int x, int y)
         DrawWideLine(from.x, from.y, x, y);
         return true;
     }
-    PrepareStroke();
-    TouchFigure(std::min(from.x, x), std::min(from.y, y), std::max(from.x, x), std::max(from.y, y));
-    m_impl->painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
+    if (BeginFigure(std::min(from.x, x), std::min(from.y, y), std::max(from.x, x), std::max(from.y, y))) {
+        PrepareStroke();
+        m_impl->painter.drawLine(QPoint(from.x, from.y), QPoint(x, y));
+        EndFigure();
+    }
     return true;
 }
 
@@ -423,6 +509,9 @@ void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
         return;
     }
     d.Touch(std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1, std::max(y0, y1) + 1);
+    if (d.measuring) {
+        return;
+    }
     const bool styled = d.dashCount > 0;
     const bool opaque = m_bkMode == BkMode::Opaque;
     const std::uint32_t paper = PixelOf(m_bkColour);
@@ -442,7 +531,7 @@ void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
                 d.dashLeft = d.dashPattern[d.dashIndex];
             }
         }
-        if ((ink || opaque) && x >= 0 && y >= 0 && x < d.width && y < d.height) {
+        if ((ink || opaque) && x >= d.clipLeft && y >= d.clipTop && x < d.clipRight && y < d.clipBottom) {
             d.bits[static_cast<std::ptrdiff_t>(y) * d.stride + x] = ink ? d.penInk : paper;
         }
         const int twice = 2 * error;
@@ -481,14 +570,17 @@ bool DeviceContext::Polyline(const Point* points, int count)
         }
         return true;
     }
+    if (!BeginFigure(points, count)) {
+        return true;
+    }
     auto& buffer = m_impl->points;
     buffer.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         buffer[static_cast<std::size_t>(i)] = QPoint(points[i].x, points[i].y);
     }
     PrepareStroke();
-    TouchPoints(points, count);
     m_impl->painter.drawPolyline(buffer.data(), count);
+    EndFigure();
     return true;
 }
 
@@ -503,14 +595,17 @@ bool DeviceContext::Polygon(const Point* points, int count)
     if (!m_bitmap) {
         return false;
     }
+    if (!BeginFigure(points, count)) {
+        return true;
+    }
     auto& buffer = m_impl->points;
     buffer.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         buffer[static_cast<std::size_t>(i)] = QPoint(points[i].x, points[i].y);
     }
     PrepareStroke();
-    TouchPoints(points, count);
     m_impl->painter.drawPolygon(buffer.data(), count, Qt::OddEvenFill);
+    EndFigure();
     return true;
 }
 
@@ -543,9 +638,11 @@ bool DeviceContext::Rectangle(const Rect& r)
     if (!m_bitmap || !FigureOf(r, figure)) {
         return false;
     }
-    PrepareStroke();
-    TouchFigure(figure.left(), figure.top(), figure.right() + 1, figure.bottom() + 1);
-    m_impl->painter.drawRect(figure);
+    if (BeginFigure(figure.left(), figure.top(), figure.right() + 1, figure.bottom() + 1)) {
+        PrepareStroke();
+        m_impl->painter.drawRect(figure);
+        EndFigure();
+    }
     return true;
 }
 
@@ -559,9 +656,11 @@ bool DeviceContext::Ellipse(const Rect& bounds)
     if (!m_bitmap || !FigureOf(bounds, figure)) {
         return false;
     }
-    PrepareStroke();
-    TouchFigure(figure.left(), figure.top(), figure.right() + 1, figure.bottom() + 1);
-    m_impl->painter.drawEllipse(figure);
+    if (BeginFigure(figure.left(), figure.top(), figure.right() + 1, figure.bottom() + 1)) {
+        PrepareStroke();
+        m_impl->painter.drawEllipse(figure);
+        EndFigure();
+    }
     return true;
 }
 
@@ -627,13 +726,13 @@ void DeviceContext::StampDot(int x, int y, std::uint32_t pixel)
     Impl& d = *m_impl;
     for (int row = 0; row < d.dotSize; ++row) {
         const int py = y + d.dotLow + row;
-        if (py < 0 || py >= d.height) {
+        if (py < d.clipTop || py >= d.clipBottom) {
             continue;
         }
         std::uint32_t* target = d.bits + static_cast<std::ptrdiff_t>(py) * d.stride;
         for (int column = 0; column < d.dotSize; ++column) {
             const int px = x + d.dotLow + column;
-            if (d.dot[row][column] && px >= 0 && px < d.width) {
+            if (d.dot[row][column] && px >= d.clipLeft && px < d.clipRight) {
                 target[px] = pixel;
             }
         }
@@ -653,6 +752,9 @@ void DeviceContext::DrawWideLine(int x0, int y0, int x1, int y1)
     }
     d.Touch(std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach + 1,
             std::max(y0, y1) + reach + 1);
+    if (d.measuring) {
+        return;
+    }
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
@@ -686,6 +788,9 @@ void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, doub
     const int reach = d.dotSize + 1;
     d.Touch(FloorToInt(cx - a) - reach, FloorToInt(cy - b) - reach, FloorToInt(cx + a) + reach + 1,
             FloorToInt(cy + b) + reach + 1);
+    if (d.measuring) {
+        return;
+    }
     const bool styled = d.dashCount > 0;
     const bool opaque = m_bkMode == BkMode::Opaque;
     const std::uint32_t paper = PixelOf(m_bkColour);
@@ -748,11 +853,14 @@ void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, doub
 
 void DeviceContext::FillPixels(int left, int top, int right, int bottom, ColorRef colour)
 {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, m_impl->width);
-    bottom = std::min(bottom, m_impl->height);
+    left = std::max(left, m_impl->clipLeft);
+    top = std::max(top, m_impl->clipTop);
+    right = std::min(right, m_impl->clipRight);
+    bottom = std::min(bottom, m_impl->clipBottom);
     m_impl->Touch(left, top, right, bottom);
+    if (m_impl->measuring) {
+        return;
+    }
     const std::uint32_t pixel = PixelOf(colour);
     for (int y = top; y < bottom; ++y) {
         std::uint32_t* row = m_impl->bits + static_cast<std::ptrdiff_t>(y) * m_impl->stride;
@@ -815,11 +923,15 @@ bool DeviceContext::TextOut(int x, int y, const char* text, int count)
         const std::uint8_t* mask = atlas.MaskOf(glyph);
         const int gx = penX + glyph.left;
         const int gy = y + glyph.top;
-        const int x0 = std::max(0, -gx);
-        const int x1 = std::min(glyph.width, m_impl->width - gx);
-        const int y0 = std::max(0, -gy);
-        const int y1 = std::min(glyph.height, m_impl->height - gy);
+        const int x0 = std::max(0, m_impl->clipLeft - gx);
+        const int x1 = std::min(glyph.width, m_impl->clipRight - gx);
+        const int y0 = std::max(0, m_impl->clipTop - gy);
+        const int y1 = std::min(glyph.height, m_impl->clipBottom - gy);
         m_impl->Touch(gx + x0, gy + y0, gx + x1, gy + y1);
+        if (m_impl->measuring) {
+            penX += glyph.advance;
+            continue;
+        }
         for (int row = y0; row < y1; ++row) {
             std::uint32_t* target =
                 m_impl->bits + static_cast<std::ptrdiff_t>(gy + row) * m_impl->stride + gx;
@@ -846,7 +958,9 @@ bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, in
     const std::uint32_t paper = PixelOf(m_bkColour);
     const std::uint32_t ink = PixelOf(m_textColour);
     // The picture relative to the cell corner.
-    const rotated::Box clip{-x, -y, m_impl->width - x, m_impl->height - y};
+    const rotated::Box clip{m_impl->clipLeft - x, m_impl->clipTop - y, m_impl->clipRight - x,
+                            m_impl->clipBottom - y};
+    const bool measuring = m_impl->measuring;
     auto touch = [&](const rotated::Box& box) {
         m_impl->Touch(box.left + x, box.top + y, box.right + x, box.bottom + y);
     };
@@ -857,6 +971,9 @@ bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, in
             touch(picture->paper.Within(clip));
         }
         touch(picture->ink.Within(clip));
+        if (measuring) {
+            return true;
+        }
         const rotated::Box box = picture->box.Within(clip);
         const int width = picture->box.right - picture->box.left;
         for (int py = box.top; py < box.bottom; ++py) {
@@ -879,7 +996,16 @@ bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, in
     };
     rotated::Rasterise(
         atlas, c, s, codes, count, opaque, clip, [&](const rotated::Box& box, bool) { touch(box); },
-        [&](int px, int py) { at(px, py) = paper; }, [&](int px, int py) { at(px, py) = ink; });
+        [&](int px, int py) {
+            if (!measuring) {
+                at(px, py) = paper;
+            }
+        },
+        [&](int px, int py) {
+            if (!measuring) {
+                at(px, py) = ink;
+            }
+        });
     return true;
 }
 
@@ -939,18 +1065,19 @@ bool DeviceContext::ClipTransfer(int& x, int& y, int& width, int& height, const 
     }
     width = std::min(width, from.width - sourceX);
     height = std::min(height, from.height - sourceY);
-    if (x < 0) {
-        sourceX -= x;
-        width += x;
-        x = 0;
+    const Impl& to = *m_impl;
+    if (x < to.clipLeft) {
+        sourceX += to.clipLeft - x;
+        width -= to.clipLeft - x;
+        x = to.clipLeft;
     }
-    if (y < 0) {
-        sourceY -= y;
-        height += y;
-        y = 0;
+    if (y < to.clipTop) {
+        sourceY += to.clipTop - y;
+        height -= to.clipTop - y;
+        y = to.clipTop;
     }
-    width = std::min(width, m_impl->width - x);
-    height = std::min(height, m_impl->height - y);
+    width = std::min(width, to.clipRight - x);
+    height = std::min(height, to.clipBottom - y);
     return width > 0 && height > 0;
 }
 
@@ -976,6 +1103,9 @@ bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceCont
     }
     const Impl& from = *source->m_impl;
     m_impl->Touch(x, y, x + width, y + height);
+    if (m_impl->measuring) {
+        return true;
+    }
     // Rows are copied in the order that keeps an overlapping copy within one
     // bitmap correct.
     const bool upwards = from.bits == m_impl->bits && y > sourceY;
@@ -1086,14 +1216,18 @@ bool DeviceContext::StretchBlt(int x, int y, int width, int height, const Device
     }
     const Impl& from = *source->m_impl;
     m_impl->Touch(x, y, x + width, y + height);
-    for (int row = std::max(0, -y); row < height && y + row < m_impl->height; ++row) {
+    if (m_impl->measuring) {
+        return true;
+    }
+    for (int row = std::max(0, m_impl->clipTop - y); row < height && y + row < m_impl->clipBottom; ++row) {
         const int sy = sourceY + static_cast<int>(static_cast<long long>(row) * sourceHeight / height);
         if (sy < 0 || sy >= from.height) {
             continue;
         }
         const std::uint32_t* src = from.bits + static_cast<std::ptrdiff_t>(sy) * from.stride;
         std::uint32_t* dst = m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride;
-        for (int column = std::max(0, -x); column < width && x + column < m_impl->width; ++column) {
+        for (int column = std::max(0, m_impl->clipLeft - x); column < width && x + column < m_impl->clipRight;
+             ++column) {
             const int sx = sourceX + static_cast<int>(static_cast<long long>(column) * sourceWidth / width);
             if (sx >= 0 && sx < from.width) {
                 dst[x + column] = src[sx];
@@ -1175,6 +1309,82 @@ Rect DrawRecord::EndBounds()
 {
     DeviceContext::Impl::boundsOf = nullptr;
     return DeviceContext::Impl::bounds;
+}
+
+void DrawRecord::Replay(const Rect& clip) const
+{
+    for (int i = 0; i < m_seenCount; ++i) {
+        DeviceContext::Impl& d = *m_seen[i]->m_impl;
+        d.clipLeft = std::max(clip.left, 0);
+        d.clipTop = std::max(clip.top, 0);
+        d.clipRight = std::min(clip.right, d.width);
+        d.clipBottom = std::min(clip.bottom, d.height);
+    }
+    Replay();
+    for (int i = 0; i < m_seenCount; ++i) {
+        m_seen[i]->m_impl->ClipToPicture();
+    }
+}
+
+Rect DrawRecord::Extent(const DeviceContext* picture) const
+{
+    // The bounds gathered around this call are left as they were.
+    const DeviceContext::Impl* const outerPicture = DeviceContext::Impl::boundsOf;
+    const Rect outerBounds = DeviceContext::Impl::bounds;
+    BeginBounds(picture);
+    for (int i = 0; i < m_seenCount; ++i) {
+        m_seen[i]->m_impl->measuring = true;
+    }
+    Replay();
+    for (int i = 0; i < m_seenCount; ++i) {
+        m_seen[i]->m_impl->measuring = false;
+    }
+    const Rect extent = EndBounds();
+    DeviceContext::Impl::boundsOf = outerPicture;
+    DeviceContext::Impl::bounds = outerBounds;
+    return extent;
+}
+
+DrawRecord::ContextState DrawRecord::KeepState(DeviceContext* dc)
+{
+    ContextState state;
+    if (dc == nullptr) {
+        return state;
+    }
+    state.dc = dc;
+    state.pen = dc->m_pen;
+    state.brush = dc->m_brush;
+    state.font = dc->m_font;
+    state.text = dc->m_textColour;
+    state.background = dc->m_bkColour;
+    state.mode = dc->m_bkMode;
+    state.position = dc->m_position;
+    state.dashIndex = dc->m_impl->dashIndex;
+    state.dashLeft = dc->m_impl->dashLeft;
+    return state;
+}
+
+void DrawRecord::RestoreState(const ContextState& state)
+{
+    DeviceContext* dc = state.dc;
+    if (dc == nullptr) {
+        return;
+    }
+    if (state.pen && dc->m_pen != state.pen) {
+        dc->SelectObject(state.pen);
+    }
+    if (state.brush && dc->m_brush != state.brush) {
+        dc->SelectObject(state.brush);
+    }
+    if (state.font && dc->m_font != state.font) {
+        dc->SelectObject(state.font);
+    }
+    dc->m_textColour = state.text;
+    dc->m_bkColour = state.background;
+    dc->m_bkMode = state.mode;
+    dc->m_position = state.position;
+    dc->m_impl->dashIndex = state.dashIndex;
+    dc->m_impl->dashLeft = state.dashLeft;
 }
 
 void DrawRecord::Overflow()

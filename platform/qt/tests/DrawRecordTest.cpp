@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -225,6 +226,167 @@ TEST_F(DrawRecordTest, a_unit_drawn_through_its_records_draws_only_when_its_draw
     EXPECT_FALSE(drawing.DrawChanges(draw, false));
     drawing.Invalidate();
     EXPECT_TRUE(drawing.DrawChanges(draw, false));
+}
+
+TEST_F(DrawRecordTest,
+       a_record_replayed_within_a_clip_draws_there_what_the_whole_replay_draws_and_nothing_else)
+{
+    gdi::Brush red;
+    red.CreateSolidBrush(kRed);
+    DrawAll(dcs[0], 0);
+    gdi::DrawRecord record;
+    record.Begin();
+    dcs[1].FillRect({0, 0, 160, 120}, &black);
+    DrawAll(dcs[1], 0);
+    record.End();
+    ASSERT_FALSE(record.Overflowed());
+    // Clips through the dashed chain, the wide polyline, the polygon, the
+    // figures, the texts and the copies, one beyond the picture, one empty.
+    const gdi::Rect clips[] = {{0, 0, 160, 120},   {25, 0, 95, 45},     {55, 20, 135, 70},
+                               {0, 50, 45, 120},   {100, 85, 160, 120}, {3, 3, 4, 4},
+                               {145, 40, 200, 60}, {-10, 90, 30, 200},  {60, 60, 60, 80}};
+    for (const gdi::Rect& clip : clips) {
+        dcs[1].FillRect({0, 0, 160, 120}, &red);
+        record.Replay(clip);
+        int wrongInside = 0;
+        int drawnOutside = 0;
+        for (int y = 0; y < 120; ++y) {
+            for (int x = 0; x < 160; ++x) {
+                const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                if (inside) {
+                    wrongInside += dcs[1].GetPixel(x, y) != dcs[0].GetPixel(x, y);
+                } else {
+                    drawnOutside += dcs[1].GetPixel(x, y) != kRed;
+                }
+            }
+        }
+        EXPECT_EQ(wrongInside, 0) << clip.left << "," << clip.top << " " << clip.right << "," << clip.bottom;
+        EXPECT_EQ(drawnOutside, 0) << clip.left << "," << clip.top << " " << clip.right << "," << clip.bottom;
+    }
+    // A clipped replay leaves later drawing unclipped.
+    dcs[1].FillRect({0, 0, 160, 120}, &red);
+    record.Replay();
+    EXPECT_EQ(DifferingPixels(), 0);
+}
+
+TEST_F(DrawRecordTest, the_extent_of_a_record_is_where_its_replay_draws_and_measuring_draws_nothing)
+{
+    gdi::DrawRecord record;
+    record.Begin();
+    DrawAll(dcs[1], 3);
+    record.End();
+    gdi::DrawRecord::BeginBounds(&dcs[0]);
+    DrawAll(dcs[0], 3);
+    const gdi::Rect drawn = gdi::DrawRecord::EndBounds();
+    ASSERT_GT(drawn.right - drawn.left, 100);
+
+    // Measured within an outer gathering, which goes on as it was.
+    gdi::DrawRecord::BeginBounds(&dcs[1]);
+    dcs[1].FillRect({150, 110, 152, 112}, &green);
+    const gdi::Rect extent = record.Extent(&dcs[1]);
+    const gdi::Rect outer = gdi::DrawRecord::EndBounds();
+    EXPECT_EQ(extent.left, drawn.left);
+    EXPECT_EQ(extent.top, drawn.top);
+    EXPECT_EQ(extent.right, drawn.right);
+    EXPECT_EQ(extent.bottom, drawn.bottom);
+    EXPECT_EQ(outer.left, 150);
+    EXPECT_EQ(outer.top, 110);
+    EXPECT_EQ(outer.right, 152);
+    EXPECT_EQ(outer.bottom, 112);
+    dcs[1].FillRect({150, 110, 152, 112}, &black);
+    EXPECT_EQ(dcs[1].GetPixel(30, 5), kBlack) << "measuring drew";
+    EXPECT_EQ(dcs[1].GetPixel(20, 98), kBlack) << "measuring drew";
+
+    gdi::DrawRecord empty;
+    empty.Begin();
+    empty.End();
+    const gdi::Rect none = empty.Extent(&dcs[1]);
+    EXPECT_TRUE(none.left >= none.right || none.top >= none.bottom);
+}
+
+TEST_F(DrawRecordTest, a_unit_drawn_in_parts_draws_only_where_a_changed_part_was_or_is)
+{
+    // Part 0 clears, part 1 draws everything, part 2 a square and a text over it.
+    gdi::PartedDrawing drawing(3);
+    int shift = 0;
+    gdi::Point square{50, 50};
+    auto part = [&](gdi::DeviceContext& d, int i) {
+        if (i == 0) {
+            d.FillRect({0, 0, 160, 120}, &black);
+        } else if (i == 1) {
+            DrawAll(d, shift);
+        } else {
+            d.FillRect({square.x, square.y, square.x + 20, square.y + 20}, &green);
+            d.SetBkMode(gdi::BkMode::Opaque);
+            d.SetBkColor(kBlack);
+            d.SetTextColor(kRed);
+            d.TextOut(square.x - 8, square.y + 4, "SPD", 3);
+        }
+    };
+    auto reference = [&] {
+        for (int i = 0; i < 3; ++i) {
+            part(dcs[0], i);
+        }
+    };
+    auto draw = [&](bool force) {
+        return drawing.DrawChanges([&](int i) { part(dcs[1], i); }, force, &dcs[1], {0, 0, 160, 120});
+    };
+    auto within = [](const gdi::Rect& r, const gdi::Rect& place) {
+        return r.left >= place.left && r.top >= place.top && r.right <= place.right &&
+               r.bottom <= place.bottom;
+    };
+
+    reference();
+    ASSERT_TRUE(draw(false));
+    ASSERT_EQ(drawing.ChangedCount(), 1);
+    EXPECT_EQ(drawing.Changed(0).right, 160);
+    EXPECT_EQ(DifferingPixels(), 0);
+
+    // Nothing changed: nothing drawn, even over a mark.
+    dcs[1].FillRect({0, 0, 4, 4}, &green);
+    EXPECT_FALSE(draw(false));
+    EXPECT_EQ(drawing.ChangedCount(), 0);
+    EXPECT_EQ(dcs[1].GetPixel(1, 1), kGreen);
+    dcs[1].FillRect({0, 0, 4, 4}, &black);
+
+    // The square moves off what part 1 drew under it: that shows again, in
+    // the place the square left and the one it takes, and nowhere else.
+    const gdi::Rect before = drawing.PartBounds(2);
+    square = {100, 70};
+    reference();
+    dcs[1].FillRect({0, 0, 4, 4}, &green);
+    EXPECT_TRUE(draw(false));
+    const gdi::Rect after = drawing.PartBounds(2);
+    const gdi::Rect both{std::min(before.left, after.left), std::min(before.top, after.top),
+                         std::max(before.right, after.right), std::max(before.bottom, after.bottom)};
+    ASSERT_EQ(drawing.ChangedCount(), 1);
+    EXPECT_TRUE(within(drawing.Changed(0), both));
+    EXPECT_EQ(dcs[1].GetPixel(1, 1), kGreen);
+    dcs[1].FillRect({0, 0, 4, 4}, &black);
+    EXPECT_EQ(DifferingPixels(), 0);
+
+    // The part under the square changes: the square is drawn again over it.
+    const gdi::Rect under = drawing.PartBounds(1);
+    shift = 2;
+    reference();
+    EXPECT_TRUE(draw(false));
+    EXPECT_EQ(DifferingPixels(), 0);
+    ASSERT_EQ(drawing.ChangedCount(), 1);
+    const gdi::Rect moved = drawing.PartBounds(1);
+    EXPECT_TRUE(within(drawing.Changed(0),
+                       {std::min(under.left, moved.left), std::min(under.top, moved.top),
+                        std::max(under.right, moved.right), std::max(under.bottom, moved.bottom)}));
+
+    // Forced, all is drawn and the whole area reported.
+    dcs[1].FillRect({0, 0, 4, 4}, &green);
+    EXPECT_TRUE(draw(true));
+    ASSERT_EQ(drawing.ChangedCount(), 1);
+    EXPECT_EQ(drawing.Changed(0).left, 0);
+    EXPECT_EQ(drawing.Changed(0).bottom, 120);
+    EXPECT_EQ(DifferingPixels(), 0);
+    drawing.Invalidate();
+    EXPECT_TRUE(draw(false));
+    EXPECT_EQ(drawing.ChangedCount(), 1);
 }
 
 } // namespace
