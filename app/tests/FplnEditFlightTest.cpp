@@ -2,6 +2,7 @@
 // before the take-off: the trip on INIT B and the times on the F-PLN follow the edited plan.
 #include "app/tests/TrainerFlightFixture.h"
 #include "core/Units.h"
+#include "flightplan/tests/PlanPredictions.h"
 
 #include <cmath>
 #include <cstdio>
@@ -47,28 +48,8 @@ protected:
         PressMcdu(McduLsk(row - 1));
     }
 
-    // The fuel the legs burn up to the first marker that ends the predictions, kg.
-    double LegFuel()
-    {
-        double sum = 0.0;
-        for (int slot = 0; slot < Route().GetNumberOfWayPoints(); ++slot) {
-            CWayPoint* w = Route().GetWayPoint(slot);
-            const int type = w->GetType();
-            if (type == DISC_WAYPOINT || type == END_WAYPOINT || type == END_OF_ROUTE_WAYPOINT)
-                break;
-            sum += w->GetLegFuel();
-        }
-        return sum;
-    }
-    // The predicted time from the FROM waypoint to the destination, HHMM; -1 without one.
-    int DestinationTime()
-    {
-        const CWayPoint* last = Route().GetEndWayPoint();
-        if (!last)
-            return -1;
-        const int elapsed = last->GetPredictedUtc() - Route().GetWayPoint(0)->GetPredictedUtc();
-        return elapsed / 3600 * 100 + elapsed % 3600 / 60;
-    }
+    double LegFuel() { return PlanLegFuel(Route()); }
+    int DestinationTime() { return PlanDestinationTime(Route()); }
     bool TripAgreesWithThePlan()
     {
         const FmcSharedData& b = Block();
@@ -100,7 +81,8 @@ protected:
     }
 };
 
-TEST_F(FplnEditFlight, init_b_shows_the_trip_of_the_plan_once_a_deletion_and_the_cleared_gaps_leave_it_continuous)
+TEST_F(FplnEditFlight,
+       init_b_shows_the_trip_of_the_plan_once_a_deletion_and_the_cleared_gaps_leave_it_continuous)
 {
     ASSERT_NO_FATAL_FAILURE(PrepareTheFirstFlight());
     ASSERT_NO_FATAL_FAILURE(DeleteOnFpln("HON"));

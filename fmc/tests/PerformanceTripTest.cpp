@@ -4,6 +4,7 @@
 #include "core/FmcSharedData.h"
 #include "core/Units.h"
 #include "flightplan/CWayPoint.h"
+#include "flightplan/tests/PlanPredictions.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/tests/PerformanceFixture.h"
 
@@ -35,28 +36,8 @@ protected:
         Steps(20); // the fuel predictions run every ninth call
     }
 
-    // The fuel the plan's legs burn, up to the first marker that ends the predictions.
-    double LegFuelSum()
-    {
-        double sum = 0.0;
-        for (int slot = 0; slot < route->GetNumberOfWayPoints(); ++slot) {
-            CWayPoint* w = route->GetWayPoint(slot);
-            const int type = w->GetType();
-            if (type == DISC_WAYPOINT || type == END_WAYPOINT || type == END_OF_ROUTE_WAYPOINT)
-                break;
-            sum += w->GetLegFuel();
-        }
-        return sum;
-    }
-    // The time from the FROM waypoint to the destination as HHMM, or -1 when it has none.
-    int DestinationTime()
-    {
-        const CWayPoint* last = route->GetEndWayPoint();
-        if (!last)
-            return -1;
-        const int elapsed = last->GetPredictedUtc() - route->GetWayPoint(0)->GetPredictedUtc();
-        return elapsed / 3600 * 100 + elapsed % 3600 / 60;
-    }
+    double LegFuelSum() { return PlanLegFuel(*route); }
+    int DestinationTime() { return PlanDestinationTime(*route); }
     // The trip and its time agree with the legs, the destination and the landing weight.
     bool TripAgreesWithThePlan()
     {
