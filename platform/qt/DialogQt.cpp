@@ -531,6 +531,12 @@ QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& g
     case ControlKind::Slider: {
         auto* s = new QSlider((t.style & Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
         s->setRange(0, 100);
+        // A vertical trackbar has its least position at the top, and the keys move the thumb
+        // the way they point.
+        if (t.style & Vertical) {
+            s->setInvertedAppearance(true);
+            s->setInvertedControls(true);
+        }
         w = s;
         break;
     }

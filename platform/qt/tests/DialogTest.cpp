@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <QWheelEvent>
 #include <array>
@@ -139,6 +142,45 @@ TEST_F(DialogTest, init_copies_variables_to_controls_and_update_data_reads_them_
     EXPECT_EQ(d.override_, 0);
     EXPECT_EQ(d.flaps, 1);
     EXPECT_EQ(d.throttle, 75);
+}
+
+// A vertical slider is a trackbar: its least position at the top, as the throttle's
+// "100 minus throttle" needs for full thrust at the top and idle at the foot; Up moves it up.
+TEST_F(DialogTest, a_vertical_slider_has_its_least_position_at_the_top_and_up_moves_it_there)
+{
+    static constexpr std::array<ControlTemplate, 1> controls = {{
+        {1044, ControlKind::Slider, "", 10, 10, 15, 80, Vertical},
+    }};
+    static constexpr DialogTemplate vertical{103, "Vertical slider", 0, 0, 60, 100, controls};
+    Dialog d(vertical);
+    ASSERT_TRUE(d.Create());
+    Application::PumpMessages();
+    auto* slider = WindowOf(d)->findChild<QSlider*>();
+    ASSERT_NE(slider, nullptr);
+    const auto handleTop = [&](int position) {
+        d.SetSliderPos(1044, position);
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = Qt::Vertical;
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        option.sliderValue = slider->value();
+        option.upsideDown = !slider->invertedAppearance();
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider).top();
+    };
+    const int top = handleTop(0);
+    const int middle = handleTop(50);
+    const int foot = handleTop(100);
+    EXPECT_LT(top, middle);
+    EXPECT_LT(middle, foot);
+    // The Up key moves the thumb up: toward the least position.
+    d.SetSliderPos(1044, 50);
+    slider->setFocus();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(slider, &up);
+    EXPECT_LT(d.GetSliderPos(1044), 50);
+    d.DestroyWindow();
 }
 
 TEST_F(DialogTest, text_read_back_is_bounded_by_the_buffer)
