@@ -89,6 +89,15 @@ struct DescentCapRecord
     double destinationAltitude; // m, not used
 };
 
+// The energy heights (m) between which the descent holds the speed-limit altitude while it
+// slows to the limit speed; none when the limit lies outside the descent.
+struct DescentLimitBand
+{
+    bool inDescent;
+    double below; // at the limit speed
+    double above; // at the schedule's speed above the limit
+};
+
 // The RTA page's request as the data block holds it.
 using RtaRequestRecord = RtaRequest;
 
@@ -293,8 +302,11 @@ public:
     bool FindEarlierAltitudeCap(DescentCapRecord& cap);
     double GetDescentTas(double altitude, CWayPoint* waypoint);
     // The altitude (m) and TAS (m/s) of the energy height e (m) on the descent's speed schedule,
-    // level while the speed falls at the speed-limit altitude and at the descent start altitude.
-    void DescentPointOfEnergy(double e, CWayPoint* waypoint, double& altitude, double& trueAirspeed);
+    // level while the speed falls at the speed-limit altitude and at the descent start altitude;
+    // altitude comes in as the first guess (the last step's).
+    void DescentPointOfEnergy(double e, CWayPoint* waypoint, const DescentLimitBand& band, double& altitude,
+                              double& trueAirspeed);
+    DescentLimitBand DescentLimitBandOf(CWayPoint* waypoint);
     double DescentEnergyAt(double altitude, CWayPoint* waypoint);
     double DescentTopEnergy(CWayPoint* waypoint);
     double GetDescentFuelBurn(double altitude, double weight, double trueAirspeed, double timeStep);

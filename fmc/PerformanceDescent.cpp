@@ -28,7 +28,7 @@ constexpr int kDescentRegime = 4;
 constexpr double kFcuAltitudeFactor = 100.0 * Units::kFootLegacy; // m per hundred feet
 constexpr double kLevelOffMinimumChange = 60.96;                  // m
 constexpr double kConstraintMissMargin = 50.0;                    // m
-constexpr int kScheduleIterations = 4; // the altitude of an energy height, solved by substitution
+constexpr int kScheduleIterations = 2; // the altitude of an energy height, solved by substitution
 constexpr double kBelowLimit = 1.0e-3; // m: the highest altitude on the speed below the limit
 
 double KineticHeight(double trueAirspeed)
@@ -153,30 +153,36 @@ double CPerformanceManager::DescentTopEnergy(CWayPoint* waypoint)
     return top + KineticHeight(std::max(cruise, GetDescentTas(top, waypoint)));
 }
 
-void CPerformanceManager::DescentPointOfEnergy(double e, CWayPoint* waypoint, double& altitude,
-                                               double& trueAirspeed)
+DescentLimitBand CPerformanceManager::DescentLimitBandOf(CWayPoint* waypoint)
+{
+    const double limit = m_data->DescentSpeedLimit.Altitude;
+    if (!(limit > 0.0 && limit < m_descentStartAltitude))
+        return {false, 0.0, 0.0};
+    return {true, limit + KineticHeight(m_atmosphere.TasFromCas(m_data->DescentSpeedLimit.Speed, limit)),
+            limit + KineticHeight(GetDescentTas(limit, waypoint))};
+}
+
+void CPerformanceManager::DescentPointOfEnergy(double e, CWayPoint* waypoint, const DescentLimitBand& band,
+                                               double& altitude, double& trueAirspeed)
 {
     const double limit = m_data->DescentSpeedLimit.Altitude;
     const double top = m_descentStartAltitude;
     // The speed changes at the limit altitude: the aircraft slows there before it goes below.
     double lowest = -1.0e9;
     double highest = top;
-    if (limit > 0.0 && limit < top) {
-        const double below =
-            limit + KineticHeight(m_atmosphere.TasFromCas(m_data->DescentSpeedLimit.Speed, limit));
-        const double above = limit + KineticHeight(GetDescentTas(limit, waypoint));
-        if (e >= below && e <= above) {
+    if (band.inDescent) {
+        if (e >= band.below && e <= band.above) {
             altitude = limit;
             trueAirspeed = std::sqrt(2.0 * MathConstants::kGravity * (e - limit));
             return;
         }
-        if (e < below)
+        if (e < band.below)
             highest = limit - kBelowLimit;
         else
             lowest = limit;
     }
-    double h = std::clamp(e - KineticHeight(GetDescentTas(std::clamp(e, lowest, highest), waypoint)), lowest,
-                          highest);
+    // From the altitude passed in (the step before's): the altitude moves little in a step.
+    double h = std::clamp(altitude, lowest, highest);
     for (int k = 0; k < kScheduleIterations; ++k)
         h = std::clamp(e - KineticHeight(GetDescentTas(h, waypoint)), lowest, highest);
     altitude = h;
@@ -212,13 +218,14 @@ double CPerformanceManager::IntegrateDescentLeg(int laterSlot, int earlierSlot, 
     double rate = 0.0;
     int count = 0;
     bool stopped = false;
-    DescentPointOfEnergy(e, earlier, h, tas);
+    const DescentLimitBand band = DescentLimitBandOf(earlier);
+    DescentPointOfEnergy(e, earlier, band, h, tas);
     while (s < legLength && !stopped) {
         rate = std::fabs(tables.LookUpDescent({h, tas, weight, 1.0}));
         e += kStepTime * rate;
         weight += GetDescentFuelBurn(h, weight, tas, kStepTime);
         s += kStepTime * tas;
-        DescentPointOfEnergy(e, earlier, h, tas);
+        DescentPointOfEnergy(e, earlier, band, h, tas);
         ++count;
         stopped = count > kMaxLegSteps || e > topEnergy;
     }
