@@ -243,7 +243,8 @@ std::uint8_t DisplayBaseHsi::FindObjectByKey(int key, MapObjectRecord& object)
 
 bool DisplayBaseHsi::GetToWaypoint(ToWaypointRecord& out) const
 {
-    if (s_objectCount <= 0) {
+    // The FMC sends an empty ident when the leg ahead has no TO waypoint.
+    if (s_objectCount <= 0 || m_toWaypoint.ident[0] == '\0') {
         return false;
     }
     BoundedCopy(out.ident, m_toWaypoint.ident, static_cast<int>(sizeof out.ident));

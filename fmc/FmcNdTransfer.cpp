@@ -82,6 +82,26 @@ template <std::size_t N> void CopyText(char (&dst)[N], const char* src)
     BoundedCopy(dst, src, static_cast<int>(N));
 }
 
+// Discontinuities and route ends are markers kept at no real position: the leg
+// ahead of one has no TO waypoint to give a bearing, distance or time for.
+bool HoldsNoPlace(int type)
+{
+    return type == DISC_WAYPOINT || type == END_OF_ROUTE_WAYPOINT;
+}
+
+// A box without a TO waypoint: an empty ident, which the ND takes for none, and
+// no figures left from the waypoint before.
+void ClearToBox(ToWaypointRecord& box)
+{
+    box.uniqueId = 0;
+    std::memset(box.ident, 0, sizeof box.ident);
+    box.fromLegCourse = 0;
+    box.distance = 0;
+    std::memset(box.timeText, 0, sizeof box.timeText);
+    std::memset(box.altitudeText, 0, sizeof box.altitudeText);
+    std::memset(box.speedText, 0, sizeof box.speedText);
+}
+
 } // namespace
 
 void CDualFmc::FormatAltitudeText(char* dst, int size, char marker, double altitude) const
@@ -184,6 +204,10 @@ void CDualFmc::SendToBox()
     if (!m_activeRoute.GetWayPointData(1, &to) || !m_activeRoute.GetWayPointData(0, &from))
         return;
     McduFmsExchangeArea& out = m_record->mcduFms;
+    if (HoldsNoPlace(to.type)) {
+        ClearToBox(out.toWaypoint);
+        return;
+    }
     const CWayPoint* fromObject = m_activeRoute.AcquireWayPoint(from.uniqueId);
     const double magVar = fromObject != nullptr ? fromObject->GetMagVar() : 0.0;
     const bool trueReference = m_activeData.FmsInputs.trueReference != 0;

@@ -223,4 +223,43 @@ TEST_F(NavigationDisplayFlight, arc_page_draws_the_company_route_ahead_and_a_dir
     EXPECT_NEAR(legStart.y, arc->GetCentreY(), 25);
 }
 
+TEST_F(NavigationDisplayFlight, no_to_waypoint_box_while_the_leg_ahead_is_a_discontinuity)
+{
+    dlg->paintEveryFrame = true;
+    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+    ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    // At the gate with no departure inserted: EGCC, then the discontinuity before the route.
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    CWayPoint* to = route.GetWayPoint(1);
+    ASSERT_NE(to, nullptr);
+    ASSERT_EQ(to->GetType(), DISC_WAYPOINT);
+
+    ClickKnob(Efis().GetModeKnob(), kArcPosition);
+    PaintFrames(NavDisplay::kModeChangeFrames + 8 * 30);
+    ASSERT_EQ(Block().mode, NdOutputBlock::kArc);
+    ASSERT_GT(DisplayBaseHsi::GetObjectCount(), 0);
+    const ToWaypointRecord& box = r->mcduFms.toWaypoint;
+    EXPECT_EQ(box.ident[0], '\0');
+    EXPECT_EQ(box.distance, 0);
+    ToWaypointRecord shown{};
+    EXPECT_FALSE(ArcMap().GetToWaypoint(shown)) << shown.ident << " " << shown.distance;
+
+    // The ND's upper right corner, where the TO box would be: no bearing, distance or time.
+    dlg->OnPaint();
+    const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstNd);
+    const ui::PixelBuffer window = dlg->GetWindowPixels();
+    ASSERT_GE(window.width, e.right);
+    ASSERT_GE(window.height, e.bottom);
+    const int width = e.right - e.left;
+    const int height = e.bottom - e.top;
+    int green = 0;
+    for (int y = e.top; y < e.top + height * 11 / 100; ++y) {
+        for (int x = e.left + width * 71 / 100; x < e.right; ++x) {
+            green += window.Row(y)[x] == ui::PixelOf(DisplayColour::Green);
+        }
+    }
+    EXPECT_EQ(green, 0);
+}
+
 } // namespace

@@ -309,6 +309,11 @@ TEST_F(BaseHsiTest, to_box_while_the_list_holds_objects_with_its_texts_bounded)
     EXPECT_EQ(to.fromLegCourse, 275);
     EXPECT_EQ(to.distance, 95);
     EXPECT_EQ(to.trueReference, 1);
+
+    // An empty ident is the FMC's box without a TO waypoint.
+    fmc().toWaypoint.ident[0] = '\0';
+    hsi.Update(record.get());
+    EXPECT_FALSE(hsi.GetToWaypoint(to));
 }
 
 TEST_F(BaseHsiTest, cue_code_and_data_from_the_area_copy)

@@ -158,6 +158,20 @@ TEST_F(MapItem, the_to_box_is_drawn_once_the_list_holds_objects)
     EXPECT_GT(CountIn(colour::Green, box), 0);
 }
 
+TEST_F(MapItem, no_to_box_while_the_fmc_sends_none)
+{
+    // What the FMC sends while the leg ahead is a discontinuity: an empty box.
+    MapObjectRecord object{};
+    object.latitude = static_cast<float>(kLatitude);
+    object.longitude = static_cast<float>(kLongitude);
+    PublishObject(object);
+    const gdi::Rect box{239, 0, kSize, 37};
+    Draw();
+    EXPECT_EQ(CountIn(colour::White, box), 0);
+    EXPECT_EQ(CountIn(colour::Green, box), 0);
+    EXPECT_EQ(CountIn(colour::Cyan, box), 0) << "NM";
+}
+
 TEST_F(MapItem, fix_info_reference_links_the_map_objects_of_its_identifiers)
 {
     FixInfoNdArea& reference = fmc().fixInfoNd;

@@ -304,6 +304,67 @@ TEST_F(FmcOutputsTest, nd_record_of_a_constraint_that_cannot_be_met_shows_its_ki
     EXPECT_EQ(Text(Out().toWaypoint.ident, sizeof Out().toWaypoint.ident), "TOWPT");
 }
 
+TEST_F(FmcOutputsTest, nd_to_box_is_empty_while_the_leg_ahead_has_no_to_waypoint)
+{
+    Block().TransitionAltitude = 1828.8;
+    Block().FmsInputs.autopilotMode12 = 1;
+    Block().PresentLatitude = 50.0;
+    Block().PresentLongitude = 5.0;
+    const ToWaypointRecord& box = Out().toWaypoint;
+    // The box a real TO waypoint one degree north gives: its figures, then what each plan leaves.
+    const auto sendRealTo = [&] {
+        Route().DeleteAllWayPoints();
+        ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0, 1));
+        Route().UpDateToFrom();
+        Route().DoRouteManagement();
+        fmc->FmsToHsi(5);
+        ASSERT_EQ(Text(box.ident, sizeof box.ident), "TOWPT");
+        ASSERT_NEAR(box.distance, 600, 2);
+        ASSERT_EQ(Text(box.altitudeText, sizeof box.altitudeText), "  5000");
+        ASSERT_EQ(Text(box.speedText, sizeof box.speedText), "---");
+    };
+    struct Case
+    {
+        const char* plan;
+        int slot1Type;
+        const char* ident;
+    };
+    const Case cases[] = {
+        {"a discontinuity ahead", DISC_WAYPOINT, ""},
+        {"the end of the route ahead", END_OF_ROUTE_WAYPOINT, ""},
+        {"the destination ahead", END_WAYPOINT, "EGLL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plan);
+        ASSERT_NO_FATAL_FAILURE(sendRealTo());
+        Route().DeleteAllWayPoints();
+        ASSERT_EQ(PlaceRecord(Route(), 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+        if (c.slot1Type == DISC_WAYPOINT) {
+            Route().InsertDiscontinuity(1);
+        } else if (c.slot1Type == END_OF_ROUTE_WAYPOINT) {
+            ASSERT_GE(Route().InsertEndOfRoute(1), 0);
+        } else if (c.slot1Type == END_WAYPOINT) {
+            ASSERT_EQ(PlaceRecord(Route(), 1, Point("EGLL", 51.0, 5.0, END_WAYPOINT)), 1);
+        }
+        ASSERT_EQ(PlaceRecord(Route(), 2, Point("AFTER", 52.0, 5.0)), 2);
+        Route().UpDateToFrom();
+        Route().DoRouteManagement();
+        fmc->FmsToHsi(5);
+        EXPECT_EQ(Text(box.ident, sizeof box.ident), c.ident);
+        if (*c.ident != '\0') {
+            EXPECT_NEAR(box.distance, 600, 2);
+            continue;
+        }
+        // Nothing of a made-up position nor of the waypoint before.
+        EXPECT_EQ(box.distance, 0);
+        EXPECT_EQ(box.fromLegCourse, 0);
+        EXPECT_EQ(box.uniqueId, 0);
+        EXPECT_EQ(Text(box.timeText, sizeof box.timeText), "");
+        EXPECT_EQ(Text(box.altitudeText, sizeof box.altitudeText), "");
+        EXPECT_EQ(Text(box.speedText, sizeof box.speedText), "");
+    }
+}
+
 TEST_F(FmcOutputsTest, nd_records_run_through_both_plans_two_calls_each)
 {
     ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0, 1));
