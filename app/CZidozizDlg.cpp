@@ -24,6 +24,8 @@ constexpr int kCloseLogWaitMs = 2000;
 // Request types of the position hold.
 constexpr int kLatitudeRequest = 3;
 constexpr int kLongitudeRequest = 4;
+// The message line after a Pause press that waits for the reposition's trim.
+constexpr const char* kReleaseAfterTrimText = "Position released when the trim completes";
 
 using D = CZidozizDlg;
 constexpr ui::Notify kClicked = ui::Notify::Clicked;
@@ -287,8 +289,14 @@ void CZidozizDlg::OnPause()
     if (m_initFailed != 0) {
         return;
     }
-    // After a reposition's trim the next press releases the position instead.
+    // After a reposition's trim the next press releases the position instead; a press during
+    // the trim releases it when the trim has ended.
     if (m_frameStep.IsPositionHoldPending()) {
+        if (m_frameStep.IsTrimming()) {
+            m_frameStep.SetReleaseAfterTrim(true);
+            ShowPilotMessage(kReleaseAfterTrimText);
+            return;
+        }
         ReleasePositionHold();
         return;
     }
@@ -303,6 +311,7 @@ void CZidozizDlg::ReleasePositionHold()
         m_simManager->SetFreezeFlag(kLongitudeRequest, 0);
     }
     m_frameStep.SetPositionHoldPending(false);
+    m_frameStep.SetReleaseAfterTrim(false);
     // The caption tells the state again: the aircraft runs unless paused.
     SetControlText(IdPause, m_paused ? "RUN" : "PAUSE");
 }
@@ -314,6 +323,7 @@ void CZidozizDlg::SetPositionHold()
         m_simManager->SetFreezeFlag(kLongitudeRequest, 1);
     }
     m_frameStep.SetPositionHoldPending(true);
+    m_frameStep.SetReleaseAfterTrim(false);
 }
 
 // ---- Frame step services ------------------------------------------------
@@ -380,13 +390,12 @@ void CZidozizDlg::UpdateControls()
 void CZidozizDlg::OnClose()
 {
     ShutDown();
-    ui::Dialog::OnClose();
+    EndDialog(ui::IdCancel);
 }
 
 void CZidozizDlg::OnCancel()
 {
-    ShutDown();
-    ui::Dialog::OnCancel();
+    // Escape never ends the session: the trainer closes from Close and the window menu only.
 }
 
 void CZidozizDlg::OnDestroy()

@@ -142,8 +142,10 @@ public:
     void OnSysCommand(int command) override;
     // Enter never ends the trainer.
     void OnOK() override {}
+    // The window's close and the window menu's Close: the shutdown first, so that a running loop
+    // ends before the dialog does.
     void OnClose() override;
-    // Escape: the shutdown first, so that a running loop ends before the dialog does.
+    // Escape does nothing.
     void OnCancel() override;
     void OnDestroy() override;
     void OnLButtonDown(ui::Point point) override;
@@ -159,7 +161,7 @@ public:
     void OnStart();
     void OnPause();
     // Lets the aircraft go after the trim that follows a reposition.
-    void ReleasePositionHold();
+    void ReleasePositionHold() override;
     // Holds the position until the next Pause press.
     void SetPositionHold();
 

@@ -51,6 +51,7 @@ void FrameStep::Reset()
     m_firstStep = true;
     m_trimSeen = false;
     m_positionHoldPending = false;
+    m_releaseAfterTrim = false;
     m_nextSampleTime = 0.0;
     m_turning = false;
     m_messageTimer = 0;
@@ -173,6 +174,11 @@ void FrameStep::StepModel(double dt)
         m_trimSeen = false;
         m_host->SetControlText(kPauseButton, "RUN");
     }
+    // A Pause pressed during the trim releases the position once it has ended.
+    if (m_releaseAfterTrim && !IsTrimming()) {
+        m_releaseAfterTrim = false;
+        m_host->ReleasePositionHold();
+    }
 
     ShowModelMessage();
 
@@ -185,6 +191,13 @@ void FrameStep::StepModel(double dt)
 
     if (m_frameCounter == kPowerActionStep)
         m_host->ApplyGroundPower();
+}
+
+bool FrameStep::IsTrimming() const
+{
+    if (!m_record)
+        return false;
+    return m_record->requests.repositionPending != 0 || m_trimSeen;
 }
 
 void FrameStep::CheckRunState()

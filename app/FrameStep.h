@@ -99,6 +99,12 @@ public:
 
     bool IsPositionHoldPending() const { return m_positionHoldPending; }
     void SetPositionHoldPending(bool pending) { m_positionHoldPending = pending; }
+    // A reposition's trim is under way: the request waits for the flight model, or the trim has
+    // begun and is not yet back to flying.
+    bool IsTrimming() const;
+    // The position hold is released as soon as the trim under way has ended.
+    void SetReleaseAfterTrim(bool release) { m_releaseAfterTrim = release; }
+    bool IsReleaseAfterTrim() const { return m_releaseAfterTrim; }
 
     // The area handed to the models that write messages.
     ModelMessageArea& GetModelMessageArea() { return m_messages; }
@@ -136,6 +142,7 @@ private:
     bool m_firstStep = true;
     bool m_trimSeen = false;
     bool m_positionHoldPending = false;
+    bool m_releaseAfterTrim = false;
 
     TrackRingIndex m_trackIndex;
     TrackSample m_track[kTrackCapacity];

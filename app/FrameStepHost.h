@@ -41,6 +41,8 @@ public:
     virtual void StepRunStateManager() = 0;
     virtual void ShowStatusTexts() = 0;
     virtual void ClearRepositionFlag() = 0;
+    // The position held after a reposition let go (the Pause press that waited for the trim).
+    virtual void ReleasePositionHold() {}
 
     // Controls: texts by control id, pictures by control and resource id, the
     // throttle slider, refreshing the controls from their variables, and

@@ -202,6 +202,10 @@ void CApEngage::Update()
     ownPushbuttonEdge = ownPushbutton.IsRisingEdge(true);
     otherPushbutton.SetBool(other);
     otherPushbuttonEdge = otherPushbutton.IsRisingEdge(true);
+    // A press while a reposition holds the AP off cannot engage it: the pilot is told why.
+    if (ownPushbuttonEdge && sharedRecord->requests.repositionPending != 0) {
+        PostMessage("A/P disc. for Reposition/Reset sim function");
+    }
 
     const bool disconnect = CheckDisconnect();
     // One airborne-timer step per model step, whether or not a press asks for engagement.

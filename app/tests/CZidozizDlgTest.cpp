@@ -14,6 +14,10 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Bitmap.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -659,32 +663,53 @@ TEST(ZidozizFrameRate, iteration_rates_outside_the_four_give_thirty)
     }
 }
 
-// A dialog that closes itself from a window timer, as a user would while the loop runs.
+// A dialog that closes itself from a window timer, as a user would while the loop runs: the
+// window's close, the window menu's Close, or Escape on the window first (which ends nothing)
+// and the window's close a few frames later.
+enum class CloseBy
+{
+    Window,
+    WindowMenu,
+    EscapeThenWindow,
+};
+
 class ClosingDialog : public CZidozizDlg
 {
 public:
-    explicit ClosingDialog(bool escape) : m_escape(escape) {}
+    explicit ClosingDialog(CloseBy by) : m_by(by) {}
     void OnTimer(unsigned) override
     {
+        if (m_by == CloseBy::EscapeThenWindow && !escaped) {
+            escaped = true;
+            framesAtEscape = GetFrameStep().GetFrameCounter();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(static_cast<QWidget*>(GetNativeWindow()), &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(static_cast<QWidget*>(GetNativeWindow()), &release);
+            endedByEscape = IsEnded() || IsShutDown() || GetRealTimeLoop() == nullptr;
+            return;
+        }
         KillTimer(1);
         framesAtClose = GetFrameStep().GetFrameCounter();
-        if (m_escape) {
-            OnCancel();
+        if (m_by == CloseBy::WindowMenu) {
+            OnSysCommand(ui::ScClose);
         } else {
             OnClose();
         }
     }
-    std::uint32_t framesAtClose = 0;
+    std::uint32_t framesAtEscape = 0, framesAtClose = 0;
+    bool escaped = false, endedByEscape = false;
 
 private:
-    bool m_escape;
+    CloseBy m_by;
 };
 
-class ZidozizLoopTest : public ZidozizDlgTest, public ::testing::WithParamInterface<bool>
+class ZidozizLoopTest : public ZidozizDlgTest, public ::testing::WithParamInterface<CloseBy>
 {
 };
 
-INSTANTIATE_TEST_SUITE_P(CloseAndEscape, ZidozizLoopTest, ::testing::Values(false, true));
+INSTANTIATE_TEST_SUITE_P(CloseAndEscape, ZidozizLoopTest,
+                         ::testing::Values(CloseBy::Window, CloseBy::WindowMenu, CloseBy::EscapeThenWindow));
 
 TEST_P(ZidozizLoopTest, the_first_left_click_runs_the_loop_until_the_window_closes)
 {
@@ -707,6 +732,12 @@ TEST_P(ZidozizLoopTest, the_first_left_click_runs_the_loop_until_the_window_clos
     EXPECT_FALSE(pauseEnabledBefore);
     EXPECT_TRUE(dlg.IsRunStarted());
     EXPECT_GT(dlg.framesAtClose, 0u);
+    if (GetParam() == CloseBy::EscapeThenWindow) {
+        // Escape ended nothing: the loop ran on until the close.
+        EXPECT_TRUE(dlg.escaped);
+        EXPECT_FALSE(dlg.endedByEscape);
+        EXPECT_GE(dlg.framesAtClose, dlg.framesAtEscape);
+    }
     EXPECT_EQ(dlg.GetRealTimeLoop(), nullptr); // deleted after it returned
     EXPECT_EQ(dlg.GetRecord(), nullptr);
     EXPECT_EQ(StatusOf(observer->GetRecord()), (Status{0, 0, 0}));

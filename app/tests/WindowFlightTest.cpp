@@ -537,6 +537,8 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
 
     // Flaps and gear on the column's buttons as the speed comes back.
     bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false;
+    int idleDragFrame = -1; // frames since the hand took the lever at the touchdown
+    int idleFrom = 0;
     const auto configure = [&] {
         framePilot = nullptr;
         NoteFma();
@@ -553,10 +555,20 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
             flapsFull = true;
             pilot->ClickButton(D::IdFlapsFull);
         }
-        // The levers to idle at the touchdown.
-        if (!idle && (a.weightOnWheels1 || a.weightOnWheels2)) {
-            idle = true;
-            pilot->DragSlider(D::IdThrottle, 100);
+        // The levers to idle at the touchdown, a frame at a time: the handle taken, dragged to the
+        // foot over five frames, held there still for fifteen (half a second), then let go.
+        if (!idle && idleDragFrame < 0 && (a.weightOnWheels1 || a.weightOnWheels2)) {
+            idleDragFrame = 0;
+            idleFrom = pilot->SliderShows(D::IdThrottle);
+            pilot->PressSliderHandle(D::IdThrottle);
+        } else if (!idle && idleDragFrame >= 0) {
+            ++idleDragFrame;
+            if (idleDragFrame <= 5) {
+                pilot->MoveSliderHandle(D::IdThrottle, idleFrom + (100 - idleFrom) * idleDragFrame / 5);
+            } else if (idleDragFrame == 20) {
+                pilot->ReleaseSliderHandle(D::IdThrottle);
+                idle = true;
+            }
         }
     };
     const auto pilotFrame = [&] {
@@ -595,12 +607,24 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     // ---- The stop on 27L: the levers at idle, BRAKES ----------------------------------------------
     RunSeconds(5.0);
     framePilot = nullptr;
+    EXPECT_TRUE(idle);
+    EXPECT_EQ(p.SliderShows(D::IdThrottle), 100);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0);
+    EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever2, 0.0);
     p.ClickButton(D::IdBrakes);
     ASSERT_TRUE(RunUntil([&] { return p.Status(2).rfind("IAS :  0/", 0) == 0; }, 120.0)) << p.StatusDump();
+    // Stopped, and still stopped on the runway's surface a while later: the thrust stays at idle.
+    RunSeconds(20.0);
     FromThreshold(arrival, along, across);
-    std::printf("[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s]:\n%s%s", along, across,
-                P::TextIn(*dlg, D::IdBrakeText).c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
+    std::printf("[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s], ground speed %.2f m/s, "
+                "N1 %.1f:\n%s%s",
+                along, across, P::TextIn(*dlg, D::IdBrakeText).c_str(), a.groundSpeed, a.engine1N1, p.StatusDump().c_str(),
+                p.FmaDump().c_str());
+    EXPECT_LT(std::fabs(a.groundSpeed), 0.5) << p.StatusDump();
+    EXPECT_TRUE(a.weightOnWheels1 && a.weightOnWheels2) << p.StatusDump();
+    EXPECT_LT(a.heightAboveTerrain, 10.0) << p.StatusDump();
+    EXPECT_EQ(p.Status(2).rfind("IAS :  0/", 0), 0u) << p.StatusDump();
+    EXPECT_GT(along, 0.0);
     EXPECT_LT(along, arrival.length);
     EXPECT_LT(std::fabs(across), 15.0);
     std::printf("[ window ] TO waypoints: %s\n", Joined(met).c_str());

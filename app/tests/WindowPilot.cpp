@@ -289,38 +289,118 @@ std::string WindowPilot::ButtonText(int id) const
     return b != nullptr ? b->text().toStdString() : std::string();
 }
 
-void WindowPilot::DragSlider(int id, int position)
+namespace {
+
+// Where the handle's centre stands with the slider at the position, in the slider's pixels.
+QPointF SliderPoint(const QSlider& slider, int position)
 {
-    auto* slider = dynamic_cast<QSlider*>(ControlOf(m_dlg, id));
-    if (slider == nullptr) {
-        return;
-    }
     QStyleOptionSlider option;
-    option.initFrom(slider);
-    option.orientation = slider->orientation();
-    option.minimum = slider->minimum();
-    option.maximum = slider->maximum();
-    option.sliderPosition = slider->sliderPosition();
-    option.sliderValue = slider->value();
-    option.upsideDown = slider->invertedAppearance() != (slider->orientation() == Qt::Vertical);
+    option.initFrom(&slider);
+    option.orientation = slider.orientation();
+    option.minimum = slider.minimum();
+    option.maximum = slider.maximum();
+    option.sliderPosition = slider.sliderPosition();
+    option.sliderValue = slider.value();
+    option.upsideDown = slider.invertedAppearance() != (slider.orientation() == Qt::Vertical);
     option.subControls = QStyle::SC_SliderHandle | QStyle::SC_SliderGroove;
-    QStyle* style = slider->style();
-    const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
-    const bool vertical = slider->orientation() == Qt::Vertical;
+    QStyle* style = slider.style();
+    const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &slider);
+    const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, &slider);
+    const bool vertical = slider.orientation() == Qt::Vertical;
     const int length = vertical ? handle.height() : handle.width();
     const int span = (vertical ? groove.height() : groove.width()) - length;
     const int start = vertical ? groove.top() : groove.left();
-    const int offset = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), position, span,
-                                                       option.upsideDown);
-    const QPointF from = handle.center();
-    const QPointF grip = from - (vertical ? QPointF(0, handle.top()) : QPointF(handle.left(), 0));
-    const QPointF to = vertical ? QPointF(from.x(), start + offset + grip.y())
-                                : QPointF(start + offset + grip.x(), from.y());
+    const int offset =
+        QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), position, span, option.upsideDown);
+    const QPointF centre = handle.center();
+    const QPointF grip = centre - (vertical ? QPointF(0, handle.top()) : QPointF(handle.left(), 0));
+    return vertical ? QPointF(centre.x(), start + offset + grip.y()) : QPointF(start + offset + grip.x(), centre.y());
+}
+
+} // namespace
+
+QSlider* WindowPilot::SliderOf(int id) const
+{
+    return dynamic_cast<QSlider*>(ControlOf(m_dlg, id));
+}
+
+int WindowPilot::SliderShows(int id) const
+{
+    const QSlider* slider = SliderOf(id);
+    return slider != nullptr ? slider->value() : -1;
+}
+
+void WindowPilot::DragSlider(int id, int position, int pauseSteps)
+{
+    QSlider* slider = SliderOf(id);
+    if (slider == nullptr) {
+        return;
+    }
+    // The handle taken where it stands, moved a little at a time over a few frames, held still a
+    // moment at the place, then let go.
+    constexpr int kMoves = 5, kStepsPerMove = 2;
+    const QPointF from = SliderPoint(*slider, slider->value());
+    const QPointF to = SliderPoint(*slider, position);
     SendMouse(slider, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(slider, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    Run(kStepsPerMove);
+    for (int i = 1; i <= kMoves; ++i) {
+        const QPointF at = from + (to - from) * (static_cast<double>(i) / kMoves);
+        SendMouse(slider, QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+        Run(kStepsPerMove);
+    }
+    Run(pauseSteps);
     SendMouse(slider, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-    ui::Application::PumpMessages();
+    Run(kKeyAfterSteps);
+}
+
+void WindowPilot::PressSliderHandle(int id)
+{
+    if (QSlider* slider = SliderOf(id)) {
+        SendMouse(slider, QEvent::MouseButtonPress, SliderPoint(*slider, slider->value()), Qt::LeftButton,
+                  Qt::LeftButton);
+    }
+}
+
+void WindowPilot::MoveSliderHandle(int id, int position)
+{
+    if (QSlider* slider = SliderOf(id)) {
+        SendMouse(slider, QEvent::MouseMove, SliderPoint(*slider, position), Qt::NoButton, Qt::LeftButton);
+    }
+}
+
+void WindowPilot::ReleaseSliderHandle(int id)
+{
+    if (QSlider* slider = SliderOf(id)) {
+        SendMouse(slider, QEvent::MouseButtonRelease, SliderPoint(*slider, slider->sliderPosition()),
+                  Qt::LeftButton, Qt::NoButton);
+    }
+}
+
+void WindowPilot::ClickSliderTrack(int id, int toward, int heldSteps)
+{
+    QSlider* slider = SliderOf(id);
+    if (slider == nullptr) {
+        return;
+    }
+    const QPointF at = SliderPoint(*slider, toward);
+    SendMouse(slider, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    Run(heldSteps);
+    SendMouse(slider, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    Run(kKeyAfterSteps);
+}
+
+void WindowPilot::PressSliderKey(int id, int key, int heldSteps)
+{
+    QSlider* slider = SliderOf(id);
+    if (slider == nullptr) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(slider, &press);
+    Run(heldSteps);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(slider, &release);
+    Run(kKeyAfterSteps);
 }
 
 bool WindowPilot::ClickIn(const ui::Dialog& dialog, int id)

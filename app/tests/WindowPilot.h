@@ -16,6 +16,7 @@
 class CFcuPanel;
 class CMcduPanel;
 class CNavPanel;
+class QSlider;
 
 class WindowPilot
 {
@@ -100,8 +101,21 @@ public:
     bool IsEnabled(int id) const;
     bool IsChecked(int id) const;
     std::string ButtonText(int id) const;
-    // The vertical slider's handle dragged with the mouse to the position and released.
-    void DragSlider(int id, int position);
+    // The slider's handle taken with the mouse, moved to the position over a few frames, held
+    // there still for the steps, then let go.
+    void DragSlider(int id, int position, int pauseSteps = 16);
+    // The same drag a frame at a time, for a caller that runs the frames between: the handle
+    // taken where it stands, moved to the position, let go where it is.
+    void PressSliderHandle(int id);
+    void MoveSliderHandle(int id, int position);
+    void ReleaseSliderHandle(int id);
+    // The left button pressed on the slider's track at the place of the position, held for the
+    // steps, then let go.
+    void ClickSliderTrack(int id, int toward, int heldSteps = 8);
+    // A key (Qt::Key_Up ...) pressed on the focused slider, held for the steps, then let go.
+    void PressSliderKey(int id, int key, int heldSteps = kKeyHeldSteps);
+    // The position the slider shows.
+    int SliderShows(int id) const;
     // The same in a dialog the main dialog opened (inside its modal script).
     static bool ClickIn(const ui::Dialog& dialog, int id);
     // The text typed into an edit field of such a dialog, key by key, after a click into it.
@@ -139,6 +153,7 @@ public:
     static constexpr int kKeyHeldSteps = 16, kKeyAfterSteps = 8;
 
 private:
+    QSlider* SliderOf(int id) const;
     void MouseEvent(int type, ui::Point p, int button);
     void Run(int steps) const { m_run(steps); }
 

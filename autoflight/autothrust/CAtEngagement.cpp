@@ -179,6 +179,9 @@ void CAtEngagement::Update()
         d.previousEngagementState = D::kStateNotOn;
     }
     const bool pressed = PbPressed();
+    // A press while a reposition holds the A/THR off cannot arm it: the pilot is told why.
+    if (pressed && m_record->requests.repositionPending)
+        PostMessage("A/THR can not arm during Reposition/Reset sim function");
     const bool held = DisconnectSwitchHeld();
     const bool idle = IdleSelected();
     if (d.alphaFloor)

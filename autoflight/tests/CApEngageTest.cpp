@@ -326,14 +326,21 @@ TEST_F(CApEngageTest, a_reposition_holds_the_ap_off_throughout_and_is_announced_
     EXPECT_EQ(Message(), "A/P disc. for Reposition/Reset sim function");
     EXPECT_EQ(area[CApBase::kMessageTextSize], 1);
 
-    // Later steps of the same reposition keep the AP off and post nothing.
+    // Later steps of the same reposition keep the AP off and post nothing of themselves.
     ClearMessage();
-    PressOwn();
-    EXPECT_FALSE(block.apEngaged);
     Step(30);
     EXPECT_FALSE(block.apEngaged);
     EXPECT_EQ(Message(), "");
     EXPECT_EQ(area[CApBase::kMessageTextSize], 0);
+    // A press then cannot engage it, and the pilot is told why, once a press.
+    PressOwn();
+    EXPECT_FALSE(block.apEngaged);
+    EXPECT_EQ(Message(), "A/P disc. for Reposition/Reset sim function");
+    EXPECT_EQ(area[CApBase::kMessageTextSize], 1);
+    ClearMessage();
+    Step(30);
+    EXPECT_FALSE(block.apEngaged);
+    EXPECT_EQ(Message(), "");
 
     // Once it is over the AP engages again; the next reposition is announced again.
     record->requests.repositionPending = 0;

@@ -10,6 +10,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -19,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +34,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 
 namespace ui {
@@ -474,6 +478,88 @@ Dialog::~Dialog()
 
 namespace {
 
+// A slider the user holds: from the button going down on it (on the handle or on the track) or a
+// key going down with it focused, to that button or key going up. While it is held nothing
+// written to it moves it; each hold that ends, and each wheel notch, is reported released.
+class HeldSlider : public QSlider
+{
+public:
+    HeldSlider(Qt::Orientation orientation, QWidget* parent) : QSlider(orientation, parent) {}
+
+    bool IsHeld() const { return m_buttonHeld || m_keyHeld; }
+    void SetOnReleased(std::function<void()> released) { m_released = std::move(released); }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) {
+            m_buttonHeld = true;
+        }
+        QSlider::mousePressEvent(event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        QSlider::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && m_buttonHeld) {
+            m_buttonHeld = false;
+            Released();
+        }
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = value();
+        QSlider::keyPressEvent(event);
+        if (event->isAccepted() && (value() != before || m_keyHeld)) {
+            m_keyHeld = true;
+            m_heldKey = event->key();
+        }
+    }
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        QSlider::keyReleaseEvent(event);
+        if (m_keyHeld && !event->isAutoRepeat() && event->key() == m_heldKey) {
+            m_keyHeld = false;
+            Released();
+        }
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const int before = value();
+        QSlider::wheelEvent(event);
+        if (value() != before && !IsHeld()) {
+            Released();
+        }
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QSlider::focusOutEvent(event);
+        // A key still down when the focus leaves is never seen going up here.
+        if (m_keyHeld) {
+            m_keyHeld = false;
+            Released();
+        }
+    }
+
+private:
+    void Released()
+    {
+        if (m_released) {
+            m_released();
+        }
+    }
+
+    std::function<void()> m_released;
+    bool m_buttonHeld = false;
+    bool m_keyHeld = false;
+    int m_heldKey = 0;
+};
+
+bool IsHeldByUser(const QWidget* w)
+{
+    const auto* s = dynamic_cast<const HeldSlider*>(w);
+    return s != nullptr && s->IsHeld();
+}
+
 QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& group, bool previousWasRadio)
 {
     QWidget* w = nullptr;
@@ -529,7 +615,7 @@ QWidget* MakeControl(const ControlTemplate& t, QWidget* parent, QButtonGroup*& g
         w = new QComboBox(parent);
         break;
     case ControlKind::Slider: {
-        auto* s = new QSlider((t.style & Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
+        auto* s = new HeldSlider((t.style & Vertical) ? Qt::Vertical : Qt::Horizontal, parent);
         s->setRange(0, 100);
         // A vertical trackbar has its least position at the top, and the keys move the thumb
         // the way they point.
@@ -731,9 +817,8 @@ bool Dialog::Create()
         } else if (auto* c = dynamic_cast<QComboBox*>(w)) {
             QObject::connect(c, &QComboBox::activated, window,
                              [this, id] { SendCommand(id, Notify::SelChange); });
-        } else if (auto* s = dynamic_cast<QSlider*>(w)) {
-            QObject::connect(s, &QSlider::sliderReleased, window,
-                             [this, id] { SendCommand(id, Notify::ReleasedCapture); });
+        } else if (auto* s = dynamic_cast<HeldSlider*>(w)) {
+            s->SetOnReleased([this, id] { SendCommand(id, Notify::ReleasedCapture); });
         } else if (auto* e = dynamic_cast<QLineEdit*>(w)) {
             QObject::connect(e, &QLineEdit::textEdited, window,
                              [this, id] { SendCommand(id, Notify::EditChange); });
@@ -773,6 +858,10 @@ int Dialog::DoModal()
         return -1; // already running
     }
     m_impl->modal = true;
+    // The keyboard goes back where it was in the owner's window once the dialog has gone, with or
+    // without a window manager to hand it back.
+    QWidget* ownerWindow = m_parent ? WindowOf(*m_parent) : nullptr;
+    QPointer<QWidget> ownerFocus = ownerWindow ? ownerWindow->focusWidget() : nullptr;
     Create();
     int result = m_result;
     if (!m_ended) {
@@ -789,6 +878,15 @@ int Dialog::DoModal()
     }
     DestroyWindow();
     m_impl->modal = false;
+    if (ownerWindow != nullptr && ownerWindow->isVisible()) {
+        ownerWindow->activateWindow();
+        if (ownerFocus != nullptr && ownerFocus->window() == ownerWindow && ownerFocus->isVisible() &&
+            ownerFocus->isEnabled()) {
+            ownerFocus->setFocus(Qt::OtherFocusReason);
+        } else {
+            ownerWindow->setFocus(Qt::OtherFocusReason);
+        }
+    }
     ModalScript::Record(*this, result);
     return result;
 }
@@ -1142,6 +1240,11 @@ void Dialog::SetSliderPos(int id, int position)
 {
     if (auto* s = m_impl->As<QSlider>(id)) {
         Impl::Control* c = m_impl->Find(id);
+        // The user's hand keeps the slider where it has put it.
+        if (IsHeldByUser(s)) {
+            c->sliderHeld = false;
+            return;
+        }
         c->sliderHeld = m_impl->holding;
         c->heldSlider = std::clamp(position, s->minimum(), s->maximum());
         if (!c->sliderHeld) {
@@ -1599,7 +1702,9 @@ void Dialog::ShowHeldChanges()
         }
         if (c.sliderHeld) {
             c.sliderHeld = false;
-            static_cast<QSlider*>(c.widget)->setValue(c.heldSlider);
+            if (!IsHeldByUser(c.widget)) {
+                static_cast<QSlider*>(c.widget)->setValue(c.heldSlider);
+            }
         }
         if (c.checkHeld) {
             c.checkHeld = false;
