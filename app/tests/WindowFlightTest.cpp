@@ -616,10 +616,11 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     // Stopped, and still stopped on the runway's surface a while later: the thrust stays at idle.
     RunSeconds(20.0);
     FromThreshold(arrival, along, across);
-    std::printf("[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s], ground speed %.2f m/s, "
-                "N1 %.1f:\n%s%s",
-                along, across, P::TextIn(*dlg, D::IdBrakeText).c_str(), a.groundSpeed, a.engine1N1, p.StatusDump().c_str(),
-                p.FmaDump().c_str());
+    std::printf(
+        "[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s], ground speed %.2f m/s, "
+        "N1 %.1f:\n%s%s",
+        along, across, P::TextIn(*dlg, D::IdBrakeText).c_str(), a.groundSpeed, a.engine1N1,
+        p.StatusDump().c_str(), p.FmaDump().c_str());
     EXPECT_LT(std::fabs(a.groundSpeed), 0.5) << p.StatusDump();
     EXPECT_TRUE(a.weightOnWheels1 && a.weightOnWheels2) << p.StatusDump();
     EXPECT_LT(a.heightAboveTerrain, 10.0) << p.StatusDump();

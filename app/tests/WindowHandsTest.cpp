@@ -177,7 +177,8 @@ TEST_F(WindowHands, escape_closes_every_tool_dialog_and_the_keyboard_comes_back_
         EXPECT_TRUE(closed) << tool.name << ": Escape left the dialog open";
         EXPECT_EQ(QApplication::activeWindow(), window) << tool.name;
         const QWidget* focus = QApplication::focusWidget();
-        EXPECT_TRUE(focus != nullptr && focus->window() == window) << tool.name << ": the keyboard goes nowhere";
+        EXPECT_TRUE(focus != nullptr && focus->window() == window)
+            << tool.name << ": the keyboard goes nowhere";
         RunSeconds(0.5);
         EXPECT_FALSE(dlg->IsShutDown()) << tool.name;
     }
@@ -208,14 +209,15 @@ TEST_F(WindowHands, pause_during_a_repositions_trim_lets_the_aircraft_go_when_it
     ASSERT_EQ(p.Status(10).rfind("TRIMMING", 0), 0u) << p.StatusDump();
     // AP 1 cannot engage while the reposition holds it off: the message line tells why.
     p.Click(WindowPilot::At(p.Fcu().GetButton(WindowPilot::kAp1)));
-    EXPECT_TRUE(RunUntil([&] { return p.MessageLine() == "A/P disc. for Reposition/Reset sim function"; }, 5.0))
+    EXPECT_TRUE(
+        RunUntil([&] { return p.MessageLine() == "A/P disc. for Reposition/Reset sim function"; }, 5.0))
         << p.MessageLine();
     EXPECT_NE(p.Fma(FmaBlock::kEngagementColumn, 0), "AP 1");
 
     // The trim ends: the position is let go at once, the caption tells the aircraft runs.
-    ASSERT_TRUE(RunUntil([&] { return p.Status(10).rfind("TRIMMING", 0) != 0 &&
-                                      p.Status(10).rfind("TRIM COMPLETE", 0) != 0; },
-                         600.0))
+    ASSERT_TRUE(RunUntil(
+        [&] { return p.Status(10).rfind("TRIMMING", 0) != 0 && p.Status(10).rfind("TRIM COMPLETE", 0) != 0; },
+        600.0))
         << p.StatusDump();
     RunSeconds(1.0);
     EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");

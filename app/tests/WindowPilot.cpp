@@ -310,11 +310,12 @@ QPointF SliderPoint(const QSlider& slider, int position)
     const int length = vertical ? handle.height() : handle.width();
     const int span = (vertical ? groove.height() : groove.width()) - length;
     const int start = vertical ? groove.top() : groove.left();
-    const int offset =
-        QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), position, span, option.upsideDown);
+    const int offset = QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), position, span,
+                                                       option.upsideDown);
     const QPointF centre = handle.center();
     const QPointF grip = centre - (vertical ? QPointF(0, handle.top()) : QPointF(handle.left(), 0));
-    return vertical ? QPointF(centre.x(), start + offset + grip.y()) : QPointF(start + offset + grip.x(), centre.y());
+    return vertical ? QPointF(centre.x(), start + offset + grip.y())
+                    : QPointF(start + offset + grip.x(), centre.y());
 }
 
 } // namespace
