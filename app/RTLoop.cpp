@@ -218,14 +218,16 @@ std::int64_t RTLoop::SpinMargin() const
 
 void RTLoop::NoteSleepLateness(std::int64_t late)
 {
-    // Follows a later end at once and an earlier one slowly (1/16 a sleep),
-    // so that the margin covers the recent sleeps' worst.
+    // Follows a later end by a quarter a sleep and an earlier one by 1/16, so
+    // that the margin covers the usual late ends; a rare long one (the thread
+    // preempted, which a spin would not have kept off either) does not hold
+    // the spin at a millisecond.
     if (late < 0)
         late = 0;
     if (late > kClockSleepNanoseconds)
         late = kClockSleepNanoseconds;
     if (late > m_sleepLateness)
-        m_sleepLateness = late;
+        m_sleepLateness += (late - m_sleepLateness) / 4;
     else
         m_sleepLateness -= (m_sleepLateness - late) / 16;
 }

@@ -4,10 +4,10 @@
 // deadline, then calls OnFrame once. Deadlines follow the actual frame start,
 // so a late frame delays the later ones and none is made up. The wait blocks
 // in the message pump until about a millisecond before the deadline, sleeps
-// on the clock up to a margin for the sleep's late end (the recent sleeps'
-// worst, 0.1 to 1 ms) and spins the rest: frames start a clock reading after
-// their deadline, so the rate holds, and the spin takes about 1 % of a
-// processor.
+// on the clock up to a margin for the sleep's late end (what the recent
+// sleeps' late ends need, 0.1 to 1 ms) and spins the rest: frames start a
+// clock reading after their deadline, so the rate holds, at the cost of a
+// spin of a fraction of a millisecond a frame.
 //
 // All time comes from the process clock (platform/Clock.h): with a test clock
 // RunFrames(n) runs n frames, statistics included, without real time passing.
