@@ -38,6 +38,7 @@ void RTLoop::Reset()
 {
     m_published = RTLoopStatistics{};
     m_nextDeadline = m_lastFrameStart = m_frameStart = 0;
+    m_sleepLateness = kInitialSleepLatenessNanoseconds;
     m_lastInterval = 0.0;
     m_ticksPerFrame = 0;
     m_secondsPerTick = 0.0;
@@ -183,13 +184,52 @@ void RTLoop::WaitUntilDeadline(std::int64_t now)
     const std::int64_t nanosecondsPerTick = m_hasCounter ? 1 : 1000000;
     const std::int64_t remaining = (m_nextDeadline - now + 1) * nanosecondsPerTick;
     // Up to about a millisecond before the deadline the wait may end at a
-    // message; the last stretch is slept on the clock, which ends a little
-    // after the deadline instead of spinning a processor up to it.
+    // message.
     if (remaining >= 2 * kClockSleepNanoseconds && m_pump) {
         m_pump->WaitForMessage(remaining - kClockSleepNanoseconds);
         return;
     }
-    GetClock().SleepNs(remaining);
+    // Then it sleeps on the clock up to a margin for the sleep's late end and
+    // spins the rest (the next pass reads the clock again): a sleep that ends
+    // late never delays the frame, so its lateness is not carried into the
+    // deadlines that follow the frame start.
+    const std::int64_t margin = SpinMargin();
+    if (remaining <= margin) {
+        // A clock that stands still between two passes (a test's) is slept on.
+        if (now == m_lastSpinReading)
+            GetClock().SleepNs(remaining);
+        m_lastSpinReading = now;
+        return;
+    }
+    Clock& clock = GetClock();
+    const std::int64_t asked = remaining - margin;
+    const std::int64_t before = clock.NowNs();
+    clock.SleepNs(asked);
+    NoteSleepLateness(clock.NowNs() - before - asked);
+}
+
+std::int64_t RTLoop::SpinMargin() const
+{
+    const std::int64_t margin = m_sleepLateness + kSpinHeadroomNanoseconds;
+    if (margin < kMinSpinNanoseconds)
+        return kMinSpinNanoseconds;
+    return margin > kClockSleepNanoseconds ? kClockSleepNanoseconds : margin;
+}
+
+void RTLoop::NoteSleepLateness(std::int64_t late)
+{
+    // Follows a later end by a quarter a sleep and an earlier one by 1/16, so
+    // that the margin covers the usual late ends; a rare long one (the thread
+    // preempted, which a spin would not have kept off either) does not hold
+    // the spin at a millisecond.
+    if (late < 0)
+        late = 0;
+    if (late > kClockSleepNanoseconds)
+        late = kClockSleepNanoseconds;
+    if (late > m_sleepLateness)
+        m_sleepLateness += (late - m_sleepLateness) / 4;
+    else
+        m_sleepLateness -= (m_sleepLateness - late) / 16;
 }
 
 bool RTLoop::Pass()

@@ -3,9 +3,11 @@
 // pending window message first and otherwise waits for the next frame
 // deadline, then calls OnFrame once. Deadlines follow the actual frame start,
 // so a late frame delays the later ones and none is made up. The wait blocks
-// in the message pump until about a millisecond before the deadline and
-// sleeps on the clock for the rest, so frames start within a millisecond of
-// their deadline without loading a processor.
+// in the message pump until about a millisecond before the deadline, sleeps
+// on the clock up to a margin for the sleep's late end (what the recent
+// sleeps' late ends need, 0.1 to 1 ms) and spins the rest: frames start a
+// clock reading after their deadline, so the rate holds, at the cost of a
+// spin of a fraction of a millisecond a frame.
 //
 // All time comes from the process clock (platform/Clock.h): with a test clock
 // RunFrames(n) runs n frames, statistics included, without real time passing.
@@ -30,6 +32,11 @@ public:
     // The last stretch before a deadline is slept on the clock, not waited in
     // the dispatcher (whose waits end at whole milliseconds).
     static constexpr std::int64_t kClockSleepNanoseconds = 1000000;
+    // The spin before a deadline: the clock sleep's expected lateness plus a
+    // headroom, at least the minimum.
+    static constexpr std::int64_t kMinSpinNanoseconds = 100000;
+    static constexpr std::int64_t kSpinHeadroomNanoseconds = 50000;
+    static constexpr std::int64_t kInitialSleepLatenessNanoseconds = 100000;
 
     explicit RTLoop(int rate);
     virtual ~RTLoop();
@@ -75,6 +82,8 @@ private:
     // One pass: messages, or the wait, or one frame. True when a frame ran.
     bool Pass();
     void WaitUntilDeadline(std::int64_t now);
+    std::int64_t SpinMargin() const;
+    void NoteSleepLateness(std::int64_t late);
     void Publish();
     bool IsRunning() const { return m_state == kRunning || m_state == kRunningStatisticsHeld; }
 
@@ -110,6 +119,11 @@ private:
     int m_blockIndex = 0;
     int m_intervalOverruns = 0;
     int m_callbackOverruns = 0;
+
+    // How late the recent clock sleeps ended at worst (ns).
+    std::int64_t m_sleepLateness = kInitialSleepLatenessNanoseconds;
+    // The clock's reading at the last pass of a spin.
+    std::int64_t m_lastSpinReading = -1;
 
     RTLoopMessagePump* m_pump = nullptr;
 };

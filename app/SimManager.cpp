@@ -666,10 +666,29 @@ bool SimManager::ReadAircraftState(const char* fileName, AircraftScenario& state
 
 bool SimManager::ReadAircraftState(Ini_File_Reader& reader, AircraftScenario& state, std::string& reason)
 {
-    if (!ScenarioAircraftSection::Read(reader, state, reason)) {
+    AircraftScenario read;
+    if (!ScenarioAircraftSection::Read(reader, read, reason)) {
         SetError3("SimManager::RestoreAircraftState", reason.c_str(), reader.GetFileNameText().c_str());
         return false;
     }
+    // In flight the aircraft flies over the terrain the model gives under it, which an air
+    // reposition keeps: below it the scenario cannot be true.
+    if (!read.onGround && m_attached) {
+        const double terrain = m_record->aircraftState.groundElevation;
+        if (std::isfinite(terrain) && read.altitude < terrain) {
+            const CLocaleScope cLocale;
+            char text[160];
+            BoundedFormat(
+                text, sizeof text,
+                "[%s] ALT = %f is below the terrain's elevation of %.1f m at the aircraft's position "
+                "(GND = FALSE)",
+                ScenarioAircraftSection::kName, read.altitude, terrain);
+            reason = text;
+            SetError3("SimManager::RestoreAircraftState", text, reader.GetFileNameText().c_str());
+            return false;
+        }
+    }
+    state = read;
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include "flightplan/CRouteManager.h"
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -31,11 +33,11 @@ const char* ValueOf(const char* field)
     return equals ? equals + 1 : nullptr;
 }
 
-int CountOf(const char* text, char c)
+int CountOf(const char* text, char c, std::size_t limit = SIZE_MAX)
 {
     int n = 0;
-    for (; *text; ++text)
-        n += *text == c;
+    for (std::size_t i = 0; i < limit && text[i]; ++i)
+        n += text[i] == c;
     return n;
 }
 
@@ -147,6 +149,8 @@ bool CFltPlanAccess::ReadLine(SettingsFileClass& file, char* line)
     bool cut = false;
     if (!file.ReadLineCut(line, SettingsFileClass::kTextSize, &cut))
         return false;
+    ++m_lineNumber;
+    m_lastLineCut = cut;
     m_lastLineEnded = cut || std::strchr(line, '\n') != nullptr;
     StripNewLine(line);
     return true;
@@ -192,6 +196,10 @@ bool CFltPlanAccess::CheckWholeRead(int result)
         SetError(where, "The file is cut: it has no end line");
         return false;
     }
+    if (m_damagedLine[0] != '\0') {
+        SetError(where, m_damagedLine);
+        return false;
+    }
     if (m_count == 0 && m_badLines > 0) {
         SetError(where, "None of the file's waypoint lines can be read");
         return false;
@@ -235,6 +243,9 @@ int CFltPlanAccess::ReadFlightPlanFromFile(SettingsFileClass& file)
     m_endLineRead = false;
     m_endLineLast = false;
     m_lastLineEnded = true;
+    m_lastLineCut = false;
+    m_lineNumber = 0;
+    m_damagedLine[0] = '\0';
     m_badLines = 0;
     char line[SettingsFileClass::kTextSize];
     if (!ReadLine(file, line))
@@ -302,6 +313,7 @@ void CFltPlanAccess::ReadWayPoints(SettingsFileClass& file)
     char line[SettingsFileClass::kTextSize];
     while (ReadLine(file, line)) {
         m_endLineLast = std::strcmp(line, kEndLine) == 0;
+        NoteDamagedLine(line);
         if (ParseWayPointLine(line, &m_scratch)) {
             if (m_count < kMaxEntries)
                 m_entries[m_count++] = m_scratch;
@@ -310,6 +322,28 @@ void CFltPlanAccess::ReadWayPoints(SettingsFileClass& file)
         } else if (std::strcmp(line, kStartLine) != 0 && !IsBlank(line)) {
             ++m_badLines;
         }
+    }
+}
+
+void CFltPlanAccess::NoteDamagedLine(const char* line)
+{
+    if (m_damagedLine[0] != '\0')
+        return;
+    // The fields are taken from the first characters of a line; a longer line cut
+    // inside its five fields would give its waypoint from what is left of them.
+    const std::size_t length = std::strlen(line);
+    if ((m_lastLineCut || length >= kWayPointLineSize) && CountOf(line, '|', kWayPointLineSize - 1) < 5) {
+        BoundedFormat(m_damagedLine, sizeof m_damagedLine,
+                      "Line %d is longer than %d characters: its fields are cut", m_lineNumber,
+                      static_cast<int>(kWayPointLineSize) - 1);
+        return;
+    }
+    // A waypoint line names its waypoint and gives its database index; a name alone is no waypoint.
+    if (std::strchr(line, '|') == nullptr && std::strchr(line, '=') != nullptr) {
+        const char* name = std::strchr(line, '=') + 1;
+        if (!IsBlank(name))
+            BoundedFormat(m_damagedLine, sizeof m_damagedLine, "Line %d has a Name field but no Index field",
+                          m_lineNumber);
     }
 }
 
@@ -325,13 +359,17 @@ bool CFltPlanAccess::ParseLongitude(const char* text, double* degrees)
 
 bool CFltPlanAccess::ParseWayPointLine(const char* line, FltPlanEntry* entry)
 {
-    char copy[256];
+    char copy[kWayPointLineSize];
     BoundedCopy(copy, line ? line : "", sizeof copy);
     StripNewLine(copy);
     char* fields[16] = {};
     int n = SplitFields(copy, "|", fields);
     if (n > 5)
         n = 5;
+    // A line gives at least its name and its database index: with fewer
+    // fields nothing of the line before it is taken for the missing ones.
+    if (n < 2)
+        return false;
     // A line gives its own position and airway or none: nothing carries over
     // from the line before.
     entry->latLongPoint = false;

@@ -16,6 +16,7 @@
 #include "navdata/CCompanyRoute.h"
 #include "navdata/CRunwayManager.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CRouteManager;
@@ -124,6 +125,8 @@ class CFltPlanAccess : public KW_ErrorReport
 {
 public:
     static constexpr int kMaxEntries = 250;
+    // A waypoint line is parsed from its first 255 characters.
+    static constexpr std::size_t kWayPointLineSize = 256;
     static constexpr int kLatLongIndex = 130000;
 
     CFltPlanAccess();
@@ -202,6 +205,8 @@ private:
     bool CheckWholeRead(int result);
 
     bool ReadLine(SettingsFileClass& file, char* line);
+    // Keeps the reason of the first waypoint line that cannot be a whole one.
+    void NoteDamagedLine(const char* line);
     void ReadVersion1(SettingsFileClass& file);
     void ReadVersion2(SettingsFileClass& file);
     void ReadWayPoints(SettingsFileClass& file);
@@ -226,6 +231,9 @@ private:
     bool m_endLineLast = false;  // the end line was the last line read
     bool m_lastLineEnded = true; // the last line read had its line end
     int m_badLines = 0;          // waypoint lines rejected, blank and marker lines apart
+    bool m_lastLineCut = false;  // the last line read was longer than the line buffer
+    int m_lineNumber = 0;        // lines read, the first is 1
+    char m_damagedLine[96] = {}; // the reason a waypoint line refuses the file, empty for none
 
     // SID and STAR procedures
     bool InsertProcedure(int index, CRouteManager* route, bool star);

@@ -157,6 +157,8 @@ constexpr double kAnyAltitude = 1e5; // m or ft
 constexpr double kAnySpeed = 1000.0; // kt or m/s
 constexpr int kAnyIndex = 10000000;  // database indices, -1 none
 constexpr int kAnyNameCounter = 1000000;
+// The approach speeds while there is no landing weight to compute them from (m/s).
+constexpr double kNoApproachSpeed = -1.0;
 constexpr int kWindLineCapacity = static_cast<int>(std::size(FmcSharedData{}.Winds[0]));
 
 // Reads and checks one plan section into the block and the name counters: every key must be
@@ -181,7 +183,9 @@ void ReadPlan(ScenarioSection& in, FmcSharedData& b, int (&counters)[McduManager
     b.BLOCK.entered = b.BLOCK.value > 0.0;
     in.Double("CG_NOW", -1000.0, 1000.0, b.CG_NOW);
     in.Double("FUEL_NOW", 0.0, kAnyFuel, b.FUEL_NOW);
-    in.Double("GW_NOW", 0.0, kAnyFuel, b.GW_NOW);
+    // A computed figure like the fuel predictions: without a ZFW entry it starts from 0 and the
+    // fuel burnt in flight is taken off it, so the FMC writes it below 0.
+    in.Double("GW_NOW", -kAnyFuel, kAnyFuel, b.GW_NOW);
     in.Double("FUEL_T", -kAnyFuel, kAnyFuel, b.FUEL_T);
     in.Double("FUEL_R", -kAnyFuel, kAnyFuel, b.FUEL_R);
     in.Double("FUEL_X", -kAnyFuel, kAnyFuel, b.FUEL_X);
@@ -220,8 +224,8 @@ void ReadPlan(ScenarioSection& in, FmcSharedData& b, int (&counters)[McduManager
     in.Bool("TEMP_SET", b.ApproachTemperature.entered);
     in.Bool("MAG_WND_SET", b.ApproachWind.entered);
     in.Bool("QNH_SET", b.ApproachQnh.entered);
-    in.Double("VLS_APP", 0.0, kAnySpeed, b.Vls);
-    in.Double("VAP_APP", 0.0, kAnySpeed, b.Vapp);
+    in.Double("VLS_APP", kNoApproachSpeed, kAnySpeed, b.Vls);
+    in.Double("VAP_APP", kNoApproachSpeed, kAnySpeed, b.Vapp);
     in.Int("V1", 0, 1000, b.V1.value);
     in.Int("V2", 0, 1000, b.V2.value);
     in.Int("VR", 0, 1000, b.Vr.value);

@@ -100,7 +100,7 @@ double CpuSeconds()
 }
 
 // Five seconds of the real loop at 60 frames a second on the real clock:
-// reports the processor time used per second of run time.
+// reports the processor time used per second of run time and the rate kept.
 void BM_IdleLoopAt60Hz(benchmark::State& state)
 {
     Trainer trainer;
@@ -114,6 +114,8 @@ void BM_IdleLoopAt60Hz(benchmark::State& state)
         RTLoopStatistics s;
         loop.GetStatistics(s);
         state.counters["cpu_percent"] = 100.0 * cpu / s.totalRunTime;
+        // Frames started per second between the first frame start and the last.
+        state.counters["frames_per_s"] = (s.framesRun - 1) / s.totalRunTime;
         state.counters["run_s"] = s.totalRunTime;
         state.counters["interval_overruns"] = s.intervalOverruns;
         state.counters["max_busy_ms"] = 1000.0 * s.maxBusy;

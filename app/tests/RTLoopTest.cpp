@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -138,10 +140,11 @@ TEST_F(RTLoopTest, frames_start_within_a_millisecond_of_their_deadlines_without_
         EXPECT_GE(late, 0) << i;
         EXPECT_LT(late, 1000000) << i;
     }
-    // The wait sleeps up to each deadline: a frame reads the clock a few
-    // times, never in a spin (the clock moves 1 us per reading).
-    EXPECT_GT(clock.SleptNs(), 119 * (period - 20000));
-    EXPECT_LT(clock.Readings() - readingsBefore, 120 * 10);
+    // The wait sleeps up to the last stretch before each deadline: with
+    // sleeps that end on time a frame spins a fraction of a millisecond (the
+    // clock moves 1 us per reading).
+    EXPECT_GT(clock.SleptNs(), 119 * (period - RTLoop::kClockSleepNanoseconds));
+    EXPECT_LT(clock.Readings() - readingsBefore, 120 * 200);
 
     RTLoopStatistics s;
     loop.GetStatistics(s);
@@ -150,6 +153,88 @@ TEST_F(RTLoopTest, frames_start_within_a_millisecond_of_their_deadlines_without_
     EXPECT_EQ(s.callbackOverruns, 0);
     EXPECT_NEAR(s.totalRunTime, 119.0 / 60.0, 120 * 0.001);
     EXPECT_NEAR(s.lastInterval, 1.0 / 60.0, 0.001);
+}
+
+namespace {
+
+// A clock whose sleeps end late as a loaded system's do: 40 to 160 us, and
+// now and then (one sleep in 97) 700 us.
+class LateSleepClock : public FakeClock
+{
+public:
+    using FakeClock::FakeClock;
+    void SleepNs(std::int64_t ns) override
+    {
+        if (ns <= 0)
+            return;
+        ++m_sleeps;
+        const std::int64_t late = m_sleeps % 97 == 0 ? 700000 : 40000 + (m_sleeps * 7919) % 120000;
+        FakeClock::SleepNs(ns + late);
+    }
+
+private:
+    std::int64_t m_sleeps = 0;
+};
+
+// The dispatcher's waits: whole milliseconds, ending up to 0.4 ms late.
+class LateWaitPump : public RTLoopMessagePump
+{
+public:
+    explicit LateWaitPump(FakeClock& clock) : m_clock(clock) {}
+    bool DispatchPendingMessage() override { return false; }
+    void WaitForMessage(std::int64_t maxNanoseconds) override
+    {
+        ++m_waits;
+        const std::int64_t wait = maxNanoseconds / 1000000 * 1000000 + (m_waits * 104729) % 400000;
+        m_clock.Advance(wait);
+        waited += wait;
+    }
+    std::int64_t waited = 0;
+
+private:
+    FakeClock& m_clock;
+    std::int64_t m_waits = 0;
+};
+
+} // namespace
+
+TEST(RTLoopRateTest, a_minute_at_60_hz_starts_3600_frames_when_sleeps_end_late)
+{
+    for (bool withPump : {true, false}) {
+        SCOPED_TRACE(withPump ? "waits in the dispatcher" : "no dispatcher");
+        LateSleepClock clock(1000000000);
+        clock.SetStepPerReading(kReadingNs);
+        ScopedClock use(clock);
+        LateWaitPump pump(clock);
+        ProbeLoop loop(60, clock);
+        if (withPump)
+            loop.SetMessagePump(&pump);
+        loop.Start();
+        loop.RunFrames(1);
+        const std::int64_t first = loop.starts.front();
+        const std::int64_t minute = 60 * RTLoop::kCounterFrequency;
+        const std::int64_t sleptBefore = clock.SleptNs();
+        const int readingsBefore = clock.Readings();
+        while (loop.starts.back() < first + minute)
+            loop.RunFrames(1);
+        const int inMinute = static_cast<int>(loop.starts.size()) - 1;
+        EXPECT_NEAR(inMinute, 3600, 1);
+
+        const std::int64_t period = RTLoop::kCounterFrequency / 60;
+        std::int64_t worst = 0;
+        for (std::size_t i = 1; i < loop.starts.size(); ++i)
+            worst = std::max(worst, loop.starts[i] - (loop.starts[i - 1] + period));
+        EXPECT_LT(worst, 1000000);
+
+        // What is neither slept nor waited is spun: about 1 % of the minute.
+        const std::int64_t spun = loop.starts.back() - first - (clock.SleptNs() - sleptBefore) - pump.waited;
+        EXPECT_LT(static_cast<double>(spun) / static_cast<double>(minute), 0.015);
+        EXPECT_NEAR(static_cast<double>(spun),
+                    static_cast<double>(clock.Readings() - readingsBefore) * kReadingNs,
+                    0.01 * static_cast<double>(spun));
+        std::printf("%s: %d frames, %.2f %% spun, worst %.0f us late\n", withPump ? "pump" : "clock",
+                    inMinute, 100.0 * static_cast<double>(spun) / static_cast<double>(minute), worst * 1e-3);
+    }
 }
 
 TEST_F(RTLoopTest, block_index_counts_sixteen_frames_and_means_follow_each_block)

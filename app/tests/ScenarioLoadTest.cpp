@@ -230,6 +230,47 @@ TEST_F(ScenarioLoadTest, each_section_removed_cut_or_with_a_bad_value_refuses_th
     EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
 }
 
+TEST_F(ScenarioLoadTest, an_aircraft_in_flight_below_the_terrain_is_refused_and_the_state_kept)
+{
+    const fs::path saved = SaveInFlight();
+    const std::vector<std::string> lines = Lines(saved);
+    const SectionLines at = FindSection(lines, "AIRCAFT");
+    ASSERT_LT(at.header, lines.size());
+    // The terrain under the aircraft, as the terrain model gives it.
+    record->aircraftState.groundElevation = 98.0;
+    const auto withAltitude = [&](const std::string& altitude) {
+        std::vector<std::string> changed = lines;
+        for (std::size_t i = at.header + 1; i < at.end; ++i) {
+            if (changed[i].rfind("ALT ", 0) == 0) {
+                changed[i] = "ALT     = " + altitude;
+            }
+        }
+        const fs::path file = place.folder / "Logs" / "terrain.zuz";
+        Write(file, changed);
+        return file;
+    };
+    struct Case
+    {
+        const char* altitude;
+        const char* shown;
+    };
+    const Case below[] = {{"-0", "-0.000000"}, {"97.9", "97.900000"}, {"-450", "-450.000000"}};
+    for (const Case& c : below) {
+        ExpectRefused(withAltitude(c.altitude), "AIRCAFT", c.altitude);
+        EXPECT_EQ(boxes.LastText(),
+                  std::string("Unable to read file\n[AIRCAFT] ALT = ") + c.shown +
+                      " is below the terrain's elevation of 98.0 m at the aircraft's position "
+                      "(GND = FALSE)");
+    }
+
+    // Just above the terrain it loads.
+    boxes.Clear();
+    files.ScriptChoice(withAltitude("98.5").string());
+    dlg->OnLoadScenario();
+    EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
+    EXPECT_EQ(record->requests.inAirReposition, 1);
+}
+
 TEST_F(ScenarioLoadTest, files_that_are_no_scenario_are_refused_with_the_reason)
 {
     struct Case

@@ -949,6 +949,8 @@ TEST_F(ScenarioTest, range_ends_are_kept_and_positions_beyond_the_pole_or_the_da
     for (const Case& c : cases) {
         const std::string path = folder.Write("edge.zuz", Section(c.line));
         ScriptedAircraft a;
+        // The terrain no higher than the lowest altitude in flight.
+        a->aircraftState.groundElevation = -500.0;
         SimManager manager(a.Record());
         SettingsFileClass file(path.c_str(), SettingsFileClass::kRead);
         EXPECT_EQ(manager.RestoreAircraftState(&file), S::RestoreResult::kInAir) << c.line;
