@@ -335,14 +335,20 @@ bool CFlightPlanPage::IsAfterDestination(int slot)
 
 int CFlightPlanPage::LeftKey(int pageId, int line)
 {
+    // A line that takes no entry says so rather than losing it.
+    const auto Refused = [this](int page) {
+        if (m_scratchpad.hasText)
+            ShowNotAllowed();
+        return page;
+    };
     const int slot = m_visibleSlots[line - 1];
     waypoint wpt{};
     if (slot < 0 || !m_route->GetWayPointData(slot, &wpt))
-        return pageId;
+        return Refused(pageId);
     m_alternatePart =
         wpt.type == ALTERNATE_WAYPOINT || wpt.type == ALTN_ROUTE_WAYPOINT || IsAfterDestination(slot);
     if (m_fmcData->NewDestPending || wpt.type == ALTN_ORIGIN_WAYPOINT)
-        return pageId;
+        return Refused(pageId);
     if (m_scratchpad.text[0] == kOverflyMark) {
         if (TakesOverfly(wpt.type))
             m_route->SetOverfly(wpt.uniqueId);
@@ -354,8 +360,9 @@ int CFlightPlanPage::LeftKey(int pageId, int line)
         return pageId;
     }
     if (m_scratchpad.hasText) {
-        if (line >= 2)
-            InsertEnteredWaypoint(slot);
+        if (line < 2)
+            return Refused(pageId);
+        InsertEnteredWaypoint(slot);
         return pageId;
     }
     m_fmcData->LatRevSlot = slot;
@@ -403,15 +410,18 @@ int CFlightPlanPage::NextPageByType(int pageId, const waypoint& wpt)
 
 int CFlightPlanPage::RightKey(int pageId, int line)
 {
+    // A line that takes no entry says so rather than losing it.
+    const auto Refused = [this](int page) {
+        if (m_scratchpad.hasText)
+            ShowNotAllowed();
+        return page;
+    };
     const int slot = m_visibleSlots[line - 1];
     waypoint wpt{};
     if (slot < 0 || !m_route->GetWayPointData(slot, &wpt))
-        return pageId;
-    if (m_fmcData->NewDestPending || !TakesVerticalKey(wpt.type)) {
-        if (m_scratchpad.hasText)
-            ShowNotAllowed();
-        return pageId;
-    }
+        return Refused(pageId);
+    if (m_fmcData->NewDestPending || !TakesVerticalKey(wpt.type))
+        return Refused(pageId);
     if (line >= 2 && IsClrEntry()) {
         m_route->ClearConstraint(slot);
         ClearScratchpad();

@@ -395,6 +395,7 @@ TEST_F(FlightPlanPageTest, refused_entries_leave_the_plan_and_the_block_as_they_
         {"N9100.0/W00130.0", k2L, "FORMAT ERROR", 0}, {"DTY/400/10", k2L, "FORMAT ERROR", 0},
         {"999", k3R, "ENTRY OUT OF RANGE", 0},        {";", k2L, "", 0}, // OVFY on a discontinuity
         {"/ABC", k3R, "FORMAT ERROR", 0},             {"/5000", k2R, "NOT ALLOWED", 0},
+        {"HON", k1L, "NOT ALLOWED", 0}, // the origin's line takes no entry
     };
     EnterFromTo();
     Enter("DTY", k3L);
