@@ -246,9 +246,11 @@ void CZidozizDlg::OnRButtonUp(ui::Point)
     ShowMouseState();
 }
 
-void CZidozizDlg::OnRButtonDblClk(ui::Point)
+void CZidozizDlg::OnRButtonDblClk(ui::Point point)
 {
-    m_mouse.state = CockpitMouse::Back;
+    // A second right press within the double-click time is a press like the first, not the
+    // wheel's pull.
+    StoreMouse(CockpitMouse::RightDown, point);
     ShowMouseState();
 }
 

@@ -64,8 +64,8 @@ void CButtonClass::HandleMouse(const CockpitMouse& mouse)
         }
         return;
     }
-    const bool down = mouse.state == CockpitMouse::LeftDown;
-    const bool wasDown = m_previousMouseState == CockpitMouse::LeftDown;
+    const bool down = mouse.IsLeftPress();
+    const bool wasDown = CockpitMouse::IsLeftPress(m_previousMouseState);
     switch (m_state) {
     case kOut:
         if (down && !wasDown) {

@@ -17,4 +17,9 @@ struct CockpitMouse
     int state = Clear;
     int x = 0;
     int y = 0;
+
+    // A left press: the button down, or down again within the double-click time,
+    // which is a press like the first.
+    static bool IsLeftPress(int s) { return s == LeftDown || s == DoubleClick; }
+    bool IsLeftPress() const { return IsLeftPress(state); }
 };

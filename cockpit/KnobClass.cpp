@@ -38,7 +38,7 @@ bool KnobClass::Initialise(const KnobDesc& desc)
 
 void KnobClass::HandleMouse(const CockpitMouse& mouse)
 {
-    if (!m_press.Take(mouse.state == CockpitMouse::LeftDown, false)) {
+    if (!m_press.Take(mouse.IsLeftPress(), false)) {
         return;
     }
     int dx = 0;

@@ -48,7 +48,7 @@ bool RotaryKnobClass::Step(const CockpitMouse& mouse)
 {
     ++m_updateCounter;
     m_changed = false;
-    if (!m_press.Take(mouse.state == CockpitMouse::LeftDown, m_fast)) {
+    if (!m_press.Take(mouse.IsLeftPress(), m_fast)) {
         return false;
     }
     int dx = 0;

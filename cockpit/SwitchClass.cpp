@@ -71,7 +71,7 @@ bool SwitchClass::Holds(const gdi::Rect& zone, int x, int y)
 
 void SwitchClass::HandleMouse(const CockpitMouse& mouse)
 {
-    if (mouse.state != CockpitMouse::LeftDown) {
+    if (!mouse.IsLeftPress()) {
         return;
     }
     int x = 0;

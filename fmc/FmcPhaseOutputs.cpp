@@ -103,8 +103,11 @@ void CDualFmc::TuneSide(int side)
         vor.set = false;
         return;
     }
-    if (vor.manual)
+    if (vor.manual) {
+        // A station the pilot tuned while no IRS navigated is tuned from the first step one does.
+        vor.set = true;
         return;
+    }
     vor.navaidIndex = inputs.autoTuneSelection[side];
     NavAidRecord record{};
     if (!m_wayPointManager.GetRecord(vor.navaidIndex, &record))

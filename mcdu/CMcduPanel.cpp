@@ -333,7 +333,7 @@ bool CMcduPanel::IsClrPressed(const CockpitMouse& mouse)
     if (!m_clrKey.IsOn()) {
         return false;
     }
-    if (mouse.state != CockpitMouse::LeftDown) {
+    if (!mouse.IsLeftPress()) {
         m_log.WriteFormatted("----------------------- %d Clr Button is not pressed", m_stepCounter);
         m_log.WriteFormatted("------------------>>>>>> %d Mouse button Up faliure", m_stepCounter);
         return false;

@@ -464,10 +464,11 @@ TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State RIGHT_DOWN x100 y50");
     dlg.OnRButtonUp({120, 60});
     EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Clear);
+    // A second press within the double-click time is a press where it is given.
     dlg.OnRButtonDblClk({300, 300});
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Back);
-    EXPECT_EQ(dlg.GetMouse().x, 100); // a right double click keeps the position
-    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State BACK x100 y50");
+    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::RightDown);
+    EXPECT_EQ(dlg.GetMouse().x, 300);
+    EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State RIGHT_DOWN x300 y300");
     // The wheel takes the pointer where it is turned.
     dlg.OnMouseWheel(120, {40, 30});
     EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Forward);

@@ -253,6 +253,17 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_TRUE(p.IsChecked(D::IdUseKeyboard));
     p.PressPage(P::kInit);
     std::printf("[ window ] INIT A:\n%s", p.Screen().c_str());
+    // EGCC on the drawn keys at a hand's speed, the second C a double click to the toolkit, then
+    // CLR pressed as quickly: every press types or clears one character.
+    const std::string quick = "EGCC";
+    for (std::size_t i = 0; i < quick.size(); ++i) {
+        p.TapKey(*p.CharacterKey(quick[i]));
+        EXPECT_EQ(p.Scratchpad(), quick.substr(0, i + 1)) << p.Screen();
+    }
+    for (std::size_t left = quick.size(); left-- > 0;) {
+        p.TapKey(p.Mcdu().GetClrKey());
+        EXPECT_EQ(p.Scratchpad(), quick.substr(0, left)) << p.Screen();
+    }
     ASSERT_TRUE(p.TypeOnKeyboard("EGCC/EGLL"));
     EXPECT_EQ(p.Scratchpad(), "EGCC/EGLL") << p.Screen();
     p.PressLine(-1);
@@ -272,6 +283,28 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     std::printf("[ window ] INIT A done:\n%s", p.Screen().c_str());
     EXPECT_EQ(p.Line(5).substr(0, 3), " 30") << p.Screen();
     EXPECT_EQ(p.Line(6).substr(0, 5), "FL200") << p.Screen();
+
+    // ---- RADIO NAV: MCT tuned by its ident at 1L; the receiver and the ND's VOR 1 take it -------
+    p.PressPage(P::kRadNav);
+    ASSERT_NE(p.Title().find("RADIO NAV"), std::string::npos) << p.Screen();
+    ASSERT_TRUE(p.EnterOnLine("MCT", 1));
+    RunSeconds(1.0);
+    std::printf("[ window ] RADIO NAV, MCT tuned:\n%s", p.Screen().c_str());
+    EXPECT_EQ(p.Line(1).substr(0, 10), "MCT /113.5") << p.Screen();
+    // The VOR 1 needle on the EFIS panel's left switch: the ND names the station, tuned by hand.
+    p.Click(P::At(p.Efis().GetSwitch(0), P::Where::RightThird));
+    RunSeconds(1.0);
+    const NdPointerRecord& vor1 = r->displayOutputs.nd[0].pointers[0];
+    EXPECT_STREQ(vor1.ident, "MCT");
+    EXPECT_EQ(vor1.tuneMode[0], 'M');
+    EXPECT_EQ(vor1.shown, 1);
+    // CLR at 1L gives VOR 1 back to the automatic tuning, and the needle goes off again.
+    p.PressClr();
+    p.PressLine(1);
+    RunSeconds(1.0);
+    EXPECT_NE(p.Line(1).substr(0, 4), "MCT ") << p.Screen();
+    p.Click(P::At(p.Efis().GetSwitch(0), P::Where::Centre));
+    p.PressPage(P::kInit);
 
     // ---- INIT B: ZFWCG/ZFW and the block fuel ---------------------------------------------------
     p.PressArrow(P::kNextPage);

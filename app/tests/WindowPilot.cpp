@@ -10,15 +10,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleHints>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -146,6 +149,24 @@ void WindowPilot::MouseEvent(int type, ui::Point p, int button)
     const auto b = static_cast<Qt::MouseButton>(button);
     const auto t = static_cast<QEvent::Type>(type);
     SendMouse(target, t, local, b, t == QEvent::MouseButtonPress ? Qt::MouseButtons(b) : Qt::MouseButtons());
+    if (t != QEvent::MouseButtonPress) {
+        return;
+    }
+    // As the toolkit delivers a second press of the same button within the double-click time and
+    // distance: the press, then a double click; the press after that is a first press again.
+    const std::uint32_t now = const_cast<CZidozizDlg&>(m_dlg).GetFrameStep().GetFrameCounter();
+    const QStyleHints* hints = QGuiApplication::styleHints();
+    const double sinceLast = (now - m_lastPressStep) * 1000.0 / 60.0; // ms at 60 model steps a second
+    const int apart = std::abs(p.x - m_lastPress.x) + std::abs(p.y - m_lastPress.y);
+    const bool doubleClick = m_lastPressButton == button && sinceLast < hints->mouseDoubleClickInterval() &&
+                             apart <= hints->mouseDoubleClickDistance();
+    if (doubleClick) {
+        SendMouse(target, QEvent::MouseButtonDblClick, local, b, Qt::MouseButtons(b));
+        ++m_doubleClicks;
+    }
+    m_lastPressButton = doubleClick ? 0 : button;
+    m_lastPressStep = now;
+    m_lastPress = p;
 }
 
 void WindowPilot::Click(ui::Point p, int heldSteps, int afterSteps)
@@ -153,6 +174,14 @@ void WindowPilot::Click(ui::Point p, int heldSteps, int afterSteps)
     MouseEvent(QEvent::MouseButtonPress, p, Qt::LeftButton);
     Run(heldSteps);
     MouseEvent(QEvent::MouseButtonRelease, p, Qt::LeftButton);
+    Run(afterSteps);
+}
+
+void WindowPilot::RightClick(ui::Point p, int heldSteps, int afterSteps)
+{
+    MouseEvent(QEvent::MouseButtonPress, p, Qt::RightButton);
+    Run(heldSteps);
+    MouseEvent(QEvent::MouseButtonRelease, p, Qt::RightButton);
     Run(afterSteps);
 }
 
@@ -235,22 +264,28 @@ void WindowPilot::PressClr()
     PressKey(Mcdu().GetClrKey());
 }
 
+const CBaseCockpitControl* WindowPilot::CharacterKey(char c) const
+{
+    // The character keys: the letters, then - + (26, 27), the digits 1-9 (29-37), . 0 / (38-40).
+    const int n = c >= 'A' && c <= 'Z'   ? c - 'A'
+                  : c >= '1' && c <= '9' ? 29 + (c - '1')
+                  : c == '-'             ? 26
+                  : c == '+'             ? 27
+                  : c == '.'             ? 38
+                  : c == '0'             ? 39
+                  : c == '/'             ? 40
+                                         : -1;
+    return n < 0 ? nullptr : &Mcdu().GetCharacterKey(n);
+}
+
 bool WindowPilot::TypeOnMcdu(const std::string& text)
 {
     for (const char c : text) {
-        // The character keys: the letters, then - + (26, 27), the digits 1-9 (29-37), . 0 / (38-40).
-        const int n = c >= 'A' && c <= 'Z'   ? c - 'A'
-                      : c >= '1' && c <= '9' ? 29 + (c - '1')
-                      : c == '-'             ? 26
-                      : c == '+'             ? 27
-                      : c == '.'             ? 38
-                      : c == '0'             ? 39
-                      : c == '/'             ? 40
-                                             : -1;
-        if (n < 0) {
+        const CBaseCockpitControl* key = CharacterKey(c);
+        if (key == nullptr) {
             return false;
         }
-        PressKey(Mcdu().GetCharacterKey(n));
+        PressKey(*key);
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTypes.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -67,12 +68,19 @@ public:
     static ui::Point At(const CBaseCockpitControl& control, Where where = Where::Centre);
     // The left button down at the point, held for the model steps, then up and the steps after.
     void Click(ui::Point p, int heldSteps = 8, int afterSteps = 8);
+    // The right button likewise.
+    void RightClick(ui::Point p, int heldSteps = 8, int afterSteps = 8);
     // One wheel notch at the point: toward the pilot pulls a knob, away pushes it.
     void Wheel(ui::Point p, bool towardPilot);
     void Pull(const CBaseCockpitControl& knob) { Wheel(At(knob), true); }
     void Push(const CBaseCockpitControl& knob) { Wheel(At(knob), false); }
     // An MCDU key held over four of the panel's key scans, then released.
     void PressKey(const CBaseCockpitControl& key);
+    // A key, button or knob half pressed quickly, as a hand presses one key after another: held
+    // 100 ms and released 67 ms before the next press, so that a second press of it falls within
+    // the double-click time.
+    void Tap(ui::Point p) { Click(p, kTapHeldSteps, kTapUpSteps); }
+    void TapKey(const CBaseCockpitControl& key) { Tap(At(key)); }
     // A knob turned a click at a time, right half up and left half down, until the value shows;
     // whether it does.
     bool TurnKnob(const CBaseCockpitControl& knob, const std::function<int()>& value, int target);
@@ -89,6 +97,8 @@ public:
     // The line select keys 1L-6L (1-6) and 1R-6R (-1 to -6).
     void PressLine(int line);
     void PressClr();
+    // The drawn key of a character; null for a character the MCDU has no key for.
+    const CBaseCockpitControl* CharacterKey(char c) const;
     // The text typed on the drawn keys; false for a character the MCDU has no key for.
     bool TypeOnMcdu(const std::string& text);
     // The text typed on the drawn keys, then the line key that takes it.
@@ -151,6 +161,11 @@ public:
 
     // The steps a key is held and the steps after it.
     static constexpr int kKeyHeldSteps = 16, kKeyAfterSteps = 8;
+    static constexpr int kTapHeldSteps = 6, kTapUpSteps = 4;
+
+    // The presses the toolkit took as double clicks (a second press of the button at the place
+    // within the double-click time).
+    int DoubleClicks() const { return m_doubleClicks; }
 
 private:
     QSlider* SliderOf(int id) const;
@@ -160,4 +175,9 @@ private:
     const CZidozizDlg& m_dlg;
     const GenericSimSharedMemory& m_record;
     RunSteps m_run;
+    // The last press of a button, for the toolkit's double clicks.
+    int m_lastPressButton = 0;
+    std::uint32_t m_lastPressStep = 0;
+    ui::Point m_lastPress{};
+    int m_doubleClicks = 0;
 };

@@ -362,14 +362,15 @@ TEST_F(KnobTest, a_click_on_a_half_turns_one_position_and_stops_at_the_last_it_h
         {10, 45, CockpitMouse::LeftDown, 6},  {10, 45, CockpitMouse::LeftDown, 6}, // no position 5
         {90, 45, CockpitMouse::LeftDown, 6},  {45, 90, CockpitMouse::LeftDown, 6}, // off the image
         {80, 45, CockpitMouse::Back, 6},      {80, 45, CockpitMouse::Forward, 6},  // the wheel, right button
-        {80, 45, CockpitMouse::RightDown, 6}, {80, 45, CockpitMouse::DoubleClick, 6},
+        {80, 45, CockpitMouse::RightDown, 6},
+        {80, 45, CockpitMouse::DoubleClick, 7}, // a second press within the double-click time
     };
     for (const Case& c : cases) {
         Click(knob, c.x, c.y, c.state);
         Click(knob, c.x, c.y, CockpitMouse::Clear);
         EXPECT_EQ(knob.GetPosition(), c.expected) << c.x << "," << c.y << " state " << c.state;
     }
-    EXPECT_EQ(DrawnImage(knob, 40, 40), 6);
+    EXPECT_EQ(DrawnImage(knob, 40, 40), 7);
 
     // Every position of a full knob, clockwise round and round on the right half.
     KnobClass full;

@@ -69,6 +69,13 @@ bool TakesVerticalKey(int type)
     }
 }
 
+// A point of a SID or STAR from the procedure files carries no database index of its own, yet
+// takes constraints and a vertical revision as a database waypoint does.
+bool HasDatabaseIndex(const waypoint& wpt)
+{
+    return wpt.databaseIndex != -1 || wpt.type == SID_WAYPOINT || wpt.type == STAR_WAYPOINT;
+}
+
 } // namespace
 
 CFlightPlanPage::CFlightPlanPage() : CMcduBasePage(kSourceRevision, kHeaderRevision)
@@ -328,14 +335,20 @@ bool CFlightPlanPage::IsAfterDestination(int slot)
 
 int CFlightPlanPage::LeftKey(int pageId, int line)
 {
+    // A line that takes no entry says so rather than losing it.
+    const auto Refused = [this](int page) {
+        if (m_scratchpad.hasText)
+            ShowNotAllowed();
+        return page;
+    };
     const int slot = m_visibleSlots[line - 1];
     waypoint wpt{};
     if (slot < 0 || !m_route->GetWayPointData(slot, &wpt))
-        return pageId;
+        return Refused(pageId);
     m_alternatePart =
         wpt.type == ALTERNATE_WAYPOINT || wpt.type == ALTN_ROUTE_WAYPOINT || IsAfterDestination(slot);
     if (m_fmcData->NewDestPending || wpt.type == ALTN_ORIGIN_WAYPOINT)
-        return pageId;
+        return Refused(pageId);
     if (m_scratchpad.text[0] == kOverflyMark) {
         if (TakesOverfly(wpt.type))
             m_route->SetOverfly(wpt.uniqueId);
@@ -347,8 +360,9 @@ int CFlightPlanPage::LeftKey(int pageId, int line)
         return pageId;
     }
     if (m_scratchpad.hasText) {
-        if (line >= 2)
-            InsertEnteredWaypoint(slot);
+        if (line < 2)
+            return Refused(pageId);
+        InsertEnteredWaypoint(slot);
         return pageId;
     }
     m_fmcData->LatRevSlot = slot;
@@ -396,23 +410,45 @@ int CFlightPlanPage::NextPageByType(int pageId, const waypoint& wpt)
 
 int CFlightPlanPage::RightKey(int pageId, int line)
 {
+    // A line that takes no entry says so rather than losing it.
+    const auto Refused = [this](int page) {
+        if (m_scratchpad.hasText)
+            ShowNotAllowed();
+        return page;
+    };
     const int slot = m_visibleSlots[line - 1];
     waypoint wpt{};
     if (slot < 0 || !m_route->GetWayPointData(slot, &wpt))
-        return pageId;
+        return Refused(pageId);
     if (m_fmcData->NewDestPending || !TakesVerticalKey(wpt.type))
-        return pageId;
+        return Refused(pageId);
     if (line >= 2 && IsClrEntry()) {
         m_route->ClearConstraint(slot);
         ClearScratchpad();
         return pageId;
     }
     if (m_scratchpad.hasText) {
-        if (wpt.databaseIndex != -1)
-            EnterSpeedAltConstraint(m_scratchpad, slot);
+        if (!HasDatabaseIndex(wpt) || IsClrEntry()) {
+            ShowNotAllowed();
+            return pageId;
+        }
+        // A refused entry gets the reader's message, or FORMAT ERROR where the reader has none.
+        const FmcMessageSlot& slotNow = m_fmcData->MessageSlot[m_side & 1];
+        const FmcMessageRequest& requestNow = m_fmcData->MessageRequest[m_side & 1];
+        const FmcMessageSlot slotBefore = slotNow;
+        const FmcMessageRequest requestBefore = requestNow;
+        const auto said = [&] {
+            return slotNow.pending != slotBefore.pending ||
+                   std::strncmp(slotNow.text, slotBefore.text, sizeof slotNow.text) != 0 ||
+                   requestNow.formatError != requestBefore.formatError ||
+                   requestNow.entryOutOfRange != requestBefore.entryOutOfRange ||
+                   requestNow.notAllowed != requestBefore.notAllowed || requestNow.freeText != requestBefore.freeText;
+        };
+        if (!EnterSpeedAltConstraint(m_scratchpad, slot) && !said())
+            ShowFormatError();
         return pageId;
     }
-    if (wpt.databaseIndex == -1)
+    if (!HasDatabaseIndex(wpt))
         return pageId;
     switch (wpt.type) {
     case HOLD_WAYPOINT:

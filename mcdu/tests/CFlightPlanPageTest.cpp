@@ -3,6 +3,7 @@
 // line key asks for, CLR, waypoints typed at a line (DUPLICATE NAMES among
 // them), the temporary plan's ERASE/INSERT, a pending NEW DEST, slewing and the
 // SEC copy. Refused entries leave the plan and the FMC data block as they were.
+#include "core/Units.h"
 #include "mcdu/pages/CFlightPlanPage.h"
 #include "McduEntryFixture.h"
 #include "McduPageFixture.h"
@@ -24,7 +25,10 @@ constexpr int kSlewDown = McduKeyRecord::kSlewDown;
 constexpr int k2L = k1L + 1;
 constexpr int k4L = k1L + 3;
 constexpr int k5L = k1L + 4;
+constexpr int k2R = k1R + 1;
 constexpr int k3R = k1R + 2;
+constexpr int k4R = k1R + 3;
+constexpr int k5R = k1R + 4;
 
 const std::string kEraseInsert = "<-ERASE          INSERT*";
 
@@ -227,7 +231,7 @@ TEST_F(FlightPlanPageTest, a_right_line_key_opens_vert_rev_for_a_plan_waypoint_o
         {STANDARD_WAYPOINT, 0, 50},     {SID_WAYPOINT, 12, 50},          {STAR_WAYPOINT, 12, 50},
         {COMPUTED_WAYPOINT, 12, 50},    {STANDARD_WAYPOINT, -1, kFpln},  {END_WAYPOINT, 12, kFpln},
         {DISC_WAYPOINT, 12, kFpln},     {ILS_INCPT_WAYPOINT, 12, kFpln}, {ILS_DECEL_WAYPOINT, 12, kFpln},
-        {TEMPORAY_WAYPOINT, 12, kFpln},
+        {TEMPORAY_WAYPOINT, 12, kFpln}, {SID_WAYPOINT, -1, 50},          {STAR_WAYPOINT, -1, 50},
     };
     for (const Case& c : cases) {
         route->ClearFlightPlan();
@@ -390,6 +394,8 @@ TEST_F(FlightPlanPageTest, refused_entries_leave_the_plan_and_the_block_as_they_
         {"ZZQX", k2L, "ZZQX NOT IN DATA BASE", 0},    {"HON/090-BNN/180", k2L, "FCN NOT AVAILABLE", 3},
         {"N9100.0/W00130.0", k2L, "FORMAT ERROR", 0}, {"DTY/400/10", k2L, "FORMAT ERROR", 0},
         {"999", k3R, "ENTRY OUT OF RANGE", 0},        {";", k2L, "", 0}, // OVFY on a discontinuity
+        {"/ABC", k3R, "FORMAT ERROR", 0},             {"/5000", k2R, "NOT ALLOWED", 0},
+        {"HON", k1L, "NOT ALLOWED", 0}, // the origin's line takes no entry
     };
     EnterFromTo();
     Enter("DTY", k3L);
@@ -427,6 +433,38 @@ TEST_F(FlightPlanPageTest, ovfy_marks_a_waypoint_and_a_speed_altitude_entry_cons
     Enter("250/FL100", k3R);
     EXPECT_EQ(At(2).constraint, SPD_AT_ALT);
     EXPECT_EQ(Page(), kFpln);
+}
+
+TEST_F(FlightPlanPageTest, the_right_key_of_a_procedure_point_takes_its_constraints)
+{
+    // BNN and NHT45 of a STAR come from the procedure files, with no database index.
+    route->ClearFlightPlan();
+    AppendWayPoint(*route, "W0", 53.0, -2.0);
+    AppendWayPoint(*route, "W1", 52.5, -1.0);
+    AppendWayPoint(*route, "BNN", 51.7, -0.6, STAR_WAYPOINT, POF_DESCENT, -1);
+    AppendWayPoint(*route, "NHT45", 51.6, -0.5, STAR_WAYPOINT, POF_DESCENT, -1);
+    AppendWayPoint(*route, "W4", 51.5, -0.4, STANDARD_WAYPOINT, POF_DESCENT, -1);
+    route->SetFlightPlanEntered();
+    Show(kFpln);
+    ForgetMessages();
+    Enter("/-FL250", k3R);
+    EXPECT_EQ(At(2).constraint, BELOW_ALT);
+    EXPECT_NEAR(At(2).targetAltitude, 25000.0 * Units::kFootLegacy, 1.0);
+    Enter("/5000", k4R);
+    EXPECT_EQ(At(3).constraint, AT_ALT);
+    EXPECT_NEAR(At(3).targetAltitude, 5000.0 * Units::kFootLegacy, 1.0);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Page(), kFpln);
+    // A waypoint in no database and no procedure refuses the entry and says so.
+    Enter("/5000", k5R);
+    EXPECT_EQ(At(4).constraint, NO_CSTR);
+    EXPECT_EQ(Message(), "NOT ALLOWED");
+    Type("");
+    Step();
+    // With an empty scratchpad the key opens VERT REV at the procedure point.
+    PressKey(k3R);
+    EXPECT_EQ(Page(), 50);
+    EXPECT_EQ(active->VertRevSlot, 2);
 }
 
 TEST_F(FlightPlanPageTest, a_temporary_plan_shows_tempy_and_erase_insert_and_6r_keeps_it)

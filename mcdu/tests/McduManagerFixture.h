@@ -43,6 +43,8 @@ inline std::string EntryMessage(const FmcSharedData& block)
         return "FORMAT ERROR";
     if (request.entryOutOfRange)
         return "ENTRY OUT OF RANGE";
+    if (request.notAllowed)
+        return "NOT ALLOWED";
     if (block.MessageSlot[0].text[0] != '\0')
         return block.MessageSlot[0].text;
     return request.text;

@@ -1,0 +1,160 @@
+// Presses through the trainer's window at a hand's speed: a key, a button or a knob half pressed
+// again within the toolkit's double-click time is pressed again, and every press is seen.
+#include "app/CAirportInit.h"
+#include "app/tests/TrainerFlightFixture.h"
+#include "app/tests/WindowPilot.h"
+#include "platform/ui/Application.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using D = CZidozizDlg;
+using P = WindowPilot;
+
+constexpr int kHeld = P::kTapHeldSteps, kUp = P::kTapUpSteps;
+constexpr int kKnobPulled = 2;
+
+class WindowPress : public TrainerFlight
+{
+protected:
+    void SetUp() override
+    {
+        TrainerFlight::SetUp();
+        ASSERT_NE(dlg, nullptr);
+        // The fixture's loop runs the frames in place of the first click's real-time loop.
+        dlg->EnableControls();
+        pilot = std::make_unique<WindowPilot>(
+            *dlg, [this](int steps) { RunToStep(Step() + static_cast<std::uint32_t>(steps)); });
+    }
+    void TearDown() override
+    {
+        ui::ModalScript::Clear();
+        pilot.reset();
+        TrainerFlight::TearDown();
+    }
+
+    // The first click in the cockpit, Power, and the MCDU lit.
+    void PowerUp()
+    {
+        RunToStep(4);
+        pilot->Click({600, 650}, 2, 2);
+        pilot->ClickButton(D::IdPower);
+        ASSERT_TRUE(RunUntil([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0))
+            << pilot->Screen();
+        RunSeconds(2.0);
+    }
+    // The Airport dialog: the ICAO code typed, looked up, and the aircraft put there.
+    void WithAirport(const std::string& icao)
+    {
+        ui::ModalScript::Set([&](ui::Dialog& d) {
+            EXPECT_TRUE(P::TypeIn(d, CAirportInit::IdIcaoEdit, icao));
+            EXPECT_TRUE(P::ClickIn(d, CAirportInit::IdIcaoLookUp));
+            EXPECT_TRUE(P::ClickIn(d, CAirportInit::IdInitialise));
+            return ui::IdCancel;
+        });
+        pilot->ClickButton(D::IdAirport);
+        ui::ModalScript::Clear();
+        RunSeconds(20.0);
+    }
+    void Quick(ui::Point at) { pilot->Tap(at); }
+    // What the scratchpad shows a moment after the last press.
+    std::string ScratchpadSoon()
+    {
+        RunToStep(Step() + 4);
+        return pilot->Scratchpad();
+    }
+
+    std::unique_ptr<WindowPilot> pilot;
+};
+
+TEST_F(WindowPress, repeated_keys_at_a_hands_speed_each_type_and_clear)
+{
+    ASSERT_NO_FATAL_FAILURE(PowerUp());
+    WindowPilot& p = *pilot;
+    p.PressPage(P::kInit);
+    ASSERT_EQ(p.Scratchpad(), "") << p.Screen();
+
+    // EGCC on the drawn keys: the second C is a double click to the toolkit.
+    const int before = p.DoubleClicks();
+    const std::string word = "EGCC";
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        Quick(P::At(*p.CharacterKey(word[i])));
+        EXPECT_EQ(ScratchpadSoon(), word.substr(0, i + 1)) << "after " << word[i] << "\n" << p.Screen();
+    }
+    EXPECT_EQ(p.DoubleClicks(), before + 1);
+
+    // CLR three times quickly: three characters go.
+    for (const char* left : {"EGC", "EG", "E"}) {
+        Quick(P::At(p.Mcdu().GetClrKey()));
+        EXPECT_EQ(ScratchpadSoon(), left) << p.Screen();
+    }
+
+    // A slew key twice quickly, then typing: the characters reach the scratchpad.
+    Quick(P::At(p.Mcdu().GetArrowKey(P::kSlewUp)));
+    Quick(P::At(p.Mcdu().GetArrowKey(P::kSlewUp)));
+    for (const char* shown : {"EA", "EAA"}) {
+        Quick(P::At(*p.CharacterKey('A')));
+        EXPECT_EQ(ScratchpadSoon(), shown) << p.Screen();
+    }
+
+    // The same on the keyboard: a key pressed again at once types again.
+    p.ClickButton(D::IdUseKeyboard);
+    ASSERT_TRUE(p.IsChecked(D::IdUseKeyboard));
+    ASSERT_TRUE(p.TypeOnKeyboard("CC"));
+    EXPECT_EQ(ScratchpadSoon(), "EAACC") << p.Screen();
+}
+
+TEST_F(WindowPress, quick_clicks_on_a_knob_half_each_step)
+{
+    ASSERT_NO_FATAL_FAILURE(PowerUp());
+    WindowPilot& p = *pilot;
+    const RotaryKnobClass& knob = p.Fcu().GetAltitudeKnob(false);
+    const auto selected = [&] { return int(FcuBlock().selectedAltitude); }; // hundreds of feet
+    const int start = selected();
+    for (int n = 0; n < 3; ++n) {
+        Quick(P::At(knob, P::Where::RightHalf));
+    }
+    RunSeconds(0.5);
+    EXPECT_EQ(selected(), start + 3 * 10) << "from " << start;
+    Quick(P::At(knob, P::Where::LeftHalf));
+    Quick(P::At(knob, P::Where::LeftHalf));
+    RunSeconds(0.5);
+    EXPECT_EQ(selected(), start + 10) << "from " << start;
+
+    // Two quick right clicks on the ALT knob: the 100 ft steps on and off again; the knob is not
+    // pulled.
+    const bool step100 = p.Fcu().IsAltitude100Ft();
+    p.RightClick(P::At(knob), kHeld, kUp);
+    EXPECT_NE(FcuBlock().altKnob, kKnobPulled);
+    EXPECT_NE(p.Fcu().IsAltitude100Ft(), step100);
+    p.RightClick(P::At(knob), kHeld, kUp);
+    EXPECT_NE(FcuBlock().altKnob, kKnobPulled);
+    EXPECT_EQ(p.Fcu().IsAltitude100Ft(), step100);
+}
+
+TEST_F(WindowPress, a_vor_tuned_by_ident_before_the_alignment_is_tuned_once_the_irs_navigate)
+{
+    ASSERT_NO_FATAL_FAILURE(PowerUp());
+    WindowPilot& p = *pilot;
+    WithAirport("egcc");
+    p.PressPage(P::kRadNav);
+    ASSERT_NE(p.Title().find("RADIO NAV"), std::string::npos) << p.Screen();
+    ASSERT_TRUE(p.EnterOnLine("MCT", 1));
+    RunSeconds(1.0);
+    std::printf("[ press ] MCT tuned before the alignment:\n%s", p.Screen().c_str());
+    EXPECT_EQ(r->mcduFms.radioManualTuned[0], 1);
+    // No IRS navigates yet: the FMC has no station tuned to show.
+    EXPECT_EQ(p.Line(1).substr(0, 11), "--- /---.--") << p.Screen();
+
+    p.ClickButton(D::IdAdiruAlign);
+    ASSERT_TRUE(RunUntil([&] { return p.Line(1).substr(0, 11) == "MCT /113.55"; }, 60.0)) << p.Screen();
+    p.Click(P::At(p.Efis().GetSwitch(0), P::Where::RightThird));
+    RunSeconds(1.0);
+    const NdPointerRecord& vor1 = r->displayOutputs.nd[0].pointers[0];
+    EXPECT_STREQ(vor1.ident, "MCT");
+    EXPECT_EQ(vor1.tuneMode[0], 'M');
+}
+
+} // namespace
