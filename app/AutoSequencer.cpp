@@ -37,7 +37,6 @@ constexpr const char* kNoV2Text =
     "V2 speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page";
 constexpr const char* kNoVrText =
     "VR speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page";
-constexpr const char* kNoFdText = "Flight directors not on\nPlease press the FD button\non the EFIS panel";
 
 constexpr const char* kBlankLine = "                  ";
 constexpr const char* kRuleLine = "=============================================================";
@@ -154,8 +153,8 @@ void AutoSequencer::AircraftAtTakeoff()
     m_host->ReleaseThrottleOverride();
     m_host->RetractSpeedBrake();
 
-    // The take-off needs a runway to start from, VR to rotate at and V2, and flight director 1,
-    // whose orders it flies after the rotation.
+    // The take-off needs a runway to start from, VR to rotate at and V2. With flight director 1
+    // off it climbs on after the rotation without its orders.
     DepartureRunway runway;
     const AutoflightInterfaceArea& af = m_record->autoflight;
     const char* missing = nullptr;
@@ -165,8 +164,6 @@ void AutoSequencer::AircraftAtTakeoff()
         missing = kNoV2Text;
     } else if (af.vr < kMinimumVSpeed) {
         missing = kNoVrText;
-    } else if (af.fd1On == 0) {
-        missing = kNoFdText;
     }
     if (missing != nullptr) {
         m_mode = kAutoReset;

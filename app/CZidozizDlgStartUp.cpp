@@ -246,9 +246,7 @@ bool CZidozizDlg::AttachSharedMemory()
         m_recordRefused = m_attach->IsHeldByLiveOwner();
         return false;
     }
-    // Every start-up report from here on, the configuration reader's and the
-    // models' included, goes into the record's progress feed.
-    ViewInitialise::SetFeedBlock(&m_record->initViewer.feed);
+    // The progress feed is set by the MCDU screen's set-up: the reports made before it are not fed.
     return true;
 }
 

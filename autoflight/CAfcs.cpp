@@ -577,19 +577,9 @@ void CAfcs::UpdateLsLamps()
 int CAfcs::ComputeLandingCapability()
 {
     int capability = kCat3Dual;
-    // The capability of the aircraft's systems alone, without the limits of the height: the
-    // second AP engages on it above the radio altimeter's range, where the radio altitude is
-    // not yet valid.
-    int systemsCapability = kCat3Dual;
-    auto limitHeight = [&capability](int n) {
+    auto limit = [&capability](int n) {
         if (n < capability) {
             capability = n;
-        }
-    };
-    auto limit = [&](int n) {
-        limitHeight(n);
-        if (n < systemsCapability) {
-            systemsCapability = n;
         }
     };
     const AircraftStateArea& a = record->aircraftState;
@@ -616,12 +606,12 @@ int CAfcs::ComputeLandingCapability()
         limit(kCat1);
     }
     if ((!channels[0].IsRadioAltitudeValid() || !channels[1].IsRadioAltitudeValid()) && approachActive) {
-        limitHeight(kCat1);
+        limit(kCat1);
     }
     const bool landShown = channels[0].IsLandDisplayed() && channels[1].IsLandDisplayed();
     if (!(record->options.radioAltitude > kCapabilityHeight || af.fmgsFlightPhase == kClimbPhase ||
           landShown)) {
-        limitHeight(kCat1);
+        limit(kCat1);
     }
     int hydraulics = 0;
     if (a320Fit) {
@@ -641,8 +631,8 @@ int CAfcs::ComputeLandingCapability()
     if (degradedLatch && approachActive) {
         limit(kCat3);
     }
-    channels[0].SetCat3DualCapable(systemsCapability == kCat3Dual);
-    channels[1].SetCat3DualCapable(systemsCapability == kCat3Dual);
+    channels[0].SetCat3DualCapable(capability == kCat3Dual);
+    channels[1].SetCat3DualCapable(capability == kCat3Dual);
     if (!approachActive) {
         degradedLatch = false;
     }

@@ -283,6 +283,8 @@ void KWP0001_02_Eqm::TrimThrust(int pass)
 
 // The lever rate (%/s) that takes the levers, within the lever time, to the percent whose thrust
 // cancels the residual longitudinal force, scaled by the stage's gain relative to the last pass's.
+// The gain alone as the rate (fx x gain) closes the force with a time constant of mass / (8300 x
+// density), 24 s at FL100 and 180 t to 73 s at FL350 and 230 t: too slow for the trim's 25 s.
 double KWP0001_02_Eqm::TrimLeverRate(double gain) const
 {
     const double density = Clamp(kMinTrimDensity, record->aircraftState.airDensity, kMaxTrimDensity);

@@ -257,8 +257,8 @@ public:
     void EraseTemporaryStar();
     void EraseTemporaryFlightPlan();
     void InsertTemporaryWaypoints(int fromType, int toType);
-    // A confirmed SID that ends on the route waypoint after it (a discontinuity between them
-    // aside) joins the route there: one of the two goes.
+    // A confirmed SID keeps every point inserted: a fix it shares with the route shows twice,
+    // for the pilot to clear.
     void ConfirmTempSid();
     void ConfirmTempStar();
     void InsertTemporaryFlightPlan();

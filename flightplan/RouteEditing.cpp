@@ -19,7 +19,6 @@ constexpr double kStarTargetSpeed = 235.0 * Units::kKnotLegacy; // m/s, 235 kt
 constexpr double kNoPositionLatitude = 88.0;          // discontinuities and route ends
 constexpr double kMinCruiseAltitude = 4999.0 * Units::kFoot; // m, 4999 ft
 constexpr double kMaxCruiseAltitude = 12497.1048;     // m, 41001 ft
-constexpr double kSameFixDistance = Units::kNm;       // m: two points of one ident this close are one fix
 
 // Also false for infinity and not-a-number.
 bool IsPosition(double latitude, double longitude)
@@ -538,44 +537,9 @@ void CRouteManager::InsertTemporaryWaypoints(int fromType, int toType)
     LogWayPointIndex();
 }
 
-// The SID's point goes and the route keeps its own, unless only the SID's point holds an
-// altitude constraint; a discontinuity between them goes too.
-void CRouteManager::JoinSidToRoute(int sidSlot)
-{
-    auto at = [&](int slot) { return slot >= 1 && slot < GetWayPointIndex() ? m_slots[slot] : nullptr; };
-    int routeSlot = sidSlot + 1;
-    int disc = -1;
-    if (at(routeSlot) && at(routeSlot)->GetType() == DISC_WAYPOINT)
-        disc = routeSlot++;
-    CWayPoint* sid = at(sidSlot);
-    CWayPoint* route = at(routeSlot);
-    if (!sid || !route || route->GetType() != STANDARD_WAYPOINT ||
-        !MatchIgnoringSpaces(sid->GetName(), route->GetName()) ||
-        GreatCircleDistance({sid->GetLongitude(), sid->GetLatitude()},
-                            {route->GetLongitude(), route->GetLatitude()}) > kSameFixDistance)
-        return;
-    const bool keepSid = sid->HasAltConstraint() && !route->HasAltConstraint();
-    // The higher slot first, so that the lower one stays where it is.
-    if (keepSid) {
-        DeleteWayPoint(routeSlot);
-        if (disc >= 0)
-            DeleteWayPoint(disc);
-    } else {
-        if (disc >= 0)
-            DeleteWayPoint(disc);
-        DeleteWayPoint(sidSlot);
-    }
-}
-
 void CRouteManager::ConfirmTempSid()
 {
     InsertTemporaryWaypoints(TEMP_SID_WAYPOINT, SID_WAYPOINT);
-    for (int slot = GetWayPointIndex() - 1; slot >= 1; --slot) {
-        if (m_slots[slot] && m_slots[slot]->GetType() == SID_WAYPOINT) {
-            JoinSidToRoute(slot);
-            return;
-        }
-    }
 }
 
 void CRouteManager::ConfirmTempStar()

@@ -1,7 +1,8 @@
 // The trainer's main dialog started offscreen on the shipped data, with the
 // real models: the processor time of one model step with the dialog's own
-// chores (the status lines among them). The frames in flight are measured by
-// FlightBenchmark.cpp.
+// chores (the status lines among them), and the start to the main window on
+// the real clock, the start-up reports' pauses included. The frames in flight
+// are measured by FlightBenchmark.cpp.
 #include "app/CZidozizDlg.h"
 #include "app/FrameStep.h"
 #include "app/tests/TrainerPlace.h"
@@ -16,6 +17,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -97,3 +99,29 @@ void BM_MainDialogModelStep(benchmark::State& state)
 BENCHMARK(BM_MainDialogModelStep)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// The start to the main window on the real clock: the configuration, the models, the displays and
+// the MCDU built, with the pause of every report the progress feed takes.
+void BM_MainDialogStartUp(benchmark::State& state)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    TrainerPlace place{"zz-bench-start-up"};
+    place.WriteConfiguration();
+    MessageBoxRecorder boxes;
+    ProcessRecorder processes;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        auto dialog = std::make_unique<CZidozizDlg>();
+        const bool started = dialog->Create() && !dialog->HasInitFailed();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        if (!started) {
+            state.SkipWithError(dialog->GetErrorText());
+            return;
+        }
+        state.counters["feed_steps"] = dialog->GetRecord()->initViewer.feed.stepCount;
+        dialog->OnClose();
+    }
+}
+BENCHMARK(BM_MainDialogStartUp)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -158,19 +158,17 @@ TEST_F(AutoSequencerTest, refuses_the_take_off_naming_what_is_missing_and_nothin
     {
         bool runway;
         double v2, vr;
-        std::uint8_t fd;
         const char* text;
     };
     const Case cases[] = {
-        {false, 80.0, 75.0, 1,
+        {false, 80.0, 75.0,
          "MCDU Departure runway not known\nPlease enter departure information\non the MCDU Departure Page"},
-        {true, 9.9, 75.0, 1,
+        {true, 9.9, 75.0,
          "V2 speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page"},
-        {true, 80.0, -1.0, 1,
+        {true, 80.0, -1.0,
          "VR speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page"},
-        {true, 80.0, 9.9, 1,
+        {true, 80.0, 9.9,
          "VR speed not known\nPlease enter V speeds information\non the MCDU Take off performance Page"},
-        {true, 80.0, 75.0, 0, "Flight directors not on\nPlease press the FD button\non the EFIS panel"},
     };
     ASSERT_NO_FATAL_FAILURE(ResetAtFirstStep());
     AutoflightInterfaceArea& af = r->autoflight;
@@ -182,7 +180,8 @@ TEST_F(AutoSequencerTest, refuses_the_take_off_naming_what_is_missing_and_nothin
         }
         af.v2 = c.v2;
         af.vr = c.vr;
-        af.fd1On = c.fd;
+        // The flight directors off: the take-off does not need them.
+        af.fd1On = 0;
         boxes.Clear();
         const SimRequestArea before = r->requests;
         dlg->OnAutoTakeOff();

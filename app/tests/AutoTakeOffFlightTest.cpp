@@ -115,4 +115,50 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     EXPECT_EQ(modes, (std::vector<int>{1, 2, 3, 4, 5})) << sequence;
 }
 
+// With the flight directors off and VR entered, Auto T/O flies the take-off without their orders:
+// the rotation to 12 degrees after VR, then, above 35 m, wings level and a climb.
+TEST_F(AutoTakeOffFlight, takes_off_and_climbs_wings_level_with_the_flight_directors_off)
+{
+    const AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+    ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(EnterWeightsAndClearance());
+    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
+    ASSERT_EQ(af.fd1On, 0);
+    ASSERT_EQ(af.fd2On, 0);
+
+    dlg->OnAutoTakeOff();
+    RunToStep(Step() + kStepsPerFrame);
+    ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
+    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
+    ASSERT_NO_FATAL_FAILURE(AwaitAutoTakeOffHold());
+    ReleasePositionHold();
+    const double field = a.altitude;
+    ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 == 0 && a.weightOnWheels2 == 0; }, 120.0))
+        << "still on the runway at " << a.trueAirspeed / Units::kKnot << " kt, VR " << af.vr / Units::kKnot;
+    std::printf("[ auto t/o ] FDs off: lift-off at %.1f kt, pitch %.1f, VR published %.1f kt\n",
+                a.calibratedAirspeed / Units::kKnot, a.pitchDegrees, af.vr / Units::kKnot);
+    EXPECT_GT(a.calibratedAirspeed, 100.0 * Units::kKnot);
+
+    ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 35.0 + 20.0; }, 60.0));
+    double lowestPitch = 90.0, highestPitch = -90.0, largestBank = 0.0;
+    const double start = a.altitude;
+    for (int n = 0; n < 30 * 30; ++n) {
+        RunToStep(Step() + kStepsPerFrame);
+        ASSERT_EQ(r->requests.crashFlag, 0);
+        lowestPitch = std::min(lowestPitch, a.pitchDegrees);
+        highestPitch = std::max(highestPitch, a.pitchDegrees);
+        largestBank = std::max(largestBank, std::fabs(a.bankDegrees));
+    }
+    std::printf("[ auto t/o ] FDs off, 30 s above 35 m: pitch %.1f .. %.1f, bank within %.1f, %.0f ft climbed\n",
+                lowestPitch, highestPitch, largestBank, (a.altitude - start) / Units::kFoot);
+    EXPECT_GT(a.altitude, start + 500.0 * Units::kFoot);
+    EXPECT_GT(lowestPitch, 5.0);
+    EXPECT_LT(highestPitch, 16.0);
+    EXPECT_LT(largestBank, 3.0);
+    EXPECT_EQ(r->panels.gearLeverUp, 1);
+}
+
 } // namespace

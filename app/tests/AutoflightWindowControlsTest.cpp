@@ -1,7 +1,7 @@
 // The autoflight worked through the main dialog's mouse events alone, as the help page tells a
 // pilot: the wheel away from the pilot over a knob pushes it, toward the pilot pulls it. The
-// first flight's Auto T/O from EGCC with its SID, and AP 2 added to AP 1 with APPR armed high
-// on the approach to EGLL.
+// first flight's Auto T/O from EGCC with its SID, and AP 2 pressed with AP 1 and APPR armed on
+// the approach to EGLL, above the radio altimeter's range and within it.
 #include "app/tests/TrainerFlightFixture.h"
 #include "autoflight/CAfcs.h"
 #include "core/Units.h"
@@ -79,8 +79,10 @@ TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed
     EXPECT_EQ(r->requests.crashFlag, 0);
 }
 
-// APPR armed and AP 2 pressed 5000 ft above EGLL, above the radio altimeter's range: both APs.
-TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio_altimeter_range)
+// APPR armed and AP 2 pressed on the approach to EGLL: above the radio altimeter's range the
+// radio altitude is not valid, the capability is CAT 1 and AP 2 takes over from AP 1; once the
+// radio altimeter reads, AP 2 joins AP 1.
+TEST_F(AutoflightWindowControls, ap_2_swaps_above_the_radio_altimeter_range_and_joins_ap_1_once_it_reads)
 {
     const RunwayRecord runway = ShippedRunway("EGLL27L");
     const AutoflightInterfaceArea& af = r->autoflight;
@@ -88,32 +90,50 @@ TEST_F(AutoflightWindowControls, ap_2_joins_ap_1_with_appr_armed_above_the_radio
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     dlg->OnFlaps3();
     RunSeconds(20.0);
-    // On the centreline 24 NM out, within the localiser's range: the trim hands the aircraft back
-    // where it was asked for.
-    ASSERT_NO_FATAL_FAILURE(
-        TrimmedOnCentreline(runway, 24.0 * Units::kNm, 5000.0 * Units::kFoot, 157.0 * Units::kKnot));
-    PressMcdu(Mcdu().GetPageKey(6));
-    EnterOnMcdu("ILL", McduLsk(2));
-    RunSeconds(2.0);
-    ASSERT_EQ(af.ilsReceiving, 1) << McduDump();
-    SetLevers(70.0);
-    ClickPanel(Fcu().GetButton(kAthrButton));
-    ClickPanel(Fcu().GetButton(kAp1Button));
-    RunSeconds(1.0);
-    ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
-    ASSERT_EQ(af.athrEngaged, 1) << FmaDump();
-    ClickPanel(Fcu().GetButton(kApprButton));
-    RunSeconds(1.0);
-    ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
-    ASSERT_EQ(af.armedRollMode, M::kRollLoc) << FmaDump();
-    ASSERT_GT(r->options.radioAltitude, 4000.0 * Units::kFoot);
+    // Trimmed on the centreline at the height and distance, AP 1 and the A/THR engaged, APPR armed.
+    const auto approachWithAp1 = [&](double height, double distance) {
+        ASSERT_NO_FATAL_FAILURE(TrimmedOnCentreline(runway, distance, runway.thresholdElevation + height,
+                                                    157.0 * Units::kKnot));
+        PressMcdu(Mcdu().GetPageKey(6));
+        EnterOnMcdu("ILL", McduLsk(2));
+        RunSeconds(2.0);
+        ASSERT_EQ(af.ilsReceiving, 1) << McduDump();
+        SetLevers(70.0);
+        ClickPanel(Fcu().GetButton(kAthrButton));
+        ClickPanel(Fcu().GetButton(kAp1Button));
+        RunSeconds(1.0);
+        ASSERT_EQ(af.autopilot1Engaged, 1) << FmaDump();
+        ASSERT_EQ(af.athrEngaged, 1) << FmaDump();
+        ClickPanel(Fcu().GetButton(kApprButton));
+        RunSeconds(1.0);
+        ASSERT_EQ(af.armedPitchMode, M::kPitchGlideSlope) << FmaDump();
+        ASSERT_EQ(af.armedRollMode, M::kRollLoc) << FmaDump();
+    };
 
+    // 6000 ft above the runway, 20 NM out: the radio altitude is not valid.
+    ASSERT_NO_FATAL_FAILURE(approachWithAp1(6000.0 * Units::kFoot, 20.0 * Units::kNm));
+    ASSERT_GT(r->options.radioAltitude, 5000.0 * Units::kFoot);
+    EXPECT_EQ(FmaText(FmaBlock::kCapabilityColumn, 0), "CAT 1") << FmaDump();
+    ClickPanel(Fcu().GetButton(kAp2Button));
+    RunSeconds(1.0);
+    EXPECT_EQ(af.autopilot1Engaged, 0) << MessageLine();
+    EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
+    EXPECT_EQ(MessageLine(), "A/P swap to other side");
+    EXPECT_EQ(FmaText(kEngagement, 0), "AP 2") << FmaDump();
+    EXPECT_EQ(dlg->GetSystemsExecutive().GetAfcs()->GetCommandingChannel(), CAfcs::kApTwoCommands);
+
+    // 2000 ft above the runway, 8 NM out, below the glide slope: the radio altimeter reads.
+    ASSERT_NO_FATAL_FAILURE(approachWithAp1(2000.0 * Units::kFoot, 8.0 * Units::kNm));
+    ASSERT_LT(r->options.radioAltitude, 5000.0 * Units::kFoot);
+    ASSERT_GT(r->options.radioAltitude, 390.0 * Units::kFoot);
+    EXPECT_EQ(FmaText(FmaBlock::kCapabilityColumn, 0), "CAT 3") << FmaDump();
     ClickPanel(Fcu().GetButton(kAp2Button));
     RunSeconds(1.0);
     EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
     EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
     EXPECT_NE(MessageLine(), "A/P swap to other side");
     EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
+    EXPECT_EQ(FmaText(FmaBlock::kCapabilityColumn, 1), "DUAL") << FmaDump();
     // AP 1 alone commands until the approach is captured.
     EXPECT_EQ(dlg->GetSystemsExecutive().GetAfcs()->GetCommandingChannel(), CAfcs::kApOneCommands);
 }

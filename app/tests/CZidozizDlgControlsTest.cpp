@@ -448,7 +448,7 @@ TEST_F(MainDialogControlsTest, help_that_no_browser_can_show_says_so_with_the_fi
 // ---- Message line ----------------------------------------------------------------
 
 TEST_F(MainDialogControlsTest,
-       the_message_line_says_nothing_of_the_athr_at_power_up_and_keeps_the_pilots_save)
+       the_message_line_says_the_athr_is_not_on_at_power_up_and_keeps_the_pilots_save)
 {
     FrameStep& step = dlg->GetFrameStep();
     const double dt = step.GetModelTimeStep();
@@ -463,11 +463,15 @@ TEST_F(MainDialogControlsTest,
             }
         }
     };
-    // Power at step 40, then well past the A/THR's power-up wait, nothing touched.
+    // Power at step 40, then well past the A/THR's power-up wait, nothing touched: the A/THR's
+    // move from OFF to NOT ON, 2 s after the power, is its only message.
     run(600);
+    std::vector<std::string> athr;
     for (const std::string& text : shown) {
-        EXPECT_EQ(text.find("A/THR"), std::string::npos) << text;
+        if (text.find("A/THR") != std::string::npos)
+            athr.push_back(text);
     }
+    EXPECT_EQ(athr, std::vector<std::string>{"A/THR state changed to NOT ON"});
 
     // A reposition disconnects the AP with one message, however long it lasts.
     record->requests.repositionPending = 1;

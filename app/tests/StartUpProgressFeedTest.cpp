@@ -1,6 +1,7 @@
-// The start-up progress feed of the running trainer: the reports of its
-// loading components reach the record's feed in start-up order, and the
-// loading banner attached to the same record shows each one as it comes.
+// The start-up progress feed of the running trainer: from the MCDU screen's
+// set-up on, the reports of its loading components reach the record's feed in
+// start-up order, and the loading banner attached to the same record shows
+// each one as it comes.
 #include "app/CZidozizDlg.h"
 #include "app/tests/TrainerPlace.h"
 #include "banner/StartBannerDlg.h"
@@ -42,6 +43,8 @@ class FeedWatchingClock : public FakeClock
 public:
     void SleepNs(std::int64_t ns) override
     {
+        if (ns == kReportPauseNs)
+            ++reportPauses;
         const InitProgressFeed* feed = ViewInitialise::GetFeedBlock();
         if (feed != nullptr && (feed->stepCount != m_steps || feed->errorCount != m_errors)) {
             m_steps = feed->stepCount;
@@ -57,6 +60,8 @@ public:
         FakeClock::SleepNs(ns);
     }
 
+    static constexpr std::int64_t kReportPauseNs = 100'000'000;
+    int reportPauses = 0; // pauses of a report's length
     std::vector<std::string> reports;
     std::vector<std::string> shown;
     std::unique_ptr<CStartBannerDlg> banner;
@@ -86,7 +91,7 @@ protected:
     std::unique_ptr<CZidozizDlg> dlg;
 };
 
-TEST_F(StartUpProgressFeedTest, every_loading_report_reaches_the_feed_in_order_and_the_banner_shows_it)
+TEST_F(StartUpProgressFeedTest, the_reports_from_the_mcdu_set_up_on_reach_the_feed_in_order_and_the_banner_shows_them)
 {
     place.WriteConfiguration();
     dlg = std::make_unique<CZidozizDlg>();
@@ -94,52 +99,17 @@ TEST_F(StartUpProgressFeedTest, every_loading_report_reaches_the_feed_in_order_a
     ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
 
     const std::string file = "CIniRead::GetInitData : Using Data File : ";
-    const std::string data = std::string(ZZ_DATA_DIR) + "/";
     const std::string logs = (place.folder / "Logs").string();
     const std::string mcdu = "MCDU Display intialised to 42% scale";
-    const std::string pages =
-        "A330 MCDU Pages : %Z% KW-P-00001-02 ZZ-MCDU-003 McduManagement.cpp $Revision: 1.1 $";
+    // The MCDU screen's set-up sets the feed: the configuration reader's, the models' and the
+    // navigation displays' reports before it are not fed and do not pause.
     const std::vector<std::string> expected = {
-        // The configuration reader: the file, then each data file and folder it resolves.
-        "Reading Ini File ... Zidoziz.ini",
-        file + data + "Bitmaps",
-        file + ZZ_BIN_DIR,
-        file + data + "Bitmaps/MainPicture.bmp",
-        file + data + "Bitmaps/MainPicture.bmp",
-        file + data + "Help/Zidoziz_Help.html",
-        file + data + "NavData/pssfix.dat",
-        file + data + "NavData/pssvor.dat",
-        file + data + "NavData/pssndb.dat",
-        file + data + "NavData/pssfix.dat",
-        file + data + "NavData/psssid.dat",
-        file + data + "NavData/pssstar.dat",
-        file + data + "NavData/pssrwy.dat",
-        file + data + "NavData/pssawy.dat",
-        file + data + "NavData/PSSAPT.dat",
-        file + data + "CoRoutes",
-        file + data + "NavData/pssawyint.dat",
-        file + data + "NavData",
-        file + logs,
-        // The models as the systems executive builds them.
-        "IRS model KW-P-0001-02-7008 :: $Revision: 1.17 $",
-        "ADC L : ADC model KW-P-0001-02-7010 :: $Revision: 1.9 $",
-        "ADC R : ADC model KW-P-0001-02-7010 :: $Revision: 1.9 $",
-        "ADC C : ADC model KW-P-0001-02-7010 :: $Revision: 1.9 $",
-        "Fuel System : Fuel System Model KW-P-0001-02-7014 :: $Revision: 1.1 $",
-        "Display System KW-P-0001-02-7024 :: $Revision: 1.3 $",
-        "KW-P-0001-02-7039_FMS:: $Revision: 1.9 $",
-        pages,
-        "Complete",
-        pages,
-        "Complete",
-        // The navigation displays, the MCDU screen, the log folder, the MCDU screen's own place.
-        "ND KW-P-0001-03-1600 Local Clipped Version ",
-        "ND KW-P-0001-03-1600 Local Clipped Version ",
         mcdu,
         file + logs,
         mcdu,
     };
     EXPECT_EQ(clock.reports, expected);
+    EXPECT_EQ(clock.reportPauses, static_cast<int>(expected.size()));
     // The banner showed each report while it was the latest.
     EXPECT_EQ(clock.shown, clock.reports);
 

@@ -114,6 +114,32 @@ protected:
         }
         return 0;
     }
+    // CLR, then the line key of the second of two F-PLN lines that show the ident with at most a
+    // discontinuity between them, the plan slewed up from its top until they show; false when the
+    // plan has no such pair.
+    bool ClearRepeatedFix(const std::string& ident)
+    {
+        const auto shows = [&](int row) {
+            const std::string line = pilot->Line(row);
+            return line.rfind(ident, 0) == 0 && (line.size() == ident.size() || line[ident.size()] == ' ');
+        };
+        pilot->PressPage(P::kProg);
+        pilot->PressPage(P::kFpln);
+        for (int n = 0; n < 40; ++n) {
+            for (int row = 1; row < 5; ++row) {
+                if (!shows(row))
+                    continue;
+                const int next = pilot->Line(row + 1) == "---F-PLN DISCONTINUITY--" ? row + 2 : row + 1;
+                if (next <= 5 && shows(next)) {
+                    pilot->PressClr();
+                    pilot->PressLine(next);
+                    return true;
+                }
+            }
+            pilot->PressArrow(P::kSlewUp);
+        }
+        return false;
+    }
     // CLR, then the line key of each F-PLN DISCONTINUITY.
     void ClearDiscontinuities()
     {
@@ -334,6 +360,11 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     p.PressLine(-6); // INSERT*
     p.PressPage(P::kFpln);
     std::printf("[ window ] F-PLN with the departure:\n%s", p.Screen().c_str());
+    // The SID goes in whole: LISTO, its end, shows twice; the repeated one is cleared.
+    ASSERT_TRUE(ClearRepeatedFix("LISTO")) << Joined(ReadPlan());
+    p.PressPage(P::kProg);
+    p.PressPage(P::kFpln);
+    std::printf("[ window ] F-PLN with the repeated LISTO cleared:\n%s", p.Screen().c_str());
     ASSERT_EQ(p.Line(6).substr(0, 4), "EGLL") << p.Screen();
     p.PressLine(6);
     ASSERT_NE(p.Title().find("LAT REV"), std::string::npos) << p.Screen();
@@ -353,6 +384,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
     }
     EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
+    EXPECT_EQ(std::count(plan.begin(), plan.end(), "LISTO"), 1) << Joined(plan);
 
     // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50 ------------------------------------------
     p.PressPage(P::kPerf);
@@ -563,10 +595,16 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     RunSeconds(1.0);
     EXPECT_EQ(p.Fma(kLateral, 1), "LOC") << p.FmaDump();
     EXPECT_EQ(p.Fma(kVertical, 1), "G/S") << p.FmaDump();
+    // AP 2 joins AP 1 once the radio altimeter reads, below 5000 ft above the ground.
+    ASSERT_TRUE(RunUntil([&] { return r->options.radioAltitude < 4900.0 * Units::kFoot; }, 300.0))
+        << p.StatusDump();
+    std::printf("[ window ] AP 2 pressed at %.0f ft, radio altitude %.0f ft\n", a.altitude / Units::kFoot,
+                r->options.radioAltitude / Units::kFoot);
     p.Click(P::At(p.Fcu().GetButton(P::kAp2)));
     RunSeconds(1.0);
     std::printf("[ window ] APPR and AP 2:\n%s%s\n", p.FmaDump().c_str(), p.MessageLine().c_str());
     EXPECT_EQ(p.Fma(kEngagement, 0), "1 AP 2") << p.FmaDump() << p.MessageLine();
+    EXPECT_NE(p.MessageLine(), "A/P swap to other side");
 
     // Flaps and gear on the column's buttons as the speed comes back.
     bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false;

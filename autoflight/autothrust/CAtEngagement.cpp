@@ -221,17 +221,13 @@ void CAtEngagement::UpdateOff()
 {
     AtsDataBlock& d = *m_data;
     // Power came back after a loss while engaged.
-    if (d.previousEngagementState == D::kStateEngaged) {
+    if (d.previousEngagementState == D::kStateEngaged)
         d.disconnectCause = D::kCauseExternalFault;
-        m_lostWhileEngaged = true;
-    }
     ClearAll();
+    // The end of every power-up wait, the first included, is a move from OFF to NOT ON.
     if (d.poweredTime > kPowerUpDelay) {
         d.engagementState = D::kStateNotOn;
-        // Off to not on is news only when the A/THR was engaged before the power went.
-        if (m_lostWhileEngaged)
-            PostMessage("A/THR state changed to NOT ON");
-        m_lostWhileEngaged = false;
+        PostMessage("A/THR state changed to NOT ON");
     }
 }
 

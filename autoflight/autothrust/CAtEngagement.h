@@ -2,7 +2,7 @@
 // The A/THR engagement state machine: off, not on, armed, engaged, and the alpha-floor states.
 // It records why the A/THR last disconnected, keeps the lock that a thrust-lever disconnect
 // switch held for more than 15 s sets, and posts a text to the main dialog at every transition
-// (the end of the power-up wait only when it follows the loss of an engaged A/THR).
+// (the end of the power-up wait included).
 #include "autoflight/autothrust/CAtBase.h"
 #include "core/KW_Remember.h"
 
@@ -44,6 +44,5 @@ private:
 
     bool m_available = true;
     KW_Remember m_pushbutton;
-    bool m_bothIdle = false;         // both levers at IDLE in the previous step
-    bool m_lostWhileEngaged = false; // in OFF after a power loss that dropped an engaged A/THR
+    bool m_bothIdle = false; // both levers at IDLE in the previous step
 };

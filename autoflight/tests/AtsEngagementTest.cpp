@@ -12,20 +12,21 @@ struct AtsEngagementTest : ::testing::Test
     AtsRig rig;
 };
 
-TEST_F(AtsEngagementTest, stays_off_for_two_seconds_of_power_then_goes_not_on_without_a_message)
+TEST_F(AtsEngagementTest, stays_off_for_two_seconds_of_power_then_goes_not_on_and_says_so)
 {
     rig.StepSeconds(1.9);
     EXPECT_EQ(rig.D().engagementState, D::kStateOff);
     EXPECT_FALSE(rig.HasNewMessage());
     rig.StepSeconds(0.2);
     EXPECT_EQ(rig.D().engagementState, D::kStateNotOn);
-    // Off at power-up and not on are the same to the pilot: nothing is announced.
-    EXPECT_FALSE(rig.HasNewMessage());
-    EXPECT_EQ(rig.Message(), "");
+    // The first power-up is announced like every other.
+    EXPECT_TRUE(rig.HasNewMessage());
+    EXPECT_EQ(rig.Message(), "A/THR state changed to NOT ON");
 }
 
-TEST_F(AtsEngagementTest, power_back_after_losing_an_engaged_athr_announces_not_on)
+TEST_F(AtsEngagementTest, every_power_up_announces_not_on_after_its_two_seconds)
 {
+    // Back after losing an engaged A/THR: the loss is the external fault.
     rig.Engage();
     rig.SetPower(false);
     rig.StepSeconds(1.0);
@@ -37,15 +38,20 @@ TEST_F(AtsEngagementTest, power_back_after_losing_an_engaged_athr_announces_not_
     EXPECT_FALSE(rig.HasNewMessage());
     rig.StepSeconds(0.2);
     EXPECT_EQ(rig.D().engagementState, D::kStateNotOn);
+    EXPECT_TRUE(rig.HasNewMessage());
     EXPECT_EQ(rig.Message(), "A/THR state changed to NOT ON");
 
-    // A second loss with the A/THR not on says nothing when the power is back.
+    // Back after a loss with the A/THR not on: the same text, once.
     rig.SetPower(false);
     rig.StepSeconds(1.0);
     rig.ClearMessage();
     rig.SetPower(true);
-    rig.StepSeconds(2.5);
+    rig.StepSeconds(2.1);
     EXPECT_EQ(rig.D().engagementState, D::kStateNotOn);
+    EXPECT_TRUE(rig.HasNewMessage());
+    EXPECT_EQ(rig.Message(), "A/THR state changed to NOT ON");
+    rig.ClearMessage();
+    rig.StepSeconds(1.0);
     EXPECT_FALSE(rig.HasNewMessage());
 }
 

@@ -115,11 +115,11 @@ TEST_F(ProcedureInsertionTest, procedure_points_are_in_no_database_and_keep_thei
     EXPECT_EQ(w.databaseIndex, -1);
 }
 
-TEST_F(ProcedureInsertionTest, a_confirmed_sid_ending_on_the_next_route_waypoint_keeps_one_of_the_two)
+TEST_F(ProcedureInsertionTest, a_confirmed_sid_ending_on_the_next_route_waypoint_keeps_both_and_the_discontinuity)
 {
-    auto dvr = [](const std::string& sign, const std::string& altitude, const char* latitude = "51.162500") {
-        return std::string("3,VOR,0,DVR,") + latitude + ",1.359167,DCT,0,F,0,0,0,0,0,0,0," + sign + "," +
-               altitude + "\n";
+    auto dvr = [](const std::string& sign, const std::string& altitude) {
+        return std::string("3,VOR,0,DVR,51.162500,1.359167,DCT,0,F,0,0,0,0,0,0,0,") + sign + "," + altitude +
+               "\n";
     };
     const struct
     {
@@ -127,16 +127,10 @@ TEST_F(ProcedureInsertionTest, a_confirmed_sid_ending_on_the_next_route_waypoint
         std::string legs;
         bool discontinuity;
         const char* plan;
-        int dvrType;
     } cases[] = {
-        {"no constraint: the route's stays", Leg("A", 51.5) + dvr("0", "0"), false, "EGLL A DVR KOK EDDF",
-         STANDARD_WAYPOINT},
-        {"only the sid's constrained: it stays", Leg("A", 51.5) + dvr("+", "5000"), false, "EGLL A DVR KOK EDDF",
-         SID_WAYPOINT},
-        {"a discontinuity between goes", Leg("A", 51.5) + dvr("+", "5000"), true, "EGLL A DVR KOK EDDF",
-         SID_WAYPOINT},
-        {"another place of that name", Leg("A", 51.5) + dvr("0", "0", "52.162500"), false,
-         "EGLL A DVR DVR KOK EDDF", SID_WAYPOINT},
+        {"no constraint", Leg("A", 51.5) + dvr("0", "0"), false, "EGLL A DVR DVR KOK EDDF"},
+        {"the sid's constrained", Leg("A", 51.5) + dvr("+", "5000"), false, "EGLL A DVR DVR KOK EDDF"},
+        {"a discontinuity between", Leg("A", 51.5) + dvr("+", "5000"), true, "EGLL A DVR --- DVR KOK EDDF"},
     };
     for (const auto& c : cases) {
         route.ClearFlightPlan();
@@ -149,7 +143,9 @@ TEST_F(ProcedureInsertionTest, a_confirmed_sid_ending_on_the_next_route_waypoint
         EXPECT_EQ(PlanText(), c.plan) << c.name;
         waypoint w{};
         ASSERT_TRUE(route.GetWayPointData(2, &w)) << c.name;
-        EXPECT_EQ(w.type, c.dvrType) << c.name;
+        EXPECT_EQ(w.type, SID_WAYPOINT) << c.name;
+        ASSERT_TRUE(route.GetWayPointData(c.discontinuity ? 4 : 3, &w)) << c.name;
+        EXPECT_EQ(w.type, STANDARD_WAYPOINT) << c.name;
     }
 }
 
@@ -323,7 +319,7 @@ TEST_F(ShippedProcedureInsertionTest, every_leg_of_the_shipped_files_is_read)
     }
 }
 
-TEST_F(ShippedProcedureInsertionTest, a_sid_that_ends_on_the_first_route_waypoint_joins_the_route_there)
+TEST_F(ShippedProcedureInsertionTest, a_sid_that_ends_on_the_first_route_waypoint_keeps_every_leg_when_confirmed)
 {
     // EGCC-EGLL 001 (LISTO HON BNN) with LISTO1A from 05L, which ends at LISTO.
     ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
@@ -344,13 +340,13 @@ TEST_F(ShippedProcedureInsertionTest, a_sid_that_ends_on_the_first_route_waypoin
     EXPECT_EQ(joined(), "EGCC LISTO HON BNN EGLL ");
     ASSERT_TRUE(procedures.InsertSid(0, route.get()));
     route->ConfirmTempSid();
-    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN EGLL ");
-    // LISTO of the SID has no constraint: the route's own LISTO stays.
-    EXPECT_EQ(At(2).type, SID_WAYPOINT);
-    EXPECT_EQ(At(3).type, STANDARD_WAYPOINT);
-    EXPECT_EQ(At(3).databaseIndex, 25185);
+    // Every leg of the SID stays beside the route: LISTO twice, the SID's then the route's.
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO LISTO HON BNN EGLL ");
+    EXPECT_EQ(At(3).type, SID_WAYPOINT);
+    EXPECT_EQ(At(4).type, STANDARD_WAYPOINT);
+    EXPECT_EQ(At(4).databaseIndex, 25185);
 
     // Confirming again changes nothing.
     route->ConfirmTempSid();
-    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO HON BNN EGLL ");
+    EXPECT_EQ(joined(), "EGCC 054D5 WFD LISTO LISTO HON BNN EGLL ");
 }
