@@ -85,6 +85,13 @@ void CPerformanceManager::CheckTakeoffAltitudes(double altitude)
 {
     if (!m_performanceArea)
         return;
+    // A plan too short for ground predictions has had no PREFLIGHT set-up, and nothing may ask
+    // for a recalculation in the air: in TAKEOFF both altitudes follow the entries every cycle,
+    // so that the flags rise and an armed CLB takes over from SRS.
+    if (m_data && m_data->FmsPhase == kTakeoff) {
+        ComputeThrustReductionAltitude();
+        ComputeAccelerationAltitude();
+    }
     m_performanceArea->AboveThrRed = IsAboveThrustReductionAltitude(altitude);
     m_performanceArea->AboveAccAlt = IsAboveAccelerationAltitude(altitude);
 }

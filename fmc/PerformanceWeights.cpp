@@ -118,13 +118,13 @@ void CPerformanceManager::ComputeWeights()
         m_weightChanged = true;
     m_previousTakeoffWeight = m_takeoffWeight;
     m_grossWeight = m_zeroFuelWeight + m_fuelOnBoard;
-    // The gross weight now still holds its previous value here.
+    // The take-off weight is this entry's: the zero-fuel weight and the block, less the taxi.
+    data.GW_NOW = data.ZfwOutput + data.FUEL_NOW;
     data.TakeOffWeight = data.GW_NOW - data.FUEL_X;
     if (m_routeManager) {
         if (const CWayPoint* end = m_routeManager->GetEndWayPoint())
             data.LandingWeight = end->GetFuelOnBoard() + data.ZfwOutput;
     }
-    data.GW_NOW = data.ZfwOutput + data.FUEL_NOW;
     m_takeoffWeight = data.TakeOffWeight;
     m_fuelOnBoard = data.FUEL_NOW;
     m_landingWeight = data.LandingWeight;

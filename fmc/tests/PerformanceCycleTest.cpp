@@ -2,6 +2,7 @@
 
 #include "core/FmcSharedData.h"
 #include "core/LogFileClass.h"
+#include "core/Units.h"
 #include "core/tests/ScratchFolder.h"
 #include "flightplan/tests/PlaceRecord.h"
 
@@ -140,6 +141,40 @@ TEST_F(PerformanceCycle, two_standard_waypoints_are_enough_in_flight_but_not_on_
     block.OnGround = false;
     manager.RequestUpdate();
     EXPECT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }, 100));
+}
+
+// A plan too short for ground predictions has no PREFLIGHT recalculation, and in the air nothing
+// may ask for one: the take-off altitudes entered on the ground must still raise the flags that
+// let THR CLB and CLB engage.
+TEST_F(PerformanceCycle, a_plan_first_calculated_in_takeoff_still_has_its_acceleration_altitude)
+{
+    AirportRecord origin{};
+    AirportRecord destination{};
+    ASSERT_GE(AirportIndex("EGPH", &origin), 0);
+    ASSERT_GE(AirportIndex("EGLL", &destination), 0);
+    ASSERT_EQ(PlaceRecord(*route, 0, Point("EGPH", origin.latitude, origin.longitude, FIRST_WAYPOINT)), 0);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("TNT", 53.05, -1.67)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 2, Point("BNN", 51.73, -0.55)), 2);
+    ASSERT_EQ(
+        PlaceRecord(*route, 3, Point("EGLL", destination.latitude, destination.longitude, END_RWY_WAYPOINT)),
+        3);
+    ASSERT_EQ(route->CountStandardWayPoints(), 2);
+    block.OriginElevation = origin.elevation;
+    block.TakeOffAccelAlts.ThrRed = 1000.0 * Units::kFootLegacy;
+    block.TakeOffAccelAlts.AccAlt = 1000.0 * Units::kFootLegacy;
+    block.TakeOffAccelAlts.ThrRedEntered = true;
+    block.TakeOffAccelAlts.AccAltEntered = true;
+    EnterInitialData(290, 40, 122000.0, 12000.0);
+    Steps(60);
+    ASSERT_EQ(block.Perf.PerformanceStatus, 5) << "no ground predictions on two waypoints";
+
+    block.OnGround = false;
+    block.FmsPhase = 2; // TAKEOFF: SRS flies until CLB engages
+    block.AircraftAltitude = 1200.0 * Units::kFootLegacy;
+    Steps(40);
+    EXPECT_TRUE(block.Perf.AboveThrRed);
+    EXPECT_NEAR(block.Perf.AccAlt, 1000.0 * Units::kFootLegacy, 1e-6);
+    EXPECT_TRUE(block.Perf.AboveAccAlt) << "above ACC the FMS lets an armed CLB engage";
 }
 
 TEST_F(PerformanceCycle, two_reasons_in_one_call_start_one_recalculation_logged_by_the_later_reason)

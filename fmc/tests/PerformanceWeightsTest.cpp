@@ -65,9 +65,12 @@ TEST_F(PerformanceWeights, preflight_entries_set_the_weights_of_the_block)
     EXPECT_DOUBLE_EQ(block.ZfwOutput, 170000.0);
     EXPECT_DOUBLE_EQ(block.GW_NOW, 230000.0);
     EXPECT_DOUBLE_EQ(manager.GetZeroFuelWeight(), 170000.0);
-    // The take-off weight is taken from the gross weight before this update.
-    manager.SetBlockFuel(60.0);
+    // The take-off weight is this entry's: ZFW and block less the taxi, at once.
     EXPECT_DOUBLE_EQ(manager.GetTakeoffWeight(), 230000.0 - 200.0);
+    manager.SetZeroFuelWeight(120.0);
+    EXPECT_DOUBLE_EQ(manager.GetTakeoffWeight(), 180000.0 - 200.0);
+    manager.SetBlockFuel(12.0);
+    EXPECT_DOUBLE_EQ(manager.GetTakeoffWeight(), 132000.0 - 200.0);
 }
 
 TEST_F(PerformanceWeights, after_preflight_entries_no_longer_recompute_but_recompute_weights_does)

@@ -115,17 +115,28 @@ int CDirPage::Update(int key, const char* scratchpad, int pageId)
     }
 
     m_waypointCount = m_route->GetNumberOfWayPoints();
-    if (key == McduKeyRecord::kSlewDown)
+    // The rows list the waypoints a direct-to can take: the points the predictions place in
+    // the plan are passed over, in the rows and in the scrolling.
+    if (key == McduKeyRecord::kSlewDown) {
         ++m_scrollIndex;
-    else if (key == McduKeyRecord::kSlewUp)
+        while (m_scrollIndex < m_waypointCount - 2 && !IsOffered(m_scrollIndex))
+            ++m_scrollIndex;
+    } else if (key == McduKeyRecord::kSlewUp) {
         --m_scrollIndex;
+        while (m_scrollIndex > 1 && !IsOffered(m_scrollIndex))
+            --m_scrollIndex;
+    }
     if (m_scrollIndex > m_waypointCount - 2)
         m_scrollIndex = m_waypointCount - 2;
     if (m_scrollIndex < 1)
         m_scrollIndex = 1;
     m_slots[0] = -1;
-    for (int row = 1; row < CShowFlightPlan::kSlotCount; ++row)
-        m_slots[row] = m_scrollIndex + row - 1;
+    int slot = m_scrollIndex;
+    for (int row = 1; row < CShowFlightPlan::kSlotCount; ++row) {
+        while (slot < m_waypointCount && !IsOffered(slot))
+            ++slot;
+        m_slots[row] = slot++;
+    }
 
     if (m_chooserShown && m_chosenIndex == CChooseNavAidPage::kNoChoice) {
         const int result = m_chooser.Update(key, m_navAids, m_candidates);
@@ -213,6 +224,29 @@ void CDirPage::UpdatePage()
 }
 
 // ---- Choosing --------------------------------------------------------------------
+
+bool CDirPage::IsOffered(int slot) const
+{
+    waypoint wpt{};
+    if (!m_route->GetWayPointData(slot, &wpt))
+        return true;
+    switch (wpt.type) {
+    case TOD_WAYPOINT:
+    case TOC_WAYPOINT:
+    case ILS_INCPT_WAYPOINT:
+    case STEP_CLIMB_WAYPOINT:
+    case STEP_DESCENT_WAYPOINT:
+    case DES_DECCEL_WAYPOINT:
+    case CLB_ACCELL_WAYPOINT:
+    case ETP_WAYPOINT:
+    case SPEED_LIMIT_WAYPOINT:
+    case V2_WAYPOINT:
+    case ILS_DECEL_WAYPOINT:
+        return false;
+    default:
+        return true;
+    }
+}
 
 void CDirPage::ChoosePlanWaypoint(int row)
 {

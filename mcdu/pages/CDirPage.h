@@ -43,6 +43,8 @@ public:
 private:
     void ShowPlanRows();
     void ChoosePlanWaypoint(int row);
+    // A plan waypoint, not a pseudo waypoint of the predictions.
+    bool IsOffered(int slot) const;
     void LookUpIdent();
     void TakeDatabaseChoice(int index);
     void ProcessKindKey(int key);

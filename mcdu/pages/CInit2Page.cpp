@@ -33,6 +33,8 @@ constexpr double kDefaultTaxiFuel = 0.2;      // t
 constexpr float kEnginesRunningFlow = 200.0f; // kg/h
 constexpr double kLeastShownBlock = 1.0;      // t
 constexpr double kLeastShownTrip = 100.0;     // kg
+// The performance status word after a completed recalculation.
+constexpr int kPredicted = -1;
 // Knots come back from m/s a hair short of the whole number typed.
 constexpr double kKnotRoundTrip = 0.005;
 
@@ -109,7 +111,9 @@ int CInit2Page::Update(int key, const char* scratchpad, int pageId)
     if ((d.FmsPhase >= 2 && d.FmsPhase <= 7) || enginesRunning) {
         return kFuelPredPageId;
     }
-    m_planningAvailable = d.ZFW.entered && m_route != nullptr && !m_route->HasDiscontinuity();
+    // The planning sums the legs' predicted fuel: without predictions it has nothing to sum.
+    m_planningAvailable =
+        d.ZFW.entered && m_route != nullptr && !m_route->HasDiscontinuity() && PredictionsExist();
 
     const bool edge = key != 0 && m_keyEdge;
     ShowTitle();
@@ -152,6 +156,10 @@ void CInit2Page::ProcessKey(int key, const char* scratchpad)
             if (m_performance != nullptr) {
                 m_performance->SetBlockFuel(value);
                 m_performance->SetWeightChanged();
+            }
+            // The block typed replaces a planned one that waits for its confirmation.
+            if (d.FuelPlanningState == kFuelPlanned) {
+                d.FuelPlanningState = kFuelIdle;
             }
             m_planningState = kPlanDone;
         }
@@ -260,6 +268,11 @@ bool CInit2Page::ConfirmFuelPlanning()
     }
 }
 
+bool CInit2Page::PredictionsExist() const
+{
+    return m_fmcData->Perf.PerformanceStatus == kPredicted;
+}
+
 void CInit2Page::ApplyTripWind(double wind)
 {
     const FmcSharedData& d = *m_fmcData;
@@ -320,8 +333,8 @@ void CInit2Page::UpdatePage()
     ShowZfw(0, 18);
 
     // 2L trip, 2R block.
-    FormatFuelTime(m_text, static_cast<int>(sizeof m_text), d.FUEL_T, d.TripTime,
-                   d.FUEL_T >= kLeastShownTrip);
+    const bool trip = d.FUEL_T >= kLeastShownTrip && PredictionsExist();
+    FormatFuelTime(m_text, static_cast<int>(sizeof m_text), d.FUEL_T, d.TripTime, trip);
     SendText(McduText(m_text, kGreen, false, 1, 0));
     if (d.ZFW.entered) {
         SendText(McduText("BLOCK", kWhite, false, 1, 19, true));
@@ -338,14 +351,17 @@ void CInit2Page::UpdatePage()
     const bool alternate = static_cast<std::int16_t>(d.AltnAirportIndex) >= 0;
     FormatFuelTime(m_text, static_cast<int>(sizeof m_text), d.FUEL_A, d.AltnTime, alternate);
     SendText(McduText(m_text, kGreen, false, 3, 0));
+    // TOW is the ZFW and the block less the taxi, LW the TOW less the trip: each only once
+    // its terms are there.
+    const bool takeOff = d.BLOCK.entered && m_performance != nullptr;
     if (d.ZFW.entered) {
-        ShowWeight(3, m_performance != nullptr ? m_performance->GetTakeoffWeight() : 0.0);
+        ShowWeight(3, takeOff ? m_performance->GetTakeoffWeight() : 0.0);
     }
 
     // 5L final reserve, 5R landing weight.
     ShowFinalFuelTime(4);
     if (d.ZFW.entered) {
-        ShowWeight(4, m_performance != nullptr ? m_performance->GetLandingWeight() : 0.0);
+        ShowWeight(4, takeOff && trip ? m_performance->GetLandingWeight() : 0.0);
     }
 
     // 6L extra fuel, 6R trip wind.

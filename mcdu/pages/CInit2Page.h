@@ -40,6 +40,8 @@ private:
     bool StartFuelPlanning();
     bool ConfirmFuelPlanning();
     void ApplyTripWind(double wind);
+    // A recalculation of the plan has completed: the trip and the fuel planning have their legs.
+    bool PredictionsExist() const;
     void ShowBlock();
     void ShowPlanningPrompt();
     void ShowWeight(int row, double kilograms);

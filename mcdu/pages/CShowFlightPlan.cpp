@@ -111,7 +111,8 @@ void CShowFlightPlan::ShowDirToLines(const int (&slots)[kSlotCount], bool bColum
         return;
     m_prevEstimatedAlt = 0.0;
     m_prevTargetSpeed = 0.0;
-    const bool drawLines = m_side >= 2 || m_fmcData->DisplayedPageId[m_side] != kDirToPageId;
+    // These rows are the DIR TO page's own: its first row is the TO waypoint, offered too.
+    const bool drawLines = true;
     for (int row = 0; row < layout; ++row) {
         Write(kBlankLine, kWhite, false, row, 0, true);
         Write(kBlankLine, kWhite, false, row, 0);

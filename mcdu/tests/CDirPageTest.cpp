@@ -171,10 +171,9 @@ TEST_F(DirPageTest, the_plan_rows_start_at_the_to_waypoint_and_scroll)
     EXPECT_EQ(Line(0), "        DIRECT TO       |wwwwwwwwwwwwwwwwwwwwwwww");
     EXPECT_EQ(Line(1), "DIR TO                  |wwwwwwwwwwwwwwwwwwwwwwww");
     EXPECT_EQ(Line(2), "[  ]                    |CCCCwwwwwwwwwwwwwwwwwwww");
-    // Slot 0 (FROM) is never offered: row 1 is the TO waypoint's, drawn in the
-    // first-line form, which the renderer leaves out on this page; the rows after
-    // it show the slots that follow.
-    EXPECT_EQ(Text(4), std::string(24, ' '));
+    // Slot 0 (FROM) is never offered: row 1 is the TO waypoint's, the rows after it
+    // show the slots that follow.
+    EXPECT_EQ(Text(4).substr(0, 3), "HON");
     EXPECT_EQ(Text(6).substr(0, 3), "DTY");
     EXPECT_EQ(Text(8).substr(0, 3), "BNN");
     EXPECT_EQ(Text(10).substr(0, 3), "OCK");
@@ -192,6 +191,38 @@ TEST_F(DirPageTest, the_plan_rows_start_at_the_to_waypoint_and_scroll)
     for (int i = 0; i < 5; ++i)
         PressKey(McduKeyRecord::kSlewUp);
     EXPECT_EQ(Text(6).substr(0, 3), "DTY");
+    PressKey(k2L);
+    EXPECT_STREQ(active->DirToIdent, "HON");
+}
+
+// The points the predictions place in the plan are no direct-to targets: the rows list the
+// plan's own waypoints from the TO waypoint on, and each key takes the waypoint of its row.
+TEST_F(DirPageTest, the_rows_offer_the_plan_waypoints_and_pass_over_the_pseudo_waypoints)
+{
+    BuildPlan();
+    route->InsertPesudoWaypint("(ETP)", ETP_WAYPOINT, {2, 52.3, -1.5, 8000.0, 230.0});
+    route->InsertPesudoWaypint("(LIM)", SPEED_LIMIT_WAYPOINT, {3, 52.2, -1.3, 3048.0, 130.0});
+    route->InsertTopOfDescent({5, 52.0, -0.9, 8000.0, 230.0});
+    route->UpdateAllWayPoints();
+    ASSERT_EQ(Names().rfind("MCT HON (ETP) ", 0), 0u) << Names();
+    ASSERT_NE(Names().find("(LIM)"), std::string::npos) << Names();
+    ASSERT_NE(Names().find("(T/D)"), std::string::npos) << Names();
+    OpenDirTo();
+    EXPECT_EQ(Text(4).substr(0, 3), "HON") << "the TO waypoint";
+    EXPECT_EQ(Text(6).substr(0, 3), "DTY");
+    EXPECT_EQ(Text(8).substr(0, 3), "BNN");
+    EXPECT_EQ(Text(10).substr(0, 3), "OCK");
+    for (int row = 2; row <= 10; row += 2)
+        EXPECT_EQ(Text(row).find('('), std::string::npos) << row << " " << Text(row);
+
+    PressKey(McduKeyRecord::kSlewDown);
+    EXPECT_EQ(Text(4).substr(0, 3), "DTY");
+    EXPECT_EQ(Text(6).substr(0, 3), "BNN");
+    PressKey(McduKeyRecord::kSlewUp);
+    EXPECT_EQ(Text(4).substr(0, 3), "HON");
+    PressKey(k1L + 2);
+    EXPECT_STREQ(active->DirToIdent, "DTY");
+    OpenDirTo();
     PressKey(k2L);
     EXPECT_STREQ(active->DirToIdent, "HON");
 }

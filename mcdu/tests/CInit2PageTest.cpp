@@ -210,6 +210,9 @@ TEST_F(Init2PageTest, pressing_3R_twice_plans_the_fuel_and_confirms_the_block)
     EXPECT_EQ(Block().FuelPlanningState, 0);
 
     Press(k1R, "25.0/170.0");
+    EXPECT_EQ(DataText(2).substr(13), std::string(11, ' ')) << "no planning before a recalculation";
+    Block().Perf.PerformanceStatus = -1; // the predictions have been made
+    Step();
     EXPECT_EQ(Field(2, 13, 11), "  PLANNING}|AAAAAAAAAAA");
     EXPECT_EQ(LabelField(2, 17, 6), "  FUEL|aaaaaa");
     Press(k3R);
@@ -244,7 +247,14 @@ TEST_F(Init2PageTest, pressing_3R_twice_plans_the_fuel_and_confirms_the_block)
     Block().LandingWeight = 195300.0;
     Step();
     EXPECT_EQ(Field(3, 19, 5), "201.2|ggggg");
+    EXPECT_EQ(Field(4, 19, 4), "--.-|wwww") << "no LW without a trip";
+    Block().FUEL_T = 5900.0;
+    Step();
     EXPECT_EQ(Field(4, 19, 5), "195.3|ggggg");
+    Block().Perf.PerformanceStatus = 5;
+    Step();
+    EXPECT_EQ(Field(4, 19, 4), "--.-|wwww") << "nor with the predictions stopped";
+    Block().Perf.PerformanceStatus = -1;
     Block().LandingWeight = 0.0;
     Step();
     EXPECT_EQ(Field(4, 19, 4), "--.-|wwww");
@@ -253,6 +263,7 @@ TEST_F(Init2PageTest, pressing_3R_twice_plans_the_fuel_and_confirms_the_block)
 TEST_F(Init2PageTest, a_failed_planning_leaves_the_page_planning_state_done)
 {
     Press(k1R, "/170.0");
+    Block().Perf.PerformanceStatus = -1;
     Block().FuelPlanningState = 4;
     Press(k3R);
     EXPECT_EQ(page->GetPlanningState(), CInit2Page::kPlanDone);
@@ -266,6 +277,8 @@ TEST_F(Init2PageTest, the_pound_option_scales_the_weights_but_not_trip_and_alter
     EXPECT_NEAR(Block().ZFW.value, 170.0, 0.05);
     Block().FUEL_X = 200.0;
     Block().PerfBlockFuel = 30000.0;
+    Block().BLOCK.entered = true;
+    Block().Perf.PerformanceStatus = -1;
     Block().TakeOffWeight = 200000.0;
     Block().LandingWeight = 190000.0;
     Block().FUEL_T = 5000.0;
@@ -295,6 +308,7 @@ TEST_F(Init2PageTest, trip_time_is_shown_with_four_digits)
         const char* shown;
     } cases[] = {{5, "12.0/0005"}, {45, "12.0/0045"}, {105, "12.0/0105"}, {1230, "12.0/1230"}};
     Block().FUEL_T = 12000.0;
+    Block().Perf.PerformanceStatus = -1;
     for (const auto& c : cases) {
         Block().TripTime = c.time;
         Step();

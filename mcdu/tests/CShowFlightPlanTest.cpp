@@ -461,9 +461,9 @@ TEST_F(ShowFlightPlan, dir_to_rows_blank_above_the_layout_and_start_with_the_fir
         EXPECT_EQ(Label(row), Line(0, std::string(24, ' '), 'w'));
         EXPECT_EQ(Data(row), Line(0, std::string(24, ' '), 'w'));
     }
-    // The page's own row 2 is not drawn while DIR TO shows, but its slot is the side's.
+    // The first-line row is the TO waypoint's, drawn on the DIR TO page too, and its slot is the side's.
     EXPECT_EQ(Route().GetSideWayPointId(0), plan.At(1)->GetUniqueId());
-    EXPECT_EQ(Data(2), Line(0, "", '.'));
+    EXPECT_EQ(Cells(Data(2), 0, 2), "TO|WW");
     EXPECT_EQ(Cells(Data(3), 0, 1), "A|G");
     EXPECT_EQ(Cells(Data(5), 0, 1), "C|G");
     EXPECT_EQ(Cells(Label(5), 8, 6), "TRK001|gggggg"); // leg of the row-4 line

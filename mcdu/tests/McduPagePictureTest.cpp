@@ -116,6 +116,7 @@ TEST_F(McduPagePicture, init_b_during_the_fuel_planning)
     Enter(k1R, "25.0/170.0");
     route->DeleteAllOfType(DISC_WAYPOINT);
     route->UpdateAllWayPoints();
+    active->Perf.PerformanceStatus = -1; // a recalculation has predicted the legs
     Step();
     PressKey(k3R);
     ASSERT_EQ(active->FuelPlanningState, 1);
