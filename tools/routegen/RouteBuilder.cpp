@@ -27,8 +27,8 @@ bool RouteBuilder::CheckShape(const BuiltRoute& route, std::string* error)
     // departure and the arrival have taken the route's first and last points.
     if (route.points.size() < static_cast<size_t>(kMinEnRoutePoints)) {
         char text[160];
-        std::snprintf(text, sizeof text, "the route holds %zu en-route points (at least %d)", route.points.size(),
-                      kMinEnRoutePoints);
+        std::snprintf(text, sizeof text, "the route holds %zu en-route points (at least %d)",
+                      route.points.size(), kMinEnRoutePoints);
         *error = pair + text;
         return false;
     }

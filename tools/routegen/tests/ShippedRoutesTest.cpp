@@ -150,7 +150,7 @@ TEST_F(ShippedRoutesTest, every_index_names_its_point_and_both_versions_read_bac
 }
 
 TEST(ShippedCompanyRoutes,
-     every_route_holds_three_en_route_points_is_at_most_1_3_great_circles_long_and_never_turns_back_past_120_degrees)
+     every_route_holds_three_points_is_at_most_1_3_great_circles_long_and_never_turns_back)
 {
     CAirportManager airports;
     ASSERT_TRUE(airports.ReadDataBase((kNavData + "/PSSAPT.dat").c_str()));
@@ -251,7 +251,9 @@ TEST(RouteBuilder, the_shape_rules_bound_the_length_and_the_turns_between_the_ro
         {"back from the origin's leg, which a departure flies", {{0, -0.5}, {0, 3}, {0, 5}}, nullptr},
         {"a hairpin at P2", {{0, 4}, {0, 5}, {0, 4.5}, {0, 6}}, "turns back 180 degrees at P2"},
         {"1.28 great circles", {{2, 2.5}, {4, 5}, {2, 7.5}}, nullptr},
-        {"1.41 great circles", {{2.5, 2.5}, {5, 5}, {2.5, 7.5}}, "1.41 times the 601 NM great circle (at most 1.3)"},
+        {"1.41 great circles",
+         {{2.5, 2.5}, {5, 5}, {2.5, 7.5}},
+         "1.41 times the 601 NM great circle (at most 1.3)"},
     };
     for (const auto& c : cases) {
         BuiltRoute route{"AAAA", "BBBB", {}, 0.0, 0.0, 0.0, 10.0};
