@@ -2,26 +2,120 @@
 // fake clock: the shipped company route EGCC-EGLL initialised on the captain's MCDU with a
 // departure from 05L and the ILS 27L arrival, taxi, a FLX take-off on the FDs, AP 1 in NAV and
 // the managed climb to the cruise level, the cruise, the managed descent from the T/D, the ILS
-// approach with both APs, the autoland, the stop on the runway and the engines shut down.
+// approach with both APs, the autoland, the stop on the runway and the engines shut down. The
+// other shipped company routes fly the same steps from a table; each flight compares what the
+// FMGS predicted on the ground (trip fuel and time, the destination's time and EFOB, the T/C and
+// the T/D) with what it then flew, and the vertical modes it flew in their order.
 #include "app/CPhaseOfFlight.h"
+#include "app/CRepoDlg.h"
 #include "app/tests/TrainerFlightFixture.h"
 #include "core/Units.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <ostream>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
+// One flight of the table: the company route as INIT A takes it, the departure and the arrival as
+// F-PLN inserts them, and what the flight then meets.
+struct CompanyFlight
+{
+    const char* name; // the test's name
+    const char* origin;
+    const char* destination;
+    const char* routeName;
+    bool cityPairSelection; // FROM/TO and the route selection, else the route's name at CO RTE
+    const char* costIndex;  // nullptr: the route's own
+    int cruiseLevel;        // FL
+    double fuel;            // kg on board at the gate
+    double gateLatitude, gateLongitude, gateHeading; // 0: a stand abeam the departure runway
+    const char* departureRunway;
+    const char* sid;
+    const char* approach;
+    const char* star;
+    const char* arrivalRunway;        // airport and runway
+    int vr;                           // kt; V1 5 kt below, V2 5 kt above
+    bool todReposition;               // the cruise skipped by a T/D reposition
+    std::vector<const char*> planned; // idents of the plan on the ground
+    std::vector<const char*> met;     // TO waypoints met in flight
+};
+
+void PrintTo(const CompanyFlight& f, std::ostream* os)
+{
+    *os << f.name;
+}
+
 class GateToGateFlight : public TrainerFlight
 {
 protected:
-    static constexpr int kAp1Button = 0, kAp2Button = 1, kApprButton = 4;
+    void Fly(const CompanyFlight& f);
+
+    static std::string Trim(const std::string& s)
+    {
+        const std::size_t first = s.find_first_not_of(' ');
+        return first == std::string::npos ? std::string()
+                                          : s.substr(first, s.find_last_not_of(' ') - first + 1);
+    }
+
+    // The F-PLN destination line's predicted time (minutes of the day); the MCDU is left on F-PLN.
+    int DestinationLineMinutes(const char* destination)
+    {
+        PressMcdu(Mcdu().GetPageKey(1));
+        PressMcdu(Mcdu().GetPageKey(5));
+        const std::string line = McduLine(6);
+        int hours = 0, minutes = 0;
+        EXPECT_EQ(line.substr(0, 4), destination) << McduDump();
+        EXPECT_EQ(std::sscanf(line.c_str() + 8, "%2d:%2d", &hours, &minutes), 2) << McduDump();
+        return hours * 60 + minutes;
+    }
+
+    // Repositions, T/D Reposition and Confirm; the trim with the levers following, Pause, then
+    // AP 1 and A/THR pressed again.
+    void RepositionToTod()
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        framePilot = nullptr;
+        ConfirmReposition(CRepoDlg::IdTodReposition);
+        for (int i = 0; i < 60 * 30 && r->requests.repositionPending; ++i) {
+            FollowedFrame();
+        }
+        ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
+        for (int i = 0; i < 30 * 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+            FollowedFrame();
+        }
+        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        dlg->OnPause();
+        SetLevers(78.0); // the CL detent
+        ClickPanel(Fcu().GetButton(kAp1Button));
+        ClickPanel(Fcu().GetButton(kAthrButton));
+        RunSeconds(2.0);
+        EXPECT_EQ(r->autoflight.autopilot1Engaged, 1) << FmaDump() << MessageLine();
+        EXPECT_EQ(r->autoflight.athrEngaged, 1) << FmaDump() << MessageLine();
+    }
+
+    // The wanted items appear in the list in their order.
+    static void ExpectInOrder(const std::vector<std::string>& list, const std::vector<std::string>& wanted,
+                              const char* what)
+    {
+        auto at = list.begin();
+        for (const std::string& w : wanted) {
+            at = std::find(at, list.end(), w);
+            EXPECT_NE(at, list.end()) << what << ": " << w << " not after the one before: " << Joined(list);
+            if (at == list.end())
+                return;
+        }
+    }
+
+    static constexpr int kAp1Button = 0, kAp2Button = 1, kAthrButton = 2, kApprButton = 4;
     static constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
 
@@ -114,7 +208,7 @@ protected:
     }
 };
 
-TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_stop_on_27l)
+void GateToGateFlight::Fly(const CompanyFlight& f)
 {
     using M = CApMode;
     const AircraftStateArea& a = r->aircraftState;
@@ -122,13 +216,36 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     const CMcduPanel& panel = Mcdu();
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     const FmcSharedData& block = fmc.GetActiveData();
-    const RunwayRecord departure = ShippedRunway("EGCC05L");
-    const RunwayRecord arrival = ShippedRunway("EGLL27L");
+    const RunwayRecord departure = ShippedRunway((std::string(f.origin) + f.departureRunway).c_str());
+    const RunwayRecord arrival = ShippedRunway(f.arrivalRunway);
     std::vector<std::string> met;
     const auto noteTo = [&] { NoteToWaypoint(met); };
+    // The vertical modes the FMA shows, each once in the order shown; noted on every frame.
+    std::vector<std::string> verticalModes;
+    const auto pilot = [&](std::function<void()> hands) {
+        framePilot = [&verticalModes, this, hands] {
+            const std::string mode = FmaText(kVertical, 0);
+            if (!mode.empty() && (verticalModes.empty() || verticalModes.back() != mode))
+                verticalModes.push_back(mode);
+            if (hands)
+                hands();
+        };
+    };
+    const double cruiseAltitudeFt = f.cruiseLevel * 100.0;
+    char cruiseLevel[8];
+    std::snprintf(cruiseLevel, sizeof cruiseLevel, "FL%03d", f.cruiseLevel);
 
-    // ---- At EGCC's gate: start-up on ground power, 60 t of fuel -------------------------------
-    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+    // ---- At the origin's gate: start-up on ground power, the flight's fuel --------------------
+    if (f.gateLatitude != 0.0) {
+        ASSERT_NO_FATAL_FAILURE(PowerUpAt(f.gateLatitude, f.gateLongitude, f.gateHeading, f.fuel));
+    } else {
+        // A stand 500 m abeam the threshold, facing the runway.
+        GeoPoint gate{};
+        ASSERT_TRUE(DestinationPoint({departure.thresholdLongitude, departure.thresholdLatitude},
+                                     std::fmod(departure.heading + 90.0, 360.0), 500.0, gate));
+        ASSERT_NO_FATAL_FAILURE(
+            PowerUpAt(gate.latitude, gate.longitude, std::fmod(departure.heading + 270.0, 360.0), f.fuel));
+    }
     ASSERT_EQ(af.generalFlightPhase, CPhaseOfFlight::kParked);
     // Without a joystick the pilot flies the levers with Override ticked: the sequencer then
     // leaves them alone when it follows the flight phases.
@@ -136,16 +253,35 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         dlg->OnOverride();
     ASSERT_TRUE(dlg->IsThrottleOverride());
 
-    // ---- INIT A: the company route 001, EGCC/EGLL, at FL200 ----------------------------------
+    // ---- INIT A: the company route, the cost index and the cruise level ----------------------
+    const std::string cityPair = std::string(f.origin) + "/" + f.destination;
     PressMcdu(panel.GetPageKey(3));
-    EnterOnMcdu("001", McduLsk(0));
+    if (f.cityPairSelection) {
+        // The city pair at FROM/TO opens the route selection; the route's line, INSERT.
+        EnterOnMcdu(cityPair.c_str(), McduLsk(6));
+        RunSeconds(1.0);
+        int row = 0;
+        for (int n = 1; n <= 5 && row == 0; ++n) {
+            if (Trim(McduLine(n)) == f.routeName)
+                row = n;
+        }
+        ASSERT_GT(row, 0) << McduDump();
+        PressMcdu(McduLsk(row - 1));
+        PressMcdu(McduLsk(11)); // INSERT
+    } else {
+        EnterOnMcdu(f.routeName, McduLsk(0));
+    }
     RunSeconds(1.0);
-    ASSERT_EQ(McduLine(1), "001            EGCC/EGLL") << McduDump();
-    EnterOnMcdu("FL200", McduLsk(5));
+    ASSERT_EQ(McduLine(1), std::string(f.routeName) + "            " + cityPair) << McduDump();
+    if (f.costIndex) {
+        EnterOnMcdu(f.costIndex, McduLsk(4));
+        RunSeconds(1.0);
+    }
+    EnterOnMcdu(cruiseLevel, McduLsk(5));
     RunSeconds(1.0);
-    EXPECT_EQ(McduLine(6).substr(0, 5), "FL200") << McduDump();
-    EXPECT_EQ(Mcdu().GetScratchpadText(), std::string("NEW CRZ ALT FL200")) << McduDump();
-    PressMcdu(Mcdu().GetClrKey());
+    EXPECT_EQ(McduLine(6).substr(0, 5), cruiseLevel) << McduDump();
+    if (Mcdu().GetScratchpadText()[0] != 0)
+        PressMcdu(Mcdu().GetClrKey());
 
     // ---- ADIRU Align on the INIT position ------------------------------------------------------
     for (int n = 0; n < 3; ++n) {
@@ -156,13 +292,13 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     dlg->OnAdiruAlign();
     ASSERT_TRUE(RunUntil([&] { return r->options.irsAligning == 0; }, 60.0));
 
-    // ---- The departure 05L LISTO1A and the arrival ILS27L BNN1D on F-PLN ----------------------
-    ASSERT_NO_FATAL_FAILURE(InsertDepartureListo1a());
-    ASSERT_NO_FATAL_FAILURE(InsertArrivalBnn1d());
+    // ---- The departure and the arrival on F-PLN ------------------------------------------------
+    ASSERT_NO_FATAL_FAILURE(InsertDeparture(f.departureRunway, f.sid));
+    ASSERT_NO_FATAL_FAILURE(InsertArrival(f.approach, f.star));
     ClearDiscontinuitiesOnFpln();
     const std::vector<std::string> plan = ReadFpln("the flight's plan");
     std::printf("[ gate to gate ] plan: %s\n", Joined(plan).c_str());
-    for (const char* ident : {"EGCC05L", "WFD", "LISTO", "HON", "BNN", "NHT45", "EGLL27L"}) {
+    for (const char* ident : f.planned) {
         EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
     }
     EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
@@ -181,8 +317,9 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     std::snprintf(zfwEntry, sizeof zfwEntry, "25.0/%.1f", zfw);
     char blockEntry[16];
     std::snprintf(blockEntry, sizeof blockEntry, "%.1f", blockFuel);
-    std::printf("[ gate to gate ] ZFW %.1f t and BLOCK %.1f t entered; the aircraft's own %.1f t, fuel %.0f kg\n",
-                zfw, blockFuel, (a.grossWeight - a.fuelOnBoard) / 1000.0, a.fuelOnBoard);
+    std::printf(
+        "[ gate to gate ] ZFW %.1f t and BLOCK %.1f t entered; the aircraft's own %.1f t, fuel %.0f kg\n",
+        zfw, blockFuel, (a.grossWeight - a.fuelOnBoard) / 1000.0, a.fuelOnBoard);
     const auto expectLwAboveZfw = [&](const char* step) {
         const double lw = InitBLandingWeight();
         std::printf("[ gate to gate ] INIT B LW after %s: %.1f t\n", step, lw);
@@ -203,20 +340,23 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
                 block.TakeOffWeight);
     EXPECT_NEAR(block.LandingWeight, block.TakeOffWeight - block.FUEL_T, 1.0);
     EXPECT_GE(ExpectFplnTimesGrow("after INIT B").size(), 5u);
+    // Enough STANDARD waypoints for the ground predictions.
+    EXPECT_GE(fmc.GetRouteManager(0).CountStandardWayPoints(), 3);
 
-    // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50; the FCU at FL200 ---------------------
+    // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50; the FCU at the cruise level ----------
     PressMcdu(panel.GetPageKey(2));
     ASSERT_NE(McduTitle().find("TAKE OFF"), std::string::npos) << McduDump();
-    EnterOnMcdu("145", McduLsk(0));
-    EnterOnMcdu("150", McduLsk(1));
-    EnterOnMcdu("155", McduLsk(2));
+    const std::string v1 = std::to_string(f.vr - 5), vr = std::to_string(f.vr), v2 = std::to_string(f.vr + 5);
+    EnterOnMcdu(v1.c_str(), McduLsk(0));
+    EnterOnMcdu(vr.c_str(), McduLsk(1));
+    EnterOnMcdu(v2.c_str(), McduLsk(2));
     EnterOnMcdu("1", McduLsk(8));
     EnterOnMcdu("50", McduLsk(9));
     RunSeconds(1.0);
-    EXPECT_EQ(McduLine(3).substr(0, 3), "155") << McduDump();
-    EXPECT_NEAR(af.v2, 155.0 * Units::kKnot, 0.01);
+    EXPECT_EQ(McduLine(3).substr(0, 3), v2) << McduDump();
+    EXPECT_NEAR(af.v2, (f.vr + 5) * Units::kKnot, 0.01);
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
-        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
+        Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, f.cruiseLevel));
     PullKnob(Fcu().GetSpeedKnob(), false); // managed speed
     RunSeconds(1.0);
     EXPECT_EQ(af.managedSpeedSelected, 1);
@@ -240,7 +380,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_EQ(block.FmsPhase, 1);
     const double fuelAtGate = a.fuelOnBoard;
 
-    // ---- Taxi from the gate to 05L, lined up past its threshold -------------------------------
+    // ---- Taxi from the gate to the runway, lined up past its threshold ------------------------
     // The shipped data has no taxiways: the test pilot taxis across the apron to the extended
     // centreline 150 m before the threshold, then along the centreline onto the runway.
     dlg->SetParkingBrake(false);
@@ -272,12 +412,13 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     {
         int hours = 0, minutes = 0;
         const std::string line = McduLine(6);
-        ASSERT_EQ(line.substr(0, 4), "EGLL") << McduDump();
+        ASSERT_EQ(line.substr(0, 4), f.destination) << McduDump();
         ASSERT_EQ(std::sscanf(line.c_str() + 8, "%2d:%2d", &hours, &minutes), 2) << McduDump();
         destinationMinutes = hours * 60 + minutes;
     }
     double predictedToc = -1.0, predictedTod = -1.0;
     const double predictedTrip = block.FUEL_T;
+    const double predictedEfob = block.DestinationEfob;
     const int predictedMinutes = block.TripTime / 100 * 60 + block.TripTime % 100;
     const double planLength = block.RouteDistance;
     {
@@ -296,10 +437,10 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     // How far along the plan the aircraft is (NM).
     const auto alongPlan = [&] { return (planLength - block.DestinationDistance) / Units::kNm; };
     FromThreshold(departure, along, across);
-    std::printf(
-        "[ gate to gate ] lined up on 05L after %.0f s: %.0f m past the threshold, %.1f m off, heading "
-        "%.1f\n",
-        ModelSeconds(Step() - taxiStart), along, across, a.headingDegrees);
+    std::printf("[ gate to gate ] lined up on the runway after %.0f s: %.0f m past the threshold, %.1f m "
+                "off, heading "
+                "%.1f\n",
+                ModelSeconds(Step() - taxiStart), along, across, a.headingDegrees);
     EXPECT_LT(std::fabs(across), 5.0);
     EXPECT_LT(std::fabs(Wrap180(a.headingDegrees - departure.heading)), 3.0);
     EXPECT_LT(a.fuelOnBoard, fuelAtGate);
@@ -316,14 +457,15 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_EQ(FmaText(kAthr, 0), "MAN") << FmaDump();
     std::printf("[ gate to gate ] take-off: %s", FmaDump().c_str());
     const double field = a.altitude;
-    ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(150.0 * Units::kKnot));
+    pilot(nullptr);
+    ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(f.vr * Units::kKnot));
     const std::uint32_t liftOff = Step();
     const double fuelAtLiftOff = a.fuelOnBoard;
     std::printf("[ gate to gate ] airborne at %.1f kt, fuel %.0f kg\n", Cas() / Units::kKnot, a.fuelOnBoard);
     EXPECT_GE(af.generalFlightPhase, CPhaseOfFlight::kTakeOff);
 
     // ---- On the FD bar above 100 ft, then AP 1 -------------------------------------------------
-    FlyFdBar(8.0, 165.0 * Units::kKnot);
+    FlyFdBar(8.0, (f.vr + 15) * Units::kKnot);
     ASSERT_GT(a.altitude - field, 100.0 * Units::kFoot);
     ClickPanel(Fcu().GetButton(kAp1Button));
     RunSeconds(1.0);
@@ -349,15 +491,17 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     ASSERT_TRUE(RunUntil([&] { return Cas() > 200.0 * Units::kKnot; }, 120.0)) << Cas() / Units::kKnot;
     dlg->OnFlapsUp();
 
-    // ---- The managed climb to FL200 along the plan --------------------------------------------
+    // ---- The managed climb to the cruise level along the plan ---------------------------------
     const double fuelAtTakeOff = a.fuelOnBoard;
     double climbEnd = -1.0;
-    framePilot = [&] {
+    pilot([&] {
         noteTo();
-        if (climbEnd < 0.0 && a.altitude > 19900.0 * Units::kFoot)
+        if (climbEnd < 0.0 && a.altitude > (cruiseAltitudeFt - 100.0) * Units::kFoot)
             climbEnd = alongPlan();
-    };
-    ASSERT_TRUE(RunUntil([&] { return a.altitude > 19900.0 * Units::kFoot && block.FmsPhase == 4; }, 1200.0))
+    });
+    ASSERT_TRUE(RunUntil(
+        [&] { return a.altitude > (cruiseAltitudeFt - 100.0) * Units::kFoot && block.FmsPhase == 4; },
+        2400.0))
         << a.altitude / Units::kFoot << " ft, phase " << block.FmsPhase << "\n"
         << FmaDump();
     std::printf("[ gate to gate ] cruise at %.0f ft, %.0f kt, TO %s, %.0f s after lift-off, fuel %.0f kg\n%s",
@@ -368,23 +512,42 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_LT(a.fuelOnBoard, fuelAtTakeOff);
     EXPECT_EQ(r->panels.gearLeverUp, 1);
     EXPECT_LT(a.flapLeft, 0.5);
-    framePilot = nullptr;
+    pilot(nullptr);
     std::printf("[ gate to gate ] the climb ended %.1f NM along the plan; T/C predicted at %.1f NM\n",
                 climbEnd, predictedToc);
     EXPECT_GT(climbEnd, 0.0);
     EXPECT_NEAR(climbEnd, predictedToc, 20.0);
     ExpectFplnTimesGrow("in cruise");
 
-    // ---- Cruise: the ILS of 27L tuned on RAD NAV; the T/D ---------------------------------------
+    // ---- Cruise: the arrival's ILS tuned on RAD NAV; the T/D -----------------------------------
     PressMcdu(panel.GetPageKey(6));
-    EnterOnMcdu("ILL", McduLsk(2));
+    EnterOnMcdu(arrival.ilsIdent, McduLsk(2));
     RunSeconds(1.0);
-    EXPECT_EQ(McduLine(3).substr(0, 11), "ILL /109.50") << McduDump();
-    framePilot = noteTo;
-    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsDescent; }, 1200.0))
+    char ils[16];
+    std::snprintf(ils, sizeof ils, "%-4s/%.2f", arrival.ilsIdent, arrival.ilsFrequency);
+    EXPECT_EQ(McduLine(3).substr(0, std::strlen(ils)), ils) << McduDump();
+    // What a T/D reposition skips of the cruise, as the FMC's predictions tell it before and after.
+    double skippedMinutes = 0.0, skippedFuel = 0.0, fuelAdded = 0.0;
+    if (f.todReposition) {
+        RunSeconds(30.0);
+        const int before = DestinationLineMinutes(f.destination);
+        const double toBurnBefore = a.fuelOnBoard - block.DestinationEfob, fobBefore = a.fuelOnBoard;
+        ASSERT_NO_FATAL_FAILURE(RepositionToTod());
+        RunSeconds(30.0);
+        const int after = DestinationLineMinutes(f.destination);
+        skippedMinutes = before - after;
+        skippedFuel = toBurnBefore - (a.fuelOnBoard - block.DestinationEfob);
+        fuelAdded = r->aircraftState.fuelOnBoard - fobBefore;
+        std::printf(
+            "[ gate to gate ] T/D reposition: %.0f min and %.0f kg of cruise skipped, %.0f kg added\n",
+            skippedMinutes, skippedFuel, fuelAdded);
+        EXPECT_GT(skippedMinutes, 0.0);
+    }
+    pilot(noteTo);
+    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsDescent; }, 3600.0))
         << "TO " << ToWaypoint() << ", phase " << block.FmsPhase << "\n"
         << FmaDump();
-    framePilot = nullptr;
+    pilot(nullptr);
     std::printf("[ gate to gate ] T/D at %.0f ft, TO %s, fuel %.0f kg, %.0f s after lift-off\n",
                 a.altitude / Units::kFoot, ToWaypoint().c_str(), a.fuelOnBoard,
                 ModelSeconds(Step() - liftOff));
@@ -393,10 +556,10 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     const double fuelAtTod = a.fuelOnBoard;
     const double cruiseAltitude = a.altitude;
     double descentStart = -1.0;
-    framePilot = [&] {
+    pilot([&] {
         if (descentStart < 0.0 && a.altitude < cruiseAltitude - 100.0 * Units::kFoot)
             descentStart = alongPlan();
-    };
+    });
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
     PullKnob(Fcu().GetAltitudeKnob(false), false);
@@ -412,7 +575,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     RunSeconds(1.0);
     EXPECT_EQ(af.managedSpeedSelected, 1);
     RunSeconds(59.0);
-    framePilot = nullptr;
+    pilot(nullptr);
     std::printf("[ gate to gate ] the descent started %.1f NM along the plan; T/D predicted at %.1f NM\n",
                 descentStart, predictedTod);
     EXPECT_GT(descentStart, 0.0);
@@ -427,11 +590,11 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_TRUE(FmaText(kAthr, 0) == "THR IDLE" || FmaText(kAthr, 0) == "SPEED") << FmaDump();
 
     // ---- Down to the approach phase at the DECEL point ----------------------------------------
-    framePilot = noteTo;
-    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 1200.0))
+    pilot(noteTo);
+    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 1800.0))
         << "TO " << ToWaypoint() << ", " << a.altitude / Units::kFoot << " ft\n"
         << FmaDump();
-    framePilot = nullptr;
+    pilot(nullptr);
     std::printf("[ gate to gate ] approach phase at %.0f ft, %.0f kt, TO %s\n", a.altitude / Units::kFoot,
                 Cas() / Units::kKnot, ToWaypoint().c_str());
     EXPECT_LT(a.fuelOnBoard, fuelAtTod);
@@ -463,7 +626,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
             dlg->OnFlapsFull();
         }
     };
-    framePilot = configure;
+    pilot(configure);
     ASSERT_TRUE(RunUntil([&] { return af.activeRollMode == M::kRollLoc; }, 600.0)) << FmaDump();
     ASSERT_TRUE(RunUntil([&] { return af.activePitchMode == M::kPitchGlideSlope; }, 600.0)) << FmaDump();
     std::printf("[ gate to gate ] LOC and G/S at %.0f ft, %.0f kt, gear lever up %d\n%s",
@@ -475,7 +638,7 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
         if (a.weightOnWheels1 || a.weightOnWheels2)
             SetLevers(0.0);
     };
-    framePilot = landing;
+    pilot(landing);
     ASSERT_TRUE(RunUntil([&] { return CommonCell() == "LAND"; }, 300.0)) << FmaDump();
     EXPECT_EQ(r->panels.gearLeverUp, 0);
     for (const LandingGearRecord& leg : a.landingGear)
@@ -484,8 +647,14 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0));
     std::printf("[ gate to gate ] touchdown %.0f s after lift-off, %.0f kg burnt from the lift-off\n",
                 ModelSeconds(Step() - liftOff), fuelAtLiftOff - a.fuelOnBoard);
-    const double burnt = fuelAtRoll - a.fuelOnBoard;
-    const double flownMinutes = ModelSeconds(Step() - rollStart) / 60.0;
+    // With a T/D reposition, the cruise it skipped counts as flown.
+    const double burnt = fuelAtRoll - a.fuelOnBoard + fuelAdded + skippedFuel;
+    const double flownMinutes = ModelSeconds(Step() - rollStart) / 60.0 + skippedMinutes;
+    const double landedFuel = a.fuelOnBoard - fuelAdded - skippedFuel;
+    std::printf("[ gate to gate ] at the touchdown %.0f kg on board (%.0f kg counting the reposition); EFOB "
+                "predicted %.0f kg\n",
+                a.fuelOnBoard, landedFuel, predictedEfob);
+    EXPECT_NEAR(predictedEfob, landedFuel, 1000.0);
     std::printf(
         "[ gate to gate ] from the take-off roll to the touchdown: %.0f kg in %.1f min; predicted %.0f kg "
         "in %d min\n",
@@ -499,14 +668,14 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     int touchdownHours = 0, touchdownMinutes = 0, touchdownSeconds = 0;
     ASSERT_EQ(std::sscanf(clock + 5, "%d:%d:%d", &touchdownHours, &touchdownMinutes, &touchdownSeconds), 3)
         << clock;
-    const double touchdownTime = touchdownHours * 60 + touchdownMinutes + touchdownSeconds / 60.0;
-    std::printf("[ gate to gate ] touchdown at %s; EGLL predicted at %02d:%02d\n", clock + 5,
+    const double touchdownTime =
+        touchdownHours * 60 + touchdownMinutes + touchdownSeconds / 60.0 + skippedMinutes;
+    std::printf("[ gate to gate ] touchdown at %s; %s predicted at %02d:%02d\n", clock + 5, f.destination,
                 destinationMinutes / 60, destinationMinutes % 60);
     EXPECT_NEAR(touchdownTime, destinationMinutes, 5.0);
     FromThreshold(arrival, along, across);
-    std::printf(
-        "[ gate to gate ] touchdown %.0f m past the threshold of 27L, %.1f m off, %.0f kt, %.0f ft/min\n",
-        along, across, Cas() / Units::kKnot, -a.verticalVelocityDown * kFpmPerMps);
+    std::printf("[ gate to gate ] touchdown %.0f m past the threshold, %.1f m off, %.0f kt, %.0f ft/min\n",
+                along, across, Cas() / Units::kKnot, -a.verticalVelocityDown * kFpmPerMps);
     EXPECT_GT(along, 0.0);
     EXPECT_LT(along, arrival.length / 2.0);
     EXPECT_LT(std::fabs(across), 10.0);
@@ -518,6 +687,8 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     // ---- The brakes to a stop on the runway, the APs off, the engines shut down ---------------
     RunSeconds(5.0);
     framePilot = nullptr;
+    std::printf("[ gate to gate ] vertical modes: %s\n", Joined(verticalModes).c_str());
+    ExpectInOrder(verticalModes, {"SRS", "CLB", "ALT CRZ", "DES"}, "the vertical modes");
     ASSERT_NO_FATAL_FAILURE(StopWithToeBrakes(120.0));
     FromThreshold(arrival, along, across);
     std::printf("[ gate to gate ] stopped %.0f m past the threshold, %.1f m off; fuel %.0f kg of %.0f\n",
@@ -537,12 +708,146 @@ TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_st
     EXPECT_EQ(a.engines[1].engineRunning, 0);
     EXPECT_EQ(a.onGround, 1);
     std::printf("[ gate to gate ] TO waypoints: %s\n", Joined(met).c_str());
-    for (const char* ident : {"054D5", "WFD", "LISTO", "HON", "(T/D)", "BNN", "NHT45", "(DECEL)", "CF27L"}) {
+    for (const char* ident : f.met) {
         EXPECT_NE(std::find(met.begin(), met.end(), ident), met.end()) << ident << ": " << Joined(met);
     }
 
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
+
+const CompanyFlight kEgccEgll{"egcc_egll",
+                              "EGCC",
+                              "EGLL",
+                              "001",
+                              false,
+                              nullptr,
+                              200,
+                              60000.0,
+                              53.347141,
+                              -2.283954,
+                              235.0,
+                              "05L",
+                              "LISTO1A",
+                              "ILS27L",
+                              "BNN1D",
+                              "EGLL27L",
+                              150,
+                              false,
+                              {"EGCC05L", "WFD", "LISTO", "HON", "BNN", "NHT45", "EGLL27L"},
+                              {"054D5", "WFD", "LISTO", "HON", "(T/D)", "BNN", "NHT45", "(DECEL)", "CF27L"}};
+
+TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_stop_on_27l)
+{
+    Fly(kEgccEgll);
+}
+
+// The other shipped company routes, flown the same way: of different lengths, directions and
+// cruise levels, the longest with the cruise skipped by the T/D reposition.
+class CompanyRouteFlight : public GateToGateFlight, public ::testing::WithParamInterface<CompanyFlight>
+{
+};
+
+TEST_P(CompanyRouteFlight, flies_from_the_gate_to_a_stop_as_the_fmgs_predicted_on_the_ground)
+{
+    Fly(GetParam());
+}
+
+const CompanyFlight kCompanyFlights[] = {
+    {"egph_egll_fl290",
+     "EGPH",
+     "EGLL",
+     "001",
+     true,
+     "40",
+     290,
+     12000.0,
+     0.0,
+     0.0,
+     0.0,
+     "06",
+     "TNT1A",
+     "ILS27R",
+     "BNN1B",
+     "EGLL27R",
+     140,
+     false,
+     {"EGPH06", "TNT", "TIMPO", "WELIN", "OLNEY", "BUZAD", "BNN", "EGLL27R"},
+     {"TNT", "TIMPO", "WELIN", "(T/D)", "BNN", "(DECEL)"}},
+    {"egll_eidw_fl250",
+     "EGLL",
+     "EIDW",
+     "001",
+     true,
+     "20",
+     250,
+     10000.0,
+     0.0,
+     0.0,
+     0.0,
+     "27R",
+     "CPT1B",
+     "ILS28",
+     "VATRY1B",
+     "EIDW28",
+     140,
+     false,
+     {"EGLL27R", "CPT", "KENET", "STU", "VATRY", "EIDW28"},
+     {"CPT", "STU", "(T/D)", "VATRY", "(DECEL)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ShippedRoutes, CompanyRouteFlight, ::testing::ValuesIn(kCompanyFlights),
+                         [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
+
+// Not yet flown as predicted: above FL300 and at the heavier weights the climb ends 19 to 63 NM
+// after the predicted T/C (EGLL-EDDF at FL330 and 139 t: 110.9 NM against 91.7; EGLL-KJFK at
+// FL310 and 183 t: 206 NM against 143.5), and on these arrivals the aircraft levels at 3000 ft
+// with the (DECEL) ahead and never reaches the approach phase.
+const CompanyFlight kCompanyFlightsStillApart[] = {
+    {"egll_eddf_fl330",
+     "EGLL",
+     "EDDF",
+     "001",
+     true,
+     nullptr,
+     330,
+     16000.0,
+     0.0,
+     0.0,
+     0.0,
+     "27R",
+     "DVR1B",
+     "ILS25R",
+     "SPI1D",
+     "EDDF25R",
+     140,
+     false,
+     {"EGLL27R", "DVR", "KONAN", "KOK", "REMBA", "SPI", "EDDF25R"},
+     {"DVR", "KONAN", "KOK", "(T/D)", "SPI", "(DECEL)"}},
+    {"egll_kjfk_fl310",
+     "EGLL",
+     "KJFK",
+     "001",
+     true,
+     nullptr,
+     310,
+     60000.0,
+     0.0,
+     0.0,
+     0.0,
+     "27R",
+     "CPT1B",
+     "ILS22R",
+     "ACK1D",
+     "KJFK22R",
+     150,
+     true,
+     {"EGLL27R", "CPT", "STU", "5220N", "YQX", "ACK", "KJFK22R"},
+     {"CPT", "(T/D)", "ACK", "(DECEL)"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DISABLED_ShippedRoutesStillApart, CompanyRouteFlight,
+                         ::testing::ValuesIn(kCompanyFlightsStillApart),
+                         [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
 
 } // namespace

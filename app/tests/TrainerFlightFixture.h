@@ -756,7 +756,9 @@ protected:
     std::optional<::testing::ScopedTrace> phaseTrace;
     // The Power action at start-up until the captain's MCDU lights, then 60 t of fuel and the
     // aircraft at EGCC's gate, on its wheels with the FMC powered.
-    void PowerUpAtEgcc()
+    void PowerUpAtEgcc() { PowerUpAt(53.347141, -2.283954, 235.0, 60000.0); }
+    // The same at a stand (degrees) with the fuel (kg).
+    void PowerUpAt(double latitude, double longitude, double heading, double fuel)
     {
         const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
         RunToStep(4);
@@ -766,9 +768,9 @@ protected:
             RunToStep(Step() + kStepsPerFrame);
         }
         ASSERT_EQ(screen.displayEnabled, 1);
-        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
+        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, fuel));
         RunSeconds(5.0);
-        ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(53.347141, -2.283954, 235.0, r->aircraftState.altitude));
+        ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(latitude, longitude, heading, r->aircraftState.altitude));
         RunSeconds(20.0);
         ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
         ASSERT_TRUE(dlg->GetSystemsExecutive().GetDualFmc()->IsPowered());
@@ -838,6 +840,72 @@ protected:
         PressMcdu(McduLsk(4));
         ASSERT_EQ(McduLine(3).substr(0, 6), "{BNN1D") << McduDump();
         PressMcdu(McduLsk(2));
+        PressMcdu(McduLsk(11)); // INSERT
+    }
+    // The line (1-5) whose text starts with the prefix, the list slewed up a screen at a time
+    // until one does; 0 when none does.
+    int ShowListLine(const std::string& prefix)
+    {
+        for (int n = 0; n < 12; ++n) {
+            for (int row = 1; row <= 5; ++row) {
+                if (McduLine(row).rfind(prefix, 0) == 0)
+                    return row;
+            }
+            PressMcdu(Mcdu().GetArrowKey(1));
+        }
+        return 0;
+    }
+    // The same for a runway or approach line of a DEPARTURES or ARRIVALS list ("{ ILS06      2552M",
+    // "{    12      1793M", "{ILS05L ..."), by its runway ("06") or approach ("ILS06").
+    int ShowRunwayLine(const std::string& name)
+    {
+        for (int n = 0; n < 12; ++n) {
+            for (int row = 1; row <= 5; ++row) {
+                const std::string text = McduLine(row);
+                if (text.size() < 7 || text[0] != '{')
+                    continue;
+                const std::string field = text.substr(1, 6);
+                const std::size_t first = field.find_first_not_of(' ');
+                const std::string shown = first == std::string::npos ? std::string() : field.substr(first);
+                if (shown == name || shown == "ILS" + name)
+                    return row;
+            }
+            PressMcdu(Mcdu().GetArrowKey(1));
+        }
+        return 0;
+    }
+    // The departure runway (its designator, "06") and SID from the origin's LAT REV on F-PLN,
+    // inserted.
+    void InsertDeparture(const std::string& runway, const std::string& sid)
+    {
+        PressMcdu(Mcdu().GetPageKey(1));
+        PressMcdu(Mcdu().GetPageKey(5));
+        PressMcdu(McduLsk(0)); // LAT REV at the origin
+        ASSERT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
+        PressMcdu(McduLsk(0)); // DEPARTURE
+        ASSERT_NE(McduTitle().find("DEPARTURES FROM"), std::string::npos) << McduDump();
+        int row = ShowRunwayLine(runway);
+        ASSERT_GT(row, 0) << runway << "\n" << McduDump();
+        PressMcdu(McduLsk(row - 1));
+        row = ShowListLine("{" + sid);
+        ASSERT_GT(row, 0) << sid << "\n" << McduDump();
+        PressMcdu(McduLsk(row - 1));
+        PressMcdu(McduLsk(11)); // INSERT
+    }
+    // The approach ("ILS27R") and STAR from the destination's LAT REV on F-PLN's 6L, inserted.
+    void InsertArrival(const std::string& approach, const std::string& star)
+    {
+        PressMcdu(Mcdu().GetPageKey(1));
+        PressMcdu(Mcdu().GetPageKey(5));
+        PressMcdu(McduLsk(5)); // the destination's LAT REV
+        PressMcdu(McduLsk(6)); // ARRIVAL
+        ASSERT_NE(McduTitle().find("ARRIVAL"), std::string::npos) << McduDump();
+        int row = ShowRunwayLine(approach);
+        ASSERT_GT(row, 0) << approach << "\n" << McduDump();
+        PressMcdu(McduLsk(row - 1));
+        row = ShowListLine("{" + star);
+        ASSERT_GT(row, 0) << star << "\n" << McduDump();
+        PressMcdu(McduLsk(row - 1));
         PressMcdu(McduLsk(11)); // INSERT
     }
     // After the Auto T/O press, frames until its reposition onto the runway is done and the

@@ -23,6 +23,15 @@ double Separation(double lat1, double lon1, double lat2, double lon2)
 bool RouteBuilder::CheckShape(const BuiltRoute& route, std::string* error)
 {
     const std::string pair = "cannot route " + route.origin + "-" + route.destination + ": ";
+    // The ground predictions need that many STANDARD waypoints once the
+    // departure and the arrival have taken the route's first and last points.
+    if (route.points.size() < static_cast<size_t>(kMinEnRoutePoints)) {
+        char text[160];
+        std::snprintf(text, sizeof text, "the route holds %zu en-route points (at least %d)",
+                      route.points.size(), kMinEnRoutePoints);
+        *error = pair + text;
+        return false;
+    }
     // Turns are judged between the route's own points only: the legs from the
     // origin and to the destination are flown on a departure and an arrival.
     bool haveInbound = false;

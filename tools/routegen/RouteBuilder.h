@@ -42,6 +42,9 @@ public:
     // to the destination never turns by more than kMaxTurnDegrees at a point.
     static constexpr double kMaxLengthRatio = 1.3;
     static constexpr double kMaxTurnDegrees = 120.0;
+    // It holds at least kMinEnRoutePoints points between its airports, so that
+    // the FMC can predict it on the ground.
+    static constexpr int kMinEnRoutePoints = 3;
     static bool CheckShape(const BuiltRoute& route, std::string* error);
 
     // "55N020W" as latitude and longitude; false for any other text.

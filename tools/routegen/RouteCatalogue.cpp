@@ -20,8 +20,8 @@ const CatalogueRoute kRoutes[] = {
      "ACK "
      "DCT KJFK",
      {"001", 2, "FL350", "KWP71", 50}},
-    {"EGPH DCT TNT DCT BNN DCT EGLL", {"001", 1, "", "", 0}},
-    {"EHAM DCT SPI DCT EDDF", {"001", 2, "FL290", "KWP81", 30}},
+    {"EGPH DCT TNT T420 BUZAD DCT BNN DCT EGLL", {"001", 1, "", "", 0}},
+    {"EHAM DCT TENLI DCT TEBRO L603 ABAMI DCT EDDF", {"001", 2, "FL290", "KWP81", 30}},
 };
 
 } // namespace

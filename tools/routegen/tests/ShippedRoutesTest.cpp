@@ -150,7 +150,7 @@ TEST_F(ShippedRoutesTest, every_index_names_its_point_and_both_versions_read_bac
 }
 
 TEST(ShippedCompanyRoutes,
-     every_route_is_at_most_1_3_great_circles_long_and_never_turns_back_past_120_degrees)
+     every_route_holds_three_points_is_at_most_1_3_great_circles_long_and_never_turns_back)
 {
     CAirportManager airports;
     ASSERT_TRUE(airports.ReadDataBase((kNavData + "/PSSAPT.dat").c_str()));
@@ -165,6 +165,8 @@ TEST(ShippedCompanyRoutes,
         AirportRecord origin{}, destination{};
         ASSERT_TRUE(airports.GetAirportByIdent(access.GetOrigin(), &origin)) << path;
         ASSERT_TRUE(airports.GetAirportByIdent(access.GetDestination(), &destination)) << path;
+        // Enough points for the ground predictions once a departure and an arrival are inserted.
+        EXPECT_GE(access.GetNumberOfEntries(), 3) << listing.Name(f);
         std::vector<LatLon> fixes;
         for (int i = 0; i < access.GetNumberOfEntries(); ++i) {
             FltPlanEntry entry{};
@@ -223,6 +225,11 @@ TEST_F(ShippedRoutesTest, a_route_that_turns_back_or_flies_too_far_is_refused_wi
               std::string::npos)
         << error;
     EXPECT_TRUE(builder->Build("EGLL DCT CPT UL9 STU UM17 VATRY DCT EIDW", &route, &error)) << error;
+    // TNT and BNN only: the ground predictions would never run.
+    EXPECT_FALSE(builder->Build("EGPH DCT TNT DCT BNN DCT EGLL", &route, &error));
+    EXPECT_NE(error.find("cannot route EGPH-EGLL: the route holds 2 en-route points (at least 3)"),
+              std::string::npos)
+        << error;
 }
 
 TEST(RouteBuilder, the_shape_rules_bound_the_length_and_the_turns_between_the_routes_own_points)
@@ -237,13 +244,16 @@ TEST(RouteBuilder, the_shape_rules_bound_the_length_and_the_turns_between_the_ro
         std::vector<Fix> fixes; // from 0N 0E to 0N 10E
         const char* refusal;    // nullptr when accepted
     } cases[] = {
-        {"straight", {{0, 3}, {0, 6}}, nullptr},
+        {"straight", {{0, 2}, {0, 4}, {0, 6}}, nullptr},
+        {"two points only", {{0, 3}, {0, 6}}, "the route holds 2 en-route points (at least 3)"},
         {"square turns of 90 degrees", {{0, 2}, {1, 2}, {1, 4}}, nullptr},
         {"a point repeated in place", {{0, 3}, {0, 3}, {0, 6}}, nullptr},
-        {"back from the origin's leg, which a departure flies", {{0, -0.5}, {0, 5}}, nullptr},
+        {"back from the origin's leg, which a departure flies", {{0, -0.5}, {0, 3}, {0, 5}}, nullptr},
         {"a hairpin at P2", {{0, 4}, {0, 5}, {0, 4.5}, {0, 6}}, "turns back 180 degrees at P2"},
-        {"1.28 great circles", {{4, 5}}, nullptr},
-        {"1.41 great circles", {{5, 5}}, "1.41 times the 601 NM great circle (at most 1.3)"},
+        {"1.28 great circles", {{2, 2.5}, {4, 5}, {2, 7.5}}, nullptr},
+        {"1.41 great circles",
+         {{2.5, 2.5}, {5, 5}, {2.5, 7.5}},
+         "1.41 times the 601 NM great circle (at most 1.3)"},
     };
     for (const auto& c : cases) {
         BuiltRoute route{"AAAA", "BBBB", {}, 0.0, 0.0, 0.0, 10.0};
