@@ -124,7 +124,7 @@ void AutoSequencer::AutoReset()
     }
     AircraftStateArea& a = m_record->aircraftState;
     a.staticAirTemperature = 288.13;
-    a.electricalBuses[9].voltage = 28.0; // the APU battery bus, read by the APU model
+    a.electricalBuses[elecbus::ApuBat].voltage = 28.0; // read by the APU model
     a.onGround = 1;
     a.weightOnWheels1 = 1;
     a.weightOnWheels2 = 1;

@@ -483,7 +483,7 @@ void CPhaseOfFlight::DeterminePhaseOfFlightForEcam()
         }
         break;
     case kEcamAtGate:
-        if (m_record->aircraftState.electricalBuses[0].powered != 0) {
+        if (m_record->aircraftState.electricalBuses[elecbus::Ac1].powered != 0) {
             ecam = kEcamParked;
         }
         break;

@@ -52,7 +52,6 @@ class SteppedModel;
 class CSystemsExecutive : public KW_ErrorReport
 {
 public:
-    static constexpr int kModelCount = 31;
     static constexpr int kScheduleCapacity = 40;
 
     // When a row of the schedule runs: in the trim pass, every step, twice in

@@ -24,8 +24,9 @@ function(zz_library name)
   zz_benchmarks(${name} ${CMAKE_CURRENT_SOURCE_DIR}/benchmarks DEPENDS ${ARG_TEST_DEPENDS})
 endfunction()
 
-# Test executable <lib>_tests from every *.cpp in a folder; helper programs
-# that tests start are named *_helper.cpp and built on their own. TIMEOUT gives
+# Test executable <lib>_tests from every *.cpp in a folder, linked with the
+# shared fixtures (zz_test_support, testsupport/); helper programs that tests
+# start are named *_helper.cpp and built on their own. TIMEOUT gives
 # each test of the executable its own limit in seconds, above ctest's default.
 function(zz_tests lib dir)
   cmake_parse_arguments(ARG "" "TIMEOUT" "DEPENDS" ${ARGN})
@@ -47,7 +48,8 @@ function(zz_tests lib dir)
     return()
   endif()
   add_executable(${lib}_tests ${tsrcs})
-  target_link_libraries(${lib}_tests PRIVATE ${lib} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_link_libraries(${lib}_tests PRIVATE ${lib} ${ARG_DEPENDS} zz_test_support GTest::gtest GTest::gtest_main
+    GTest::gmock)
   target_compile_definitions(${lib}_tests PRIVATE
     ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZZ_BINARY_DIR="${CMAKE_BINARY_DIR}"
     ZZ_TEST_HELPERS="${CMAKE_BINARY_DIR}/test-helpers" ZZ_DATA_DIR="${ZZ_DATA_DIR}" ZZ_BIN_DIR="${ZZ_BIN_DIR}")
@@ -67,7 +69,7 @@ function(zz_tests lib dir)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${timeout})
 endfunction()
 
-# Benchmarks may use the test helpers, so they link what the tests link.
+# Benchmarks may use the test helpers, so they link the shared fixtures too.
 function(zz_benchmarks lib dir)
   cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
   if(NOT ZZ_BENCHMARKS OR NOT EXISTS ${dir})
@@ -78,7 +80,8 @@ function(zz_benchmarks lib dir)
     return()
   endif()
   add_executable(${lib}_bench ${bsrcs})
-  target_link_libraries(${lib}_bench PRIVATE ${lib} ${ARG_DEPENDS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${lib}_bench PRIVATE ${lib} ${ARG_DEPENDS} zz_test_support benchmark::benchmark
+    benchmark::benchmark_main)
   target_compile_definitions(${lib}_bench PRIVATE ZZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZZ_DATA_DIR="${ZZ_DATA_DIR}"
     ZZ_BIN_DIR="${ZZ_BIN_DIR}")
   set_target_properties(${lib}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/benchmarks)

@@ -47,11 +47,31 @@ template <typename Page> int UpdatePage(CMcduBasePage& page, int key, const char
         return own.Update(key, scratchpad, pageId);
 }
 
+// The binding of a page class: most take the record and the plan's binding,
+// the standard LAT REV pages bind with it; the side-bound ones (kSideBinding)
+// the record, the side and the FMC data.
+template <typename Page>
+bool BindPage(CMcduBasePage& page, GenericSimSharedMemory* record, const PageBinding& binding)
+{
+    Page& own = static_cast<Page&>(page);
+    if constexpr (std::is_same_v<Page, CStandardLatRevPage>)
+        return own.Bind(record, binding);
+    else
+        return own.Initialise(record, binding);
+}
+
+bool BindWithSide(CMcduBasePage& page, GenericSimSharedMemory* record, const PageBinding& binding)
+{
+    return page.Initialise(record, binding.side, binding.fmcData);
+}
+
 } // namespace
 
-template <typename Page> CMcduManagement::PageRow CMcduManagement::Row(int id, Page& page, const bool* bound)
+template <typename Page>
+CMcduManagement::PageRow CMcduManagement::Row(int id, Page& page, unsigned flags, bool* bound)
 {
-    return {id, &page, &UpdatePage<Page>, bound};
+    return {id,    &page, &UpdatePage<Page>, (flags & kSideBinding) ? &BindWithSide : &BindPage<Page>,
+            bound, (flags & kClr) != 0, false};
 }
 
 CMcduManagement::CMcduManagement()
@@ -67,43 +87,43 @@ void CMcduManagement::BuildPageTable()
     namespace Id = McduPageId;
     const PageRow rows[] = {
         Row(Id::kTop, m_topPage),
-        Row(Id::kTestPattern, m_testPage),
-        Row(Id::kTestPatternAlt, m_testPage),
-        Row(Id::kInDevelopment, m_notYetDonePage),
-        Row(Id::kInDevelopmentAlt, m_notYetDonePage),
-        Row(Id::kMenu, m_menuPage),
-        Row(Id::kNoFunction, m_noFunctionPage),
-        Row(Id::kNoFunction2, m_noFunctionPage),
-        Row(Id::kNoFunction3, m_noFunctionPage),
-        Row(Id::kNoFunction4, m_noFunctionPage),
-        Row(Id::kProgress, m_progressPage),
+        Row(Id::kTestPattern, m_testPage, kSideBinding),
+        Row(Id::kTestPatternAlt, m_testPage, kSideBinding),
+        Row(Id::kInDevelopment, m_notYetDonePage, kSideBinding),
+        Row(Id::kInDevelopmentAlt, m_notYetDonePage, kSideBinding),
+        Row(Id::kMenu, m_menuPage, kSideBinding),
+        Row(Id::kNoFunction, m_noFunctionPage, kSideBinding),
+        Row(Id::kNoFunction2, m_noFunctionPage, kSideBinding),
+        Row(Id::kNoFunction3, m_noFunctionPage, kSideBinding),
+        Row(Id::kNoFunction4, m_noFunctionPage, kSideBinding),
+        Row(Id::kProgress, m_progressPage, kClr),
         Row(Id::kInitA, m_initPage),
-        Row(Id::kSecInitA, m_secInitPage, &m_secInitBound),
+        Row(Id::kSecInitA, m_secInitPage, 0, &m_secInitBound),
         Row(Id::kInitB, m_init2Page),
-        Row(Id::kSecInitB, m_secInit2Page, &m_secInit2Bound),
+        Row(Id::kSecInitB, m_secInit2Page, 0, &m_secInit2Bound),
         Row(Id::kFuelPred, m_fuelPredPage),
-        Row(Id::kPartNumbers, m_statusPage),
-        Row(Id::kAtsu, m_atsuPage),
-        Row(Id::kComm, m_commPage),
-        Row(Id::kAcars, m_acarsPage),
-        Row(Id::kCms, m_cmsPage),
-        Row(Id::kCmsFlight, m_cmsFltPage),
-        Row(Id::kCmsFmgs, m_cmsFmgsPage),
+        Row(Id::kPartNumbers, m_statusPage, kSideBinding),
+        Row(Id::kAtsu, m_atsuPage, kSideBinding),
+        Row(Id::kComm, m_commPage, kSideBinding),
+        Row(Id::kAcars, m_acarsPage, kSideBinding),
+        Row(Id::kCms, m_cmsPage, kSideBinding),
+        Row(Id::kCmsFlight, m_cmsFltPage, kSideBinding),
+        Row(Id::kCmsFmgs, m_cmsFmgsPage, kSideBinding),
         Row(Id::kCmsWaypoint, m_cmsWaypointPage),
-        Row(Id::kCmsMass, m_cmsMassPage),
-        Row(Id::kDataIndex, m_dataPage),
-        Row(Id::kDataIndex2, m_data2Page),
+        Row(Id::kCmsMass, m_cmsMassPage, kSideBinding),
+        Row(Id::kDataIndex, m_dataPage, kSideBinding),
+        Row(Id::kDataIndex2, m_data2Page, kSideBinding),
         Row(Id::kClosestAirports, m_nearestAirportPage),
         Row(Id::kPerf, m_perfPage),
-        Row(Id::kSecPerf, m_secPerfPage, &m_secPerfBound),
-        Row(Id::kTakeOff, m_takeOffPage),
-        Row(Id::kSecTakeOff, m_secTakeOffPage, &m_secPerfBound),
-        Row(Id::kRadioNav, m_radNavPage),
+        Row(Id::kSecPerf, m_secPerfPage, 0, &m_secPerfBound),
+        Row(Id::kTakeOff, m_takeOffPage, kClr),
+        Row(Id::kSecTakeOff, m_secTakeOffPage, kClr, &m_secPerfBound),
+        Row(Id::kRadioNav, m_radNavPage, kClr),
         Row(Id::kReport, m_reportPage),
-        Row(Id::kClimb, m_climbPage),
-        Row(Id::kSecClimb, m_secClimbPage, &m_secPerfBound),
+        Row(Id::kClimb, m_climbPage, kClr),
+        Row(Id::kSecClimb, m_secClimbPage, kClr, &m_secPerfBound),
         Row(Id::kCruise, m_crzPage),
-        Row(Id::kSecCruise, m_secCrzPage, &m_secPerfBound),
+        Row(Id::kSecCruise, m_secCrzPage, 0, &m_secPerfBound),
         Row(CWayPointData::kPageId, m_wayPointData),
         Row(CNavAidData::kPageId, m_navAidData),
         Row(CRunwayData::kPageId, m_runwayData),
@@ -112,60 +132,60 @@ void CMcduManagement::BuildPageTable()
         Row(CIrsMonPage::kPageId, m_irsMonPage),
         Row(CIrsPage::kPageId, m_irsPage),
         Row(CGpsPage::kPageId, m_gpsPage),
-        Row(Id::kDes, m_desPage),
-        Row(Id::kSecDes, m_secDesPage, &m_secPerfBound),
-        Row(Id::kApproach, m_approachPage),
-        Row(Id::kSecApproach, m_secApproachPage, &m_secPerfBound),
-        Row(Id::kGoAround, m_goAroundPage),
-        Row(Id::kSecGoAround, m_secGoAroundPage, &m_secPerfBound),
-        Row(Id::kWind, m_windPage),
-        Row(Id::kWindClimb, m_windClimbPage),
-        Row(Id::kSecWindClimb, m_secWindClimbPage, &m_secWindBound),
-        Row(Id::kWindDescent, m_windDescentPage),
-        Row(Id::kSecWindDescent, m_secWindDescentPage, &m_secWindBound),
-        Row(Id::kWindCruise, m_windCruisePage),
-        Row(Id::kSecWindCruise, m_secWindCruisePage, &m_secWindBound),
-        Row(Id::kWindHistory, m_windHistoryPage),
+        Row(Id::kDes, m_desPage, kClr),
+        Row(Id::kSecDes, m_secDesPage, kClr, &m_secPerfBound),
+        Row(Id::kApproach, m_approachPage, kClr),
+        Row(Id::kSecApproach, m_secApproachPage, kClr, &m_secPerfBound),
+        Row(Id::kGoAround, m_goAroundPage, kClr),
+        Row(Id::kSecGoAround, m_secGoAroundPage, kClr, &m_secPerfBound),
+        Row(Id::kWind, m_windPage, kClr),
+        Row(Id::kWindClimb, m_windClimbPage, kClr),
+        Row(Id::kSecWindClimb, m_secWindClimbPage, kClr, &m_secWindBound),
+        Row(Id::kWindDescent, m_windDescentPage, kClr),
+        Row(Id::kSecWindDescent, m_secWindDescentPage, kClr, &m_secWindBound),
+        Row(Id::kWindCruise, m_windCruisePage, kClr),
+        Row(Id::kSecWindCruise, m_secWindCruisePage, kClr, &m_secWindBound),
+        Row(Id::kWindHistory, m_windHistoryPage, kClr),
         Row(Id::kRta, m_rtaPage),
         Row(CFltPlanSavePage::kPageId, m_fltPlanSavePage),
-        Row(CSecondaryTop::kPageId, m_secIndexPage, &m_secIndexBound),
+        Row(CSecondaryTop::kPageId, m_secIndexPage, 0, &m_secIndexBound),
         Row(CEquiTimePointPage::kPageId, m_etpPage),
         Row(CRouteSelectionPage::kPageId, m_routeSelectionPage),
-        Row(CRouteSelectionPage::kSecPageId, m_secRouteSelectionPage, &m_secRouteSelectionBound),
+        Row(CRouteSelectionPage::kSecPageId, m_secRouteSelectionPage, 0, &m_secRouteSelectionBound),
         Row(Id::kFixInfo, m_fixInfoPage),
         Row(CAlternatePage::kPageId, m_alternatePage),
-        Row(CAlternatePage::kSecPageId, m_secAlternatePage, &m_secAlternateBound),
-        Row(CFromLatRevPage::kPageId, m_fromLatRevPage),
-        Row(CFromLatRevPage::kSecPageId, m_secFromLatRevPage, &m_secLatRevBound),
+        Row(CAlternatePage::kSecPageId, m_secAlternatePage, 0, &m_secAlternateBound),
+        Row(CFromLatRevPage::kPageId, m_fromLatRevPage, kClr),
+        Row(CFromLatRevPage::kSecPageId, m_secFromLatRevPage, kClr, &m_secLatRevBound),
         Row(CHoldPage::kPageId, m_holdPage),
-        Row(CHoldPage::kSecPageId, m_secHoldPage, &m_secLatRevBound),
+        Row(CHoldPage::kSecPageId, m_secHoldPage, 0, &m_secLatRevBound),
         Row(CLatRevPage::kPageId, m_latRevPage),
-        Row(CLatRevPage::kSecPageId, m_secLatRevPage, &m_secLatRevBound),
+        Row(CLatRevPage::kSecPageId, m_secLatRevPage, 0, &m_secLatRevBound),
         Row(CStandardLatRevPage::kPageId, m_standardLatRevPage),
-        Row(CStandardLatRevPage::kSecPageId, m_secStandardLatRevPage, &m_secLatRevBound),
+        Row(CStandardLatRevPage::kSecPageId, m_secStandardLatRevPage, 0, &m_secLatRevBound),
         Row(CDestinationLatRevPage::kPageId, m_destinationLatRevPage),
-        Row(CDestinationLatRevPage::kSecPageId, m_secDestinationLatRevPage, &m_secLatRevBound),
-        Row(CVerticalRevisionPage::kPageId, m_vertRevPage),
-        Row(CVerticalRevisionPage::kSecPageId, m_secVertRevPage, &m_secVertRevBound),
-        Row(CStepAltsPage::kPageId, m_stepAltsPage),
-        Row(CStepAltsPage::kSecPageId, m_secStepAltsPage, &m_secStepAltsBound),
+        Row(CDestinationLatRevPage::kSecPageId, m_secDestinationLatRevPage, 0, &m_secLatRevBound),
+        Row(CVerticalRevisionPage::kPageId, m_vertRevPage, kClr),
+        Row(CVerticalRevisionPage::kSecPageId, m_secVertRevPage, kClr, &m_secVertRevBound),
+        Row(CStepAltsPage::kPageId, m_stepAltsPage, kClr),
+        Row(CStepAltsPage::kSecPageId, m_secStepAltsPage, kClr, &m_secStepAltsBound),
         Row(CPrintPage::kPageId, m_printPage),
         Row(CAltnRteSelPage::kPageId, m_altnRouteSelectionPage),
         Row(CDirPage::kPageId, m_dirPage),
         Row(CAirwaysPage::kPageId, m_airwaysPage),
-        Row(CFlightPlanPage::kPageId, m_flightPlanPage),
-        Row(CFlightPlanPage::kSecPageId, m_secFlightPlanPage, &m_secFlightPlanBound),
+        Row(CFlightPlanPage::kPageId, m_flightPlanPage, kClr),
+        Row(CFlightPlanPage::kSecPageId, m_secFlightPlanPage, kClr, &m_secFlightPlanBound),
         Row(CAirportKeyPage::kPageId, m_airportKeyPage),
         Row(CDeparturePage::kPageId, m_departurePage),
-        Row(CDeparturePage::kSecPageId, m_secDeparturePage, &m_secProceduresBound),
+        Row(CDeparturePage::kSecPageId, m_secDeparturePage, 0, &m_secProceduresBound),
         Row(CArrivalTopPage::kPageId, m_arrivalTopPage),
-        Row(CArrivalTopPage::kSecPageId, m_secArrivalTopPage, &m_secProceduresBound),
+        Row(CArrivalTopPage::kSecPageId, m_secArrivalTopPage, 0, &m_secProceduresBound),
         Row(CArivalPage::kPageId, m_arrivalPage),
-        Row(CArivalPage::kSecPageId, m_secArrivalPage, &m_secProceduresBound),
+        Row(CArivalPage::kSecPageId, m_secArrivalPage, 0, &m_secProceduresBound),
         Row(CArivalStarPage::kPageId, m_arrivalStarPage),
-        Row(CArivalStarPage::kSecPageId, m_secArrivalStarPage, &m_secProceduresBound),
+        Row(CArivalStarPage::kSecPageId, m_secArrivalStarPage, 0, &m_secProceduresBound),
         Row(CArivalViaPage::kPageId, m_arrivalViaPage),
-        Row(CArivalViaPage::kSecPageId, m_secArrivalViaPage, &m_secProceduresBound),
+        Row(CArivalViaPage::kSecPageId, m_secArrivalViaPage, 0, &m_secProceduresBound),
     };
     constexpr int kRows = static_cast<int>(sizeof rows / sizeof rows[0]);
     static_assert(kRows <= kPageRowCapacity, "the page table outgrew its rows");
@@ -178,13 +198,14 @@ void CMcduManagement::BuildPageTable()
         // An id outside the page ids or given twice keeps its first row.
         if (row.id < 0 || row.id >= McduPageId::kCount || m_rowOfPageId[row.id] >= 0)
             continue;
-        m_rowOfPageId[row.id] = static_cast<std::int16_t>(m_pageRowCount);
-        m_pageRows[m_pageRowCount++] = row;
         bool listed = false;
         for (int i = 0; i < m_pageCount && !listed; ++i)
             listed = m_allPages[i] == row.page;
         if (!listed)
             m_allPages[m_pageCount++] = row.page;
+        m_rowOfPageId[row.id] = static_cast<std::int16_t>(m_pageRowCount);
+        m_pageRows[m_pageRowCount] = row;
+        m_pageRows[m_pageRowCount++].firstOfPage = !listed;
     }
 }
 
@@ -238,7 +259,6 @@ bool CMcduManagement::InitialiseMcduManager(GenericSimSharedMemory* record, CRou
     m_pageChanged = false;
     m_route = route;
     m_performance = performance;
-    // A page that could not be bound fails the binding, after the others are bound.
     if (!InitialisePages())
         return false;
     if (!m_sidePage.Initialise(record, side, m_fmcData)) {
@@ -272,86 +292,30 @@ bool CMcduManagement::BindSecPages()
     // Their messages go to the side's one scratchpad, through the active plan's queue.
     const PageBinding binding{m_side,     true,       m_secFmcData,     &m_navAids, &m_airports,
                               &m_runways, m_secRoute, m_secPerformance, m_fmcData};
-    m_secInitBound = m_secInitPage.Initialise(m_record, binding);
-    if (!m_secInitBound) {
-        SetErrorText(m_secInitPage.GetErrorText());
-        return false;
+    // The rows of the secondary plan in the table's order, up to the first
+    // that fails; a flag is set when every page of its rows is bound.
+    bool boundRow[kPageRowCapacity] = {};
+    bool ok = true;
+    for (int i = 0; i < m_pageRowCount && ok; ++i) {
+        const PageRow& row = m_pageRows[i];
+        if (row.bound == nullptr || !row.firstOfPage)
+            continue;
+        ok = row.bind(*row.page, m_record, binding);
+        if (!ok)
+            SetErrorText(row.page->GetErrorText());
+        boundRow[i] = ok;
     }
-    m_secInit2Bound = m_secInit2Page.Initialise(m_record, binding);
-    if (!m_secInit2Bound) {
-        SetErrorText(m_secInit2Page.GetErrorText());
-        return false;
+    for (int i = 0; i < m_pageRowCount; ++i)
+        if (m_pageRows[i].bound != nullptr)
+            *m_pageRows[i].bound = true;
+    for (int i = 0; i < m_pageRowCount; ++i) {
+        const PageRow& row = m_pageRows[i];
+        if (row.bound != nullptr && row.firstOfPage && !boundRow[i])
+            *row.bound = false;
     }
-    m_secRouteSelectionBound = m_secRouteSelectionPage.Initialise(m_record, binding);
-    if (!m_secRouteSelectionBound) {
-        SetErrorText(m_secRouteSelectionPage.GetErrorText());
-        return false;
-    }
-    for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_secPerfPage), static_cast<CMcduBasePage*>(&m_secTakeOffPage),
-          static_cast<CMcduBasePage*>(&m_secClimbPage), static_cast<CMcduBasePage*>(&m_secCrzPage),
-          static_cast<CMcduBasePage*>(&m_secDesPage), static_cast<CMcduBasePage*>(&m_secApproachPage),
-          static_cast<CMcduBasePage*>(&m_secGoAroundPage)}) {
-        if (!page->Initialise(m_record, binding)) {
-            SetErrorText(page->GetErrorText());
-            return false;
-        }
-    }
-    m_secPerfBound = true;
-    for (CMcduBasePage* page : {static_cast<CMcduBasePage*>(&m_secWindClimbPage),
-                                static_cast<CMcduBasePage*>(&m_secWindDescentPage),
-                                static_cast<CMcduBasePage*>(&m_secWindCruisePage)}) {
-        if (!page->Initialise(m_record, binding)) {
-            SetErrorText(page->GetErrorText());
-            return false;
-        }
-    }
-    m_secWindBound = true;
-    m_secIndexBound = m_secIndexPage.Initialise(m_record, binding);
-    if (!m_secIndexBound) {
-        SetErrorText(m_secIndexPage.GetErrorText());
-        return false;
-    }
-    LinkSecIndexPage();
-    m_secAlternateBound = m_secAlternatePage.Initialise(m_record, binding);
-    if (!m_secAlternateBound) {
-        SetErrorText(m_secAlternatePage.GetErrorText());
-        return false;
-    }
-    for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_secFromLatRevPage), static_cast<CMcduBasePage*>(&m_secHoldPage),
-          static_cast<CMcduBasePage*>(&m_secDeparturePage), static_cast<CMcduBasePage*>(&m_secArrivalTopPage),
-          static_cast<CMcduBasePage*>(&m_secArrivalPage), static_cast<CMcduBasePage*>(&m_secArrivalStarPage),
-          static_cast<CMcduBasePage*>(&m_secArrivalViaPage)}) {
-        if (!page->Initialise(m_record, binding)) {
-            SetErrorText(page->GetErrorText());
-            return false;
-        }
-    }
-    m_secLatRevBound = m_secLatRevPage.Initialise(m_record, binding) &&
-                       m_secStandardLatRevPage.Bind(m_record, binding) &&
-                       m_secDestinationLatRevPage.Initialise(m_record, binding);
-    if (!m_secLatRevBound) {
-        SetError(kBindWhere, "SEC LAT REV pages not bound");
-        return false;
-    }
-    m_secVertRevBound = m_secVertRevPage.Initialise(m_record, binding);
-    if (!m_secVertRevBound) {
-        SetErrorText(m_secVertRevPage.GetErrorText());
-        return false;
-    }
-    m_secStepAltsBound = m_secStepAltsPage.Initialise(m_record, binding);
-    if (!m_secStepAltsBound) {
-        SetErrorText(m_secStepAltsPage.GetErrorText());
-        return false;
-    }
-    m_secFlightPlanBound = m_secFlightPlanPage.Initialise(m_record, binding);
-    if (!m_secFlightPlanBound) {
-        SetErrorText(m_secFlightPlanPage.GetErrorText());
-        return false;
-    }
-    m_secProceduresBound = true;
-    return true;
+    if (m_secIndexBound)
+        LinkSecIndexPage();
+    return ok;
 }
 
 void CMcduManagement::LinkSecIndexPage()
@@ -360,80 +324,23 @@ void CMcduManagement::LinkSecIndexPage()
     m_secIndexPage.SetPageLinks(&m_arrivalPage);
 }
 
-void CMcduManagement::NoteBinding(bool bound, CMcduBasePage& page, bool& ok)
-{
-    if (bound)
-        return;
-    SetErrorText(page.GetErrorText());
-    ok = false;
-}
-
 bool CMcduManagement::InitialisePages()
 {
     ViewInitialise progress;
     progress.ReportStep("A330 MCDU Pages", kRevision);
     const PageBinding binding{m_side,      false,      m_fmcData, &m_navAids,
                               &m_airports, &m_runways, m_route,   m_performance};
+    // A page that cannot be bound fails the binding, after the others are bound.
     bool ok = true;
-    NoteBinding(m_topPage.Initialise(m_record, binding), m_topPage, ok);
-    NoteBinding(m_progressPage.Initialise(m_record, binding), m_progressPage, ok);
-    NoteBinding(m_reportPage.Initialise(m_record, binding), m_reportPage, ok);
-    NoteBinding(m_initPage.Initialise(m_record, binding), m_initPage, ok);
-    NoteBinding(m_routeSelectionPage.Initialise(m_record, binding), m_routeSelectionPage, ok);
-    NoteBinding(m_init2Page.Initialise(m_record, binding), m_init2Page, ok);
-    NoteBinding(m_fuelPredPage.Initialise(m_record, binding), m_fuelPredPage, ok);
-    NoteBinding(m_cmsWaypointPage.Initialise(m_record, binding), m_cmsWaypointPage, ok);
-    NoteBinding(m_nearestAirportPage.Initialise(m_record, binding), m_nearestAirportPage, ok);
-    NoteBinding(m_perfPage.Initialise(m_record, binding), m_perfPage, ok);
-    NoteBinding(m_takeOffPage.Initialise(m_record, binding), m_takeOffPage, ok);
-    NoteBinding(m_radNavPage.Initialise(m_record, binding), m_radNavPage, ok);
-    NoteBinding(m_fixInfoPage.Initialise(m_record, binding), m_fixInfoPage, ok);
-    NoteBinding(m_climbPage.Initialise(m_record, binding), m_climbPage, ok);
-    NoteBinding(m_crzPage.Initialise(m_record, binding), m_crzPage, ok);
-    NoteBinding(m_etpPage.Initialise(m_record, binding), m_etpPage, ok);
-    for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_wayPointData), static_cast<CMcduBasePage*>(&m_navAidData),
-          static_cast<CMcduBasePage*>(&m_runwayData), static_cast<CMcduBasePage*>(&m_routeData),
-          static_cast<CMcduBasePage*>(&m_positionMonPage), static_cast<CMcduBasePage*>(&m_irsMonPage),
-          static_cast<CMcduBasePage*>(&m_irsPage), static_cast<CMcduBasePage*>(&m_gpsPage)})
-        NoteBinding(page->Initialise(m_record, binding), *page, ok);
-    NoteBinding(m_desPage.Initialise(m_record, binding), m_desPage, ok);
-    NoteBinding(m_approachPage.Initialise(m_record, binding), m_approachPage, ok);
-    NoteBinding(m_goAroundPage.Initialise(m_record, binding), m_goAroundPage, ok);
-    NoteBinding(m_alternatePage.Initialise(m_record, binding), m_alternatePage, ok);
-    NoteBinding(m_fromLatRevPage.Initialise(m_record, binding), m_fromLatRevPage, ok);
-    NoteBinding(m_holdPage.Initialise(m_record, binding), m_holdPage, ok);
-    NoteBinding(m_latRevPage.Initialise(m_record, binding), m_latRevPage, ok);
-    NoteBinding(m_standardLatRevPage.Bind(m_record, binding), m_standardLatRevPage, ok);
-    NoteBinding(m_destinationLatRevPage.Initialise(m_record, binding), m_destinationLatRevPage, ok);
-    NoteBinding(m_vertRevPage.Initialise(m_record, binding), m_vertRevPage, ok);
-    NoteBinding(m_stepAltsPage.Initialise(m_record, binding), m_stepAltsPage, ok);
-    NoteBinding(m_printPage.Initialise(m_record, binding), m_printPage, ok);
-    NoteBinding(m_altnRouteSelectionPage.Initialise(m_record, binding), m_altnRouteSelectionPage, ok);
-    NoteBinding(m_dirPage.Initialise(m_record, binding), m_dirPage, ok);
-    NoteBinding(m_airwaysPage.Initialise(m_record, binding), m_airwaysPage, ok);
-    NoteBinding(m_flightPlanPage.Initialise(m_record, binding), m_flightPlanPage, ok);
-    NoteBinding(m_airportKeyPage.Initialise(m_record, binding), m_airportKeyPage, ok);
-    for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_departurePage), static_cast<CMcduBasePage*>(&m_arrivalTopPage),
-          static_cast<CMcduBasePage*>(&m_arrivalPage), static_cast<CMcduBasePage*>(&m_arrivalStarPage),
-          static_cast<CMcduBasePage*>(&m_arrivalViaPage)})
-        NoteBinding(page->Initialise(m_record, binding), *page, ok);
-    for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_windPage), static_cast<CMcduBasePage*>(&m_windClimbPage),
-          static_cast<CMcduBasePage*>(&m_windDescentPage), static_cast<CMcduBasePage*>(&m_windCruisePage),
-          static_cast<CMcduBasePage*>(&m_windHistoryPage), static_cast<CMcduBasePage*>(&m_rtaPage),
-          static_cast<CMcduBasePage*>(&m_fltPlanSavePage)})
-        NoteBinding(page->Initialise(m_record, binding), *page, ok);
-    for (CMcduBasePage* page :
-         {static_cast<CMcduBasePage*>(&m_testPage), static_cast<CMcduBasePage*>(&m_notYetDonePage),
-          static_cast<CMcduBasePage*>(&m_menuPage), static_cast<CMcduBasePage*>(&m_noFunctionPage),
-          static_cast<CMcduBasePage*>(&m_statusPage), static_cast<CMcduBasePage*>(&m_atsuPage),
-          static_cast<CMcduBasePage*>(&m_commPage), static_cast<CMcduBasePage*>(&m_acarsPage),
-          static_cast<CMcduBasePage*>(&m_cmsPage), static_cast<CMcduBasePage*>(&m_cmsFltPage),
-          static_cast<CMcduBasePage*>(&m_cmsFmgsPage), static_cast<CMcduBasePage*>(&m_cmsMassPage),
-          static_cast<CMcduBasePage*>(&m_dataPage), static_cast<CMcduBasePage*>(&m_data2Page)})
-        NoteBinding(page->Initialise(m_record, m_side, m_fmcData), *page, ok);
+    for (int i = 0; i < m_pageRowCount; ++i) {
+        const PageRow& row = m_pageRows[i];
+        if (row.bound != nullptr || !row.firstOfPage)
+            continue;
+        if (!row.bind(*row.page, m_record, binding)) {
+            SetErrorText(row.page->GetErrorText());
+            ok = false;
+        }
+    }
     if (!ok) {
         LogFileClass log;
         log.WriteLine(GetErrorText());
@@ -563,7 +470,7 @@ void CMcduManagement::DispatchPage(int key, const char* scratchpad)
     if (id == CAirportKeyPage::kPageId)
         m_flightPlanPage.SetTopLine(m_airportKeyPage.GetTopSlot());
 
-    m_fmcData->ClrAccepted[m_side] = McduPageTable::ClrAccepted(id) != 0;
+    m_fmcData->ClrAccepted[m_side] = row != nullptr && row->clrAccepted;
     if (next == McduPageId::kPrevious)
         next = m_returnPageId;
     m_currentPageId = next;

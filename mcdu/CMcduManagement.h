@@ -129,18 +129,30 @@ public:
 
 private:
     // One row of the page table: the page shown for a page id, how it takes its
-    // step, and the flag of a page that is bound later (the secondary plan's),
-    // null for a page bound with the manager.
+    // step and how it is bound, whether it accepts CLR, and the flag of a page
+    // bound with the secondary plan (null for a page bound with the manager).
     struct PageRow
     {
         int id;
         CMcduBasePage* page;
         int (*update)(CMcduBasePage& page, int key, const char* scratchpad, int pageId);
-        const bool* bound;
+        bool (*bind)(CMcduBasePage& page, GenericSimSharedMemory* record, const PageBinding& binding);
+        bool* bound;
+        // CLR pressed with an empty scratchpad puts "CLR" into the page's scratchpad.
+        bool clrAccepted;
+        // The page's first row: a page with several ids is bound once.
+        bool firstOfPage;
     };
     static constexpr int kPageRowCapacity = 112;
+    // What a row tells of its page besides its id.
+    enum RowFlags : unsigned
+    {
+        kClr = 1,         // accepts CLR
+        kSideBinding = 2, // bound with the side and the FMC data only
+    };
 
-    template <typename Page> static PageRow Row(int id, Page& page, const bool* bound = nullptr);
+    template <typename Page>
+    static PageRow Row(int id, Page& page, unsigned flags = 0, bool* bound = nullptr);
     void BuildPageTable();
     // The row of a page id; null for ids without a page.
     const PageRow* FindPageRow(int id) const;
@@ -156,8 +168,6 @@ private:
     void DispatchPage(int key, const char* scratchpad);
     int SelectPageByFunctionKey(int pageId);
     void CheckCrzFlightLevel();
-    // Copies a failed page's error text and makes the binding result false.
-    void NoteBinding(bool bound, CMcduBasePage& page, bool& ok);
     McduScreenBlock* ScreenBlock() const;
     McduKeyRecord* KeyRecord() const;
 

@@ -4,21 +4,6 @@
 
 namespace {
 
-// CLR acceptance of page ids 0..103.
-constexpr std::uint8_t kClrAccepted[McduPageId::kCount] = {
-    0, 0, 0, 0, 1, 0, 0, 0, 0, 0, // 0-9
-    0, 0, 0, 0, 0, 0, 0, 0, 1, 1, // 10-19
-    0, 1, 1, 1, 0, 1, 1, 0, 0, 0, // 20-29
-    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // 30-39
-    0, 0, 0, 0, 1, 0, 0, 0, 0, 0, // 40-49
-    1, 1, 0, 0, 0, 0, 0, 0, 0, 0, // 50-59
-    0, 1, 1, 1, 1, 0, 0, 0, 0, 0, // 60-69
-    0, 0, 0, 1, 0, 0, 0, 0, 1, 0, // 70-79
-    0, 0, 0, 0, 0, 0, 1, 1, 1, 0, // 80-89
-    1, 1, 0, 1, 1, 1, 0, 0, 0, 0, // 90-99
-    0, 1, 1, 1,                   // 100-103
-};
-
 // Pages of the function keys DIR, PROG, PERF, INIT, F-PLN, SEC F-PLN, RAD NAV,
 // FUEL PRED, MCDU MENU, AIRPORT and DATA (codes 1..11).
 constexpr int kFunctionKeyPages[] = {3, 4, 53, 2, 26, 37, 23, 42, 12, 66, 14};
@@ -35,11 +20,6 @@ constexpr WeightLimits kA320Fit12 = {80.0, 35.0, 14.0, 0.0, 45.0, 8.0, 99.9, 35.
 } // namespace
 
 namespace McduPageTable {
-
-int ClrAccepted(int pageId)
-{
-    return pageId >= 0 && pageId < McduPageId::kCount ? kClrAccepted[pageId] : 0;
-}
 
 int FunctionKeyPage(int functionKey)
 {

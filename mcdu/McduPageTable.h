@@ -1,7 +1,7 @@
 #pragma once
-// The page ids of one MCDU side and what the page manager knows of each: the
-// pages that accept CLR with an empty scratchpad, the page of each function
-// key, and the entry limits of each aircraft fit.
+// The page ids of one MCDU side, the page of each function key, and the entry
+// limits of each aircraft fit. Each id's page, binding and CLR acceptance are
+// its row in the page table of CMcduManagement.
 #include "mcdu/McduPageRecords.h"
 
 namespace McduPageId {
@@ -65,10 +65,6 @@ constexpr int kCount = 104;   // ids 0..103
 } // namespace McduPageId
 
 namespace McduPageTable {
-
-// 1 when CLR pressed with an empty scratchpad puts "CLR" into the page's
-// scratchpad; 0 for ids without a page of their own.
-int ClrAccepted(int pageId);
 
 // The page of a function key code 1..11, or -1 for any other code.
 int FunctionKeyPage(int functionKey);

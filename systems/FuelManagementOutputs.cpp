@@ -1,25 +1,25 @@
 // What the fuel management unit tells the rest of the simulation: the quantities and discrete
 // words on data bus 3, the status bytes, the fault monitor with its inoperative entries, and the
 // fuel panel lamps.
+#include "core/BusSignals.h"
 #include "core/Limiters.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "systems/KWP0001_02_FuelSystem.h"
 
 namespace {
 
-constexpr int kTotalQuantity = 91;
-// Signals 92 to 100 (96 unused) by tank.
+using namespace bussignal;
+
+// The quantity signals by tank.
 constexpr struct
 {
     int signal, tank;
-} kQuantities[] = {{92, KWP0001_02_FuelSystem::LO},   {93, KWP0001_02_FuelSystem::LM},
-                   {94, KWP0001_02_FuelSystem::LI},   {95, KWP0001_02_FuelSystem::Cntr},
-                   {97, KWP0001_02_FuelSystem::Tail}, {98, KWP0001_02_FuelSystem::RO},
-                   {99, KWP0001_02_FuelSystem::RM},   {100, KWP0001_02_FuelSystem::RI}};
-constexpr int kWord270 = 101;
-constexpr int kWord271 = 102;
-constexpr int kWord272 = 103;
-constexpr int kSignals[] = {91, 92, 93, 94, 95, 97, 98, 99, 100, 101, 102, 103};
+} kQuantities[] = {{kQtyOutL, KWP0001_02_FuelSystem::LO},   {kQtyMidL, KWP0001_02_FuelSystem::LM},
+                   {kQtyInnerL, KWP0001_02_FuelSystem::LI}, {kQtyCentre, KWP0001_02_FuelSystem::Cntr},
+                   {kQtyTail, KWP0001_02_FuelSystem::Tail}, {kQtyOutR, KWP0001_02_FuelSystem::RO},
+                   {kQtyMidR, KWP0001_02_FuelSystem::RM},   {kQtyInnerR, KWP0001_02_FuelSystem::RI}};
+constexpr int kSignals[] = {kTotalFuelQuantity, kQtyOutL, kQtyMidL, kQtyInnerL, kQtyCentre, kQtyTail,
+                            kQtyOutR,           kQtyMidR, kQtyInnerR, kFmu270,  kFmu271,    kFmu272};
 
 // FMU 271 positions 0 to 7 by pump.
 constexpr int kWord271Pumps[8] = {KWP0001_02_FuelSystem::kLeftStandby, KWP0001_02_FuelSystem::kLeftMain1,
@@ -102,54 +102,54 @@ void KWP0001_02_FuelSystem::WriteQuantities()
 {
     for (const auto& q : kQuantities)
         DataBus.SetSignalValid(q.signal, 0, kFmuLri, 1);
-    DataBus.SetSignalValid(kTotalQuantity, 0, kFmuLri, 1);
+    DataBus.SetSignalValid(kTotalFuelQuantity, 0, kFmuLri, 1);
     for (const auto& q : kQuantities)
         DataBus.WriteDouble(q.signal, QuantitySnapshot[q.tank], kFmuLri, 0);
-    DataBus.WriteDouble(kTotalQuantity, FuelOnBoard, kFmuLri, 0);
+    DataBus.WriteDouble(kTotalFuelQuantity, FuelOnBoard, kFmuLri, 0);
 }
 
 void KWP0001_02_FuelSystem::WriteDiscretes()
 {
-    for (int signal : {kWord270, kWord271, kWord272})
+    for (int signal : {kFmu270, kFmu271, kFmu272})
         DataBus.SetSignalValid(signal, 0, kFmuLri, 1);
     auto put = [this](int word, int position, int code) {
         DataBus.PutDiscrete(word, position, static_cast<std::uint8_t>(code), kFmuLri, 0);
     };
 
-    put(kWord270, 0, 1);
-    put(kWord270, 1, FuelOnBoard < 2000.0);
-    put(kWord270, 3, AmbientTemperature > 45.0);
+    put(kFmu270, 0, 1);
+    put(kFmu270, 1, FuelOnBoard < 2000.0);
+    put(kFmu270, 3, AmbientTemperature > 45.0);
     const int crossfeed = Valves[kCrossfeed].GetState();
-    put(kWord270, 4, crossfeed == CFuelValve::kClosed ? 4 : (crossfeed == CFuelValve::kOpen ? 3 : 10));
-    put(kWord270, 5,
+    put(kFmu270, 4, crossfeed == CFuelValve::kClosed ? 4 : (crossfeed == CFuelValve::kOpen ? 3 : 10));
+    put(kFmu270, 5,
         TrimTransferFault && !ForwardTransferActive
             ? 3
             : (ForwardTransferActive ? 2 : (LowFuelTransferActive ? 1 : 4)));
-    put(kWord270, 6, Valves[kTrimInlet].IsOpen() && !AftPathOpen ? 3 : (AftTransferActive ? 1 : 4));
+    put(kFmu270, 6, Valves[kTrimInlet].IsOpen() && !AftPathOpen ? 3 : (AftTransferActive ? 1 : 4));
 
     for (int position = 0; position < 8; ++position) {
         const int pump = kWord271Pumps[position];
         const int code = PumpStatusCode(pump);
         SharedRecord->aircraftState.fuelPumpStatus[pump] = code;
-        put(kWord271, position, code == 1);
+        put(kFmu271, position, code == 1);
     }
 
-    put(kWord272, 1, Valves[kEngine2Lp].IsOpen());
-    put(kWord272, 2, Valves[kEngine1Lp].IsOpen());
-    put(kWord272, 3, Valves[kApuLp].IsOpen());
+    put(kFmu272, 1, Valves[kEngine2Lp].IsOpen());
+    put(kFmu272, 2, Valves[kEngine1Lp].IsOpen());
+    put(kFmu272, 3, Valves[kApuLp].IsOpen());
     const bool outletClosed = Valves[kTrimOutlet].GetState() == CFuelValve::kClosed;
     const bool inletClosed = Valves[kTrimInlet].GetState() == CFuelValve::kClosed;
-    put(kWord272, 4, (outletClosed && !AftTransferActive) || (AftTransferActive && inletClosed));
+    put(kFmu272, 4, (outletClosed && !AftTransferActive) || (AftTransferActive && inletClosed));
     const bool leftOuter = Valves[kLeftOuterTransfer].IsOpen();
     const bool rightOuter = Valves[kRightOuterTransfer].IsOpen();
-    put(kWord272, 5,
+    put(kFmu272, 5,
         Malfunction(5) && !OuterTransferManual
             ? 3
             : (leftOuter && OuterTransferManual ? 2 : (leftOuter ? 1 : 4)));
-    put(kWord272, 6, rightOuter && OuterTransferManual ? 2 : (rightOuter ? 1 : 4));
+    put(kFmu272, 6, rightOuter && OuterTransferManual ? 2 : (rightOuter ? 1 : 4));
     const bool centreOpen = Valves[kCentreToLeft].IsOpen() || Valves[kCentreToRight].IsOpen();
     const CockpitPanelArea& panels = SharedRecord->panels;
-    put(kWord272, 7,
+    put(kFmu272, 7,
         centreOpen && !panels.fuelPanelSwitch7 && !panels.fuelPanelSwitch8
             ? 3
             : (centreOpen && !panels.fuelSwitchCentreAuto ? 2 : (centreOpen ? 1 : 4)));

@@ -288,7 +288,8 @@ void KWP0001_02_AutoBrake::UpdateLamps(std::int32_t mode)
 {
     if (!Lamps)
         return;
-    const bool test = Record->annunciatorLightTest && Record->aircraftState.electricalBuses[2].powered;
+    const bool test =
+        Record->annunciatorLightTest && Record->aircraftState.electricalBuses[elecbus::Dc1].powered;
     const bool d = DecelLamp(mode);
     for (int m = 0; m < 3; ++m) {
         Lamps[kDecelLamp[m]] = test || (d && mode == m);

@@ -28,8 +28,8 @@ void KWP0001_02_RadioAltimeter::Update(double dt)
     if (!m_record || m_record->requests.frozen)
         return;
     m_timeStep = dt;
-    m_supplied1 = m_record->aircraftState.electricalBuses[0].powered != 0;
-    m_supplied2 = m_record->aircraftState.electricalBuses[1].powered != 0;
+    m_supplied1 = m_record->aircraftState.electricalBuses[elecbus::Ac1].powered != 0;
+    m_supplied2 = m_record->aircraftState.electricalBuses[elecbus::Ac2].powered != 0;
     if (m_load.UpdatePower()) {
         OutputOnBus();
         m_load.SetLoadOn(true);

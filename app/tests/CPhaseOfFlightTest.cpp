@@ -4,7 +4,7 @@
 
 #include "app/tests/ScriptedAircraft.h"
 #include "core/LogFileClass.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <cstring>
 #include <functional>

@@ -30,8 +30,8 @@
 #include "systems/KWP0001_02_Wbc.h"
 
 #include "app/tests/ShippedNavData.h"
-#include "core/tests/HelperProcess.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/HelperProcess.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/CZidozizDlg.h"
 #include "app/tests/MainDialogFixture.h"
 #include "app/tests/TrainerPlace.h"
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlaceRecord.h"

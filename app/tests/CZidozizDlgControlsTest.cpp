@@ -13,7 +13,7 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/DisplayEcamLine.h"
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 #include "core/KW_P_0001_02_Shm.h"
 #include "core/LogFileClass.h"
 #include "core/TextFunctions.h"

@@ -1,7 +1,7 @@
 // The configuration-control listing of a real start-up, in a process of its own so that no
 // earlier registration in the test process hides a class.
 #include "app/tests/TrainerPlace.h"
-#include "core/tests/HelperProcess.h"
+#include "testsupport/HelperProcess.h"
 
 #include <gtest/gtest.h>
 

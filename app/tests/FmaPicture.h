@@ -5,7 +5,7 @@
 // ZZ_UPDATE_REFERENCES=1 makes it the reference).
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 #include "core/record/FmaBlock.h"
 #include "displays/items/Fma.h"
 #include "platform/gdi/Bitmap.h"

@@ -9,7 +9,7 @@
 #include "app/tests/TrimFollowers.h"
 #include "core/SettingsFileClass.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
 

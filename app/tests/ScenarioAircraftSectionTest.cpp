@@ -7,7 +7,7 @@
 #include "app/tests/ScriptedAircraft.h"
 #include "core/Ini_File_Reader.h"
 #include "core/SettingsFileClass.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

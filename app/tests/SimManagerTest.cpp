@@ -5,7 +5,7 @@
 
 #include "app/tests/ScriptedAircraft.h"
 #include "core/SettingsFileClass.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

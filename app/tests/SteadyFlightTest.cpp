@@ -2,7 +2,7 @@
 // the paints of a few hundred frames, counted; what the toolkit's dispatch allocates is reported.
 #include "app/tests/FileAccessCounter.h"
 #include "app/tests/TrainerFlightFixture.h"
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/TextFunctions.h"
 #include "platform/ui/Application.h"
 

@@ -6,7 +6,7 @@
 #include "core/BusSignals.h"
 #include "core/SettingsFileClass.h"
 #include "core/record/ElectricalBusRecord.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

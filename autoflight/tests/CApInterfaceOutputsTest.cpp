@@ -2,7 +2,7 @@
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <cstring>
 #include <fstream>

@@ -3,7 +3,7 @@
 // its 50 ms timer are given by the test.
 #include "banner/StartBannerDlg.h"
 #include "core/KW_P_0001_02_Shm.h"
-#include "core/tests/HelperProcess.h"
+#include "testsupport/HelperProcess.h"
 #include "core/SharedRecordName.h"
 #include "core/ViewInitialise.h"
 #include "platform/FakeClock.h"

@@ -1,5 +1,5 @@
 // Lines, shapes, arcs and strips of the drawing surface, checked in pixels.
-#include "SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Pen.h"

@@ -1,6 +1,6 @@
 // The drawing surface's objects: which pen, brush and font each value selects,
 // and the font sizes by scale.
-#include "SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "platform/gdi/Brush.h"
 #include "platform/gdi/Font.h"

@@ -1,7 +1,7 @@
 // Texts, numbers and the text and number records, checked in pixels. Where a
 // record stands for a sequence of simpler drawing steps, the test draws those
 // steps by hand into a second picture and compares the two.
-#include "SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "platform/gdi/Font.h"
 

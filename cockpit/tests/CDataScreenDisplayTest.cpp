@@ -1,7 +1,7 @@
 // The data screen: fits and key sources, page and sub-page keys, the line
 // channel, the take-off data page, the checklists and the basic-data pages.
-#include "PictureCheck.h"
-#include "SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/CDataScreenDisplay.h"
 #include "core/TextFunctions.h"

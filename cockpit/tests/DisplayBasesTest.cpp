@@ -1,7 +1,7 @@
 // The display unit and item bases: power bits, aircraft type, the no-data
 // diagonal, item placement in the design square and in a rectangle, line
 // widths, colours and the red outline of an item that draws nothing.
-#include "SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/BaseDisplayHead.h"
 #include "cockpit/BaseDisplayItem.h"

@@ -1,6 +1,6 @@
 // The ECAM line item: label, dots and value, indent, underline and box, the
 // colours of the line types, its cells and its height.
-#include "SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/DisplayEcamLine.h"
 #include "core/TextFunctions.h"

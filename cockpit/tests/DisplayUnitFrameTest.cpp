@@ -1,7 +1,7 @@
 // A frame of the ND, SD, E/WD and data-screen units allocates nothing: every
 // drawing object and text buffer exists once the unit is initialised.
-#include "AllocationCounter.h"
-#include "SurfaceFixture.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/CDataScreenDisplay.h"
 #include "cockpit/Ewd.h"

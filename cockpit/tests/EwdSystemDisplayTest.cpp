@@ -1,9 +1,9 @@
 // The E/WD and system-display units: power, no data, the engine sections and
 // memo pages of the E/WD, the page choice and "PLEASE WAIT" of the SD; and a
 // picture of each.
-#include "PictureCheck.h"
-#include "RecordingDisplayItems.h"
-#include "SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/RecordingDisplayItems.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/Ewd.h"
 #include "cockpit/SystemDisplay.h"

@@ -1,9 +1,9 @@
 // The ND unit: its own picture copied to its place, power, the no-data
 // diagonal, the page of the mode code, "MODE CHANGE" for 19 frames, "MAP
 // PARTIALLY DISPLAYED" and the clock; and one scripted frame as a picture.
-#include "PictureCheck.h"
-#include "RecordingDisplayItems.h"
-#include "SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/RecordingDisplayItems.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/NavDisplay.h"
 #include "core/TextFunctions.h"

@@ -3,8 +3,8 @@
 // committed reference picture of the glareshield. On a mismatch the new
 // picture is written into the build folder; with ZZ_UPDATE_REFERENCES=1 it
 // replaces the reference instead.
-#include "AllocationCounter.h"
-#include "PictureCheck.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/PictureCheck.h"
 
 #include "cockpit/CDisplaySegment.h"
 #include "cockpit/CFcuPanel.h"

@@ -2,9 +2,9 @@
 // compared with the committed reference picture. On a mismatch the new picture
 // is written into the build folder for a reader to look at; with
 // ZZ_UPDATE_REFERENCES=1 it replaces the reference instead.
-#include "AllocationCounter.h"
-#include "PictureCheck.h"
-#include "SurfaceFixture.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "platform/gdi/Brush.h"
 

@@ -1,5 +1,5 @@
 // The SD title item and the valve symbol.
-#include "SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/DisplayValve.h"
 #include "cockpit/SdTitle.h"

@@ -1,7 +1,7 @@
 // The ND page base: its side and block, the page values, the wind record and
 // the message line.
 #include "cockpit/StandardHsi.h"
-#include "RecordingDisplayItems.h"
+#include "testsupport/RecordingDisplayItems.h"
 #include "cockpit/BaseDisplay.h"
 #include "core/record/GenericSimSharedMemory.h"
 

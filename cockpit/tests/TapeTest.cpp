@@ -1,6 +1,6 @@
 // The scrolling tape: graduations, numbers and ticks at the window's edges
 // and limits, the label colour and the minor ticks' upward drift.
-#include "SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/Tape.h"
 

@@ -3,7 +3,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/FakeClock.h"
 
-#include "ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

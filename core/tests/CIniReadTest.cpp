@@ -4,7 +4,7 @@
 #include "platform/FakeClock.h"
 #include "platform/ProgramPaths.h"
 
-#include "ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "core/SettingsFileClass.h"
 
-#include "ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/LogFileClass.h"
 
-#include "ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

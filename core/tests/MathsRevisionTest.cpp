@@ -1,5 +1,5 @@
-#include "HelperProcess.h"
-#include "ScratchFolder.h"
+#include "testsupport/HelperProcess.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

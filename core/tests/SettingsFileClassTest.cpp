@@ -1,7 +1,7 @@
 #include "core/SettingsFileClass.h"
 
 #include "FullDiskStreams.h"
-#include "ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HelperProcess.h"
+#include "testsupport/HelperProcess.h"
 
 #include "core/BaseSharedMemory.h"
 #include "core/KW_P_0001_02_Shm.h"

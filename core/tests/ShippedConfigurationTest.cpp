@@ -4,7 +4,7 @@
 
 #include "core/record/GenericSimSharedMemory.h"
 
-#include "ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

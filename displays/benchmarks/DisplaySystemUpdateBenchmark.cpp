@@ -3,7 +3,7 @@
 // record; the allocations of a step are counted alongside, and the SD page code it shows.
 #include "../tests/BusScript.h"
 
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "displays/DisplaySystem.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // 80 NM near LFBU with the shipped waypoints cut at 101 and a published list
 // of 50 map objects; the allocations of a frame are counted alongside.
 #include "cockpit/DisplayHeadInit.h"
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplayMap.h"
 #include "platform/gdi/Bitmap.h"

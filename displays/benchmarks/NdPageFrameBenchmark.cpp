@@ -3,7 +3,7 @@
 // map objects, and the ROSE VOR page with its course, station and both
 // bearing pointers; the allocations of a frame are counted alongside.
 #include "cockpit/DisplayHeadInit.h"
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"

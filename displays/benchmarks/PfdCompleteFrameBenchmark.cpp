@@ -3,7 +3,7 @@
 // a frame are counted alongside.
 #include "../tests/CompletePfdScenes.h"
 
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "displays/DisplayItemsRegistration.h"
 #include "platform/gdi/DrawingBackEnd.h"
 

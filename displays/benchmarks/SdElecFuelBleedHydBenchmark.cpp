@@ -1,7 +1,7 @@
 // Cost of one system-display frame through SystemDisplay::Draw at 337 x 337 for the ELEC AC, ELEC
 // DC, FUEL, BLEED and HYD pages over a busy page-data block; the allocations of a frame are
 // counted alongside.
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "displays/DisplayItemsRegistration.h"
 #include "displays/ecam/benchmarks/SdBenchUnit.h"
 #include "platform/gdi/DrawingBackEnd.h"

@@ -5,7 +5,7 @@
 // with two small reference pictures.
 #include "NdItemFixture.h"
 
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 #include "displays/CompaseRose.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "MapFixture.h"
 
 #include "cockpit/DisplayHeadInit.h"
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplayMap.h"

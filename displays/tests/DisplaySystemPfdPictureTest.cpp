@@ -2,9 +2,9 @@
 // buses for level flight at 250 kt and FL100: compared with its committed reference picture
 // (a changed picture is written into the build folder; ZZ_UPDATE_REFERENCES=1 makes it the
 // reference), and the horizon, the speed tape and the altitude tape checked by their pixels.
-#include "cockpit/tests/DrawingTestEnvironment.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/DrawingTestEnvironment.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/BusSignals.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/Units.h"

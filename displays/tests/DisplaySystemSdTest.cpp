@@ -1,7 +1,7 @@
 // The SD page management on a zeroed record: panel keys and their lamps, the ALL sequence, the
 // forced page, the automatic page events, the permanent data, and the aircraft types that run
 // no manager.
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/BusSignals.h"
 #include "core/InopSystem.h"
 #include "displays/DisplaySystem.h"

@@ -3,7 +3,7 @@
 // scale, with the map circle of radius 150 about the picture's centre, and a
 // second surface on which a test draws what it expects.
 #include "cockpit/DisplayColours.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/MathConstants.h"
 #include "displays/MapCanvas.h"
 

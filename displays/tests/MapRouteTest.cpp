@@ -6,9 +6,9 @@
 #include "displays/DisplayMap.h"
 
 #include "cockpit/DisplayHeadInit.h"
-#include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/MathConstants.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"

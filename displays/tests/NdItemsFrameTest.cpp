@@ -3,7 +3,7 @@
 // block and the TO-waypoint block.
 #include "NdItemFixture.h"
 
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "displays/CompaseRose.h"
 #include "displays/DisplayToWaypoint.h"
 #include "displays/DisplayWind.h"

@@ -5,8 +5,8 @@
 // raised when a list is complete.
 #include "cockpit/DisplayColours.h"
 #include "cockpit/StandardHsi.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"

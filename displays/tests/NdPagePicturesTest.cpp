@@ -4,7 +4,7 @@
 // reference), with a few of their points checked by the formulas.
 #include "NdPageFixture.h"
 
-#include "cockpit/tests/DrawingTestEnvironment.h"
+#include "testsupport/DrawingTestEnvironment.h"
 #include "displays/DisplayArch.h"
 #include "displays/DisplayIls.h"
 #include "displays/DisplayNav.h"

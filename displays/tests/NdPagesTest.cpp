@@ -7,8 +7,8 @@
 #include "core/Units.h"
 
 #include "cockpit/NavDisplay.h"
-#include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/DrawingTestEnvironment.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/DrawingTestEnvironment.h"
 #include "displays/DisplayArch.h"
 #include "displays/DisplayIls.h"
 #include "displays/DisplayNav.h"

@@ -9,7 +9,7 @@
 #include "core/Units.h"
 
 #include "cockpit/NavDisplay.h"
-#include "cockpit/tests/DrawingTestEnvironment.h"
+#include "testsupport/DrawingTestEnvironment.h"
 #include "displays/DisplayArch.h"
 #include "displays/DisplayMap.h"
 #include "displays/DisplayNav.h"

@@ -8,9 +8,9 @@
 #include "CompletePfdScenes.h"
 #include "core/Units.h"
 
-#include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 #include "displays/items/AltDigit.h"
 #include "platform/ui/Bitmap.h"
 

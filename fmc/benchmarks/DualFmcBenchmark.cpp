@@ -2,7 +2,7 @@
 // through every slice of the six-phase cycle; the allocations it makes are
 // reported beside the time.
 #include "flightplan/tests/PlaceRecord.h"
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CDualFmc.h"

@@ -1,7 +1,7 @@
 // Cost of one FMS unit step near EGLL with the shipped navaids, all IRSs in NAV and the FMS course
 // valid; the steps run through every value of the unit's ten-step search counter. The
 // "allocations" counter is the number of allocations per step.
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 
 #include "core/BusSignals.h"
 #include "core/record/GenericSimSharedMemory.h"

@@ -1,7 +1,7 @@
 // The performance manager on a plan of 250 waypoints with the five entries made:
 // one cycle call without a recalculation, and one full recalculation. The
 // allocations each makes are reported beside the time.
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/FmcSharedData.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PlaceRecord.h"

@@ -5,7 +5,7 @@
 // RouteChange has the route manager recompute the legs, distances, times and
 // turns of all 249 waypoints and starts the predictions, which take out and
 // place the T/C and T/D again.
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/FmcSharedData.h"
 #include "core/Units.h"
 #include "flightplan/CRouteManager.h"

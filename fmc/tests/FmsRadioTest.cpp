@@ -1,6 +1,6 @@
 #include "fmc/tests/FmsUnitFixture.h"
 
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 
 #include "navdata/CNavAidManager.h"
 

@@ -3,7 +3,7 @@
 #include "core/FmcSharedData.h"
 #include "core/LogFileClass.h"
 #include "core/Units.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/ScratchFolder.h"
 #include "flightplan/tests/PlaceRecord.h"
 
 #include <cmath>

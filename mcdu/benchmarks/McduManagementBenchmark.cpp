@@ -1,6 +1,6 @@
 // One step of a side's page manager with the MCDU MENU, INIT A, PROG, RADIO
 // NAV or F-PLN shown; the allocations it makes are reported beside the time.
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/FmcSharedData.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "fmc/CPerformanceManager.h"

@@ -1,6 +1,6 @@
 // One call of the F-PLN line renderer: five plan lines and the destination
 // line of a 30-waypoint plan, in the A and in the B columns.
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlanBuilder.h"
 #include "mcdu/pages/CShowFlightPlan.h"

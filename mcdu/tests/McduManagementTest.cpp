@@ -142,6 +142,21 @@ TEST_F(ManagerTest, clr_acceptance_follows_the_clr_column_of_the_dispatched_id)
     }
 }
 
+// The pages that accept CLR with an empty scratchpad, of the page list; every
+// other id, with a page or without, does not.
+TEST_F(ManagerTest, each_page_id_accepts_clr_as_its_page_in_the_page_list)
+{
+    const int clrPages[] = {4,  18, 19, 21, 22, 23, 25, 26, 44, 50, 51,  61,  62,  63,
+                            64, 73, 78, 86, 87, 88, 90, 91, 93, 94, 95, 101, 102, 103};
+    for (int id = 0; id < McduPageId::kCount; ++id) {
+        SCOPED_TRACE(id);
+        const bool accepted = std::find(std::begin(clrPages), std::end(clrPages), id) != std::end(clrPages);
+        active->ClrAccepted[0] = !accepted;
+        Show(id);
+        EXPECT_EQ(active->ClrAccepted[0], accepted);
+    }
+}
+
 TEST_F(ManagerTest, ids_without_a_page_show_the_test_pattern_and_stay)
 {
     for (int id : {5, 7, 8, 68, 120, -1}) {

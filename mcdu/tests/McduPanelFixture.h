@@ -5,7 +5,7 @@
 
 #include "cockpit/CockpitMouse.h"
 #include "cockpit/CockpitPointer.h"
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "McduPanelFixture.h"
 
 #include "cockpit/DisplayColours.h"
-#include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -35,6 +35,24 @@ class DrawRecord;
 class Font;
 class Pen;
 
+// What a context draws with besides its picture: the selected objects, the
+// colours and mode, the current position and the phase of a dashed pen's
+// pattern along the lines from it. A context keeps it as one, so that it can
+// be saved and put back whole (SaveState, RestoreState) and a draw record
+// keeps and replays it.
+struct ContextState
+{
+    Pen* pen = nullptr;
+    Brush* brush = nullptr;
+    Font* font = nullptr;
+    ColorRef text = 0x000000;
+    ColorRef background = 0xFFFFFF;
+    BkMode mode = BkMode::Opaque;
+    Point position{};
+    int dashIndex = 0; // the dash drawn now
+    int dashLeft = 0;  // its pixels still to draw
+};
+
 class DeviceContext
 {
 public:
@@ -49,25 +67,30 @@ public:
     Brush* SelectObject(Brush* brush);
     Font* SelectObject(Font* font);
     Bitmap* SelectObject(Bitmap* bitmap);
-    Pen* GetCurrentPen() const { return m_pen; }
-    Brush* GetCurrentBrush() const { return m_brush; }
-    Font* GetCurrentFont() const { return m_font; }
+    Pen* GetCurrentPen() const { return m_state.pen; }
+    Brush* GetCurrentBrush() const { return m_state.brush; }
+    Font* GetCurrentFont() const { return m_state.font; }
     Bitmap* GetCurrentBitmap() const { return m_bitmap; }
 
     ColorRef SetTextColor(ColorRef colour);
-    ColorRef GetTextColor() const { return m_textColour; }
+    ColorRef GetTextColor() const { return m_state.text; }
     ColorRef SetBkColor(ColorRef colour);
-    ColorRef GetBkColor() const { return m_bkColour; }
+    ColorRef GetBkColor() const { return m_state.background; }
     BkMode SetBkMode(BkMode mode);
-    BkMode GetBkMode() const { return m_bkMode; }
+    BkMode GetBkMode() const { return m_state.mode; }
     int GetLogPixelsY() const { return kLogPixelsY; }
+
+    // The state as it is now, and put back: the objects saved are selected
+    // again (null ones are left as they are), the rest is set as saved.
+    ContextState SaveState() const { return m_state; }
+    void RestoreState(const ContextState& state);
 
     // Lines with the selected pen.
     Point MoveTo(int x, int y);
     Point MoveTo(Point p) { return MoveTo(p.x, p.y); }
     bool LineTo(int x, int y);
     bool LineTo(Point p) { return LineTo(p.x, p.y); }
-    Point GetCurrentPosition() const { return m_position; }
+    Point GetCurrentPosition() const { return m_state.position; }
     bool Polyline(const Point* points, int count);
     bool Arc(const Rect& bounds, Point start, Point end);
 
@@ -135,14 +158,8 @@ private:
                       int& sourceY) const;
 
     std::unique_ptr<Impl> m_impl;
-    Pen* m_pen = nullptr;
-    Brush* m_brush = nullptr;
-    Font* m_font = nullptr;
     Bitmap* m_bitmap = nullptr;
-    ColorRef m_textColour = 0x000000;
-    ColorRef m_bkColour = 0xFFFFFF;
-    BkMode m_bkMode = BkMode::Opaque;
-    Point m_position;
+    ContextState m_state;
 };
 
 } // namespace gdi

@@ -11,6 +11,7 @@
 // they were recorded until it is replayed. The buffer is made once; past its
 // capacity the record draws what it holds at once, and every later call of
 // that paint draws straight away (Overflowed). Main window thread only.
+#include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstddef>
@@ -18,11 +19,6 @@
 #include <memory>
 
 namespace gdi {
-
-class Brush;
-class DeviceContext;
-class Font;
-class Pen;
 
 class DrawRecord
 {
@@ -49,23 +45,6 @@ public:
     // Where Replay would draw into picture's bitmap, drawing nothing (empty
     // when nothing); the contexts' state changes as a replay changes it.
     Rect Extent(const DeviceContext* picture) const;
-    // A context's state (objects, colours, mode, position and dashes), kept
-    // so that replays made out of their order can leave it as it was.
-    struct ContextState
-    {
-        DeviceContext* dc = nullptr;
-        Pen* pen = nullptr;
-        Brush* brush = nullptr;
-        Font* font = nullptr;
-        ColorRef text = 0;
-        ColorRef background = 0;
-        BkMode mode = BkMode::Opaque;
-        Point position{};
-        int dashIndex = 0;
-        int dashLeft = 0;
-    };
-    static ContextState KeepState(DeviceContext* dc);
-    static void RestoreState(const ContextState& state);
     bool SameAs(const DrawRecord& other) const;
     bool Overflowed() const { return m_overflow; }
     // Gathers the part of dc's picture drawn into from now on (recorded calls
@@ -110,6 +89,8 @@ private:
         UsesBkMode = 32,
         UsesPosition = 64, // and the dashes' phase
     };
+    static constexpr unsigned kAllParts =
+        UsesPen | UsesBrush | UsesFont | UsesText | UsesBkColour | UsesBkMode | UsesPosition;
 
     // Called by a context about to draw or change its state while this record
     // records: the context's whole state goes in first when the record has not
@@ -119,6 +100,14 @@ private:
     // A call about to draw with the given parts of dc's state: those the
     // record has not set yet come from before it and take part in comparisons.
     void Inherit(int context, unsigned uses);
+    // The given parts of a context's state, in their order: put into the
+    // record, and read back from at (the objects and values only).
+    void PutParts(const ContextState& state, unsigned parts);
+    static void GetParts(const unsigned char*& at, unsigned parts, ContextState& state);
+    // The replay of a call that selects an object or sets a colour or the
+    // mode, and of one that moves or draws; at is past the call's header.
+    static void ReplaySetting(DeviceContext* dc, Op op, const unsigned char*& at);
+    static void ReplayDrawing(DeviceContext* dc, Op op, const unsigned char*& at);
     // What each drawing call draws with.
     static unsigned UsesOf(Op op);
     // The part of a context's state each state call sets.
@@ -245,14 +234,14 @@ public:
             m_changed[m_changedCount++] = area;
             return true;
         }
-        const DrawRecord::ContextState state = DrawRecord::KeepState(picture);
+        const ContextState state = picture != nullptr ? picture->SaveState() : ContextState{};
         if (force || !m_drawnValid) {
             for (int i = 0; i < m_parts; ++i) {
                 m_bounds[i] = Current(i).Extent(picture);
                 Current(i).Replay();
                 m_current[i] = 1 - m_current[i];
             }
-            DrawRecord::RestoreState(state);
+            Restore(picture, state);
             m_drawnValid = true;
             m_changed[m_changedCount++] = area;
             return true;
@@ -277,7 +266,7 @@ public:
                 }
             }
         }
-        DrawRecord::RestoreState(state);
+        Restore(picture, state);
         return m_changedCount > 0;
     }
     void Invalidate() { m_drawnValid = false; }
@@ -288,6 +277,13 @@ public:
     const Rect& PartBounds(int part) const { return m_bounds[part]; }
 
 private:
+    // The picture's state is left as the parts found it, replays out of their order notwithstanding.
+    static void Restore(DeviceContext* picture, const ContextState& state)
+    {
+        if (picture != nullptr) {
+            picture->RestoreState(state);
+        }
+    }
     DrawRecord& Current(int part) { return m_records[2 * part + m_current[part]]; }
     DrawRecord& Drawn(int part) { return m_records[2 * part + 1 - m_current[part]]; }
     static bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }

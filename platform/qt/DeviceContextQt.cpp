@@ -4,9 +4,9 @@
 #include "platform/gdi/DrawRecord.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/Pen.h"
+#include "platform/qt/DeviceContextImpl.h"
 #include "platform/qt/GdiObjectsQt.h"
 #include "platform/qt/GlyphAtlas.h"
-#include "platform/qt/RotatedText.h"
 
 #include <QPainter>
 
@@ -19,130 +19,6 @@
 #include <vector>
 
 namespace gdi {
-
-// Lines, shapes and arcs go through a painter kept open on the selected
-// bitmap; text and block transfers write the pixels directly, so that they are
-// exact and cost no painter state. Both write the same pixel buffer, in the
-// order of the calls.
-struct DeviceContext::Impl
-{
-    QPainter painter;
-    std::uint32_t* bits = nullptr;
-    int width = 0;
-    int height = 0;
-    int stride = 0; // pixels per row
-
-    QPen pen;
-    QBrush brush;
-    bool penStyled = false;
-    // One-pixel pens draw their lines here, pixel by pixel, as the desktop
-    // does: the first pixel in, the last one out, whatever the direction;
-    // styled ones walk their dash pattern along the line.
-    bool penThin = false;
-    bool penNull = false;
-    bool penRoundDots = false; // wide round pen drawn as dots along the line
-    int penWidth = 1;
-    // The round dot of a wide pen: dotSize x dotSize pixels from dotLow.
-    static constexpr int kMaxDot = 16;
-    bool dot[kMaxDot][kMaxDot] = {};
-    int dotSize = 1;
-    int dotLow = 0;
-    std::uint32_t penInk = 0;
-    int dashPattern[6] = {};
-    int dashCount = 0;
-    int dashIndex = 0;
-    int dashLeft = 0;
-    bool backgroundApplied = false;
-    ColorRef appliedBackground = 0;
-
-    const GlyphAtlas* atlas = nullptr;
-    bool rotated = false;
-    double cosine = 1.0;
-    double sine = 0.0;
-
-    std::vector<QPoint> points;
-
-    // Where drawing reaches: the whole picture, or the part of it a clipped
-    // replay keeps to (DrawRecord::Replay with a clip).
-    int clipLeft = 0;
-    int clipTop = 0;
-    int clipRight = 0;
-    int clipBottom = 0;
-    // A replay that only gathers where it would draw (DrawRecord::Extent).
-    bool measuring = false;
-    // The pixels of a painter figure's box that lie outside the clip, kept
-    // while the painter draws the whole figure and put back after it.
-    std::vector<std::uint32_t> kept;
-    Rect keptBox{};
-    bool keptValid = false;
-
-    void ClipToPicture()
-    {
-        clipLeft = 0;
-        clipTop = 0;
-        clipRight = width;
-        clipBottom = height;
-    }
-
-    // The tiles of the picture drawn into since the last copy of its changes
-    // (BitBltChanges), so that the copy compares only those.
-    static constexpr int kTileWidth = 64;
-    static constexpr int kTileHeight = 16;
-    std::vector<std::uint8_t> touched;
-    int tileColumns = 0;
-    int tileRows = 0;
-    // The picture whose drawing is gathered into bounds (DrawRecord::BeginBounds).
-    static inline const Impl* boundsOf = nullptr;
-    static inline Rect bounds{};
-    static bool IsEmptyRect(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
-
-    void Touch(int left, int top, int right, int bottom)
-    {
-        left = std::max(left, clipLeft);
-        top = std::max(top, clipTop);
-        right = std::min(right, clipRight);
-        bottom = std::min(bottom, clipBottom);
-        if (left >= right || top >= bottom) {
-            return;
-        }
-        if (this == boundsOf) {
-            bounds = IsEmptyRect(bounds)
-                         ? Rect{left, top, right, bottom}
-                         : Rect{std::min(bounds.left, left), std::min(bounds.top, top),
-                                std::max(bounds.right, right), std::max(bounds.bottom, bottom)};
-        }
-        for (int row = top / kTileHeight; row <= (bottom - 1) / kTileHeight; ++row) {
-            std::uint8_t* tiles = touched.data() + static_cast<std::ptrdiff_t>(row) * tileColumns;
-            std::fill(tiles + left / kTileWidth, tiles + (right - 1) / kTileWidth + 1, std::uint8_t{1});
-        }
-    }
-    bool IsTouched(int left, int top, int right, int bottom) const
-    {
-        for (int row = top / kTileHeight; row <= (bottom - 1) / kTileHeight; ++row) {
-            const std::uint8_t* tiles = touched.data() + static_cast<std::ptrdiff_t>(row) * tileColumns;
-            for (int column = left / kTileWidth; column <= (right - 1) / kTileWidth; ++column) {
-                if (tiles[column]) {
-                    return true;
-                }
-            }
-        }
-        return false;
-    }
-    // Forgets the tiles that lie wholly within the rectangle.
-    void Untouch(int left, int top, int right, int bottom)
-    {
-        const int firstRow = (top + kTileHeight - 1) / kTileHeight;
-        const int lastRow = bottom == height ? tileRows : bottom / kTileHeight;
-        const int firstColumn = (left + kTileWidth - 1) / kTileWidth;
-        const int lastColumn = right == width ? tileColumns : right / kTileWidth;
-        for (int row = firstRow; row < lastRow; ++row) {
-            std::uint8_t* tiles = touched.data() + static_cast<std::ptrdiff_t>(row) * tileColumns;
-            for (int column = firstColumn; column < lastColumn; ++column) {
-                tiles[column] = 0;
-            }
-        }
-    }
-};
 
 namespace {
 
@@ -170,11 +46,6 @@ StockObjects& Stock()
         stock.font.CreateFontIndirect(description);
     }
     return stock;
-}
-
-int TextLength(const char* text, int count)
-{
-    return count < 0 ? static_cast<int>(std::strlen(text)) : count;
 }
 
 int FloorToInt(double v)
@@ -210,8 +81,8 @@ Pen* DeviceContext::SelectObject(Pen* pen)
         record->PutValue(static_cast<int>(pen->Colour()));
         record->PutValue(static_cast<int>(pen->Cap()));
     }
-    Pen* previous = m_pen;
-    m_pen = pen;
+    Pen* previous = m_state.pen;
+    m_state.pen = pen;
     m_impl->pen = pen->GetImpl()->pen;
     m_impl->penStyled = pen->Style() != PenStyle::Solid && pen->Style() != PenStyle::Null;
     m_impl->penThin = pen->Width() == 1 && pen->Style() != PenStyle::Null;
@@ -242,8 +113,8 @@ Brush* DeviceContext::SelectObject(Brush* brush)
         record->PutValue(brush);
         record->PutValue(brush->Colour());
     }
-    Brush* previous = m_brush;
-    m_brush = brush;
+    Brush* previous = m_state.brush;
+    m_state.brush = brush;
     m_impl->brush = brush->GetImpl()->brush;
     ApplyBrush();
     return previous;
@@ -258,8 +129,8 @@ Font* DeviceContext::SelectObject(Font* font)
         record->PutValue(font);
         record->PutValue(font->GetPointSizeTenths());
     }
-    Font* previous = m_font;
-    m_font = font;
+    Font* previous = m_state.font;
+    m_state.font = font;
     const Font::Impl* impl = font->GetImpl();
     m_impl->atlas = impl->atlas;
     m_impl->rotated = impl->rotated;
@@ -312,6 +183,25 @@ Bitmap* DeviceContext::SelectObject(Bitmap* bitmap)
     return previous;
 }
 
+void DeviceContext::RestoreState(const ContextState& state)
+{
+    if (state.pen && m_state.pen != state.pen) {
+        SelectObject(state.pen);
+    }
+    if (state.brush && m_state.brush != state.brush) {
+        SelectObject(state.brush);
+    }
+    if (state.font && m_state.font != state.font) {
+        SelectObject(state.font);
+    }
+    m_state.text = state.text;
+    m_state.background = state.background;
+    m_state.mode = state.mode;
+    m_state.position = state.position;
+    m_state.dashIndex = state.dashIndex;
+    m_state.dashLeft = state.dashLeft;
+}
+
 void DeviceContext::ApplyPen()
 {
     if (m_bitmap) {
@@ -331,8 +221,8 @@ ColorRef DeviceContext::SetTextColor(ColorRef colour)
     if (DrawRecord* record = Recorder(int(DrawRecord::Op::TextColour), sizeof colour)) {
         record->PutValue(colour);
     }
-    const ColorRef previous = m_textColour;
-    m_textColour = colour;
+    const ColorRef previous = m_state.text;
+    m_state.text = colour;
     return previous;
 }
 
@@ -341,8 +231,8 @@ ColorRef DeviceContext::SetBkColor(ColorRef colour)
     if (DrawRecord* record = Recorder(int(DrawRecord::Op::BkColour), sizeof colour)) {
         record->PutValue(colour);
     }
-    const ColorRef previous = m_bkColour;
-    m_bkColour = colour;
+    const ColorRef previous = m_state.background;
+    m_state.background = colour;
     return previous;
 }
 
@@ -351,8 +241,8 @@ BkMode DeviceContext::SetBkMode(BkMode mode)
     if (DrawRecord* record = Recorder(int(DrawRecord::Op::BkMode), sizeof(int))) {
         record->PutValue(static_cast<int>(mode));
     }
-    const BkMode previous = m_bkMode;
-    m_bkMode = mode;
+    const BkMode previous = m_state.mode;
+    m_state.mode = mode;
     return previous;
 }
 
@@ -364,10 +254,10 @@ void DeviceContext::PrepareStroke()
         return;
     }
     QPainter& painter = m_impl->painter;
-    if (m_bkMode == BkMode::Opaque) {
-        if (!m_impl->backgroundApplied || m_impl->appliedBackground != m_bkColour) {
-            painter.setBackground(QBrush(QColorOf(m_bkColour)));
-            m_impl->appliedBackground = m_bkColour;
+    if (m_state.mode == BkMode::Opaque) {
+        if (!m_impl->backgroundApplied || m_impl->appliedBackground != m_state.background) {
+            painter.setBackground(QBrush(QColorOf(m_state.background)));
+            m_impl->appliedBackground = m_state.background;
             m_impl->backgroundApplied = true;
         }
         painter.setBackgroundMode(Qt::OpaqueMode);
@@ -460,16 +350,16 @@ Point DeviceContext::MoveTo(int x, int y)
         record->PutValue(x);
         record->PutValue(y);
     }
-    const Point previous = m_position;
-    m_position = {x, y};
+    const Point previous = m_state.position;
+    m_state.position = {x, y};
     RestartDashes();
     return previous;
 }
 
 bool DeviceContext::LineTo(int x, int y)
 {
-    const Point from = m_position;
-    m_position = {x, y};
+    const Point from = m_state.position;
+    m_state.position = {x, y};
     if (DrawRecord* record = Recorder(int(DrawRecord::Op::LineTo), 2 * sizeof(int))) {
         record->PutValue(x);
         record->PutValue(y);
@@ -496,8 +386,8 @@ bool DeviceContext::LineTo(int x, int y)
 
 void DeviceContext::RestartDashes()
 {
-    m_impl->dashIndex = 0;
-    m_impl->dashLeft = m_impl->dashCount > 0 ? m_impl->dashPattern[0] : 0;
+    m_state.dashIndex = 0;
+    m_state.dashLeft = m_impl->dashCount > 0 ? m_impl->dashPattern[0] : 0;
 }
 
 void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
@@ -513,8 +403,8 @@ void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
         return;
     }
     const bool styled = d.dashCount > 0;
-    const bool opaque = m_bkMode == BkMode::Opaque;
-    const std::uint32_t paper = PixelOf(m_bkColour);
+    const bool opaque = m_state.mode == BkMode::Opaque;
+    const std::uint32_t paper = PixelOf(m_state.background);
     const int dx = std::abs(x1 - x0);
     const int dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1;
@@ -525,10 +415,10 @@ void DeviceContext::DrawThinLine(int x0, int y0, int x1, int y1)
     while (x != x1 || y != y1) {
         bool ink = true;
         if (styled) {
-            ink = (d.dashIndex & 1) == 0;
-            if (--d.dashLeft <= 0) {
-                d.dashIndex = (d.dashIndex + 1) % d.dashCount;
-                d.dashLeft = d.dashPattern[d.dashIndex];
+            ink = (m_state.dashIndex & 1) == 0;
+            if (--m_state.dashLeft <= 0) {
+                m_state.dashIndex = (m_state.dashIndex + 1) % d.dashCount;
+                m_state.dashLeft = d.dashPattern[m_state.dashIndex];
             }
         }
         if ((ink || opaque) && x >= d.clipLeft && y >= d.clipTop && x < d.clipRight && y < d.clipBottom) {
@@ -792,15 +682,15 @@ void DeviceContext::DrawArcPixels(double cx, double cy, double a, double b, doub
         return;
     }
     const bool styled = d.dashCount > 0;
-    const bool opaque = m_bkMode == BkMode::Opaque;
-    const std::uint32_t paper = PixelOf(m_bkColour);
+    const bool opaque = m_state.mode == BkMode::Opaque;
+    const std::uint32_t paper = PixelOf(m_state.background);
     auto plot = [&](int x, int y) {
         bool ink = true;
         if (styled) {
-            ink = (d.dashIndex & 1) == 0;
-            if (--d.dashLeft <= 0) {
-                d.dashIndex = (d.dashIndex + 1) % d.dashCount;
-                d.dashLeft = d.dashPattern[d.dashIndex];
+            ink = (m_state.dashIndex & 1) == 0;
+            if (--m_state.dashLeft <= 0) {
+                m_state.dashIndex = (m_state.dashIndex + 1) % d.dashCount;
+                m_state.dashLeft = d.dashPattern[m_state.dashIndex];
             }
         }
         if (ink || opaque) {
@@ -886,894 +776,4 @@ bool DeviceContext::FillRect(const Rect& r, const Brush* brush)
     FillPixels(r.left, r.top, r.right, r.bottom, brush->Colour());
     return true;
 }
-
-bool DeviceContext::TextOut(int x, int y, const char* text, int count)
-{
-    if (!m_impl->atlas || !text) {
-        return false;
-    }
-    count = TextLength(text, count);
-    if (DrawRecord* record =
-            Recorder(int(DrawRecord::Op::TextOut), 3 * sizeof(int) + static_cast<std::size_t>(count))) {
-        record->PutValue(x);
-        record->PutValue(y);
-        record->PutValue(count);
-        record->Put(text, static_cast<std::size_t>(count));
-        return true;
-    }
-    if (!m_bitmap) {
-        return false;
-    }
-    const auto* codes = reinterpret_cast<const unsigned char*>(text);
-    if (m_impl->rotated) {
-        return DrawRotatedText(x, y, codes, count);
-    }
-    const GlyphAtlas& atlas = *m_impl->atlas;
-    if (m_bkMode == BkMode::Opaque) {
-        int extent = 0;
-        for (int i = 0; i < count; ++i) {
-            extent += atlas.Advance(codes[i]);
-        }
-        FillPixels(x, y, x + extent, y + atlas.CellHeight(), m_bkColour);
-    }
-    const std::uint32_t ink = PixelOf(m_textColour);
-    int penX = x;
-    for (int i = 0; i < count; ++i) {
-        const GlyphAtlas::Glyph& glyph = atlas.GlyphOf(codes[i]);
-        const std::uint8_t* mask = atlas.MaskOf(glyph);
-        const int gx = penX + glyph.left;
-        const int gy = y + glyph.top;
-        const int x0 = std::max(0, m_impl->clipLeft - gx);
-        const int x1 = std::min(glyph.width, m_impl->clipRight - gx);
-        const int y0 = std::max(0, m_impl->clipTop - gy);
-        const int y1 = std::min(glyph.height, m_impl->clipBottom - gy);
-        m_impl->Touch(gx + x0, gy + y0, gx + x1, gy + y1);
-        if (m_impl->measuring) {
-            penX += glyph.advance;
-            continue;
-        }
-        for (int row = y0; row < y1; ++row) {
-            std::uint32_t* target =
-                m_impl->bits + static_cast<std::ptrdiff_t>(gy + row) * m_impl->stride + gx;
-            const std::uint8_t* source = mask + static_cast<std::ptrdiff_t>(row) * glyph.width;
-            for (int column = x0; column < x1; ++column) {
-                if (source[column]) {
-                    target[column] = ink;
-                }
-            }
-        }
-        penX += glyph.advance;
-    }
-    return true;
-}
-
-// Rotated text (see RotatedText.h), from its kept picture when it has one.
-// The cell's top-left corner stays at (x, y).
-bool DeviceContext::DrawRotatedText(int x, int y, const unsigned char* codes, int count)
-{
-    const GlyphAtlas& atlas = *m_impl->atlas;
-    const double c = m_impl->cosine;
-    const double s = m_impl->sine;
-    const bool opaque = m_bkMode == BkMode::Opaque;
-    const std::uint32_t paper = PixelOf(m_bkColour);
-    const std::uint32_t ink = PixelOf(m_textColour);
-    // The picture relative to the cell corner.
-    const rotated::Box clip{m_impl->clipLeft - x, m_impl->clipTop - y, m_impl->clipRight - x,
-                            m_impl->clipBottom - y};
-    const bool measuring = m_impl->measuring;
-    auto touch = [&](const rotated::Box& box) {
-        m_impl->Touch(box.left + x, box.top + y, box.right + x, box.bottom + y);
-    };
-
-    if (const RotatedTextCache::Picture* picture =
-            RotatedTextCache::Instance().Find(atlas, c, s, codes, count)) {
-        if (opaque) {
-            touch(picture->paper.Within(clip));
-        }
-        touch(picture->ink.Within(clip));
-        if (measuring) {
-            return true;
-        }
-        const rotated::Box box = picture->box.Within(clip);
-        const int width = picture->box.right - picture->box.left;
-        for (int py = box.top; py < box.bottom; ++py) {
-            const std::uint8_t* source =
-                picture->mask + (py - picture->box.top) * width + (box.left - picture->box.left);
-            std::uint32_t* target = m_impl->bits + static_cast<std::ptrdiff_t>(py + y) * m_impl->stride + x;
-            for (int px = box.left; px < box.right; ++px, ++source) {
-                if (*source & 2) {
-                    target[px] = ink;
-                } else if (opaque && (*source & 1)) {
-                    target[px] = paper;
-                }
-            }
-        }
-        return true;
-    }
-
-    auto at = [&](int px, int py) -> std::uint32_t& {
-        return m_impl->bits[static_cast<std::ptrdiff_t>(py + y) * m_impl->stride + px + x];
-    };
-    rotated::Rasterise(
-        atlas, c, s, codes, count, opaque, clip, [&](const rotated::Box& box, bool) { touch(box); },
-        [&](int px, int py) {
-            if (!measuring) {
-                at(px, py) = paper;
-            }
-        },
-        [&](int px, int py) {
-            if (!measuring) {
-                at(px, py) = ink;
-            }
-        });
-    return true;
-}
-
-Size DeviceContext::GetTextExtent(const char* text, int count) const
-{
-    if (!m_impl->atlas || !text) {
-        return {};
-    }
-    count = TextLength(text, count);
-    Size size{0, m_impl->atlas->CellHeight()};
-    for (int i = 0; i < count; ++i) {
-        size.cx += m_impl->atlas->Advance(static_cast<unsigned char>(text[i]));
-    }
-    return size;
-}
-
-bool DeviceContext::GetTextMetrics(TextMetrics& metrics) const
-{
-    const GlyphAtlas* atlas = m_impl->atlas;
-    if (!atlas) {
-        return false;
-    }
-    metrics.height = atlas->CellHeight();
-    metrics.ascent = atlas->Ascent();
-    metrics.descent = atlas->Descent();
-    metrics.internalLeading = std::max(0, atlas->CellHeight() - atlas->PixelSize());
-    metrics.aveCharWidth = atlas->AveCharWidth();
-    metrics.maxCharWidth = atlas->MaxCharWidth();
-    return true;
-}
-
-bool DeviceContext::GetCharWidth(unsigned first, unsigned last, int* widths) const
-{
-    if (!m_impl->atlas || !widths || first > last || last > 255) {
-        return false;
-    }
-    for (unsigned code = first; code <= last; ++code) {
-        widths[code - first] = m_impl->atlas->Advance(static_cast<unsigned char>(code));
-    }
-    return true;
-}
-
-bool DeviceContext::ClipTransfer(int& x, int& y, int& width, int& height, const DeviceContext* source,
-                                 int& sourceX, int& sourceY) const
-{
-    const Impl& from = *source->m_impl;
-    // Clip against the source, then against the destination.
-    if (sourceX < 0) {
-        x -= sourceX;
-        width += sourceX;
-        sourceX = 0;
-    }
-    if (sourceY < 0) {
-        y -= sourceY;
-        height += sourceY;
-        sourceY = 0;
-    }
-    width = std::min(width, from.width - sourceX);
-    height = std::min(height, from.height - sourceY);
-    const Impl& to = *m_impl;
-    if (x < to.clipLeft) {
-        sourceX += to.clipLeft - x;
-        width -= to.clipLeft - x;
-        x = to.clipLeft;
-    }
-    if (y < to.clipTop) {
-        sourceY += to.clipTop - y;
-        height -= to.clipTop - y;
-        y = to.clipTop;
-    }
-    width = std::min(width, to.clipRight - x);
-    height = std::min(height, to.clipBottom - y);
-    return width > 0 && height > 0;
-}
-
-bool DeviceContext::BitBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
-                           int sourceY)
-{
-    if (!source) {
-        return false;
-    }
-    if (DrawRecord* record = Recorder(int(DrawRecord::Op::BitBlt),
-                                      6 * sizeof(int) + sizeof source + sizeof source->m_bitmap)) {
-        const int values[] = {x, y, width, height, sourceX, sourceY};
-        record->PutValue(values);
-        record->PutValue(source);
-        record->PutValue(source->m_bitmap);
-        return true;
-    }
-    if (!m_bitmap || !source->m_bitmap) {
-        return false;
-    }
-    if (!ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
-        return true;
-    }
-    const Impl& from = *source->m_impl;
-    m_impl->Touch(x, y, x + width, y + height);
-    if (m_impl->measuring) {
-        return true;
-    }
-    // Rows are copied in the order that keeps an overlapping copy within one
-    // bitmap correct.
-    const bool upwards = from.bits == m_impl->bits && y > sourceY;
-    for (int i = 0; i < height; ++i) {
-        const int row = upwards ? height - 1 - i : i;
-        const std::uint32_t* src =
-            from.bits + static_cast<std::ptrdiff_t>(sourceY + row) * from.stride + sourceX;
-        std::uint32_t* dst = m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride + x;
-        std::memmove(dst, src, static_cast<std::size_t>(width) * sizeof(std::uint32_t));
-    }
-    return true;
-}
-
-int DeviceContext::BitBltChanges(int x, int y, int width, int height, const DeviceContext* source,
-                                 int sourceX, int sourceY, Rect* changed, int capacity)
-{
-    if (DrawRecord* record = DrawRecord::Recording()) {
-        record->Overflow();
-    }
-    if (!m_bitmap || !source || !source->m_bitmap || source->m_bitmap == m_bitmap || !changed ||
-        capacity <= 0 || !ClipTransfer(x, y, width, height, source, sourceX, sourceY)) {
-        return 0;
-    }
-    constexpr int kTileWidth = Impl::kTileWidth;
-    constexpr int kTileHeight = Impl::kTileHeight;
-    Impl& from = *source->m_impl;
-    auto sourceRow = [&](int row) {
-        return from.bits + static_cast<std::ptrdiff_t>(sourceY + row) * from.stride + sourceX;
-    };
-    auto targetRow = [&](int row) {
-        return m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride + x;
-    };
-    int count = 0;
-    auto add = [&](Rect r) {
-        // A run below one of the same width extends it.
-        for (int i = count - 1; i >= 0; --i) {
-            Rect& c = changed[i];
-            if (c.bottom == r.top && c.left == r.left && c.right == r.right) {
-                c.bottom = r.bottom;
-                return;
-            }
-            if (c.bottom < r.top) {
-                break;
-            }
-        }
-        if (count < capacity) {
-            changed[count++] = r;
-            return;
-        }
-        Rect& last = changed[capacity - 1];
-        last = {std::min(last.left, r.left), std::min(last.top, r.top), std::max(last.right, r.right),
-                std::max(last.bottom, r.bottom)};
-    };
-    for (int top = 0; top < height; top += kTileHeight) {
-        const int bottom = std::min(height, top + kTileHeight);
-        int runLeft = -1;
-        for (int left = 0; left < width; left += kTileWidth) {
-            const int right = std::min(width, left + kTileWidth);
-            const std::size_t bytes = static_cast<std::size_t>(right - left) * sizeof(std::uint32_t);
-            // Tiles of the source not drawn into since the last such copy are as they were.
-            bool differs = false;
-            const bool drawn =
-                from.IsTouched(sourceX + left, sourceY + top, sourceX + right, sourceY + bottom);
-            for (int row = top; drawn && row < bottom && !differs; ++row) {
-                differs = std::memcmp(targetRow(row) + left, sourceRow(row) + left, bytes) != 0;
-            }
-            if (differs) {
-                m_impl->Touch(x + left, y + top, x + right, y + bottom);
-                for (int row = top; row < bottom; ++row) {
-                    std::memcpy(targetRow(row) + left, sourceRow(row) + left, bytes);
-                }
-                if (runLeft < 0) {
-                    runLeft = left;
-                }
-            } else if (runLeft >= 0) {
-                add({x + runLeft, y + top, x + left, y + bottom});
-                runLeft = -1;
-            }
-        }
-        if (runLeft >= 0) {
-            add({x + runLeft, y + top, x + width, y + bottom});
-        }
-    }
-    from.Untouch(sourceX, sourceY, sourceX + width, sourceY + height);
-    return count;
-}
-
-bool DeviceContext::StretchBlt(int x, int y, int width, int height, const DeviceContext* source, int sourceX,
-                               int sourceY, int sourceWidth, int sourceHeight)
-{
-    if (width == sourceWidth && height == sourceHeight) {
-        return BitBlt(x, y, width, height, source, sourceX, sourceY);
-    }
-    if (!source) {
-        return false;
-    }
-    if (DrawRecord* record = Recorder(int(DrawRecord::Op::StretchBlt),
-                                      8 * sizeof(int) + sizeof source + sizeof source->m_bitmap)) {
-        const int values[] = {x, y, width, height, sourceX, sourceY, sourceWidth, sourceHeight};
-        record->PutValue(values);
-        record->PutValue(source);
-        record->PutValue(source->m_bitmap);
-        return true;
-    }
-    if (!m_bitmap || !source || !source->m_bitmap || width <= 0 || height <= 0 || sourceWidth <= 0 ||
-        sourceHeight <= 0) {
-        return false;
-    }
-    const Impl& from = *source->m_impl;
-    m_impl->Touch(x, y, x + width, y + height);
-    if (m_impl->measuring) {
-        return true;
-    }
-    for (int row = std::max(0, m_impl->clipTop - y); row < height && y + row < m_impl->clipBottom; ++row) {
-        const int sy = sourceY + static_cast<int>(static_cast<long long>(row) * sourceHeight / height);
-        if (sy < 0 || sy >= from.height) {
-            continue;
-        }
-        const std::uint32_t* src = from.bits + static_cast<std::ptrdiff_t>(sy) * from.stride;
-        std::uint32_t* dst = m_impl->bits + static_cast<std::ptrdiff_t>(y + row) * m_impl->stride;
-        for (int column = std::max(0, m_impl->clipLeft - x); column < width && x + column < m_impl->clipRight;
-             ++column) {
-            const int sx = sourceX + static_cast<int>(static_cast<long long>(column) * sourceWidth / width);
-            if (sx >= 0 && sx < from.width) {
-                dst[x + column] = src[sx];
-            }
-        }
-    }
-    return true;
-}
-
-ColorRef DeviceContext::GetPixel(int x, int y) const
-{
-    // A picture read while drawing is recorded: what was recorded is drawn first.
-    if (DrawRecord* record = DrawRecord::Recording()) {
-        record->Overflow();
-    }
-    if (!m_bitmap || x < 0 || y < 0 || x >= m_impl->width || y >= m_impl->height) {
-        return kInvalidColour;
-    }
-    return ColourOf(m_impl->bits[static_cast<std::ptrdiff_t>(y) * m_impl->stride + x]);
-}
-
-// ---- Recording ---------------------------------------------------------
-
-DrawRecord* DrawRecord::s_recording = nullptr;
-
-DrawRecord::DrawRecord() : m_bytes(std::make_unique<unsigned char[]>(kCapacity)) {}
-
-DrawRecord::~DrawRecord()
-{
-    End();
-}
-
-void DrawRecord::Begin()
-{
-    m_size = 0;
-    m_seenCount = 0;
-    m_overflow = false;
-    m_seenCount = 0;
-    s_recording = this;
-}
-
-void DrawRecord::End()
-{
-    if (s_recording == this) {
-        s_recording = nullptr;
-    }
-}
-
-bool DrawRecord::SameAs(const DrawRecord& other) const
-{
-    if (m_overflow || other.m_overflow || m_size != other.m_size || m_seenCount != other.m_seenCount) {
-        return false;
-    }
-    // The contexts' first states are left out: what the calls draw with is in
-    // the record either as set by it or as inherited.
-    std::size_t from = 0;
-    for (int i = 0; i < m_seenCount; ++i) {
-        if (m_stateAt[i] != other.m_stateAt[i] || m_stateEnd[i] != other.m_stateEnd[i] ||
-            std::memcmp(m_bytes.get() + from, other.m_bytes.get() + from, m_stateAt[i] - from) != 0) {
-            return false;
-        }
-        from = m_stateEnd[i];
-        // The context itself is compared.
-        if (std::memcmp(m_bytes.get() + m_stateAt[i] + 1, other.m_bytes.get() + m_stateAt[i] + 1,
-                        sizeof(DeviceContext*)) != 0) {
-            return false;
-        }
-    }
-    return std::memcmp(m_bytes.get() + from, other.m_bytes.get() + from, m_size - from) == 0;
-}
-
-void DrawRecord::BeginBounds(const DeviceContext* dc)
-{
-    DeviceContext::Impl::boundsOf = dc != nullptr ? dc->m_impl.get() : nullptr;
-    DeviceContext::Impl::bounds = {};
-}
-
-Rect DrawRecord::EndBounds()
-{
-    DeviceContext::Impl::boundsOf = nullptr;
-    return DeviceContext::Impl::bounds;
-}
-
-void DrawRecord::Replay(const Rect& clip) const
-{
-    for (int i = 0; i < m_seenCount; ++i) {
-        DeviceContext::Impl& d = *m_seen[i]->m_impl;
-        d.clipLeft = std::max(clip.left, 0);
-        d.clipTop = std::max(clip.top, 0);
-        d.clipRight = std::min(clip.right, d.width);
-        d.clipBottom = std::min(clip.bottom, d.height);
-    }
-    Replay();
-    for (int i = 0; i < m_seenCount; ++i) {
-        m_seen[i]->m_impl->ClipToPicture();
-    }
-}
-
-Rect DrawRecord::Extent(const DeviceContext* picture) const
-{
-    // The bounds gathered around this call are left as they were.
-    const DeviceContext::Impl* const outerPicture = DeviceContext::Impl::boundsOf;
-    const Rect outerBounds = DeviceContext::Impl::bounds;
-    BeginBounds(picture);
-    for (int i = 0; i < m_seenCount; ++i) {
-        m_seen[i]->m_impl->measuring = true;
-    }
-    Replay();
-    for (int i = 0; i < m_seenCount; ++i) {
-        m_seen[i]->m_impl->measuring = false;
-    }
-    const Rect extent = EndBounds();
-    DeviceContext::Impl::boundsOf = outerPicture;
-    DeviceContext::Impl::bounds = outerBounds;
-    return extent;
-}
-
-DrawRecord::ContextState DrawRecord::KeepState(DeviceContext* dc)
-{
-    ContextState state;
-    if (dc == nullptr) {
-        return state;
-    }
-    state.dc = dc;
-    state.pen = dc->m_pen;
-    state.brush = dc->m_brush;
-    state.font = dc->m_font;
-    state.text = dc->m_textColour;
-    state.background = dc->m_bkColour;
-    state.mode = dc->m_bkMode;
-    state.position = dc->m_position;
-    state.dashIndex = dc->m_impl->dashIndex;
-    state.dashLeft = dc->m_impl->dashLeft;
-    return state;
-}
-
-void DrawRecord::RestoreState(const ContextState& state)
-{
-    DeviceContext* dc = state.dc;
-    if (dc == nullptr) {
-        return;
-    }
-    if (state.pen && dc->m_pen != state.pen) {
-        dc->SelectObject(state.pen);
-    }
-    if (state.brush && dc->m_brush != state.brush) {
-        dc->SelectObject(state.brush);
-    }
-    if (state.font && dc->m_font != state.font) {
-        dc->SelectObject(state.font);
-    }
-    dc->m_textColour = state.text;
-    dc->m_bkColour = state.background;
-    dc->m_bkMode = state.mode;
-    dc->m_position = state.position;
-    dc->m_impl->dashIndex = state.dashIndex;
-    dc->m_impl->dashLeft = state.dashLeft;
-}
-
-void DrawRecord::Overflow()
-{
-    if (s_recording != this) {
-        return;
-    }
-    s_recording = nullptr;
-    m_overflow = true;
-    Replay();
-}
-
-namespace {
-
-// A context's state as a record keeps it: what its next calls draw with.
-struct RecordedState
-{
-    Bitmap* bitmap;
-    Pen* pen;
-    int penStyle, penWidth, penColour, penCap;
-    Brush* brush;
-    ColorRef brushColour;
-    Font* font;
-    int fontSize;
-    ColorRef text, background;
-    int mode;
-    Point position;
-    int dashIndex, dashLeft;
-};
-
-constexpr std::size_t kCallHeader = 1 + sizeof(DeviceContext*);
-
-} // namespace
-
-bool DrawRecord::BeginCall(DeviceContext* dc, Op op, std::size_t payload)
-{
-    int context = 0;
-    while (context < m_seenCount && m_seen[context] != dc) {
-        ++context;
-    }
-    const bool seen = context < m_seenCount;
-    const std::size_t state = seen ? 0 : kCallHeader + sizeof(RecordedState);
-    constexpr std::size_t kInherited = kCallHeader + sizeof(unsigned) + sizeof(RecordedState);
-    if ((!seen && m_seenCount == kMaxContexts) ||
-        m_size + state + kInherited + kCallHeader + payload > kCapacity) {
-        Overflow();
-        return false;
-    }
-    if (!seen) {
-        m_seen[m_seenCount] = dc;
-        m_known[m_seenCount] = 0;
-        m_stateAt[m_seenCount] = m_size;
-        ++m_seenCount;
-        // Field by field, so that no padding byte takes part in a comparison.
-        PutValue(Op::State);
-        PutValue(dc);
-        PutValue(dc->m_bitmap);
-        PutValue(dc->m_pen);
-        const int pen[] = {dc->m_pen ? static_cast<int>(dc->m_pen->Style()) : 0,
-                           dc->m_pen ? dc->m_pen->Width() : 0,
-                           dc->m_pen ? static_cast<int>(dc->m_pen->Colour()) : 0,
-                           dc->m_pen ? static_cast<int>(dc->m_pen->Cap()) : 0};
-        PutValue(pen);
-        PutValue(dc->m_brush);
-        PutValue(dc->m_brush ? dc->m_brush->Colour() : ColorRef{0});
-        PutValue(dc->m_font);
-        PutValue(dc->m_font ? dc->m_font->GetPointSizeTenths() : 0);
-        PutValue(dc->m_textColour);
-        PutValue(dc->m_bkColour);
-        PutValue(static_cast<int>(dc->m_bkMode));
-        PutValue(dc->m_position);
-        PutValue(dc->m_impl->dashIndex);
-        PutValue(dc->m_impl->dashLeft);
-        m_stateEnd[context] = m_size;
-    }
-    const unsigned uses = UsesOf(op);
-    Inherit(context, uses & ~m_known[context]);
-    // A call that sets a part of the state makes it known.
-    m_known[context] |= SetsOf(op);
-    PutValue(op);
-    PutValue(dc);
-    return true;
-}
-
-void DrawRecord::Inherit(int context, unsigned uses)
-{
-    if (uses == 0) {
-        return;
-    }
-    const DeviceContext* dc = m_seen[context];
-    m_known[context] |= uses;
-    PutValue(Op::Inherited);
-    PutValue(dc);
-    PutValue(uses);
-    if (uses & UsesPen) {
-        PutValue(dc->m_pen);
-        const int pen[] = {dc->m_pen ? static_cast<int>(dc->m_pen->Style()) : 0,
-                           dc->m_pen ? dc->m_pen->Width() : 0,
-                           dc->m_pen ? static_cast<int>(dc->m_pen->Colour()) : 0,
-                           dc->m_pen ? static_cast<int>(dc->m_pen->Cap()) : 0};
-        PutValue(pen);
-    }
-    if (uses & UsesBrush) {
-        PutValue(dc->m_brush);
-        PutValue(dc->m_brush ? dc->m_brush->Colour() : ColorRef{0});
-    }
-    if (uses & UsesFont) {
-        PutValue(dc->m_font);
-        PutValue(dc->m_font ? dc->m_font->GetPointSizeTenths() : 0);
-    }
-    if (uses & UsesText) {
-        PutValue(dc->m_textColour);
-    }
-    if (uses & UsesBkColour) {
-        PutValue(dc->m_bkColour);
-    }
-    if (uses & UsesBkMode) {
-        PutValue(static_cast<int>(dc->m_bkMode));
-    }
-    if (uses & UsesPosition) {
-        PutValue(dc->m_position);
-        PutValue(dc->m_impl->dashIndex);
-        PutValue(dc->m_impl->dashLeft);
-    }
-}
-
-unsigned DrawRecord::UsesOf(Op op)
-{
-    constexpr unsigned kBackground = UsesBkColour | UsesBkMode;
-    switch (op) {
-    case Op::LineTo:
-        return UsesPen | kBackground | UsesPosition;
-    case Op::Polyline:
-    case Op::Arc:
-        return UsesPen | kBackground;
-    case Op::Polygon:
-    case Op::Rectangle:
-    case Op::Ellipse:
-        return UsesPen | UsesBrush | kBackground;
-    case Op::TextOut:
-        return UsesFont | UsesText | kBackground;
-    default:
-        return 0;
-    }
-}
-
-unsigned DrawRecord::SetsOf(Op op)
-{
-    switch (op) {
-    case Op::SelectPen:
-        return UsesPen;
-    case Op::SelectBrush:
-        return UsesBrush;
-    case Op::SelectFont:
-        return UsesFont;
-    case Op::TextColour:
-        return UsesText;
-    case Op::BkColour:
-        return UsesBkColour;
-    case Op::BkMode:
-        return UsesBkMode;
-    case Op::MoveTo:
-        return UsesPosition;
-    default:
-        return 0;
-    }
-}
-
-void DrawRecord::Replay() const
-{
-    // Replayed calls draw; a record that records meanwhile is left aside.
-    DrawRecord* const recording = s_recording;
-    s_recording = nullptr;
-    const unsigned char* at = m_bytes.get();
-    const unsigned char* const end = at + m_size;
-    auto get = [&](auto& value) {
-        std::memcpy(&value, at, sizeof value);
-        at += sizeof value;
-    };
-    while (at < end) {
-        Op op;
-        DeviceContext* dc;
-        get(op);
-        get(dc);
-        switch (op) {
-        case Op::State: {
-            Bitmap* bitmap;
-            Pen* pen;
-            int penValues[4];
-            Brush* brush;
-            ColorRef brushColour;
-            Font* font;
-            int fontSize, mode;
-            get(bitmap);
-            get(pen);
-            get(penValues);
-            get(brush);
-            get(brushColour);
-            get(font);
-            get(fontSize);
-            get(dc->m_textColour);
-            get(dc->m_bkColour);
-            get(mode);
-            get(dc->m_position);
-            dc->m_bkMode = static_cast<BkMode>(mode);
-            if (pen && dc->m_pen != pen) {
-                dc->SelectObject(pen);
-            }
-            if (brush && dc->m_brush != brush) {
-                dc->SelectObject(brush);
-            }
-            if (font && dc->m_font != font) {
-                dc->SelectObject(font);
-            }
-            get(dc->m_impl->dashIndex);
-            get(dc->m_impl->dashLeft);
-            break;
-        }
-        case Op::Inherited: {
-            // Compared only; the state it tells of is the context's already.
-            unsigned uses;
-            get(uses);
-            at += (uses & UsesPen ? sizeof(Pen*) + 4 * sizeof(int) : 0) +
-                  (uses & UsesBrush ? sizeof(Brush*) + sizeof(ColorRef) : 0) +
-                  (uses & UsesFont ? sizeof(Font*) + sizeof(int) : 0) +
-                  (uses & UsesText ? sizeof(ColorRef) : 0) + (uses & UsesBkColour ? sizeof(ColorRef) : 0) +
-                  (uses & UsesBkMode ? sizeof(int) : 0) +
-                  (uses & UsesPosition ? sizeof(Point) + 2 * sizeof(int) : 0);
-            break;
-        }
-        case Op::SelectPen: {
-            Pen* pen;
-            int values[4];
-            get(pen);
-            get(values);
-            dc->SelectObject(pen);
-            break;
-        }
-        case Op::SelectBrush: {
-            Brush* brush;
-            ColorRef colour;
-            get(brush);
-            get(colour);
-            dc->SelectObject(brush);
-            break;
-        }
-        case Op::SelectFont: {
-            Font* font;
-            int size;
-            get(font);
-            get(size);
-            dc->SelectObject(font);
-            break;
-        }
-        case Op::TextColour: {
-            ColorRef colour;
-            get(colour);
-            dc->SetTextColor(colour);
-            break;
-        }
-        case Op::BkColour: {
-            ColorRef colour;
-            get(colour);
-            dc->SetBkColor(colour);
-            break;
-        }
-        case Op::BkMode: {
-            int mode;
-            get(mode);
-            dc->SetBkMode(static_cast<BkMode>(mode));
-            break;
-        }
-        case Op::MoveTo:
-        case Op::LineTo: {
-            int x, y;
-            get(x);
-            get(y);
-            if (op == Op::MoveTo) {
-                dc->MoveTo(x, y);
-            } else {
-                dc->LineTo(x, y);
-            }
-            break;
-        }
-        case Op::Polyline:
-        case Op::Polygon: {
-            int count;
-            get(count);
-            // The points stay in the record's bytes, whose alignment a Point may not have.
-            static_assert(std::is_trivially_copyable_v<Point>);
-            Point points[kMaxRecordedPoints];
-            std::memcpy(points, at, static_cast<std::size_t>(count) * sizeof(Point));
-            at += static_cast<std::size_t>(count) * sizeof(Point);
-            if (op == Op::Polyline) {
-                dc->Polyline(points, count);
-            } else {
-                dc->Polygon(points, count);
-            }
-            break;
-        }
-        case Op::Rectangle:
-        case Op::Ellipse: {
-            Rect r;
-            get(r);
-            if (op == Op::Rectangle) {
-                dc->Rectangle(r);
-            } else {
-                dc->Ellipse(r);
-            }
-            break;
-        }
-        case Op::Arc: {
-            Rect r;
-            Point start, finish;
-            get(r);
-            get(start);
-            get(finish);
-            dc->Arc(r, start, finish);
-            break;
-        }
-        case Op::FillRect: {
-            Rect r;
-            const Brush* brush;
-            ColorRef colour;
-            get(r);
-            get(brush);
-            get(colour);
-            dc->FillRect(r, brush);
-            break;
-        }
-        case Op::TextOut: {
-            int x, y, count;
-            get(x);
-            get(y);
-            get(count);
-            dc->TextOut(x, y, reinterpret_cast<const char*>(at), count);
-            at += count;
-            break;
-        }
-        case Op::BitBlt:
-        case Op::StretchBlt: {
-            int values[8] = {};
-            const DeviceContext* source;
-            const Bitmap* sourceBitmap;
-            std::memcpy(values, at, (op == Op::BitBlt ? 6 : 8) * sizeof(int));
-            at += (op == Op::BitBlt ? 6 : 8) * sizeof(int);
-            get(source);
-            get(sourceBitmap);
-            if (op == Op::BitBlt) {
-                dc->BitBlt(values[0], values[1], values[2], values[3], source, values[4], values[5]);
-            } else {
-                dc->StretchBlt(values[0], values[1], values[2], values[3], source, values[4], values[5],
-                               values[6], values[7]);
-            }
-            break;
-        }
-        }
-    }
-    s_recording = recording;
-}
-
-// Point lists up to kMaxRecordedPoints go into a record; a longer one draws
-// what was recorded and then itself.
-bool DeviceContext::RecordPoints(int op, const Point* points, int count)
-{
-    DrawRecord* record = DrawRecord::Recording();
-    if (record == nullptr) {
-        return false;
-    }
-    if (count > DrawRecord::kMaxRecordedPoints) {
-        record->Overflow();
-        return false;
-    }
-    const std::size_t bytes = static_cast<std::size_t>(count) * sizeof(Point);
-    if (!record->BeginCall(this, static_cast<DrawRecord::Op>(op), sizeof count + bytes)) {
-        return false;
-    }
-    record->PutValue(count);
-    record->Put(points, bytes);
-    return true;
-}
-
-DrawRecord* DeviceContext::Recorder(int op, std::size_t payload)
-{
-    DrawRecord* record = DrawRecord::Recording();
-    if (record == nullptr || !record->BeginCall(this, static_cast<DrawRecord::Op>(op), payload)) {
-        return nullptr;
-    }
-    return record;
-}
-
 } // namespace gdi

@@ -7,7 +7,7 @@
 
 #include "cockpit/Ewd.h"
 #include "cockpit/NumberRecord.h"
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/a320/A320EngDisplay.h"
 #include "displays/a320/A320EngLim.h"

@@ -10,7 +10,7 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/NumberRecord.h"
 #include "cockpit/TextRecord.h"
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 #include "displays/DisplayItemsRegistration.h"
 #include "displays/a320/A320_SdBleed.h"
 #include "displays/a320/CA320SdEng.h"

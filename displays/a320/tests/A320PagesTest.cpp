@@ -2,7 +2,7 @@
 // draws over bad page data without a fault, and allocates nothing in a frame.
 #include "A320PageFixture.h"
 
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/SdA320BleedPageData.h"
 #include "core/record/SdA320EnginePageData.h"

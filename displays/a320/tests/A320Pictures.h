@@ -4,8 +4,8 @@
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/DisplayColours.h"
 #include "cockpit/TextRecord.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // The A320 item tests draw with the trainer's fonts.
-#include "cockpit/tests/DrawingTestEnvironment.h"
+#include "testsupport/DrawingTestEnvironment.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // "V/S" flag; pictures of three states.
 #include "A320Pictures.h"
 
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/Units.h"
 #include "displays/a320/A320Vs.h"
 #include "displays/items/tests/PfdScenes.h"

@@ -1,6 +1,6 @@
 // The page tests draw with the trainer's fonts; each fixture registers the
 // pages its system display is built with.
-#include "cockpit/tests/DrawingTestEnvironment.h"
+#include "testsupport/DrawingTestEnvironment.h"
 
 namespace {
 

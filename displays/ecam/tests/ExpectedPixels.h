@@ -1,7 +1,7 @@
 #pragma once
 // The exact check of a drawing made alone on a black expected surface
 // against the picture the unit drew.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 // Whether the picture holds the expected drawing's pixels of a colour exactly,
 // over the box of those pixels: no pixel of the colour missing or extra.

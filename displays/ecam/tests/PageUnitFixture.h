@@ -5,7 +5,7 @@
 #include "SdUnitFixture.h"
 
 #include "cockpit/TextRecord.h"
-#include "cockpit/tests/PictureCheck.h"
+#include "testsupport/PictureCheck.h"
 #include "displays/ecam/DisplayBleed.h"
 #include "displays/ecam/DisplayFuel.h"
 #include "displays/ecam/DisplayHydraulics.h"

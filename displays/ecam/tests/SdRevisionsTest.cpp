@@ -1,8 +1,8 @@
 // The system display lists its own files, then its pages' in the unit's
 // order, the permanent-data strip after the ninth page; each page lists its
 // files, then the items it registers, in its order; once per run.
-#include "core/tests/HelperProcess.h"
-#include "core/tests/ScratchFolder.h"
+#include "testsupport/HelperProcess.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

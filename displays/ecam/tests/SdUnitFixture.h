@@ -11,8 +11,8 @@
 #include "cockpit/DisplayColours.h"
 #include "cockpit/SystemDisplay.h"
 #include "cockpit/TextRecord.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/items/SystemLine.h"
 

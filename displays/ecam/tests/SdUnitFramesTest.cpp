@@ -5,7 +5,7 @@
 // nothing.
 #include "SdUnitFixture.h"
 
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 
 #include <cstring>
 #include <limits>

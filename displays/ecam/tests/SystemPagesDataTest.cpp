@@ -2,7 +2,7 @@
 // page registers.
 #include "PageUnitFixture.h"
 
-#include "cockpit/tests/AllocationCounter.h"
+#include "testsupport/AllocationCounter.h"
 #include "core/RevisionRegistry.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 // The altitude window's drums: the digit window's layout, nothing drawn
 // until the strip is loaded, the shipped digit strip read through the drum
 // parameters of the trainer's scale, and the 20-ft scale's rows.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 #include "displays/items/AltDigit.h"
 #include "displays/items/ScrollTape.h"
 #include "platform/ui/Bitmap.h"

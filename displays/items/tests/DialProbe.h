@@ -1,7 +1,7 @@
 #pragma once
 // Probes of the dial tests: expected dial points computed from the scale and
 // pointer conventions, and checks that a line or colour lies where expected.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include <cmath>
 #include <numbers>

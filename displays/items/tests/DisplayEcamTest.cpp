@@ -1,6 +1,6 @@
 // The E/WD memo area: its layout on the unit, the lines it shows of each
 // column, the overflow arrow and the STS reminder.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "core/TextFunctions.h"
 #include "displays/items/DisplayEcam.h"

@@ -1,7 +1,7 @@
 // Pictures of the E/WD engine section at the trainer's scale, compared with
 // their references pixel for pixel.
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "EwdScenes.h"
 

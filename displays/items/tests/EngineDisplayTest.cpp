@@ -1,7 +1,7 @@
 // The E/WD engine section: its layouts by engine type, the records it hands
 // its gauges, the thrust-limit area, the fuel on board, IDLE with its flash
 // timer and ALPHA FLOOR.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "core/TextFunctions.h"
 #include "core/record/GenericSimSharedMemory.h"

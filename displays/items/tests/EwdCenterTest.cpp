@@ -1,6 +1,6 @@
 // The E/WD centre column and the SD centre labels: texts at their anchors,
 // units in cyan and the white dashes, by layout.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "displays/items/CenterDash.h"
 #include "displays/items/EwdCenter.h"

@@ -1,9 +1,9 @@
 // The E/WD drawn by its unit with the real engine section and memo area, at
 // the trainer's scale, compared with its references pixel for pixel; and the
 // ND at ENG, whose frame draws the engine section without allocating.
-#include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "EwdScenes.h"
 

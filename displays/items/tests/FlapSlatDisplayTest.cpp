@@ -1,7 +1,7 @@
 // The flap and slat indication: its tracks, lever texts, labels and the lock
 // colours, drawn at the trainer's scale in the place the engine section gives.
 #include "displays/items/FlapSlatDisplay.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // scale: its columns and rows, separators, colours, boxes, two-part texts,
 // wide cells, the message line and blocks whose texts lack terminators.
 #include "displays/items/Fma.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/TextFunctions.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 // The item tests' surface at the trainer's scale, with placements in percent
 // of the design square and helpers that compute pixels from the placement.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/BaseDisplayItem.h"
 #include "cockpit/DisplayLine.h"

@@ -3,7 +3,7 @@
 // an item box of 243 by 161 pixels at (40, 40), sized so that no percentage
 // of it used by the outlines falls on a whole pixel. X, Y and S compute
 // points and lengths from the layout rules, independently of the item base.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "cockpit/BaseDisplayItem.h"
 #include "cockpit/TextRecord.h"

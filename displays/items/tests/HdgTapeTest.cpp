@@ -2,7 +2,7 @@
 // tape positions of headings, the selected-heading triangle or digits, the
 // ILS course bar or box, the track diamond, the labels and the invalid heading.
 #include "displays/items/HdgTape.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/record/PfdOutputBlock.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 // The PFD's items at their edges: deviation scales, vertical speed, altitude
 // and speed tapes, the attitude indicator and sphere, the text box and the
 // unit's choice of vertical scale and metric altitudes.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 #include "core/Units.h"
 
 #include "PfdScenes.h"

@@ -2,9 +2,9 @@
 // and an ILS approach, each compared with its committed reference picture
 // (a changed picture is written into the build folder; ZZ_UPDATE_REFERENCES=1
 // makes it the reference), and the pixels a pilot reads checked one by one.
-#include "cockpit/tests/AllocationCounter.h"
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/AllocationCounter.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "PfdScenes.h"
 

@@ -1,8 +1,8 @@
 // Sheets of the SD drawing elements in each of their codes at the trainer's
 // scale, compared pixel for pixel with their references. Each element sits in
 // a cell of a grid outlined in grey, its codes in reading order.
-#include "cockpit/tests/PictureCheck.h"
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/PictureCheck.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "displays/items/A320ApuEgt.h"
 #include "displays/items/AirframeCond.h"

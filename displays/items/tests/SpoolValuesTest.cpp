@@ -1,6 +1,6 @@
 // The N2, N3 and fuel-used values: when each shows, and the grey background
 // of a spool at or below its low limit.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 #include "displays/items/DisplayFuelUsed.h"
 #include "displays/items/DisplayN2.h"
 #include "displays/items/DisplayN3.h"

@@ -1,6 +1,6 @@
 // The SD permanent data strip: each value's text and colour by status, drawn
 // where the hand-drawn text of the same characters stands.
-#include "cockpit/tests/SurfaceFixture.h"
+#include "testsupport/SurfaceFixture.h"
 
 #include "displays/items/StandardSd.h"
 

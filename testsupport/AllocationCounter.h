@@ -1,6 +1,6 @@
 #pragma once
-// Counts the allocations made through operator new while counting is on, so
-// that a test can show that drawing a frame allocates nothing.
+// Counts the allocations made while counting is on, so that a test can show
+// that drawing a frame or a model step allocates nothing.
 namespace AllocationCounter {
 
 void Start();

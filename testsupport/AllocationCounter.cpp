@@ -1,9 +1,10 @@
-// Counts the allocations of the trainer's test program for the cockpit
-// tests' counter interface. Under AddressSanitizer its allocator reports every
-// malloc and every new (the toolkit's allocations too); elsewhere the global
-// operator new is replaced by a counting one over malloc. The non-throwing new
-// stays the model-build test's own and counts through the throwing one.
-#include "cockpit/tests/AllocationCounter.h"
+// Counts the allocations of a test or benchmark program. Under
+// AddressSanitizer its allocator reports every malloc and every new (the
+// toolkit's allocations too); elsewhere the global operator new is replaced by
+// a counting one over malloc. The non-throwing new is left to the standard
+// library, or to a test program's own replacement, and counts through the
+// throwing one.
+#include "testsupport/AllocationCounter.h"
 
 #include <atomic>
 #include <cstddef>

@@ -1,2 +1,0 @@
-// The cockpit tests' counting operator new, for the paint and key-scan checks.
-#include "cockpit/tests/AllocationCounter.cpp"
