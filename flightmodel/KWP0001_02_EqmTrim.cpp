@@ -97,6 +97,7 @@ void KWP0001_02_Eqm::Reposition()
 
 void KWP0001_02_Eqm::ResetOnGround()
 {
+    EndCrash();
     eom.SetInitialConditions(0.0, 0.0, RequestedHeading() * MathConstants::kDegToRad, 0.0,
                              RequestedAltitude());
     eom.Update(0.0);
