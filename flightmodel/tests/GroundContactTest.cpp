@@ -169,7 +169,6 @@ TEST_P(GroundContactDive, the_ground_holds_and_a_contact_beyond_survival_ends_th
         ASSERT_TRUE(Finite(a)) << i;
         const double height = a.altitude - ground;
         lowest = std::min(lowest, height);
-        fastest = std::max(fastest, a.trueAirspeed);
         ASSERT_GE(height, 0.0) << i;
         if (contactSteps < 0 && (a.onGround || a.weightOnWheels1 || a.weightOnWheels2 || height < 6.0 ||
                                  rec.requests.crashFlag))
@@ -177,12 +176,13 @@ TEST_P(GroundContactDive, the_ground_holds_and_a_contact_beyond_survival_ends_th
         if (contactSteps >= 0) {
             ++contactSteps;
             // No runaway: the contact slows the aircraft.
-            ASSERT_LE(a.trueAirspeed, fastest) << contactSteps;
+            ASSERT_LE(a.trueAirspeed, fastest + 1.0) << contactSteps;
         } else {
             sink = a.verticalVelocityDown;
+            fastest = std::max(fastest, a.trueAirspeed);
         }
     }
-    std::printf("[ dive ] %s: %.1f m/s of sink at the contact, %.1f m/s TAS at most, lowest %.2f m, crash %d\n",
+    std::printf("[ dive ] %s: %.1f m/s of sink at the contact, %.1f m/s TAS before it, lowest %.2f m, crash %d\n",
                 p.name, sink, fastest, lowest, rec.requests.crashFlag);
     ASSERT_GE(contactSteps, 0);
     EXPECT_EQ(rec.requests.crashFlag, p.crashes ? 1 : 0);
