@@ -392,6 +392,7 @@ void KWP0001_02_Eqm::HandleRequests()
                               "altitude request", 1)) {
             FreeBody::SetAltitude(std::min(h, SimRequestArea::kMaxAltitude));
             eom.SetAltitude(h);
+            placementSteps = kPlacementSteps;
         }
         req.value1Altitude.newValue = 0;
     }
@@ -450,6 +451,11 @@ void KWP0001_02_Eqm::RampBaseMass()
 
 void KWP0001_02_Eqm::GroundContact()
 {
+    // After a placement the terrain model gives the ground under the new place a step later.
+    if (placementSteps > 0) {
+        --placementSteps;
+        return;
+    }
     if (crashed) {
         return;
     }

@@ -149,7 +149,10 @@ private:
     CGeogPos* position = nullptr;
     GenericSimSharedMemory* record = nullptr;
     std::string crashText;
-    bool crashed = false; // from a crash until a reposition
+    // Calls after a placement (two model steps) before the ground contact is judged again.
+    static constexpr int kPlacementSteps = 4;
+    bool crashed = false;   // from a crash until a reposition
+    int placementSteps = 0; // calls left before the ground contact is judged after a placement
     double lastAddedMass = 0.0;
     RecordInputCheck inputCheck{"KWP0001_02_Eqm"};
     EquationsOfMotion eom;
