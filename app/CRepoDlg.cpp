@@ -293,7 +293,9 @@ void CRepoDlg::OnTakeOffReset()
     m_ground.longitude = runway.longitude;
     m_ground.heading = runway.heading;
     const double present = m_data.record != nullptr ? m_data.record->aircraftState.altitude : 0.0;
-    m_ground.altitude = std::fabs(present - m_data.groundAltitude) > kGroundAltitudeTolerance
+    // A wreck's altitude is not one to keep on the wheels.
+    const bool crashed = m_data.simManager != nullptr && m_data.simManager->IsCrashed();
+    m_ground.altitude = crashed || std::fabs(present - m_data.groundAltitude) > kGroundAltitudeTolerance
                             ? m_data.groundAltitude
                             : present;
     m_ground.fuel = FuelOnBoard();

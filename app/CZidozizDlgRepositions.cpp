@@ -41,8 +41,9 @@ void CZidozizDlg::OnRepositions()
     data.record = m_record;
     DepartureRunway runway;
     const std::int32_t fmgsPhase = m_record->autoflight.fmgsFlightPhase;
-    data.takeOffResetAvailable =
-        m_executive.GetDepartureRunway(runway, 0) && (fmgsPhase == 0 || fmgsPhase == 1) ? 1 : 0;
+    // After a crash the take-off position is offered whatever the phase, to fly again from there.
+    const bool phaseAllows = fmgsPhase == 0 || fmgsPhase == 1 || m_simManager->IsCrashed();
+    data.takeOffResetAvailable = m_executive.GetDepartureRunway(runway, 0) && phaseAllows ? 1 : 0;
     data.tocAvailable = fmc->GetTocSlot() != 0 ? 1 : 0;
     data.todAvailable = fmc->GetTodSlot() != 0 ? 1 : 0;
     data.approachResetAvailable = 0;

@@ -166,7 +166,12 @@ void CZidozizDlg::ShowStatusTexts()
     }
 
     const int progress = m_executive.GetTrimProgress();
-    switch (state.trimState) {
+    // After a crash the aircraft rests where it came down until a reposition.
+    const int trimState = m_simManager != nullptr && m_simManager->IsCrashed() ? -1 : state.trimState;
+    switch (trimState) {
+    case -1:
+        ShowStatusLine(9, "CRASHED", kRed);
+        break;
     case 1:
         if (m_paused) {
             ShowStatusLine(9, "FROZEN", kRed);

@@ -355,6 +355,16 @@ void SimManager::Update()
     if (status.runState == kResetting && m_requests->repositionPending == 0) {
         status.runState = GetFreezeFlag(kLatitude) ? kWordRepositionDoneOnHold : kFrozen;
     }
+    // The flight model's crash report ends the flight until a reposition; once the flight
+    // model has applied it (the report cleared), the run state is what it was before the crash.
+    if (m_requests->crashFlag != 0 && m_state != kCrashed && m_state != kResetting) {
+        m_stateBeforeCrash = m_state;
+        m_state = kCrashed;
+        status.runState = kCrashed;
+    } else if (m_resettingFromCrash && m_requests->crashFlag == 0 && status.runState != kResetting) {
+        m_state = m_stateBeforeCrash;
+        m_resettingFromCrash = false;
+    }
     if (m_requests->groundPowerAvailable != 0) {
         m_requests->groundPowerAvailable = IsSlowOnGround() ? 1 : 0;
     }
@@ -364,6 +374,14 @@ void SimManager::Update()
     }
     if (m_requestHold < 0) {
         ClearPanelRequests();
+    }
+}
+
+void SimManager::ResetFromCrash()
+{
+    if (m_state == kCrashed) {
+        m_state = kResetting;
+        m_resettingFromCrash = true;
     }
 }
 
@@ -565,6 +583,7 @@ bool SimManager::RepositionInAir(const AirReposition& r)
         return false;
     }
     m_record->runStatus.runState = kResetting;
+    ResetFromCrash();
     m_phaseMonitor.SetPhaseOfFlightForFmgs(CPhaseOfFlight::kFmgsClimb);
     m_phaseMonitor.SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamAirborne);
     m_requests->onGroundState = 0;
@@ -599,6 +618,7 @@ bool SimManager::RepositionOnGround(const GroundReposition& r)
         return false;
     }
     m_record->runStatus.runState = kResetting;
+    ResetFromCrash();
     m_phaseMonitor.SetPhaseOfFlightForFmgs(CPhaseOfFlight::kFmgsPreflight);
     m_phaseMonitor.SetPhaseOfFlightForEcam(CPhaseOfFlight::kEcamTaxi);
     m_requests->onGroundState = 1;

@@ -107,6 +107,8 @@ public:
     bool IsReady() const;
     bool IsFrozenOrNormal() const;
     bool IsNotResetting() const;
+    // True from the flight model's crash report until a reposition has been requested.
+    bool IsCrashed() const { return m_state == kCrashed; }
     static const char* GetStateName(std::int32_t state);
     void ResetHold(ResetHoldStep step);
 
@@ -180,6 +182,8 @@ private:
     void UpdateRunState();
     void ClearRequests();
     void ClearPanelRequests();
+    // A reposition requested while CRASHED: RESETTING until the flight model has applied it.
+    void ResetFromCrash();
     void StartRequestHold() { m_requestHold = kRequestHoldSteps; }
     RequestValueSlot* ValueSlot(int type) const;
     HoldFlagSlot* HoldFlag(int type) const;
@@ -199,5 +203,7 @@ private:
     std::int32_t m_requestHold = 0;
     std::int32_t m_acknowledgementWait = 0;
     bool m_pendingFreeze = false;
+    std::int32_t m_stateBeforeCrash = kUnknown;
+    bool m_resettingFromCrash = false;
     char m_statusText[64] = {};
 };

@@ -19,6 +19,16 @@ constexpr int kFreeBodyAircraftType = 8;
 constexpr double kMaxAddedMassChange = 10.0; // kg per call
 constexpr int kMassRampCalls = 200;
 constexpr double kCrashLoadFactor = 3.0;
+// m: the height of the reference point above the ground at which the airframe itself meets it
+// (the struts, 6 m long extended, hold it at 4.5 to 5.5 m at rest).
+constexpr double kAirframeHeight = 2.0;
+// The legs' geometry and travel, as the undercarriage has them (m), and the gear position above
+// which the gear counts as down.
+constexpr double kNoseGearArm = 19.2;
+constexpr double kMainGearArm = 3.0; // behind the reference point
+constexpr double kMainGearTrack = 10.59;
+constexpr double kStrutCompressedLength = 3.5;
+constexpr double kGearDownPosition = 0.91;
 
 const char kSourceRevision[] = "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-004 KWP0001_02_Eqm.cpp $Revision: 3.2 $";
 const char kHeaderRevision[] = "%Z% KW-P-0001-02 ZZ-FLIGHTMODEL-004 KWP0001_02_Eqm.h $Revision: 3.1 $";
@@ -144,9 +154,17 @@ void KWP0001_02_Eqm::Update(double dt)
     UpdatePosition(dt);
 
     if (req.repositionPending) {
+        EndCrash();
         ReadForces();
         Reposition();
         RampBaseMass();
+        return;
+    }
+
+    if (crashed) {
+        // The wreck stays where it came to rest until a reposition puts the aircraft elsewhere.
+        RampBaseMass();
+        HandleRequests();
         return;
     }
 
@@ -154,6 +172,7 @@ void KWP0001_02_Eqm::Update(double dt)
     ReadForces();
     StepEquationsOfMotion();
     record->aircraftState.trimState = TRIM_STATE_FLYING;
+    GroundContact();
     CrashTest();
     RampBaseMass();
     HandleRequests();
@@ -373,6 +392,7 @@ void KWP0001_02_Eqm::HandleRequests()
                               "altitude request", 1)) {
             FreeBody::SetAltitude(std::min(h, SimRequestArea::kMaxAltitude));
             eom.SetAltitude(h);
+            placementSteps = kPlacementSteps;
         }
         req.value1Altitude.newValue = 0;
     }
@@ -429,12 +449,89 @@ void KWP0001_02_Eqm::RampBaseMass()
     massRampCounter -= 1;
 }
 
+void KWP0001_02_Eqm::GroundContact()
+{
+    // After a placement the terrain model gives the ground under the new place a step later.
+    if (placementSteps > 0) {
+        --placementSteps;
+        return;
+    }
+    if (crashed) {
+        return;
+    }
+    // Nothing but the struts may carry the aircraft: the step that brings the reference point
+    // down to the airframe's height above the ground (or leaves no number) ends the flight there.
+    const double ground = record->aircraftState.groundElevation;
+    if (!std::isfinite(ground)) {
+        return;
+    }
+    const double altitude = eom.GetAltitude();
+    const double height = altitude - ground;
+    if (std::isfinite(altitude) && height >= kAirframeHeight && !StrutBottomed(height)) {
+        return;
+    }
+    Crash(ground + kAirframeHeight);
+}
+
+bool KWP0001_02_Eqm::StrutBottomed(double height) const
+{
+    // With the gear down, a leg shorter than its fully compressed length has used up its travel:
+    // the contact is beyond what the gear survives.
+    for (const LandingGearRecord& leg : record->aircraftState.landingGear) {
+        if (!(leg.position > kGearDownPosition)) {
+            return false;
+        }
+    }
+    const EqmData& d = eom.Data();
+    const double main = height - kMainGearArm * d.sinPitch;
+    const double lengths[3] = {height + kNoseGearArm * d.sinPitch, main + kMainGearTrack * d.sinRoll,
+                               main - kMainGearTrack * d.sinRoll};
+    for (double length : lengths) {
+        if (length < kStrutCompressedLength) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void KWP0001_02_Eqm::CrashTest()
 {
-    // The load factor of the equations of motion in use (the free body's stays 0).
-    const double nz = eom.GetNormalLoadFactor();
+    if (crashed) {
+        return;
+    }
+    // The free body's load factor, which stays 0 while the equations of motion are in use: the
+    // legs' first contact after a placement on the ground passes 3 g, and the ground contact
+    // ends the flight instead.
+    const double nz = FreeBody::GetNormalLoadFactor();
     if (nz >= -kCrashLoadFactor && nz <= kCrashLoadFactor) {
         return;
+    }
+    const double ground = record->aircraftState.groundElevation;
+    Crash(std::isfinite(ground) ? ground + kAirframeHeight : eom.GetAltitude());
+}
+
+void KWP0001_02_Eqm::Crash(double restAltitude)
+{
+    const EqmData& d = eom.Data();
+    const double sink = d.velocity[2];
+    const double nz = d.nz;
+    // The wreck comes to rest level where it came down, never below the airframe's height over
+    // the ground.
+    double altitude = restAltitude;
+    if (!std::isfinite(altitude)) {
+        altitude = record->aircraftState.altitude;
+    }
+    const double heading = std::isfinite(d.heading) ? d.heading : 0.0;
+    eom.SetInitialConditions(0.0, 0.0, heading, 0.0, altitude);
+    eom.Update(0.0);
+    PublishEquationsOfMotion();
+    crashed = true;
+
+    if (messageSink != nullptr) {
+        BoundedFormat(messageSink, kMessageTextSize,
+                      "CRASHED at %.1f m/s of sink, %.1f g: Take Off Reset or another reposition to fly again",
+                      std::isfinite(sink) ? sink : 0.0, std::isfinite(nz) ? nz : 0.0);
+        messageSink[kMessageTextSize] = 1;
     }
     SimRequestArea& req = record->requests;
     SystemBlockExchange& sys = record->systemBlocks;
@@ -446,6 +543,12 @@ void KWP0001_02_Eqm::CrashTest()
     std::memcpy(sys.crashTextRest, text + sizeof(req.crashTextStart), sizeof(sys.crashTextRest));
     std::memset(sys.crashSource, 0, sizeof(sys.crashSource));
     BoundedCopy(sys.crashSource, "KWP0001_02_Eqm", int(sizeof(sys.crashSource)));
+}
+
+void KWP0001_02_Eqm::EndCrash()
+{
+    crashed = false;
+    record->requests.crashFlag = 0;
 }
 
 void KWP0001_02_Eqm::SetSettledWord(int value)

@@ -87,6 +87,8 @@ public:
     static constexpr int kMessageTextSize = 500;
     void SetMessageSink(char* area) { messageSink = area; }
     double GetTrimPitch() const { return trimPitch; }
+    // True from a crash until a reposition: the aircraft rests where the crash left it.
+    bool IsCrashed() const { return crashed; }
     const EquationsOfMotion& GetEquationsOfMotion() const { return eom; }
     double GetFreeBodyAddedMass() const { return GetMass() - FreeBody::GetBaseMass(); }
     static const char* TrimStageText(int stage);
@@ -111,7 +113,13 @@ private:
     void UpdatePosition(double dt);
     void HandleRequests();
     void RampBaseMass();
+    void GroundContact();
+    bool StrutBottomed(double height) const;
     void CrashTest();
+    // Ends the flight: the aircraft at rest and level at the altitude (on the ground); the crash
+    // report and the model message.
+    void Crash(double restAltitude);
+    void EndCrash();
     void SetSettledWord(int value);
 
     // Repositions and trim.
@@ -141,6 +149,10 @@ private:
     CGeogPos* position = nullptr;
     GenericSimSharedMemory* record = nullptr;
     std::string crashText;
+    // Calls after a placement (two model steps) before the ground contact is judged again.
+    static constexpr int kPlacementSteps = 4;
+    bool crashed = false;   // from a crash until a reposition
+    int placementSteps = 0; // calls left before the ground contact is judged after a placement
     double lastAddedMass = 0.0;
     RecordInputCheck inputCheck{"KWP0001_02_Eqm"};
     EquationsOfMotion eom;

@@ -97,6 +97,8 @@ void KWP0001_02_Eqm::Reposition()
 
 void KWP0001_02_Eqm::ResetOnGround()
 {
+    EndCrash();
+    placementSteps = kPlacementSteps;
     eom.SetInitialConditions(0.0, 0.0, RequestedHeading() * MathConstants::kDegToRad, 0.0,
                              RequestedAltitude());
     eom.Update(0.0);

@@ -22,8 +22,8 @@
 //   flight-control computers' pushbuttons on; the ADIRS switches on and the standard baro settings;
 // - each step: the thrust-lever detents of the pilot's levers as the autothrust's interface codes
 //   them; the displayed gross weight and the PFDs' maximum speed (VMO, or MMO as a CAS, gear and
-//   flaps up) as the display management publishes them; and the height above flat ground under the
-//   start position.
+//   flaps up) as the display management publishes them; and the elevation of flat ground under the
+//   start position and the height above it, as the terrain model publishes them.
 #include "core/BusSignals.h"
 #include "core/CAtmosphere.h"
 #include "core/Units.h"
@@ -140,6 +140,7 @@ public:
         irs_->Update(kDt);
         radioAltimeter_->Update(kDt);
         for (int half = 0; half < 2; ++half) {
+            a.groundElevation = groundElevation_;
             a.heightAboveTerrain = a.altitude - groundElevation_;
             gear_->Step(kDt / 2.0);
             eqm_->Update(kDt / 2.0);
