@@ -219,6 +219,9 @@ void CMcduPanel::ProcessKeys(const CockpitMouse& mouse)
     }
     ++m_stepCounter;
     PulseMessageTaken(false);
+    if (m_sentEntryScans > 0 && --m_sentEntryScans == 0) {
+        m_sentEntry[0] = '\0';
+    }
     UpdateLights();
 
     int code = 0;
@@ -281,6 +284,9 @@ void CMcduPanel::SetLineSelectKey(int ownCode)
     m_keyRecord->keyCode = code;
     LogLineSelectKey(code);
     if (code >= 1 && code <= 12 && !m_messageText) {
+        // Kept until the page has answered: a refusal shows its message over it.
+        BoundedCopy(m_sentEntry, m_replaceOnType ? "" : m_text, kTextSize);
+        m_sentEntryScans = m_sentEntry[0] != '\0' ? kAnswerScans : 0;
         ClearPanelScratchpad();
     }
 }
@@ -383,7 +389,9 @@ void CMcduPanel::ClrHoldStep()
     switch (m_clrState) {
     case kClrIdle:
         if (m_replaceOnType) {
-            ClearPanelScratchpad();
+            if (!BringEntryBack()) {
+                ClearPanelScratchpad();
+            }
             m_removed = true;
         } else {
             RemoveLastCharacter();
@@ -425,6 +433,36 @@ void CMcduPanel::ClearPanelScratchpad()
     m_text[0] = '\0';
     m_showText = false;
     m_replaceOnType = false;
+    m_entryBehind[0] = '\0';
+}
+
+// A message about to be shown (true) or "CLR" (false) covers the text: the
+// pilot's entry shown, or the entry just sent and answered by a message, waits
+// behind it. Another message over a message keeps the entry behind.
+void CMcduPanel::KeepEntryBehindMessage(bool message)
+{
+    if (!m_replaceOnType && m_text[0] != '\0') {
+        BoundedCopy(m_entryBehind, m_text, kTextSize);
+    } else if (!m_replaceOnType && message && m_sentEntryScans > 0) {
+        BoundedCopy(m_entryBehind, m_sentEntry, kTextSize);
+    }
+    m_sentEntry[0] = '\0';
+    m_sentEntryScans = 0;
+}
+
+// The message shown goes; the entry behind it, if any, is shown again as the
+// pilot's own text. False when there is none.
+bool CMcduPanel::BringEntryBack()
+{
+    if (m_entryBehind[0] == '\0') {
+        return false;
+    }
+    BoundedCopy(m_text, m_entryBehind, kTextSize);
+    m_entryBehind[0] = '\0';
+    m_showText = true;
+    m_messageText = false;
+    m_replaceOnType = false;
+    return true;
 }
 
 void CMcduPanel::SetClrRequest()
@@ -460,6 +498,7 @@ void CMcduPanel::StartEntryOverMessage()
         return;
     }
     m_text[0] = '\0';
+    m_entryBehind[0] = '\0';
     m_messageText = false;
     m_replaceOnType = false;
 }
@@ -495,7 +534,9 @@ void CMcduPanel::TypeKey(char character)
     if (character == kBackspace) {
         if (m_replaceOnType) {
             // Backspace over a message clears it as CLR does.
-            ClearPanelScratchpad();
+            if (!BringEntryBack()) {
+                ClearPanelScratchpad();
+            }
             CopyTextToKeyRecord();
             SetClrRequest();
             return;

@@ -38,6 +38,9 @@ public:
     // Scans with CLR held before the whole text goes.
     static constexpr int kHoldDownCount = 22;
     static constexpr int kMessageTakenScans = 5;
+    // Key scans after a line key within which a message is the page's answer
+    // to the entry sent with it.
+    static constexpr int kAnswerScans = 3;
 
     // CLR states.
     static constexpr int kClrIdle = 0;
@@ -82,6 +85,8 @@ public:
     bool IsScratchpadShown() const { return m_showText; }
     bool IsMessageShown() const { return m_messageText; }
     bool IsTextReplacedOnType() const { return m_replaceOnType; }
+    // The pilot's entry behind the message shown; it comes back when CLR takes the message away.
+    const char* GetEntryBehindMessage() const { return m_entryBehind; }
     int GetClrState() const { return m_clrState; }
     McduKeyRecord* GetKeyRecord() const { return m_keyRecord; }
     McduScreenBlock* GetScreenBlock() const { return m_screenBlock; }
@@ -125,6 +130,8 @@ private:
     void ClrHoldStep();
     void RemoveLastCharacter();
     void ClearPanelScratchpad();
+    void KeepEntryBehindMessage(bool message);
+    bool BringEntryBack();
     void SetClrRequest();
     void SetClrEntryRequest(int value);
     void LogLineSelectKey(int code);
@@ -164,6 +171,11 @@ private:
     // The text shown is a message or "CLR", not the pilot's entry: the next
     // character typed replaces it, and CLR takes it away whole.
     bool m_replaceOnType = false;
+    // The entry sent with the last line key, until the page's answer is due,
+    // and the pilot's entry that a message shown has covered.
+    char m_sentEntry[kTextSize] = {};
+    int m_sentEntryScans = 0;
+    char m_entryBehind[kTextSize] = {};
 
     // CLR handling.
     int m_clrState = kClrIdle;

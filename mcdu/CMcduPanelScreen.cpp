@@ -187,14 +187,20 @@ void CMcduPanel::TakeMessage()
     }
     if (std::strcmp(mailbox, "@") == 0) {
         // "@" takes a message away; an entry the pilot is typing stays.
+        // The page took the entry sent: nothing waits for an answer.
+        m_sentEntry[0] = '\0';
+        m_sentEntryScans = 0;
         if (m_replaceOnType || m_text[0] == '\0') {
             m_showText = true;
             m_messageColour = m_copy.mailboxColour;
-            m_messageText = false;
-            m_replaceOnType = false;
-            m_text[0] = '\0';
+            if (!BringEntryBack()) {
+                m_messageText = false;
+                m_replaceOnType = false;
+                m_text[0] = '\0';
+            }
         }
     } else {
+        KeepEntryBehindMessage(!McduTextFunctions::IsClr(mailbox));
         m_showText = true;
         m_messageColour = m_copy.mailboxColour;
         m_messageText = !McduTextFunctions::IsClr(mailbox);

@@ -446,7 +446,120 @@ TEST_F(McduPanelKeys, a_message_taken_away_leaves_the_pilots_entry)
     panel.RefreshScreen();
     PutMessage("@", McduScreenBlock::kMessageWhite);
     panel.RefreshScreen();
+    // The message had covered the pilot's entry: taken away, it shows the entry again.
+    EXPECT_STREQ(panel.GetScratchpadText(), "EGC");
+    EXPECT_FALSE(panel.IsTextReplacedOnType());
+    Scan(LeftKey(2), true);
+    EXPECT_STREQ(Keys().scratchpad, "EGC");
+}
+
+// An entry sent with a line key and answered by a message: the message shows,
+// the entry waits behind it and comes back when the message goes.
+class McduPanelRefusedEntry : public McduPanelFixture
+{
+protected:
+    // ABC sent with 3L; the page answers on the next scan.
+    void SendAndRefuse(const char* answer = "NOT ALLOWED", int scansBefore = 1)
+    {
+        Type("ABC");
+        Scan(LeftKey(3), true);
+        ASSERT_STREQ(Keys().scratchpad, "ABC");
+        Scan(LeftKey(3), false);
+        for (int i = 1; i < scansBefore; ++i) {
+            Scan(LeftKey(3), false);
+        }
+        PutMessage(answer, McduScreenBlock::kMessageWhite);
+        panel.RefreshScreen();
+        ASSERT_STREQ(panel.GetScratchpadText(), answer);
+    }
+    void ClrDrawn()
+    {
+        Scan(panel.GetClrKey(), true);
+        Scan(panel.GetClrKey(), false);
+    }
+};
+
+TEST_F(McduPanelRefusedEntry, clr_takes_the_message_away_and_brings_the_entry_back)
+{
+    for (const bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "backspace" : "CLR key");
+        ASSERT_NO_FATAL_FAILURE(SendAndRefuse());
+        EXPECT_TRUE(panel.IsMessageShown());
+        EXPECT_STREQ(panel.GetEntryBehindMessage(), "ABC");
+        // While the message shows, the FMC sees no entry.
+        EXPECT_STREQ(Keys().scratchpad, "");
+        if (keyboard) {
+            panel.TypeKey('&');
+        } else {
+            Scan(panel.GetClrKey(), true);
+        }
+        EXPECT_STREQ(panel.GetScratchpadText(), "ABC");
+        EXPECT_FALSE(panel.IsMessageShown());
+        EXPECT_TRUE(panel.IsScratchpadShown());
+        // The message is cleared in the FMC, no CLR entry is asked for.
+        EXPECT_EQ(Keys().messageClearRequest, 1);
+        EXPECT_EQ(Keys().clrRequest, 0);
+        Scan(panel.GetClrKey(), false);
+        EXPECT_STREQ(Keys().scratchpad, "ABC");
+        // The entry is the pilot's again: the next CLR takes one character, a line key sends it.
+        ClrDrawn();
+        EXPECT_STREQ(panel.GetScratchpadText(), "AB");
+        Type("C");
+        Scan(LeftKey(4), true);
+        EXPECT_STREQ(Keys().scratchpad, "ABC");
+        Scan(LeftKey(4), false);
+        // Accepted this time: the page answers with "@" and nothing comes back.
+        PutMessage("@", McduScreenBlock::kMessageWhite);
+        panel.RefreshScreen();
+        EXPECT_STREQ(panel.GetScratchpadText(), "");
+        EXPECT_STREQ(panel.GetEntryBehindMessage(), "");
+    }
+}
+
+TEST_F(McduPanelRefusedEntry, a_second_message_or_a_page_change_keeps_the_entry)
+{
+    ASSERT_NO_FATAL_FAILURE(SendAndRefuse("FORMAT ERROR"));
+    PutMessage("ALIGN IRS", McduScreenBlock::kMessageAmber);
+    panel.RefreshScreen();
+    EXPECT_STREQ(panel.GetEntryBehindMessage(), "ABC");
+    // A line key under the message sends no entry and keeps the one behind.
+    Click(RightKey(2));
+    EXPECT_STREQ(panel.GetEntryBehindMessage(), "ABC");
+    // A page change takes the message away ("@"): the entry shows again.
+    PutMessage("@", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    EXPECT_STREQ(panel.GetScratchpadText(), "ABC");
+    EXPECT_FALSE(panel.IsTextReplacedOnType());
+}
+
+TEST_F(McduPanelRefusedEntry, typing_over_the_message_starts_a_new_entry)
+{
+    ASSERT_NO_FATAL_FAILURE(SendAndRefuse());
+    Type("X");
+    EXPECT_STREQ(panel.GetScratchpadText(), "X");
+    EXPECT_STREQ(panel.GetEntryBehindMessage(), "");
+    ClrDrawn();
     EXPECT_STREQ(panel.GetScratchpadText(), "");
+}
+
+TEST_F(McduPanelRefusedEntry, a_message_that_is_no_answer_to_the_entry_keeps_nothing_behind)
+{
+    // Later than the page's answer: a message of its own.
+    ASSERT_NO_FATAL_FAILURE(SendAndRefuse("ALIGN IRS", CMcduPanel::kAnswerScans + 1));
+    EXPECT_STREQ(panel.GetEntryBehindMessage(), "");
+    ClrDrawn();
+    EXPECT_STREQ(panel.GetScratchpadText(), "");
+    // "CLR" shown after a CLR entry is sent brings no text back.
+    Scan(panel.GetClrKey(), true);
+    Scan(panel.GetClrKey(), false);
+    PutMessage("CLR", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    Scan(LeftKey(1), true);
+    EXPECT_STREQ(Keys().scratchpad, "CLR");
+    Scan(LeftKey(1), false);
+    PutMessage("RTA DELETED", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    EXPECT_STREQ(panel.GetEntryBehindMessage(), "");
 }
 
 } // namespace

@@ -93,11 +93,20 @@ TEST_F(McduPanelScreen, a_message_in_the_mailbox_goes_to_the_scratchpad_and_is_a
     Click(LeftKey(2));
     EXPECT_STREQ(panel.GetScratchpadText(), "NOT ALLOWED");
 
-    // "CLR" is shown as typed text; "@" empties the scratchpad.
+    // "CLR" is shown as typed text; "@" takes it away, and the entry the
+    // message covered shows again.
     PutMessage("CLR", McduScreenBlock::kMessageRed);
     panel.RefreshScreen();
     EXPECT_STREQ(panel.GetScratchpadText(), "CLR");
     EXPECT_FALSE(panel.IsMessageShown());
+    PutMessage("@", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    EXPECT_STREQ(panel.GetScratchpadText(), "AB");
+    EXPECT_FALSE(panel.IsMessageShown());
+    // With no entry behind it, "@" empties the scratchpad.
+    Click(LeftKey(2));
+    PutMessage("CLR", McduScreenBlock::kMessageRed);
+    panel.RefreshScreen();
     PutMessage("@", McduScreenBlock::kMessageWhite);
     panel.RefreshScreen();
     EXPECT_STREQ(panel.GetScratchpadText(), "");
