@@ -47,6 +47,7 @@ struct CompanyFlight
     bool todReposition;               // the cruise skipped by a T/D reposition
     std::vector<const char*> planned; // idents of the plan on the ground
     std::vector<const char*> met;     // TO waypoints met in flight
+    bool toCruiseOnly = false;        // flown to the cruise level: what follows is not yet as predicted
 };
 
 void PrintTo(const CompanyFlight& f, std::ostream* os)
@@ -494,8 +495,21 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     // ---- The managed climb to the cruise level along the plan ---------------------------------
     const double fuelAtTakeOff = a.fuelOnBoard;
     double climbEnd = -1.0;
+    // Every 2000 ft from FL100: the flown climb against the rate its excess thrust would give
+    // with no acceleration along the path, (T - D) V / (m g), as the climb tables are built.
+    int nextLog = 10000;
     pilot([&] {
         noteTo();
+        if (a.altitude > nextLog * Units::kFoot) {
+            const double thrust = a.engines[0].engineThrust + a.engines[1].engineThrust;
+            const double excess = (thrust - a.aeroDrag) * a.trueAirspeed / (a.grossWeight * 9.8065);
+            std::printf("[ climb ] %5d ft, %.0f kt, M%.3f, TAS %.0f kt, %.0f ft/min (excess thrust %.0f), "
+                        "N1 %.1f, %.0f kg, %.1f NM\n",
+                        nextLog, Cas() / Units::kKnot, a.mach, a.trueAirspeed / Units::kKnot,
+                        -a.verticalVelocityDown * kFpmPerMps, excess * kFpmPerMps, a.engines[0].engineN1,
+                        a.grossWeight, alongPlan());
+            nextLog += 2000;
+        }
         if (climbEnd < 0.0 && a.altitude > (cruiseAltitudeFt - 100.0) * Units::kFoot)
             climbEnd = alongPlan();
     });
@@ -518,6 +532,8 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     EXPECT_GT(climbEnd, 0.0);
     EXPECT_NEAR(climbEnd, predictedToc, 20.0);
     ExpectFplnTimesGrow("in cruise");
+    if (f.toCruiseOnly)
+        return;
 
     // ---- Cruise: the arrival's ILS tuned on RAD NAV; the T/D -----------------------------------
     PressMcdu(panel.GetPageKey(6));
@@ -799,31 +815,47 @@ const CompanyFlight kCompanyFlights[] = {
 INSTANTIATE_TEST_SUITE_P(ShippedRoutes, CompanyRouteFlight, ::testing::ValuesIn(kCompanyFlights),
                          [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
 
-// Not yet flown as predicted: above FL300 and at the heavier weights the climb ends 19 to 63 NM
-// after the predicted T/C (EGLL-EDDF at FL330 and 139 t: 110.9 NM against 91.7; EGLL-KJFK at
-// FL310 and 183 t: 206 NM against 143.5), and on these arrivals the aircraft levels at 3000 ft
-// with the (DECEL) ahead and never reaches the approach phase.
+const CompanyFlight kEgllEddf = {
+    "egll_eddf_fl330",
+    "EGLL",
+    "EDDF",
+    "001",
+    true,
+    nullptr,
+    330,
+    16000.0,
+    0.0,
+    0.0,
+    0.0,
+    "27R",
+    "DVR1B",
+    "ILS25R",
+    "SPI1D",
+    "EDDF25R",
+    140,
+    false,
+    {"EGLL27R", "DVR", "KONAN", "KOK", "REMBA", "SPI", "EDDF25R"},
+    {"DVR", "KONAN", "KOK", "(T/D)", "SPI", "(DECEL)"},
+};
+
+// Above FL300 the climb ends where it was predicted: EGLL-EDDF at FL330 and 139 t flown to the
+// cruise level.
+CompanyFlight ToCruise(CompanyFlight f)
+{
+    f.toCruiseOnly = true;
+    return f;
+}
+
+const CompanyFlight kCompanyClimbs[] = {ToCruise(kEgllEddf)};
+
+INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::ValuesIn(kCompanyClimbs),
+                         [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
+
+// Not yet flown as predicted: EGLL-EDDF at FL330 burns 12 % less than its predicted trip and
+// descends less than 1000 ft in the minute after DES engages; EGLL-KJFK at FL310 and 183 t ends its climb at
+// 206 NM against a T/C predicted at 144 NM (the climb tables above 150 t hold the 150 t rates).
 const CompanyFlight kCompanyFlightsStillApart[] = {
-    {"egll_eddf_fl330",
-     "EGLL",
-     "EDDF",
-     "001",
-     true,
-     nullptr,
-     330,
-     16000.0,
-     0.0,
-     0.0,
-     0.0,
-     "27R",
-     "DVR1B",
-     "ILS25R",
-     "SPI1D",
-     "EDDF25R",
-     140,
-     false,
-     {"EGLL27R", "DVR", "KONAN", "KOK", "REMBA", "SPI", "EDDF25R"},
-     {"DVR", "KONAN", "KOK", "(T/D)", "SPI", "(DECEL)"}},
+    kEgllEddf,
     {"egll_kjfk_fl310",
      "EGLL",
      "KJFK",

@@ -98,6 +98,16 @@ double PerformanceModel::TrueAirspeedOfMach(double mach, double altitudeM) const
     return atmosphere_.TasFromMach(mach, altitudeM);
 }
 
+double PerformanceModel::ClimbEnergyShare(double altitudeM, double trueAirspeed, double crossoverM) const
+{
+    constexpr double kRise = 10.0; // m
+    const double above = altitudeM < crossoverM
+                             ? atmosphere_.TasFromCas(atmosphere_.CasFromTas(trueAirspeed, altitudeM), altitudeM + kRise)
+                             : atmosphere_.TasFromMach(atmosphere_.MachFromTas(trueAirspeed, altitudeM), altitudeM + kRise);
+    const double acceleration = trueAirspeed / MathConstants::kGravity * (above - trueAirspeed) / kRise;
+    return 1.0 / (1.0 + acceleration);
+}
+
 void PerformanceModel::SetFlightCondition(double massKg, const AirData& air)
 {
     AircraftStateArea& a = record_->aircraftState;

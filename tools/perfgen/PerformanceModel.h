@@ -45,6 +45,9 @@ public:
     // The climb-limit EPR of the thrust limits.
     double GetClimbEpr() const { return climbEpr_; }
     double TrueAirspeedOfMach(double mach, double altitudeM) const;
+    // The share of the excess power that climbs (the rest accelerates along the path) when the
+    // climb holds the CAS below the crossover altitude (m) and the Mach at and above it.
+    double ClimbEnergyShare(double altitudeM, double trueAirspeed, double crossoverM) const;
 
 private:
     const AirData& Air(double altitudeM, double trueAirspeed);

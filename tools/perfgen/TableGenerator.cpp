@@ -17,6 +17,8 @@ const std::vector<double> kA330Weights = {40000, 80000, 100000, 150000, 200000, 
 const std::vector<double> kA320Weights = {40000, 50000, 60000, 70000, 80000, 90000};
 const std::vector<double> kRateAltitudes = {0, 10000, 20000, 25000, 30000, 35000, 40000};
 const std::vector<double> kRateBands = {200, 250, 300, 350, 400, 450};
+// The FMC's climb holds its CAS up to this altitude and its Mach above.
+constexpr double kCrossoverAltitude = 7620.0; // m
 // The fuel-burn grid reaches down to the levels and Mach numbers of short flights; the given
 // rows cover its upper corner.
 const std::vector<double> kFuelAltitudes = {10000, 15000, 20000, 25000, 29000,
@@ -307,13 +309,15 @@ bool TableGenerator::BuildRateFamilies()
             const double altitude = kRateAltitudes[j] * Units::kFoot;
             const double climbThrust = model_->ClimbThrust(altitude, tas);
             const double idleThrust = model_->IdleThrust(altitude, tas);
+            const double climbShare = model_->ClimbEnergyShare(altitude, tas, kCrossoverAltitude);
             for (int i = 0; i < columns; ++i) {
                 const double mass = kA330Weights[i];
                 const LevelPoint point = model_->TrimLevel(mass, altitude, tas);
                 const double weight = mass * MathConstants::kGravity;
                 Cell& c = climbCells[i + columns * j];
                 Cell& d = descentCells[i + columns * j];
-                c.value = (climbThrust - point.drag) * point.trueAirspeed / weight / kMpsPerFeetPerMinute;
+                c.value = (climbThrust - point.drag) * point.trueAirspeed / weight * climbShare /
+                          kMpsPerFeetPerMinute;
                 d.value = (point.drag - idleThrust) * point.trueAirspeed / weight / kMpsPerFeetPerMinute;
                 c.flyable = point.trimmed && c.value > 0.0;
                 d.flyable = point.trimmed && d.value > 0.0;
@@ -498,7 +502,9 @@ bool TableGenerator::Generate()
         "steady thrust and fuel flow; the climb limit of the FADEC's thrust limits, EPR " +
         Format("%.2f", model_->GetClimbEpr()) + ", flight idle N1 23 %.\n";
     report_ +=
-        "Climb rate = (T_CL - D) V / (m g); descent rate = (D - T_idle) V / (m g); fuel burn = the fuel\n"
+        "Climb rate = (T_CL - D) V / (m g) x the share of it that climbs, the rest accelerating along\n"
+        "the path: 1 / (1 + (V / g) dV/dh), at a constant CAS below the crossover altitude (25000 ft) and a\n"
+        "constant Mach at and above it; descent rate = (D - T_idle) V / (m g); fuel burn = the fuel\n"
         "flow of one engine giving D / 2. The A330 climb, descent and fuel-burn tables are the models'\n"
         "values unscaled, the fuel burn in weight bands of 120 to 240 t (120, 140 and 160 t are tables\n"
         "32 to 34). A320 families: the A330 tables of the same band taken column by column over the\n"
