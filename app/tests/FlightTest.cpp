@@ -1750,7 +1750,11 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_TRUE(panel.IsMessageShown());
     EXPECT_GT(countPixels(kScratchpadTop, kScreenBottom, amber), 0);
 
-    // CLR clears the message; CLR on the empty scratchpad then asks for a CLR entry while held.
+    // CLR clears the message and brings back the A it covered; CLR takes the A off; CLR on the
+    // empty scratchpad then asks for a CLR entry while held.
+    press(panel.GetClrKey());
+    RunSeconds(1.0);
+    EXPECT_STREQ(panel.GetScratchpadText(), "A");
     press(panel.GetClrKey());
     RunSeconds(1.0);
     EXPECT_STREQ(panel.GetScratchpadText(), "");
@@ -1788,8 +1792,8 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_EQ(line(1), std::string(24, ' '));
 
     // Letters fill the key record's scratchpad; CLR takes the last one off and raises the
-    // message-clear byte while held; 1L sends the text with key code 1 and empties the panel's
-    // (F-PLN's 1L takes no entry, so no message answers it).
+    // message-clear byte while held; 1L sends the text with key code 1, and F-PLN's 1L, which
+    // takes no entry without a plan, answers "NOT ALLOWED" over the entry.
     press(letter('A'));
     press(letter('B'));
     press(letter('C'));
@@ -1806,8 +1810,9 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     RunToStep(Step() + 8);
     EXPECT_EQ(keys.keyCode, 1);
     EXPECT_STREQ(keys.scratchpad, "AB");
-    EXPECT_EQ(panel.GetScratchpadText()[0], '\0');
     dlg->OnLButtonUp({0, 0});
+    RunToStep(Step() + 8);
+    EXPECT_STREQ(panel.GetScratchpadText(), "NOT ALLOWED");
     RunToStep(Step() + 8);
     EXPECT_EQ(keys.keyCode, 0);
 
