@@ -615,8 +615,9 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     }
 
     // ---- Down to the approach phase at the DECEL point ----------------------------------------
+    // From a long descent levelled early, the level leg to the DECEL point can take a while.
     pilot(noteTo);
-    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 1800.0))
+    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 3600.0))
         << "TO " << ToWaypoint() << ", " << a.altitude / Units::kFoot << " ft\n"
         << FmaDump();
     pilot(nullptr);
