@@ -10,13 +10,14 @@
 
 namespace {
 
-constexpr double kMachCrossover = 25000.0 * Units::kFootLegacy; // m, 25000 ft
-constexpr double kVmo330 = 330.0 * Units::kKnotLegacy;          // m/s, 330 kt
-constexpr double kGoAroundLow = 200.0 * Units::kKnotLegacy;     // m/s, 200 kt
-constexpr double kGoAroundHigh = 240.0 * Units::kKnotLegacy;    // m/s, 240 kt
-constexpr double kNoSpeedLimit = 1000.0;             // m/s
-constexpr double kPresetValidTime = 0.5;             // s
-constexpr double kDecelHoldBack = 180.0;             // s
+constexpr double kMachCrossover = 25000.0 * Units::kFootLegacy;   // m, 25000 ft
+constexpr double kVmo330 = 330.0 * Units::kKnotLegacy;            // m/s, 330 kt
+constexpr double kGoAroundLow = 200.0 * Units::kKnotLegacy;       // m/s, 200 kt
+constexpr double kGoAroundHigh = 240.0 * Units::kKnotLegacy;      // m/s, 240 kt
+constexpr double kNoSpeedLimit = 1000.0;                          // m/s
+constexpr double kPresetValidTime = 0.5;                          // s
+constexpr double kDecelHoldBack = 180.0;                          // s
+constexpr double kBelowCruiseLevel = 1000.0 * Units::kFootLegacy; // m
 
 std::uint16_t WholeSpeed(double v)
 {
@@ -221,7 +222,13 @@ void CDualFmc::SetDescentSpeedTarget()
     out.fmsTargetSpeed = WholeSpeed(c);
     if (m_record->autoflight.expedite != 0)
         SetAutoflightSpeedTarget();
-    if (out.fmcTopOfDescentReached != 0 && m_record->autoflight.activePitchMode == 3)
+    // Passed in ALT at the cruise level, the T/D leaves the speed to the pilot. Levelled off below
+    // the cruise level the managed speed goes on, so that the deceleration to the approach is
+    // flown wherever the level-off falls.
+    const double cruise = m_activeData.CruiseAltitude;
+    const bool belowCruise =
+        cruise > 0.0 && m_activeData.FmsInputs.standardAltitude < cruise - kBelowCruiseLevel;
+    if (out.fmcTopOfDescentReached != 0 && m_record->autoflight.activePitchMode == 3 && !belowCruise)
         ClearSpeedTarget();
 }
 
@@ -280,7 +287,8 @@ void CDualFmc::UpdateConfigurationSpeeds(double flap, double slat)
     if (row->targetKt > 0.0) {
         m_configurationTarget = row->targetKt * Units::kKnotLegacy;
     } else if (row == &rows[0]) {
-        m_configurationTarget = m_activeData.Vapp;
+        // VAPP itself is the CONF 3 speed when CONF 3 is the landing configuration.
+        m_configurationTarget = m_activeData.VappEntered ? m_activeData.Vapp : m_activeData.VappFull;
     } else if (m_a320Family) {
         m_configurationTarget = m_activePerformance.GetFSpeed(m_activeData.GW_NOW);
     } else {

@@ -207,6 +207,14 @@ protected:
         if (!to.empty() && (met.empty() || met.back() != to))
             met.push_back(to);
     }
+
+    // The descent set up at this selected speed (kt) down to 5000 ft, where the SPD knob is pushed
+    // for the managed speed again; 0: the managed descent speed all the way.
+    int descentSetUpSpeed = 0;
+    // What the approach then was: the speed at the approach phase, and the most the speed was
+    // ever above the flap lever's limit (VFE) from the flaps 1 selection on.
+    double approachPhaseSpeed = 0.0; // kt
+    double flapSpeedExcess = -1000.0; // kt
 };
 
 void GateToGateFlight::Fly(const CompanyFlight& f)
@@ -605,12 +613,31 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     EXPECT_LT(r->mcduFms.fmsTargetFlightLevel, r->mcduFms.cruiseFlightLevel);
     EXPECT_TRUE(FmaText(kAthr, 0) == "THR IDLE" || FmaText(kAthr, 0) == "SPEED") << FmaDump();
 
+    // ---- A descent set up at a selected speed, managed again from 5000 ft ---------------------
+    if (descentSetUpSpeed > 0) {
+        PullKnob(Fcu().GetSpeedKnob());
+        ASSERT_NO_FATAL_FAILURE(TurnKnob(
+            Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, descentSetUpSpeed));
+        RunSeconds(1.0);
+        EXPECT_EQ(af.managedSpeedSelected, 0);
+        pilot(noteTo);
+        ASSERT_TRUE(RunUntil([&] { return a.altitude < 5000.0 * Units::kFoot; }, 1800.0)) << FmaDump();
+        pilot(nullptr);
+        std::printf("[ gate to gate ] 5000 ft at %.0f kt selected, TO %s: SPD pushed\n", Cas() / Units::kKnot,
+                    ToWaypoint().c_str());
+        PullKnob(Fcu().GetSpeedKnob(), false);
+        RunSeconds(1.0);
+        EXPECT_EQ(af.managedSpeedSelected, 1);
+    }
+
     // ---- Down to the approach phase at the DECEL point ----------------------------------------
+    // From a long descent levelled early, the level leg to the DECEL point can take a while.
     pilot(noteTo);
-    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 1800.0))
+    ASSERT_TRUE(RunUntil([&] { return af.fmgsFlightPhase == CPhaseOfFlight::kFmgsApproach; }, 3600.0))
         << "TO " << ToWaypoint() << ", " << a.altitude / Units::kFoot << " ft\n"
         << FmaDump();
     pilot(nullptr);
+    approachPhaseSpeed = Cas() / Units::kKnot;
     std::printf("[ gate to gate ] approach phase at %.0f ft, %.0f kt, TO %s\n", a.altitude / Units::kFoot,
                 Cas() / Units::kKnot, ToWaypoint().c_str());
     EXPECT_LT(a.fuelOnBoard, fuelAtTod);
@@ -627,6 +654,10 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
     bool flaps2 = false, flaps3 = false, flapsFull = false;
     const auto configure = [&] {
+        // The limits of the flap control unit, CONF 1 to FULL.
+        constexpr double kVfe[] = {242.5, 198.5, 188.5, 182.5};
+        const int lever = flapsFull ? 3 : flaps3 ? 2 : flaps2 ? 1 : 0;
+        flapSpeedExcess = std::max(flapSpeedExcess, Cas() / Units::kKnot - kVfe[lever]);
         if (!flaps2 && Cas() < 200.0 * Units::kKnot) {
             flaps2 = true;
             dlg->OnFlaps2();
@@ -756,7 +787,27 @@ const CompanyFlight kEgccEgll{"egcc_egll",
 TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll_from_the_gate_to_a_stop_on_27l)
 {
     Fly(kEgccEgll);
+    // Flaps 2 comes below 200 kt, at most 1.5 kt above its limit.
+    EXPECT_LT(flapSpeedExcess, 2.0);
 }
+
+// The same flight with the descent set up faster or slower, and so levelled at 3000 ft elsewhere:
+// from the DECEL point the approach is the same, at the speed the descent decelerates to before
+// the point (its 210 kt and the descent window's 15 kt above it), and every flap comes at its
+// speed.
+class GateToGateApproach : public GateToGateFlight, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(GateToGateApproach, slows_from_the_decel_point_as_planned_whatever_the_descent_speed)
+{
+    descentSetUpSpeed = GetParam();
+    Fly(kEgccEgll);
+    EXPECT_NEAR(approachPhaseSpeed, 225.0, 10.0);
+    EXPECT_LT(flapSpeedExcess, 2.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DescentSpeeds, GateToGateApproach, ::testing::Values(230, 300));
 
 // The other shipped company routes, flown the same way: of different lengths, directions and
 // cruise levels, the longest with the cruise skipped by the T/D reposition.

@@ -486,15 +486,28 @@ TEST_F(FmcOutputsTest, climb_mach_target_is_a_speed_below_25000_ft)
 
 TEST_F(FmcOutputsTest, approach_target_follows_the_flap_rows)
 {
-    Block().VappConf3 = 70.0;
-    Block().Vapp = 65.0;
-    for (const auto& [flap, target] : {std::pair{27.0f, 70}, std::pair{27.5f, 65}, std::pair{20.0f, 90}}) {
-        Fms().meanFlapPosition = flap;
+    struct Case
+    {
+        float flap;
+        double vapp; // VAPP as the performance manager leaves it, m/s
+        bool entered;
+        int target;
+    };
+    // With CONF 3 the landing configuration VAPP is the CONF 3 speed (70): FULL still flies
+    // VAPP FULL (65) unless the pilot entered VAPP. 175 kt is 90.03 m/s.
+    const Case cases[] = {{27.0f, 65.0, false, 70}, {27.5f, 65.0, false, 65}, {20.0f, 65.0, false, 90},
+                          {27.5f, 70.0, false, 65}, {27.5f, 68.0, true, 68},  {27.0f, 68.0, true, 68}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flap);
+        SCOPED_TRACE(c.vapp);
+        Fms().meanFlapPosition = c.flap;
         SetPhase(6);
         Block().VappConf3 = 70.0;
-        Block().Vapp = 65.0;
+        Block().VappFull = 65.0;
+        Block().Vapp = c.vapp;
+        Block().VappEntered = c.entered;
         fmc->SetAutothrustTargets();
-        EXPECT_EQ(Out().fmsTargetSpeed, target) << flap; // 175 kt is 90.03 m/s
+        EXPECT_EQ(Out().fmsTargetSpeed, c.target);
         EXPECT_EQ(Out().speedTargetValid, 1);
     }
 }
@@ -581,4 +594,60 @@ TEST_F(FmcOutputsTest, a_deceleration_point_far_ahead_keeps_the_speed_before_it_
             EXPECT_DOUBLE_EQ(fmc->GetDescentTargetSpeed(), speed) << latitude;
         }
     }
+}
+
+// Levelled off in ALT below the cruise level, the descent keeps its managed target, so the
+// deceleration to the approach point is flown wherever the level-off falls; in ALT at the cruise
+// level past the T/D the target is the pilot's.
+TEST_F(FmcOutputsTest, a_level_off_below_the_cruise_level_keeps_the_deceleration_to_the_approach_point)
+{
+    CRouteManager& route = Route();
+    route.ClearFlightPlan();
+    ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+    waypoint before = Point("NHT45", 50.1, 5.0);
+    before.targetSpeed = 250.0 * Units::kKnotLegacy;
+    ASSERT_EQ(PlaceRecord(route, 1, before), 1);
+    waypoint decel = Point("(DECEL)", 50.3, 5.0, ILS_DECEL_WAYPOINT);
+    decel.targetSpeed = 210.0 * Units::kKnotLegacy;
+    ASSERT_EQ(PlaceRecord(route, 2, decel), 2);
+    ASSERT_EQ(PlaceRecord(route, 3, Point("CF27L", 50.4, 5.0)), 3);
+    Block().FmsPhase = 5;
+    Block().CruiseAltitude = 20000.0 * Units::kFoot;
+    Block().DescentSpeedLimit = {250.0 * Units::kKnotLegacy, 10000.0 * Units::kFoot};
+    Block().GroundSpeed = 120.0f;
+    Block().PresentLongitude = 5.0;
+    Block().PresentLatitude = 50.05;
+    Out().fmcTopOfDescentReached = 1;
+    Out().verticalDeviation = 0.0f;
+    record->autoflight.activePitchMode = 3;
+    // The VMO in use is that of the previous call's altitude.
+    fmc->SetAutothrustTargets();
+    struct Case
+    {
+        double feet;
+        int target; // whole m/s
+    };
+    // 250 kt is 128.6 m/s, 210 kt 108.0 m/s.
+    for (const Case c : {Case{3000.0, 128}, Case{18500.0, 128}, Case{19900.0, 0}, Case{20000.0, 0}}) {
+        SCOPED_TRACE(c.feet);
+        Block().FmsInputs.standardAltitude = static_cast<float>(c.feet * Units::kFoot);
+        Out().speedTargetValid = 1;
+        Out().machTargetValid = 1;
+        fmc->SetAutothrustTargets();
+        if (c.target == 0) {
+            // Cleared: the published floor is the autoflight minimum speed + 3 m/s.
+            EXPECT_LE(Out().fmsTargetSpeed, 3);
+            EXPECT_EQ(Out().speedTargetValid, 0);
+        } else {
+            EXPECT_EQ(Out().fmsTargetSpeed, c.target);
+            EXPECT_EQ(Out().speedTargetValid, 1);
+        }
+    }
+    // At the deceleration point's hold-back the target becomes its speed, level or not.
+    route.ConsumeWaypoint();
+    ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "(DECEL)");
+    Block().PresentLatitude = 50.15; // 16.7 km: 139 s at the ground speed
+    Block().FmsInputs.standardAltitude = static_cast<float>(3000.0 * Units::kFoot);
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetSpeed, 108);
 }
