@@ -155,7 +155,14 @@ void CMessages::SendClrPressedNow()
     MessageRecord* record = m_queue[0].record;
     m_log.WriteLine("CMessages::SendClrPressedNow--> Clr pressed for a Non Type 1 message");
     RemoveOneMessage();
-    ShowQueueHead();
+    // CLR over an answer brings the entry it answered back: a condition message
+    // next waits for this cycle's messages, which see the scratchpad as it is now.
+    if (IsAnswer(record) && m_queueCount > 0 && !IsAnswer(m_queue[0].record)) {
+        m_lastWrittenId = -1;
+        m_headDisplaced = false;
+    } else {
+        ShowQueueHead();
+    }
     if (record)
         record->suppressed = record->suppressedAfterClr;
 }
@@ -192,6 +199,41 @@ void CMessages::TakeQueueEntryOut(int index)
         m_queue[i] = m_queue[i + 1];
     EmptyEntry(m_queue[m_queueCount - 1]);
     --m_queueCount;
+}
+
+bool CMessages::IsAnswer(const MessageRecord* record)
+{
+    for (MessageIndex answer : {MSG_FORMAT_ERROR, MSG_ENTRY_OUT_OF_RANGE, MSG_NOT_ALLOWED, MSG_FREE_TEXT}) {
+        if (record == &MessageList[answer])
+            return true;
+    }
+    return false;
+}
+
+// A page's answer to an entry goes ahead of the condition messages queued
+// (behind earlier answers) and is shown again, even where the same answer was
+// queued before: the pilot reads it over the entry, which the panel keeps
+// behind it, and not an older message that the entry was typed over.
+void CMessages::ShowAnswerFirst(const MessageRecord& record)
+{
+    int index = -1;
+    for (int i = 0; i < m_queueCount && index < 0; ++i) {
+        if (m_queue[i].id == record.id)
+            index = i;
+    }
+    if (index < 0)
+        return;
+    int place = 0;
+    while (place < index && IsAnswer(m_queue[place].record))
+        ++place;
+    const MessageQueueEntry answer = m_queue[index];
+    for (int i = index; i > place; --i)
+        m_queue[i] = m_queue[i - 1];
+    m_queue[place] = answer;
+    if (place == 0) {
+        m_lastWrittenId = -1;
+        m_headDisplaced = false;
+    }
 }
 
 void CMessages::RemoveMessage(MessageRecord& record)
@@ -232,8 +274,9 @@ void CMessages::ShowQueueHead()
     const MessageQueueEntry& head = m_queue[0];
     if (head.id == m_lastWrittenId || !IsShowable(head.text) || !m_data)
         return;
-    // A message waits while the pilot types an entry.
-    if (m_data->ScratchpadText[0] != '\0')
+    // A message waits while the pilot types an entry; an answer to the entry
+    // sent is shown over it.
+    if (m_data->ScratchpadText[0] != '\0' && !(IsAnswer(head.record) && !m_headDisplaced))
         return;
     WriteSlot(m_data->MessageSlot[m_side], head.text, head.colour);
     m_lastWrittenId = head.id;

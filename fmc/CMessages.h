@@ -67,6 +67,8 @@ private:
     void DoConditions();
     void TakeQueueEntryOut(int index);
     bool IsQueued(const MessageRecord& record) const;
+    static bool IsAnswer(const MessageRecord* record);
+    void ShowAnswerFirst(const MessageRecord& record);
 
     void CheckPositionInvalid();
     void CheckAlignIrs();

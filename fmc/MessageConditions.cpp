@@ -264,6 +264,7 @@ void CMessages::CheckRequests()
     for (const auto& r : requests) {
         if (r.flag) {
             AddMessage(Message(r.message));
+            ShowAnswerFirst(Message(r.message));
             r.flag = false;
         }
     }
@@ -274,6 +275,7 @@ void CMessages::CheckRequests()
     if (request.freeText && !IsQueued(freeText)) {
         CopyTextN(freeText.text, request.text, kShownLength);
         AddMessage(freeText);
+        ShowAnswerFirst(freeText);
         request.freeText = false;
     }
 }

@@ -399,7 +399,10 @@ void CMcduManagement::Update()
 
     const int keyCode = keys->keyCode;
     BoundedCopy(m_scratchpad, keys->scratchpad, static_cast<int>(sizeof m_scratchpad));
-    BoundedCopy(m_fmcData->ScratchpadText, m_scratchpad, static_cast<int>(sizeof m_fmcData->ScratchpadText));
+    // The block holds one scratchpad text, the drawn panel's side's: the other
+    // side's empty text must not hide the entry the pilot is typing.
+    if (m_side == 0)
+        BoundedCopy(m_fmcData->ScratchpadText, m_scratchpad, static_cast<int>(sizeof m_fmcData->ScratchpadText));
 
     // A held key reaches the pages on its first step only.
     int key = 0;

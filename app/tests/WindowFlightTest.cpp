@@ -324,8 +324,13 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_STREQ(vor1.ident, "MCT");
     EXPECT_EQ(vor1.tuneMode[0], 'M');
     EXPECT_EQ(vor1.shown, 1);
+    // NEW CRZ ALT, typed over by MCT, is shown again once the entry has gone: CLR takes it away.
+    EXPECT_EQ(p.Scratchpad(), "NEW CRZ ALT FL290") << p.Screen();
+    p.PressClr();
+    EXPECT_EQ(p.Scratchpad(), "") << p.Screen();
     // CLR at 1L gives VOR 1 back to the automatic tuning, and the needle goes off again.
     p.PressClr();
+    EXPECT_EQ(p.Scratchpad(), "CLR") << p.Screen();
     p.PressLine(1);
     RunSeconds(1.0);
     EXPECT_NE(p.Line(1).substr(0, 4), "MCT ") << p.Screen();

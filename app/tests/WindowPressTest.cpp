@@ -134,6 +134,53 @@ TEST_F(WindowPress, quick_clicks_on_a_knob_half_each_step)
     EXPECT_EQ(p.Fcu().IsAltitude100Ft(), step100);
 }
 
+TEST_F(WindowPress, an_entry_the_flight_plan_refuses_comes_back_when_its_message_is_cleared)
+{
+    ASSERT_NO_FATAL_FAILURE(PowerUp());
+    WindowPilot& p = *pilot;
+    // A plan: the city pair and its first company route.
+    p.PressPage(P::kInit);
+    ASSERT_TRUE(p.TypeOnMcdu("EGCC/EGLL"));
+    p.PressLine(-1);
+    RunSeconds(1.0);
+    p.PressLine(1);
+    RunSeconds(1.0);
+    p.PressPage(P::kFpln);
+    RunSeconds(1.0);
+
+    // The origin's left key takes no waypoint; the discontinuity's right key takes no constraint.
+    const struct
+    {
+        const char* entry;
+        int key; // index of the line-select key
+    } cases[] = {{"BNN", 0}, {"/5000", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(p.TypeOnMcdu(c.entry));
+        ASSERT_EQ(ScratchpadSoon(), c.entry) << p.Screen();
+        p.PressKey(p.Mcdu().GetLineSelectKey(c.key));
+        const auto refused = [&] {
+            return p.Scratchpad() == "NOT ALLOWED" || p.Scratchpad() == "FORMAT ERROR";
+        };
+        ASSERT_TRUE(RunUntil(refused, 2.0)) << p.Screen();
+        RunSeconds(1.0);
+        EXPECT_TRUE(refused()) << p.Screen();
+        p.PressClr();
+        EXPECT_EQ(ScratchpadSoon(), c.entry) << p.Screen();
+        // It stays, the pilot's own text again: one CLR takes one character.
+        RunSeconds(1.0);
+        EXPECT_EQ(p.Scratchpad(), c.entry) << p.Screen();
+        p.PressClr();
+        const std::string entry = c.entry;
+        EXPECT_EQ(ScratchpadSoon(), entry.substr(0, entry.size() - 1)) << p.Screen();
+        // The rest cleared, one press a character.
+        for (int n = 0; n < 8 && !p.Scratchpad().empty(); ++n) {
+            p.PressClr();
+            RunToStep(Step() + 4);
+        }
+    }
+}
+
 TEST_F(WindowPress, a_vor_tuned_by_ident_before_the_alignment_is_tuned_once_the_irs_navigate)
 {
     ASSERT_NO_FATAL_FAILURE(PowerUp());

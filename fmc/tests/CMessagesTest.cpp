@@ -146,8 +146,9 @@ TEST_F(MessagesTest, a_full_queue_refuses_a_sixth_message_until_one_leaves)
     Call();
     m_data->FmsInputs.irs[1].align = true;
     Evaluate(1, 1);
-    EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"A/C POSITION INVALID", "FORMAT ERROR",
-                                                       "ENTRY OUT OF RANGE", "NOT ALLOWED", "CHECK ALTN"}));
+    // The pages' answers go ahead of the condition message, in their own order.
+    EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"FORMAT ERROR", "ENTRY OUT OF RANGE", "NOT ALLOWED",
+                                                       "CHECK ALTN", "A/C POSITION INVALID"}));
     Evaluate(1, 3);
     EXPECT_FALSE(IsQueued(MSG_ALIGN_IRS));
 
@@ -240,6 +241,53 @@ TEST_F(MessagesTest, a_message_queued_while_the_pilot_types_waits_for_the_entry)
     m_data->FmsInputs.irs[0].align = true;
     Evaluate(1, 1);
     ASSERT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
+    EXPECT_FALSE(Slot(0).pending);
+    m_data->ScratchpadText[0] = '\0';
+    Call();
+    EXPECT_TRUE(Slot(0).pending);
+    EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
+}
+
+TEST_F(MessagesTest, a_refusal_of_the_entry_sent_is_shown_over_it_and_ahead_of_older_messages)
+{
+    // ALIGN IRS shown, then typed over: the pilot sends BNN, which stays in the key record.
+    m_data->FmsInputs.irs[0].align = true;
+    Evaluate(1, 1);
+    ASSERT_STREQ(Slot(0).text, "ALIGN IRS");
+    Slot0Taken();
+    std::strcpy(m_data->ScratchpadText, "BNN");
+    Call();
+
+    CMessages page;
+    ASSERT_TRUE(page.InitialiseMcduManager(m_record.get(), m_data.get(), 0));
+    for (int refusal = 0; refusal < 2; ++refusal) {
+        SCOPED_TRACE(refusal);
+        page.SetMessage("NOT ALLOWED", 0);
+        Call();
+        ASSERT_TRUE(Slot(0).pending);
+        EXPECT_STREQ(Slot(0).text, "NOT ALLOWED");
+        EXPECT_EQ(QueuedTexts(), (std::vector<std::string>{"NOT ALLOWED", "ALIGN IRS"}));
+        Slot0Taken();
+        for (int i = 0; i < 20; ++i)
+            Call();
+        EXPECT_FALSE(Slot(0).pending);
+    }
+
+    // While the answer shows, the key record holds no entry.
+    m_data->ScratchpadText[0] = '\0';
+    for (int i = 0; i < 20; ++i) {
+        Call();
+        Slot0Taken();
+    }
+
+    // CLR takes the answer away before the block sees the entry come back with it:
+    // ALIGN IRS waits for the entry.
+    m_fmc.SendClrPressedNow();
+    EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
+    EXPECT_FALSE(Slot(0).pending);
+    std::strcpy(m_data->ScratchpadText, "BNN");
+    for (int i = 0; i < 20; ++i)
+        Call();
     EXPECT_FALSE(Slot(0).pending);
     m_data->ScratchpadText[0] = '\0';
     Call();

@@ -112,6 +112,17 @@ TEST_F(McduDualFmcTest, a_sec_page_refusing_an_entry_shows_its_message_on_its_si
     EXPECT_FALSE(fmc->GetSecondaryData().FromTo.entered);
 }
 
+TEST_F(McduDualFmcTest, the_captains_entry_reaches_the_fmc_data_past_the_other_sides_empty_scratchpad)
+{
+    BoundedCopy(record->panels.mcduKeys[0].scratchpad, "BNN", McduKeyRecord::kScratchpadSize);
+    record->panels.mcduKeys[1].scratchpad[0] = '\0';
+    Step(2);
+    EXPECT_STREQ(fmc->GetActiveData().ScratchpadText, "BNN");
+    record->panels.mcduKeys[0].scratchpad[0] = '\0';
+    Step(1);
+    EXPECT_STREQ(fmc->GetActiveData().ScratchpadText, "");
+}
+
 TEST_F(McduDualFmcTest, update_at_confirmed_on_prog_sends_the_place_to_the_irss)
 {
     McduKeyRecord& keys = record->panels.mcduKeys[0];
