@@ -95,15 +95,19 @@ void CRouteManager::SetReferenceWaypoint(const char* ident, int reference)
     ref->passed = false;
 }
 
+// The ETP's own removal and insertion leave RouteChange as they found it: a change the pilot made
+// since the last recalculation still starts the next one.
 void CRouteManager::UpdateEquiTimePoint()
 {
     if (!m_block || m_block->EtpInhibit)
         return;
+    const bool routeChange = m_routeChange;
     RemoveEtp();
     if (m_block->EtpRefs[0].set && m_block->EtpRefs[1].set) {
         ComputeEtpDistanceEstimate();
         ComputeEpt();
     }
+    m_routeChange = routeChange;
 }
 
 void CRouteManager::RemoveEtp()

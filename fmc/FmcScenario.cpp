@@ -368,8 +368,10 @@ bool CDualFmc::RestoreFmgsState(Ini_File_Reader& reader)
         ScenarioSection section(reader, plan.name);
         int counters[McduManagerInterface::kNameCounterCount] = {};
         ReadPlan(section, plan.block, counters);
-        // The file keeps only the idents: the elevations come from the airports, as after a
-        // FROM/TO entry.
+        // The route manager builds its origin and destination records from these indices and
+        // elevations, as after a FROM/TO entry; the file keeps only the idents.
+        plan.block.OriginAirportIndex = airports.FindAirportContaining(plan.block.ORIG);
+        plan.block.DestinationAirportIndex = airports.FindAirportContaining(plan.block.DEST);
         AirportRecord airport{};
         if (airports.GetAirportByIdent(plan.block.ORIG, &airport))
             plan.block.OriginElevation = airport.elevation;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,67 @@ protected:
 
     using M = CApMode;
 };
+
+// The scenario restored predicts as the plan entered: the airports come back with the plan, so
+// the F-PLN shows its destination line, and a point the pilot adds after the T/D is predicted on
+// the descent (the ETP that the airports bring, put back at each sweep end, keeps the pilot's
+// route change for the next recalculation).
+TEST_F(WestboundFlight, the_restored_scenario_shows_its_destination_line_and_predicts_an_added_descent_point)
+{
+    CRouteManager& route = Fmc().GetRouteManager(0);
+    ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
+    // The airports' elevations come back with them (KJFK 13 ft, EGLL 83 ft).
+    EXPECT_NEAR(Fmc().GetActiveData().DestinationElevation, 13 * Units::kFoot, 1e-6);
+    EXPECT_NEAR(Fmc().GetActiveData().OriginElevation, 83 * Units::kFoot, 1e-6);
+    EXPECT_GT(Fmc().GetActiveData().DestinationAirportIndex, 0);
+    // A point 75 NM before KJFK on the leg after the T/D.
+    const int tod = route.GetTodSlot();
+    ASSERT_GT(tod, 1);
+    CWayPoint* end = route.GetWayPoint(route.FindWayPointSlot("KJFK"));
+    ASSERT_NE(end, nullptr);
+    const GeoPoint kjfk{end->GetLongitude(), end->GetLatitude()};
+    const GeoPoint before{route.GetWayPoint(tod - 1)->GetLongitude(), route.GetWayPoint(tod - 1)->GetLatitude()};
+    GeoPoint p{};
+    ASSERT_TRUE(DestinationPoint(kjfk, InitialCourse(kjfk, before) * 180.0 / kPi, 75.0 * Units::kNm, p));
+    waypoint point = PositionPoint("D75", STANDARD_WAYPOINT, p.latitude, p.longitude);
+    point.phase = POF_UNSET;
+    ASSERT_GE(route.InsertWayPointRecord(point, tod + 1), 0);
+    RunSeconds(60.0);
+    double toc = -1.0, topOfDescent = -1.0, added = -1.0, limit = -1.0;
+    for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+        CWayPoint* w = route.GetWayPoint(i);
+        const std::string name = w->GetName();
+        if (name == "T/C")
+            toc = w->GetDistanceFromAircraft() / Units::kNm;
+        if (name == "(T/D)")
+            topOfDescent = w->GetDistanceFromAircraft() / Units::kNm;
+        if (name == "D75")
+            added = w->GetEstimatedAlt();
+        if (name == "(LIM)" && w->GetType() == DES_DECCEL_WAYPOINT)
+            limit = w->GetEstimatedAlt();
+    }
+    PressMcdu(Mcdu().GetPageKey(1));
+    PressMcdu(Mcdu().GetPageKey(5));
+    EXPECT_EQ(McduLabel(6), "DEST    TIME  DIST  EFOB") << McduDump();
+    const std::string line = McduLine(6);
+    std::printf("[ westbound ] restored: T/C %.1f NM, T/D %.1f NM, D75 %.0f m, \"%s\"\n", toc, topOfDescent,
+                added, line.c_str());
+    // The figures of the plan entered at the MCDU: T/C 254 NM out, T/D 2932 NM, KJFK 07:25 with
+    // 7.7 t (the added point moves the time and fuel a little).
+    EXPECT_NEAR(toc, 254.2, 2.0);
+    EXPECT_NEAR(topOfDescent, 2932.0, 5.0);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(KJFK    (\d\d):(\d\d) (\d{4})NM +(-?\d+\.\d))")))
+        << McduDump();
+    EXPECT_EQ(line.size(), 24u);
+    EXPECT_NEAR(std::stoi(m[1]) * 60 + std::stoi(m[2]), 7 * 60 + 25, 2);
+    EXPECT_NEAR(std::stoi(m[3]), 3048, 2);
+    EXPECT_NEAR(std::stod(m[4]), 7.7, 0.3);
+    // On the descent, between the T/D's level and the (LIM)'s.
+    EXPECT_LT(added, 35000.0 * Units::kFoot - 300.0);
+    EXPECT_GT(added, limit + 300.0);
+    EXPECT_GT(limit, 3000.0);
+}
 
 TEST_F(WestboundFlight, the_nd_route_and_the_distance_follow_the_great_circles_through_the_repositions)
 {

@@ -86,6 +86,22 @@ TEST_F(EquiTimePoint, the_etp_lies_on_the_leg_flown_at_the_mid_time)
     EXPECT_EQ(route->GetWayPointIndex(), 6);
 }
 
+// The ETP's removal and insertion at a sweep end leave RouteChange as they found it: a pilot's
+// change made since the last recalculation still starts the next one, and the ETP alone starts none.
+TEST_F(EquiTimePoint, the_etp_update_keeps_a_pending_route_change_and_raises_none)
+{
+    BuildPlan({900, 1000, 2100, 3000, 3600});
+    route->SetReferenceWaypoint("A", 0);
+    route->SetReferenceWaypoint("C", 1);
+    ASSERT_TRUE(route->ComputeEpt());
+    for (const bool pending : {true, false}) {
+        route->SetRouteChange("test", pending);
+        route->UpdateEquiTimePoint();
+        EXPECT_EQ(EtpSlot(), 2) << pending;
+        EXPECT_EQ(route->IsRouteChangeSet(), pending);
+    }
+}
+
 // Long legs at high latitude, where a leg's course at its start and at its end differ by
 // degrees: the ETP lies on the great circle of its leg, at its time's distance along it, on the
 // leg from the aircraft after a DIR TO as on a leg further on.

@@ -471,8 +471,9 @@ TEST_F(FmcScenarioTest, restores_both_plans_their_entries_and_weights)
     EXPECT_EQ(Mcdu(1).GetCurrentPageId(), 26);
 }
 
-// The elevations are looked up as after a FROM/TO entry; an ident the database lacks gives none.
-TEST_F(FmcScenarioTest, restores_the_airport_elevations_of_both_plans)
+// The airports are looked up as after a FROM/TO entry: each plan's airport indices and elevations
+// from the database; an ident the database lacks gives index 0 and no elevation.
+TEST_F(FmcScenarioTest, restores_the_airport_indices_and_elevations_of_both_plans)
 {
     PrepareBlocks();
     std::strcpy(fmc->GetSecondaryData().DEST, "QQQQ");
@@ -483,10 +484,15 @@ TEST_F(FmcScenarioTest, restores_the_airport_elevations_of_both_plans)
     ASSERT_TRUE(Restore(name));
 
     const FmcSharedData& b = fmc->GetActiveData();
+    EXPECT_EQ(b.OriginAirportIndex, airports.FindAirportContaining("EGCC"));
+    EXPECT_EQ(b.DestinationAirportIndex, airports.FindAirportContaining("EGLL"));
+    EXPECT_GT(b.DestinationAirportIndex, 0);
     EXPECT_NEAR(b.OriginElevation, 257 * Units::kFoot, 1e-6);     // EGCC
     EXPECT_NEAR(b.DestinationElevation, 83 * Units::kFoot, 1e-6); // EGLL
     const FmcSharedData& s = fmc->GetSecondaryData();
+    EXPECT_EQ(s.OriginAirportIndex, b.OriginAirportIndex);
     EXPECT_DOUBLE_EQ(s.OriginElevation, b.OriginElevation);
+    EXPECT_EQ(s.DestinationAirportIndex, 0);
     EXPECT_DOUBLE_EQ(s.DestinationElevation, 0.0);
 }
 
