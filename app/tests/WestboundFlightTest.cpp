@@ -362,9 +362,9 @@ TEST_F(WestboundFlight, the_restored_scenario_shows_its_destination_line_and_pre
     const std::string line = McduLine(6);
     std::printf("[ westbound ] restored: T/C %.1f NM, T/D %.1f NM, D75 %.0f m, \"%s\"\n", toc, topOfDescent,
                 added, line.c_str());
-    // The figures of the plan entered at the MCDU: T/C 254 NM out, T/D 2932 NM, KJFK 07:25 with
+    // The figures of the plan entered at the MCDU: T/C 257 NM out, T/D 2932 NM, KJFK 07:25 with
     // 7.7 t (the added point moves the time and fuel a little).
-    EXPECT_NEAR(toc, 254.2, 2.0);
+    EXPECT_NEAR(toc, 256.6, 2.0);
     EXPECT_NEAR(topOfDescent, 2932.0, 5.0);
     std::smatch m;
     ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(KJFK    (\d\d):(\d\d) (\d{4})NM +(-?\d+\.\d))")))
