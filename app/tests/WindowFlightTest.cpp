@@ -5,7 +5,7 @@
 // EGCC-EGLL from the gate to a stop on 27L.
 #include "app/CAirportInit.h"
 #include "app/CRepoDlg.h"
-#include "app/tests/TrainerFlightFixture.h"
+#include "app/tests/WindowTrainerFlight.h"
 #include "app/tests/WindowPilot.h"
 #include "core/Units.h"
 #include "platform/ui/Application.h"
@@ -18,29 +18,12 @@ namespace {
 using D = CZidozizDlg;
 using P = WindowPilot;
 
-class WindowFlight : public TrainerFlight
+class WindowFlight : public WindowTrainerFlight
 {
 protected:
     static constexpr int kAthrColumn = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                          kLateral = FmaBlock::kLateralColumn, kEngagement = FmaBlock::kEngagementColumn;
 
-    void SetUp() override
-    {
-        TrainerFlight::SetUp();
-        ASSERT_NE(dlg, nullptr);
-        // The first click's start runs the real-time loop until the program ends; here the
-        // fixture's loop runs the frames on the fake clock in its place, so the column's
-        // controls are enabled as that start enables them.
-        dlg->EnableControls();
-        pilot = std::make_unique<WindowPilot>(
-            *dlg, [this](int steps) { RunToStep(Step() + static_cast<std::uint32_t>(steps)); });
-    }
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        pilot.reset();
-        TrainerFlight::TearDown();
-    }
 
     // One frame painted, as the trainer paints every frame, for a check that reads the picture.
     void PaintedFrame()
@@ -214,7 +197,6 @@ protected:
             return -1;
         return hours * 60 + minutes;
     }
-    std::unique_ptr<WindowPilot> pilot;
     std::string m_lastFma;
 };
 

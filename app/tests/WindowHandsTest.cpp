@@ -5,7 +5,7 @@
 // says why it cannot engage. Escape: it ends no session, it closes every tool dialog, and the
 // keyboard comes back to the main window.
 #include "app/CRepoDlg.h"
-#include "app/tests/TrainerFlightFixture.h"
+#include "app/tests/WindowTrainerFlight.h"
 #include "app/tests/WindowPilot.h"
 #include "cockpit/CFcuPanel.h"
 #include "core/record/FmaBlock.h"
@@ -21,29 +21,20 @@ namespace {
 
 using D = CZidozizDlg;
 
-class WindowHands : public TrainerFlight
+class WindowHands : public WindowTrainerFlight
 {
 protected:
     void SetUp() override
     {
-        TrainerFlight::SetUp();
-        ASSERT_NE(dlg, nullptr);
-        dlg->EnableControls();
-        pilot = std::make_unique<WindowPilot>(
-            *dlg, [this](int steps) { RunToStep(Step() + static_cast<std::uint32_t>(steps)); });
+        WindowTrainerFlight::SetUp();
+        if (HasFatalFailure())
+            return;
         RunToStep(4);
         pilot->Click({600, 650}, 2, 2);
         ASSERT_TRUE(RunUntil([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0));
     }
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        pilot.reset();
-        TrainerFlight::TearDown();
-    }
     double Lever() const { return r->pilotInputs.throttleLever1; }
 
-    std::unique_ptr<WindowPilot> pilot;
 };
 
 TEST_F(WindowHands, follows_a_drag_held_still_before_the_release_a_click_on_the_track_and_the_keys)

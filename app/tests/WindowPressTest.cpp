@@ -1,7 +1,7 @@
 // Presses through the trainer's window at a hand's speed: a key, a button or a knob half pressed
 // again within the toolkit's double-click time is pressed again, and every press is seen.
 #include "app/CAirportInit.h"
-#include "app/tests/TrainerFlightFixture.h"
+#include "app/tests/WindowTrainerFlight.h"
 #include "app/tests/WindowPilot.h"
 #include "platform/ui/Application.h"
 
@@ -16,24 +16,9 @@ using P = WindowPilot;
 constexpr int kHeld = P::kTapHeldSteps, kUp = P::kTapUpSteps;
 constexpr int kKnobPulled = 2;
 
-class WindowPress : public TrainerFlight
+class WindowPress : public WindowTrainerFlight
 {
 protected:
-    void SetUp() override
-    {
-        TrainerFlight::SetUp();
-        ASSERT_NE(dlg, nullptr);
-        // The fixture's loop runs the frames in place of the first click's real-time loop.
-        dlg->EnableControls();
-        pilot = std::make_unique<WindowPilot>(
-            *dlg, [this](int steps) { RunToStep(Step() + static_cast<std::uint32_t>(steps)); });
-    }
-    void TearDown() override
-    {
-        ui::ModalScript::Clear();
-        pilot.reset();
-        TrainerFlight::TearDown();
-    }
 
     // The first click in the cockpit, Power, and the MCDU lit.
     void PowerUp()
@@ -66,7 +51,6 @@ protected:
         return pilot->Scratchpad();
     }
 
-    std::unique_ptr<WindowPilot> pilot;
 };
 
 TEST_F(WindowPress, repeated_keys_at_a_hands_speed_each_type_and_clear)
