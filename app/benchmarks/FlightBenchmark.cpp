@@ -3,7 +3,7 @@
 // trainer's frames do (the model steps, the paint, the copy of the picture's changes to the
 // window and its flush), and the gate-to-gate flight's cost per simulated minute without
 // painting and with painting every frame.
-#include "app/tests/GateToGateFlightTest.cpp"
+#include "app/testsupport/GateToGateFlight.h"
 
 #include <benchmark/benchmark.h>
 
@@ -137,5 +137,11 @@ BENCHMARK(BM_GateToGateFlight)
     ->Arg(1)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+
+// The flight the benchmark above runs: EGCC-EGLL, the first of the gate-to-gate flight tests.
+TEST_F(GateToGateFlight, flies_the_company_route_egcc_egll)
+{
+    Fly(kEgccEgll);
+}
 
 } // namespace
