@@ -121,17 +121,11 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_wings_level_with_the_flight_direc
 {
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
-    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
-    ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
-    ASSERT_NO_FATAL_FAILURE(EnterWeightsAndClearance());
-    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
+    ASSERT_NO_FATAL_FAILURE(PrepareEgccEgllDeparture(false));
     ASSERT_EQ(af.fd1On, 0);
     ASSERT_EQ(af.fd2On, 0);
 
-    dlg->OnAutoTakeOff();
-    RunToStep(Step() + kStepsPerFrame);
-    ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
+    ASSERT_NO_FATAL_FAILURE(PressAutoTakeOff());
     ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
     ASSERT_NO_FATAL_FAILURE(AwaitAutoTakeOffHold());
     ReleasePositionHold();

@@ -31,13 +31,7 @@ TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed
     const AutoflightInterfaceArea& af = r->autoflight;
     using M = CApMode;
     Phase("the flight EGCC-EGLL on the MCDU with the departure 05L LISTO1A");
-    ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
-    ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
-    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
-    ASSERT_NO_FATAL_FAILURE(EnterWeightsAndClearance());
-    ASSERT_NO_FATAL_FAILURE(InsertDepartureListo1a());
-    ClearDiscontinuitiesOnFpln();
-    ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
+    ASSERT_NO_FATAL_FAILURE(PrepareEgccEgllDeparture(true));
     ASSERT_NO_FATAL_FAILURE(SwitchFdOn());
 
     Phase("SPD, HDG and ALT pushed on the ground: managed speed, NAV and CLB armed");
@@ -52,9 +46,7 @@ TEST_F(AutoflightWindowControls, the_knobs_pushed_on_the_ground_give_nav_managed
     EXPECT_EQ(FmaText(kVertical, 1), "CLB") << FmaDump();
 
     Phase("Auto T/O: on the runway NAV stays armed; airborne NAV flies the SID");
-    dlg->OnAutoTakeOff();
-    RunToStep(Step() + kStepsPerFrame);
-    ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
+    ASSERT_NO_FATAL_FAILURE(PressAutoTakeOff());
     ASSERT_NO_FATAL_FAILURE(AwaitAutoTakeOffHold());
     EXPECT_EQ(af.armedRollMode, M::kRollNav) << FmaDump();
     ReleasePositionHold();

@@ -812,6 +812,28 @@ protected:
         RunSeconds(1.0);
         ASSERT_EQ(r->autoflight.fd1On, 1);
     }
+    // The flight EGCC-EGLL ready at EGCC's gate: powered up, the company route on INIT A, the
+    // IRSs aligned and the engines started, INIT B, the departure 05L LISTO1A on F-PLN when
+    // asked for, and PERF TAKE OFF's speeds.
+    void PrepareEgccEgllDeparture(bool withListo1a)
+    {
+        ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+        ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
+        ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+        ASSERT_NO_FATAL_FAILURE(EnterWeightsAndClearance());
+        if (withListo1a) {
+            ASSERT_NO_FATAL_FAILURE(InsertDepartureListo1a());
+            ClearDiscontinuitiesOnFpln();
+        }
+        ASSERT_NO_FATAL_FAILURE(EnterTakeOffSpeeds());
+    }
+    // The Auto T/O press and a frame after it, with no message box shown.
+    void PressAutoTakeOff()
+    {
+        dlg->OnAutoTakeOff();
+        RunToStep(Step() + kStepsPerFrame);
+        ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
+    }
     // The departure 05L LISTO1A from the origin's LAT REV on F-PLN, inserted.
     void InsertDepartureListo1a()
     {
