@@ -10,6 +10,7 @@
 // column and wheel through the normal law's holds and protections; the descent monitor on a
 // company route; the autopilot and autothrust on the FCU.
 #include "app/tests/TrainerFlightFixture.h"
+#include "app/testsupport/FlightPhases.h"
 #include "core/BusSignals.h"
 #include "core/MathConstants.h"
 #include "core/Units.h"
@@ -18,11 +19,34 @@
 
 namespace {
 
-TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel_and_a_freeze)
+// The trainer from its start-up on ground power through a fuel burn, a refuel and a freeze.
+class StartUpFlight : public TrainerFlight
 {
-    const AircraftStateArea& a = r->aircraftState;
+protected:
+    // The flight's phases in their order; each names itself with Phase().
+    void Fly()
+    {
+        FlyPhases(*this,
+                  {&StartUpFlight::Dark, &StartUpFlight::PowerAction, &StartUpFlight::FuelWeightAndBalance,
+                   &StartUpFlight::AdiruAlign, &StartUpFlight::EnginesOn, &StartUpFlight::IdleWithThePumps,
+                   &StartUpFlight::Refuel, &StartUpFlight::Freeze});
+    }
 
-    // ---- Start-up: dark until the Power action -------------------------------------------
+private:
+    void Dark();
+    void PowerAction();
+    void FuelWeightAndBalance();
+    void AdiruAlign();
+    void EnginesOn();
+    void IdleWithThePumps();
+    void Refuel();
+    void Freeze();
+};
+
+void StartUpFlight::Dark()
+{
+    Phase("Start-up: dark until the Power action");
+    const AircraftStateArea& a = r->aircraftState;
     // The first fuel step is the executive's fourth, at model step 23.
     RunToStep(24);
     EXPECT_NEAR(a.fuelOnBoard, 12849.67, 0.005);
@@ -46,8 +70,12 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         const PfdPixels dark = PaintAndCountPfd();
         EXPECT_EQ(dark.black, dark.total);
     }
+}
 
-    // ---- The Power action at model step 40 ------------------------------------------------
+void StartUpFlight::PowerAction()
+{
+    Phase("The Power action at model step 40");
+    const AircraftStateArea& a = r->aircraftState;
     RunToStep(40);
     for (int b = 0; b < 9; ++b) {
         EXPECT_EQ(a.electricalBuses[b].powered, 1) << b;
@@ -82,8 +110,12 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_TRUE(Draws(kRadioAltimeterLoad));
     EXPECT_EQ(Bus(1).lriHealth[kRadioAltimeterLri], 1);
     EXPECT_EQ(Bus(3).lriHealth[Fuel::kFmuLri], 1);
+}
 
-    // ---- Fuel, weight and balance ---------------------------------------------------------
+void StartUpFlight::FuelWeightAndBalance()
+{
+    Phase("Fuel, weight and balance");
+    const AircraftStateArea& a = r->aircraftState;
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   12");
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdCentreOfGravity), "CG :   35");
     double value = 0.0;
@@ -94,8 +126,11 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_NEAR(value, a.grossWeight, 1.0);
     ASSERT_TRUE(ReadSignal(3, bussignal::kCg, value));
     EXPECT_NEAR(value, 35.013, 0.01);
+}
 
-    // ---- ADIRU Align: the PFD lights ------------------------------------------------------
+void StartUpFlight::AdiruAlign()
+{
+    Phase("ADIRU Align: the PFD lights");
     // The automatic sequencer's reset at the first running step has pressed the ADR push buttons
     // of the overhead panel: the air-data computers report.
     for (int n = 0; n < 3; ++n) {
@@ -118,8 +153,12 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         EXPECT_GT(lit.leftGrey, lit.total / 50);
         EXPECT_GT(lit.rightGrey, lit.total / 50);
     }
+}
 
-    // ---- Engines On: both engines run at idle within 5 s ---------------------------------
+void StartUpFlight::EnginesOn()
+{
+    Phase("Engines On: both engines run at idle within 5 s");
+    const AircraftStateArea& a = r->aircraftState;
     // The master switches open the LP valves; the container holds both engines running for 20 s.
     dlg->OnEnginesOn();
     const std::uint32_t enginesOn = Step();
@@ -150,8 +189,12 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         EXPECT_GT(a.engines[s].engineN1, 20.0) << s; // idle, out of the start hold
         EXPECT_LT(a.engines[s].engineN1, 24.0) << s;
     }
+}
 
-    // ---- A few minutes at idle with the pumps on ------------------------------------------
+void StartUpFlight::IdleWithThePumps()
+{
+    Phase("A few minutes at idle with the pumps on");
+    const AircraftStateArea& a = r->aircraftState;
     // The fuel system burns what the engines flow, and the engines count it as fuel used.
     const double before = a.fuelOnBoard;
     double usedBefore[2];
@@ -184,10 +227,15 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
         tanks += t;
     }
     EXPECT_NEAR(tanks, a.fuelOnBoard, 1e-6);
+    double value = 0.0;
     ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, a.fuelOnBoard, 1.0);
+}
 
-    // ---- A refuel request mid-run ---------------------------------------------------------
+void StartUpFlight::Refuel()
+{
+    Phase("A refuel request mid-run");
+    const AircraftStateArea& a = r->aircraftState;
     // Under the run-state manager's fuel hold only the refuelling moves fuel, so every tank
     // shows where its refuel ended; released, the management unit and the engines move it again.
     SimManager& manager = *dlg->GetSimManager();
@@ -204,18 +252,24 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     EXPECT_NEAR(a.fuelOnBoard, refuelled, 1e-6);
     RunSeconds(1.0);
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdFuelOnBoard), "FOB :   79");
+    double value = 0.0;
     ASSERT_TRUE(ReadSignal(3, bussignal::kTotalFuelQuantity, value));
     EXPECT_NEAR(value, refuelled, 1e-6);
     manager.SetFreezeFlag(SimManager::kFuel, 0);
-    flowed = 0.0;
+    double flowed = 0.0;
     for (int f = 0; f < 10 * 30; ++f) {
         flowed += (a.engine1FuelFlow + a.engine2FuelFlow) / 3600.0 * kStepsPerFrame * kStep;
         RunToStep(Step() + kStepsPerFrame);
     }
     EXPECT_GT(flowed, 0.0);
     EXPECT_NEAR(refuelled - a.fuelOnBoard, flowed, 1.0);
+}
 
-    // ---- The freeze holds the fuel --------------------------------------------------------
+void StartUpFlight::Freeze()
+{
+    Phase("The freeze holds the fuel");
+    SimManager& manager = *dlg->GetSimManager();
+    const AircraftStateArea& a = r->aircraftState;
     ASSERT_TRUE(manager.RequestTotalFreeze(SimManager::FreezeMode::kFreeze));
     RunSeconds(0.5);
     ASSERT_EQ(r->requests.frozen, 1);
@@ -226,6 +280,11 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     RunSeconds(5.0);
     EXPECT_LT(a.fuelOnBoard, frozenFuel);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+TEST_F(StartUpFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel_and_a_freeze)
+{
+    Fly();
 }
 
 // The captain's PFD and ND read back from the window's picture, frame after frame, against the
@@ -990,32 +1049,62 @@ TEST_F(TrainerFlight, powers_its_flight_control_computers_up_to_the_normal_law)
 // and flaps up, a level-off; then the normal law's holds and protections with the stick released
 // or held: pitch and bank held, the auto-trim unloading the elevator, the bank returning from 45
 // to 30 degrees, and full back stick and full wheel held within the law's limits.
-TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_protections)
+class NormalLawFlight : public TrainerFlight
 {
-    AircraftStateArea& a = r->aircraftState;
-    const AutoflightInterfaceArea& af = r->autoflight;
-    PilotInputArea& pilot = r->pilotInputs;
-    constexpr double kVr = 150.0 * Units::kKnot; // m/s CAS, the test's rotation speed
-    auto cas = [&] { return a.calibratedAirspeed; };
-    auto pitch = [&] { return a.eqmPitchDegrees; };
-    auto bank = [&] { return a.eqmRollDegrees; };
-    auto climb = [&] { return -a.verticalVelocityDown; };
-    auto frame = [&] { RunToStep(Step() + kStepsPerFrame); };
-    // The test pilot's column: towards a pitch attitude, damped by the pitch rate.
-    auto flyPitch = [&](double target) {
-        pilot.pitchInput =
-            std::clamp(4.0 * (target - pitch()) - 4.0 * a.eqmPitchAngleRateDegrees, -30.0, 30.0);
-    };
-    // Towards a vertical speed (m/s).
-    auto flyClimb = [&](double target) {
-        pilot.pitchInput = std::clamp(2.0 * (target - climb()), -30.0, 30.0);
-    };
-    // The wheel: towards a bank angle, damped by the roll rate.
-    auto flyBank = [&](double target) {
-        pilot.rollInput = std::clamp(2.0 * (target - bank()) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-    };
+protected:
+    // The flight's phases in their order; each names itself with Phase().
+    void Fly()
+    {
+        FlyPhases(*this, {&NormalLawFlight::PowerIrsAndEngines, &NormalLawFlight::TakeOff,
+                          &NormalLawFlight::ClimbAndLevelOff, &NormalLawFlight::StickReleased,
+                          &NormalLawFlight::BankOf25Held, &NormalLawFlight::BankOf45Returns,
+                          &NormalLawFlight::FullBackStick, &NormalLawFlight::FullWheel});
+    }
 
-    // ---- Power, IRS, 200 t, engines, 1+F ----------------------------------------------------
+private:
+    void PowerIrsAndEngines();
+    void TakeOff();
+    void ClimbAndLevelOff();
+    void StickReleased();
+    void BankOf25Held();
+    void BankOf45Returns();
+    void FullBackStick();
+    void FullWheel();
+
+    static constexpr double kVr = 150.0 * Units::kKnot; // m/s CAS, the test's rotation speed
+    double Pitch() const { return r->aircraftState.eqmPitchDegrees; }
+    double Bank() const { return r->aircraftState.eqmRollDegrees; }
+    double Climb() const { return -r->aircraftState.verticalVelocityDown; }
+    void Frame() { RunToStep(Step() + kStepsPerFrame); }
+    // The test pilot's column: towards a pitch attitude, damped by the pitch rate.
+    void FlyPitch(double target)
+    {
+        r->pilotInputs.pitchInput = std::clamp(
+            4.0 * (target - Pitch()) - 4.0 * r->aircraftState.eqmPitchAngleRateDegrees, -30.0, 30.0);
+    }
+    // Towards a vertical speed (m/s).
+    void FlyClimb(double target)
+    {
+        r->pilotInputs.pitchInput = std::clamp(2.0 * (target - Climb()), -30.0, 30.0);
+    }
+    // The wheel: towards a bank angle, damped by the roll rate.
+    void FlyBank(double target)
+    {
+        r->pilotInputs.rollInput =
+            std::clamp(2.0 * (target - Bank()) - 1.0 * r->aircraftState.eqmRollAngleRateDegrees, -45.0, 45.0);
+    }
+
+    // The flight as the phases go: the field's altitude, the model steps to VR and the level
+    // flown off at (m).
+    double field = 0.0;
+    int steps = 0;
+    double level = 0.0;
+};
+
+void NormalLawFlight::PowerIrsAndEngines()
+{
+    Phase("Power, IRS, 200 t, engines, 1+F");
+    AircraftStateArea& a = r->aircraftState;
     RunToStep(40);
     RunSeconds(5.0);
     for (int n = 0; n < 3; ++n) {
@@ -1033,151 +1122,184 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     RunSeconds(15.0);
     ASSERT_NEAR(a.flapLeft, 17.0, 0.2);
     ASSERT_EQ(FlightControlMode(), "FCC MODE ==> NORMAL   ");
+}
 
-    // ---- TOGA, rotation at VR, lift-off -------------------------------------------------------
-    const double field = a.altitude;
+void NormalLawFlight::TakeOff()
+{
+    Phase("TOGA, rotation at VR, lift-off");
+    AircraftStateArea& a = r->aircraftState;
+    field = a.altitude;
     dlg->SetParkingBrake(false);
     SetLevers(100.0);
-    int steps = 0;
-    for (; steps < 90 * 60 && cas() < kVr; steps += kStepsPerFrame) {
-        frame();
-        ASSERT_EQ(a.weightOnWheels1, 1) << cas() / Units::kKnot;
+    steps = 0;
+    for (; steps < 90 * 60 && Cas() < kVr; steps += kStepsPerFrame) {
+        Frame();
+        ASSERT_EQ(a.weightOnWheels1, 1) << Cas() / Units::kKnot;
     }
-    ASSERT_GE(cas(), kVr);
+    ASSERT_GE(Cas(), kVr);
     std::printf("[ take-off ] VR after %.1f s, %.0f m\n", ModelSeconds(steps), 0.0);
     double liftOff = 0.0;
     for (steps = 0; steps < 30 * 60 && a.altitude - field < 10.0; steps += kStepsPerFrame) {
-        flyPitch(std::min(12.5, 3.0 * ModelSeconds(steps)));
-        frame();
+        FlyPitch(std::min(12.5, 3.0 * ModelSeconds(steps)));
+        Frame();
         if (liftOff == 0.0 && !a.weightOnWheels1 && !a.weightOnWheels2) {
-            liftOff = cas();
+            liftOff = Cas();
         }
     }
-    std::printf("[ take-off ] lift-off at %.1f kt, pitch %.1f\n", liftOff / Units::kKnot, pitch());
+    std::printf("[ take-off ] lift-off at %.1f kt, pitch %.1f\n", liftOff / Units::kKnot, Pitch());
     ASSERT_GT(liftOff, 0.0);
     ASSERT_GT(a.altitude - field, 10.0);
-    ASSERT_GT(climb(), 0.0);
-    // ---- Gear up, climb, flaps up above 200 kt, level off 1500 m above the field -------------
+    ASSERT_GT(Climb(), 0.0);
+}
+
+void NormalLawFlight::ClimbAndLevelOff()
+{
+    Phase("Gear up, climb, flaps up above 200 kt, level off 1500 m above the field");
+    AircraftStateArea& a = r->aircraftState;
     // The test pilot flies the speed on the climb rate: V2 + 10 until 300 m, then 250 kt, on
     // manual thrust: the A/THR that TOGA armed on the runway is disconnected on the levers.
     dlg->OnGear();
     ASSERT_NO_FATAL_FAILURE(DisconnectAthrOnLevers());
     bool flapsUp = false;
-    const double level = field + 1500.0;
+    level = field + 1500.0;
     double leverIntegral = 0.0;
     for (steps = 0; steps < 400 * 60; steps += kStepsPerFrame) {
         const double h = a.altitude;
         const double target = (h - field < 300.0 ? 165.0 : 250.0) * Units::kKnot;
-        const double onSpeed = std::clamp(1.0 * (cas() - target), 0.5, 10.0);
-        flyClimb(std::min(onSpeed, std::clamp(0.05 * (level - h), -5.0, 10.0)));
+        const double onSpeed = std::clamp(1.0 * (Cas() - target), 0.5, 10.0);
+        FlyClimb(std::min(onSpeed, std::clamp(0.05 * (level - h), -5.0, 10.0)));
         if (h > level - 100.0) {
-            const double error = 250.0 * Units::kKnot - cas();
+            const double error = 250.0 * Units::kKnot - Cas();
             leverIntegral =
                 std::clamp(leverIntegral + 0.5 * error * ModelSeconds(kStepsPerFrame), -40.0, 40.0);
             SetLevers(std::clamp(60.0 + leverIntegral + 5.0 * error, 0.0, 100.0));
         }
-        if (!flapsUp && cas() > 200.0 * Units::kKnot) {
+        if (!flapsUp && Cas() > 200.0 * Units::kKnot) {
             dlg->OnFlapsUp();
             flapsUp = true;
         }
-        frame();
-        if (std::fabs(h - level) < 20.0 && std::fabs(climb()) < 0.5 &&
-            std::fabs(cas() - 250.0 * Units::kKnot) < 3.0 && a.flapLeft == 0.0) {
+        Frame();
+        if (std::fabs(h - level) < 20.0 && std::fabs(Climb()) < 0.5 &&
+            std::fabs(Cas() - 250.0 * Units::kKnot) < 3.0 && a.flapLeft == 0.0) {
             break;
         }
     }
     std::printf("[ take-off ] level after %.0f s: %.0f m, %.1f kt, pitch %.2f, elevator %.2f, stab %.2f, "
                 "lever %.1f\n",
-                ModelSeconds(steps), a.altitude - field, cas() / Units::kKnot, pitch(), a.elevatorPosition,
+                ModelSeconds(steps), a.altitude - field, Cas() / Units::kKnot, Pitch(), a.elevatorPosition,
                 a.stabiliserPosition, r->pilotInputs.throttleLever1);
     ASSERT_LT(steps, 400 * 60);
     for (int leg = 0; leg < 3; ++leg) {
         EXPECT_EQ(a.landingGear[leg].state, 1) << leg; // up and locked
     }
+}
 
-    // ---- Stick released: the pitch holds and the auto-trim unloads the elevator --------------
+void NormalLawFlight::StickReleased()
+{
+    Phase("Stick released: the pitch holds and the auto-trim unloads the elevator");
+    AircraftStateArea& a = r->aircraftState;
+    PilotInputArea& pilot = r->pilotInputs;
     pilot.pitchInput = 0.0;
     pilot.rollInput = 0.0;
     RunSeconds(2.0);
-    const double heldPitch = pitch();
+    const double heldPitch = Pitch();
     double worst = 0.0;
     for (int i = 0; i < 30 * 30; ++i) {
-        frame();
-        worst = std::max(worst, std::fabs(pitch() - heldPitch));
+        Frame();
+        worst = std::max(worst, std::fabs(Pitch() - heldPitch));
     }
     std::printf("[ take-off ] released: pitch %.2f -> %.2f (worst %.2f), elevator %.2f, stab %.2f\n",
-                heldPitch, pitch(), worst, a.elevatorPosition, a.stabiliserPosition);
+                heldPitch, Pitch(), worst, a.elevatorPosition, a.stabiliserPosition);
     EXPECT_LT(worst, 0.5);
     EXPECT_LT(std::fabs(a.elevatorPosition), 1.4);
+}
 
-    // ---- A bank released at 25 degrees holds ----------------------------------------------------
-    for (int i = 0; i < 20 * 30 && std::fabs(bank() - 25.0) > 0.3; ++i) {
-        flyBank(25.0);
-        frame();
+void NormalLawFlight::BankOf25Held()
+{
+    Phase("A bank released at 25 degrees holds");
+    PilotInputArea& pilot = r->pilotInputs;
+    for (int i = 0; i < 20 * 30 && std::fabs(Bank() - 25.0) > 0.3; ++i) {
+        FlyBank(25.0);
+        Frame();
     }
     pilot.rollInput = 0.0;
     RunSeconds(1.0);
-    const double heldBank = bank();
-    worst = 0.0;
+    const double heldBank = Bank();
+    double worst = 0.0;
     for (int i = 0; i < 20 * 30; ++i) {
-        frame();
-        worst = std::max(worst, std::fabs(bank() - heldBank));
+        Frame();
+        worst = std::max(worst, std::fabs(Bank() - heldBank));
     }
     std::printf("[ take-off ] bank %.2f held (worst %.2f)\n", heldBank, worst);
     EXPECT_NEAR(heldBank, 25.0, 1.5);
     EXPECT_LT(worst, 1.0);
+}
 
-    // ---- One released at 45 degrees returns to 30 -----------------------------------------------
-    for (int i = 0; i < 20 * 30 && std::fabs(bank() - 45.0) > 0.5; ++i) {
-        flyBank(45.0);
-        flyClimb(0.0);
-        frame();
+void NormalLawFlight::BankOf45Returns()
+{
+    Phase("One released at 45 degrees returns to 30");
+    PilotInputArea& pilot = r->pilotInputs;
+    for (int i = 0; i < 20 * 30 && std::fabs(Bank() - 45.0) > 0.5; ++i) {
+        FlyBank(45.0);
+        FlyClimb(0.0);
+        Frame();
     }
-    ASSERT_NEAR(bank(), 45.0, 1.0);
+    ASSERT_NEAR(Bank(), 45.0, 1.0);
     pilot.rollInput = 0.0;
     pilot.pitchInput = 0.0;
     RunSeconds(20.0);
-    std::printf("[ take-off ] released at 45: bank %.2f after 20 s\n", bank());
-    EXPECT_NEAR(bank(), 30.0, 1.5);
+    std::printf("[ take-off ] released at 45: bank %.2f after 20 s\n", Bank());
+    EXPECT_NEAR(Bank(), 30.0, 1.5);
+}
 
-    // ---- Wings level, back to the level: then full back stick at fixed thrust ------------------
+void NormalLawFlight::FullBackStick()
+{
+    Phase("Wings level, back to the level: then full back stick at fixed thrust");
+    AircraftStateArea& a = r->aircraftState;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    PilotInputArea& pilot = r->pilotInputs;
     for (int i = 0; i < 120 * 30; ++i) {
-        flyBank(0.0);
-        flyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
-        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * Units::kKnot - cas()), 0.0, 100.0));
-        frame();
+        FlyBank(0.0);
+        FlyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
+        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * Units::kKnot - Cas()), 0.0, 100.0));
+        Frame();
     }
     pilot.rollInput = 0.0;
     double topPitch = -90.0, lowestMargin = 1e9;
     pilot.pitchInput = 30.0;
     for (int i = 0; i < 30 * 30; ++i) {
-        frame();
-        topPitch = std::max(topPitch, pitch());
-        lowestMargin = std::min(lowestMargin, cas() - af.alphaMaxSpeed);
+        Frame();
+        topPitch = std::max(topPitch, Pitch());
+        lowestMargin = std::min(lowestMargin, Cas() - af.alphaMaxSpeed);
     }
     std::printf(
         "[ take-off ] full back stick: pitch up to %.1f, CAS %.1f kt, %.1f kt over alpha max %.1f kt\n",
-        topPitch, cas() / Units::kKnot, lowestMargin / Units::kKnot, af.alphaMaxSpeed / Units::kKnot);
+        topPitch, Cas() / Units::kKnot, lowestMargin / Units::kKnot, af.alphaMaxSpeed / Units::kKnot);
     EXPECT_LE(topPitch, 31.0);
     EXPECT_GE(lowestMargin, 0.0);
+}
 
-    // ---- Back to the level at 250 kt, then full wheel at fixed thrust --------------------------
+void NormalLawFlight::FullWheel()
+{
+    Phase("Back to the level at 250 kt, then full wheel at fixed thrust");
+    AircraftStateArea& a = r->aircraftState;
+    PilotInputArea& pilot = r->pilotInputs;
     for (int i = 0; i < 60 * 30; ++i) {
-        flyBank(0.0);
-        flyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
-        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * Units::kKnot - cas()), 0.0, 100.0));
-        frame();
+        FlyBank(0.0);
+        FlyClimb(std::clamp(0.05 * (level - a.altitude), -5.0, 5.0));
+        SetLevers(std::clamp(60.0 + 5.0 * (250.0 * Units::kKnot - Cas()), 0.0, 100.0));
+        Frame();
     }
     std::printf("[ take-off ] back at the level: %.0f m, %.1f kt, pitch %.2f, bank %.2f\n",
-                a.altitude - field, cas() / Units::kKnot, pitch(), bank());
+                a.altitude - field, Cas() / Units::kKnot, Pitch(), Bank());
     pilot.pitchInput = 0.0;
     pilot.rollInput = 0.0;
     RunSeconds(2.0);
     double topBank = 0.0;
     pilot.rollInput = 45.0;
     for (int i = 0; i < 20 * 30; ++i) {
-        frame();
-        topBank = std::max(topBank, std::fabs(bank()));
+        Frame();
+        topBank = std::max(topBank, std::fabs(Bank()));
     }
     pilot.rollInput = 0.0;
     std::printf("[ take-off ] full wheel: bank up to %.2f\n", topBank);
@@ -1188,21 +1310,50 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
 
+TEST_F(NormalLawFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_protections)
+{
+    Fly();
+}
+
 // The shipped company route EGLL-KJFK built as the INIT A page's company-route entry will, saved
 // into a scenario file and restored from it; the IRSs aligned on the position the INIT A page
 // sends; then, at 250 kt and FL100, a test pilot flying the FMS course as the autopilot will,
 // through the first waypoints of the route, and the repositioning jumps.
-TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoints)
+class FmsCourseFlight : public TrainerFlight
 {
-    AircraftStateArea& a = r->aircraftState;
-    const McduFmsExchangeArea& fms = r->mcduFms;
-    PilotInputArea& pilot = r->pilotInputs;
-    constexpr double kFl100 = 10000.0 * Units::kFoot;
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
-    CRouteManager& route = fmc.GetRouteManager(0);
-    FmcSharedData& block = fmc.GetActiveData();
+protected:
+    // The flight's phases in their order; each names itself with Phase().
+    void Fly()
+    {
+        FlyPhases(*this,
+                  {&FmsCourseFlight::Power, &FmsCourseFlight::InitAAtEgll, &FmsCourseFlight::CompanyRoute,
+                   &FmsCourseFlight::FmsCourseAtFl100, &FmsCourseFlight::RepositioningJumps});
+    }
 
-    // ---- Power: the FMS unit's power flag, then the FMC half a second later -------------------
+private:
+    void Power();
+    void InitAAtEgll();
+    void CompanyRoute();
+    void FmsCourseAtFl100();
+    void RepositioningJumps();
+
+    // The plan's waypoint names, FROM first.
+    std::vector<std::string> Idents()
+    {
+        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        std::vector<std::string> names;
+        for (int i = 0; i < route.GetWayPointIndex(); ++i) {
+            names.emplace_back(route.GetWayPoint(i)->GetName());
+        }
+        return names;
+    }
+};
+
+void FmsCourseFlight::Power()
+{
+    Phase("Power: the FMS unit's power flag, then the FMC half a second later");
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
     RunToStep(38);
     EXPECT_EQ(fms.fmsOutputs.fmsOutputFlag1, 0);
     EXPECT_FALSE(fmc.IsPowered());
@@ -1222,8 +1373,15 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     ASSERT_GE(poweredAt, 0.0);
     EXPECT_GE(poweredAt - flagAt, 0.4);
     EXPECT_LE(poweredAt - flagAt, 0.5 + kStepsPerFrame * kStep);
+}
 
-    // ---- At EGLL, INIT A: the IRS position and ALIGN IRS, as the page enters them --------------
+void FmsCourseFlight::InitAAtEgll()
+{
+    Phase("At EGLL, INIT A: the IRS position and ALIGN IRS, as the page enters them");
+    AircraftStateArea& a = r->aircraftState;
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
     GroundRepositionAt(51.4712, -0.4610, 270.0, a.altitude);
     RunSeconds(30.0);
     ASSERT_EQ(a.weightOnWheels1, 1);
@@ -1255,19 +1413,22 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
 
     // Without a plan there is no T/D to jump to.
     EXPECT_FALSE(fmc.JumpToTod());
+}
 
-    // ---- The company route with its INIT entries, into a scenario file and back ---------------
+void FmsCourseFlight::CompanyRoute()
+{
+    Phase("The company route with its INIT entries, into a scenario file and back");
     const std::vector<std::string> planned = RestoreCompanyRoute();
     ASSERT_FALSE(planned.empty());
-    auto idents = [&] {
-        std::vector<std::string> names;
-        for (int i = 0; i < route.GetWayPointIndex(); ++i) {
-            names.emplace_back(route.GetWayPoint(i)->GetName());
-        }
-        return names;
-    };
+}
 
-    // ---- At FL100 and 250 kt short of CPT, the test pilot flies the FMS course ------------------
+void FmsCourseFlight::FmsCourseAtFl100()
+{
+    Phase("At FL100 and 250 kt short of CPT, the test pilot flies the FMS course");
+    AircraftStateArea& a = r->aircraftState;
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    PilotInputArea& pilot = r->pilotInputs;
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     // (The aircraft flies on west through the reposition's trim, some 40 km.)
     dlg->OnEnginesOn();
     RunSeconds(25.0);
@@ -1294,7 +1455,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     };
     dlg->OnGear();
     // The plan as it is flown: its TO waypoints come up one after the other from the first.
-    const std::vector<std::string> flown = idents();
+    const std::vector<std::string> flown = Idents();
     std::vector<std::string> sequence;
     int mismatches = 0, frames = 0;
     for (; frames < 600 * 30 && (sequence.empty() || sequence.back() != "DIKAS"); ++frames) {
@@ -1340,8 +1501,14 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     EXPECT_NEAR(cas(), 250.0 * Units::kKnot, 5.0 * Units::kKnot);
 
     EXPECT_EQ(r->requests.crashFlag, 0);
+}
 
-    // ---- The repositioning jumps ---------------------------------------------------------------
+void FmsCourseFlight::RepositioningJumps()
+{
+    Phase("The repositioning jumps");
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     // A jump to a cruise waypoint sequences the plan until the waypoint before it is the FROM.
     EXPECT_FALSE(fmc.JumpTo("ZZZZZ"));
     ASSERT_TRUE(fmc.JumpTo("5130N"));
@@ -1354,6 +1521,11 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), "(T/D)");
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+TEST_F(FmsCourseFlight, flies_a_company_route_on_the_fms_course_through_its_waypoints)
+{
+    Fly();
 }
 
 // The performance predictions of the company route EGLL-KJFK restored on the ground at EGLL in
@@ -1454,14 +1626,86 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 // The company route's descent, flown after the main dialog's reposition to its top of descent:
 // the descent monitor against the profile the FMC has, the intercept point, MORE DRAG, and the
 // re-prediction from the deviation.
-TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
+class DescentMonitorFlight : public TrainerFlight
 {
+protected:
+    // The flight's phases in their order; each names itself with Phase().
+    void Fly()
+    {
+        FlyPhases(*this,
+                  {&DescentMonitorFlight::PointsAndTodReposition, &DescentMonitorFlight::OntoTheProfile,
+                   &DescentMonitorFlight::NoInterceptThenMoreDrag, &DescentMonitorFlight::NewCostIndex});
+    }
+
+private:
+    void PointsAndTodReposition();
+    void OntoTheProfile();
+    void NoInterceptThenMoreDrag();
+    void NewCostIndex();
+
+    CRouteManager& Route() { return dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0); }
+    // The profile as the FMC has it now: its FROM and TO waypoints' estimated altitudes, met in
+    // line along the FROM leg as it was stored when the leg began.
+    double LegSlope()
+    {
+        CWayPoint* from = Route().GetWayPoint(0);
+        CWayPoint* to = Route().GetWayPoint(1);
+        return (from->GetEstimatedAlt() - to->GetEstimatedAlt()) / from->GetStoredDistanceToNext();
+    }
+    double Profile()
+    {
+        return Route().GetWayPoint(1)->GetEstimatedAlt() + LegSlope() * Route().DistanceAlongRoute(1);
+    }
+    double Above() { return r->aircraftState.altitude - Profile(); }
+    double Track() const
+    {
+        return std::atan2(r->aircraftState.eqmEastVelocity, r->aircraftState.eqmNorthVelocity) * 180.0 / M_PI;
+    }
+    // The test pilot: the FMS course by bank; the profile's slope, closing on the height above it,
+    // by pitch with a little integral; the levers at idle unless the speed falls below 250 kt; the
+    // FMGS phase DESCENT, as the phase logic will set it. The FMS course by bank and the climb
+    // rate (m/s) by pitch:
+    void SteerPath(double climb)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        PilotInputArea& pilot = r->pilotInputs;
+        const double wanted =
+            r->mcduFms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
+        const double bank = std::clamp(2.0 * Wrap180(wanted - Track()), -25.0, 25.0);
+        pilot.rollInput =
+            std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        const double error = climb + a.verticalVelocityDown;
+        pitchIntegral = std::clamp(pitchIntegral + error / 30.0, -20.0, 20.0);
+        pilot.pitchInput = std::clamp(2.0 * error + 0.5 * pitchIntegral, -30.0, 30.0);
+    }
+    void Steer(double height)
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        SteerPath(-LegSlope() * a.groundSpeed + std::clamp(0.1 * (height - Above()), -15.0, 15.0));
+        SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * Units::kKnot - a.calibratedAirspeed), 0.0, 100.0));
+        r->autoflight.fmgsFlightPhase = 5;
+    }
+    void FlyAt(double height)
+    {
+        Steer(height);
+        RunToStep(Step() + kStepsPerFrame);
+    }
+    bool InterceptAhead()
+    {
+        return dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData().DescentMonitorPoint.latitude > -90.0f;
+    }
+
+    bool idle = false;
+    double pitchIntegral = 0.0;
+};
+
+void DescentMonitorFlight::PointsAndTodReposition()
+{
+    Phase("the pilot's points on the last leg, before the (LIM): 75, 70, 65 (AT 5000 m) and 64 NM before "
+          "KJFK; the T/D reposition");
     CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
-    CRouteManager& route = fmc.GetRouteManager(0);
-    const FmcSharedData& block = fmc.GetActiveData();
+    CRouteManager& route = Route();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
-    // The pilot's points on the last leg, before the (LIM): 75, 70, 65 (AT 5000 m) and 64 NM
-    // before KJFK.
     {
         int slot = route.GetTodSlot();
         ASSERT_GT(slot, 1);
@@ -1508,63 +1752,33 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     ASSERT_NO_FATAL_FAILURE(
         TrimmedReposition(top->GetEstimatedAlt(), 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
-    AircraftStateArea& a = r->aircraftState;
+}
+
+void DescentMonitorFlight::OntoTheProfile()
+{
+    Phase("level past the T/D, then down onto 500 ft above the profile and held there");
+    CRouteManager& route = Route();
+    const FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
-    PilotInputArea& pilot = r->pilotInputs;
-    // The profile as the FMC has it now: its FROM and TO waypoints' estimated altitudes, met in
-    // line along the FROM leg as it was stored when the leg began.
-    auto legSlope = [&] {
-        CWayPoint* from = route.GetWayPoint(0);
-        CWayPoint* to = route.GetWayPoint(1);
-        return (from->GetEstimatedAlt() - to->GetEstimatedAlt()) / from->GetStoredDistanceToNext();
-    };
-    auto profile = [&] {
-        return route.GetWayPoint(1)->GetEstimatedAlt() + legSlope() * route.DistanceAlongRoute(1);
-    };
-    auto above = [&] { return a.altitude - profile(); };
-    auto track = [&] { return std::atan2(a.eqmEastVelocity, a.eqmNorthVelocity) * 180.0 / M_PI; };
-    // The test pilot: the FMS course by bank; the profile's slope, closing on the height above it,
-    // by pitch with a little integral; the levers at idle unless the speed falls below 250 kt; the
-    // FMGS phase DESCENT, as the phase logic will set it.
-    bool idle = false;
-    double pitchIntegral = 0.0;
-    // The FMS course by bank and the climb rate (m/s) by pitch.
-    auto steerPath = [&](double climb) {
-        const double wanted = fms.fmsCourse - std::clamp(2.0 * r->autoflight.fmsDeviationOutput, -30.0, 30.0);
-        const double bank = std::clamp(2.0 * Wrap180(wanted - track()), -25.0, 25.0);
-        pilot.rollInput =
-            std::clamp(2.0 * (bank - a.eqmRollDegrees) - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-        const double error = climb + a.verticalVelocityDown;
-        pitchIntegral = std::clamp(pitchIntegral + error / 30.0, -20.0, 20.0);
-        pilot.pitchInput = std::clamp(2.0 * error + 0.5 * pitchIntegral, -30.0, 30.0);
-    };
-    auto steer = [&](double height) {
-        steerPath(-legSlope() * a.groundSpeed + std::clamp(0.1 * (height - above()), -15.0, 15.0));
-        SetLevers(idle ? 0.0 : std::clamp(5.0 * (250.0 * Units::kKnot - a.calibratedAirspeed), 0.0, 100.0));
-        r->autoflight.fmgsFlightPhase = 5;
-    };
-    auto fly = [&](double height) {
-        steer(height);
-        RunToStep(Step() + kStepsPerFrame);
-    };
-    auto interceptAhead = [&] { return block.DescentMonitorPoint.latitude > -90.0f; };
     // Level past the T/D until some 400 m above the profile.
-    for (int i = 0; i < 120 * 30 && (std::strcmp(route.GetWayPoint(0)->GetName(), "(T/D)") != 0 || above() < 400.0);
+    for (int i = 0;
+         i < 120 * 30 && (std::strcmp(route.GetWayPoint(0)->GetName(), "(T/D)") != 0 || Above() < 400.0);
          ++i) {
-        fly(above() + legSlope() * a.groundSpeed / 0.1);
+        FlyAt(Above() + LegSlope() * a.groundSpeed / 0.1);
     }
     std::printf("[ descent ] released %.1f NM before %s, %.0f m above the profile\n",
-                route.DistanceAlongRoute(1) / Units::kNm, route.GetWayPoint(1)->GetName(), above());
+                route.DistanceAlongRoute(1) / Units::kNm, route.GetWayPoint(1)->GetName(), Above());
     EXPECT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
-    ASSERT_GT(above(), 250.0);
+    ASSERT_GT(Above(), 250.0);
     dlg->OnGear();
 
     // Coming down onto 500 ft above the profile, faster than it: an intercept point ahead on the
     // leg, where the present rate closes the deviation.
     int ahead = 0, frames = 0;
-    for (; frames < 120 * 30 && std::fabs(above() - 152.4) > 1.0; ++frames) {
-        fly(152.4);
-        if (!interceptAhead() || block.VerticalDeviation < 60.0) {
+    for (; frames < 120 * 30 && std::fabs(Above() - 152.4) > 1.0; ++frames) {
+        FlyAt(152.4);
+        if (!InterceptAhead() || block.VerticalDeviation < 60.0) {
             continue;
         }
         const GeoPoint here{a.longitudeDegrees, a.latitudeDegrees};
@@ -1575,43 +1789,49 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
         if (ahead == 1) {
             std::printf(
                 "[ descent ] intercept %.1f NM ahead at %.0f m above the profile, descending %.1f m/s\n",
-                GreatCircleDistance(here, point) / Units::kNm, above(), a.verticalVelocityDown);
+                GreatCircleDistance(here, point) / Units::kNm, Above(), a.verticalVelocityDown);
         }
     }
     EXPECT_GT(ahead, 0);
     // Held there: the filtered deviation reaches 152.4 m within 10 s, published at 66152/66156.
     for (int i = 0; i < 10 * 30; ++i) {
-        fly(152.4);
+        FlyAt(152.4);
     }
     std::printf("[ descent ] held after %.0f s: %.1f m above, filtered %.1f, 66152 %.1f\n", frames / 30.0,
-                above(), block.VerticalDeviation, fms.verticalDeviation);
+                Above(), block.VerticalDeviation, fms.verticalDeviation);
     EXPECT_EQ(block.FmsPhase, 5);
-    EXPECT_NEAR(above(), 152.4, 1.0);
+    EXPECT_NEAR(Above(), 152.4, 1.0);
     EXPECT_NEAR(block.VerticalDeviation, 152.4, 2.0);
     EXPECT_EQ(fms.verticalDeviationValid, 1);
     EXPECT_NEAR(fms.verticalDeviation, 152.4, 2.0);
+}
+
+void DescentMonitorFlight::NoInterceptThenMoreDrag()
+{
+    Phase("climbing away and 20 m above: no intercept; 800 ft above at idle in DES: MORE DRAG");
+    const McduFmsExchangeArea& fms = r->mcduFms;
     // Climbing away from the profile, the deviation growing: no intercept.
     int withIntercept = 0;
     for (int i = 0; i < 20 * 30; ++i) {
-        fly(152.4 + 6.0 * i / 30.0);
-        withIntercept += i > 5 * 30 && interceptAhead();
+        FlyAt(152.4 + 6.0 * i / 30.0);
+        withIntercept += i > 5 * 30 && InterceptAhead();
     }
     EXPECT_EQ(withIntercept, 0);
     // 20 m above it, under 100 ft: none either.
     withIntercept = 0;
     for (int i = 0; i < 60 * 30; ++i) {
-        fly(20.0);
-        withIntercept += i > 40 * 30 && interceptAhead();
+        FlyAt(20.0);
+        withIntercept += i > 40 * 30 && InterceptAhead();
     }
     EXPECT_EQ(withIntercept, 0);
     // 800 ft above it at idle with the autopilot in its managed descent mode: MORE DRAG.
-    for (int i = 0; i < 90 * 30 && std::fabs(above() - 243.8) > 1.0; ++i) {
-        fly(243.8);
+    for (int i = 0; i < 90 * 30 && std::fabs(Above() - 243.8) > 1.0; ++i) {
+        FlyAt(243.8);
     }
     EXPECT_NE(fms.speedMessageCode, 8); // not yet in the managed descent mode
     // The flight directors on, NAV armed by the HDG knob pushed, the FCU altitude set to FL100
     // and its knob pushed: NAV and DES, still flown by hand.
-    framePilot = [&] { steer(243.8); };
+    framePilot = [&] { Steer(243.8); };
     ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
     ASSERT_EQ(r->autoflight.fd1On, 1);
     PullKnob(Fcu().GetHeadingKnob(), false);
@@ -1620,22 +1840,30 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     PullKnob(Fcu().GetAltitudeKnob(false), false);
     framePilot = nullptr;
     for (int i = 0; i < 10 * 30 && r->autoflight.activePitchMode != CApMode::kPitchVnav; ++i) {
-        fly(243.8);
+        FlyAt(243.8);
     }
     EXPECT_EQ(r->autoflight.activeRollMode, CApMode::kRollNav) << FmaDump();
     ASSERT_EQ(r->autoflight.activePitchMode, CApMode::kPitchVnav) << FmaDump();
     EXPECT_EQ(FmaText(FmaBlock::kVerticalColumn, 0), "DES") << FmaDump();
     idle = true;
     for (int i = 0; i < 10 * 30; ++i) {
-        fly(243.8);
+        FlyAt(243.8);
     }
     std::printf("[ descent ] 800 ft high: %.1f m above, 66152 %.1f, 66200 %d, E/WD throttles %.2f %.2f\n",
-                above(), fms.verticalDeviation, fms.speedMessageCode, r->displayOutputs.ewd.throttle[0],
+                Above(), fms.verticalDeviation, fms.speedMessageCode, r->displayOutputs.ewd.throttle[0],
                 r->displayOutputs.ewd.throttle[1]);
     EXPECT_NEAR(fms.verticalDeviation, 243.8, 3.0);
     EXPECT_LE(r->displayOutputs.ewd.throttle[0], 2.0f); // the levers at the idle stop
     EXPECT_LE(r->displayOutputs.ewd.throttle[1], 2.0f);
     EXPECT_EQ(fms.speedMessageCode, 8);
+}
+
+void DescentMonitorFlight::NewCostIndex()
+{
+    Phase("a new cost index entered 800 ft high on the leg to D1: the descent re-predicted");
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = Route();
+    const FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
     // A new cost index entered 800 ft high on the leg to D1: the recalculation re-predicts the
     // descent from the deviation, lifting the estimated altitudes ahead by it but not past the
     // AT constraint of D2.
@@ -1651,7 +1879,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     fmc.GetActiveData().CostIndex.value = 35;
     for (int i = 0; i < 5 * 30 && estimated(0) == before[0]; ++i) {
         deviation = block.VerticalDeviation;
-        fly(243.8);
+        FlyAt(243.8);
     }
     std::printf("[ descent ] re-predicted at %.1f m: D1 %.0f -> %.0f, D1B %.0f -> %.0f, D2 %.0f -> %.0f, D3 "
                 "%.0f -> %.0f\n",
@@ -1666,26 +1894,43 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 }
 
-// The captain's MCDU worked with the mouse through the main dialog, from start-up: the screen
-// stays black without power, the Power action brings up the FMC's status page, and the keys
-// lead through the MCDU MENU, its pages and back.
-TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
+TEST_F(DescentMonitorFlight, monitors_the_descent_of_a_company_route_above_its_profile)
 {
-    LogFileClass::SetEnabled(true);
-    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
-    const McduKeyRecord& keys = r->panels.mcduKeys[0];
-    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
-    constexpr int kScreenLeft = 50, kScreenTop = 233, kScreenRight = 263, kScreenBottom = 412;
-    constexpr int kTitleHeight = 33, kLineHeight = 22;
-    constexpr int kScratchpadTop = kScreenTop + kTitleHeight + 6 * kLineHeight;
+    Fly();
+}
 
-    // A key held down over four key scans (a scan every fourth step), then released over two.
-    auto press = [&](const CButtonClass& key) { PressMcdu(key); };
-    auto letter = [&](char c) -> const CButtonClass& { return panel.GetCharacterKey(c - 'A'); };
-    auto line = [&](int n) { return mcdu_test::McduLineText(screen.dataLines[n - 1]); };
-    auto title = [&] { return mcdu_test::McduLineText(screen.title); };
+// The captain's MCDU worked with the mouse through the main dialog, from start-up.
+class McduMouseFlight : public TrainerFlight
+{
+protected:
+    // The flight's phases in their order; each names itself with Phase().
+    void Fly()
+    {
+        FlyPhases(*this, {&McduMouseFlight::DarkThenStatusPage, &McduMouseFlight::ClrAndMcduMenu,
+                          &McduMouseFlight::KeysOnFplnAndTheLog});
+    }
+
+private:
+    void DarkThenStatusPage();
+    void ClrAndMcduMenu();
+    void KeysOnFplnAndTheLog();
+
+    static constexpr int kScreenLeft = 50, kScreenTop = 233, kScreenRight = 263, kScreenBottom = 412;
+    static constexpr int kTitleHeight = 33, kLineHeight = 22;
+    static constexpr int kScratchpadTop = kScreenTop + kTitleHeight + 6 * kLineHeight;
+
+    const CButtonClass& Letter(char c)
+    {
+        return dlg->GetCockpitManager().GetMcduPanel().GetCharacterKey(c - 'A');
+    }
+    std::string ScreenLine(int n) const
+    {
+        return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].dataLines[n - 1]);
+    }
+    std::string ScreenTitle() const { return mcdu_test::McduLineText(r->mcduFms.mcduScreens[0].title); }
     // Pixels of a band of the screen that match a test, on a fresh paint.
-    auto countPixels = [&](int top, int bottom, auto&& match) {
+    int CountPixels(int top, int bottom, bool (*match)(int red, int green, int blue))
+    {
         dlg->OnPaint();
         const ui::PixelBuffer window = dlg->GetWindowPixels();
         int n = 0;
@@ -1696,15 +1941,20 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
             }
         }
         return n;
-    };
-    auto lit = [](int red, int green, int blue) { return red + green + blue > 60; };
-    auto white = [](int red, int green, int blue) { return red > 180 && green > 180 && blue > 180; };
-    auto green = [](int red, int green, int blue) { return green > 150 && red < 120 && blue < 120; };
-    auto red = [](int red, int green, int blue) { return red > 150 && green < 100 && blue < 100; };
-    auto amber = [](int red, int green, int blue) {
-        return red > 200 && green > 100 && green < 180 && blue < 90;
-    };
+    }
+    static bool Lit(int red, int green, int blue) { return red + green + blue > 60; }
+    static bool White(int red, int green, int blue) { return red > 180 && green > 180 && blue > 180; }
+    static bool Green(int red, int green, int blue) { return green > 150 && red < 120 && blue < 120; }
+    static bool Red(int red, int green, int blue) { return red > 150 && green < 100 && blue < 100; }
+};
 
+void McduMouseFlight::DarkThenStatusPage()
+{
+    LogFileClass::SetEnabled(true);
+    Phase("before the Power action the screen black; then the FMC's status page");
+    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const McduKeyRecord& keys = r->panels.mcduKeys[0];
+    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
     // Before the Power action: the first click (on the picture, as the pilot's starts the run),
     // then A typed into the panel's scratchpad; the unpowered screen stays black, scratchpad
     // included.
@@ -1712,13 +1962,13 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     dlg->OnLButtonDown({600, 650});
     dlg->OnLButtonUp({600, 650});
     RunToStep(24); // the panels are scanned from the twentieth step
-    dlg->OnLButtonDown({letter('A').GetX() + 6, letter('A').GetY() + 6});
+    dlg->OnLButtonDown({Letter('A').GetX() + 6, Letter('A').GetY() + 6});
     RunToStep(32);
     dlg->OnLButtonUp({0, 0});
     RunToStep(36);
     EXPECT_STREQ(keys.scratchpad, "A");
     ASSERT_EQ(screen.displayEnabled, 0);
-    EXPECT_EQ(countPixels(kScreenTop, kScreenBottom, lit), 0);
+    EXPECT_EQ(CountPixels(kScreenTop, kScreenBottom, Lit), 0);
 
     // The Power action at step 40 powers the MCDU; the FMC shows its status page.
     for (int i = 0; i < 10 * 30 && screen.displayEnabled == 0; ++i) {
@@ -1726,8 +1976,8 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     }
     ASSERT_EQ(screen.displayEnabled, 1);
     RunSeconds(1.0);
-    EXPECT_EQ(title(), "        A330-200        ");
-    EXPECT_EQ(line(1).substr(0, 9), "TRENT-721");
+    EXPECT_EQ(ScreenTitle(), "        A330-200        ");
+    EXPECT_EQ(ScreenLine(1).substr(0, 9), "TRENT-721");
     // The database periods of the simulated date, in local time as the page shows them.
     static const char* const kPeriods[5] = {"01 JAN - 03 MAR", "04 MAR - 08 JUN", "09 JUN - 15 AUG",
                                             "16 AUG - 01 NOV", "02 NOV - 31 DEC"};
@@ -1740,24 +1990,31 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
                        : month == 6 || month == 7 || (month == 8 && day <= 14) ? 2
                        : month <= 11                                           ? 3
                                                                                : 4;
-    EXPECT_EQ(line(2).substr(0, 15), kPeriods[active]);
-    EXPECT_EQ(line(2).substr(17, 5), " 1310");
-    EXPECT_EQ(line(3).substr(0, 17), std::string("{ ") + kPeriods[(active + 1) % 5]);
-    EXPECT_EQ(line(6), " -0.5      STATUS/XLOAD>");
-    EXPECT_GT(countPixels(kScreenTop, kScreenTop + kTitleHeight, white), 0);
+    EXPECT_EQ(ScreenLine(2).substr(0, 15), kPeriods[active]);
+    EXPECT_EQ(ScreenLine(2).substr(17, 5), " 1310");
+    EXPECT_EQ(ScreenLine(3).substr(0, 17), std::string("{ ") + kPeriods[(active + 1) % 5]);
+    EXPECT_EQ(ScreenLine(6), " -0.5      STATUS/XLOAD>");
+    EXPECT_GT(CountPixels(kScreenTop, kScreenTop + kTitleHeight, White), 0);
     // The A typed before power holds the scratchpad: the FMC's message of the unaligned IRSs
     // waits while the pilot's entry is there.
     EXPECT_STREQ(panel.GetScratchpadText(), "A");
     EXPECT_FALSE(panel.IsMessageShown());
+}
 
+void McduMouseFlight::ClrAndMcduMenu()
+{
+    Phase("CLR, then the MCDU MENU and its pages");
+    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const McduKeyRecord& keys = r->panels.mcduKeys[0];
+    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
     // CLR takes the A off; CLR on the empty scratchpad then asks for a CLR entry while held.
-    press(panel.GetClrKey());
+    PressMcdu(panel.GetClrKey());
     RunSeconds(1.0);
     EXPECT_STRNE(panel.GetScratchpadText(), "A");
-    press(panel.GetClrKey());
+    PressMcdu(panel.GetClrKey());
     RunSeconds(1.0);
     EXPECT_STREQ(panel.GetScratchpadText(), "");
-    EXPECT_EQ(countPixels(kScratchpadTop, kScreenBottom, lit), 0);
+    EXPECT_EQ(CountPixels(kScratchpadTop, kScreenBottom, Lit), 0);
     dlg->OnLButtonDown({panel.GetClrKey().GetX() + 6, panel.GetClrKey().GetY() + 6});
     RunToStep(Step() + 16);
     EXPECT_EQ(keys.clrRequest, 1);
@@ -1766,36 +2023,42 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_EQ(keys.clrRequest, 0);
 
     // MCDU MENU.
-    press(panel.GetPageKey(10));
-    EXPECT_EQ(title(), "        MCDU MENU       ");
-    EXPECT_EQ(line(1), "<FMC           NAV B/UP>");
-    EXPECT_EQ(line(3), "<CMS                    ");
-    EXPECT_EQ(line(6), "<ATSU            RETURN>");
-    EXPECT_GT(countPixels(kScreenTop + kTitleHeight, kScreenTop + kTitleHeight + kLineHeight, green), 0);
+    PressMcdu(panel.GetPageKey(10));
+    EXPECT_EQ(ScreenTitle(), "        MCDU MENU       ");
+    EXPECT_EQ(ScreenLine(1), "<FMC           NAV B/UP>");
+    EXPECT_EQ(ScreenLine(3), "<CMS                    ");
+    EXPECT_EQ(ScreenLine(6), "<ATSU            RETURN>");
+    EXPECT_GT(CountPixels(kScreenTop + kTitleHeight, kScreenTop + kTitleHeight + kLineHeight, Green), 0);
     // 2R does nothing; 1R shows IN DEVELOPMENT with its red title, and its 6R returns.
-    press(panel.GetLineSelectKey(7));
-    EXPECT_EQ(title(), "        MCDU MENU       ");
-    press(panel.GetLineSelectKey(6));
-    EXPECT_NE(title().find("IN DEVELOPMENT"), std::string::npos) << title();
+    PressMcdu(panel.GetLineSelectKey(7));
+    EXPECT_EQ(ScreenTitle(), "        MCDU MENU       ");
+    PressMcdu(panel.GetLineSelectKey(6));
+    EXPECT_NE(ScreenTitle().find("IN DEVELOPMENT"), std::string::npos) << ScreenTitle();
     EXPECT_EQ(mcdu_test::McduLineColours(screen.title).find_first_not_of(".rR"), std::string::npos);
-    EXPECT_GT(countPixels(kScreenTop, kScreenTop + kTitleHeight, red), 0);
-    press(panel.GetLineSelectKey(11));
-    EXPECT_EQ(title(), "        MCDU MENU       ");
+    EXPECT_GT(CountPixels(kScreenTop, kScreenTop + kTitleHeight, Red), 0);
+    PressMcdu(panel.GetLineSelectKey(11));
+    EXPECT_EQ(ScreenTitle(), "        MCDU MENU       ");
     // 1L leads to the status page.
-    press(panel.GetLineSelectKey(0));
-    EXPECT_EQ(title(), "        A330-200        ");
+    PressMcdu(panel.GetLineSelectKey(0));
+    EXPECT_EQ(ScreenTitle(), "        A330-200        ");
+}
 
+void McduMouseFlight::KeysOnFplnAndTheLog()
+{
+    Phase("F-PLN without a plan: the letters, CLR and 1L; the key log in the log file");
+    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const McduKeyRecord& keys = r->panels.mcduKeys[0];
     // F-PLN without a plan: its title and column heading, no plan lines.
-    press(panel.GetPageKey(5));
-    EXPECT_EQ(title(), "  FROM                 }");
-    EXPECT_EQ(line(1), std::string(24, ' '));
+    PressMcdu(panel.GetPageKey(5));
+    EXPECT_EQ(ScreenTitle(), "  FROM                 }");
+    EXPECT_EQ(ScreenLine(1), std::string(24, ' '));
 
     // Letters fill the key record's scratchpad; CLR takes the last one off and raises the
     // message-clear byte while held; 1L sends the text with key code 1, and F-PLN's 1L, which
     // takes no entry without a plan, answers "NOT ALLOWED" over the entry.
-    press(letter('A'));
-    press(letter('B'));
-    press(letter('C'));
+    PressMcdu(Letter('A'));
+    PressMcdu(Letter('B'));
+    PressMcdu(Letter('C'));
     EXPECT_STREQ(keys.scratchpad, "ABC");
     dlg->OnLButtonDown({panel.GetClrKey().GetX() + 6, panel.GetClrKey().GetY() + 6});
     RunToStep(Step() + 8);
@@ -1827,30 +2090,78 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_NE(logged.str().find("LSK_L01 pressed With scratch pad entry : AB"), std::string::npos);
 }
 
+// The captain's MCDU worked with the mouse through the main dialog, from start-up: the screen
+// stays black without power, the Power action brings up the FMC's status page, and the keys
+// lead through the MCDU MENU, its pages and back.
+TEST_F(McduMouseFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
+{
+    Fly();
+}
+
 // The flight initialised and flown on the captain's MCDU, its keys pressed with the mouse: the
 // company route EGCC-EGLL on INIT A and the IRS alignment on its position, the weights and the
 // fuel planning on INIT B, the take-off data on PERF, then the pages of the cruise, the descent
 // and the approach after the main dialog's repositions.
-TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
+class McduPagesFlight : public TrainerFlight
 {
+protected:
+    // The flight's phases in their order; each names itself with Phase().
+    void Fly()
+    {
+        FlyPhases(*this,
+                  {&McduPagesFlight::PowerUp, &McduPagesFlight::InitA, &McduPagesFlight::AlignIrs,
+                   &McduPagesFlight::InitB, &McduPagesFlight::PerfTakeOff, &McduPagesFlight::CruiseAtFl290,
+                   &McduPagesFlight::BearingAndDistance, &McduPagesFlight::RadioNav,
+                   &McduPagesFlight::Descent, &McduPagesFlight::ApproachPhase});
+    }
+
+private:
+    void PowerUp();
+    void InitA();
+    void AlignIrs();
+    void InitB();
+    void PerfTakeOff();
+    void CruiseAtFl290();
+    void BearingAndDistance();
+    void RadioNav();
+    void Descent();
+    void ApproachPhase();
+
+    // The plan's idents, markers included.
+    std::string Idents()
+    {
+        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        std::string plan;
+        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
+            waypoint w{};
+            route.GetWayPointData(i, &w);
+            plan += std::string(w.ident) + " ";
+        }
+        return plan;
+    }
+    // The test pilot holding the wings level at the level (m).
+    void HoldLevel()
+    {
+        const AircraftStateArea& a = r->aircraftState;
+        PilotInputArea& pilot = r->pilotInputs;
+        pilot.rollInput = std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
+        pilot.pitchInput = std::clamp(
+            2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
+    }
+    double level = 0.0;
+};
+
+void McduPagesFlight::PowerUp()
+{
+    Phase("Start-up and the Power action, then at EGCC with 60 t of fuel");
     LogFileClass::SetEnabled(true);
-    const CMcduPanel& panel = Mcdu();
-    const McduFmsExchangeArea& fms = r->mcduFms;
-    const McduScreenBlock& screen = fms.mcduScreens[0];
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
-    CRouteManager& route = fmc.GetRouteManager(0);
-    FmcSharedData& block = fmc.GetActiveData();
-    const AircraftStateArea& a = r->aircraftState;
-    const CButtonClass& progKey = panel.GetPageKey(1);
-    const CButtonClass& perfKey = panel.GetPageKey(2);
-    const CButtonClass& radNavKey = panel.GetPageKey(6);
-    const CButtonClass& initKey = panel.GetPageKey(3);
-    const CButtonClass& nextPage = panel.GetArrowKey(2);
-
-    // ---- Start-up and the Power action, then at EGCC with 60 t of fuel ---------------------------
     ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
+}
 
-    // ---- INIT A: the company route "001", the first of that name, EGCC_EGLL_001 -----------------
+void McduPagesFlight::InitA()
+{
+    Phase("INIT A: the company route \"001\", the first of that name, EGCC_EGLL_001");
+    const CButtonClass& initKey = Mcdu().GetPageKey(3);
     PressMcdu(initKey);
     EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduTitle();
     EnterOnMcdu("001", McduLsk(0));
@@ -1864,18 +2175,13 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     // FL290 with its ISA temperature, -42 (15 - 1.98 x 29, rounded), and the tropopause.
     EXPECT_EQ(McduLine(6).substr(0, 10), "FL290 /-42");
     EXPECT_EQ(McduLine(6).substr(18, 6), " 36089");
-    auto idents = [&] {
-        std::string plan;
-        for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
-            waypoint w{};
-            route.GetWayPointData(i, &w);
-            plan += std::string(w.ident) + " ";
-        }
-        return plan;
-    };
-    EXPECT_EQ(idents(), "EGCC --- LISTO HON BNN --- EGLL --- ");
+    EXPECT_EQ(Idents(), "EGCC --- LISTO HON BNN --- EGLL --- ");
+}
 
-    // ---- The IRSs align on the INIT position: ALIGN IRS in magenta while they do ----------------
+void McduPagesFlight::AlignIrs()
+{
+    Phase("The IRSs align on the INIT position: ALIGN IRS in magenta while they do");
+    const McduFmsExchangeArea& fms = r->mcduFms;
     for (int n = 0; n < 3; ++n) {
         r->panels.adirsSwitches[n] = 1;
     }
@@ -1904,8 +2210,15 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     ASSERT_EQ(r->options.irsAligning, 0);
     dlg->OnEnginesOn();
     RunSeconds(25.0);
+}
 
-    // ---- INIT B: ZFWCG/ZFW and BLOCK, then the fuel planning -------------------------------------
+void McduPagesFlight::InitB()
+{
+    Phase("INIT B: ZFWCG/ZFW and BLOCK, then the fuel planning");
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const CButtonClass& initKey = Mcdu().GetPageKey(3);
+    const CButtonClass& nextPage = Mcdu().GetArrowKey(2);
     PressMcdu(nextPage);
     EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduTitle();
     EnterOnMcdu("25.0/170.0", McduLsk(6));
@@ -1915,9 +2228,9 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     // The planning takes a plan without discontinuities: cleared on F-PLN, then back to INIT B.
     ClearDiscontinuitiesOnFpln();
     for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
-        EXPECT_NE(route.GetWayPoint(i)->GetType(), DISC_WAYPOINT) << idents();
+        EXPECT_NE(route.GetWayPoint(i)->GetType(), DISC_WAYPOINT) << Idents();
     }
-    EXPECT_EQ(route.FindWayPointSlot("BNN") + 1, route.FindWayPointSlot("EGLL")) << idents();
+    EXPECT_EQ(route.FindWayPointSlot("BNN") + 1, route.FindWayPointSlot("EGLL")) << Idents();
     PressMcdu(initKey);
     PressMcdu(nextPage);
     EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduTitle();
@@ -1938,8 +2251,12 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     EXPECT_EQ(McduLine(4).substr(19, 5), weight);
     std::snprintf(weight, sizeof weight, "%4.1f", block.LandingWeight / 1000.0);
     EXPECT_EQ(McduLine(5).substr(19, 5), weight);
+}
 
-    // ---- PERF TAKE OFF: the speeds, FLEX, and THR RED/ACC by the elevation rules --------------
+void McduPagesFlight::PerfTakeOff()
+{
+    Phase("PERF TAKE OFF: the speeds, FLEX, and THR RED/ACC by the elevation rules");
+    const CButtonClass& perfKey = Mcdu().GetPageKey(2);
     // The FCU altitude at 10000 ft, as the pilot sets it before take-off.
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 100));
@@ -1957,8 +2274,18 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     EXPECT_EQ(McduLine(3).substr(0, 3), "150");
     // EGCC lies 257 ft high: 1500 ft stands above elevation + 400 ft.
     EXPECT_EQ(McduLine(5).substr(0, 9), "1500/1500");
+}
 
-    // ---- Cruise at FL290, short of EGCC on the way to LISTO -------------------------------------
+void McduPagesFlight::CruiseAtFl290()
+{
+    Phase("Cruise at FL290, short of EGCC on the way to LISTO");
+    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const AircraftStateArea& a = r->aircraftState;
+    const CButtonClass& progKey = Mcdu().GetPageKey(1);
+    const CButtonClass& perfKey = Mcdu().GetPageKey(2);
+    const CButtonClass& initKey = Mcdu().GetPageKey(3);
     // FL290 is high for the 135 NM to EGLL: the aircraft comes from behind EGCC, where the
     // reposition's trim (which carries it some 70 NM on) leaves it with the T/D ahead.
     const int listoSlot = route.FindWayPointSlot("LISTO");
@@ -1976,14 +2303,8 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
         TrimmedReposition(29000.0 * Units::kFoot, 220.0, behind.latitude, behind.longitude, course));
     dlg->OnGear(); // up
     // The test pilot holds the level and the wings level while the pages are worked.
-    PilotInputArea& pilot = r->pilotInputs;
-    double level = a.altitude;
-    const auto holdLevel = [&] {
-        pilot.rollInput = std::clamp(-2.0 * a.eqmRollDegrees - 1.0 * a.eqmRollAngleRateDegrees, -45.0, 45.0);
-        pilot.pitchInput = std::clamp(
-            2.0 * (std::clamp(0.05 * (level - a.altitude), -5.0, 5.0) + a.verticalVelocityDown), -30.0, 30.0);
-    };
-    framePilot = holdLevel;
+    level = a.altitude;
+    framePilot = [this] { HoldLevel(); };
     for (int s = 0; s < 30 && block.FmsPhase != 4; ++s) {
         RunSeconds(1.0);
     }
@@ -1998,8 +2319,12 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     EXPECT_EQ(McduTitle(), "           CRZ KWP1     ");
     EXPECT_EQ(mcdu_test::McduLineColours(screen.title).substr(11, 3), "ggg");
     EXPECT_EQ(McduLine(1).substr(0, 5), "FL290");
+}
 
-    // ---- BRG/DIST to DTY from the present position ----------------------------------------------
+void McduPagesFlight::BearingAndDistance()
+{
+    Phase("BRG/DIST to DTY from the present position");
+    const AircraftStateArea& a = r->aircraftState;
     EnterOnMcdu("DTY", McduLsk(9));
     RunSeconds(1.0);
     {
@@ -2012,8 +2337,14 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
         EXPECT_NEAR(distance, GreatCircleDistance(here, daventry) / Units::kNm, 1.0) << McduLine(4);
         EXPECT_EQ(McduLine(4).substr(13, 11), "TO   DTY   ");
     }
+}
 
-    // ---- RADIO NAV: MCT by ident at 1L, then a direct ILS frequency at 3L ----------------------
+void McduPagesFlight::RadioNav()
+{
+    Phase("RADIO NAV: MCT by ident at 1L, then a direct ILS frequency at 3L");
+    const McduFmsExchangeArea& fms = r->mcduFms;
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    const CButtonClass& radNavKey = Mcdu().GetPageKey(6);
     PressMcdu(radNavKey);
     EXPECT_NE(McduTitle().find("RADIO NAV"), std::string::npos) << McduTitle();
     EnterOnMcdu("MCT", McduLsk(0));
@@ -2029,8 +2360,16 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     RunSeconds(1.0);
     EXPECT_DOUBLE_EQ(fms.ilsFrequency, 109.10);
     EXPECT_EQ(fms.ilsTunedByFrequency, 1);
+}
 
-    // ---- The descent, after the main dialog's reposition to the T/D ----------------------------
+void McduPagesFlight::Descent()
+{
+    Phase("The descent, after the main dialog's reposition to the T/D");
+    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const AircraftStateArea& a = r->aircraftState;
+    const CButtonClass& perfKey = Mcdu().GetPageKey(2);
     fmc.SetRepositionFlag(1);
     CDualFmc::TodRepositionData there{};
     ASSERT_TRUE(fmc.GetTodRepositionData(&there));
@@ -2045,15 +2384,20 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
         TrimmedReposition(29000.0 * Units::kFoot, 220.0, start.latitude, start.longitude, there.course));
     fmc.SetRepositionFlag(0);
     level = a.altitude;
-    framePilot = holdLevel;
+    framePilot = [this] { HoldLevel(); };
     for (int s = 0; s < 60 && block.FmsPhase != 5; ++s) {
         RunSeconds(1.0);
     }
     ASSERT_EQ(block.FmsPhase, 5);
     PressMcdu(perfKey);
     EXPECT_NE(McduTitle().find("DES"), std::string::npos) << McduTitle();
+}
 
-    // ---- The approach phase, activated on PERF DES with two presses of 6L ----------------------
+void McduPagesFlight::ApproachPhase()
+{
+    Phase("The approach phase, activated on PERF DES with two presses of 6L");
+    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const CButtonClass& perfKey = Mcdu().GetPageKey(2);
     PressMcdu(McduLsk(5));
     PressMcdu(McduLsk(5));
     for (int s = 0; s < 10 && block.FmsPhase != 6; ++s) {
@@ -2070,21 +2414,45 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     LogFileClass::SetEnabled(false);
 }
 
+TEST_F(McduPagesFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
+{
+    Fly();
+}
+
 // A pilot's session on the captain's MCDU, its keys pressed with the mouse: the plan EGCC-EGLL
 // built from the empty plan with a departure, an airway and an arrival, then revised with a
 // discontinuity cleared, a DIR TO and a hold; the F-PLN read back after each step.
-TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
+class FlightPlanRevisionFlight : public TrainerFlight
 {
-    const CMcduPanel& panel = Mcdu();
-    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
-    CRouteManager& route = fmc.GetRouteManager(0);
-    FmcSharedData& block = fmc.GetActiveData();
-    const CButtonClass& initKey = panel.GetPageKey(3);
-    const CButtonClass& fplnKey = panel.GetPageKey(5);
-    const CButtonClass& dirKey = panel.GetPageKey(0);
+protected:
+    // The flight's phases in their order; each names itself with Phase().
+    void Fly()
+    {
+        FlyPhases(*this, {&FlightPlanRevisionFlight::PowerUpAndAlign, &FlightPlanRevisionFlight::CityPair,
+                          &FlightPlanRevisionFlight::EmptyPlan, &FlightPlanRevisionFlight::Departure,
+                          &FlightPlanRevisionFlight::DuplicateNames, &FlightPlanRevisionFlight::Airway,
+                          &FlightPlanRevisionFlight::Arrival, &FlightPlanRevisionFlight::ClearDiscontinuities,
+                          &FlightPlanRevisionFlight::DirectTo, &FlightPlanRevisionFlight::Hold,
+                          &FlightPlanRevisionFlight::CompanyRouteOrder});
+    }
 
-    // ---- 1. Start-up, the Power action, at EGCC's gate, ADIRU Align -----------------------------
+private:
+    void PowerUpAndAlign();
+    void CityPair();
+    void EmptyPlan();
+    void Departure();
+    void DuplicateNames();
+    void Airway();
+    void Arrival();
+    void ClearDiscontinuities();
+    void DirectTo();
+    void Hold();
+    void CompanyRouteOrder();
+};
+
+void FlightPlanRevisionFlight::PowerUpAndAlign()
+{
+    Phase("1. Start-up, the Power action, at EGCC's gate, ADIRU Align");
     ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
     for (int n = 0; n < 3; ++n) {
         r->panels.adirsSwitches[n] = 1;
@@ -2094,8 +2462,12 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
         RunSeconds(1.0);
     }
     ASSERT_EQ(r->options.irsAligning, 0);
+}
 
-    // ---- 2. INIT A's FROM/TO leads to the company routes of the pair; RETURN --------------------
+void FlightPlanRevisionFlight::CityPair()
+{
+    Phase("2. INIT A's FROM/TO leads to the company routes of the pair; RETURN");
+    const CButtonClass& initKey = Mcdu().GetPageKey(3);
     PressMcdu(initKey);
     EnterOnMcdu("EGCC/EGLL", McduLsk(6));
     RunSeconds(0.5);
@@ -2104,8 +2476,13 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     EXPECT_EQ(McduLine(6), "<RETURN          INSERT*");
     PressMcdu(McduLsk(5));
     EXPECT_NE(McduTitle().find("INIT"), std::string::npos) << McduDump();
+}
 
-    // ---- 3. The empty plan on F-PLN ---------------------------------------------------------------
+void FlightPlanRevisionFlight::EmptyPlan()
+{
+    Phase("3. The empty plan on F-PLN");
+    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
+    const CButtonClass& fplnKey = Mcdu().GetPageKey(5);
     PressMcdu(fplnKey);
     EXPECT_EQ(McduTitle().substr(0, 6), "  FROM") << McduDump();
     EXPECT_EQ(McduTitle().substr(9, 4), "EGCC");
@@ -2122,8 +2499,11 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     EXPECT_EQ(McduLabel(6), "DEST    TIME  DIST  EFOB");
     EXPECT_EQ(McduLine(6).substr(0, 4), "EGLL");
     EXPECT_EQ(Joined(ReadFpln("the empty plan")), "EGCC --- EGLL END ");
+}
 
-    // ---- 4. The departure: LAT REV at EGCC, runway 23R and a SID, INSERT --------------------------
+void FlightPlanRevisionFlight::Departure()
+{
+    Phase("4. The departure: LAT REV at EGCC, runway 23R and a SID, INSERT");
     PressMcdu(McduLsk(0));
     EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
     PressMcdu(McduLsk(0));
@@ -2139,8 +2519,12 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     EXPECT_EQ(McduLineColours(6), "AAAAAAWWWWWWWWWWWAAAAAAA");
     PressMcdu(McduLsk(11));
     EXPECT_EQ(Joined(ReadFpln("the departure")), "EGCC23R X23R 234D5 LOVEL LISTO --- EGLL END ");
+}
 
-    // ---- 5. HON before the discontinuity: DUPLICATE NAMES, the VOR chosen -------------------------
+void FlightPlanRevisionFlight::DuplicateNames()
+{
+    Phase("5. HON before the discontinuity: DUPLICATE NAMES, the VOR chosen");
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     const int discontinuity = ShowOnFpln("---F-PLN");
     ASSERT_GE(discontinuity, 2) << McduDump();
     EnterOnMcdu("HON", McduLsk(discontinuity - 1));
@@ -2167,8 +2551,12 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
         ASSERT_TRUE(route.GetNavRecord(route.GetWayPoint(hon)->GetDatabaseIndex(), &vor));
         EXPECT_NEAR(vor.frequency / 100.0, 113.65, 0.001);
     }
+}
 
-    // ---- 6. The airway L10 from HON to DTY, then OCK as the next waypoint after DTY ---------------
+void FlightPlanRevisionFlight::Airway()
+{
+    Phase("6. The airway L10 from HON to DTY, then OCK as the next waypoint after DTY");
+    const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
     PressMcdu(McduLsk(ShowOnFpln("HON") - 1));
     EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
     PressMcdu(McduLsk(10)); // AIRWAYS
@@ -2189,8 +2577,12 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     PressMcdu(McduLsk(11));
     EXPECT_EQ(McduTitle().substr(2, 4), "FROM") << McduDump();
     EXPECT_EQ(Joined(ReadFpln("OCK inserted")), "EGCC23R X23R 234D5 LOVEL LISTO HON DTY OCK --- EGLL END ");
+}
 
-    // ---- 7. The arrival at EGLL: ILS27L and a STAR, INSERT ----------------------------------------
+void FlightPlanRevisionFlight::Arrival()
+{
+    Phase("7. The arrival at EGLL: ILS27L and a STAR, INSERT");
+    const CMcduPanel& panel = Mcdu();
     PressMcdu(McduLsk(5)); // the destination's LAT REV
     EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
     PressMcdu(McduLsk(6)); // ARRIVAL
@@ -2203,14 +2595,24 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     PressMcdu(McduLsk(11)); // INSERT
     const std::string star = "BNN NHT45 --- (DECEL) CF27L EGLL27L END ";
     EXPECT_EQ(Joined(ReadFpln("the arrival")), "EGCC23R X23R 234D5 LOVEL LISTO HON DTY OCK --- " + star);
+}
 
-    // ---- 8. CLR, then the line key of each discontinuity ------------------------------------------
+void FlightPlanRevisionFlight::ClearDiscontinuities()
+{
+    Phase("8. CLR, then the line key of each discontinuity");
     ClearDiscontinuitiesOnFpln();
     // The equi-time point between the origin and the destination stands in the plan once it is whole.
     EXPECT_EQ(Joined(ReadFpln("the discontinuities cleared")),
               "EGCC23R X23R 234D5 LOVEL LISTO HON DTY (ETP) OCK BNN NHT45 (DECEL) CF27L EGLL27L END ");
+}
 
-    // ---- 9. DIR TO DTY of the plan, with the IRSs aligned ----------------------------------------
+void FlightPlanRevisionFlight::DirectTo()
+{
+    Phase("9. DIR TO DTY of the plan, with the IRSs aligned");
+    const CMcduPanel& panel = Mcdu();
+    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const CButtonClass& dirKey = Mcdu().GetPageKey(0);
     // The FMC hands both flags on within a few steps: they are caught as they are raised.
     bool updateRaised = false;
     bool doneRaised = false;
@@ -2244,8 +2646,12 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
         EXPECT_STREQ(turn.airway, "DIRECT");
     }
     EXPECT_EQ(Joined(ReadFpln("the direct-to")), "T.P DTY (ETP) OCK BNN NHT45 (DECEL) CF27L EGLL27L END ");
+}
 
-    // ---- 10. A hold at OCK, INSERT ----------------------------------------------------------------
+void FlightPlanRevisionFlight::Hold()
+{
+    Phase("10. A hold at OCK, INSERT");
+    const CMcduPanel& panel = Mcdu();
     PressMcdu(McduLsk(ShowOnFpln("OCK") - 1));
     EXPECT_NE(McduTitle().find("LAT REV"), std::string::npos) << McduDump();
     PressMcdu(McduLsk(2)); // HOLD
@@ -2265,8 +2671,12 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     EXPECT_EQ(McduLabel(hold + 1).substr(8, 3), "CRS") << McduDump();
     // The leg label gives the hold's inbound course, true, near the page's magnetic one.
     EXPECT_LE(std::abs(std::atoi(McduLabel(hold + 1).substr(11, 3).c_str()) - inbound), 5) << McduDump();
+}
 
-    // ---- The company route on INIT A's CO RTE: its waypoints in the file's order ------------------
+void FlightPlanRevisionFlight::CompanyRouteOrder()
+{
+    Phase("The company route on INIT A's CO RTE: its waypoints in the file's order");
+    const CButtonClass& initKey = Mcdu().GetPageKey(3);
     PressMcdu(initKey);
     EnterOnMcdu("001", McduLsk(0));
     RunSeconds(1.0);
@@ -2286,6 +2696,11 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
     std::erase(loaded, std::string("---"));
     EXPECT_EQ(Joined(loaded), Joined(expected));
     EXPECT_GT(company.GetNumberOfEntries(), 1);
+}
+
+TEST_F(FlightPlanRevisionFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
+{
+    Fly();
 }
 
 // The autoflight through the panels, as the pilot works them with the mouse: the FD button on the

@@ -5,8 +5,9 @@
 // EGCC-EGLL from the gate to a stop on 27L.
 #include "app/CAirportInit.h"
 #include "app/CRepoDlg.h"
-#include "app/tests/WindowTrainerFlight.h"
 #include "app/tests/WindowPilot.h"
+#include "app/tests/WindowTrainerFlight.h"
+#include "app/testsupport/FlightPhases.h"
 #include "core/Units.h"
 #include "platform/ui/Application.h"
 
@@ -198,14 +199,91 @@ protected:
         return hours * 60 + minutes;
     }
     std::string m_lastFma;
+
+    // The first flight's phases in their order; each names itself with Phase().
+    void FlyFirstFlight()
+    {
+        FlyPhases(*this, {&WindowFlight::Start,
+                          &WindowFlight::Airport,
+                          &WindowFlight::AlignAndEnginesOn,
+                          &WindowFlight::NdInArc,
+                          &WindowFlight::InitA,
+                          &WindowFlight::RadioNav,
+                          &WindowFlight::InitB,
+                          &WindowFlight::DepartureAndArrival,
+                          &WindowFlight::PerfTakeOff,
+                          &WindowFlight::GroundPredictions,
+                          &WindowFlight::FcuAndFd,
+                          &WindowFlight::AutoTakeOff,
+                          &WindowFlight::Ap1AndClimbModes,
+                          &WindowFlight::ClimbToCruise,
+                          &WindowFlight::TodReposition,
+                          &WindowFlight::ManagedDescent,
+                          &WindowFlight::ApproachPhase,
+                          &WindowFlight::Autoland,
+                          &WindowFlight::StopOn27L,
+                          &WindowFlight::AgainstPredictions});
+    }
+
+private:
+    void Start();
+    void Airport();
+    void AlignAndEnginesOn();
+    void NdInArc();
+    void InitA();
+    void RadioNav();
+    void InitB();
+    void DepartureAndArrival();
+    void PerfTakeOff();
+    void GroundPredictions();
+    void FcuAndFd();
+    void AutoTakeOff();
+    void Ap1AndClimbModes();
+    void ClimbToCruise();
+    void TodReposition();
+    void ManagedDescent();
+    void ApproachPhase();
+    void Autoland();
+    void StopOn27L();
+    void AgainstPredictions();
+    // The ND's TO waypoint noted when it changes, and the FMA's changes printed.
+    void NoteToAndFma();
+    // Flaps and gear on the column's buttons as the speed comes back; the levers to idle at the
+    // touchdown.
+    void Configure();
+
+    // The flight as the phases go.
+    SphereSeen parked{};
+    double predictedTrip = 0.0;
+    int tripHours = 0, tripMinutes = 0;
+    int destHours = 0, destMinutes = 0, destEfob = 0;
+    double field = 0.0;
+    double fuelAtBrakeRelease = 0.0;
+    std::uint32_t brakeRelease = 0;
+    double clockAtBrakeRelease = 0.0;
+    std::vector<std::string> met;
+    double fuelAtCruise = 0.0;
+    std::uint32_t cruiseReached = 0;
+    // The time still to fly as the F-PLN predicts it, before and after the reposition.
+    double remainingBeforeReposition = 0.0, remainingAfterReposition = 0.0;
+    double clockAtReposition = 0.0;
+    double fuelAtTod = 0.0;
+    std::uint32_t todReached = 0;
+    double clockAtRelease = 0.0;
+    bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false;
+    int idleDragFrame = -1; // frames since the hand took the lever at the touchdown
+    int idleFrom = 0;
+    std::uint32_t touchdown = 0;
+    double fuelAtTouchdown = 0.0;
+    std::string touchdownTime;
+    double touchdownClock = 0.0;
+    RunwayRecord arrival{};
 };
 
-TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
+void WindowFlight::Start()
 {
-    const AircraftStateArea& a = r->aircraftState;
+    Phase("Start: the first click in the cockpit window, then Power");
     WindowPilot& p = *pilot;
-
-    // ---- Start: the first click in the cockpit window, then Power ---------------------------
     RunToStep(4);
     p.Click({600, 650}, 2, 2);
     EXPECT_TRUE(p.IsEnabled(D::IdPower));
@@ -213,8 +291,13 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     ASSERT_TRUE(RunUntil([&] { return r->mcduFms.mcduScreens[0].displayEnabled == 1; }, 20.0)) << Seen();
     RunSeconds(5.0);
     std::printf("[ window ] powered:\n%s%s", p.Screen().c_str(), p.StatusDump().c_str());
+}
 
-    // ---- Airport: EGCC typed in the ICAO field, looked up, the aircraft put there --------------
+void WindowFlight::Airport()
+{
+    Phase("Airport: EGCC typed in the ICAO field, looked up, the aircraft put there");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     std::string airportShown;
     WithDialog(D::IdAirport, [&](ui::Dialog& d) {
         using A = CAirportInit;
@@ -234,8 +317,12 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     std::printf("[ window ] the 4 m drop onto the field: crash flag %d\n", r->requests.crashFlag);
     EXPECT_EQ(p.Status(4), "LAT :N053:20:50") << p.StatusDump();
     EXPECT_EQ(p.Status(5), "LNG :W002:17:02") << p.StatusDump();
+}
 
-    // ---- ADIRU Align, then Engines On ----------------------------------------------------------
+void WindowFlight::AlignAndEnginesOn()
+{
+    Phase("ADIRU Align, then Engines On");
+    WindowPilot& p = *pilot;
     EXPECT_FALSE(p.IsEnabled(D::IdEnginesOn));
     p.ClickButton(D::IdAdiruAlign);
     ASSERT_TRUE(p.IsEnabled(D::IdEnginesOn));
@@ -245,18 +332,26 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
     EXPECT_TRUE(p.IsEnabled(D::IdRepositions));
     // The PFD shows its attitude sphere, sky over ground, on the aligned IRS.
-    const SphereSeen parked = LookAtSphere();
+    parked = LookAtSphere();
     std::printf("[ window ] PFD on the ground: %d sky, %d ground pixels\n", parked.sky, parked.ground);
     EXPECT_GT(parked.sky, 2000);
     EXPECT_GT(parked.ground, 2000);
+}
 
-    // ---- The ND in ARC: the EFIS mode knob clicked round from its start -----------------------
+void WindowFlight::NdInArc()
+{
+    Phase("The ND in ARC: the EFIS mode knob clicked round from its start");
+    WindowPilot& p = *pilot;
     // Its positions run clockwise ILS, VOR, NAV, ARC, PLAN, ENG from 6 (9 o'clock) to 3.
     const int arc = 1;
     ASSERT_TRUE(p.TurnSelector(
         p.Efis().GetModeKnob(), [&] { return p.Efis().GetBlock()->modeKnob; }, arc));
+}
 
-    // ---- INIT A: the city pair typed on the keyboard, its company route, CI and FL -----------
+void WindowFlight::InitA()
+{
+    Phase("INIT A: the city pair typed on the keyboard, its company route, CI and FL");
+    WindowPilot& p = *pilot;
     p.ClickButton(D::IdUseKeyboard);
     EXPECT_TRUE(p.IsChecked(D::IdUseKeyboard));
     p.PressPage(P::kInit);
@@ -291,8 +386,12 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     std::printf("[ window ] INIT A done:\n%s", p.Screen().c_str());
     EXPECT_EQ(p.Line(5).substr(0, 3), " 30") << p.Screen();
     EXPECT_EQ(p.Line(6).substr(0, 5), "FL200") << p.Screen();
+}
 
-    // ---- RADIO NAV: MCT tuned by its ident at 1L; the receiver and the ND's VOR 1 take it -------
+void WindowFlight::RadioNav()
+{
+    Phase("RADIO NAV: MCT tuned by its ident at 1L; the receiver and the ND's VOR 1 take it");
+    WindowPilot& p = *pilot;
     p.PressPage(P::kRadNav);
     ASSERT_NE(p.Title().find("RADIO NAV"), std::string::npos) << p.Screen();
     ASSERT_TRUE(p.EnterOnLine("MCT", 1));
@@ -318,8 +417,12 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_NE(p.Line(1).substr(0, 4), "MCT ") << p.Screen();
     p.Click(P::At(p.Efis().GetSwitch(0), P::Where::Centre));
     p.PressPage(P::kInit);
+}
 
-    // ---- INIT B: ZFWCG/ZFW and the block fuel ---------------------------------------------------
+void WindowFlight::InitB()
+{
+    Phase("INIT B: ZFWCG/ZFW and the block fuel");
+    WindowPilot& p = *pilot;
     p.PressArrow(P::kNextPage);
     ASSERT_EQ(Trim(p.Label(1)), "TAXI           ZFWCG/ZFW") << p.Screen();
     // The weights as the column under the picture shows them: ZFW 122 t, FOB 12 t.
@@ -330,8 +433,12 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     RunSeconds(1.0);
     std::printf("[ window ] INIT B entered:\n%s", p.Screen().c_str());
     EXPECT_EQ(p.Line(1).substr(14, 10), "25.0/122.0") << p.Screen();
+}
 
-    // ---- F-PLN: DEPARTURE 05L LISTO1A at the origin, ARRIVAL ILS27L BNN1D at the destination --
+void WindowFlight::DepartureAndArrival()
+{
+    Phase("F-PLN: DEPARTURE 05L LISTO1A at the origin, ARRIVAL ILS27L BNN1D at the destination");
+    WindowPilot& p = *pilot;
     p.PressPage(P::kFpln);
     std::printf("[ window ] F-PLN:\n%s", p.Screen().c_str());
     ASSERT_EQ(p.Line(1).substr(0, 4), "EGCC") << p.Screen();
@@ -372,8 +479,12 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     }
     EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
     EXPECT_EQ(std::count(plan.begin(), plan.end(), "LISTO"), 1) << Joined(plan);
+}
 
-    // ---- PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50 ------------------------------------------
+void WindowFlight::PerfTakeOff()
+{
+    Phase("PERF TAKE OFF: V1, VR, V2, flaps 1 and FLEX 50");
+    WindowPilot& p = *pilot;
     p.PressPage(P::kPerf);
     ASSERT_NE(p.Title().find("TAKE OFF"), std::string::npos) << p.Screen();
     ASSERT_TRUE(p.EnterOnLine("140", 1));
@@ -386,26 +497,31 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_EQ(p.Line(1).substr(0, 3), "140") << p.Screen();
     EXPECT_EQ(p.Line(2).substr(0, 3), "145") << p.Screen();
     EXPECT_EQ(p.Line(3).substr(0, 3), "150") << p.Screen();
+}
 
-    // ---- The predictions on INIT B and F-PLN, read on the ground ------------------------------
+void WindowFlight::GroundPredictions()
+{
+    Phase("The predictions on INIT B and F-PLN, read on the ground");
+    WindowPilot& p = *pilot;
     p.PressPage(P::kInit);
     p.PressArrow(P::kNextPage);
     ASSERT_TRUE(RunUntil([&] { return p.Line(2).substr(0, 5) != "---.-"; }, 120.0)) << p.Screen();
     RunSeconds(30.0); // the predictions settle
     std::printf("[ window ] INIT B predicted:\n%s", p.Screen().c_str());
-    double predictedTrip = 0.0;
-    int tripHours = 0, tripMinutes = 0;
     ASSERT_EQ(std::sscanf(p.Line(2).c_str(), "%lf/%2d%2d", &predictedTrip, &tripHours, &tripMinutes), 3)
         << p.Screen();
     p.PressPage(P::kFpln);
     std::printf("[ window ] F-PLN predicted:\n%s", p.Screen().c_str());
-    int destHours = 0, destMinutes = 0, destEfob = 0;
     ASSERT_EQ(std::sscanf(p.Line(6).c_str() + 8, "%2d:%2d", &destHours, &destMinutes), 2) << p.Screen();
     destEfob = std::atoi(p.Line(6).c_str() + 20);
     std::printf("[ window ] predicted: trip %.1f t in %02d:%02d, EGLL at %02d:%02d with %d t\n",
                 predictedTrip, tripHours, tripMinutes, destHours, destMinutes, destEfob);
+}
 
-    // ---- The FCU at FL200, the FD on -----------------------------------------------------------
+void WindowFlight::FcuAndFd()
+{
+    Phase("The FCU at FL200, the FD on");
+    WindowPilot& p = *pilot;
     ASSERT_TRUE(p.TurnKnob(
         p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 200));
     p.Click(P::At(p.Efis().GetButton(EfisControlBlock::kFd)));
@@ -421,8 +537,13 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_EQ(FcuShows(CFcuPanel::kSpeedWindow), "---");
     EXPECT_EQ(p.Fma(kLateral, 1), "NAV") << p.FmaDump();
     EXPECT_EQ(p.Fma(kVertical, 1), "CLB") << p.FmaDump();
+}
 
-    // ---- Auto T/O: the aircraft on 05L, the position held until Pause -------------------------
+void WindowFlight::AutoTakeOff()
+{
+    Phase("Auto T/O: the aircraft on 05L, the position held until Pause");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     ASSERT_TRUE(p.IsEnabled(D::IdAutoTakeOff));
     p.ClickButton(D::IdAutoTakeOff);
     RunSeconds(1.0);
@@ -438,16 +559,21 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         p.ClickButton(D::IdPause);
         EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
     }
-    const double field = a.altitude;
-    const double fuelAtBrakeRelease = a.fuelOnBoard;
-    const std::uint32_t brakeRelease = Step();
-    const double clockAtBrakeRelease = ClockMinutes();
+    field = a.altitude;
+    fuelAtBrakeRelease = a.fuelOnBoard;
+    brakeRelease = Step();
+    clockAtBrakeRelease = ClockMinutes();
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "SRS"; }, 30.0)) << p.FmaDump();
     std::printf("[ window ] take-off roll:\n%s", p.FmaDump().c_str());
     ASSERT_TRUE(RunUntil([&] { return a.altitude - field > 100.0 * Units::kFoot; }, 120.0)) << p.StatusDump();
     std::printf("[ window ] airborne:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+}
 
-    // ---- AP 1 over 100 ft; NAV on the SID, CLB at the thrust reduction -------------------------
+void WindowFlight::Ap1AndClimbModes()
+{
+    Phase("AP 1 over 100 ft; NAV on the SID, CLB at the thrust reduction");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     // The A/THR armed itself with the take-off thrust.
     EXPECT_EQ(p.Fma(kEngagement, 2), "A/THR") << p.FmaDump();
     p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
@@ -477,15 +603,14 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     std::printf("[ window ] PFD in the climb: %d sky, %d ground pixels\n", climbing.sky, climbing.ground);
     EXPECT_GT(climbing.sky, parked.sky + 500);
     EXPECT_LT(climbing.ground, parked.ground - 500);
+}
 
-    // ---- The climb along the SID to FL200, the ND's TO waypoint followed -------------------------
-    std::vector<std::string> met;
-    framePilot = [&] {
-        const std::string to = pilot->ToWaypoint();
-        if (!to.empty() && (met.empty() || met.back() != to))
-            met.push_back(to);
-        NoteFma();
-    };
+void WindowFlight::ClimbToCruise()
+{
+    Phase("The climb along the SID to FL200, the ND's TO waypoint followed");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
+    framePilot = [this] { NoteToAndFma(); };
     ASSERT_TRUE(
         RunUntil([&] { return p.Status(7) == "POF :CRUISE" && a.altitude > 19900.0 * Units::kFoot; }, 1500.0))
         << p.StatusDump() << p.FmaDump();
@@ -493,14 +618,19 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
                 p.ToWaypoint().c_str(), p.StatusDump().c_str(), p.FmaDump().c_str());
     EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
     framePilot = nullptr;
-    const double fuelAtCruise = a.fuelOnBoard;
-    const std::uint32_t cruiseReached = Step();
+    fuelAtCruise = a.fuelOnBoard;
+    cruiseReached = Step();
 
     // The time still to fly as the F-PLN predicts it, before the reposition.
-    const double remainingBeforeReposition = DestinationMinutes() - ClockMinutes();
-    const double clockAtReposition = ClockMinutes();
+    remainingBeforeReposition = DestinationMinutes() - ClockMinutes();
+    clockAtReposition = ClockMinutes();
+}
 
-    // ---- Repositions: T/D Reposition, Confirm; Pause releases the held position --------------
+void WindowFlight::TodReposition()
+{
+    Phase("Repositions: T/D Reposition, Confirm; Pause releases the held position");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     std::string todShown;
     WithDialog(D::IdRepositions, [&](ui::Dialog& d) {
         EXPECT_TRUE(P::ClickIn(d, CRepoDlg::IdTodReposition));
@@ -515,16 +645,21 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_EQ(p.Status(10), "POSITION FROZEN") << p.StatusDump();
     p.ClickButton(D::IdPause);
     EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
-    const double fuelAtTod = a.fuelOnBoard;
-    const std::uint32_t todReached = Step();
-    const double clockAtRelease = ClockMinutes();
+    fuelAtTod = a.fuelOnBoard;
+    todReached = Step();
+    clockAtRelease = ClockMinutes();
     RunSeconds(5.0);
-    const double remainingAfterReposition = DestinationMinutes() - ClockMinutes();
+    remainingAfterReposition = DestinationMinutes() - ClockMinutes();
     std::printf("[ window ] released at the T/D, TO %s:\n%s%s SPD [%s] ALT [%s]\n", p.ToWaypoint().c_str(),
                 p.StatusDump().c_str(), p.FmaDump().c_str(), FcuShows(CFcuPanel::kSpeedWindow).c_str(),
                 FcuShows(CFcuPanel::kAltitudeWindow).c_str());
+}
 
-    // ---- The managed descent: AP 1 and A/THR again, the FCU at 3000 ft, ALT pushed: DES ------
+void WindowFlight::ManagedDescent()
+{
+    Phase("The managed descent: AP 1 and A/THR again, the FCU at 3000 ft, ALT pushed: DES");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     if (p.Fma(kEngagement, 0) != "AP 1") {
         std::printf("[ window ] the reposition left AP 1 off: AP 1 pressed\n");
         p.Click(P::At(p.Fcu().GetButton(P::kAp1)));
@@ -542,12 +677,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_EQ(FcuShows(CFcuPanel::kAltitudeWindow), "03000");
     // Pushed before the T/D, the knob arms DES; the descent starts at the T/D.
     p.Push(p.Fcu().GetAltitudeKnob(false));
-    framePilot = [&] {
-        const std::string to = pilot->ToWaypoint();
-        if (!to.empty() && (met.empty() || met.back() != to))
-            met.push_back(to);
-        NoteFma();
-    };
+    framePilot = [this] { NoteToAndFma(); };
     EXPECT_EQ(p.Fma(kVertical, 1), "DES") << p.FmaDump();
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "DES"; }, 900.0))
         << p.FmaDump() << p.StatusDump();
@@ -564,8 +694,13 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_EQ(p.Status(7), "POF :DESCENT") << p.StatusDump();
     EXPECT_EQ(p.Fma(kLateral, 0), "NAV") << p.FmaDump();
     EXPECT_LT(a.altitude, 19000.0 * Units::kFoot) << p.StatusDump();
+}
 
-    // ---- The approach phase at the DECEL point: APPR and AP 2 ----------------------------------
+void WindowFlight::ApproachPhase()
+{
+    Phase("The approach phase at the DECEL point: APPR and AP 2");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     ASSERT_TRUE(RunUntil([&] { return p.Status(7) == "POF :APPROACH"; }, 1500.0))
         << "TO " << p.ToWaypoint() << "\n"
         << p.StatusDump() << p.FmaDump();
@@ -593,66 +728,37 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_EQ(p.Fma(kEngagement, 0), "1 AP 2") << p.FmaDump() << p.MessageLine();
     EXPECT_NE(p.MessageLine(), "A/P swap to other side");
 
-    // Flaps and gear on the column's buttons as the speed comes back.
-    bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false;
-    int idleDragFrame = -1; // frames since the hand took the lever at the touchdown
-    int idleFrom = 0;
-    const auto configure = [&] {
-        framePilot = nullptr;
-        NoteFma();
-        if (!flaps2 && Cas() < 200.0 * Units::kKnot) {
-            flaps2 = true;
-            pilot->ClickButton(D::IdFlaps2);
-        }
-        if (!flaps3 && (Cas() < 185.0 * Units::kKnot || pilot->Fma(kVertical, 0) == "G/S")) {
-            flaps3 = true;
-            pilot->ClickButton(D::IdFlaps3);
-            pilot->ClickButton(D::IdGear);
-        }
-        if (!flapsFull && pilot->Fma(kVertical, 0) == "G/S" && Cas() < 175.0 * Units::kKnot) {
-            flapsFull = true;
-            pilot->ClickButton(D::IdFlapsFull);
-        }
-        // The levers to idle at the touchdown, a frame at a time: the handle taken, dragged to the
-        // foot over five frames, held there still for fifteen (half a second), then let go.
-        if (!idle && idleDragFrame < 0 && (a.weightOnWheels1 || a.weightOnWheels2)) {
-            idleDragFrame = 0;
-            idleFrom = pilot->SliderShows(D::IdThrottle);
-            pilot->PressSliderHandle(D::IdThrottle);
-        } else if (!idle && idleDragFrame >= 0) {
-            ++idleDragFrame;
-            if (idleDragFrame <= 5) {
-                pilot->MoveSliderHandle(D::IdThrottle, idleFrom + (100 - idleFrom) * idleDragFrame / 5);
-            } else if (idleDragFrame == 20) {
-                pilot->ReleaseSliderHandle(D::IdThrottle);
-                idle = true;
-            }
-        }
-    };
-    const auto pilotFrame = [&] {
+    flaps2 = flaps3 = flapsFull = idle = false;
+    idleDragFrame = -1;
+    idleFrom = 0;
+    framePilot = [this] {
         const auto self = framePilot;
-        configure();
+        Configure();
         framePilot = self;
     };
-    framePilot = pilotFrame;
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kLateral, 0) == "LOC"; }, 600.0)) << p.FmaDump();
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "G/S"; }, 600.0)) << p.FmaDump();
     std::printf("[ window ] LOC and G/S:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+}
 
-    // ---- The autoland: LAND, FLARE, the touchdown and ROLL OUT ---------------------------------
+void WindowFlight::Autoland()
+{
+    Phase("The autoland: LAND, FLARE, the touchdown and ROLL OUT");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     ASSERT_TRUE(RunUntil([&] { return p.FmaCommon() == "LAND"; }, 300.0)) << p.FmaDump();
     EXPECT_EQ(P::TextIn(*dlg, D::IdGearText), "Down");
     ASSERT_TRUE(RunUntil([&] { return p.Fma(kVertical, 0) == "FLARE"; }, 60.0)) << p.FmaDump();
     ASSERT_TRUE(RunUntil([&] { return a.weightOnWheels1 && a.weightOnWheels2; }, 60.0)) << p.StatusDump();
-    const std::uint32_t touchdown = Step();
-    const double fuelAtTouchdown = a.fuelOnBoard;
-    const std::string touchdownTime = p.Status(6).substr(5);
-    const double touchdownClock = ClockMinutes();
+    touchdown = Step();
+    fuelAtTouchdown = a.fuelOnBoard;
+    touchdownTime = p.Status(6).substr(5);
+    touchdownClock = ClockMinutes();
     int touchdownFeet = 0, touchdownRate = 0;
     ASSERT_EQ(std::sscanf(p.Status(1).c_str(), "ALT :%d %d", &touchdownFeet, &touchdownRate), 2)
         << p.StatusDump();
     EXPECT_LT(-touchdownRate, 600) << p.StatusDump();
-    const RunwayRecord arrival = ShippedRunway("EGLL27L");
+    arrival = ShippedRunway("EGLL27L");
     double along = 0.0, across = 0.0;
     FromThreshold(arrival, along, across);
     std::printf("[ window ] touchdown %.0f m past the threshold of 27L, %.1f m off:\n%s", along, across,
@@ -661,8 +767,13 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     EXPECT_LT(along, arrival.length / 2.0);
     EXPECT_LT(std::fabs(across), 10.0);
     ASSERT_TRUE(RunUntil([&] { return p.FmaCommon() == "ROLL OUT"; }, 5.0)) << p.FmaDump();
+}
 
-    // ---- The stop on 27L: the levers at idle, BRAKES ----------------------------------------------
+void WindowFlight::StopOn27L()
+{
+    Phase("The stop on 27L: the levers at idle, BRAKES");
+    const AircraftStateArea& a = r->aircraftState;
+    WindowPilot& p = *pilot;
     RunSeconds(5.0);
     framePilot = nullptr;
     EXPECT_TRUE(idle);
@@ -673,6 +784,7 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     ASSERT_TRUE(RunUntil([&] { return p.Status(2).rfind("IAS :  0/", 0) == 0; }, 120.0)) << p.StatusDump();
     // Stopped, and still stopped on the runway's surface a while later: the thrust stays at idle.
     RunSeconds(20.0);
+    double along = 0.0, across = 0.0;
     FromThreshold(arrival, along, across);
     std::printf(
         "[ window ] stopped %.0f m past the threshold, %.1f m off, brakes [%s], ground speed %.2f m/s, "
@@ -690,8 +802,11 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
     for (const char* ident : {"054D5", "WFD", "LISTO", "(T/D)", "BNN", "NHT45", "(DECEL)", "CF27L"}) {
         EXPECT_NE(std::find(met.begin(), met.end(), ident), met.end()) << ident << ": " << Joined(met);
     }
+}
 
-    // ---- What the flight did against the predictions read on the ground -----------------------
+void WindowFlight::AgainstPredictions()
+{
+    Phase("What the flight did against the predictions read on the ground");
     // The trim at the T/D burns fuel with the clock running: it is left out.
     const double flownFuel = (fuelAtBrakeRelease - fuelAtCruise) + (fuelAtTod - fuelAtTouchdown);
     const double flownMinutes =
@@ -720,6 +835,54 @@ TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
         destHours, destMinutes, destEfob, touchdownTime.c_str(), fuelAtTouchdown / 1000.0,
         ModelSeconds(todReached - cruiseReached) / 60.0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
+}
+
+void WindowFlight::Configure()
+{
+    const AircraftStateArea& a = r->aircraftState;
+    framePilot = nullptr;
+    NoteFma();
+    if (!flaps2 && Cas() < 200.0 * Units::kKnot) {
+        flaps2 = true;
+        pilot->ClickButton(D::IdFlaps2);
+    }
+    if (!flaps3 && (Cas() < 185.0 * Units::kKnot || pilot->Fma(kVertical, 0) == "G/S")) {
+        flaps3 = true;
+        pilot->ClickButton(D::IdFlaps3);
+        pilot->ClickButton(D::IdGear);
+    }
+    if (!flapsFull && pilot->Fma(kVertical, 0) == "G/S" && Cas() < 175.0 * Units::kKnot) {
+        flapsFull = true;
+        pilot->ClickButton(D::IdFlapsFull);
+    }
+    // The levers to idle at the touchdown, a frame at a time: the handle taken, dragged to the
+    // foot over five frames, held there still for fifteen (half a second), then let go.
+    if (!idle && idleDragFrame < 0 && (a.weightOnWheels1 || a.weightOnWheels2)) {
+        idleDragFrame = 0;
+        idleFrom = pilot->SliderShows(D::IdThrottle);
+        pilot->PressSliderHandle(D::IdThrottle);
+    } else if (!idle && idleDragFrame >= 0) {
+        ++idleDragFrame;
+        if (idleDragFrame <= 5) {
+            pilot->MoveSliderHandle(D::IdThrottle, idleFrom + (100 - idleFrom) * idleDragFrame / 5);
+        } else if (idleDragFrame == 20) {
+            pilot->ReleaseSliderHandle(D::IdThrottle);
+            idle = true;
+        }
+    }
+}
+
+void WindowFlight::NoteToAndFma()
+{
+    const std::string to = pilot->ToWaypoint();
+    if (!to.empty() && (met.empty() || met.back() != to))
+        met.push_back(to);
+    NoteFma();
+}
+
+TEST_F(WindowFlight, the_first_flight_egcc_egll_through_the_window)
+{
+    FlyFirstFlight();
 }
 
 // What the window refuses a pilot: a disabled button, the keyboard without "Use Keyboard", the
