@@ -3,6 +3,7 @@
 #include "app/CSystemsExecutive.h"
 #include "app/DepartureRunway.h"
 #include "app/SimManager.h"
+#include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
@@ -24,6 +25,9 @@ constexpr double kAirValue7 = 0.0;
 constexpr double kAirThrottle = 0.0742;
 // A take-off reset keeps the present altitude when it is this close to the ground's (m).
 constexpr double kGroundAltitudeTolerance = 10.0;
+// Within this of the take-off position the terrain under the aircraft is the departure field's
+// (the terrain takes the nearest field's elevation beyond it).
+constexpr double kTakeOffFieldRadius = 50000.0; // m
 
 // Each choice a row: its button on the left, what it does beside it.
 constexpr int kButtonX = 8, kButtonW = 72, kButtonH = 14;
@@ -298,6 +302,15 @@ void CRepoDlg::OnTakeOffReset()
     m_ground.altitude = crashed || std::fabs(present - m_data.groundAltitude) > kGroundAltitudeTolerance
                             ? m_data.groundAltitude
                             : present;
+    // Away from the departure field the ground here is no measure of the runway's.
+    const double away = GreatCircleDistance(GeoPoint{m_data.longitude, m_data.latitude},
+                                            GeoPoint{runway.longitude, runway.latitude});
+    m_takeOffFieldElevation = away > kTakeOffFieldRadius && m_data.takeOffAltitude != 0.0
+                                  ? m_data.takeOffElevation
+                                  : kNoFieldElevation;
+    if (m_takeOffFieldElevation != kNoFieldElevation) {
+        m_ground.altitude = m_data.takeOffAltitude;
+    }
     m_ground.fuel = FuelOnBoard();
     Choose(kModeTakeOffReset);
 }
@@ -413,6 +426,10 @@ void CRepoDlg::OnConfirm()
         ShowMessageBox(m_data.simManager->GetErrorText(), "CRepoDlg::OnConfirm", MessageBoxIcon::Exclamation,
                        MessageBoxButtons::Ok, GetNativeWindow());
         return;
+    }
+    // The terrain under the runway is set at once, or the aircraft would stand on the old field's.
+    if (m_mode == kModeTakeOffReset && m_takeOffFieldElevation != kNoFieldElevation) {
+        m_data.simManager->SetRequestValue(SimManager::kGroundElevation, m_takeOffFieldElevation);
     }
     m_data.target.doTod = m_todChosen ? 1 : 0;
     m_data.target.doToc = m_tocChosen ? 1 : 0;

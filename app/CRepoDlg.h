@@ -43,6 +43,10 @@ struct RepositionDialogData
     double latitude = 0.0;       // degrees
     double heading = 0.0;        // degrees
     double groundAltitude = 0.0; // m
+    // The departure airport's elevation (m) and where a take-off reset far from the runway puts
+    // the aircraft (m); 0 when the airport is not known.
+    double takeOffElevation = 0.0;
+    double takeOffAltitude = 0.0;
     double mass = 0.0;           // kg
     RepositionTarget target;
     CDualFmc* dualFmc = nullptr;
@@ -133,6 +137,9 @@ private:
 
     RepositionDialogData m_data;
     GroundReposition m_ground;
+    // The departure field's elevation a take-off reset from far away sets the terrain to.
+    static constexpr double kNoFieldElevation = -1.0e9;
+    double m_takeOffFieldElevation = kNoFieldElevation;
     AirReposition m_air;
     int m_mode = kModeGround;
     bool m_chosen = false;

@@ -11,8 +11,11 @@
 #include "core/CAtmosphere.h"
 #include "core/LogFileClass.h"
 #include "core/RecordInputs.h"
+#include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/CRouteManager.h"
+#include "flightplan/CWayPoint.h"
 #include "fmc/CDualFmc.h"
 #include "platform/MessageBox.h"
 
@@ -51,6 +54,17 @@ void CZidozizDlg::OnRepositions()
     data.latitude = state.latitudeDegrees;
     data.heading = state.headingDegrees;
     data.groundAltitude = state.groundElevation + kGroundAltitudeOffset;
+    // The plan's first point is the take-off position; its name carries the runway once one is
+    // chosen (EGCC05L): the airport is its ICAO part.
+    char originIcao[5] = {};
+    if (CWayPoint* first = fmc->GetRouteManager(0).GetWayPoint(0)) {
+        CopyTextN(originIcao, first->GetName(), 4);
+    }
+    AirportRecord origin{};
+    if (originIcao[0] != '\0' && m_airports.GetAirportByIdent(originIcao, &origin)) {
+        data.takeOffElevation = origin.elevation;
+        data.takeOffAltitude = origin.elevation + kGroundAltitudeOffset;
+    }
     data.mass = state.grossWeight;
     data.dualFmc = fmc;
     data.waypointCount = fmc->GetActiveWaypointCount();

@@ -431,6 +431,39 @@ TEST_F(RepositionsDialogTest, take_off_reset_keeps_the_present_altitude_within_1
     }
 }
 
+// A wreck far from the departure field stands on that field's ground: a take-off reset from there
+// puts the aircraft on the runway at the runway's elevation and sets the terrain under it.
+TEST_F(RepositionsDialogTest, take_off_reset_far_from_the_field_takes_the_runways_elevation)
+{
+    ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));
+    record->autoflight.fmgsFlightPhase = 0;
+    const double egcc = 257.0 * Units::kFoot; // the shipped airport table's EGCC, 257 ft
+    struct Case
+    {
+        double latitude, longitude, groundElevation, requested, terrain;
+    };
+    // Near the field the ground under the aircraft holds; 50 NM away over a 600 m field it does not.
+    const Case cases[] = {{53.35, -2.27, 70.0, 74.0, 0.0},
+                          {53.7, -2.27, 70.0, 74.0, 0.0},
+                          {54.2, -2.27, 600.0, egcc + 4.0, egcc}};
+    for (const Case& c : cases) {
+        record->aircraftState.latitudeDegrees = c.latitude;
+        record->aircraftState.longitudeDegrees = c.longitude;
+        record->aircraftState.groundElevation = c.groundElevation;
+        record->aircraftState.altitude = c.groundElevation + 4.0;
+        record->requests.value1Altitude = {};
+        record->requests.value15GroundElevation = {};
+        const Seen seen = OpenAndChoose([](R& d) { EXPECT_TRUE(d.ClickControl(R::IdTakeOffReset)); });
+        EXPECT_EQ(seen.mode, R::kModeTakeOffReset);
+        EXPECT_NEAR(Requests().value1Altitude.value, c.requested, 0.01) << c.latitude;
+        EXPECT_DOUBLE_EQ(Requests().value3Latitude.value, 53.35);
+        EXPECT_EQ(Requests().value15GroundElevation.newValue, c.terrain != 0.0 ? 1 : 0) << c.latitude;
+        if (c.terrain != 0.0) {
+            EXPECT_NEAR(Requests().value15GroundElevation.value, c.terrain, 0.01);
+        }
+    }
+}
+
 TEST_F(RepositionsDialogTest, take_off_position_gone_at_the_press_says_so_and_changes_nothing)
 {
     ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));
