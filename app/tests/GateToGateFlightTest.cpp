@@ -133,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::Valu
 // Not yet flown as predicted: EGLL-EDDF at FL330 burns 12 % less than its predicted trip and
 // descends less than 1000 ft in the minute after DES engages; EGLL-KJFK at FL310 and 183 t ends its climb at
 // 206 NM against a T/C predicted at 144 NM (the climb tables above 150 t hold the 150 t rates).
+// In flight the elevator holds within the autotrim's start threshold (+0.7 to +1.4 deg in the
+// climb), which the tables' trim on the stabiliser alone leaves out: at the same weight, level and
+// speed the flight's drag is 7 to 15 % above the tables', and within 1 % of a trim that holds the
+// flight's elevator.
 const CompanyFlight kCompanyFlightsStillApart[] = {
     kEgllEddf,
     {"egll_kjfk_fl310",
