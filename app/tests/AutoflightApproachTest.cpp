@@ -48,7 +48,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     constexpr int kAthr = FmaBlock::kAutothrustColumn, kVertical = FmaBlock::kVerticalColumn,
                   kLateral = FmaBlock::kLateralColumn, kCapability = FmaBlock::kCapabilityColumn,
                   kEngagement = FmaBlock::kEngagementColumn;
-    CAfcs& afcs = *dlg->GetSystemsExecutive().GetAfcs();
+    CAfcs& afcs = *dlg->Probe().GetSystemsExecutive().GetAfcs();
 
     const RunwayRecord runway = ShippedRunway("EGLL27L");
     ASSERT_STREQ(runway.ilsIdent, "ILL");
@@ -129,7 +129,7 @@ TEST_F(AutoflightApproach, captures_the_ils_of_27l_at_egll_and_lands_in_cat_3_du
     EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
 
     Phase("Both FDs on at the EFIS panel: \"1 FD 2\" boxed, AP 1 keeps its modes");
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
     RunSeconds(1.0);
     for (int side = 0; side < 2; ++side) {
         EXPECT_EQ(r->panels.efisControls[side].optionButtons[EfisControlBlock::kFd], 1) << side;

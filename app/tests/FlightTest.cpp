@@ -26,7 +26,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     // The first fuel step is the executive's fourth, at model step 23.
     RunToStep(24);
     EXPECT_NEAR(a.fuelOnBoard, 12849.67, 0.005);
-    EXPECT_NEAR(dlg->GetSystemsExecutive().GetFuelOnBoard(), 12849.67, 0.005);
+    EXPECT_NEAR(dlg->Probe().GetSystemsExecutive().GetFuelOnBoard(), 12849.67, 0.005);
 
     RunToStep(38);
     for (int b = 0; b < ElectricModel::kBusCount; ++b) {
@@ -190,7 +190,7 @@ TEST_F(TrainerFlight, from_start_up_on_ground_power_through_a_fuel_burn_a_refuel
     // ---- A refuel request mid-run ---------------------------------------------------------
     // Under the run-state manager's fuel hold only the refuelling moves fuel, so every tank
     // shows where its refuel ended; released, the management unit and the engines move it again.
-    SimManager& manager = *dlg->GetSimManager();
+    SimManager& manager = *dlg->Probe().GetSimManager();
     manager.SetFreezeFlag(SimManager::kFuel, 1);
     ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, 80000.0));
     RunSeconds(30.0); // 100 kg a fuel step, 15 fuel steps a second
@@ -247,7 +247,7 @@ protected:
         scratch.SetScaleAndFonts(Scale(), f.largeFont, f.smallFont, f.ecamFont, f.titleFont, f.fmcLargeFont,
                                  f.fmcSmallFont, f.font240);
         // The drums as the altitude tape lays them out at the trainer's scale.
-        const Pfd& pfd = dlg->GetDisplayManager().GetPfd(0);
+        const Pfd& pfd = dlg->Probe().GetDisplayManager().GetPfd(0);
         ASSERT_EQ(pfd.GetDrumBitmap(), 137);
         const double steps[3] = {10000.0, 1000.0, 100.0};
         for (int i = 0; i < 3; ++i) {
@@ -261,7 +261,7 @@ protected:
         scratchReady = true;
     }
 
-    double Scale() const { return dlg->GetDisplayManager().GetScale(); }
+    double Scale() const { return dlg->Probe().GetDisplayManager().GetScale(); }
 
     // Paints the window and checks the captain's PFD against its block.
     void PaintAndCheckPfd(const std::string& where)
@@ -282,7 +282,7 @@ protected:
     // Four white separators across the FMA at the PFD's top, the second short of the last row.
     void ExpectFmaSeparators(const ui::PixelBuffer& window, const std::string& where) const
     {
-        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const DisplayLayoutEntry& e = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
         const int height = e.bottom - e.top;
         const std::uint32_t white = ui::PixelOf(DisplayColour::White);
         struct Separator
@@ -320,7 +320,7 @@ protected:
         const double heading = block.headingDeg;
         const double offLine = std::remainder(block.selectedHeadingDeg - heading, 360.0);
         const bool symbolOnLine = block.showSelectedHeading != 0 && std::fabs(offLine) < 1.0;
-        const HeadingTapeItem& tape = dlg->GetDisplayManager().GetPfd(0).GetHeadingTape();
+        const HeadingTapeItem& tape = dlg->Probe().GetDisplayManager().GetPfd(0).GetHeadingTape();
         const gdi::Rect rect = tape.GetRect();
         const gdi::Point ref = tape.GetReference();
         const int width = tape.GetWidth();
@@ -485,7 +485,7 @@ TEST_F(TrainerDisplays, shows_the_pfd_blocks_on_the_ground_and_at_fl100_and_the_
     // The captain's EFIS mode knob turned to ENG (position 3) on its right half; the ND logic
     // turns it into the ENG mode of the captain's ND block.
     ASSERT_NE(r->displayOutputs.nd[0].mode, NdOutputBlock::kEngine);
-    ASSERT_NO_FATAL_FAILURE(TurnSelector(dlg->GetCockpitManager().GetEfisPanel().GetModeKnob(), 3));
+    ASSERT_NO_FATAL_FAILURE(TurnSelector(dlg->Probe().GetCockpitManager().GetEfisPanel().GetModeKnob(), 3));
     EXPECT_EQ(r->panels.efisControls[0].modeKnob, 3);
     for (int n = 0; n < NavDisplay::kModeChangeFrames + 5; ++n) {
         followers.Follow(*r);
@@ -494,7 +494,7 @@ TEST_F(TrainerDisplays, shows_the_pfd_blocks_on_the_ground_and_at_fl100_and_the_
     }
     ASSERT_EQ(r->displayOutputs.nd[0].mode, NdOutputBlock::kEngine);
     const ui::PixelBuffer window = dlg->GetWindowPixels();
-    const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstNd);
+    const DisplayLayoutEntry& e = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstNd);
     EngineDisplay alone;
     DisplayInit init;
     init.scale = Scale();
@@ -578,20 +578,20 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     EXPECT_EQ(a.weightOnWheels2, 1);
 
     // ---- The flap buttons move slats and flaps through the configuration table -----------------
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :UP  Stab :-3.8 ");
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :UP  Stab :-3.8 ");
     EXPECT_EQ(a.flapsUpAtRest, 1);
     dlg->OnFlaps1();
     RunSeconds(1.0);
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :-> 1  Stab :-3.8"); // 23 characters a line
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :-> 1  Stab :-3.8"); // 23 characters a line
     RunSeconds(15.0);                                                     // 1+F on the ground after 10 s
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :1  Stab :-3.8 ");
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :1  Stab :-3.8 ");
     EXPECT_NEAR(a.flapLeft, 17.0, 0.2);
     EXPECT_NEAR(a.slatLeft, 18.0, 0.2);
     dlg->OnFlapsFull();
     RunSeconds(60.0);
     EXPECT_NEAR(a.flapLeft, 32.0, 0.2);
     EXPECT_NEAR(a.slatRight, 32.0, 0.2);
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :FULL  Stab :-3.8");
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :FULL  Stab :-3.8");
     dlg->OnFlapsUp();
     RunSeconds(60.0);
     EXPECT_EQ(a.flapLeft, 0.0);
@@ -625,7 +625,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     RunToStep(Step() + 2);
 
     // ---- Brakes off, some thrust: a straight roll ---------------------------------------------
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     EXPECT_EQ(a.brakeCommand1, 0.0);
     EXPECT_EQ(a.brakeCommand2, 0.0);
     const double heading0 = a.headingDegrees;
@@ -685,7 +685,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     // the mains stay on the ground up to 150 kt.
     constexpr double k100Knots = 100.0 * Units::kKnot;
     constexpr double k150Knots = 150.0 * Units::kKnot;
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     SetLevers(100.0);
     const double runwayHeading = a.headingDegrees;
     double worstHeading = 0.0;
@@ -1022,7 +1022,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
         r->panels.adirsSwitches[n] = 1;
     }
     dlg->OnAdiruAlign();
-    SimManager& manager = *dlg->GetSimManager();
+    SimManager& manager = *dlg->Probe().GetSimManager();
     ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, a.fuelOnBoard + 200000.0 - a.grossWeight));
     RunSeconds(45.0);
     ASSERT_EQ(r->options.irsAligning, 0);
@@ -1036,7 +1036,7 @@ TEST_F(TrainerFlight, takes_off_at_200_t_and_flies_the_normal_law_holds_and_prot
 
     // ---- TOGA, rotation at VR, lift-off -------------------------------------------------------
     const double field = a.altitude;
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     SetLevers(100.0);
     int steps = 0;
     for (; steps < 90 * 60 && cas() < kVr; steps += kStepsPerFrame) {
@@ -1198,7 +1198,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
     constexpr double kFl100 = 10000.0 * Units::kFoot;
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     FmcSharedData& block = fmc.GetActiveData();
 
@@ -1362,7 +1362,7 @@ TEST_F(TrainerFlight, flies_a_company_route_on_the_fms_course_through_its_waypoi
 // at 230 t does.
 TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 {
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
@@ -1456,7 +1456,7 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 // re-prediction from the deviation.
 TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
 {
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
@@ -1612,7 +1612,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
     // The flight directors on, NAV armed by the HDG knob pushed, the FCU altitude set to FL100
     // and its knob pushed: NAV and DES, still flown by hand.
     framePilot = [&] { steer(243.8); };
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(5));
     ASSERT_EQ(r->autoflight.fd1On, 1);
     PullKnob(Fcu().GetHeadingKnob(), false);
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
@@ -1672,7 +1672,7 @@ TEST_F(TrainerFlight, monitors_the_descent_of_a_company_route_above_its_profile)
 TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
 {
     LogFileClass::SetEnabled(true);
-    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const CMcduPanel& panel = dlg->Probe().GetCockpitManager().GetMcduPanel();
     const McduKeyRecord& keys = r->panels.mcduKeys[0];
     const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
     constexpr int kScreenLeft = 50, kScreenTop = 233, kScreenRight = 263, kScreenBottom = 412;
@@ -1816,7 +1816,7 @@ TEST_F(TrainerFlight, works_the_captains_mcdu_with_the_mouse_from_start_up)
     EXPECT_EQ(keys.keyCode, 0);
 
     // The key log reaches the trainer's log file.
-    dlg->GetRealTimeLoop()->Stop();
+    dlg->Probe().GetRealTimeLoop()->Stop();
     dlg->OnClose();
     dlg.reset();
     LogFileClass::SetEnabled(false);
@@ -1837,7 +1837,7 @@ TEST_F(TrainerFlight, initialises_and_flies_its_flight_on_the_mcdu_pages)
     const CMcduPanel& panel = Mcdu();
     const McduFmsExchangeArea& fms = r->mcduFms;
     const McduScreenBlock& screen = fms.mcduScreens[0];
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     FmcSharedData& block = fmc.GetActiveData();
     const AircraftStateArea& a = r->aircraftState;
@@ -2077,7 +2077,7 @@ TEST_F(TrainerFlight, builds_and_revises_its_flight_plan_on_the_mcdu)
 {
     const CMcduPanel& panel = Mcdu();
     const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     FmcSharedData& block = fmc.GetActiveData();
     const CButtonClass& initKey = panel.GetPageKey(3);
@@ -2303,7 +2303,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
 
     // ---- The FD button: both flight directors, "1 FD 2" boxed for 10 s ----------------------
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(5));
     EXPECT_EQ(af.fd1On, 1);
     EXPECT_EQ(af.fd2On, 1);
     EXPECT_EQ(r->mcduFms.efisLamps[0].fdLamp, 1);
@@ -2312,7 +2312,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     RunSeconds(10.5);
     EXPECT_EQ(FmaAttribute(kEngagement, 1) & kFmaWhiteBox, 0) << FmaDump();
     // Off again: the autopilot's first engagement in the air below gives its basic modes.
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(5));
     EXPECT_EQ(af.fd1On, 0);
 
     // ---- Trimmed at 250 kt at FL100, heading 090 ----------------------------------------------

@@ -90,10 +90,10 @@ protected:
             FollowedFrame();
         }
         ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
-        for (int i = 0; i < 30 * 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+        for (int i = 0; i < 30 * 30 && !dlg->Probe().GetFrameStep().IsPositionHoldPending(); ++i) {
             FollowedFrame();
         }
-        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        ASSERT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
         dlg->OnPause();
         SetLevers(78.0); // the CL detent
         ClickPanel(Fcu().GetButton(kAp1Button));
@@ -223,7 +223,7 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     const CMcduPanel& panel = Mcdu();
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     const FmcSharedData& block = fmc.GetActiveData();
     const RunwayRecord departure = ShippedRunway((std::string(f.origin) + f.departureRunway).c_str());
     const RunwayRecord arrival = ShippedRunway(f.arrivalRunway);
@@ -258,9 +258,9 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     ASSERT_EQ(af.generalFlightPhase, CPhaseOfFlight::kParked);
     // Without a joystick the pilot flies the levers with Override ticked: the sequencer then
     // leaves them alone when it follows the flight phases.
-    if (!dlg->IsThrottleOverride())
+    if (!dlg->FrameHost().IsThrottleOverride())
         dlg->OnOverride();
-    ASSERT_TRUE(dlg->IsThrottleOverride());
+    ASSERT_TRUE(dlg->FrameHost().IsThrottleOverride());
 
     // ---- INIT A: the company route, the cost index and the cruise level ----------------------
     const std::string cityPair = std::string(f.origin) + "/" + f.destination;
@@ -378,7 +378,7 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     ASSERT_EQ(a.engines[1].engineRunning, 1);
     expectLwAboveZfw("the engine start");
     dlg->OnFlaps1();
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
     RunSeconds(1.0);
     ASSERT_EQ(af.fd1On, 1);
     PullKnob(Fcu().GetHeadingKnob(), false);
@@ -392,7 +392,7 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     // ---- Taxi from the gate to the runway, lined up past its threshold ------------------------
     // The shipped data has no taxiways: the test pilot taxis across the apron to the extended
     // centreline 150 m before the threshold, then along the centreline onto the runway.
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     GeoPoint holding{};
     ASSERT_TRUE(DestinationPoint({departure.thresholdLongitude, departure.thresholdLatitude},
                                  ReciprocalCourse(departure.heading), 150.0, holding));
@@ -710,8 +710,8 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
     // The trip fuel the FMC predicted on the ground against the fuel burnt from the roll on.
     EXPECT_NEAR(predictedTrip, burnt, 0.1 * burnt);
     // The status block's clock at the touchdown against the destination's predicted time.
-    const char* clock = std::strstr(dlg->GetStatusLine(5).text, "TIME:");
-    ASSERT_NE(clock, nullptr) << dlg->GetStatusLine(5).text;
+    const char* clock = std::strstr(dlg->Probe().GetStatusLine(5).text, "TIME:");
+    ASSERT_NE(clock, nullptr) << dlg->Probe().GetStatusLine(5).text;
     int touchdownHours = 0, touchdownMinutes = 0, touchdownSeconds = 0;
     ASSERT_EQ(std::sscanf(clock + 5, "%d:%d:%d", &touchdownHours, &touchdownMinutes, &touchdownSeconds), 3)
         << clock;
@@ -742,7 +742,7 @@ void GateToGateFlight::Fly(const CompanyFlight& f)
                 along, across, a.fuelOnBoard, fuelAtGate);
     EXPECT_LT(along, arrival.length);
     EXPECT_LT(std::fabs(across), 15.0);
-    dlg->SetParkingBrake(true);
+    dlg->SequencerHost().SetParkingBrake(true);
     ClickPanel(Fcu().GetButton(kAp1Button));
     ClickPanel(Fcu().GetButton(kAp2Button));
     RunSeconds(1.0);
