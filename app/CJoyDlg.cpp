@@ -177,8 +177,8 @@ void CJoyDlg::Update()
 
     int raw[4] = {};
     if (m_data->mainDialog != nullptr) {
-        m_data->mainDialog->ReadJoystick();
-        m_data->mainDialog->GetRawAxes(raw);
+        m_data->mainDialog->FrameHost().ReadJoystick();
+        m_data->mainDialog->Joystick().GetRawAxes(raw);
     }
 
     SetProgressPos(IdColumnBar, BarPosition(50.0 - column * 1.6666666666666667));

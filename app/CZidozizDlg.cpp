@@ -1,6 +1,5 @@
 // The main dialog: painting, mouse, Start and Pause, and the shutdown.
 #include "app/CZidozizDlg.h"
-#include "app/CAboutDlg.h"
 #include "app/RealTimeLoop.h"
 #include "app/SimManager.h"
 #include "cockpit/BasePanel.h"
@@ -87,8 +86,7 @@ void CZidozizDlg::DoDataExchange(ui::DataExchange& dx)
 bool CZidozizDlg::OnInitDialog()
 {
     ui::Dialog::OnInitDialog();
-    AppendSystemMenu(0, nullptr);
-    AppendSystemMenu(kAboutCommand, kAboutMenuText);
+    m_about.AddToSystemMenu();
     // Each paint shows only what changed in the picture.
     SetPaintsChangesOnly(true);
     if (m_icon.LoadResource(128)) {
@@ -116,9 +114,7 @@ bool CZidozizDlg::OnInitDialog()
 
 void CZidozizDlg::OnSysCommand(int command)
 {
-    if (command == kAboutCommand) {
-        CAboutDlg about(this, kConfigurationFile);
-        about.DoModal();
+    if (m_about.OnSysCommand(command)) {
         return;
     }
     ui::Dialog::OnSysCommand(command);
@@ -143,15 +139,9 @@ void CZidozizDlg::PaintCockpit()
     // Each unit draws only when what it shows changed, or when something drawn
     // before it in this paint (or a status line since the last paint) reached
     // its place; the window then takes exactly the parts reported drawn.
-    const bool all = m_paintAll || m_paintEverything;
-    m_paintAll = false;
-    m_damage.Clear();
-    for (int i = 0; i < m_statusDamage.Count(); ++i) {
-        m_damage.Add(m_statusDamage[i]);
-    }
-    m_statusDamage.Clear();
-    m_cockpitManager.DrawChanges(&m_memoryDc, m_damage, all);
-    m_displayManager.DrawPairChanges(m_pfdNdLayout, &m_memoryDc, m_damage, all);
+    const bool all = m_damage.BeginPaint();
+    m_cockpitManager.DrawChanges(&m_memoryDc, m_damage.Damage(), all);
+    m_displayManager.DrawPairChanges(m_pfdNdLayout, &m_memoryDc, m_damage.Damage(), all);
     gdi::Bitmap* window = GetWindowBitmap();
     if (window == nullptr) {
         return;
@@ -160,34 +150,30 @@ void CZidozizDlg::PaintCockpit()
         m_windowDc.SelectObject(window);
     }
     // The picture is copied 1:1 to the window's origin.
-    m_changedCount = 0;
+    m_damage.ClearChanged();
     auto copy = [&](const gdi::Rect& r) {
         const gdi::Rect part{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, m_pictureWidth),
                              std::min(r.bottom, m_pictureHeight)};
-        if (DamageList::IsEmpty(part) || m_changedCount >= kMaxChangedRects) {
+        if (DamageList::IsEmpty(part) ||
+            !m_damage.AddChanged({m_originX + part.left, m_originY + part.top, m_originX + part.right,
+                                  m_originY + part.bottom})) {
             return;
         }
         m_windowDc.BitBlt(m_originX + part.left, m_originY + part.top, part.right - part.left,
                           part.bottom - part.top, &m_memoryDc, part.left, part.top);
-        m_changed[m_changedCount++] = {m_originX + part.left, m_originY + part.top, m_originX + part.right,
-                                       m_originY + part.bottom};
     };
     if (all) {
         copy({0, 0, m_pictureWidth, m_pictureHeight});
     } else {
-        for (int i = 0; i < m_damage.Count(); ++i) {
-            copy(m_damage[i]);
+        const DamageList& damage = m_damage.GetDamage();
+        for (int i = 0; i < damage.Count(); ++i) {
+            copy(damage[i]);
         }
     }
-    for (int i = 0; i < m_changedCount; ++i) {
-        const gdi::Rect& r = m_changed[i];
+    for (int i = 0; i < m_damage.GetChangedRectCount(); ++i) {
+        const gdi::Rect& r = m_damage.GetChangedRect(i);
         PictureChanged({r.left, r.top, r.right, r.bottom});
     }
-}
-
-void CZidozizDlg::InvalidatePicture()
-{
-    m_paintAll = true;
 }
 
 void CZidozizDlg::Repaint()
@@ -430,7 +416,7 @@ bool CZidozizDlg::ShutDown()
     DisableControls();
     ShowStoppedText();
     SetStatusClosing();
-    ReleaseJoystick();
+    m_joystick.ReleaseJoystick();
     m_shutDown = true;
     ReleaseResources();
     // Before the process ends: the process handler is gone by the time the static dialog is.

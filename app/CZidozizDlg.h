@@ -11,21 +11,22 @@
 // shows, only the parts of it that changed.
 // Closing stops the loop and releases everything; the models are deleted
 // before the record is detached.
+#include "app/AboutMenu.h"
 #include "app/AutoSequencer.h"
 #include "app/AutoSequencerHost.h"
 #include "app/CEnvironment.h"
 #include "app/CSystemsExecutive.h"
 #include "app/CockpitManager.h"
+#include "app/DialogJoystick.h"
 #include "app/DisplayManager.h"
 #include "app/FmcTakeOffData.h"
 #include "app/FrameStep.h"
 #include "app/FrameStepHost.h"
-#include "app/JoystickInputs.h"
 #include "app/KeyboardMcduReader.h"
+#include "app/PictureDamage.h"
 #include "app/UiMessagePump.h"
 #include "cockpit/BaseDisplay.h"
 #include "cockpit/CockpitMouse.h"
-#include "cockpit/DamageList.h"
 #include "cockpit/DisplayEcamLine.h"
 #include "cockpit/EcamLineRecord.h"
 #include "core/KW_Remember.h"
@@ -50,6 +51,8 @@ class SimManager;
 struct GenericSimSharedMemory;
 struct RepositionTarget;
 
+class CZidozizDlgProbe;
+
 class CZidozizDlg : public ui::Dialog, public FrameStepHost, public AutoSequencerHost
 {
 public:
@@ -59,13 +62,8 @@ public:
     static constexpr const char* kVersionText = "KW-P-0014 v 3.3";
     static constexpr const char* kConfigurationFile = "Zidoziz.ini";
     static constexpr const char* kInitialisationOk = " *** Initialisation Ok ***";
-    // The About entry of the window's menu.
-    static constexpr int kAboutCommand = 0x10;
-    static constexpr const char* kAboutMenuText = "&About Zidoziz...";
     static constexpr int kStatusLineCount = 12;
     static constexpr int kScenarioPathSize = 256;
-    // The changed parts of the picture that one paint shows at most (the last one takes the rest in).
-    static constexpr int kMaxChangedRects = 64;
 
     // Controls of the dialog's template.
     enum ControlId
@@ -160,8 +158,6 @@ public:
     // ---- Commands -----------------------------------------------------
     void OnStart();
     void OnPause();
-    // Lets the aircraft go after the trim that follows a reposition.
-    void ReleasePositionHold() override;
     // Holds the position until the next Pause press.
     void SetPositionHold();
 
@@ -209,10 +205,7 @@ public:
     void OnSaveScenario();
     void OnLoadScenario();
 
-    // Lever setters, also used by the automatic sequence.
-    void SetFlapLever(int position) override;
-    void SetParkingBrake(bool on) override;
-    void SetGearLever(bool up) override;
+    // The speed brake lever and the automatic sequencer's mode.
     void SetSpeedBrake(bool out);
     void SetAutoMode(int mode) { m_autoSequencer.SetMode(mode); }
 
@@ -225,8 +218,6 @@ public:
     void DisableControls() { EnableControlButtons(false); }
     void EnableEnginesOn();
     void EnableAfterEngineStart();
-    // The Power button is enabled on the ground only.
-    void EnablePowerOnGround() override;
     // In the air, as the run-state manager judges it (height and speed).
     bool IsAirborne() const;
 
@@ -243,6 +234,33 @@ public:
     void ReportInitStep(const char* text);
     void PaintCockpit();
 
+    // The dialog as the frame step's and the automatic sequencer's host: the steps and the
+    // sequence reach the dialog through these.
+    FrameStepHost& FrameHost() { return *this; }
+    AutoSequencerHost& SequencerHost() { return *this; }
+
+    // What the dialog holds, for the tests' checks.
+    CZidozizDlgProbe Probe();
+    const CZidozizDlgProbe Probe() const;
+    // What the paints draw and show: full redraws and the parts that the last paint changed.
+    PictureDamage& Damage() { return m_damage; }
+    // The joystick: its device, its raw read and its null-outs.
+    DialogJoystick& Joystick() { return m_joystick; }
+    // The About entry of the window's menu.
+    AboutMenu& About() { return m_about; }
+
+    // The frame rate from the record's IterationRate: 20, 30, 50 or 60, else 30.
+    static double FrameRateOf(int iterationRate);
+
+protected:
+    // Invalidates the repaint rectangle; the next paint draws the frame. A derived dialog may
+    // paint fewer frames.
+    void Repaint() override;
+
+private:
+    friend class CZidozizDlgProbe;
+    StatusBytes GetStatusBytes() const;
+
     // ---- FrameStepHost ------------------------------------------------
     // The frame's changes for the controls and the window wait in the dialog; after the steps
     // the paint they asked for runs and the toolkit gets what changed.
@@ -251,11 +269,12 @@ public:
     bool IsShutDown() override { return m_shutDown; }
     bool IsPaused() override { return m_paused; }
     bool IsKeyboardInUse() override { return m_useKeyboard; }
-    bool IsJoystickInUse() override { return !m_noJoystick; }
+    bool IsJoystickInUse() override { return m_joystick.IsInUse(); }
     bool IsThrottleOverride() override { return m_throttleOverride; }
     void ReadKeyboardControls() override;
     void ReadKeyboardMcdu() override;
-    // Scales the joystick's raw values into the record's pilot inputs.
+    // The joystick's raw values scaled into the record's pilot inputs; its loss and its return
+    // shown on the controls.
     void ReadJoystick() override;
     void RunAutoSequence() override { m_autoSequencer.Run(); }
     // The Power action: the aircraft on ground power, its hydraulics pressurised and its fuel pumps on.
@@ -267,11 +286,12 @@ public:
     void StepRunStateManager() override;
     void ShowStatusTexts() override;
     void ClearRepositionFlag() override;
+    // Lets the aircraft go after the trim that follows a reposition.
+    void ReleasePositionHold() override;
     void SetControlText(int controlId, const char* text) override;
     void ShowBitmap(int controlId, int resourceId) override;
     void SetThrottleSlider(int position) override;
     void UpdateControls() override;
-    void Repaint() override;
 
     // ---- AutoSequencerHost --------------------------------------------
     bool IsAutoTakeOffEnabled() override { return IsControlEnabled(IdAutoTakeOff); }
@@ -282,75 +302,14 @@ public:
     void ResetWeather() override;
     void ShowMessage(const char* text, const char* caption) override;
 
-    // ---- State, for the window code and tests -------------------------
-    bool HasInitFailed() const { return m_initFailed != 0; }
-    bool WasRecordRefused() const { return m_recordRefused; }
-    const char* GetErrorText() const { return m_errorText; }
-    GenericSimSharedMemory* GetRecord() const { return m_record; }
-    StatusBytes GetStatusBytes() const;
-    const char* GetCaption() const { return m_caption; }
-    const char* GetLogFilePath() const { return m_logFilePath; }
-    const char* GetMainPictureFile() const { return m_mainPictureFile; }
-    const gdi::Bitmap& GetMainPicture() const { return m_mainPicture; }
-    int GetPictureWidth() const { return m_pictureWidth; }
-    int GetPictureHeight() const { return m_pictureHeight; }
-    double GetFrameRate() const { return m_frameRate; }
-    double GetFrameTimeLimit() const { return m_frameTimeLimit; }
-    const CockpitMouse& GetMouse() const { return m_mouse; }
-    bool IsRunStarted() const { return m_runStarted; }
-    FrameStep& GetFrameStep() { return m_frameStep; }
-    RealTimeLoop* GetRealTimeLoop() const { return m_loop.get(); }
-    SimManager* GetSimManager() const { return m_simManager.get(); }
-    const DisplayManager& GetDisplayManager() const { return m_displayManager; }
-    const CockpitManager& GetCockpitManager() const { return m_cockpitManager; }
-    const CSystemsExecutive& GetSystemsExecutive() const { return m_executive; }
-    const CEnvironment& GetEnvironment() const { return m_environment; }
-    int GetAutoMode() const { return m_autoSequencer.GetMode(); }
-    const AutoSequenceControls& GetAutoControls() const { return m_autoSequencer.GetControls(); }
+    // ---- Levers and buttons of the automatic sequence ----------------
+    void SetFlapLever(int position) override;
+    void SetParkingBrake(bool on) override;
+    void SetGearLever(bool up) override;
+    // The Power button is enabled on the ground only.
+    void EnablePowerOnGround() override;
     int GetFlapLever() const override { return m_flapLever; }
-    bool IsSpeedBrakeOut() const { return m_speedBrakeOut; }
-    bool IsPfdNdLayout() const { return m_pfdNdLayout; }
-    int GetThrottlePosition() const { return m_throttlePosition; }
-    int GetLastFmsPhaseShown() const { return m_lastFmsPhase; }
-    const KeyboardMcduReader& GetKeyboardReader() const { return m_keyboard; }
-    // The last text and colour type drawn on a status line.
-    const EcamLineRecord& GetStatusLine(int line) const { return m_statusTexts[line]; }
-    const DisplayEcamLine& GetStatusLineItem(int line) const { return m_statusLines[line]; }
-    // The parts of the window's picture that the last paint changed.
-    // The next paint draws every unit, as the first one does (after a layout change).
-    void InvalidatePicture();
-    // Every paint draws every unit (a full redraw of each frame).
-    void SetPaintEverything(bool on) { m_paintEverything = on; }
-    const DamageList& GetDamage() const { return m_damage; }
-    int GetChangedRectCount() const { return m_changedCount; }
-    const gdi::Rect& GetChangedRect(int i) const { return m_changed[i]; }
-    // The memory picture that the panels, displays and status lines draw into.
-    gdi::DeviceContext& GetMemoryDc() { return m_memoryDc; }
-    // For tests that script the joystick state.
-    void SetNoJoystick(bool none) { m_noJoystick = none; }
 
-    // ---- The joystick (CZidozizDlgJoystick.cpp) -------------------------
-    bool CreateJoystick();
-    void AcquireJoystick();
-    bool PollJoystick();
-    const char* GetJoystickName() const;
-    void GetRawAxes(int axes[4]) const;
-    double ScaleTiller(int rz) const;
-    void SetWheelNullOut(double value) { m_joystick.wheelNullOut = value; }
-    void SetColumnNullOut(double value) { m_joystick.columnNullOut = value; }
-    void SetThrottleNullOut(double value) { m_joystick.throttleNullOut = value; }
-    void SetTillerNullOut(double value) { m_joystick.tillerNullOut = value; }
-    void ReleaseJoystick();
-    // A joystick that went away while in use, and the search for it every few seconds.
-    void LoseJoystick();
-    void SearchLostJoystick();
-    bool IsJoystickLost() const { return m_joystick.lost; }
-    const JoystickInputs& GetJoystickInputs() const { return m_joystick; }
-
-    // The frame rate from the record's IterationRate: 20, 30, 50 or 60, else 30.
-    static double FrameRateOf(int iterationRate);
-
-private:
     void ResetVariables();
     void EnableControlButtons(bool enable);
     bool AttachSharedMemory();
@@ -399,8 +358,6 @@ private:
     // that is no scenario, or a section missing or damaged, applies nothing and gives false
     // with the reason, naming the section, in `refusal`.
     bool ApplyScenario(SettingsFileClass* file, std::string& refusal);
-    // Configures the first joystick's device; whether the enumeration goes on (false once it is ready).
-    bool OnJoystickFound();
     // The steps after a T/C (tod false) or T/D reposition; the FCU preset from the target when given.
     void SequencePlanAfterReposition(bool tod, const RepositionTarget* preset);
 
@@ -417,6 +374,7 @@ private:
     char m_messageText[ModelMessageArea::kTextSize] = {};
     char m_credits[256] = {};
     ui::Bitmap m_icon;
+    AboutMenu m_about{*this, kConfigurationFile};
 
     // The record's attachment, declared before the models so that the record outlives them.
     std::unique_ptr<KW_P_0001_02_Shm> m_attach;
@@ -460,21 +418,13 @@ private:
     gdi::DeviceContext m_memoryDc;
     gdi::Bitmap m_mainPicture;
     gdi::DeviceContext m_windowDc;
-    gdi::Rect m_changed[kMaxChangedRects];
-    // Where the units drew in the last paint; the next paint draws every unit while m_paintAll is set.
-    DamageList m_damage;
-    // The status lines drawn since the last paint.
-    DamageList m_statusDamage;
-    bool m_paintAll = true;
-    bool m_paintEverything = false;
-    int m_changedCount = 0;
+    PictureDamage m_damage;
     ui::Bitmap m_buttonBitmaps[6];
 
     std::unique_ptr<SimManager> m_simManager;
     CockpitMouse m_mouse;
     bool m_wheelSeen = true; // false from a wheel notch until the panels' next update
-    bool m_noJoystick = true;
-    JoystickInputs m_joystick;
+    DialogJoystick m_joystick{*this};
     ui::Bitmap m_lampBitmaps[2];
 
     CAirportManager m_airports;
@@ -506,3 +456,59 @@ private:
     char m_scenarioWorkPath[kScenarioPathSize + 8] = {};
     std::unique_ptr<SettingsFileClass> m_scenarioFile;
 };
+
+// What the main dialog holds, read by the tests: a view of its state for their checks. A probe of
+// a const dialog is const and reads only.
+class CZidozizDlgProbe
+{
+public:
+    explicit CZidozizDlgProbe(CZidozizDlg& dlg) : m_dlg(dlg) {}
+
+    bool HasInitFailed() const { return m_dlg.m_initFailed != 0; }
+    bool WasRecordRefused() const { return m_dlg.m_recordRefused; }
+    const char* GetErrorText() const { return m_dlg.m_errorText; }
+    GenericSimSharedMemory* GetRecord() const { return m_dlg.m_record; }
+    CZidozizDlg::StatusBytes GetStatusBytes() const { return m_dlg.GetStatusBytes(); }
+    const char* GetCaption() const { return m_dlg.m_caption; }
+    const char* GetLogFilePath() const { return m_dlg.m_logFilePath; }
+    const char* GetMainPictureFile() const { return m_dlg.m_mainPictureFile; }
+    const gdi::Bitmap& GetMainPicture() const { return m_dlg.m_mainPicture; }
+    int GetPictureWidth() const { return m_dlg.m_pictureWidth; }
+    int GetPictureHeight() const { return m_dlg.m_pictureHeight; }
+    double GetFrameRate() const { return m_dlg.m_frameRate; }
+    double GetFrameTimeLimit() const { return m_dlg.m_frameTimeLimit; }
+    const CockpitMouse& GetMouse() const { return m_dlg.m_mouse; }
+    bool IsRunStarted() const { return m_dlg.m_runStarted; }
+    FrameStep& GetFrameStep() { return m_dlg.m_frameStep; }
+    RealTimeLoop* GetRealTimeLoop() const { return m_dlg.m_loop.get(); }
+    SimManager* GetSimManager() const { return m_dlg.m_simManager.get(); }
+    const DisplayManager& GetDisplayManager() const { return m_dlg.m_displayManager; }
+    const CockpitManager& GetCockpitManager() const { return m_dlg.m_cockpitManager; }
+    const CSystemsExecutive& GetSystemsExecutive() const { return m_dlg.m_executive; }
+    const CEnvironment& GetEnvironment() const { return m_dlg.m_environment; }
+    int GetAutoMode() const { return m_dlg.m_autoSequencer.GetMode(); }
+    const AutoSequenceControls& GetAutoControls() const { return m_dlg.m_autoSequencer.GetControls(); }
+    bool IsSpeedBrakeOut() const { return m_dlg.m_speedBrakeOut; }
+    bool IsPfdNdLayout() const { return m_dlg.m_pfdNdLayout; }
+    int GetThrottlePosition() const { return m_dlg.m_throttlePosition; }
+    int GetLastFmsPhaseShown() const { return m_dlg.m_lastFmsPhase; }
+    const KeyboardMcduReader& GetKeyboardReader() const { return m_dlg.m_keyboard; }
+    // The last text and colour type drawn on a status line.
+    const EcamLineRecord& GetStatusLine(int line) const { return m_dlg.m_statusTexts[line]; }
+    const DisplayEcamLine& GetStatusLineItem(int line) const { return m_dlg.m_statusLines[line]; }
+    // The memory picture that the panels, displays and status lines draw into.
+    gdi::DeviceContext& GetMemoryDc() { return m_dlg.m_memoryDc; }
+
+private:
+    CZidozizDlg& m_dlg;
+};
+
+inline CZidozizDlgProbe CZidozizDlg::Probe()
+{
+    return CZidozizDlgProbe(*this);
+}
+
+inline const CZidozizDlgProbe CZidozizDlg::Probe() const
+{
+    return CZidozizDlgProbe(const_cast<CZidozizDlg&>(*this));
+}

@@ -191,7 +191,7 @@ void CZidozizDlg::EnableEnginesOn()
 void CZidozizDlg::EnableAfterEngineStart()
 {
     EnableControl(IdRepositions, true);
-    if (m_noJoystick) {
+    if (!m_joystick.IsInUse()) {
         EnableControl(IdAutoTakeOff, true);
     }
 }
@@ -296,7 +296,7 @@ void CZidozizDlg::SetSpeedBrake(bool out)
 void CZidozizDlg::OnPfdNd()
 {
     m_pfdNdLayout = !m_pfdNdLayout;
-    InvalidatePicture();
+    m_damage.InvalidatePicture();
 }
 
 // ---- Lever setters --------------------------------------------------------------

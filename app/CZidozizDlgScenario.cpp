@@ -242,7 +242,7 @@ bool CZidozizDlg::ApplyScenario(SettingsFileClass* file, std::string& refusal)
         OnAdiruAlign();
         OnEnginesOn();
         SetAutoMode(kAutoClimb);
-        if (m_noJoystick) {
+        if (!m_joystick.IsInUse()) {
             m_throttleOverride = true;
             SetCheck(IdOverride, 1);
             SetThrottleSlider(50);
@@ -250,7 +250,7 @@ bool CZidozizDlg::ApplyScenario(SettingsFileClass* file, std::string& refusal)
             inputs.throttleLever2 = 50.0;
         }
     } else {
-        if (m_noJoystick) {
+        if (!m_joystick.IsInUse()) {
             m_throttleOverride = true;
             SetCheck(IdOverride, 1);
             SetThrottleSlider(100);

@@ -84,7 +84,7 @@ void CZidozizDlg::ResetVariables()
     m_record = nullptr;
     m_frameRate = 30.0;
     m_framePeriod = 1.0 / 30.0;
-    m_noJoystick = true;
+    m_joystick.SetNoJoystick(true);
     m_errorText[0] = '\0';
     m_startUpFailure[0] = '\0';
     m_refusedEntries.clear();

@@ -76,7 +76,7 @@ void CZidozizDlg::ShowStatusLine(int line, const char* text, int colour)
         m_surface.SetTarget(&m_memoryDc, m_record);
         m_statusLines[line].DrawLine(record);
         m_statusDrawn[line] = true;
-        m_statusDamage.Add(m_statusLines[line].GetRect());
+        m_damage.AddStatusLine(m_statusLines[line].GetRect());
         // A later line that this one's erase reached is drawn again over it,
         // so that the block looks as if every line were drawn in order.
         const gdi::Rect drawn = m_statusLines[line].GetRect();

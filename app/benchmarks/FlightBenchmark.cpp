@@ -58,7 +58,7 @@ public:
     void Frame()
     {
         followers.Follow(*r);
-        dlg->GetRealTimeLoop()->RunFrames(1);
+        dlg->Probe().GetRealTimeLoop()->RunFrames(1);
     }
 
     CZidozizDlg& Dialog() { return *dlg; }
@@ -82,18 +82,18 @@ void BM_MainDialogFrame(benchmark::State& state)
         flight.Finish();
         return;
     }
-    const std::uint32_t stepsBefore = flight.Dialog().GetFrameStep().GetFrameCounter();
+    const std::uint32_t stepsBefore = flight.Dialog().Probe().GetFrameStep().GetFrameCounter();
     const double altitudeBefore = flight.Record().aircraftState.altitude;
     const double cpuBefore = CpuSeconds();
     std::int64_t frames = 0;
     long changed = 0;
     for (auto _ : state) {
         flight.Frame();
-        changed += flight.Dialog().GetChangedRectCount();
+        changed += flight.Dialog().Damage().GetChangedRectCount();
         ++frames;
     }
     const double cpu = CpuSeconds() - cpuBefore;
-    const std::uint32_t steps = flight.Dialog().GetFrameStep().GetFrameCounter() - stepsBefore;
+    const std::uint32_t steps = flight.Dialog().Probe().GetFrameStep().GetFrameCounter() - stepsBefore;
     state.counters["cpu_us_per_frame"] = 1e6 * cpu / static_cast<double>(frames);
     state.counters["cpu_percent_at_rate"] = 100.0 * cpu / static_cast<double>(frames) * rate;
     state.counters["steps_per_frame"] = static_cast<double>(steps) / static_cast<double>(frames);

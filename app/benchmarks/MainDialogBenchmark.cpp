@@ -41,7 +41,7 @@ public:
     {
         m_place.WriteConfiguration({{"IterationRate", std::to_string(iterationRate)}});
         m_dialog = std::make_unique<CZidozizDlg>();
-        m_started = m_dialog->Create() && !m_dialog->HasInitFailed();
+        m_started = m_dialog->Create() && !m_dialog->Probe().HasInitFailed();
         // Past the start-up steps, with the first picture on the screen.
         for (int i = 0; m_started && i < 360; ++i) {
             Frame();
@@ -61,7 +61,7 @@ public:
     // and what it puts on the screen.
     void Frame()
     {
-        m_dialog->GetFrameStep().DoFrame();
+        m_dialog->Probe().GetFrameStep().DoFrame();
         m_dialog->UpdateWindow();
         ui::Application::PumpMessages();
     }
@@ -84,10 +84,10 @@ void BM_MainDialogModelStep(benchmark::State& state)
 {
     OffscreenTrainer trainer(60);
     if (!trainer.Started()) {
-        state.SkipWithError(trainer.Dialog().GetErrorText());
+        state.SkipWithError(trainer.Dialog().Probe().GetErrorText());
         return;
     }
-    FrameStep& step = trainer.Dialog().GetFrameStep();
+    FrameStep& step = trainer.Dialog().Probe().GetFrameStep();
     const double cpuBefore = CpuSeconds();
     std::int64_t steps = 0;
     for (auto _ : state) {
@@ -112,15 +112,15 @@ void BM_MainDialogStartUp(benchmark::State& state)
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         auto dialog = std::make_unique<CZidozizDlg>();
-        const bool started = dialog->Create() && !dialog->HasInitFailed();
+        const bool started = dialog->Create() && !dialog->Probe().HasInitFailed();
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         if (!started) {
-            state.SkipWithError(dialog->GetErrorText());
+            state.SkipWithError(dialog->Probe().GetErrorText());
             return;
         }
-        state.counters["feed_steps"] = dialog->GetRecord()->initViewer.feed.stepCount;
+        state.counters["feed_steps"] = dialog->Probe().GetRecord()->initViewer.feed.stepCount;
         dialog->OnClose();
     }
 }

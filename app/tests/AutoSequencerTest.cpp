@@ -36,8 +36,8 @@ protected:
         place.WriteConfiguration();
         dlg = std::make_unique<CZidozizDlg>();
         ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        r = dlg->GetRecord();
+        ASSERT_FALSE(dlg->Probe().HasInitFailed()) << dlg->Probe().GetErrorText();
+        r = dlg->Probe().GetRecord();
         ASSERT_NE(r, nullptr);
         boxes.Clear();
     }
@@ -53,14 +53,14 @@ protected:
     // The first step's reset done, on the ground with the given phase.
     void ResetAtFirstStep()
     {
-        dlg->RunAutoSequence();
-        ASSERT_EQ(dlg->GetAutoMode(), D::kAutoReset);
+        dlg->FrameHost().RunAutoSequence();
+        ASSERT_EQ(dlg->Probe().GetAutoMode(), D::kAutoReset);
     }
 
     // A plan from EGCC to EGLL in the active flight plan: the departure runway is its first point.
     void PlanFromEgcc()
     {
-        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
         route.ClearFlightPlan();
         route.AddOriginWayPoint("EGCC");
         route.AddDestinationWayPoint({"EGLL", 4.0}, 1);
@@ -117,34 +117,34 @@ TEST_F(AutoSequencerTest, resets_once_at_the_first_step_and_again_only_when_the_
         EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0) << where;
     };
     scribble();
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
     expectReset("first step");
 
     // Mode 1 unchanged: nothing runs, not even after the Power action sets it again.
     scribble();
-    dlg->RunAutoSequence();
-    dlg->ApplyGroundPower();
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
+    dlg->FrameHost().ApplyGroundPower();
+    dlg->FrameHost().RunAutoSequence();
     EXPECT_EQ(p.adirsSelector1, 7);
     EXPECT_EQ(p.gearLeverUp, 1);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 33.0);
 
     // Back to 1 from another mode (a take-off set-up refused on the ground): the reset once more.
     dlg->SetAutoMode(D::kAutoClimb);
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     dlg->SetAutoMode(D::kAutoReset);
     scribble();
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     expectReset("back to mode 1");
 
     // A go-around phase takes the mode back to 1 without the ground reset.
     dlg->SetAutoMode(D::kAutoCruise);
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     r->autoflight.fmgsFlightPhase = CPhaseOfFlight::kFmgsGoAround;
     scribble();
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
     EXPECT_EQ(p.adirsSelector1, 7);
     EXPECT_EQ(p.gearLeverUp, 1);
     EXPECT_DOUBLE_EQ(a.brakeCommand2, 0.0);
@@ -176,7 +176,7 @@ TEST_F(AutoSequencerTest, refuses_the_take_off_naming_what_is_missing_and_nothin
         if (c.runway) {
             PlanFromEgcc();
         } else {
-            dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0).ClearFlightPlan();
+            dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0).ClearFlightPlan();
         }
         af.v2 = c.v2;
         af.vr = c.vr;
@@ -185,17 +185,17 @@ TEST_F(AutoSequencerTest, refuses_the_take_off_naming_what_is_missing_and_nothin
         boxes.Clear();
         const SimRequestArea before = r->requests;
         dlg->OnAutoTakeOff();
-        dlg->RunAutoSequence();
-        EXPECT_EQ(dlg->GetAutoMode(), 1) << c.text;
+        dlg->FrameHost().RunAutoSequence();
+        EXPECT_EQ(dlg->Probe().GetAutoMode(), 1) << c.text;
         ASSERT_EQ(boxes.Count(), 1) << c.text;
         EXPECT_EQ(boxes.LastText(), c.text);
         EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::AircraftAtTakeoff");
         EXPECT_EQ(std::memcmp(&before, &r->requests, sizeof before), 0) << c.text;
-        EXPECT_EQ(dlg->GetFlapLever(), 0) << c.text;
+        EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), 0) << c.text;
         EXPECT_DOUBLE_EQ(r->aircraftState.brakeCommand2, 1.0) << c.text;
         EXPECT_DOUBLE_EQ(r->pilotInputs.pitchInput, 0.0) << c.text;
         // The next step's mode 1 resets on the ground.
-        dlg->RunAutoSequence();
+        dlg->FrameHost().RunAutoSequence();
     }
 }
 
@@ -215,7 +215,7 @@ TEST_F(AutoSequencerTest, sets_up_the_take_off_on_the_departure_runway_with_flap
     ASSERT_NO_FATAL_FAILURE(ResetAtFirstStep());
     PlanFromEgcc();
     DepartureRunway runway;
-    ASSERT_TRUE(dlg->GetSystemsExecutive().GetDepartureRunway(runway, 0));
+    ASSERT_TRUE(dlg->Probe().GetSystemsExecutive().GetDepartureRunway(runway, 0));
     for (const Case& c : cases) {
         AircraftStateArea& a = r->aircraftState;
         a.grossWeight = c.weight;
@@ -228,10 +228,10 @@ TEST_F(AutoSequencerTest, sets_up_the_take_off_on_the_departure_runway_with_flap
         r->requests.onGroundReposition = 0;
         r->requests.value1Altitude = {};
         dlg->OnAutoTakeOff();
-        dlg->RunAutoSequence();
-        EXPECT_EQ(dlg->GetAutoMode(), D::kAutoInitialClimb) << c.weight;
+        dlg->FrameHost().RunAutoSequence();
+        EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoInitialClimb) << c.weight;
         EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
-        EXPECT_EQ(dlg->GetFlapLever(), c.flaps) << c.weight;
+        EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), c.flaps) << c.weight;
         EXPECT_EQ(r->panels.flapLever1, c.flaps == 1);
         EXPECT_EQ(r->panels.flapLever2, c.flaps == 2);
         EXPECT_EQ(r->requests.onGroundReposition, 1);
@@ -245,7 +245,7 @@ TEST_F(AutoSequencerTest, sets_up_the_take_off_on_the_departure_runway_with_flap
         EXPECT_EQ(r->pilotInputs.pitchInput, 0.0);
         EXPECT_EQ(r->pilotInputs.rollInput, 0.0);
         dlg->SetAutoMode(D::kAutoReset);
-        dlg->RunAutoSequence();
+        dlg->FrameHost().RunAutoSequence();
     }
     EXPECT_NEAR(runway.latitude, 53.35, 0.05);
     EXPECT_NEAR(runway.longitude, -2.27, 0.05);
@@ -267,27 +267,27 @@ TEST_F(AutoSequencerTest, runs_the_throttles_up_rotates_after_vr_and_goes_to_the
     a.trueAirspeed = 0.0;
     dlg->OnAutoTakeOff();
     dlg->EnableControl(D::IdAutoTakeOff, true);
-    dlg->RunAutoSequence();
-    ASSERT_EQ(dlg->GetAutoMode(), D::kAutoInitialClimb);
-    EXPECT_FALSE(dlg->IsThrottleOverride());
+    dlg->FrameHost().RunAutoSequence();
+    ASSERT_EQ(dlg->Probe().GetAutoMode(), D::kAutoInitialClimb);
+    EXPECT_FALSE(dlg->FrameHost().IsThrottleOverride());
     EXPECT_EQ(dlg->GetCheck(D::IdOverride), 0);
 
     // The take-off run: half a percent a step to TOGA, the button disabled.
     for (int n = 1; n <= 200; ++n) {
-        dlg->RunAutoSequence();
+        dlg->FrameHost().RunAutoSequence();
         ASSERT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.5 * n) << n;
     }
     EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 100.0);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever2, 100.0);
     // FLX: both bytes set bring the levers down to 92.
     af.thrustLimitFlx = 1;
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 100.0);
     af.thrustLimitSet = 1;
     for (int n = 0; n < 40; ++n)
-        dlg->RunAutoSequence();
+        dlg->FrameHost().RunAutoSequence();
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 92.0);
     EXPECT_EQ(r->pilotInputs.pitchInput, 0.0);
 
@@ -295,7 +295,7 @@ TEST_F(AutoSequencerTest, runs_the_throttles_up_rotates_after_vr_and_goes_to_the
     a.trueAirspeed = 76.0;
     a.pitchDegrees = 2.0;
     for (int n = 0; n < 10; ++n)
-        dlg->RunAutoSequence();
+        dlg->FrameHost().RunAutoSequence();
     EXPECT_NEAR(r->pilotInputs.pitchInput, 0.2, 1e-9);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 92.0);
     EXPECT_EQ(r->panels.gearLeverUp, 0);
@@ -303,8 +303,8 @@ TEST_F(AutoSequencerTest, runs_the_throttles_up_rotates_after_vr_and_goes_to_the
     a.heightAboveTerrain = 40.0;
     a.pitchDegrees = 12.0;
     a.bankDegrees = 3.0;
-    dlg->RunAutoSequence();
-    EXPECT_NEAR(dlg->GetAutoControls().GetPitchCommand(), 0.2 - 0.02, 1e-9);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_NEAR(dlg->Probe().GetAutoControls().GetPitchCommand(), 0.2 - 0.02, 1e-9);
     EXPECT_NEAR(r->pilotInputs.rollInput, -0.1, 1e-9);
     // Gear up above 25 m.
     EXPECT_EQ(r->panels.gearLeverUp, 1);
@@ -314,18 +314,18 @@ TEST_F(AutoSequencerTest, runs_the_throttles_up_rotates_after_vr_and_goes_to_the
     // With FD orders: the pitch bar's pitch.
     af.fdPitchOrderDegrees = 5.0;
     af.fdRollOrderDegrees = 3.0;
-    dlg->RunAutoSequence();
-    EXPECT_NEAR(dlg->GetAutoControls().GetPitchCommand(), 0.2, 1e-9);
-    EXPECT_NEAR(dlg->GetAutoControls().GetBankCommand(), 0.0, 1e-9);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_NEAR(dlg->Probe().GetAutoControls().GetPitchCommand(), 0.2, 1e-9);
+    EXPECT_NEAR(dlg->Probe().GetAutoControls().GetBankCommand(), 0.0, 1e-9);
 
     // The climb byte with the override on: no climb yet.
     dlg->OnOverride();
     r->mcduFms.fmcClimb = 1;
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoInitialClimb);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoInitialClimb);
     dlg->OnOverride();
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoClimb);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoClimb);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 92.0 - 0.5);
 }
 
@@ -336,47 +336,47 @@ TEST_F(AutoSequencerTest, raises_the_flaps_in_the_climb_and_hands_over_to_the_au
     AutoflightInterfaceArea& af = r->autoflight;
     af.fdPitchOrderDegrees = 90.0;
     af.fdRollOrderDegrees = 90.0;
-    dlg->SetFlapLever(2);
+    dlg->SequencerHost().SetFlapLever(2);
     dlg->OnClimb();
     a.trueAirspeed = 97.7;
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetFlapLever(), 2);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), 2);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.5);
     a.trueAirspeed = 97.75; // above 190 kt
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetFlapLever(), 1);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), 1);
     EXPECT_EQ(Text(D::IdFlapText), "Flaps  1");
     a.trueAirspeed = 108.03;
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetFlapLever(), 1);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), 1);
     a.trueAirspeed = 108.04; // above 210 kt
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetFlapLever(), 0);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), 0);
     EXPECT_EQ(r->panels.flapLeverUp, 1);
     EXPECT_EQ(Text(D::IdFlapText), "Flaps Up");
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoClimb);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoClimb);
     // No FD pitch order: the controls centred; the gear comes up.
     r->pilotInputs.pitchInput = 4.0;
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     EXPECT_EQ(r->pilotInputs.pitchInput, 0.0);
     EXPECT_EQ(r->panels.gearLeverUp, 1);
     // An autopilot engaged holds the controls: the cruise mode once the holds have seen it.
     af.fdPitchOrderDegrees = 2.0;
     af.autopilot1Engaged = 1;
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoClimb);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoClimb);
     EXPECT_EQ(r->pilotInputs.pitchInput, 0.0);
     const double climbThrottle = r->pilotInputs.throttleLever1;
     EXPECT_DOUBLE_EQ(climbThrottle, 3.0);
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoCruise);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoCruise);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, climbThrottle + 0.5);
     // The cruise runs once: the controls centred, one step toward 75.
     r->pilotInputs.pitchInput = 4.0;
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, climbThrottle + 1.0);
     EXPECT_EQ(r->pilotInputs.pitchInput, 0.0);
-    dlg->RunAutoSequence();
+    dlg->FrameHost().RunAutoSequence();
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, climbThrottle + 1.0);
 }
 
@@ -393,13 +393,13 @@ TEST_F(AutoSequencerTest, follows_the_fmgs_phases_and_lands_from_the_approach)
         {CPhaseOfFlight::kFmgsApproach, 1, 8}, {CPhaseOfFlight::kFmgsDone, 1, 8},
         {CPhaseOfFlight::kFmgsGoAround, 0, 1},
     };
-    int mode = dlg->GetAutoMode();
+    int mode = dlg->Probe().GetAutoMode();
     for (const Case& c : cases) {
         r->autoflight.fmgsFlightPhase = c.phase;
         r->aircraftState.weightOnWheels1 = static_cast<std::uint8_t>(c.onGround);
         r->pilotInputs.pitchInput = 3.0;
-        dlg->RunAutoSequence();
-        EXPECT_EQ(dlg->GetAutoMode(), c.mode) << c.phase;
+        dlg->FrameHost().RunAutoSequence();
+        EXPECT_EQ(dlg->Probe().GetAutoMode(), c.mode) << c.phase;
         // Modes 5 to 8 centre the controls once, on entry.
         EXPECT_EQ(r->pilotInputs.pitchInput, c.mode >= 5 && c.mode != mode ? 0.0 : 3.0) << c.phase;
         mode = c.mode;

@@ -17,7 +17,7 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
     ASSERT_NO_FATAL_FAILURE(PowerUpAtEgcc());
-    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoReset);
+    ASSERT_EQ(dlg->Probe().GetAutoMode(), CZidozizDlg::kAutoReset);
 
     Phase("INIT A: the company route EGCC_EGLL_001; the IRSs aligned and the engines started");
     ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
@@ -31,19 +31,19 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
 
     Phase("Auto T/O: set up on the runway, then released from the position hold");
     DepartureRunway runway;
-    ASSERT_TRUE(dlg->GetSystemsExecutive().GetDepartureRunway(runway, 0));
-    std::vector<int> modes{dlg->GetAutoMode()};
+    ASSERT_TRUE(dlg->Probe().GetSystemsExecutive().GetDepartureRunway(runway, 0));
+    std::vector<int> modes{dlg->Probe().GetAutoMode()};
     const auto noteMode = [&] {
-        if (dlg->GetAutoMode() != modes.back())
-            modes.push_back(dlg->GetAutoMode());
+        if (dlg->Probe().GetAutoMode() != modes.back())
+            modes.push_back(dlg->Probe().GetAutoMode());
     };
     dlg->OnAutoTakeOff();
     noteMode();
     RunToStep(Step() + kStepsPerFrame);
     noteMode();
     ASSERT_TRUE(boxes.Empty()) << boxes.LastText();
-    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
-    EXPECT_EQ(dlg->GetFlapLever(), a.grossWeight > 210000.0 ? 2 : 1);
+    ASSERT_EQ(dlg->Probe().GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
+    EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), a.grossWeight > 210000.0 ? 2 : 1);
     ASSERT_NO_FATAL_FAILURE(AwaitAutoTakeOffHold());
     ReleasePositionHold();
     EXPECT_NEAR(a.latitudeDegrees, runway.latitude, 1e-3);
@@ -71,7 +71,7 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     EXPECT_NEAR(liftOffSpeed, 150.0 * Units::kKnot, 15.0 * Units::kKnot);
 
     Phase("the initial climb: gear up, then the climb mode above the thrust reduction");
-    for (int n = 0; n < 180 * 30 && dlg->GetAutoMode() == CZidozizDlg::kAutoInitialClimb; ++n) {
+    for (int n = 0; n < 180 * 30 && dlg->Probe().GetAutoMode() == CZidozizDlg::kAutoInitialClimb; ++n) {
         RunToStep(Step() + kStepsPerFrame);
         noteMode();
         ASSERT_EQ(r->requests.crashFlag, 0);
@@ -83,7 +83,7 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
                 (a.altitude - field) / Units::kFoot, a.calibratedAirspeed / Units::kKnot, a.pitchDegrees);
     EXPECT_EQ(r->panels.gearLeverUp, 1);
     EXPECT_EQ(r->mcduFms.fmcClimb, 1);
-    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoClimb);
+    ASSERT_EQ(dlg->Probe().GetAutoMode(), CZidozizDlg::kAutoClimb);
     const double reduction = a.altitude;
     RunSeconds(30.0);
     noteMode();
@@ -94,20 +94,20 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_on_the_automatic_sequence_from_th
     Phase("250 kt selected on the FCU: the flaps up with the speed, then AP 1 gives the cruise mode");
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
         Fcu().GetSpeedKnob(), [&] { return int(FcuBlock().selectedSpeed); }, 250));
-    for (int n = 0; n < 180 * 30 && dlg->GetFlapLever() != 0; ++n) {
+    for (int n = 0; n < 180 * 30 && dlg->SequencerHost().GetFlapLever() != 0; ++n) {
         RunToStep(Step() + kStepsPerFrame);
         noteMode();
     }
     std::printf("[ auto t/o ] flaps up at %.1f kt true, %.0f ft\n", a.trueAirspeed / Units::kKnot,
                 a.altitude / Units::kFoot);
-    ASSERT_EQ(dlg->GetFlapLever(), 0);
+    ASSERT_EQ(dlg->SequencerHost().GetFlapLever(), 0);
     EXPECT_GT(a.trueAirspeed, 210.0 * Units::kKnot);
     EXPECT_EQ(r->panels.flapLeverUp, 1);
     ClickPanel(Fcu().GetButton(0));
     RunSeconds(1.0);
     noteMode();
     EXPECT_EQ(af.autopilot1Engaged, 1) << MessageLine();
-    EXPECT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoCruise);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), CZidozizDlg::kAutoCruise);
     EXPECT_EQ(r->requests.crashFlag, 0);
     std::string sequence;
     for (int mode : modes)
@@ -126,7 +126,7 @@ TEST_F(AutoTakeOffFlight, takes_off_and_climbs_wings_level_with_the_flight_direc
     ASSERT_EQ(af.fd2On, 0);
 
     ASSERT_NO_FATAL_FAILURE(PressAutoTakeOff());
-    ASSERT_EQ(dlg->GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
+    ASSERT_EQ(dlg->Probe().GetAutoMode(), CZidozizDlg::kAutoInitialClimb);
     ASSERT_NO_FATAL_FAILURE(AwaitAutoTakeOffHold());
     ReleasePositionHold();
     const double field = a.altitude;

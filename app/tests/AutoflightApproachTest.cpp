@@ -127,7 +127,7 @@ protected:
         EXPECT_EQ(af.activeRollMode, M::kRollHeading) << FmaDump();
 
         Phase("Both FDs on at the EFIS panel: \"1 FD 2\" boxed, AP 1 keeps its modes");
-        ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+        ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
         RunSeconds(1.0);
         for (int side = 0; side < 2; ++side) {
             EXPECT_EQ(r->panels.efisControls[side].optionButtons[EfisControlBlock::kFd], 1) << side;
@@ -162,7 +162,7 @@ protected:
         const AircraftStateArea& a = r->aircraftState;
         const AutoflightInterfaceArea& af = r->autoflight;
         const FcuLampBlock& lamps = r->panels.fcuLamps;
-        CAfcs& afcs = *dlg->GetSystemsExecutive().GetAfcs();
+        CAfcs& afcs = *dlg->Probe().GetSystemsExecutive().GetAfcs();
         Phase("APPR arms LOC and G/S; AP 2 then keeps both engaged");
         ClickPanel(Fcu().GetButton(4));
         RunSeconds(1.0);
@@ -337,7 +337,7 @@ protected:
     bool MeanCommands()
     {
         const AutoflightInterfaceArea& af = r->autoflight;
-        CAfcs& afcs = *dlg->GetSystemsExecutive().GetAfcs();
+        CAfcs& afcs = *dlg->Probe().GetSystemsExecutive().GetAfcs();
         const CApMain& one = afcs.GetChannel(0);
         const CApMain& two = afcs.GetChannel(1);
         pitchApart = std::max(pitchApart, std::fabs(one.GetPitchCommand() - two.GetPitchCommand()));
@@ -349,7 +349,7 @@ protected:
     void ExpectMeanCommands(const char* where)
     {
         const AutoflightInterfaceArea& af = r->autoflight;
-        CAfcs& afcs = *dlg->GetSystemsExecutive().GetAfcs();
+        CAfcs& afcs = *dlg->Probe().GetSystemsExecutive().GetAfcs();
         ASSERT_TRUE(MeanCommands()) << where << ": channel " << afcs.GetCommandingChannel() << ", pitch "
                                     << af.apPitchCommand << " of " << afcs.GetChannel(0).GetPitchCommand()
                                     << " and " << afcs.GetChannel(1).GetPitchCommand() << "\n"

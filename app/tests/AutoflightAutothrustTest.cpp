@@ -19,7 +19,7 @@ protected:
                          kEngagement = FmaBlock::kEngagementColumn;
     static constexpr std::uint16_t kFlash = 0x0400; // FMA attribute: the flashing text
 
-    int AthrMode() const { return dlg->GetSystemsExecutive().GetAts()->GetMode(); }
+    int AthrMode() const { return dlg->Probe().GetSystemsExecutive().GetAts()->GetMode(); }
     double CasKnots() const { return r->aircraftState.calibratedAirspeed / Units::kKnot; }
     double LeverAngle() const { return r->aircraftState.throttleBoxOut[0].leverAngle; }
 

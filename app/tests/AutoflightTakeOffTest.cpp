@@ -23,8 +23,8 @@ protected:
             r->panels.adirsSwitches[n] = 1;
         }
         dlg->OnAdiruAlign();
-        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel,
-                                                          a.fuelOnBoard + 200000.0 - a.grossWeight));
+        ASSERT_TRUE(dlg->Probe().GetSimManager()->SetRequestValue(SimManager::kFuel,
+                                                                  a.fuelOnBoard + 200000.0 - a.grossWeight));
         RunSeconds(45.0);
         ASSERT_EQ(r->options.irsAligning, 0);
         dlg->OnEnginesOn();
@@ -54,7 +54,7 @@ protected:
         EXPECT_EQ(FmaText(kEngagement, 1), "1 FD 2") << FmaDump();
 
         Phase("TOGA: SRS, its box, the rotation bar");
-        dlg->SetParkingBrake(false);
+        dlg->SequencerHost().SetParkingBrake(false);
         SetLevers(100.0);
         RunSeconds(1.0);
         ASSERT_EQ(af.leftThrustLeverDetent, 5);

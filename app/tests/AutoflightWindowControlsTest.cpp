@@ -112,7 +112,7 @@ TEST_F(AutoflightWindowControls, ap_2_swaps_above_the_radio_altimeter_range_and_
     EXPECT_EQ(af.autopilot2Engaged, 1) << MessageLine();
     EXPECT_EQ(MessageLine(), "A/P swap to other side");
     EXPECT_EQ(FmaText(kEngagement, 0), "AP 2") << FmaDump();
-    EXPECT_EQ(dlg->GetSystemsExecutive().GetAfcs()->GetCommandingChannel(), CAfcs::kApTwoCommands);
+    EXPECT_EQ(dlg->Probe().GetSystemsExecutive().GetAfcs()->GetCommandingChannel(), CAfcs::kApTwoCommands);
 
     // 2000 ft above the runway, 8 NM out, below the glide slope: the radio altimeter reads.
     ASSERT_NO_FATAL_FAILURE(approachWithAp1(2000.0 * Units::kFoot, 8.0 * Units::kNm));
@@ -127,7 +127,7 @@ TEST_F(AutoflightWindowControls, ap_2_swaps_above_the_radio_altimeter_range_and_
     EXPECT_EQ(FmaText(kEngagement, 0), "1 AP 2") << FmaDump();
     EXPECT_EQ(FmaText(FmaBlock::kCapabilityColumn, 1), "DUAL") << FmaDump();
     // AP 1 alone commands until the approach is captured.
-    EXPECT_EQ(dlg->GetSystemsExecutive().GetAfcs()->GetCommandingChannel(), CAfcs::kApOneCommands);
+    EXPECT_EQ(dlg->Probe().GetSystemsExecutive().GetAfcs()->GetCommandingChannel(), CAfcs::kApOneCommands);
 }
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
             return;
         }
         dlg->EnableControls(); // as once the run has started
-        ASSERT_NE(dlg->GetSimManager(), nullptr);
+        ASSERT_NE(dlg->Probe().GetSimManager(), nullptr);
     }
 
     void RunWeightsDialog(std::function<int(ui::Dialog&)> script)
@@ -71,7 +71,7 @@ protected:
 TEST_F(WeightsDialogTest, full_sliders_and_freeze_send_the_weights_and_show_frz)
 {
     record->aircraftState.fuelOnBoard = 27500.0;
-    const double zfw = dlg->GetSystemsExecutive().GetZeroFuelWeight();
+    const double zfw = dlg->Probe().GetSystemsExecutive().GetZeroFuelWeight();
     ASSERT_GT(zfw, 0.0);
     std::map<int, std::string> opened, full;
     int fuelPosition = -1, zfwPosition = -1, checkAtOpening = -1, checkAfter = -1;
@@ -147,7 +147,7 @@ TEST_F(WeightsDialogTest, full_sliders_and_freeze_send_the_weights_and_show_frz)
 TEST_F(WeightsDialogTest, enter_sends_the_values_shown_not_zero)
 {
     record->aircraftState.fuelOnBoard = 40000.0;
-    const double zfw = dlg->GetSystemsExecutive().GetZeroFuelWeight();
+    const double zfw = dlg->Probe().GetSystemsExecutive().GetZeroFuelWeight();
     RunWeightsDialog([&](ui::Dialog& d) {
         Release(d, F::IdFuelSlider, 50);
         d.OnOK(); // what the Enter key does
@@ -211,7 +211,7 @@ TEST_F(WeightsDialogTest, pounds_change_the_weights_but_not_the_range_or_volume)
 
 TEST_F(WeightsDialogTest, closing_or_escape_sends_nothing_and_keeps_the_freeze_text)
 {
-    dlg->SetControlText(CZidozizDlg::IdFreezeText, "FRZ");
+    dlg->FrameHost().SetControlText(CZidozizDlg::IdFreezeText, "FRZ");
     const std::vector<unsigned char> before = Snapshot();
     for (bool escape : {false, true}) {
         RunWeightsDialog([&](ui::Dialog& d) {

@@ -59,7 +59,7 @@ protected:
     void Attach()
     {
         PressJoyStick();
-        ASSERT_TRUE(dlg->IsJoystickInUse());
+        ASSERT_TRUE(dlg->FrameHost().IsJoystickInUse());
     }
 
     static void Tick(CJoyDlg& joy) { joy.OnTimer(CJoyDlg::kTimerId); }
@@ -108,7 +108,7 @@ TEST_F(JoystickTest, without_a_joystick_the_dialog_says_so_and_shows_the_records
     EXPECT_EQ(throttleBar, 40);
     EXPECT_EQ(tillerBar, 60);
     EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "No Joystck");
-    EXPECT_FALSE(dlg->IsJoystickInUse());
+    EXPECT_FALSE(dlg->FrameHost().IsJoystickInUse());
     EXPECT_TRUE(boxes.Empty());
     // The record is the keyboard's still.
     EXPECT_EQ(record->pilotInputs.pitchInput, 3.0);
@@ -127,7 +127,7 @@ TEST_F(JoystickTest, a_failed_creation_keeps_nothing_however_often_it_is_retried
         joystick.failStep = joystick.systemFails || !joystick.attached ? "" : f;
         for (int attempt = 0; attempt < 3; ++attempt) {
             PressJoyStick();
-            EXPECT_FALSE(dlg->IsJoystickInUse());
+            EXPECT_FALSE(dlg->FrameHost().IsJoystickInUse());
             EXPECT_EQ(joystick.systemsAlive, 0);
             EXPECT_EQ(joystick.devicesAlive, 0);
             EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "No Joystck");
@@ -161,7 +161,7 @@ TEST_F(JoystickTest, creation_configures_the_ranges_and_dead_zones_in_order_and_
     EXPECT_EQ(joystick.owner, dlg->GetNativeWindow());
     EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "Fake Stick 3D Pro");
     EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
-    EXPECT_STREQ(dlg->GetJoystickName(), "Fake Stick 3D Pro");
+    EXPECT_STREQ(dlg->Joystick().GetJoystickName(), "Fake Stick 3D Pro");
 
     // A second press keeps the joystick: nothing is made again.
     PressJoyStick();
@@ -170,7 +170,7 @@ TEST_F(JoystickTest, creation_configures_the_ranges_and_dead_zones_in_order_and_
 
     // Shutdown lets it go.
     dlg->OnClose();
-    EXPECT_FALSE(dlg->IsJoystickInUse());
+    EXPECT_FALSE(dlg->FrameHost().IsJoystickInUse());
     EXPECT_EQ(joystick.Count("Unacquire"), 1);
     EXPECT_EQ(joystick.systemsAlive, 0);
     EXPECT_EQ(joystick.devicesAlive, 0);
@@ -192,10 +192,10 @@ TEST_F(JoystickTest, a_joystick_plugged_in_later_is_found_by_the_next_press)
 {
     joystick.attached = false;
     PressJoyStick();
-    EXPECT_FALSE(dlg->IsJoystickInUse());
+    EXPECT_FALSE(dlg->FrameHost().IsJoystickInUse());
     joystick.attached = true;
     PressJoyStick();
-    EXPECT_TRUE(dlg->IsJoystickInUse());
+    EXPECT_TRUE(dlg->FrameHost().IsJoystickInUse());
     EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "Fake Stick 3D Pro");
     EXPECT_EQ(joystick.systemsAlive, 1);
     EXPECT_EQ(joystick.devicesAlive, 1);
@@ -217,15 +217,15 @@ TEST_F(JoystickTest, acquire_failures_are_reported_in_message_boxes)
     for (const auto& c : cases) {
         joystick.acquireResult = c.result;
         boxes.Clear();
-        ASSERT_TRUE(dlg->CreateJoystick());
+        ASSERT_TRUE(dlg->Joystick().CreateJoystick());
         ASSERT_EQ(boxes.Count(), 1) << c.text;
         EXPECT_EQ(boxes.LastText(), c.text);
         EXPECT_EQ(boxes.LastIcon(), MessageBoxIcon::None);
-        dlg->ReleaseJoystick();
+        dlg->Joystick().ReleaseJoystick();
     }
     joystick.acquireResult = JoystickResult::Ok;
     boxes.Clear();
-    ASSERT_TRUE(dlg->CreateJoystick());
+    ASSERT_TRUE(dlg->Joystick().CreateJoystick());
     EXPECT_TRUE(boxes.Empty());
 }
 
@@ -260,7 +260,7 @@ TEST_F(JoystickTest, axes_and_buttons_become_the_pilot_inputs)
         joystick.state.y = c.y;
         joystick.state.z = c.z;
         joystick.state.rz = c.rz;
-        dlg->ReadJoystick();
+        dlg->FrameHost().ReadJoystick();
         const PilotInputArea& p = record->pilotInputs;
         EXPECT_DOUBLE_EQ(p.pitchInput, c.column);
         EXPECT_DOUBLE_EQ(p.rollInput, c.wheel);
@@ -274,7 +274,7 @@ TEST_F(JoystickTest, axes_and_buttons_become_the_pilot_inputs)
         for (int b = 0; b < 3; ++b) {
             joystick.SetButton(b, b == pressed);
         }
-        dlg->ReadJoystick();
+        dlg->FrameHost().ReadJoystick();
         const PilotInputArea& p = record->pilotInputs;
         EXPECT_EQ(p.joystickButton0, pressed == 0 ? 1 : 0);
         EXPECT_EQ(p.joystickButton1, pressed == 1 ? 1 : 0);
@@ -303,17 +303,17 @@ TEST_F(JoystickTest, driver_values_pass_the_ranges_and_dead_zones_set_at_creatio
     };
     for (const Case& c : cases) {
         joystick.SetDriverValue(c.axis, c.raw);
-        dlg->ReadJoystick();
+        dlg->FrameHost().ReadJoystick();
         EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, c.column) << c.raw;
         EXPECT_DOUBLE_EQ(record->pilotInputs.rollInput, c.wheel) << c.raw;
         EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever1, c.throttle) << c.raw;
     }
     // Rz keeps its default range: the driver's centre is inside the tiller's dead band.
     joystick.SetDriverValue(JoystickAxis::Rz, 0);
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     EXPECT_EQ(record->pilotInputs.tillerInput, 0.0);
     joystick.SetDriverValue(JoystickAxis::Rz, -32767);
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     EXPECT_NEAR(record->pilotInputs.tillerInput, -25.0, 1e-9);
 }
 
@@ -325,7 +325,7 @@ TEST_F(JoystickTest, override_keeps_the_throttles_on_the_slider)
     ASSERT_TRUE(dlg->ClickControl(D::IdOverride));
     joystick.state.z = -1000;
     joystick.state.y = 1000;
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     EXPECT_EQ(record->pilotInputs.throttleLever1, 30.0);
     EXPECT_EQ(record->pilotInputs.throttleLever2, 30.0);
     EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, 30.0);
@@ -339,7 +339,7 @@ TEST_F(JoystickTest, a_lost_device_is_acquired_again_once_per_read_and_an_unplug
 
     // The second read of a step reports the input lost; one acquire brings it back.
     joystick.stateResults = {JoystickResult::Ok, JoystickResult::InputLost};
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     EXPECT_EQ(joystick.Count("Acquire"), acquires + 1);
     EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, 15.0);
 
@@ -347,21 +347,21 @@ TEST_F(JoystickTest, a_lost_device_is_acquired_again_once_per_read_and_an_unplug
     joystick.unplugged = true;
     joystick.state.y = -1000;
     for (int step = 0; step < 3; ++step) {
-        dlg->ReadJoystick();
+        dlg->FrameHost().ReadJoystick();
     }
     EXPECT_EQ(joystick.Count("Acquire"), acquires + 4);
     EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, 15.0);
     EXPECT_TRUE(boxes.Empty());
     // Raw X, Y and Rz read as 0 after a failed read, Z keeps its last value.
     int raw[4] = {1, 1, 1, 1};
-    dlg->GetRawAxes(raw);
+    dlg->Joystick().GetRawAxes(raw);
     EXPECT_EQ(raw[0], 0);
     EXPECT_EQ(raw[1], 0);
     EXPECT_EQ(raw[3], 0);
 
     // Plugged back in, the same device feeds again.
     joystick.unplugged = false;
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, -30.0);
 }
 
@@ -372,19 +372,19 @@ TEST_F(JoystickTest, an_unplugged_joystick_is_given_up_looked_for_every_three_se
     ASSERT_TRUE(dlg->IsControlEnabled(D::IdRepositions));
     ASSERT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
     joystick.state.y = 500;
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     ASSERT_DOUBLE_EQ(record->pilotInputs.pitchInput, 15.0);
 
     // Pulled out: three seconds of failed reads, then it is given up and Auto T/O is back.
     joystick.unplugged = true;
     joystick.attached = false;
     for (int step = 1; step < JoystickInputs::kLostAfterReads; ++step) {
-        dlg->ReadJoystick();
+        dlg->FrameHost().ReadJoystick();
     }
-    EXPECT_TRUE(dlg->IsJoystickInUse());
-    dlg->ReadJoystick();
-    EXPECT_FALSE(dlg->IsJoystickInUse());
-    EXPECT_TRUE(dlg->IsJoystickLost());
+    EXPECT_TRUE(dlg->FrameHost().IsJoystickInUse());
+    dlg->FrameHost().ReadJoystick();
+    EXPECT_FALSE(dlg->FrameHost().IsJoystickInUse());
+    EXPECT_TRUE(dlg->Joystick().IsJoystickLost());
     EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "No Joystck");
     EXPECT_TRUE(dlg->IsControlEnabled(D::IdAutoTakeOff));
     EXPECT_EQ(joystick.devicesAlive, 0);
@@ -394,25 +394,25 @@ TEST_F(JoystickTest, an_unplugged_joystick_is_given_up_looked_for_every_three_se
     // Looked for once every three seconds, not at every step.
     const int made = joystick.systemsMade;
     for (int step = 0; step < 5 * JoystickInputs::kSearchPeriod; ++step) {
-        dlg->ReadJoystick();
+        dlg->FrameHost().ReadJoystick();
     }
     EXPECT_EQ(joystick.systemsMade, made + 5);
     EXPECT_EQ(joystick.systemsAlive, 0);
-    EXPECT_FALSE(dlg->IsJoystickInUse());
+    EXPECT_FALSE(dlg->FrameHost().IsJoystickInUse());
 
     // Plugged back in: found at the next search, in use again, Auto T/O disabled.
     joystick.unplugged = false;
     joystick.attached = true;
     joystick.state.y = -1000;
-    for (int step = 0; step < JoystickInputs::kSearchPeriod && !dlg->IsJoystickInUse(); ++step) {
-        dlg->ReadJoystick();
+    for (int step = 0; step < JoystickInputs::kSearchPeriod && !dlg->FrameHost().IsJoystickInUse(); ++step) {
+        dlg->FrameHost().ReadJoystick();
     }
-    ASSERT_TRUE(dlg->IsJoystickInUse());
-    EXPECT_FALSE(dlg->IsJoystickLost());
+    ASSERT_TRUE(dlg->FrameHost().IsJoystickInUse());
+    EXPECT_FALSE(dlg->Joystick().IsJoystickLost());
     EXPECT_EQ(joystick.systemsMade, made + 6);
     EXPECT_EQ(dlg->GetControlText(D::IdJoystickName), "Fake Stick 3D Pro");
     EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     EXPECT_DOUBLE_EQ(record->pilotInputs.pitchInput, -30.0);
     EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
 }
@@ -423,9 +423,9 @@ TEST_F(JoystickTest, a_joystick_lost_before_engines_on_leaves_auto_take_off_disa
     joystick.unplugged = true;
     joystick.attached = false;
     for (int step = 0; step < JoystickInputs::kLostAfterReads; ++step) {
-        dlg->ReadJoystick();
+        dlg->FrameHost().ReadJoystick();
     }
-    ASSERT_FALSE(dlg->IsJoystickInUse());
+    ASSERT_FALSE(dlg->FrameHost().IsJoystickInUse());
     EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
     // Engines On without the joystick enables it, as without any joystick.
     dlg->OnEnginesOn();
@@ -520,7 +520,7 @@ TEST_F(JoystickTest, null_outs_move_the_read_outs_and_the_wheel_null_out_reaches
     joystick.state.x = -400 / 9;          // wheel -1.98
     joystick.state.y = 100;               // column 3
     joystick.state.rz = 32768 + 1310 * 2; // tiller about 2
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     const double wheel = record->pilotInputs.rollInput;
     const double column = record->pilotInputs.pitchInput;
     const double tiller = record->pilotInputs.tillerInput;
@@ -540,12 +540,12 @@ TEST_F(JoystickTest, null_outs_move_the_read_outs_and_the_wheel_null_out_reaches
     EXPECT_EQ(columnShown, "0.000000");
     EXPECT_EQ(wheelShown, "0.000000");
     EXPECT_EQ(tillerShown, "0.000000");
-    EXPECT_EQ(dlg->GetJoystickInputs().wheelNullOut, wheel);
-    EXPECT_EQ(dlg->GetJoystickInputs().columnNullOut, column);
-    EXPECT_EQ(dlg->GetJoystickInputs().tillerNullOut, tiller);
+    EXPECT_EQ(dlg->Joystick().GetJoystickInputs().wheelNullOut, wheel);
+    EXPECT_EQ(dlg->Joystick().GetJoystickInputs().columnNullOut, column);
+    EXPECT_EQ(dlg->Joystick().GetJoystickInputs().tillerNullOut, tiller);
 
     // The model step takes off the wheel's null-out only.
-    dlg->ReadJoystick();
+    dlg->FrameHost().ReadJoystick();
     EXPECT_NEAR(record->pilotInputs.rollInput, 0.0, 1e-12);
     EXPECT_EQ(record->pilotInputs.pitchInput, column);
     EXPECT_EQ(record->pilotInputs.tillerInput, tiller);
@@ -559,13 +559,13 @@ TEST_F(JoystickTest, a_wheel_null_out_taken_without_a_joystick_is_kept_by_the_ma
         EXPECT_TRUE(joy.ClickControl(J::IdNullWheel));
         return ui::IdCancel;
     });
-    EXPECT_EQ(dlg->GetJoystickInputs().wheelNullOut, -2.0);
-    EXPECT_EQ(dlg->GetJoystickInputs().columnNullOut, 0.0);
+    EXPECT_EQ(dlg->Joystick().GetJoystickInputs().wheelNullOut, -2.0);
+    EXPECT_EQ(dlg->Joystick().GetJoystickInputs().columnNullOut, 0.0);
 
     // A joystick created later starts from zero null-outs.
     joystick.attached = true;
     PressJoyStick();
-    EXPECT_EQ(dlg->GetJoystickInputs().wheelNullOut, 0.0);
+    EXPECT_EQ(dlg->Joystick().GetJoystickInputs().wheelNullOut, 0.0);
 }
 
 TEST_F(JoystickTest, the_dialogs_timer_runs_while_it_is_open_and_stops_when_it_ends)

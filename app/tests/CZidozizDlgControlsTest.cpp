@@ -105,34 +105,34 @@ TEST_F(MainDialogControlsTest, home_and_the_page_keys_set_the_mouse_record_and_a
     };
     for (const Case& c : cases) {
         ui::KeyState::ReleaseAll();
-        dlg->SetMouseState(CockpitMouse::Clear);
+        dlg->FrameHost().SetMouseState(CockpitMouse::Clear);
         for (int key : c.keys) {
             ui::KeyState::KeyDown(key);
         }
-        dlg->ReadKeyboardControls();
-        EXPECT_EQ(dlg->GetMouseState(), c.state) << c.keys.size() << " keys, first " << c.keys[0];
+        dlg->FrameHost().ReadKeyboardControls();
+        EXPECT_EQ(dlg->FrameHost().GetMouseState(), c.state) << c.keys.size() << " keys, first " << c.keys[0];
     }
 }
 
 TEST_F(MainDialogControlsTest, use_keyboard_box_switches_the_mcdu_typing_on_and_off)
 {
-    EXPECT_FALSE(dlg->IsKeyboardInUse());
+    EXPECT_FALSE(dlg->FrameHost().IsKeyboardInUse());
     ASSERT_TRUE(dlg->ClickControl(D::IdUseKeyboard));
-    EXPECT_TRUE(dlg->IsKeyboardInUse());
+    EXPECT_TRUE(dlg->FrameHost().IsKeyboardInUse());
     EXPECT_EQ(dlg->GetCheck(D::IdUseKeyboard), 1);
 
     // Letters reach the reader; Home still acts on the mouse record.
     ui::KeyState::KeyDown('A');
-    dlg->ReadKeyboardMcdu();
-    dlg->ReadKeyboardMcdu();
-    EXPECT_EQ(dlg->GetKeyboardReader().GetLastCharacter(), 'A');
+    dlg->FrameHost().ReadKeyboardMcdu();
+    dlg->FrameHost().ReadKeyboardMcdu();
+    EXPECT_EQ(dlg->Probe().GetKeyboardReader().GetLastCharacter(), 'A');
 
     ASSERT_TRUE(dlg->ClickControl(D::IdUseKeyboard));
-    EXPECT_FALSE(dlg->IsKeyboardInUse());
+    EXPECT_FALSE(dlg->FrameHost().IsKeyboardInUse());
     EXPECT_EQ(dlg->GetCheck(D::IdUseKeyboard), 0);
     ui::KeyState::KeyDown(ui::vk::Home);
-    dlg->ReadKeyboardControls();
-    EXPECT_EQ(dlg->GetMouseState(), CockpitMouse::RightDown);
+    dlg->FrameHost().ReadKeyboardControls();
+    EXPECT_EQ(dlg->FrameHost().GetMouseState(), CockpitMouse::RightDown);
 }
 
 // ---- Buttons and levers ---------------------------------------------------------
@@ -192,13 +192,13 @@ TEST_F(MainDialogControlsTest, each_flap_radio_button_sets_exactly_its_lever_byt
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(bytes[i], i == c.position ? 1 : 0) << c.text << " byte " << i;
         }
-        EXPECT_EQ(dlg->GetFlapLever(), c.position);
+        EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), c.position);
         EXPECT_EQ(dlg->GetControlText(D::IdFlapText), c.text);
     }
     // A position outside the lever's is up.
-    dlg->SetFlapLever(7);
+    dlg->SequencerHost().SetFlapLever(7);
     EXPECT_EQ(record->panels.flapLeverUp, 1);
-    EXPECT_EQ(dlg->GetFlapLever(), 0);
+    EXPECT_EQ(dlg->SequencerHost().GetFlapLever(), 0);
 }
 
 TEST_F(MainDialogControlsTest, the_throttle_slider_moves_the_throttles_only_under_override)
@@ -211,7 +211,7 @@ TEST_F(MainDialogControlsTest, the_throttle_slider_moves_the_throttles_only_unde
     EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 12.0);
 
     ASSERT_TRUE(dlg->ClickControl(D::IdOverride));
-    EXPECT_TRUE(dlg->IsThrottleOverride());
+    EXPECT_TRUE(dlg->FrameHost().IsThrottleOverride());
     EXPECT_EQ(dlg->GetCheck(D::IdOverride), 1);
     dlg->SetSliderPos(D::IdThrottle, 30);
     ASSERT_TRUE(dlg->SendCommand(D::IdThrottle, ui::Notify::ReleasedCapture));
@@ -219,28 +219,28 @@ TEST_F(MainDialogControlsTest, the_throttle_slider_moves_the_throttles_only_unde
     EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 70.0);
 
     ASSERT_TRUE(dlg->ClickControl(D::IdOverride));
-    EXPECT_FALSE(dlg->IsThrottleOverride());
+    EXPECT_FALSE(dlg->FrameHost().IsThrottleOverride());
     EXPECT_EQ(dlg->GetCheck(D::IdOverride), 0);
 }
 
 TEST_F(MainDialogControlsTest, speed_brake_pfd_nd_and_the_automatic_mode_commands)
 {
     ASSERT_TRUE(dlg->ClickControl(D::IdSpeedBrakeOut));
-    EXPECT_TRUE(dlg->IsSpeedBrakeOut());
+    EXPECT_TRUE(dlg->Probe().IsSpeedBrakeOut());
     ASSERT_TRUE(dlg->ClickControl(D::IdSpeedBrakeIn));
-    EXPECT_FALSE(dlg->IsSpeedBrakeOut());
+    EXPECT_FALSE(dlg->Probe().IsSpeedBrakeOut());
 
     // Hidden or disabled in the template: reached as their commands would be.
     EXPECT_FALSE(dlg->ClickControl(D::IdPfdNd));
-    EXPECT_FALSE(dlg->IsPfdNdLayout());
+    EXPECT_FALSE(dlg->Probe().IsPfdNdLayout());
     ASSERT_TRUE(dlg->SendCommand(D::IdPfdNd));
-    EXPECT_TRUE(dlg->IsPfdNdLayout());
+    EXPECT_TRUE(dlg->Probe().IsPfdNdLayout());
 
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
     ASSERT_TRUE(dlg->SendCommand(D::IdAutoTakeOff));
-    EXPECT_EQ(dlg->GetAutoMode(), 2);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 2);
     ASSERT_TRUE(dlg->SendCommand(D::IdClimb));
-    EXPECT_EQ(dlg->GetAutoMode(), 4);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 4);
 }
 
 TEST_F(MainDialogControlsTest, the_power_action_puts_the_aircraft_on_ground_power)
@@ -253,7 +253,7 @@ TEST_F(MainDialogControlsTest, the_power_action_puts_the_aircraft_on_ground_powe
     dlg->SetAutoMode(4);
     ASSERT_TRUE(dlg->ClickControl(D::IdPower));
 
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
     for (int bus = 0; bus < 9; ++bus) {
         EXPECT_EQ(a.electricalBuses[bus].powered, 1) << bus;
     }
@@ -309,7 +309,7 @@ TEST_F(MainDialogControlsTest, adiru_align_then_engines_on_request_and_enable_in
 
 TEST_F(MainDialogControlsTest, engines_on_with_a_joystick_in_use_leaves_auto_take_off_disabled)
 {
-    dlg->SetNoJoystick(false);
+    dlg->Joystick().SetNoJoystick(false);
     dlg->OnEnginesOn();
     EXPECT_TRUE(dlg->IsControlEnabled(D::IdRepositions));
     EXPECT_FALSE(dlg->IsControlEnabled(D::IdAutoTakeOff));
@@ -355,7 +355,7 @@ AboutRun OpenAboutAndPressUpdates(CZidozizDlg& dlg)
     });
     // Under the button column, clear of every control.
     const ui::Point face{ui::DialogUnitsToPixelsX(800), ui::DialogUnitsToPixelsY(470)};
-    run.opened = dlg.OpenSystemMenu(face) && dlg.ChooseSystemMenu(D::kAboutCommand);
+    run.opened = dlg.OpenSystemMenu(face) && dlg.ChooseSystemMenu(AboutMenu::kAboutCommand);
     ui::ModalScript::Clear();
     return run;
 }
@@ -365,7 +365,7 @@ TEST_F(MainDialogControlsTest, the_window_menu_holds_the_about_entry_and_opens_o
     const std::vector<ui::SystemMenuEntry>& menu = dlg->GetSystemMenu();
     ASSERT_GE(menu.size(), 2u);
     EXPECT_EQ(menu[menu.size() - 2].command, 0);
-    EXPECT_EQ(menu.back().command, D::kAboutCommand);
+    EXPECT_EQ(menu.back().command, AboutMenu::kAboutCommand);
     EXPECT_EQ(menu.back().text, "&About Zidoziz...");
 
     // A right click in the cockpit picture stays the cockpit's.
@@ -375,8 +375,8 @@ TEST_F(MainDialogControlsTest, the_window_menu_holds_the_about_entry_and_opens_o
     // Any other command of the menu goes to the framework: Close shuts the trainer down.
     ASSERT_TRUE(dlg->OpenSystemMenu({ui::DialogUnitsToPixelsX(800), ui::DialogUnitsToPixelsY(470)}));
     EXPECT_TRUE(dlg->ChooseSystemMenu(ui::ScClose));
-    EXPECT_TRUE(dlg->IsShutDown());
-    EXPECT_EQ(dlg->GetRecord(), nullptr);
+    EXPECT_TRUE(dlg->FrameHost().IsShutDown());
+    EXPECT_EQ(dlg->Probe().GetRecord(), nullptr);
     EXPECT_TRUE(ui::ModalScript::Runs().empty());
 }
 
@@ -450,7 +450,7 @@ TEST_F(MainDialogControlsTest, help_that_no_browser_can_show_says_so_with_the_fi
 TEST_F(MainDialogControlsTest,
        the_message_line_says_the_athr_is_not_on_at_power_up_and_keeps_the_pilots_save)
 {
-    FrameStep& step = dlg->GetFrameStep();
+    FrameStep& step = dlg->Probe().GetFrameStep();
     const double dt = step.GetModelTimeStep();
     // Every text the message line shows, step by step.
     std::vector<std::string> shown;
@@ -516,12 +516,12 @@ TEST_F(MainDialogControlsTest, status_lines_show_the_scripted_record_in_their_co
     record->mcduFms.fmsTargetMach = 780;
 
     // Nothing in the first five seconds.
-    dlg->GetFrameStep().SetSimulationTime(4.9);
-    dlg->ShowStatusTexts();
-    EXPECT_STREQ(dlg->GetStatusLine(0).text, "");
+    dlg->Probe().GetFrameStep().SetSimulationTime(4.9);
+    dlg->FrameHost().ShowStatusTexts();
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(0).text, "");
 
-    dlg->GetFrameStep().SetSimulationTime(10.0);
-    dlg->ShowStatusTexts();
+    dlg->Probe().GetFrameStep().SetSimulationTime(10.0);
+    dlg->FrameHost().ShowStatusTexts();
     struct Expected
     {
         const char* text;
@@ -542,15 +542,15 @@ TEST_F(MainDialogControlsTest, status_lines_show_the_scripted_record_in_their_co
         {"Flaps :UP  Stab : 2.5 ", EcamLineRecord::kCyan},
     };
     for (int i = 0; i < D::kStatusLineCount; ++i) {
-        EXPECT_STREQ(dlg->GetStatusLine(i).text, expected[i].text) << "line " << i;
-        EXPECT_EQ(dlg->GetStatusLine(i).type, expected[i].colour) << "line " << i;
+        EXPECT_STREQ(dlg->Probe().GetStatusLine(i).text, expected[i].text) << "line " << i;
+        EXPECT_EQ(dlg->Probe().GetStatusLine(i).type, expected[i].colour) << "line " << i;
     }
-    EXPECT_EQ(dlg->GetLastFmsPhaseShown(), 3);
+    EXPECT_EQ(dlg->Probe().GetLastFmsPhaseShown(), 3);
 
     // The first line is drawn into the cockpit picture in green.
     dlg->OnPaint();
     const ui::PixelBuffer window = dlg->GetWindowPixels();
-    const gdi::Rect r = dlg->GetStatusLineItem(0).GetLineRect();
+    const gdi::Rect r = dlg->Probe().GetStatusLineItem(0).GetLineRect();
     int green = 0;
     for (int y = r.top; y < r.bottom && y < window.height; ++y) {
         for (int x = r.left; x < r.right && x < window.width; ++x) {
@@ -562,7 +562,7 @@ TEST_F(MainDialogControlsTest, status_lines_show_the_scripted_record_in_their_co
 
 TEST_F(MainDialogControlsTest, status_line_edges_clamp_vertical_speed_and_choose_texts_and_colours)
 {
-    dlg->GetFrameStep().SetSimulationTime(10.0);
+    dlg->Probe().GetFrameStep().SetSimulationTime(10.0);
     AircraftStateArea& s = record->aircraftState;
     s.altitude = 0.0;
     struct Case
@@ -595,31 +595,31 @@ TEST_F(MainDialogControlsTest, status_line_edges_clamp_vertical_speed_and_choose
         record->mcduFms.fmsTargetSpeed = static_cast<std::uint16_t>(c.targetSpeed);
         record->mcduFms.fmsTargetMach = static_cast<std::uint16_t>(c.targetMach);
         record->requests.holdPosition.flag = c.positionHold ? 1 : 0;
-        if (dlg->IsPaused() != c.paused) {
+        if (dlg->FrameHost().IsPaused() != c.paused) {
             dlg->OnPause();
         }
-        if (dlg->IsSpeedBrakeOut() != c.speedBrake) {
+        if (dlg->Probe().IsSpeedBrakeOut() != c.speedBrake) {
             c.speedBrake ? dlg->OnSpeedBrakeOut() : dlg->OnSpeedBrakeIn();
         }
-        dlg->ShowStatusTexts();
-        EXPECT_STREQ(dlg->GetStatusLine(0).text, c.alt);
-        EXPECT_STREQ(dlg->GetStatusLine(7).text, c.tgt);
-        EXPECT_STREQ(dlg->GetStatusLine(6).text, c.pof);
-        EXPECT_STREQ(dlg->GetStatusLine(9).text, c.line9);
-        EXPECT_EQ(dlg->GetStatusLine(9).type, c.line9Colour) << c.line9;
-        EXPECT_STREQ(dlg->GetStatusLine(10).text, c.fob);
-        EXPECT_EQ(dlg->GetStatusLine(10).type, c.fobColour) << c.fob;
+        dlg->FrameHost().ShowStatusTexts();
+        EXPECT_STREQ(dlg->Probe().GetStatusLine(0).text, c.alt);
+        EXPECT_STREQ(dlg->Probe().GetStatusLine(7).text, c.tgt);
+        EXPECT_STREQ(dlg->Probe().GetStatusLine(6).text, c.pof);
+        EXPECT_STREQ(dlg->Probe().GetStatusLine(9).text, c.line9);
+        EXPECT_EQ(dlg->Probe().GetStatusLine(9).type, c.line9Colour) << c.line9;
+        EXPECT_STREQ(dlg->Probe().GetStatusLine(10).text, c.fob);
+        EXPECT_EQ(dlg->Probe().GetStatusLine(10).type, c.fobColour) << c.fob;
     }
 }
 
 TEST_F(MainDialogControlsTest, shutdown_leaves_simulation_stopped_on_line_nine)
 {
-    dlg->GetFrameStep().SetSimulationTime(10.0);
+    dlg->Probe().GetFrameStep().SetSimulationTime(10.0);
     dlg->ShutDown();
-    EXPECT_STREQ(dlg->GetStatusLine(9).text, "SIMULATION STOPPED");
-    EXPECT_EQ(dlg->GetStatusLine(9).type, EcamLineRecord::kRed);
-    dlg->ShowStatusTexts();
-    EXPECT_STREQ(dlg->GetStatusLine(9).text, "SIMULATION STOPPED");
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(9).text, "SIMULATION STOPPED");
+    EXPECT_EQ(dlg->Probe().GetStatusLine(9).type, EcamLineRecord::kRed);
+    dlg->FrameHost().ShowStatusTexts();
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(9).text, "SIMULATION STOPPED");
 }
 
 // The status block as the main picture lays it out: twelve lines 4 % of the
@@ -627,8 +627,8 @@ TEST_F(MainDialogControlsTest, shutdown_leaves_simulation_stopped_on_line_nine)
 // and the line's height (its erase) stops above the next line.
 TEST_F(MainDialogControlsTest, status_lines_fit_their_places_with_their_longest_texts)
 {
-    dlg->GetFrameStep().SetSimulationTime(10.0);
-    dlg->ShowStatusTexts(); // points the surface at the picture
+    dlg->Probe().GetFrameStep().SetSimulationTime(10.0);
+    dlg->FrameHost().ShowStatusTexts(); // points the surface at the picture
     const std::vector<std::vector<const char*>> longest = {
         {"ALT :-6561 -9999", "ALT :45000 +9999"},
         {"IAS : 350/0.86"},
@@ -644,9 +644,9 @@ TEST_F(MainDialogControlsTest, status_lines_fit_their_places_with_their_longest_
         {"Flaps :FLAP LOAD RELIEF", "Flaps :-> FULL  Stab :-", "Flaps :FULL  Stab :-3.8"},
     };
     ASSERT_EQ(longest.size(), static_cast<std::size_t>(D::kStatusLineCount));
-    const int scaleTop = dlg->GetStatusLineItem(0).GetLineRect().top;
+    const int scaleTop = dlg->Probe().GetStatusLineItem(0).GetLineRect().top;
     for (int i = 0; i < D::kStatusLineCount; ++i) {
-        const DisplayEcamLine& line = dlg->GetStatusLineItem(i);
+        const DisplayEcamLine& line = dlg->Probe().GetStatusLineItem(i);
         BaseDisplay* surface = line.GetSurface();
         ASSERT_NE(surface, nullptr);
         const gdi::Rect& r = line.GetLineRect();
@@ -658,9 +658,10 @@ TEST_F(MainDialogControlsTest, status_lines_fit_their_places_with_their_longest_
             << "line " << i << ": 23 characters";
         EXPECT_GT(line.GetTextHeight(), 0);
         // The next line's top, or where a thirteenth line would begin.
-        const int nextTop = i + 1 < D::kStatusLineCount
-                                ? dlg->GetStatusLineItem(i + 1).GetLineRect().top
-                                : scaleTop + (dlg->GetStatusLineItem(1).GetLineRect().top - scaleTop) * 12;
+        const int nextTop =
+            i + 1 < D::kStatusLineCount
+                ? dlg->Probe().GetStatusLineItem(i + 1).GetLineRect().top
+                : scaleTop + (dlg->Probe().GetStatusLineItem(1).GetLineRect().top - scaleTop) * 12;
         EXPECT_LE(r.bottom, nextTop) << "line " << i << " overlaps the next";
     }
 }
@@ -687,19 +688,19 @@ TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_r
     record->mcduFms.fmsTargetFlightLevel = 410;
     record->mcduFms.fmsTargetSpeed = 0;
     record->mcduFms.fmsTargetMach = 860;
-    dlg->GetFrameStep().SetSimulationTime(10.0);
-    dlg->ShowStatusTexts();
+    dlg->Probe().GetFrameStep().SetSimulationTime(10.0);
+    dlg->FrameHost().ShowStatusTexts();
     const char* const expected[] = {
         "ALT :-6561 -9999",      "IAS : 350/0.86",        "HDG : 359",
         "LAT :S053:21:14",       "LNG :W179:59:56",       "TIME:23:59:59",
         "POF :PREFLIGHT",        "TGT :41000/0.860",      "_________________",
         "RESETTING ON GRND % 0", "FOB   :120  N1 :104.5", "Flaps :UP  Stab :-10.5 "};
     for (int i = 0; i < D::kStatusLineCount; ++i) {
-        EXPECT_STREQ(dlg->GetStatusLine(i).text, expected[i]) << "line " << i;
+        EXPECT_STREQ(dlg->Probe().GetStatusLine(i).text, expected[i]) << "line " << i;
     }
 
-    const gdi::Rect first = dlg->GetStatusLineItem(0).GetLineRect();
-    const gdi::Rect last = dlg->GetStatusLineItem(D::kStatusLineCount - 1).GetLineRect();
+    const gdi::Rect first = dlg->Probe().GetStatusLineItem(0).GetLineRect();
+    const gdi::Rect last = dlg->Probe().GetStatusLineItem(D::kStatusLineCount - 1).GetLineRect();
     const int width = first.right - first.left;
     const int height = last.bottom - first.top;
     ASSERT_GT(width, 0);
@@ -708,8 +709,8 @@ TEST_F(MainDialogControlsTest, status_block_with_its_longest_texts_matches_its_r
     ASSERT_TRUE(block.CreateBitmap(width, height));
     gdi::DeviceContext blockDc;
     blockDc.SelectObject(&block);
-    ASSERT_NE(dlg->GetMainPicture().SelectedInto(), nullptr);
-    blockDc.BitBlt(0, 0, width, height, dlg->GetMainPicture().SelectedInto(), first.left, first.top);
+    ASSERT_NE(dlg->Probe().GetMainPicture().SelectedInto(), nullptr);
+    blockDc.BitBlt(0, 0, width, height, dlg->Probe().GetMainPicture().SelectedInto(), first.left, first.top);
 
     ExpectMatchesReferenceFile(block, blockDc,
                                ZZ_SOURCE_DIR "/app/tests/reference/status_block_longest_texts.png",
@@ -781,16 +782,16 @@ TEST_F(MainDialogControlsTest, a_scenario_saved_on_the_ground_loads_back_with_au
 
     EXPECT_EQ(record->requests.onGroundReposition, 1);
     EXPECT_NEAR(record->requests.value3Latitude.value, 53.353889, 1e-6);
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
-    EXPECT_TRUE(dlg->IsThrottleOverride());
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
+    EXPECT_TRUE(dlg->FrameHost().IsThrottleOverride());
     EXPECT_EQ(dlg->GetCheck(D::IdOverride), 1);
-    EXPECT_EQ(dlg->GetThrottlePosition(), 100);
+    EXPECT_EQ(dlg->Probe().GetThrottlePosition(), 100);
     EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever1, 0.0);
     EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 0.0);
     EXPECT_EQ(record->panels.gearLeverUp, 0);
     EXPECT_TRUE(dlg->IsControlEnabled(D::IdAutoTakeOff));
     EXPECT_EQ(record->requests.holdPosition.flag, 1);
-    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
 }
 
 // Both flight plans go into the scenario with Save and come back with Load.
@@ -852,14 +853,14 @@ TEST_F(MainDialogControlsTest, a_scenario_saved_in_the_air_loads_back_climbing_a
     dlg->OnLoadScenario();
     EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
     EXPECT_EQ(record->requests.inAirReposition, 1);
-    EXPECT_EQ(dlg->GetAutoMode(), 4);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 4);
     EXPECT_EQ(record->requests.irsAlignRequest, 1);
     EXPECT_EQ(record->requests.engineStartRequest, 1);
-    EXPECT_TRUE(dlg->IsThrottleOverride());
-    EXPECT_EQ(dlg->GetThrottlePosition(), 50);
+    EXPECT_TRUE(dlg->FrameHost().IsThrottleOverride());
+    EXPECT_EQ(dlg->Probe().GetThrottlePosition(), 50);
     EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever1, 50.0);
     EXPECT_DOUBLE_EQ(record->pilotInputs.throttleLever2, 50.0);
-    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
 }
 
 TEST_F(MainDialogControlsTest, a_failed_or_cancelled_load_changes_nothing)
@@ -894,9 +895,9 @@ TEST_F(MainDialogControlsTest, a_failed_or_cancelled_load_changes_nothing)
             EXPECT_EQ(boxes.LastText(), c.box) << c.name;
         }
         EXPECT_TRUE(Snapshot() == before) << c.name;
-        EXPECT_EQ(dlg->GetAutoMode(), 1) << c.name;
-        EXPECT_FALSE(dlg->IsThrottleOverride()) << c.name;
-        EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending()) << c.name;
+        EXPECT_EQ(dlg->Probe().GetAutoMode(), 1) << c.name;
+        EXPECT_FALSE(dlg->FrameHost().IsThrottleOverride()) << c.name;
+        EXPECT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending()) << c.name;
     }
 }
 
@@ -942,7 +943,7 @@ TEST_F(MainDialogControlsTest, a_failed_save_says_why_and_leaves_the_file_under_
             std::ofstream(saved) << old;
         }
         BoundedCopy(record->paths.logFilePath, c.logFolder.c_str(), sizeof record->paths.logFilePath);
-        dlg->SetControlText(D::IdMessageText, "before");
+        dlg->FrameHost().SetControlText(D::IdMessageText, "before");
         {
             const std::unique_ptr<FullDiskStreams> streams = c.streams();
             dlg->OnSaveScenario();
@@ -957,7 +958,7 @@ TEST_F(MainDialogControlsTest, a_failed_save_says_why_and_leaves_the_file_under_
         }
         EXPECT_FALSE(fs::exists(logs / (name + ".tmp"))) << c.name;
         EXPECT_TRUE(fs::is_empty(deep)) << c.name;
-        const std::vector<std::string> log = Lines(dlg->GetLogFilePath());
+        const std::vector<std::string> log = Lines(dlg->Probe().GetLogFilePath());
         ASSERT_FALSE(log.empty()) << c.name;
         EXPECT_EQ(log.back().find("CZidozizDlg::OnSaveScenario : scenario not saved, " + std::string(c.step)),
                   0u)
@@ -990,9 +991,9 @@ TEST_F(MainDialogControlsTest, a_scenario_with_a_value_no_aircraft_can_have_is_r
     EXPECT_EQ(dlg->GetControlText(D::IdMessageText),
               "Scenario file not loaded : \n[AIRCAFT] ALT = 1e309 is not a number");
     EXPECT_TRUE(Snapshot() == before);
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
-    EXPECT_FALSE(dlg->IsThrottleOverride());
-    EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
+    EXPECT_FALSE(dlg->FrameHost().IsThrottleOverride());
+    EXPECT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
 }
 
 // The lamps beside the message and under the joystick name switch between the pictures loaded at
@@ -1019,7 +1020,7 @@ TEST_F(MainDialogControlsTest, the_lamps_switch_between_pictures_loaded_at_start
         return true;
     };
     ASSERT_FALSE(shows(D::IdMessageLamp, lit) && shows(D::IdMessageLamp, off));
-    FrameStep& step = dlg->GetFrameStep();
+    FrameStep& step = dlg->Probe().GetFrameStep();
     // The welcome, and what the models say at their start, come and go.
     const auto untilOff = [&] {
         for (int n = 0; n < 600 && !shows(D::IdMessageLamp, off); ++n) {
@@ -1041,9 +1042,9 @@ TEST_F(MainDialogControlsTest, the_lamps_switch_between_pictures_loaded_at_start
         step.StepModel(FrameStep::kModelTimeStep);
         EXPECT_TRUE(shows(D::IdMessageLamp, lit)) << message;
         EXPECT_TRUE(untilOff()) << message;
-        dlg->ShowBitmap(D::IdCommandLamp, FrameStep::kCommandLitBitmap);
+        dlg->FrameHost().ShowBitmap(D::IdCommandLamp, FrameStep::kCommandLitBitmap);
         EXPECT_TRUE(shows(D::IdCommandLamp, commanded)) << message;
-        dlg->ShowBitmap(D::IdCommandLamp, FrameStep::kLampOffBitmap);
+        dlg->FrameHost().ShowBitmap(D::IdCommandLamp, FrameStep::kLampOffBitmap);
         EXPECT_TRUE(shows(D::IdCommandLamp, off)) << message;
     }
     EXPECT_EQ(FileAccessCounter::Stop(), 0);

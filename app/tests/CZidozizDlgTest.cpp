@@ -107,7 +107,7 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     const GenericSimSharedMemory* record = observer->GetRecord();
     CZidozizDlg dlg;
     ASSERT_TRUE(dlg.Create());
-    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    ASSERT_FALSE(dlg.Probe().HasInitFailed()) << dlg.Probe().GetErrorText();
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
 
     EXPECT_EQ(dlg.GetWindowText(), "KW-P-0014 v 3.3 [ KW_P_0001_02_genericSim $Revision: 5.1.1 ]");
@@ -125,13 +125,13 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     EXPECT_STREQ(record->initViewer.feed.source, "");
     EXPECT_STREQ(record->initViewer.feed.message, "MCDU Display intialised to 42% scale");
 
-    EXPECT_DOUBLE_EQ(dlg.GetFrameRate(), 30.0);
-    EXPECT_NE(dlg.GetRealTimeLoop(), nullptr);
-    EXPECT_NE(dlg.GetSimManager(), nullptr);
-    EXPECT_TRUE(dlg.GetSystemsExecutive().AreModelsBuilt());
+    EXPECT_DOUBLE_EQ(dlg.Probe().GetFrameRate(), 30.0);
+    EXPECT_NE(dlg.Probe().GetRealTimeLoop(), nullptr);
+    EXPECT_NE(dlg.Probe().GetSimManager(), nullptr);
+    EXPECT_TRUE(dlg.Probe().GetSystemsExecutive().AreModelsBuilt());
     EXPECT_EQ(record->options.aircraftType, 7);
     EXPECT_DOUBLE_EQ(record->aircraftState.latitudeDegrees, 53.353889);
-    EXPECT_STREQ(dlg.GetFrameStep().GetModelMessageArea().text, "Welcome to Airbus Zidoziz");
+    EXPECT_STREQ(dlg.Probe().GetFrameStep().GetModelMessageArea().text, "Welcome to Airbus Zidoziz");
 
     // The configuration-control listing is written; what it lists needs a process of its own
     // (ConfigurationListingTest.cpp): a class registers once per process.
@@ -148,8 +148,8 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     dlg.OnPaint();
     ui::Bitmap picture;
     ASSERT_TRUE(picture.LoadFile(Shipped("Bitmaps/MainPicture.bmp")));
-    ASSERT_EQ(dlg.GetPictureWidth(), picture.Width());
-    ASSERT_EQ(dlg.GetPictureHeight(), picture.Height());
+    ASSERT_EQ(dlg.Probe().GetPictureWidth(), picture.Width());
+    ASSERT_EQ(dlg.Probe().GetPictureHeight(), picture.Height());
     const ui::PixelBuffer window = dlg.GetWindowPixels();
     ASSERT_GE(window.width, picture.Width());
     ASSERT_GE(window.height, picture.Height());
@@ -177,9 +177,9 @@ TEST_F(ZidozizDlgTest, starts_on_the_shipped_data_paints_the_main_picture_and_cl
     EXPECT_TRUE(dlg.IsEnded());
     EXPECT_EQ(clock.atSleep, (Status{1, 1, 1})); // closing, while the log is closed
     EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
-    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(dlg.Probe().GetRecord(), nullptr);
     EXPECT_EQ(observer->GetAttachCount(), 1);
-    EXPECT_FALSE(dlg.GetSystemsExecutive().AreModelsBuilt());
+    EXPECT_FALSE(dlg.Probe().GetSystemsExecutive().AreModelsBuilt());
     EXPECT_FALSE(dlg.ShutDown()); // a second shutdown does nothing
 }
 
@@ -190,7 +190,7 @@ TEST_F(ZidozizDlgTest, an_unreadable_main_picture_fails_start_up_with_its_messag
     const GenericSimSharedMemory* record = observer->GetRecord();
     CZidozizDlg dlg;
     dlg.Create();
-    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_TRUE(dlg.Probe().HasInitFailed());
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::UpdateDisplay");
     EXPECT_EQ(
@@ -207,7 +207,7 @@ TEST_F(ZidozizDlgTest, an_unreadable_main_picture_fails_start_up_with_its_messag
     dlg.OnPaint();
     EXPECT_EQ(dlg.GetWindowPixels().Row(100)[100], before);
     dlg.OnStart();
-    EXPECT_EQ(dlg.GetFrameStep().GetFrameCounter(), 0u);
+    EXPECT_EQ(dlg.Probe().GetFrameStep().GetFrameCounter(), 0u);
     dlg.OnClose();
 }
 
@@ -217,12 +217,12 @@ TEST_F(ZidozizDlgTest, a_missing_main_picture_entry_fails_in_the_configuration_r
     const GenericSimSharedMemory* record = observer->GetRecord();
     CZidozizDlg dlg;
     dlg.Create();
-    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_TRUE(dlg.Probe().HasInitFailed());
     EXPECT_TRUE(boxes.Empty());
     EXPECT_EQ(record->banner.error, 1);
     EXPECT_NE(std::string(record->banner.statusText).find("Missing.bmp"), std::string::npos)
         << record->banner.statusText;
-    EXPECT_STREQ(dlg.GetErrorText(), record->banner.statusText);
+    EXPECT_STREQ(dlg.Probe().GetErrorText(), record->banner.statusText);
     dlg.OnClose();
 }
 
@@ -236,7 +236,7 @@ TEST_F(ZidozizDlgTest, a_missing_airport_file_is_shown_and_start_up_still_finish
     const GenericSimSharedMemory* record = observer->GetRecord();
     CZidozizDlg dlg;
     dlg.Create();
-    EXPECT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    EXPECT_FALSE(dlg.Probe().HasInitFailed()) << dlg.Probe().GetErrorText();
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseAirportDataBase");
     EXPECT_EQ(boxes.LastIcon(), MessageBoxIcon::Exclamation);
@@ -292,7 +292,7 @@ TEST_F(ZidozizDlgTest, configuration_entries_the_trainer_cannot_use_are_shown_an
         {
             CZidozizDlg dlg;
             dlg.Create();
-            EXPECT_FALSE(dlg.HasInitFailed()) << c.key << ": " << dlg.GetErrorText();
+            EXPECT_FALSE(dlg.Probe().HasInitFailed()) << c.key << ": " << dlg.Probe().GetErrorText();
             std::vector<MessageBoxRequest> shown;
             for (const MessageBoxRequest& box : boxes.All()) {
                 if (box.caption == "CZidozizDlg::ReadIniFile") {
@@ -310,11 +310,11 @@ TEST_F(ZidozizDlgTest, configuration_entries_the_trainer_cannot_use_are_shown_an
             } else {
                 EXPECT_EQ(record->frameControl.iterationRate, 30);
             }
-            EXPECT_DOUBLE_EQ(dlg.GetFrameRate(), 30.0);
+            EXPECT_DOUBLE_EQ(dlg.Probe().GetFrameRate(), 30.0);
             const fs::path logFile = std::string(c.key) == "LogFilePath"
                                          ? temporary / "Zidoziz_LogFile.txt"
                                          : folder / "Logs" / "Zidoziz_LogFile.txt";
-            EXPECT_EQ(fs::path(dlg.GetLogFilePath()), logFile);
+            EXPECT_EQ(fs::path(dlg.Probe().GetLogFilePath()), logFile);
             dlg.OnClose();
             std::ifstream in(logFile);
             std::stringstream logged;
@@ -338,7 +338,7 @@ TEST_F(ZidozizDlgTest, without_a_configuration_file_start_up_fails_through_the_b
     const GenericSimSharedMemory* record = observer->GetRecord();
     CZidozizDlg dlg;
     dlg.Create();
-    EXPECT_TRUE(dlg.HasInitFailed());
+    EXPECT_TRUE(dlg.Probe().HasInitFailed());
     EXPECT_EQ(record->banner.error, 1);
     EXPECT_STRNE(record->banner.statusText, "");
     EXPECT_EQ(StatusOf(record), (Status{1, 0, 0}));
@@ -353,13 +353,13 @@ TEST_F(ZidozizDlgTest, a_record_that_cannot_be_attached_fails_before_any_banner)
     record->versionText[1] = 'X'; // another program's record under this name
     CZidozizDlg dlg;
     dlg.Create();
-    EXPECT_TRUE(dlg.HasInitFailed());
-    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_TRUE(dlg.Probe().HasInitFailed());
+    EXPECT_EQ(dlg.Probe().GetRecord(), nullptr);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
-    EXPECT_EQ(boxes.LastText(), dlg.GetErrorText());
-    EXPECT_STRNE(dlg.GetErrorText(), "");
-    EXPECT_STRNE(dlg.GetErrorText(), CZidozizDlg::kInitialisationOk);
+    EXPECT_EQ(boxes.LastText(), dlg.Probe().GetErrorText());
+    EXPECT_STRNE(dlg.Probe().GetErrorText(), "");
+    EXPECT_STRNE(dlg.Probe().GetErrorText(), CZidozizDlg::kInitialisationOk);
     EXPECT_EQ(processes.Count(), 0);
     EXPECT_EQ(record->runStatus.runState, 0);
     EXPECT_EQ(StatusOf(record), (Status{0, 0, 0}));
@@ -379,12 +379,12 @@ TEST_F(ZidozizDlgTest, without_a_banner_a_configuration_failure_is_shown_in_a_me
     {
         CZidozizDlg dlg;
         dlg.Create();
-        EXPECT_TRUE(dlg.HasInitFailed());
+        EXPECT_TRUE(dlg.Probe().HasInitFailed());
         ASSERT_EQ(boxes.Count(), 1);
         EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
         EXPECT_STRNE(record->banner.statusText, "");
         EXPECT_EQ(boxes.LastText(), record->banner.statusText);
-        EXPECT_EQ(boxes.LastText(), dlg.GetErrorText());
+        EXPECT_EQ(boxes.LastText(), dlg.Probe().GetErrorText());
         EXPECT_EQ(record->banner.error, 1);
         dlg.OnClose();
     }
@@ -410,7 +410,7 @@ TEST_F(ZidozizDlgTest, without_a_banner_an_unreadable_main_picture_shows_the_ban
     {
         CZidozizDlg dlg;
         dlg.Create();
-        EXPECT_TRUE(dlg.HasInitFailed());
+        EXPECT_TRUE(dlg.Probe().HasInitFailed());
         ASSERT_EQ(boxes.Count(), 2);
         EXPECT_EQ(boxes.All()[0].caption, "CZidozizDlg::UpdateDisplay");
         EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
@@ -440,10 +440,10 @@ TEST_F(ZidozizDlgTest, a_second_trainer_on_a_running_trainers_record_is_refused_
 
     CZidozizDlg dlg;
     dlg.Create();
-    EXPECT_TRUE(dlg.HasInitFailed());
-    EXPECT_TRUE(dlg.WasRecordRefused());
+    EXPECT_TRUE(dlg.Probe().HasInitFailed());
+    EXPECT_TRUE(dlg.Probe().WasRecordRefused());
     EXPECT_TRUE(dlg.IsEnded());
-    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(dlg.Probe().GetRecord(), nullptr);
     ASSERT_EQ(boxes.Count(), 1);
     EXPECT_EQ(boxes.LastCaption(), "CZidozizDlg::InitialiseDialog");
     EXPECT_NE(boxes.LastText().find(recordName), std::string::npos) << boxes.LastText();
@@ -458,27 +458,27 @@ TEST_F(ZidozizDlgTest, mouse_events_fill_the_mouse_record)
     WriteConfiguration();
     CZidozizDlg dlg;
     dlg.Create();
-    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    ASSERT_FALSE(dlg.Probe().HasInitFailed()) << dlg.Probe().GetErrorText();
     dlg.OnRButtonDown({100, 50});
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::RightDown);
+    EXPECT_EQ(dlg.Probe().GetMouse().state, CockpitMouse::RightDown);
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State RIGHT_DOWN x100 y50");
     dlg.OnRButtonUp({120, 60});
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Clear);
+    EXPECT_EQ(dlg.Probe().GetMouse().state, CockpitMouse::Clear);
     // A second press within the double-click time is a press where it is given.
     dlg.OnRButtonDblClk({300, 300});
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::RightDown);
-    EXPECT_EQ(dlg.GetMouse().x, 300);
+    EXPECT_EQ(dlg.Probe().GetMouse().state, CockpitMouse::RightDown);
+    EXPECT_EQ(dlg.Probe().GetMouse().x, 300);
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State RIGHT_DOWN x300 y300");
     // The wheel takes the pointer where it is turned.
     dlg.OnMouseWheel(120, {40, 30});
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Forward);
+    EXPECT_EQ(dlg.Probe().GetMouse().state, CockpitMouse::Forward);
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdMouseText), "Mouse State FORWARD x40 y30");
     dlg.OnMouseWheel(-120, {0, 0});
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::Back);
-    EXPECT_EQ(dlg.GetMouse().x, 0);
+    EXPECT_EQ(dlg.Probe().GetMouse().state, CockpitMouse::Back);
+    EXPECT_EQ(dlg.Probe().GetMouse().x, 0);
     dlg.OnLButtonDblClk({7, 8});
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::DoubleClick);
-    EXPECT_EQ(dlg.GetMouse().y, 8);
+    EXPECT_EQ(dlg.Probe().GetMouse().state, CockpitMouse::DoubleClick);
+    EXPECT_EQ(dlg.Probe().GetMouse().y, 8);
     dlg.OnClose();
 }
 
@@ -488,29 +488,29 @@ TEST_F(ZidozizDlgTest, pause_toggles_its_caption_and_releases_a_pending_position
     GenericSimSharedMemory* record = observer->GetRecord();
     CZidozizDlg dlg;
     dlg.Create();
-    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    ASSERT_FALSE(dlg.Probe().HasInitFailed()) << dlg.Probe().GetErrorText();
     dlg.OnPause();
-    EXPECT_TRUE(dlg.IsPaused());
+    EXPECT_TRUE(dlg.FrameHost().IsPaused());
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "RUN");
     dlg.OnPause();
-    EXPECT_FALSE(dlg.IsPaused());
+    EXPECT_FALSE(dlg.FrameHost().IsPaused());
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "PAUSE");
 
     // The hold after a reposition's trim reads "RUN"; released, the aircraft runs and it reads "PAUSE".
     dlg.SetPositionHold();
-    dlg.SetControlText(CZidozizDlg::IdPause, "RUN");
+    dlg.FrameHost().SetControlText(CZidozizDlg::IdPause, "RUN");
     EXPECT_EQ(record->requests.holdPosition.flag, 1);
     dlg.OnPause();
-    EXPECT_FALSE(dlg.IsPaused());
-    EXPECT_FALSE(dlg.GetFrameStep().IsPositionHoldPending());
+    EXPECT_FALSE(dlg.FrameHost().IsPaused());
+    EXPECT_FALSE(dlg.Probe().GetFrameStep().IsPositionHoldPending());
     EXPECT_EQ(record->requests.holdPosition.flag, 0);
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "PAUSE");
     // Released while paused, the simulation stays paused and the caption says so.
     dlg.OnPause();
-    ASSERT_TRUE(dlg.IsPaused());
+    ASSERT_TRUE(dlg.FrameHost().IsPaused());
     dlg.SetPositionHold();
     dlg.OnPause();
-    EXPECT_TRUE(dlg.IsPaused());
+    EXPECT_TRUE(dlg.FrameHost().IsPaused());
     EXPECT_EQ(record->requests.holdPosition.flag, 0);
     EXPECT_EQ(dlg.GetControlText(CZidozizDlg::IdPause), "RUN");
     dlg.OnClose();
@@ -529,16 +529,16 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     WriteConfiguration();
     CZidozizDlg dlg;
     ASSERT_TRUE(dlg.Create());
-    ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
+    ASSERT_FALSE(dlg.Probe().HasInitFailed()) << dlg.Probe().GetErrorText();
     EXPECT_TRUE(dlg.PaintsChangesOnly());
-    GenericSimSharedMemory* record = dlg.GetRecord();
-    dlg.GetFrameStep().SetSimulationTime(10.0);
+    GenericSimSharedMemory* record = dlg.Probe().GetRecord();
+    dlg.Probe().GetFrameStep().SetSimulationTime(10.0);
 
-    dlg.ShowStatusTexts();
+    dlg.FrameHost().ShowStatusTexts();
     // The paint asked at start-up runs at the first message dispatch and
     // copies the whole picture.
     ui::Application::PumpMessages();
-    EXPECT_GT(dlg.GetChangedRectCount(), 0);
+    EXPECT_GT(dlg.Damage().GetChangedRectCount(), 0);
     dlg.UpdateWindow();
     EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
     // The panels' digit windows draw only their own changes: the second paint
@@ -546,25 +546,25 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     // nothing waits for the screen.
     dlg.OnPaint();
     dlg.UpdateWindow();
-    dlg.ShowStatusTexts();
+    dlg.FrameHost().ShowStatusTexts();
     dlg.OnPaint();
-    EXPECT_EQ(dlg.GetChangedRectCount(), 0);
+    EXPECT_EQ(dlg.Damage().GetChangedRectCount(), 0);
     EXPECT_LE(dlg.GetPendingPictureRect().Width(), 0);
 
     // A mark over the first line and one over the last: only the stabiliser
     // of the last line changes, so only that line is drawn again over its mark.
-    const gdi::Rect changedLine = dlg.GetStatusLineItem(CZidozizDlg::kStatusLineCount - 1).GetRect();
-    const gdi::Rect otherLine = dlg.GetStatusLineItem(0).GetRect();
+    const gdi::Rect changedLine = dlg.Probe().GetStatusLineItem(CZidozizDlg::kStatusLineCount - 1).GetRect();
+    const gdi::Rect otherLine = dlg.Probe().GetStatusLineItem(0).GetRect();
     ASSERT_GT(changedLine.top, otherLine.top + 3);
     gdi::Brush mark;
     mark.CreateSolidBrush(0xFF00FF);
-    gdi::DeviceContext& memory = dlg.GetMemoryDc();
+    gdi::DeviceContext& memory = dlg.Probe().GetMemoryDc();
     const int changedX = changedLine.left + 4;
     const int otherX = otherLine.left + 4;
     memory.FillRect({changedX, changedLine.top + 1, changedX + 2, changedLine.top + 3}, &mark);
     memory.FillRect({otherX, otherLine.top + 1, otherX + 2, otherLine.top + 3}, &mark);
     record->aircraftState.stabiliserPosition += 2.0;
-    dlg.ShowStatusTexts();
+    dlg.FrameHost().ShowStatusTexts();
     EXPECT_NE(memory.GetPixel(changedX, changedLine.top + 1), 0xFF00FFu);
     EXPECT_EQ(memory.GetPixel(otherX, otherLine.top + 1), 0xFF00FFu);
 
@@ -573,9 +573,9 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     // the picture outside any unit does not.
     const gdi::ColorRef changedBefore = memory.GetPixel(changedX, changedLine.top + 1);
     dlg.OnPaint();
-    ASSERT_GT(dlg.GetChangedRectCount(), 0);
-    for (int i = 0; i < dlg.GetChangedRectCount(); ++i) {
-        const gdi::Rect& r = dlg.GetChangedRect(i);
+    ASSERT_GT(dlg.Damage().GetChangedRectCount(), 0);
+    for (int i = 0; i < dlg.Damage().GetChangedRectCount(); ++i) {
+        const gdi::Rect& r = dlg.Damage().GetChangedRect(i);
         EXPECT_TRUE(Overlaps(r, changedLine)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
         EXPECT_FALSE(Overlaps(r, otherLine)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
         EXPECT_GE(r.left, changedLine.left);
@@ -589,7 +589,7 @@ TEST_F(ZidozizDlgTest, a_paint_shows_only_what_changed_and_unchanged_status_line
     EXPECT_NE(dlg.GetWindowPixels().Row(otherLine.top + 1)[otherX], ui::PixelOf(0xFF00FF));
     // Nothing drawn since: nothing copied.
     dlg.OnPaint();
-    EXPECT_EQ(dlg.GetChangedRectCount(), 0);
+    EXPECT_EQ(dlg.Damage().GetChangedRectCount(), 0);
     dlg.OnClose();
 }
 
@@ -604,9 +604,9 @@ TEST_F(ZidozizDlgTest, status_lines_drawn_where_they_changed_look_as_if_all_were
         record->aircraftState.headingDegrees = static_cast<float>(heading);
     };
     auto blockOf = [](CZidozizDlg& dlg) {
-        gdi::Rect block = dlg.GetStatusLineItem(0).GetRect();
+        gdi::Rect block = dlg.Probe().GetStatusLineItem(0).GetRect();
         for (int i = 1; i < CZidozizDlg::kStatusLineCount; ++i) {
-            const gdi::Rect r = dlg.GetStatusLineItem(i).GetRect();
+            const gdi::Rect r = dlg.Probe().GetStatusLineItem(i).GetRect();
             block = {std::min(block.left, r.left), std::min(block.top, r.top), std::max(block.right, r.right),
                      std::max(block.bottom, r.bottom)};
         }
@@ -616,7 +616,7 @@ TEST_F(ZidozizDlgTest, status_lines_drawn_where_they_changed_look_as_if_all_were
         std::vector<gdi::ColorRef> pixels;
         for (int y = block.top; y < block.bottom; ++y) {
             for (int x = block.left; x < block.right; ++x) {
-                pixels.push_back(dlg.GetMemoryDc().GetPixel(x, y));
+                pixels.push_back(dlg.Probe().GetMemoryDc().GetPixel(x, y));
             }
         }
         return pixels;
@@ -627,24 +627,24 @@ TEST_F(ZidozizDlgTest, status_lines_drawn_where_they_changed_look_as_if_all_were
     {
         CZidozizDlg dlg;
         ASSERT_TRUE(dlg.Create());
-        ASSERT_FALSE(dlg.HasInitFailed()) << dlg.GetErrorText();
-        dlg.GetFrameStep().SetSimulationTime(10.0);
-        fly(dlg.GetRecord(), 300.0, 90.0);
-        dlg.ShowStatusTexts();
-        fly(dlg.GetRecord(), 3000.0, 90.0); // the first line
-        dlg.ShowStatusTexts();
-        fly(dlg.GetRecord(), 3000.0, 270.0); // a line in the middle
-        dlg.ShowStatusTexts();
+        ASSERT_FALSE(dlg.Probe().HasInitFailed()) << dlg.Probe().GetErrorText();
+        dlg.Probe().GetFrameStep().SetSimulationTime(10.0);
+        fly(dlg.Probe().GetRecord(), 300.0, 90.0);
+        dlg.FrameHost().ShowStatusTexts();
+        fly(dlg.Probe().GetRecord(), 3000.0, 90.0); // the first line
+        dlg.FrameHost().ShowStatusTexts();
+        fly(dlg.Probe().GetRecord(), 3000.0, 270.0); // a line in the middle
+        dlg.FrameHost().ShowStatusTexts();
         block = blockOf(dlg);
         changed = pixelsOf(dlg, block);
         dlg.OnClose();
     }
     CZidozizDlg fresh;
     ASSERT_TRUE(fresh.Create());
-    ASSERT_FALSE(fresh.HasInitFailed()) << fresh.GetErrorText();
-    fresh.GetFrameStep().SetSimulationTime(10.0);
-    fly(fresh.GetRecord(), 3000.0, 270.0);
-    fresh.ShowStatusTexts();
+    ASSERT_FALSE(fresh.Probe().HasInitFailed()) << fresh.Probe().GetErrorText();
+    fresh.Probe().GetFrameStep().SetSimulationTime(10.0);
+    fly(fresh.Probe().GetRecord(), 3000.0, 270.0);
+    fresh.FrameHost().ShowStatusTexts();
     const std::vector<gdi::ColorRef> drawnInOrder = pixelsOf(fresh, block);
     ASSERT_EQ(changed.size(), drawnInOrder.size());
     int different = 0;
@@ -682,16 +682,16 @@ public:
     {
         if (m_by == CloseBy::EscapeThenWindow && !escaped) {
             escaped = true;
-            framesAtEscape = GetFrameStep().GetFrameCounter();
+            framesAtEscape = Probe().GetFrameStep().GetFrameCounter();
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(static_cast<QWidget*>(GetNativeWindow()), &press);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(static_cast<QWidget*>(GetNativeWindow()), &release);
-            endedByEscape = IsEnded() || IsShutDown() || GetRealTimeLoop() == nullptr;
+            endedByEscape = IsEnded() || FrameHost().IsShutDown() || Probe().GetRealTimeLoop() == nullptr;
             return;
         }
         KillTimer(1);
-        framesAtClose = GetFrameStep().GetFrameCounter();
+        framesAtClose = Probe().GetFrameStep().GetFrameCounter();
         if (m_by == CloseBy::WindowMenu) {
             OnSysCommand(ui::ScClose);
         } else {
@@ -720,7 +720,7 @@ TEST_P(ZidozizLoopTest, the_first_left_click_runs_the_loop_until_the_window_clos
     bool failed = true;
     bool pauseEnabledBefore = true;
     ui::ModalScript::Set([&](ui::Dialog&) {
-        failed = dlg.HasInitFailed();
+        failed = dlg.Probe().HasInitFailed();
         pauseEnabledBefore = dlg.IsControlEnabled(CZidozizDlg::IdPause);
         if (!failed && dlg.SetTimer(1, 20)) {
             dlg.OnLButtonDown({40, 30}); // returns when the close has stopped the loop
@@ -729,9 +729,9 @@ TEST_P(ZidozizLoopTest, the_first_left_click_runs_the_loop_until_the_window_clos
     });
     dlg.DoModal();
     ui::ModalScript::Clear();
-    ASSERT_FALSE(failed) << dlg.GetErrorText();
+    ASSERT_FALSE(failed) << dlg.Probe().GetErrorText();
     EXPECT_FALSE(pauseEnabledBefore);
-    EXPECT_TRUE(dlg.IsRunStarted());
+    EXPECT_TRUE(dlg.Probe().IsRunStarted());
     EXPECT_GT(dlg.framesAtClose, 0u);
     if (GetParam() == CloseBy::EscapeThenWindow) {
         // Escape ended nothing: the loop ran on until the close.
@@ -739,12 +739,12 @@ TEST_P(ZidozizLoopTest, the_first_left_click_runs_the_loop_until_the_window_clos
         EXPECT_FALSE(dlg.endedByEscape);
         EXPECT_GE(dlg.framesAtClose, dlg.framesAtEscape);
     }
-    EXPECT_EQ(dlg.GetRealTimeLoop(), nullptr); // deleted after it returned
-    EXPECT_EQ(dlg.GetRecord(), nullptr);
+    EXPECT_EQ(dlg.Probe().GetRealTimeLoop(), nullptr); // deleted after it returned
+    EXPECT_EQ(dlg.Probe().GetRecord(), nullptr);
     EXPECT_EQ(StatusOf(observer->GetRecord()), (Status{0, 0, 0}));
     // The click's own entry is stored after the loop has ended.
-    EXPECT_EQ(dlg.GetMouse().state, CockpitMouse::LeftDown);
-    EXPECT_EQ(dlg.GetMouse().x, 40);
+    EXPECT_EQ(dlg.Probe().GetMouse().state, CockpitMouse::LeftDown);
+    EXPECT_EQ(dlg.Probe().GetMouse().x, 40);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
         RunToStep(Step() + 80);
     }
 
-    const CNavPanel& Efis() const { return dlg->GetCockpitManager().GetEfisPanel(); }
+    const CNavPanel& Efis() const { return dlg->Probe().GetCockpitManager().GetEfisPanel(); }
     const EfisControlBlock& EfisBlock() const { return *Efis().GetBlock(); }
 
     // A stepping knob: what the record shows of it, one step and the limits of that value.

@@ -50,7 +50,7 @@ void StartUpFlight::Dark()
     // The first fuel step is the executive's fourth, at model step 23.
     RunToStep(24);
     EXPECT_NEAR(a.fuelOnBoard, 12849.67, 0.005);
-    EXPECT_NEAR(dlg->GetSystemsExecutive().GetFuelOnBoard(), 12849.67, 0.005);
+    EXPECT_NEAR(dlg->Probe().GetSystemsExecutive().GetFuelOnBoard(), 12849.67, 0.005);
 
     RunToStep(38);
     for (int b = 0; b < ElectricModel::kBusCount; ++b) {
@@ -238,7 +238,7 @@ void StartUpFlight::Refuel()
     const AircraftStateArea& a = r->aircraftState;
     // Under the run-state manager's fuel hold only the refuelling moves fuel, so every tank
     // shows where its refuel ended; released, the management unit and the engines move it again.
-    SimManager& manager = *dlg->GetSimManager();
+    SimManager& manager = *dlg->Probe().GetSimManager();
     manager.SetFreezeFlag(SimManager::kFuel, 1);
     ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, 80000.0));
     RunSeconds(30.0); // 100 kg a fuel step, 15 fuel steps a second
@@ -268,7 +268,7 @@ void StartUpFlight::Refuel()
 void StartUpFlight::Freeze()
 {
     Phase("The freeze holds the fuel");
-    SimManager& manager = *dlg->GetSimManager();
+    SimManager& manager = *dlg->Probe().GetSimManager();
     const AircraftStateArea& a = r->aircraftState;
     ASSERT_TRUE(manager.RequestTotalFreeze(SimManager::FreezeMode::kFreeze));
     RunSeconds(0.5);
@@ -306,7 +306,7 @@ protected:
         scratch.SetScaleAndFonts(Scale(), f.largeFont, f.smallFont, f.ecamFont, f.titleFont, f.fmcLargeFont,
                                  f.fmcSmallFont, f.font240);
         // The drums as the altitude tape lays them out at the trainer's scale.
-        const Pfd& pfd = dlg->GetDisplayManager().GetPfd(0);
+        const Pfd& pfd = dlg->Probe().GetDisplayManager().GetPfd(0);
         ASSERT_EQ(pfd.GetDrumBitmap(), 137);
         const double steps[3] = {10000.0, 1000.0, 100.0};
         for (int i = 0; i < 3; ++i) {
@@ -320,7 +320,7 @@ protected:
         scratchReady = true;
     }
 
-    double Scale() const { return dlg->GetDisplayManager().GetScale(); }
+    double Scale() const { return dlg->Probe().GetDisplayManager().GetScale(); }
 
     // Paints the window and checks the captain's PFD against its block.
     void PaintAndCheckPfd(const std::string& where)
@@ -341,7 +341,7 @@ protected:
     // Four white separators across the FMA at the PFD's top, the second short of the last row.
     void ExpectFmaSeparators(const ui::PixelBuffer& window, const std::string& where) const
     {
-        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const DisplayLayoutEntry& e = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
         const int height = e.bottom - e.top;
         const std::uint32_t white = ui::PixelOf(DisplayColour::White);
         struct Separator
@@ -379,7 +379,7 @@ protected:
         const double heading = block.headingDeg;
         const double offLine = std::remainder(block.selectedHeadingDeg - heading, 360.0);
         const bool symbolOnLine = block.showSelectedHeading != 0 && std::fabs(offLine) < 1.0;
-        const HeadingTapeItem& tape = dlg->GetDisplayManager().GetPfd(0).GetHeadingTape();
+        const HeadingTapeItem& tape = dlg->Probe().GetDisplayManager().GetPfd(0).GetHeadingTape();
         const gdi::Rect rect = tape.GetRect();
         const gdi::Point ref = tape.GetReference();
         const int width = tape.GetWidth();
@@ -544,7 +544,7 @@ TEST_F(TrainerDisplays, shows_the_pfd_blocks_on_the_ground_and_at_fl100_and_the_
     // The captain's EFIS mode knob turned to ENG (position 3) on its right half; the ND logic
     // turns it into the ENG mode of the captain's ND block.
     ASSERT_NE(r->displayOutputs.nd[0].mode, NdOutputBlock::kEngine);
-    ASSERT_NO_FATAL_FAILURE(TurnSelector(dlg->GetCockpitManager().GetEfisPanel().GetModeKnob(), 3));
+    ASSERT_NO_FATAL_FAILURE(TurnSelector(dlg->Probe().GetCockpitManager().GetEfisPanel().GetModeKnob(), 3));
     EXPECT_EQ(r->panels.efisControls[0].modeKnob, 3);
     for (int n = 0; n < NavDisplay::kModeChangeFrames + 5; ++n) {
         followers.Follow(*r);
@@ -553,7 +553,7 @@ TEST_F(TrainerDisplays, shows_the_pfd_blocks_on_the_ground_and_at_fl100_and_the_
     }
     ASSERT_EQ(r->displayOutputs.nd[0].mode, NdOutputBlock::kEngine);
     const ui::PixelBuffer window = dlg->GetWindowPixels();
-    const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstNd);
+    const DisplayLayoutEntry& e = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstNd);
     EngineDisplay alone;
     DisplayInit init;
     init.scale = Scale();
@@ -637,20 +637,20 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
     EXPECT_EQ(a.weightOnWheels2, 1);
 
     // ---- The flap buttons move slats and flaps through the configuration table -----------------
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :UP  Stab :-3.8 ");
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :UP  Stab :-3.8 ");
     EXPECT_EQ(a.flapsUpAtRest, 1);
     dlg->OnFlaps1();
     RunSeconds(1.0);
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :-> 1  Stab :-3.8"); // 23 characters a line
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :-> 1  Stab :-3.8"); // 23 characters a line
     RunSeconds(15.0);                                                     // 1+F on the ground after 10 s
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :1  Stab :-3.8 ");
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :1  Stab :-3.8 ");
     EXPECT_NEAR(a.flapLeft, 17.0, 0.2);
     EXPECT_NEAR(a.slatLeft, 18.0, 0.2);
     dlg->OnFlapsFull();
     RunSeconds(60.0);
     EXPECT_NEAR(a.flapLeft, 32.0, 0.2);
     EXPECT_NEAR(a.slatRight, 32.0, 0.2);
-    EXPECT_STREQ(dlg->GetStatusLine(11).text, "Flaps :FULL  Stab :-3.8");
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(11).text, "Flaps :FULL  Stab :-3.8");
     dlg->OnFlapsUp();
     RunSeconds(60.0);
     EXPECT_EQ(a.flapLeft, 0.0);
@@ -684,7 +684,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     RunToStep(Step() + 2);
 
     // ---- Brakes off, some thrust: a straight roll ---------------------------------------------
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     EXPECT_EQ(a.brakeCommand1, 0.0);
     EXPECT_EQ(a.brakeCommand2, 0.0);
     const double heading0 = a.headingDegrees;
@@ -744,7 +744,7 @@ TEST_F(TrainerFlight, taxis_steers_brakes_and_rolls_at_toga_on_its_gear)
     // the mains stay on the ground up to 150 kt.
     constexpr double k100Knots = 100.0 * Units::kKnot;
     constexpr double k150Knots = 150.0 * Units::kKnot;
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     SetLevers(100.0);
     const double runwayHeading = a.headingDegrees;
     double worstHeading = 0.0;
@@ -1111,7 +1111,7 @@ void NormalLawFlight::PowerIrsAndEngines()
         r->panels.adirsSwitches[n] = 1;
     }
     dlg->OnAdiruAlign();
-    SimManager& manager = *dlg->GetSimManager();
+    SimManager& manager = *dlg->Probe().GetSimManager();
     ASSERT_TRUE(manager.SetRequestValue(SimManager::kFuel, a.fuelOnBoard + 200000.0 - a.grossWeight));
     RunSeconds(45.0);
     ASSERT_EQ(r->options.irsAligning, 0);
@@ -1129,7 +1129,7 @@ void NormalLawFlight::TakeOff()
     Phase("TOGA, rotation at VR, lift-off");
     AircraftStateArea& a = r->aircraftState;
     field = a.altitude;
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     SetLevers(100.0);
     steps = 0;
     for (; steps < 90 * 60 && Cas() < kVr; steps += kStepsPerFrame) {
@@ -1340,7 +1340,7 @@ private:
     // The plan's waypoint names, FROM first.
     std::vector<std::string> Idents()
     {
-        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
         std::vector<std::string> names;
         for (int i = 0; i < route.GetWayPointIndex(); ++i) {
             names.emplace_back(route.GetWayPoint(i)->GetName());
@@ -1353,7 +1353,7 @@ void FmsCourseFlight::Power()
 {
     Phase("Power: the FMS unit's power flag, then the FMC half a second later");
     const McduFmsExchangeArea& fms = r->mcduFms;
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     RunToStep(38);
     EXPECT_EQ(fms.fmsOutputs.fmsOutputFlag1, 0);
     EXPECT_FALSE(fmc.IsPowered());
@@ -1380,8 +1380,8 @@ void FmsCourseFlight::InitAAtEgll()
     Phase("At EGLL, INIT A: the IRS position and ALIGN IRS, as the page enters them");
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
-    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
+    FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     GroundRepositionAt(51.4712, -0.4610, 270.0, a.altitude);
     RunSeconds(30.0);
     ASSERT_EQ(a.weightOnWheels1, 1);
@@ -1428,7 +1428,7 @@ void FmsCourseFlight::FmsCourseAtFl100()
     AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     PilotInputArea& pilot = r->pilotInputs;
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     // (The aircraft flies on west through the reposition's trim, some 40 km.)
     dlg->OnEnginesOn();
     RunSeconds(25.0);
@@ -1507,8 +1507,8 @@ void FmsCourseFlight::RepositioningJumps()
 {
     Phase("The repositioning jumps");
     const McduFmsExchangeArea& fms = r->mcduFms;
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     // A jump to a cruise waypoint sequences the plan until the waypoint before it is the FROM.
     EXPECT_FALSE(fmc.JumpTo("ZZZZZ"));
     ASSERT_TRUE(fmc.JumpTo("5130N"));
@@ -1534,7 +1534,7 @@ TEST_F(FmsCourseFlight, flies_a_company_route_on_the_fms_course_through_its_wayp
 // at 230 t does.
 TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 {
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
@@ -1643,7 +1643,7 @@ private:
     void NoInterceptThenMoreDrag();
     void NewCostIndex();
 
-    CRouteManager& Route() { return dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0); }
+    CRouteManager& Route() { return dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0); }
     // The profile as the FMC has it now: its FROM and TO waypoints' estimated altitudes, met in
     // line along the FROM leg as it was stored when the leg began.
     double LegSlope()
@@ -1692,7 +1692,7 @@ private:
     }
     bool InterceptAhead()
     {
-        return dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData().DescentMonitorPoint.latitude > -90.0f;
+        return dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData().DescentMonitorPoint.latitude > -90.0f;
     }
 
     bool idle = false;
@@ -1703,7 +1703,7 @@ void DescentMonitorFlight::PointsAndTodReposition()
 {
     Phase("the pilot's points on the last leg, before the (LIM): 75, 70, 65 (AT 5000 m) and 64 NM before "
           "KJFK; the T/D reposition");
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = Route();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
     {
@@ -1758,7 +1758,7 @@ void DescentMonitorFlight::OntoTheProfile()
 {
     Phase("level past the T/D, then down onto 500 ft above the profile and held there");
     CRouteManager& route = Route();
-    const FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     const AircraftStateArea& a = r->aircraftState;
     const McduFmsExchangeArea& fms = r->mcduFms;
     // Level past the T/D until some 400 m above the profile.
@@ -1832,7 +1832,7 @@ void DescentMonitorFlight::NoInterceptThenMoreDrag()
     // The flight directors on, NAV armed by the HDG knob pushed, the FCU altitude set to FL100
     // and its knob pushed: NAV and DES, still flown by hand.
     framePilot = [&] { Steer(243.8); };
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(5));
     ASSERT_EQ(r->autoflight.fd1On, 1);
     PullKnob(Fcu().GetHeadingKnob(), false);
     ASSERT_NO_FATAL_FAILURE(TurnKnob(
@@ -1861,9 +1861,9 @@ void DescentMonitorFlight::NoInterceptThenMoreDrag()
 void DescentMonitorFlight::NewCostIndex()
 {
     Phase("a new cost index entered 800 ft high on the leg to D1: the descent re-predicted");
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = Route();
-    const FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    const FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     // A new cost index entered 800 ft high on the leg to D1: the recalculation re-predicts the
     // descent from the deviation, lifting the estimated altitudes ahead by it but not past the
     // AT constraint of D2.
@@ -1921,7 +1921,7 @@ private:
 
     const CButtonClass& Letter(char c)
     {
-        return dlg->GetCockpitManager().GetMcduPanel().GetCharacterKey(c - 'A');
+        return dlg->Probe().GetCockpitManager().GetMcduPanel().GetCharacterKey(c - 'A');
     }
     std::string ScreenLine(int n) const
     {
@@ -1952,7 +1952,7 @@ void McduMouseFlight::DarkThenStatusPage()
 {
     LogFileClass::SetEnabled(true);
     Phase("before the Power action the screen black; then the FMC's status page");
-    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const CMcduPanel& panel = dlg->Probe().GetCockpitManager().GetMcduPanel();
     const McduKeyRecord& keys = r->panels.mcduKeys[0];
     const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
     // Before the Power action: the first click (on the picture, as the pilot's starts the run),
@@ -2004,7 +2004,7 @@ void McduMouseFlight::DarkThenStatusPage()
 void McduMouseFlight::ClrAndMcduMenu()
 {
     Phase("CLR, then the MCDU MENU and its pages");
-    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const CMcduPanel& panel = dlg->Probe().GetCockpitManager().GetMcduPanel();
     const McduKeyRecord& keys = r->panels.mcduKeys[0];
     const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
     // CLR takes the A off; CLR on the empty scratchpad then asks for a CLR entry while held.
@@ -2046,7 +2046,7 @@ void McduMouseFlight::ClrAndMcduMenu()
 void McduMouseFlight::KeysOnFplnAndTheLog()
 {
     Phase("F-PLN without a plan: the letters, CLR and 1L; the key log in the log file");
-    const CMcduPanel& panel = dlg->GetCockpitManager().GetMcduPanel();
+    const CMcduPanel& panel = dlg->Probe().GetCockpitManager().GetMcduPanel();
     const McduKeyRecord& keys = r->panels.mcduKeys[0];
     // F-PLN without a plan: its title and column heading, no plan lines.
     PressMcdu(panel.GetPageKey(5));
@@ -2079,7 +2079,7 @@ void McduMouseFlight::KeysOnFplnAndTheLog()
     EXPECT_EQ(keys.keyCode, 0);
 
     // The key log reaches the trainer's log file.
-    dlg->GetRealTimeLoop()->Stop();
+    dlg->Probe().GetRealTimeLoop()->Stop();
     dlg->OnClose();
     dlg.reset();
     LogFileClass::SetEnabled(false);
@@ -2130,7 +2130,7 @@ private:
     // The plan's idents, markers included.
     std::string Idents()
     {
-        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
         std::string plan;
         for (int i = 0; i < route.GetNumberOfWayPoints(); ++i) {
             waypoint w{};
@@ -2215,8 +2215,8 @@ void McduPagesFlight::AlignIrs()
 void McduPagesFlight::InitB()
 {
     Phase("INIT B: ZFWCG/ZFW and BLOCK, then the fuel planning");
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
-    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     const CButtonClass& initKey = Mcdu().GetPageKey(3);
     const CButtonClass& nextPage = Mcdu().GetArrowKey(2);
     PressMcdu(nextPage);
@@ -2280,8 +2280,8 @@ void McduPagesFlight::CruiseAtFl290()
 {
     Phase("Cruise at FL290, short of EGCC on the way to LISTO");
     const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
-    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     const AircraftStateArea& a = r->aircraftState;
     const CButtonClass& progKey = Mcdu().GetPageKey(1);
     const CButtonClass& perfKey = Mcdu().GetPageKey(2);
@@ -2343,7 +2343,7 @@ void McduPagesFlight::RadioNav()
 {
     Phase("RADIO NAV: MCT by ident at 1L, then a direct ILS frequency at 3L");
     const McduFmsExchangeArea& fms = r->mcduFms;
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     const CButtonClass& radNavKey = Mcdu().GetPageKey(6);
     PressMcdu(radNavKey);
     EXPECT_NE(McduTitle().find("RADIO NAV"), std::string::npos) << McduTitle();
@@ -2365,9 +2365,9 @@ void McduPagesFlight::RadioNav()
 void McduPagesFlight::Descent()
 {
     Phase("The descent, after the main dialog's reposition to the T/D");
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
-    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     const AircraftStateArea& a = r->aircraftState;
     const CButtonClass& perfKey = Mcdu().GetPageKey(2);
     fmc.SetRepositionFlag(1);
@@ -2396,7 +2396,7 @@ void McduPagesFlight::Descent()
 void McduPagesFlight::ApproachPhase()
 {
     Phase("The approach phase, activated on PERF DES with two presses of 6L");
-    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     const CButtonClass& perfKey = Mcdu().GetPageKey(2);
     PressMcdu(McduLsk(5));
     PressMcdu(McduLsk(5));
@@ -2524,7 +2524,7 @@ void FlightPlanRevisionFlight::Departure()
 void FlightPlanRevisionFlight::DuplicateNames()
 {
     Phase("5. HON before the discontinuity: DUPLICATE NAMES, the VOR chosen");
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     const int discontinuity = ShowOnFpln("---F-PLN");
     ASSERT_GE(discontinuity, 2) << McduDump();
     EnterOnMcdu("HON", McduLsk(discontinuity - 1));
@@ -2610,8 +2610,8 @@ void FlightPlanRevisionFlight::DirectTo()
 {
     Phase("9. DIR TO DTY of the plan, with the IRSs aligned");
     const CMcduPanel& panel = Mcdu();
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
-    FmcSharedData& block = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    FmcSharedData& block = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     const CButtonClass& dirKey = Mcdu().GetPageKey(0);
     // The FMC hands both flags on within a few steps: they are caught as they are raised.
     bool updateRaised = false;
@@ -2718,7 +2718,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
 
     // ---- The FD button: both flight directors, "1 FD 2" boxed for 10 s ----------------------
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(5));
     EXPECT_EQ(af.fd1On, 1);
     EXPECT_EQ(af.fd2On, 1);
     EXPECT_EQ(r->mcduFms.efisLamps[0].fdLamp, 1);
@@ -2727,7 +2727,7 @@ TEST_F(TrainerFlight, flies_selected_headings_climbs_and_descents_on_the_fcu_wit
     RunSeconds(10.5);
     EXPECT_EQ(FmaAttribute(kEngagement, 1) & kFmaWhiteBox, 0) << FmaDump();
     // Off again: the autopilot's first engagement in the air below gives its basic modes.
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(5));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(5));
     EXPECT_EQ(af.fd1On, 0);
 
     // ---- Trimmed at 250 kt at FL100, heading 090 ----------------------------------------------

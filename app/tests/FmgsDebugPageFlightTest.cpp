@@ -44,7 +44,7 @@ TEST_F(FmgsDebugPageFlight, the_fmgs_predictions_page_shows_the_predictions_of_t
     EXPECT_GT(ValueOf(r->options.dataScreenLines[8]), 500.0) << line(9); // Actual ROC, ft/min
 
     // The predictions are those of the active performance manager at the inputs the FMC stepped on.
-    CDualFmc* fmc = dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc* fmc = dlg->Probe().GetSystemsExecutive().GetDualFmc();
     ASSERT_NE(fmc, nullptr);
     const FmsOutputArea& in = fmc->GetActiveData().FmsInputs;
     CPerformanceManager& performance = fmc->GetPerformanceManager(0);

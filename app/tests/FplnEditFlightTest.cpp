@@ -15,7 +15,7 @@ namespace {
 class FplnEditFlight : public TrainerFlight
 {
 protected:
-    CDualFmc& Fmc() { return *dlg->GetSystemsExecutive().GetDualFmc(); }
+    CDualFmc& Fmc() { return *dlg->Probe().GetSystemsExecutive().GetDualFmc(); }
     CRouteManager& Route() { return Fmc().GetRouteManager(0); }
     const FmcSharedData& Block() { return Fmc().GetActiveData(); }
 

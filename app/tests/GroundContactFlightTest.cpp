@@ -17,7 +17,7 @@ class GroundContactFlight : public TrainerFlight
 TEST_F(GroundContactFlight, a_dive_into_the_terrain_ends_crashed_and_take_off_reset_brings_it_back)
 {
     const AircraftStateArea& a = r->aircraftState;
-    SimManager& sim = *dlg->GetSimManager();
+    SimManager& sim = *dlg->Probe().GetSimManager();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
 
@@ -47,7 +47,7 @@ TEST_F(GroundContactFlight, a_dive_into_the_terrain_ends_crashed_and_take_off_re
     EXPECT_EQ(Step(), crashedAt + 600u);
     EXPECT_TRUE(sim.IsCrashed());
     EXPECT_EQ(r->runStatus.runState, SimManager::kCrashed);
-    EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("CRASHED"));
+    EXPECT_EQ(dlg->Probe().GetStatusLine(9).text, std::string("CRASHED"));
     EXPECT_GE(lowest, 0.0);
     EXPECT_DOUBLE_EQ(a.altitude, rest);
     EXPECT_GE(a.altitude, a.groundElevation);
@@ -66,19 +66,19 @@ TEST_F(GroundContactFlight, a_dive_into_the_terrain_ends_crashed_and_take_off_re
         EXPECT_TRUE(d.ClickControl(CRepoDlg::IdConfirm));
         return ui::IdCancel;
     });
-    for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i)
+    for (int i = 0; i < 30 && !dlg->Probe().GetFrameStep().IsPositionHoldPending(); ++i)
         FollowedFrame();
     ReleasePositionHold();
     RunSeconds(10.0);
     EXPECT_EQ(r->requests.crashFlag, 0);
     EXPECT_FALSE(sim.IsCrashed());
     EXPECT_NE(r->runStatus.runState, SimManager::kCrashed);
-    EXPECT_NE(dlg->GetStatusLine(9).text, std::string("CRASHED"));
+    EXPECT_NE(dlg->Probe().GetStatusLine(9).text, std::string("CRASHED"));
     EXPECT_EQ(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FLYING);
     EXPECT_EQ(a.weightOnWheels1, 1);
     EXPECT_NEAR(a.altitude - a.groundElevation, 5.0, 1.0);
     EXPECT_LT(a.groundSpeed, 1.0);
-    EXPECT_FALSE(dlg->GetSystemsExecutive().GetEqm()->IsCrashed());
+    EXPECT_FALSE(dlg->Probe().GetSystemsExecutive().GetEqm()->IsCrashed());
 }
 
 } // namespace

@@ -60,10 +60,10 @@ TEST_F(GroundPowerFlight, power_is_for_the_ground_only_its_button_disabled_in_th
     const std::vector<unsigned char> before(reinterpret_cast<const unsigned char*>(r),
                                             reinterpret_cast<const unsigned char*>(r) + sizeof *r);
     ASSERT_TRUE(dlg->SendCommand(D::IdPower));
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoCruise);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoCruise);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), reinterpret_cast<const unsigned char*>(r)));
     RunSeconds(2.0);
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoCruise);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoCruise);
     ExpectAsThePilotSetIt("after Power in the air");
 
     // Back on the ground, the gear down, the button is there again.
@@ -83,8 +83,8 @@ TEST_F(GroundPowerFlight, a_go_around_in_the_air_keeps_the_brake_the_gear_and_th
     ASSERT_NO_FATAL_FAILURE(CruiseWithGearUp());
     // The FMGS in its go-around phase at this step.
     r->autoflight.fmgsFlightPhase = CPhaseOfFlight::kFmgsGoAround;
-    dlg->RunAutoSequence();
-    EXPECT_EQ(dlg->GetAutoMode(), D::kAutoReset);
+    dlg->FrameHost().RunAutoSequence();
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), D::kAutoReset);
     ExpectAsThePilotSetIt("go-around");
     RunSeconds(5.0);
     ExpectAsThePilotSetIt("5 s after the go-around");

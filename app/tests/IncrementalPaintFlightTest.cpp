@@ -20,13 +20,13 @@ protected:
 
     std::vector<gdi::Rect> Regions() const
     {
-        const CockpitManager& cockpit = dlg->GetCockpitManager();
+        const CockpitManager& cockpit = dlg->Probe().GetCockpitManager();
         auto panel = [](const CBaseCockpitControl& c, int margin) {
             return gdi::Rect{c.GetX() - margin, c.GetY() - margin, c.GetX() + margin, c.GetY() + margin};
         };
-        const DisplayLayoutEntry& pfd = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
-        const DisplayLayoutEntry& nd = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstNd);
-        return {{0, 0, dlg->GetPictureWidth(), dlg->GetPictureHeight()},
+        const DisplayLayoutEntry& pfd = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const DisplayLayoutEntry& nd = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstNd);
+        return {{0, 0, dlg->Probe().GetPictureWidth(), dlg->Probe().GetPictureHeight()},
                 {pfd.left, pfd.top, pfd.right, pfd.bottom},
                 {nd.left - 2, nd.top - 2, nd.right + 2, nd.bottom + 2},
                 cockpit.GetMcduPanel().GetScreenRect(),
@@ -76,7 +76,7 @@ protected:
     // changed, then airborne after a reposition, a turn and a climb with the messages lit.
     void Fly(bool everything)
     {
-        dlg->SetPaintEverything(everything);
+        dlg->Damage().SetPaintEverything(everything);
         dlg->paintEveryFrame = false;
         ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
         dlg->OnPaint();
@@ -89,7 +89,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(PressAndPaint(Mcdu().GetCharacterKey(0), "MCDU character"));
         ASSERT_NO_FATAL_FAILURE(PressAndPaint(Mcdu().GetLineSelectKey(0), "MCDU line select"));
         ASSERT_NO_FATAL_FAILURE(PressAndPaint(Mcdu().GetClrKey(), "MCDU CLR"));
-        const CNavPanel& efis = dlg->GetCockpitManager().GetEfisPanel();
+        const CNavPanel& efis = dlg->Probe().GetCockpitManager().GetEfisPanel();
         TurnSelector(efis.GetModeKnob(), (efis.GetModeKnob().GetPosition() + 1) & 7);
         PaintedFrames(30, "ND mode change");
         TurnSelector(efis.GetRangeKnob(), (efis.GetRangeKnob().GetPosition() + 1) & 7);
@@ -100,11 +100,11 @@ protected:
             TrimmedReposition(3048.0, 148.43, a.latitudeDegrees, a.longitudeDegrees, 90.0));
         dlg->OnGear();
         PaintedFrames(40, "after the reposition");
-        ModelMessageArea& messages = dlg->GetFrameStep().GetModelMessageArea();
+        ModelMessageArea& messages = dlg->Probe().GetFrameStep().GetModelMessageArea();
         BoundedCopy(messages.text, "CHECK GW", sizeof messages.text);
         messages.newMessage = 1;
         PaintedFrames(40, "a model message");
-        const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
+        const CFcuPanel& fcu = dlg->Probe().GetCockpitManager().GetFcuPanel();
         TurnKnob(
             fcu.GetHeadingKnob(), [&] { return static_cast<int>(r->panels.fcuInput.selectedHeading); }, 130);
         PaintedFrames(90, "the turn");

@@ -29,10 +29,10 @@ protected:
         place.WriteConfiguration();
         dlg = std::make_unique<CZidozizDlg>();
         ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        record = dlg->GetRecord();
+        ASSERT_FALSE(dlg->Probe().HasInitFailed()) << dlg->Probe().GetErrorText();
+        record = dlg->Probe().GetRecord();
         ASSERT_NE(record, nullptr);
-        fmc = dlg->GetSystemsExecutive().GetDualFmc();
+        fmc = dlg->Probe().GetSystemsExecutive().GetDualFmc();
         ASSERT_NE(fmc, nullptr);
         boxes.Clear();
         ui::ModalScript::ClearRuns();

@@ -23,9 +23,9 @@ protected:
     // Range knob position of 40 NM in ARC (20 NM in the ROSE modes).
     static constexpr int kArc40Position = 0;
 
-    const CNavPanel& Efis() const { return dlg->GetCockpitManager().GetEfisPanel(); }
+    const CNavPanel& Efis() const { return dlg->Probe().GetCockpitManager().GetEfisPanel(); }
     const NdOutputBlock& Block() const { return r->displayOutputs.nd[0]; }
-    NavDisplay& Nd() { return const_cast<NavDisplay&>(dlg->GetDisplayManager().GetNd(0)); }
+    NavDisplay& Nd() { return const_cast<NavDisplay&>(dlg->Probe().GetDisplayManager().GetNd(0)); }
     DisplayMap& ArcMap()
     {
         auto* arc = dynamic_cast<DisplayArch*>(Nd().PageOfMode(NdOutputBlock::kArc));
@@ -261,7 +261,7 @@ TEST_F(NavigationDisplayFlight, no_to_waypoint_box_while_the_leg_ahead_is_a_disc
     ASSERT_NO_FATAL_FAILURE(EnterCompanyRouteEgccEgll());
     ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
     // At the gate with no departure inserted: EGCC, then the discontinuity before the route.
-    CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+    CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
     CWayPoint* to = route.GetWayPoint(1);
     ASSERT_NE(to, nullptr);
     ASSERT_EQ(to->GetType(), DISC_WAYPOINT);
@@ -278,7 +278,7 @@ TEST_F(NavigationDisplayFlight, no_to_waypoint_box_while_the_leg_ahead_is_a_disc
 
     // The ND's upper right corner, where the TO box would be: no bearing, distance or time.
     dlg->OnPaint();
-    const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstNd);
+    const DisplayLayoutEntry& e = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstNd);
     const ui::PixelBuffer window = dlg->GetWindowPixels();
     ASSERT_GE(window.width, e.right);
     ASSERT_GE(window.height, e.bottom);

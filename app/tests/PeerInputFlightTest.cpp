@@ -79,8 +79,8 @@ protected:
         for (const auto& v : values) {
             EXPECT_TRUE(std::isfinite(v.value)) << where << ": " << v.name << " = " << v.value;
         }
-        EXPECT_TRUE(std::isfinite(dlg->GetSystemsExecutive().GetFuelOnBoard())) << where;
-        EXPECT_TRUE(std::isfinite(dlg->GetSystemsExecutive().GetGrossWeight())) << where;
+        EXPECT_TRUE(std::isfinite(dlg->Probe().GetSystemsExecutive().GetFuelOnBoard())) << where;
+        EXPECT_TRUE(std::isfinite(dlg->Probe().GetSystemsExecutive().GetGrossWeight())) << where;
     }
 
     // Writes the value into the field before every frame for the seconds, paints, and puts the

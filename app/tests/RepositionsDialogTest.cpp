@@ -154,7 +154,7 @@ protected:
         AircraftStateArea& a = record->aircraftState;
         a.trueAirspeed = 120.0;
         a.heightAboveTerrain = 1000.0;
-        FrameStep& step = dlg->GetFrameStep();
+        FrameStep& step = dlg->Probe().GetFrameStep();
         for (int n = 0; n < 3; ++n) {
             step.SetSimulationTime(step.GetSimulationTime() + 1000.0);
             step.RecordTrack();
@@ -319,7 +319,7 @@ TEST_F(RepositionsDialogTest, fcu_preset_in_knots_degrees_and_whole_thousands_of
         {300.0, 51.5, 45.0, 1000, 100, 45},          // 984 ft: the knob's least
         {1e12, std::nan(""), 1e12, 49000, 100, 359}, // no number or far out of range: the knobs' bounds
     };
-    const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
+    const CFcuPanel& fcu = dlg->Probe().GetCockpitManager().GetFcuPanel();
     for (const Case& c : cases) {
         RepositionTarget target;
         target.altitude = c.altitude;
@@ -369,11 +369,11 @@ TEST_F(RepositionsDialogTest, in_air_requests_5000_ft_and_235_kt_on_the_present_
     EXPECT_EQ(q.value11StabTrim.newValue, 1);
     EXPECT_DOUBLE_EQ(seen.air.fuel, 40000.0);
     EXPECT_EQ(record->autoflight.fmgsFlightPhase, 3);
-    EXPECT_EQ(dlg->GetFrameStep().GetTrackIndex().GetCount(), 0);
+    EXPECT_EQ(dlg->Probe().GetFrameStep().GetTrackIndex().GetCount(), 0);
     // Held in position until the pilot releases it; no FMC sequencing.
     EXPECT_EQ(q.holdPosition.flag, 1);
-    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    EXPECT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
     EXPECT_EQ(record->mcduFms.dirToUpdate, 0);
     EXPECT_FALSE(fmc->GetActiveData().Perf.Suspend);
 }
@@ -521,7 +521,7 @@ TEST_F(RepositionsDialogTest, tc_repositions_over_the_first_cruise_waypoint_and_
     EXPECT_DOUBLE_EQ(q.value11StabTrim.value, -2.0);
 
     // The FCU on the target: the indicated airspeed in knots, the course, FL350 in 1000-ft steps.
-    const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
+    const CFcuPanel& fcu = dlg->Probe().GetCockpitManager().GetFcuPanel();
     EXPECT_EQ(fcu.GetSpeedKnob().GetValue(), static_cast<int>(std::round(ias * Units::kKnotsPerMpsLegacy)));
     EXPECT_EQ(fcu.GetHeadingKnob().GetValue(), 98);
     EXPECT_EQ(fcu.GetAltitudeKnob(false).GetValue(), 35000);
@@ -530,7 +530,7 @@ TEST_F(RepositionsDialogTest, tc_repositions_over_the_first_cruise_waypoint_and_
     EXPECT_FALSE(fcu.IsMachSelected());
     EXPECT_FALSE(fcu.IsTrkFpaSelected());
     // The sequencer in cruise, the phases in cruise, the plan sequenced so that CR1 is the TO.
-    EXPECT_EQ(dlg->GetAutoMode(), 5);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 5);
     EXPECT_EQ(record->autoflight.generalFlightPhase, 6);
     EXPECT_EQ(record->autoflight.fmgsFlightPhase, 4);
     EXPECT_EQ(fmc->GetActiveData().FmsPhase, 4);
@@ -541,12 +541,12 @@ TEST_F(RepositionsDialogTest, tc_repositions_over_the_first_cruise_waypoint_and_
     EXPECT_EQ(q.value14ZeroFuelWeight.newValue, 1);
     EXPECT_DOUBLE_EQ(q.value14ZeroFuelWeight.value, fmc->GetZeroFuelWeight());
     EXPECT_EQ(q.holdPosition.flag, 1);
-    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
     EXPECT_EQ(record->mcduFms.dirToUpdate, 1);
     EXPECT_TRUE(fmc->GetActiveData().Perf.Suspend);
 
     // The model step's periodic clear.
-    dlg->ClearRepositionFlag();
+    dlg->FrameHost().ClearRepositionFlag();
     EXPECT_EQ(record->mcduFms.dirToUpdate, 0);
     EXPECT_FALSE(fmc->GetActiveData().Perf.Suspend);
 }
@@ -592,7 +592,7 @@ TEST_F(RepositionsDialogTest, td_repositions_half_way_along_the_leg_before_the_t
     EXPECT_DOUBLE_EQ(q.value11StabTrim.value, -2.0);
     EXPECT_EQ(q.repositionPhase, 4);
 
-    const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
+    const CFcuPanel& fcu = dlg->Probe().GetCockpitManager().GetFcuPanel();
     // The T/D's true airspeed as an indicated airspeed at FL350, in knots.
     const CAtmosphere atmosphere;
     const double cas = atmosphere.CasFromTas(235.0, 10668.0);
@@ -600,7 +600,7 @@ TEST_F(RepositionsDialogTest, td_repositions_half_way_along_the_leg_before_the_t
     EXPECT_EQ(fcu.GetSpeedKnob().GetValue(), static_cast<int>(std::round(cas * Units::kKnotsPerMpsLegacy)));
     EXPECT_EQ(fcu.GetHeadingKnob().GetValue(), 160);
     EXPECT_EQ(fcu.GetAltitudeKnob(false).GetValue(), 35000);
-    EXPECT_EQ(dlg->GetAutoMode(), 5);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 5);
     EXPECT_EQ(record->autoflight.generalFlightPhase, 6);
     EXPECT_EQ(record->autoflight.fmgsFlightPhase, 4);
     EXPECT_EQ(fmc->GetActiveData().FmsPhase, 4);
@@ -631,7 +631,7 @@ TEST_F(RepositionsDialogTest, a_cruise_waypoint_repositions_over_it_without_sequ
     EXPECT_DOUBLE_EQ(q.value11StabTrim.value, -2.0);
     EXPECT_EQ(q.holdPosition.flag, 1);
     // Only T/C and T/D sequence the plan; the pilot does a DIR TO.
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
     EXPECT_STREQ(fmc->GetRouteManager(0).GetWayPoint(0)->GetName(), "EGCC");
     EXPECT_EQ(record->mcduFms.dirToUpdate, 0);
 }
@@ -687,7 +687,7 @@ TEST_F(RepositionsDialogTest, without_fmc_or_td_data_a_message_box_says_so_and_t
 {
     RepositionDialogData data;
     data.record = record;
-    data.simManager = dlg->GetSimManager();
+    data.simManager = dlg->Probe().GetSimManager();
     data.tocAvailable = 1;
     data.todAvailable = 1;
     R repo;
@@ -734,7 +734,7 @@ TEST_F(RepositionsDialogTest, a_reposition_the_run_state_manager_refuses_keeps_t
     EXPECT_EQ(boxes.LastCaption(), "CRepoDlg::OnConfirm");
     EXPECT_NE(boxes.LastText().find("latitude"), std::string::npos) << boxes.LastText();
     EXPECT_TRUE(Snapshot() == snapshot);
-    EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
 }
 
 // ---- Cancel and Enter ----------------------------------------------------------------------------
@@ -743,7 +743,7 @@ TEST_F(RepositionsDialogTest, cancel_after_any_choice_changes_nothing)
 {
     ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));
     record->autoflight.fmgsFlightPhase = 1;
-    const CFcuPanel& fcu = dlg->GetCockpitManager().GetFcuPanel();
+    const CFcuPanel& fcu = dlg->Probe().GetCockpitManager().GetFcuPanel();
     const int fcuSpeed = fcu.GetSpeedKnob().GetValue(), fcuHeading = fcu.GetHeadingKnob().GetValue();
     const int track = TrackSampled();
     ASSERT_GT(track, 0);
@@ -769,9 +769,9 @@ TEST_F(RepositionsDialogTest, cancel_after_any_choice_changes_nothing)
     EXPECT_EQ(fmc->GetActiveWaypointCount(), static_cast<int>(CruisePlan().size()));
     EXPECT_STREQ(fmc->GetRouteManager(0).GetWayPoint(0)->GetName(), "EGCC");
     EXPECT_FALSE(fmc->GetActiveData().Perf.Suspend);
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
-    EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
-    EXPECT_EQ(dlg->GetFrameStep().GetTrackIndex().GetCount(), track);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
+    EXPECT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
+    EXPECT_EQ(dlg->Probe().GetFrameStep().GetTrackIndex().GetCount(), track);
     EXPECT_TRUE(boxes.Empty());
 }
 
@@ -786,14 +786,14 @@ TEST_F(RepositionsDialogTest, enter_confirms_a_choice_and_the_status_shows_the_p
     EXPECT_EQ(ui::ModalScript::Runs()[0].result, ui::IdOk);
     EXPECT_EQ(Requests().onGroundReposition, 1);
     record->aircraftState.trimState = 1;
-    dlg->GetFrameStep().SetSimulationTime(10.0);
-    dlg->ShowStatusTexts();
-    EXPECT_STREQ(dlg->GetStatusLine(9).text, "POSITION FROZEN");
+    dlg->Probe().GetFrameStep().SetSimulationTime(10.0);
+    dlg->FrameHost().ShowStatusTexts();
+    EXPECT_STREQ(dlg->Probe().GetStatusLine(9).text, "POSITION FROZEN");
     // The pilot's Pause press releases it.
     dlg->OnPause();
     EXPECT_EQ(Requests().holdPosition.flag, 0);
-    dlg->ShowStatusTexts();
-    EXPECT_STRNE(dlg->GetStatusLine(9).text, "POSITION FROZEN");
+    dlg->FrameHost().ShowStatusTexts();
+    EXPECT_STRNE(dlg->Probe().GetStatusLine(9).text, "POSITION FROZEN");
 }
 
 } // namespace

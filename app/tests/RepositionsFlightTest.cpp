@@ -29,7 +29,7 @@ protected:
         std::printf("[ repo ] trimmed in %.1f s of model time\n", ModelSeconds(Step() - start));
         ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
         ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
-        const KWP0001_02_Eqm* eqm = dlg->GetSystemsExecutive().GetEqm();
+        const KWP0001_02_Eqm* eqm = dlg->Probe().GetSystemsExecutive().GetEqm();
         ASSERT_NE(eqm, nullptr);
         EXPECT_FALSE(eqm->TrimFailed()) << MessageLine();
         for (int i = 0; i < 30 * 30 && a.trimState != KWP0001_02_Eqm::TRIM_STATE_FLYING; ++i) {
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
 {
-    CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+    CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
     CRouteManager& route = fmc.GetRouteManager(0);
     const FmcSharedData& block = fmc.GetActiveData();
     ASSERT_NO_FATAL_FAILURE(PredictCompanyRouteOnGround());
@@ -90,7 +90,7 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_EQ(route.GetWayPoint(0)->GetName(), from);
     EXPECT_EQ(r->requests.repositionPending, 0);
     EXPECT_EQ(r->aircraftState.weightOnWheels1, 1);
-    EXPECT_EQ(dlg->GetAutoMode(), 1);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 1);
 
     Phase("T/C: over the first cruise waypoint at FL350, the plan sequenced to it");
     const AirReposition top = ConfirmReposition(CRepoDlg::IdTocReposition);
@@ -102,7 +102,7 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_STREQ(route.GetWayPoint(1)->GetName(), ident.c_str());
     EXPECT_TRUE(boxes.Empty()) << boxes.LastCaption() << ": " << boxes.LastText();
     EXPECT_EQ(block.FmsPhase, 4);
-    EXPECT_EQ(dlg->GetAutoMode(), 5);
+    EXPECT_EQ(dlg->Probe().GetAutoMode(), 5);
     EXPECT_EQ(Fcu().GetAltitudeKnob(false).GetValue(), 35000);
     EXPECT_EQ(r->panels.gearLeverUp, 1);
     EXPECT_EQ(r->requests.holdPosition.flag, 1);
@@ -116,8 +116,8 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     EXPECT_GT(r->aircraftState.fuelOnBoard, 1000.0);
     ExpectAt(top, "T/C");
     EXPECT_EQ(r->autoflight.fmgsFlightPhase, 4);
-    EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
-    ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_EQ(dlg->Probe().GetStatusLine(9).text, std::string("POSITION FROZEN"));
+    ASSERT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdPause), "RUN");
     dlg->OnPause();
     EXPECT_EQ(r->requests.holdPosition.flag, 0);
@@ -153,7 +153,7 @@ TEST_F(RepositionsFlight, repositions_to_the_tc_and_the_td_of_a_company_route)
     ExpectAt(descent, "T/D");
     std::printf("[ repo ] T/D: FOB %.0f kg\n", r->aircraftState.fuelOnBoard);
     EXPECT_GT(r->aircraftState.fuelOnBoard, 1000.0);
-    EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
+    EXPECT_EQ(dlg->Probe().GetStatusLine(9).text, std::string("POSITION FROZEN"));
     dlg->OnPause();
     EXPECT_EQ(r->requests.holdPosition.flag, 0);
     EXPECT_EQ(r->requests.crashFlag, 0);
@@ -165,8 +165,8 @@ TEST_F(RepositionsFlight, in_air_from_the_ground_hands_back_the_trimmed_thrust_w
 {
     const AircraftStateArea& a = r->aircraftState;
     const AutoflightInterfaceArea& af = r->autoflight;
-    CAfcs& afcs = *dlg->GetSystemsExecutive().GetAfcs();
-    const CAts& ats = *dlg->GetSystemsExecutive().GetAts();
+    CAfcs& afcs = *dlg->Probe().GetSystemsExecutive().GetAfcs();
+    const CAts& ats = *dlg->Probe().GetSystemsExecutive().GetAts();
     ASSERT_NO_FATAL_FAILURE(StartUpOnGroundPower());
     ASSERT_EQ(a.weightOnWheels1, 1);
     ASSERT_EQ(r->pilotInputs.throttleLever1, 0.0);
@@ -218,7 +218,7 @@ TEST_F(RepositionsFlight, in_air_from_the_ground_hands_back_the_trimmed_thrust_w
         },
         60.0))
         << a.trimState;
-    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
     const double trimmedLever = a.throttleBoxOut[0].leverAngle;
     std::printf("[ repo ] In Air trimmed in %.1f s, levers %.1f and %.1f\n", ModelSeconds(Step() - confirmed),
                 trimmedLever, a.throttleBoxOut[1].leverAngle);
@@ -226,7 +226,7 @@ TEST_F(RepositionsFlight, in_air_from_the_ground_hands_back_the_trimmed_thrust_w
     ExpectAt(air, "trimmed");
     EXPECT_NEAR(std::remainder(a.headingDegrees - heading, 360.0), 0.0, 5.0);
     fly(air, 60.0);
-    EXPECT_EQ(dlg->GetStatusLine(9).text, std::string("POSITION FROZEN"));
+    EXPECT_EQ(dlg->Probe().GetStatusLine(9).text, std::string("POSITION FROZEN"));
     EXPECT_EQ(dlg->GetControlText(CZidozizDlg::IdPause), "RUN");
     // The pilot's levers took the trimmed thrust.
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, trimmedLever);
@@ -237,7 +237,7 @@ TEST_F(RepositionsFlight, in_air_from_the_ground_hands_back_the_trimmed_thrust_w
     Phase("Released: AP 1 and the A/THR engage, and it flies on at 5000 ft and 235 kt");
     dlg->OnPause();
     ASSERT_EQ(r->requests.holdPosition.flag, 0);
-    ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    ASSERT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
     const std::uint32_t released = Step();
     RunSeconds(2.0);
     ClickPanel(Fcu().GetButton(0)); // AP 1

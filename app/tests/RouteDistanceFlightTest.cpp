@@ -28,7 +28,7 @@ protected:
     // pseudo waypoints on the legs left out.
     Reference ReferenceSum()
     {
-        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
         CRouteManager& route = fmc.GetRouteManager(0);
         const FmcSharedData& block = fmc.GetActiveData();
         Reference ref;
@@ -73,7 +73,7 @@ protected:
     std::vector<double> ProfileDistances()
     {
         std::vector<double> legs;
-        const int count = dlg->GetSystemsExecutive().GetDualFmc()->GetActiveWaypointCount();
+        const int count = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveWaypointCount();
         ui::ModalScript::ClearRuns();
         ui::ModalScript::Set([&](ui::Dialog& d) {
             ui::Application::PumpMessages(); // shown and exposed, as in the modal loop
@@ -92,7 +92,7 @@ protected:
     // Every distance of the plan against the reference.
     void ExpectDistances(const char* name)
     {
-        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
         const FmcSharedData& block = fmc.GetActiveData();
         const Reference ref = ReferenceSum();
         std::printf("[ %s ] through %s: %.1f NM from the aircraft, %.1f NM from the origin\n", name,

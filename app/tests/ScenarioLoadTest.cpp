@@ -81,9 +81,9 @@ protected:
         const std::vector<unsigned char> before = Snapshot();
         const std::vector<std::string> active = Idents(0);
         const std::vector<std::string> secondary = Idents(1);
-        const int autoMode = dlg->GetAutoMode();
+        const int autoMode = dlg->Probe().GetAutoMode();
         boxes.Clear();
-        dlg->SetControlText(D::IdMessageText, "before");
+        dlg->FrameHost().SetControlText(D::IdMessageText, "before");
         files.ScriptChoice(file.string());
         dlg->OnLoadScenario();
         ASSERT_EQ(boxes.Count(), 1) << what;
@@ -96,9 +96,9 @@ protected:
         EXPECT_TRUE(Snapshot() == before) << what;
         EXPECT_EQ(Idents(0), active) << what;
         EXPECT_EQ(Idents(1), secondary) << what;
-        EXPECT_EQ(dlg->GetAutoMode(), autoMode) << what;
-        EXPECT_FALSE(dlg->IsThrottleOverride()) << what;
-        EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending()) << what;
+        EXPECT_EQ(dlg->Probe().GetAutoMode(), autoMode) << what;
+        EXPECT_FALSE(dlg->FrameHost().IsThrottleOverride()) << what;
+        EXPECT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending()) << what;
     }
 
     FileDialogRecorder files;
@@ -227,7 +227,7 @@ TEST_F(ScenarioLoadTest, each_section_removed_cut_or_with_a_bad_value_refuses_th
     EXPECT_TRUE(boxes.Empty()) << boxes.LastText();
     EXPECT_EQ(Idents(1), (std::vector<std::string>{"EGLL", "BIG"}));
     EXPECT_EQ(record->requests.inAirReposition, 1);
-    EXPECT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
 }
 
 TEST_F(ScenarioLoadTest, an_aircraft_in_flight_below_the_terrain_is_refused_and_the_state_kept)
@@ -296,7 +296,7 @@ TEST_F(ScenarioLoadTest, files_that_are_no_scenario_are_refused_with_the_reason)
                   std::string("Scenario file not loaded : \n") + c.reason)
             << c.name;
         EXPECT_TRUE(Snapshot() == before) << c.name;
-        EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending()) << c.name;
+        EXPECT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending()) << c.name;
     }
 }
 

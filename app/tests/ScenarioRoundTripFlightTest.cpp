@@ -61,7 +61,7 @@ protected:
     fs::path Save(const std::string& where)
     {
         char name[512] = {};
-        dlg->GetSystemsExecutive().GetDualFmc()->MakeScenarioFileName(name, sizeof name);
+        dlg->Probe().GetSystemsExecutive().GetDualFmc()->MakeScenarioFileName(name, sizeof name);
         EXPECT_TRUE(dlg->ClickControl(D::IdSave)) << where;
         const fs::path saved = place.folder / "Logs" / name;
         EXPECT_TRUE(fs::exists(saved)) << where << ": " << dlg->GetControlText(D::IdMessageText);
@@ -91,7 +91,7 @@ protected:
         ASSERT_EQ(dlg->GetControlText(D::IdMessageText).rfind("Scenario file not loaded", 0),
                   std::string::npos)
             << where << ": " << dlg->GetControlText(D::IdMessageText);
-        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending()) << where;
+        ASSERT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending()) << where;
 
         // The FCU and both plans as the file holds them: saved again at once, they read the same.
         const fs::path again = place.folder / "Logs" / "again.zuz";

@@ -96,7 +96,7 @@ TEST_F(StartUpProgressFeedTest, the_reports_from_the_mcdu_set_up_on_reach_the_fe
     place.WriteConfiguration();
     dlg = std::make_unique<CZidozizDlg>();
     ASSERT_TRUE(dlg->Create());
-    ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
+    ASSERT_FALSE(dlg->Probe().HasInitFailed()) << dlg->Probe().GetErrorText();
 
     const std::string file = "CIniRead::GetInitData : Using Data File : ";
     const std::string logs = (place.folder / "Logs").string();
@@ -113,7 +113,7 @@ TEST_F(StartUpProgressFeedTest, the_reports_from_the_mcdu_set_up_on_reach_the_fe
     // The banner showed each report while it was the latest.
     EXPECT_EQ(clock.shown, clock.reports);
 
-    const InitProgressFeed& feed = dlg->GetRecord()->initViewer.feed;
+    const InitProgressFeed& feed = dlg->Probe().GetRecord()->initViewer.feed;
     EXPECT_EQ(ViewInitialise::GetFeedBlock(), &feed);
     // The reports above and the main dialog's own six steps.
     EXPECT_EQ(feed.stepCount, static_cast<int>(expected.size()) + 6);

@@ -31,8 +31,8 @@ protected:
         followers.Follow(*r);
         FileAccessCounter::Start();
         AllocationCounter::Start();
-        dlg->BeginFrame();
-        dlg->GetFrameStep().DoFrame();
+        dlg->FrameHost().BeginFrame();
+        dlg->Probe().GetFrameStep().DoFrame();
         counts.step += AllocationCounter::Stop();
         AllocationCounter::Start();
         const bool painted = dlg->RunRequestedPaint();
@@ -40,7 +40,7 @@ protected:
         counts.files += FileAccessCounter::Stop();
         EXPECT_TRUE(painted);
         AllocationCounter::Start();
-        dlg->EndFrame();
+        dlg->FrameHost().EndFrame();
         ui::Application::PumpMessages();
         counts.dispatch += AllocationCounter::Stop();
     }
@@ -60,7 +60,7 @@ TEST_F(SteadyFlight, at_fl100_no_model_step_and_no_paint_opens_a_file_or_allocat
     }
     constexpr int kFrames = 300;
     Counts counts;
-    ModelMessageArea& messages = dlg->GetFrameStep().GetModelMessageArea();
+    ModelMessageArea& messages = dlg->Probe().GetFrameStep().GetModelMessageArea();
     for (int i = 0; i < kFrames; ++i) {
         if (i % 100 == 10) { // a model's message, lit and put out within the frames
             BoundedCopy(messages.text, "CHECK GW", sizeof messages.text);
@@ -83,7 +83,7 @@ TEST_F(SteadyFlight, at_fl100_no_model_step_and_no_paint_opens_a_file_or_allocat
 TEST_F(SteadyFlight, a_text_that_a_step_changes_reaches_its_label_within_the_frame)
 {
     RunSeconds(10.0);
-    ModelMessageArea& messages = dlg->GetFrameStep().GetModelMessageArea();
+    ModelMessageArea& messages = dlg->Probe().GetFrameStep().GetModelMessageArea();
     BoundedCopy(messages.text, "CHECK GW", sizeof messages.text);
     messages.newMessage = 1;
     RunToStep(Step() + 2); // one frame of the loop

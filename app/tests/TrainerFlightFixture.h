@@ -201,12 +201,12 @@ protected:
         clock.SetStepPerReading(kFramePeriodNs);
         dlg = std::make_unique<FlightDialog>();
         ASSERT_TRUE(dlg->Create());
-        ASSERT_FALSE(dlg->HasInitFailed()) << dlg->GetErrorText();
-        r = dlg->GetRecord();
+        ASSERT_FALSE(dlg->Probe().HasInitFailed()) << dlg->Probe().GetErrorText();
+        r = dlg->Probe().GetRecord();
         ASSERT_NE(r, nullptr);
         ASSERT_EQ(r->frameControl.iterationRate, 30);
-        ASSERT_NE(dlg->GetRealTimeLoop(), nullptr);
-        dlg->GetRealTimeLoop()->Start();
+        ASSERT_NE(dlg->Probe().GetRealTimeLoop(), nullptr);
+        dlg->Probe().GetRealTimeLoop()->Start();
     }
 
     void TearDown() override
@@ -214,15 +214,15 @@ protected:
         if (dlg) {
             lastFlightSteps = Step();
             // The loop ran frames outside its own run: stopped, the close deletes it.
-            if (dlg->GetRealTimeLoop() != nullptr) {
-                dlg->GetRealTimeLoop()->Stop();
+            if (dlg->Probe().GetRealTimeLoop() != nullptr) {
+                dlg->Probe().GetRealTimeLoop()->Stop();
             }
             dlg->OnClose();
             dlg.reset();
         }
     }
 
-    std::uint32_t Step() const { return dlg->GetFrameStep().GetFrameCounter(); }
+    std::uint32_t Step() const { return dlg->Probe().GetFrameStep().GetFrameCounter(); }
 
     // Ends the flight's phase before and starts the named one: every failure until the next
     // phase names it, and the log notes the model time it starts at. Called at the flight's top
@@ -262,18 +262,19 @@ protected:
         air.speed = speed;
         air.value6 = 3.0; // pitch, degrees
         air.trim = 1.0;
-        ASSERT_TRUE(dlg->GetSimManager()->RepositionInAir(air)) << dlg->GetSimManager()->GetErrorText();
+        ASSERT_TRUE(dlg->Probe().GetSimManager()->RepositionInAir(air))
+            << dlg->Probe().GetSimManager()->GetErrorText();
         for (int i = 0; i < 300 * 30 && r->requests.repositionPending; ++i) {
             FollowedFrame();
         }
         ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
         ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
-        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+        for (int i = 0; i < 30 && !dlg->Probe().GetFrameStep().IsPositionHoldPending(); ++i) {
             FollowedFrame();
         }
-        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        ASSERT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
         dlg->OnPause();
-        ASSERT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+        ASSERT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
     }
 
     // A reposition on the ground at the place, heading (degrees) and elevation (m), and the
@@ -285,12 +286,13 @@ protected:
         ground.longitude = longitude;
         ground.heading = heading;
         ground.altitude = elevation;
-        ASSERT_TRUE(dlg->GetSimManager()->RepositionOnGround(ground)) << dlg->GetSimManager()->GetErrorText();
+        ASSERT_TRUE(dlg->Probe().GetSimManager()->RepositionOnGround(ground))
+            << dlg->Probe().GetSimManager()->GetErrorText();
         for (int i = 0; i < 60 * 30 && r->requests.repositionPending; ++i) {
             FollowedFrame();
         }
         ASSERT_EQ(r->requests.repositionPending, 0);
-        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+        for (int i = 0; i < 30 && !dlg->Probe().GetFrameStep().IsPositionHoldPending(); ++i) {
             FollowedFrame();
         }
         ReleasePositionHold();
@@ -299,7 +301,7 @@ protected:
     // Pause pressed when the position hold waits for it.
     void ReleasePositionHold()
     {
-        if (dlg->GetFrameStep().IsPositionHoldPending()) {
+        if (dlg->Probe().GetFrameStep().IsPositionHoldPending()) {
             dlg->OnPause();
         }
     }
@@ -366,10 +368,10 @@ protected:
         if (framePilot) {
             for (int i = 0; i < frames; ++i) {
                 framePilot();
-                ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(1), 1);
+                ASSERT_EQ(dlg->Probe().GetRealTimeLoop()->RunFrames(1), 1);
             }
         } else {
-            ASSERT_EQ(dlg->GetRealTimeLoop()->RunFrames(frames), frames);
+            ASSERT_EQ(dlg->Probe().GetRealTimeLoop()->RunFrames(frames), frames);
         }
         ASSERT_EQ(Step(), step);
     }
@@ -458,7 +460,7 @@ protected:
 
     // The captain's MCDU, worked with the mouse: a key held down over four key scans (a scan
     // every fourth step), then released over two.
-    const CMcduPanel& Mcdu() const { return dlg->GetCockpitManager().GetMcduPanel(); }
+    const CMcduPanel& Mcdu() const { return dlg->Probe().GetCockpitManager().GetMcduPanel(); }
     void PressMcdu(const CButtonClass& key)
     {
         dlg->OnLButtonDown({key.GetX() + 6, key.GetY() + 6});
@@ -528,7 +530,7 @@ protected:
         dlg->OnLButtonUp(p);
         RunToStep(Step() + 2 * kStepsPerFrame);
     }
-    const CFcuPanel& Fcu() const { return dlg->GetCockpitManager().GetFcuPanel(); }
+    const CFcuPanel& Fcu() const { return dlg->Probe().GetCockpitManager().GetFcuPanel(); }
     const FcuInputBlock& FcuBlock() const { return r->panels.fcuInput; }
     std::string FmaText(int column, int row, int side = 0) const
     {
@@ -607,7 +609,7 @@ protected:
     // or none when a step failed.
     std::vector<std::string> RestoreCompanyRoute()
     {
-        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
         CRouteManager& route = fmc.GetRouteManager(0);
         FmcSharedData& block = fmc.GetActiveData();
         CFltPlanAccess company;
@@ -677,7 +679,7 @@ protected:
     // The slot of the active plan's first cruise waypoint; -1 when it has none.
     int FirstCruiseSlot()
     {
-        CRouteManager& route = dlg->GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
+        CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
         for (int i = 0; i < route.GetWayPointIndex(); ++i) {
             if (route.GetWayPoint(i)->GetPhase() == POF_CRUISE)
                 return i;
@@ -689,12 +691,12 @@ protected:
     // predictions are done and have settled.
     void PredictCompanyRouteOnGround()
     {
-        CDualFmc& fmc = *dlg->GetSystemsExecutive().GetDualFmc();
+        CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
         const FmcSharedData& block = fmc.GetActiveData();
         RunToStep(40);
         RunSeconds(5.0);
         ASSERT_TRUE(fmc.IsPowered());
-        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
+        ASSERT_TRUE(dlg->Probe().GetSimManager()->SetRequestValue(SimManager::kFuel, 60000.0));
         RunSeconds(20.0);
         // At the EGLL reference point; the terrain below follows the aircraft there.
         GroundRepositionAt(51.4712, -0.4610, 270.0, r->aircraftState.altitude);
@@ -720,7 +722,7 @@ protected:
     PfdPixels PaintAndCountPfd()
     {
         dlg->OnPaint();
-        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const DisplayLayoutEntry& e = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
         const ui::PixelBuffer window = dlg->GetWindowPixels();
         EXPECT_GE(window.width, e.right);
         EXPECT_GE(window.height, e.bottom);
@@ -768,12 +770,12 @@ protected:
             RunToStep(Step() + kStepsPerFrame);
         }
         ASSERT_EQ(screen.displayEnabled, 1);
-        ASSERT_TRUE(dlg->GetSimManager()->SetRequestValue(SimManager::kFuel, fuel));
+        ASSERT_TRUE(dlg->Probe().GetSimManager()->SetRequestValue(SimManager::kFuel, fuel));
         RunSeconds(5.0);
         ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(latitude, longitude, heading, r->aircraftState.altitude));
         RunSeconds(20.0);
         ASSERT_EQ(r->aircraftState.weightOnWheels1, 1);
-        ASSERT_TRUE(dlg->GetSystemsExecutive().GetDualFmc()->IsPowered());
+        ASSERT_TRUE(dlg->Probe().GetSystemsExecutive().GetDualFmc()->IsPowered());
     }
 
     // INIT A's company route 001 of EGCC-EGLL, as its first line shows it.
@@ -808,7 +810,7 @@ protected:
     // phase, in which the FMC publishes VR, until the climb.
     void SwitchFdOn()
     {
-        ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+        ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
         RunSeconds(1.0);
         ASSERT_EQ(r->autoflight.fd1On, 1);
     }
@@ -938,7 +940,7 @@ protected:
         for (int i = 0; i < 60 * 30 && (requests.repositionPending || requests.onGroundReposition); ++i) {
             RunToStep(Step() + kStepsPerFrame);
         }
-        for (int i = 0; i < 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+        for (int i = 0; i < 30 && !dlg->Probe().GetFrameStep().IsPositionHoldPending(); ++i) {
             RunToStep(Step() + kStepsPerFrame);
         }
     }

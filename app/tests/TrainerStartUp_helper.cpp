@@ -21,8 +21,8 @@ int main(int argc, char** argv)
     MessageBoxRecorder boxes;
     ProcessRecorder processes;
     CZidozizDlg dlg;
-    if (!dlg.Create() || dlg.HasInitFailed()) {
-        std::fprintf(stderr, "start-up failed: %s\n", dlg.GetErrorText());
+    if (!dlg.Create() || dlg.Probe().HasInitFailed()) {
+        std::fprintf(stderr, "start-up failed: %s\n", dlg.Probe().GetErrorText());
         return 1;
     }
     dlg.OnClose();

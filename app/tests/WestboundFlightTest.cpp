@@ -81,7 +81,7 @@ bool HasTurn(const NdWaypointTransfer& w)
 class WestboundFlight : public TrainerFlight
 {
 protected:
-    CDualFmc& Fmc() { return *dlg->GetSystemsExecutive().GetDualFmc(); }
+    CDualFmc& Fmc() { return *dlg->Probe().GetSystemsExecutive().GetDualFmc(); }
 
     // The company route's waypoints by ident, from the shipped file.
     std::map<std::string, LatLong> RouteFilePositions()
@@ -276,13 +276,13 @@ protected:
         const AircraftStateArea& a = r->aircraftState;
         const AutoflightInterfaceArea& af = r->autoflight;
         const std::uint32_t confirmed = Step();
-        for (int i = 0;
-             i < 600 * 30 && (r->requests.repositionPending || !dlg->GetFrameStep().IsPositionHoldPending());
+        for (int i = 0; i < 600 * 30 && (r->requests.repositionPending ||
+                                         !dlg->Probe().GetFrameStep().IsPositionHoldPending());
              ++i)
             FollowedFrame();
         ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
         ASSERT_NE(a.trimState, KWP0001_02_Eqm::TRIM_STATE_FAILED);
-        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        ASSERT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
         std::printf("[ westbound ] %s: trimmed in %.1f s; FOB %.0f kg, expected %.0f kg (%+.2f %%)\n", where,
                     ModelSeconds(Step() - confirmed), a.fuelOnBoard, expectedFuel,
                     100.0 * (a.fuelOnBoard - expectedFuel) / expectedFuel);

@@ -49,7 +49,7 @@ protected:
     SphereSeen LookAtSphere()
     {
         PaintedFrame();
-        const DisplayLayoutEntry& e = dlg->GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
+        const DisplayLayoutEntry& e = dlg->Probe().GetDisplayManager().GetEntry(DisplayManager::FirstPfd);
         const ui::Rect pfd{e.left, e.top, e.right, e.bottom};
         return {pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kSky)),
                 pilot->CountPixels(pfd, ui::PixelOf(ADIBall::kGround))};

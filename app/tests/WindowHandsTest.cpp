@@ -127,10 +127,10 @@ TEST_F(WindowHands, escape_closes_every_tool_dialog_and_the_keyboard_comes_back_
     const std::uint32_t before = Step();
     PressEscape(window);
     RunSeconds(1.0);
-    EXPECT_FALSE(dlg->IsShutDown());
+    EXPECT_FALSE(dlg->FrameHost().IsShutDown());
     EXPECT_FALSE(dlg->IsEnded());
-    EXPECT_NE(dlg->GetRecord(), nullptr);
-    EXPECT_GT(dlg->GetFrameStep().GetFrameCounter(), before);
+    EXPECT_NE(dlg->Probe().GetRecord(), nullptr);
+    EXPECT_GT(dlg->Probe().GetFrameStep().GetFrameCounter(), before);
 
     struct Tool
     {
@@ -144,7 +144,7 @@ TEST_F(WindowHands, escape_closes_every_tool_dialog_and_the_keyboard_comes_back_
         {"Repositions", [&] { p.ClickButton(D::IdRepositions); }},
         {"MAP", [&] { p.ClickButton(D::IdMap); }},
         {"Vertical Plan", [&] { p.ClickButton(D::IdVerticalPlan); }},
-        {"About", [&] { dlg->OnSysCommand(D::kAboutCommand); }},
+        {"About", [&] { dlg->OnSysCommand(AboutMenu::kAboutCommand); }},
     };
     for (const Tool& tool : tools) {
         bool opened = false, closed = false, shown = false;
@@ -171,7 +171,7 @@ TEST_F(WindowHands, escape_closes_every_tool_dialog_and_the_keyboard_comes_back_
         EXPECT_TRUE(focus != nullptr && focus->window() == window)
             << tool.name << ": the keyboard goes nowhere";
         RunSeconds(0.5);
-        EXPECT_FALSE(dlg->IsShutDown()) << tool.name;
+        EXPECT_FALSE(dlg->FrameHost().IsShutDown()) << tool.name;
     }
 }
 
@@ -213,7 +213,7 @@ TEST_F(WindowHands, pause_during_a_repositions_trim_lets_the_aircraft_go_when_it
     RunSeconds(1.0);
     EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
     EXPECT_NE(p.Status(10), "POSITION FROZEN") << p.StatusDump();
-    EXPECT_FALSE(dlg->GetFrameStep().IsPositionHoldPending());
+    EXPECT_FALSE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
     const double latitude = r->aircraftState.latitudeDegrees, longitude = r->aircraftState.longitudeDegrees;
     RunSeconds(10.0);
     EXPECT_GT(std::fabs(r->aircraftState.latitudeDegrees - latitude) +

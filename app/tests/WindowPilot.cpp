@@ -102,7 +102,7 @@ void SendKey(QWidget* target, QEvent::Type type, int key, char typed)
 } // namespace
 
 WindowPilot::WindowPilot(const CZidozizDlg& dlg, RunSteps run)
-    : m_dlg(dlg), m_record(*dlg.GetRecord()), m_run(std::move(run))
+    : m_dlg(dlg), m_record(*dlg.Probe().GetRecord()), m_run(std::move(run))
 {
 }
 
@@ -154,7 +154,7 @@ void WindowPilot::MouseEvent(int type, ui::Point p, int button)
     }
     // As the toolkit delivers a second press of the same button within the double-click time and
     // distance: the press, then a double click; the press after that is a first press again.
-    const std::uint32_t now = const_cast<CZidozizDlg&>(m_dlg).GetFrameStep().GetFrameCounter();
+    const std::uint32_t now = const_cast<CZidozizDlg&>(m_dlg).Probe().GetFrameStep().GetFrameCounter();
     const QStyleHints* hints = QGuiApplication::styleHints();
     const double sinceLast = (now - m_lastPressStep) * 1000.0 / 60.0; // ms at 60 model steps a second
     const int apart = std::abs(p.x - m_lastPress.x) + std::abs(p.y - m_lastPress.y);
@@ -231,17 +231,17 @@ bool WindowPilot::TurnSelector(const CBaseCockpitControl& knob, const std::funct
 
 const CMcduPanel& WindowPilot::Mcdu() const
 {
-    return m_dlg.GetCockpitManager().GetMcduPanel();
+    return m_dlg.Probe().GetCockpitManager().GetMcduPanel();
 }
 
 const CFcuPanel& WindowPilot::Fcu() const
 {
-    return m_dlg.GetCockpitManager().GetFcuPanel();
+    return m_dlg.Probe().GetCockpitManager().GetFcuPanel();
 }
 
 const CNavPanel& WindowPilot::Efis() const
 {
-    return m_dlg.GetCockpitManager().GetEfisPanel();
+    return m_dlg.Probe().GetCockpitManager().GetEfisPanel();
 }
 
 void WindowPilot::PressPage(int pageKey)
@@ -560,7 +560,7 @@ std::string WindowPilot::FmaDump() const
 
 std::string WindowPilot::Status(int n) const
 {
-    const EcamLineRecord& line = m_dlg.GetStatusLine(n - 1);
+    const EcamLineRecord& line = m_dlg.Probe().GetStatusLine(n - 1);
     return std::string(line.text, strnlen(line.text, sizeof line.text));
 }
 

@@ -114,10 +114,10 @@ protected:
             FollowedFrame();
         }
         ASSERT_EQ(r->requests.repositionPending, 0) << a.trimState;
-        for (int i = 0; i < 30 * 30 && !dlg->GetFrameStep().IsPositionHoldPending(); ++i) {
+        for (int i = 0; i < 30 * 30 && !dlg->Probe().GetFrameStep().IsPositionHoldPending(); ++i) {
             FollowedFrame();
         }
-        ASSERT_TRUE(dlg->GetFrameStep().IsPositionHoldPending());
+        ASSERT_TRUE(dlg->Probe().GetFrameStep().IsPositionHoldPending());
         dlg->OnPause();
         SetLevers(78.0); // the CL detent
         ClickPanel(Fcu().GetButton(kAp1Button));
@@ -255,7 +255,7 @@ private:
     };
     Cockpit Flown()
     {
-        return {*flight,    r->aircraftState, r->autoflight, Mcdu(), *dlg->GetSystemsExecutive().GetDualFmc(),
+        return {*flight,    r->aircraftState, r->autoflight, Mcdu(), *dlg->Probe().GetSystemsExecutive().GetDualFmc(),
                 *activeData};
     }
 
@@ -324,7 +324,7 @@ private:
 void GateToGateFlight::Fly(const CompanyFlight& f)
 {
     flight = &f;
-    activeData = &dlg->GetSystemsExecutive().GetDualFmc()->GetActiveData();
+    activeData = &dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetActiveData();
     departure = ShippedRunway((std::string(f.origin) + f.departureRunway).c_str());
     arrival = ShippedRunway(f.arrivalRunway);
     cruiseAltitudeFt = f.cruiseLevel * 100.0;
@@ -411,9 +411,9 @@ void GateToGateFlight::AtTheGate()
     ASSERT_EQ(af.generalFlightPhase, CPhaseOfFlight::kParked);
     // Without a joystick the pilot flies the levers with Override ticked: the sequencer then
     // leaves them alone when it follows the flight phases.
-    if (!dlg->IsThrottleOverride())
+    if (!dlg->FrameHost().IsThrottleOverride())
         dlg->OnOverride();
-    ASSERT_TRUE(dlg->IsThrottleOverride());
+    ASSERT_TRUE(dlg->FrameHost().IsThrottleOverride());
 }
 
 void GateToGateFlight::InitA()
@@ -549,7 +549,7 @@ void GateToGateFlight::EnginesOn()
     ASSERT_EQ(a.engines[1].engineRunning, 1);
     ExpectLwAboveZfw("the engine start");
     dlg->OnFlaps1();
-    ClickPanel(dlg->GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
+    ClickPanel(dlg->Probe().GetCockpitManager().GetEfisPanel().GetButton(EfisControlBlock::kFd));
     RunSeconds(1.0);
     ASSERT_EQ(af.fd1On, 1);
     PullKnob(Fcu().GetHeadingKnob(), false);
@@ -567,7 +567,7 @@ void GateToGateFlight::TaxiToRunway()
     const auto& [f, a, af, panel, fmc, block] = Flown();
     // The shipped data has no taxiways: the test pilot taxis across the apron to the extended
     // centreline 150 m before the threshold, then along the centreline onto the runway.
-    dlg->SetParkingBrake(false);
+    dlg->SequencerHost().SetParkingBrake(false);
     GeoPoint holding{};
     ASSERT_TRUE(DestinationPoint({departure.thresholdLongitude, departure.thresholdLatitude},
                                  ReciprocalCourse(departure.heading), 150.0, holding));
@@ -900,8 +900,8 @@ void GateToGateFlight::Autoland()
     // The trip fuel the FMC predicted on the ground against the fuel burnt from the roll on.
     EXPECT_NEAR(predictedTrip, burnt, 0.1 * burnt);
     // The status block's clock at the touchdown against the destination's predicted time.
-    const char* clock = std::strstr(dlg->GetStatusLine(5).text, "TIME:");
-    ASSERT_NE(clock, nullptr) << dlg->GetStatusLine(5).text;
+    const char* clock = std::strstr(dlg->Probe().GetStatusLine(5).text, "TIME:");
+    ASSERT_NE(clock, nullptr) << dlg->Probe().GetStatusLine(5).text;
     int touchdownHours = 0, touchdownMinutes = 0, touchdownSeconds = 0;
     ASSERT_EQ(std::sscanf(clock + 5, "%d:%d:%d", &touchdownHours, &touchdownMinutes, &touchdownSeconds), 3)
         << clock;
@@ -936,7 +936,7 @@ void GateToGateFlight::StopAndShutDown()
                 along, across, a.fuelOnBoard, fuelAtGate);
     EXPECT_LT(along, arrival.length);
     EXPECT_LT(std::fabs(across), 15.0);
-    dlg->SetParkingBrake(true);
+    dlg->SequencerHost().SetParkingBrake(true);
     ClickPanel(Fcu().GetButton(kAp1Button));
     ClickPanel(Fcu().GetButton(kAp2Button));
     RunSeconds(1.0);
