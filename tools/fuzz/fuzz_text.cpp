@@ -81,17 +81,15 @@ struct Input
     std::string second;
     std::string text;
     double number;
+    char* b; // the buffer's bytes
+    int n;   // and its size
 };
 
 // Bounded copies and formats into the buffer.
 void FuzzCopies(const Input& in, Buffer& buffer)
 {
-    char* b = buffer.get();
-    const int n = buffer.size;
-    const char c = in.c;
-    const int k = in.k;
-    const std::string& text = in.text;
-    switch (in.which) {
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 0: {
         BoundedCopy(b, text.c_str(), n);
         if (n > 0) {
@@ -143,12 +141,8 @@ void FuzzCopies(const Input& in, Buffer& buffer)
 // In-place edits of a copy of the text, and the edits into the buffer.
 void FuzzEdits(const Input& in, Buffer& buffer)
 {
-    char* b = buffer.get();
-    const int n = buffer.size;
-    const char c = in.c;
-    const std::string& text = in.text;
-    const std::string& second = in.second;
-    switch (in.which) {
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 5: {
         auto t = Copy(text);
         StripNewLine(t.get());
@@ -240,9 +234,8 @@ void FuzzEdits(const Input& in, Buffer& buffer)
 // Queries of the text and the hexadecimal parse.
 void FuzzQueries(const Input& in, Buffer& buffer)
 {
-    const std::string& text = in.text;
-    const std::string& second = in.second;
-    switch (in.which) {
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 14:
         IsEmptyText(text.c_str());
         MatchIgnoringSpaces(text.c_str(), second.c_str());
@@ -265,12 +258,8 @@ void FuzzQueries(const Input& in, Buffer& buffer)
 // Number, angle, position and time formats of the number read from the text.
 void FuzzFormats(const Input& in, Buffer& buffer)
 {
-    char* b = buffer.get();
-    const int n = buffer.size;
-    const int k = in.k;
-    const std::string& text = in.text;
-    const double number = in.number;
-    switch (in.which) {
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 16: {
         const char* fixed = FormatFixed(number, k);
         Expect(std::strlen(fixed) < 64, "FormatFixed", text);
@@ -325,10 +314,8 @@ void FuzzFormats(const Input& in, Buffer& buffer)
 // Splitting and tokenising a copy of the text into a bounded field table.
 void FuzzSplits(const Input& in, Buffer& buffer)
 {
-    const int k = in.k;
-    const std::string& text = in.text;
-    const std::string& second = in.second;
-    switch (in.which) {
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 26: {
         auto t = Copy(text);
         const int capacity = std::max(k, 0) % 40;
@@ -371,10 +358,8 @@ void FuzzSplits(const Input& in, Buffer& buffer)
 // The path functions.
 void FuzzPaths(const Input& in, Buffer& buffer)
 {
-    char* b = buffer.get();
-    const int n = buffer.size;
-    const std::string& text = in.text;
-    switch (in.which) {
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 30: {
         auto t = Copy(text);
         RemoveFileName(t.get());
@@ -391,12 +376,7 @@ void FuzzPaths(const Input& in, Buffer& buffer)
 // Null pointers: each function accepts them and does nothing.
 void FuzzNullPointers(const Input& in, Buffer& buffer)
 {
-    char* b = buffer.get();
-    const int n = buffer.size;
-    const char c = in.c;
-    const int k = in.k;
-    const std::string& text = in.text;
-    const double number = in.number;
+    const auto& [which, c, k, second, text, number, b, n] = in;
     BoundedCopy(nullptr, text.c_str(), n);
     CopyTextN(nullptr, text.c_str(), k, n);
     BoundedFormat(nullptr, n, "%s", "x");
@@ -445,6 +425,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.second = C(in.second);
     in.number = std::strtod(in.text.c_str(), nullptr);
     Buffer buffer(bufferSize);
+    in.b = buffer.get();
+    in.n = buffer.size;
 
     if (in.which <= 4)
         FuzzCopies(in, buffer);
