@@ -82,10 +82,25 @@ void CApMode::Update()
     if (dataBlock == nullptr || sharedRecord == nullptr) {
         return;
     }
-    APDataBlock& b = *dataBlock;
-    const AutoflightInterfaceArea& af = sharedRecord->autoflight;
-    const APMemberTable& o = b.objects;
+    UpdateLatches();
+    if (!UpdateEngagement()) {
+        return;
+    }
+    ApplyFcuRequests();
+    UpdateTakeOffAndGoAround();
+    UpdateArmedRollMode();
+    UpdateArmedPitchMode();
+    UpdateAltitudeCapture();
+    PublishModeChanges();
+    UpdateYawMode();
+    // The reference swap comes after the changed flags: the next update sees it as a change.
+    SwapTrkFpaReference();
+    CheckFinalMinimums();
+}
 
+void CApMode::UpdateLatches()
+{
+    const APDataBlock& b = *dataBlock;
     const double radioAltitude = b.radioAltitudeValid ? b.radioAltitude : kInvalidRadioAltitude;
     belowRa400 = radioAltitude < kApproachHeight;
 
@@ -95,7 +110,12 @@ void CApMode::Update()
     if (b.timeOnGround > kLatchTime) {
         airborneLatch = false;
     }
+}
 
+bool CApMode::UpdateEngagement()
+{
+    APDataBlock& b = *dataBlock;
+    const AutoflightInterfaceArea& af = sharedRecord->autoflight;
     // Engagement as the AFCS model published it at the end of the previous step.
     const bool anyOn =
         af.fd1On != 0 || af.fd2On != 0 || af.autopilot1Engaged != 0 || af.autopilot2Engaged != 0;
@@ -114,7 +134,7 @@ void CApMode::Update()
         firstEngage = false;
         approachEngaged = false;
         approachLatch = false;
-        return;
+        return false;
     }
     if (firstEngage) {
         if (b.onGround) {
@@ -129,8 +149,16 @@ void CApMode::Update()
         approachEngaged = false;
         approachLatch = false;
         firstEngage = false;
-        return;
+        return false;
     }
+    return true;
+}
+
+void CApMode::ApplyFcuRequests()
+{
+    APDataBlock& b = *dataBlock;
+    const AutoflightInterfaceArea& af = sharedRecord->autoflight;
+    const APMemberTable& o = b.objects;
 
     locPushbutton.SetBool(af.fcuInputCopy.locButton != 0);
     apprPushbutton.SetBool(af.fcuInputCopy.apprButton != 0);
@@ -188,7 +216,12 @@ void CApMode::Update()
     if (b.hdgKnobPulled && o.headingSelect->CanEngage()) {
         SelectHeading();
     }
+}
 
+void CApMode::UpdateTakeOffAndGoAround()
+{
+    APDataBlock& b = *dataBlock;
+    const APMemberTable& o = b.objects;
     if (b.onGround && b.takeOffThrust && o.srs->CanEngage()) {
         b.activePitchMode = kPitchTakeOff;
     }
@@ -211,13 +244,16 @@ void CApMode::Update()
         approachLatch = false;
         b.armedRollMode = kRollNone;
     }
+}
 
-    UpdateArmedRollMode();
-    UpdateArmedPitchMode();
-
+void CApMode::UpdateAltitudeCapture()
+{
+    APDataBlock& b = *dataBlock;
+    const APMemberTable& o = b.objects;
     // The capture condition runs its timers at every update, whatever the mode.
     const bool captureCondition = o.altAcquire->CaptureCondition();
-    const bool vnavManagedAltitude = b.activePitchMode == kPitchVnav && af.altitudeTargetKind != 0;
+    const bool vnavManagedAltitude =
+        b.activePitchMode == kPitchVnav && sharedRecord->autoflight.altitudeTargetKind != 0;
     if (captureCondition && !vnavManagedAltitude &&
         !IsOneOf(b.activePitchMode, {kPitchAltAcquire, kPitchAltHold, kPitchAltHoldPushbutton,
                                      kPitchGlideSlopeCapture, kPitchGlideSlope, kPitchFinal})) {
@@ -229,7 +265,11 @@ void CApMode::Update()
     if (b.activePitchMode == kPitchAltAcquire && o.altAcquire->IsCaptured()) {
         b.activePitchMode = kPitchAltHold;
     }
+}
 
+void CApMode::PublishModeChanges()
+{
+    APDataBlock& b = *dataBlock;
     b.pitchModeChanged = b.activePitchMode != lastPitchMode;
     b.rollModeChanged = b.activeRollMode != lastRollMode;
     if (b.pitchModeChanged) {
@@ -242,9 +282,11 @@ void CApMode::Update()
     lastRollMode = b.activeRollMode;
     approachEngaged = IsOneOf(b.activePitchMode, {kPitchGlideSlope, kPitchGlideSlopeCapture, kPitchFlare}) ||
                       b.activeRollMode == kRollLoc || b.activeRollMode == kRollLocCapture;
+}
 
-    UpdateYawMode();
-    // The reference swap comes after the changed flags: the next update sees it as a change.
+void CApMode::SwapTrkFpaReference()
+{
+    APDataBlock& b = *dataBlock;
     const bool trkFpa = IsTrkFpaSelected();
     if (trkFpa && !lastTrkFpa) {
         if (b.activePitchMode == kPitchVerticalSpeed) {
@@ -262,8 +304,6 @@ void CApMode::Update()
         }
     }
     lastTrkFpa = trkFpa;
-
-    CheckFinalMinimums();
 }
 
 void CApMode::OnApprPushbutton()

@@ -69,6 +69,14 @@ private:
     int BasicRollMode() const;
     bool IsTrkFpaSelected() const;
 
+    // The steps of Update, in their order.
+    void UpdateLatches();
+    bool UpdateEngagement(); // false: the modes were set by the engagement alone
+    void ApplyFcuRequests();
+    void UpdateTakeOffAndGoAround();
+    void UpdateAltitudeCapture();
+    void PublishModeChanges();
+    void SwapTrkFpaReference();
     void OnApprPushbutton();
     void ToggleApproachLatch();
     void OnLocPushbutton();

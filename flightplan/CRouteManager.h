@@ -620,6 +620,13 @@ private:
     void MakeTearDropPoints(const CWayPoint& hold, bool tearDrop);
     double TurnCommandCourse(double target, double rate);
     bool CheckHoldLeg(const GeoPoint& point, double timeStep);
+    // One step of GetHoldCourse in a state; each returns the next state.
+    int HoldInboundLeg(bool first, double timeStep);
+    int HoldOverFix(bool first, double timeStep);
+    int HoldOntoOutbound(bool first);
+    int HoldOutboundLeg(bool first, double timeStep);
+    int HoldOntoInbound(bool first);
+    int HoldEntryManoeuvre(int state, double timeStep);
 
     bool m_holdOnInbound = false;
     double m_holdEntryTimer = 0.0; // s

@@ -1,4 +1,5 @@
 #include "flightplan/CWayPoint.h"
+#include "flightplan/WayPointGeometry.h"
 
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
@@ -17,19 +18,7 @@ const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-NAVDATA-009 WayPoint.h $Rev
 constexpr double kMachAltitude = 25000.0 * Units::kFootLegacy; // 25000 ft
 constexpr double kMinCas = 210.0 * Units::kKnotLegacy;         // 210 kt
 constexpr double kMaxCas = 300.0 * Units::kKnotLegacy;         // 300 kt
-constexpr double kMetresToThousandsNm = Units::kNmPerMetreLegacy / 1000.0;
 constexpr double kNoPosition = -99.999;
-
-double Normalise360(double a)
-{
-    a = std::fmod(a, 360.0);
-    return a < 0.0 ? a + 360.0 : a;
-}
-
-double ClampTo(double lower, double x, double upper)
-{
-    return x >= upper ? upper : (x < lower ? lower : x);
-}
 
 const char* const kTypeTexts[] = {
     "SID_WAYPOINT",
@@ -418,16 +407,15 @@ void CWayPoint::ClearConstraints()
 
 int CWayPoint::GetTgtAltFeet()
 {
-    int feet = static_cast<int>(m_record.targetAltitude * Units::kFeetPerMetreLegacy + 0.5);
+    const int feet = WholeFeet(m_record.targetAltitude);
     m_record.cruiseFlightLevel = feet;
     return feet;
 }
 
 void CWayPoint::SetCruiseAlt(double altitude)
 {
-    m_record.cruiseAltitude = ClampTo(0.0, altitude, 22000.0);
-    m_record.cruiseFlightLevel =
-        static_cast<int>((m_record.cruiseAltitude + 0.5) * Units::kFeetPerMetreLegacy) / 100;
+    m_record.cruiseAltitude = CruiseAltitudeWithinLimits(altitude);
+    m_record.cruiseFlightLevel = CruiseFlightLevel(m_record.cruiseAltitude);
 }
 
 bool CWayPoint::SetTgtVtas(double vtas)
@@ -467,7 +455,7 @@ bool CWayPoint::SetTgtVtas(double vtas)
 
 void CWayPoint::SetTgtCas(double cas)
 {
-    cas = ClampTo(kMinCas, cas, kMaxCas);
+    cas = ClampWithin(kMinCas, cas, kMaxCas);
     SetTgtVtas(m_atmosphere.TasFromCas(cas, m_estimatedAltitude));
 }
 
@@ -503,8 +491,7 @@ void CWayPoint::SetWind(double speed, double direction)
 {
     m_windSpeed = speed;
     m_windDirection = direction;
-    double angle = Normalise360(m_record.courseToNext) - Normalise360(direction);
-    m_alongTrackWind = speed * std::cos(angle * MathConstants::kDegToRad);
+    m_alongTrackWind = AlongTrackWind(m_record.courseToNext, speed, direction);
     UpdateGroundSpeed();
 }
 
@@ -516,7 +503,7 @@ void CWayPoint::UpdateGroundSpeed()
 double CWayPoint::GetGroundSpeed()
 {
     UpdateGroundSpeed();
-    return ClampTo(50.0, m_groundSpeed, 1000.0);
+    return GroundSpeedWithinLimits(m_groundSpeed);
 }
 
 void CWayPoint::FormatUtc(char* out, int size, int t)
@@ -541,9 +528,7 @@ void CWayPoint::SetPredictedUtcFromLeg(double distance, int previousTime, double
 
 void CWayPoint::SetSweepUtcFromLeg(double distance, int previousTime, double speed)
 {
-    if (speed < 0.001)
-        speed = 0.0;
-    m_record.legTime = speed > 1.0 ? static_cast<int>(distance / speed) : 0;
+    m_record.legTime = LegTimeOfDistance(distance, speed);
     m_sweepUtc = previousTime + m_record.legTime;
 }
 
@@ -580,7 +565,7 @@ double CWayPoint::GetStoredDistanceToNext() const
 
 double CWayPoint::GetTimeToNext() const
 {
-    return m_record.targetVtas < 1.0 ? 0.0 : m_record.distanceToNext / m_record.targetVtas;
+    return TimeOfDistance(m_record.distanceToNext, m_record.targetVtas);
 }
 
 void CWayPoint::SetEstimatedAlt(double altitude)
@@ -627,25 +612,20 @@ void CWayPoint::GetTurnEnd(GeoPoint* out) const
 
 void CWayPoint::SetTurnDistance(double d)
 {
-    m_record.turnDistance = ClampTo(250.0, d, 1000000.0);
+    m_record.turnDistance = TurnDistanceWithinLimits(d);
     m_legWindowEnd = m_record.distanceToNext - m_record.turnDistance;
 }
 
 double CWayPoint::ClampToLegWindow(double d) const
 {
-    return ClampTo(m_legWindowStart, d, m_legWindowEnd);
+    return ClampWithin(m_legWindowStart, d, m_legWindowEnd);
 }
 
 void CWayPoint::SetSecondWindow(double d1, double d2)
 {
-    double length = m_record.legDistance;
-    if (d1 > d2) {
-        m_secondWindowStart = 0.0;
-        m_secondWindowEnd = length;
-    } else {
-        m_secondWindowStart = ClampTo(0.0, length - d2, length);
-        m_secondWindowEnd = ClampTo(0.0, length - d1, length);
-    }
+    const LegWindow window = SecondLegWindow(m_record.legDistance, d1, d2);
+    m_secondWindowStart = window.start;
+    m_secondWindowEnd = window.end;
 }
 
 void CWayPoint::SetStep(int number, double altitude)
@@ -712,16 +692,8 @@ bool CWayPoint::IsRtaWithinTolerance() const
 {
     if (!m_rtaSet)
         return true;
-    double error = m_rtaTime - m_record.predictedTime;
-    double d = m_distanceFromAircraft * kMetresToThousandsNm;
-    double tolerance = d < 2.0 ? 30.0 : 60.0 * std::floor(d) + 30.0;
-    if (std::fabs(error) < tolerance)
-        return true;
-    if (error > -tolerance && m_rtaKind == RTA_AT_OR_BEFORE)
-        return true;
-    if (error < tolerance && m_rtaKind == RTA_AT_OR_AFTER)
-        return true;
-    return false;
+    return IsRtaMet({static_cast<double>(m_rtaTime - m_record.predictedTime), m_distanceFromAircraft,
+                     m_rtaKind == RTA_AT_OR_BEFORE, m_rtaKind == RTA_AT_OR_AFTER});
 }
 
 void CWayPoint::CopyHoldBlock()

@@ -4,6 +4,7 @@
 // and the exit. The racetrack geometry is the hold waypoint's own pattern.
 
 #include "flightplan/CRouteManager.h"
+#include "flightplan/HoldGeometry.h"
 
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
@@ -20,7 +21,6 @@ constexpr double kHighHoldAltitude = 4267.2; // m, 14000 ft
 constexpr double kLowLegTime = 60.0;         // s
 constexpr double kHighLegTime = 90.0;        // s
 constexpr double kExitLegTime = 25.0;        // s
-constexpr double kTurnRate = 0.25;           // degrees per call
 constexpr double kMinDecelDistance = 3000.0; // m
 
 constexpr float kUnsetLongitude = -190.0f;
@@ -51,30 +51,22 @@ double LegTimeForAltitude(double altitude)
     return altitude > kHighHoldAltitude ? kHighLegTime : kLowLegTime;
 }
 
-bool IsWithinAngle(double a, double b, double tolerance)
-{
-    return std::fabs(Wrap180(std::fabs(a - b))) < tolerance;
-}
-
 double RadToDeg(double radians)
 {
     return radians * MathConstants::kRadToDeg;
 }
 
-// Entry by the angle between the heading and the inbound course; a sector's
-// lower bound belongs to it.
-int ChooseHoldEntry(double commandedCourse, double holdAngle, bool turnLeft)
+int HoldStateOfEntry(HoldEntry entry)
 {
-    double theta = 360.0 - commandedCourse + holdAngle;
-    if (theta >= 360.0)
-        theta -= 360.0;
-    else if (theta < 0.0)
-        theta += 360.0;
-    if (theta < 90.0 || theta >= 270.0)
-        return CRouteManager::DN_LEG;
-    if (theta < 180.0)
-        return turnLeft ? CRouteManager::PARALELLE : CRouteManager::TEAR_DROP;
-    return turnLeft ? CRouteManager::TEAR_DROP : CRouteManager::PARALELLE;
+    switch (entry) {
+    case HoldEntry::TearDrop:
+        return CRouteManager::TEAR_DROP;
+    case HoldEntry::Parallel:
+        return CRouteManager::PARALELLE;
+    case HoldEntry::Direct:
+        break;
+    }
+    return CRouteManager::DN_LEG;
 }
 
 } // namespace
@@ -317,7 +309,7 @@ bool CRouteManager::EnterHold(CWayPoint* hold)
     m_holdTimeInState = 0.0;
     m_holdRecedingTime = 0.0;
     ComputeHoldWind();
-    area.State = ChooseHoldEntry(area.CommandedCourse, m_block->HoldAngle, area.TurnLeft);
+    area.State = HoldStateOfEntry(ChooseHoldEntry(area.CommandedCourse, m_block->HoldAngle, area.TurnLeft));
     m_holdPreviousState = 0;
     area.Circuit = -1;
     m_holdOnInbound = true;
@@ -402,37 +394,187 @@ void CRouteManager::MakeTearDropPoints(const CWayPoint& hold, bool tearDrop)
 double CRouteManager::TurnCommandCourse(double target, double rate)
 {
     double& course = m_block->Hold.CommandedCourse;
-    course += m_block->Hold.TurnLeft ? -rate : rate;
-    if (course < 0.0)
-        course += 360.0;
-    if (course > 360.0)
-        course -= 360.0;
-    if (IsWithinAngle(course, target, 20.0))
-        course = target;
+    course = TurnHoldCourse(course, target, rate, m_block->Hold.TurnLeft);
     return course;
 }
 
 bool CRouteManager::CheckHoldLeg(const GeoPoint& point, double timeStep)
 {
     m_holdDistance = DistanceFromAircraft(point);
-    const bool near = m_holdDistance < 4500.0;
-    const bool at = m_holdDistance < 500.0;
     const bool receding = m_holdPreviousDistance < m_holdDistance;
     m_holdPreviousDistance = m_holdDistance;
     m_holdRecedingTime = receding ? m_holdRecedingTime + timeStep : 0.0;
-    if (at) {
+    switch (ReachOfHoldLeg(m_holdDistance, receding, m_holdRecedingTime)) {
+    case HoldLegReach::AtPoint:
         m_log.WriteLine("++++++ CRouteManager::CheckHoldLeg-> At Turn Point");
         return true;
-    }
-    if (receding && near) {
+    case HoldLegReach::CloseAndReceding:
         m_log.WriteLine("++++++ CRouteManager::CheckHoldLeg-> Close to Turn and flying away");
         return true;
-    }
-    if (m_holdRecedingTime > 5.0) {
+    case HoldLegReach::RecedingTooLong:
         m_log.WriteLine("++++++ CRouteManager::CheckHoldLeg-> Flying away for more than 5 seconds");
         return true;
+    case HoldLegReach::NotYet:
+        break;
     }
     return false;
+}
+
+int CRouteManager::HoldInboundLeg(bool first, double timeStep)
+{
+    const FmcHoldArea& area = m_block->Hold;
+    const GeoPoint fix{area.FixLongitude, area.FixLatitude}; // before the refresh
+    int next = DN_LEG;
+    m_holdOnInbound = true;
+    m_holdCourseOutput = TurnCommandCourse(area.InboundCourse, kHoldTurnStep);
+    if (first) {
+        m_log.WriteFormatted("---------------------------- HOLD::DownFltPlanLeg toward Hold fix Time in Last "
+                             "Hold state %f Track",
+                             m_holdTimeInState);
+        UpdateHoldPatern();
+        m_holdTimeInState = 0.0;
+        m_holdRecedingTime = 0.0;
+    }
+    if (CheckHoldLeg(fix, 0.0)) {
+        m_log.WriteFormatted("CRouteManager::GetHoldCourse->Turning onto down leg Exit Req = %c",
+                             Flag(m_block->HoldExitArmed));
+        if (m_performance)
+            m_performance->ComputeTimeToExit();
+        m_holdEntryComputed = false;
+        next = UP_WIND;
+    }
+    if (m_block->HoldExitArmed) {
+        const double holdAngle = m_block->HoldAngle;
+        if (IsWithinAngle(holdAngle, area.InboundCourse, kHoldCaptureAngle)) {
+            m_log.WriteFormatted("CRouteManager::GetHoldCourse->Exit Now Set ,Trk %f, CrsDev %f",
+                                 m_block->FmsTrack360, Wrap180(holdAngle - area.InboundCourse));
+            m_block->HoldExitRequest = true;
+        }
+        if (CheckHoldLeg(fix, timeStep)) {
+            m_log.WriteLine("CRouteManager::GetHoldCourse->Exit Set due to Closeness");
+            m_block->HoldExitRequest = true;
+        }
+    }
+    return next;
+}
+
+int CRouteManager::HoldOverFix(bool first, double timeStep)
+{
+    FmcHoldArea& area = m_block->Hold;
+    const bool left = area.TurnLeft; // as it was before the refresh
+    m_holdOnInbound = false;
+    if (first) {
+        m_log.WriteFormatted("----------------------------HOLD::TurningOntoUpLeg1,Circuit %d", area.Circuit);
+        ++area.Circuit;
+        UpdateHoldPatern();
+        m_holdPerpendicularTimer = 0.0;
+        m_holdPreviousEntryDistance = 0.0;
+    }
+    const double target = HoldPerpendicular(area.OutboundCourse, left);
+    m_holdCourseOutput = TurnCommandCourse(target, kHoldTurnStep);
+    const double e = DistanceFromAircraft(m_holdEntryPosition);
+    const bool increasing = m_holdPreviousEntryDistance < e;
+    m_holdPreviousEntryDistance = e;
+    if (!IsWithinAngle(m_block->HoldAngle, target, kHoldCaptureAngle))
+        return UP_WIND;
+    m_holdPerpendicularTimer += timeStep;
+    if (!UpWindLegDone(m_holdPerpendicularTimer, m_holdCrosswind, increasing, e, HoldSpeedWithWind()))
+        return UP_WIND;
+    m_log.WriteLine("CRouteManager::TurningOntoUpLeg1->heading toward Up Leg");
+    return TO_UP_LEG;
+}
+
+int CRouteManager::HoldOntoOutbound(bool first)
+{
+    const FmcHoldArea& area = m_block->Hold;
+    int next = TO_UP_LEG;
+    m_holdOnInbound = false;
+    if (first)
+        m_log.WriteFormatted("----------------------------HOLD::TurningOntoUpLeg, top bend over the Hold Fix "
+                             "Hold No. %d",
+                             area.Circuit);
+    m_holdCourseOutput = TurnCommandCourse(area.OutboundCourse, kHoldTurnStep);
+    if (IsWithinAngle(m_block->HoldAngle, area.OutboundCourse, kHoldCaptureAngle)) {
+        m_log.WriteFormatted("CRouteManager::TurningOntoUpLeg->heading toward Hold Fix Exit Req = %c",
+                             Flag(m_block->HoldExitArmed));
+        next = UP_LEG;
+    }
+    if (m_block->HoldExitArmed && IsHoldToWaypoint(m_to))
+        m_to->SetHoldLegTime(kExitLegTime);
+    return next;
+}
+
+int CRouteManager::HoldOutboundLeg(bool first, double timeStep)
+{
+    const FmcHoldArea& area = m_block->Hold;
+    const GeoPoint outboundEnd{area.OutboundEndLongitude, area.OutboundEndLatitude}; // before the refresh
+    m_holdOnInbound = false;
+    m_holdCourseOutput = TurnCommandCourse(area.OutboundCourse, kHoldTurnStep);
+    if (first) {
+        m_log.WriteLine("----------------------------HOLD::UpFltPlanLeg flying away from hold fix reciprocal "
+                        "of Inbound crs");
+        UpdateHoldPatern();
+        m_holdTurnPointTimer = 0.0;
+        m_holdTurnDelay = OutboundTurnDelay(m_holdTearDrop);
+        m_holdTearDrop = false;
+    }
+    if (!CheckHoldLeg(outboundEnd, timeStep))
+        return UP_LEG;
+    m_holdTurnPointTimer += timeStep;
+    if (m_holdTurnPointTimer <= m_holdTurnDelay)
+        return UP_LEG;
+    m_log.WriteFormatted("CRouteManager::GetHoldCourse->exiting hold down leg, %f sec Exit Req = %c", 0.0,
+                         Flag(m_block->HoldExitArmed));
+    return TO_DN_LEG;
+}
+
+int CRouteManager::HoldOntoInbound(bool first)
+{
+    const FmcHoldArea& area = m_block->Hold;
+    const bool left = area.TurnLeft; // as it was before the refresh
+    m_holdOnInbound = false;
+    if (first) {
+        m_log.WriteLine("----------------------------HOLD::TurningOntoDnLeg bottom bend now turning toward "
+                        "Hold Fix");
+        UpdateHoldPatern();
+        m_holdPerpendicularTimer = 0.0;
+    }
+    const double target = HoldPerpendicular(area.InboundCourse, left);
+    m_holdCourseOutput = TurnCommandCourse(target, kHoldFarEndTurnStep);
+    const double holdAngle = m_block->HoldAngle;
+    if (!IsWithinAngle(holdAngle, target, kHoldCaptureAngle))
+        return TO_DN_LEG;
+    m_holdFixBearingOffset = GetDirectCourseDeviation(area.InboundCourse);
+    if (!InboundCaptured(m_holdFixBearingOffset, m_holdOppositeCrosswind))
+        return TO_DN_LEG;
+    m_log.WriteFormatted("CRouteManager::TurningOntoDnLeg->Exiting this  state :: Hdg %f Crs %f Exit "
+                         "Armed = %c",
+                         Wrap180(holdAngle), area.CommandedCourse, Flag(m_block->HoldExitArmed));
+    return DN_LEG;
+}
+
+int CRouteManager::HoldEntryManoeuvre(int state, double timeStep)
+{
+    FmcHoldArea& area = m_block->Hold;
+    int next = state;
+    m_holdOnInbound = false;
+    m_holdEntryTimer += timeStep;
+    if (state == TEAR_DROP) {
+        m_holdTearDrop = true;
+        if (m_holdEntryTimer < TearDropTime(HoldSpeedWithWind(), m_holdTearDropDistance))
+            area.CommandedCourse = Wrap360(m_holdTearDropCourse);
+        else
+            next = TO_DN_LEG;
+    } else {
+        const ParallelEntry entry{area.InboundCourse, area.OutboundCourse, area.TurnLeft,
+                                  m_block->FmsTrack360, ParallelLegTime(m_block->TrueAirspeed)};
+        bool joined = false;
+        area.CommandedCourse = StepParallelEntry(entry, m_holdEntryTimer, area.CommandedCourse, &joined);
+        if (joined)
+            next = DN_LEG;
+    }
+    m_holdCourseOutput = area.CommandedCourse;
+    return next;
 }
 
 double CRouteManager::GetHoldCourse(double timeStep)
@@ -442,169 +584,28 @@ double CRouteManager::GetHoldCourse(double timeStep)
     FmcHoldArea& area = m_block->Hold;
     const int state = area.State;
     const bool first = m_holdPreviousState != state;
-    const bool left = area.TurnLeft;
-    const GeoPoint fix{area.FixLongitude, area.FixLatitude};
-    const GeoPoint outboundEnd{area.OutboundEndLongitude, area.OutboundEndLatitude};
-    const double holdAngle = m_block->HoldAngle;
     int next = state;
 
     switch (state) {
     case DN_LEG:
-        m_holdOnInbound = true;
-        m_holdCourseOutput = TurnCommandCourse(area.InboundCourse, kTurnRate);
-        if (first) {
-            m_log.WriteFormatted(
-                "---------------------------- HOLD::DownFltPlanLeg toward Hold fix Time in Last "
-                "Hold state %f Track",
-                m_holdTimeInState);
-            UpdateHoldPatern();
-            m_holdTimeInState = 0.0;
-            m_holdRecedingTime = 0.0;
-        }
-        if (CheckHoldLeg(fix, 0.0)) {
-            m_log.WriteFormatted("CRouteManager::GetHoldCourse->Turning onto down leg Exit Req = %c",
-                                 Flag(m_block->HoldExitArmed));
-            if (m_performance)
-                m_performance->ComputeTimeToExit();
-            m_holdEntryComputed = false;
-            next = UP_WIND;
-        }
-        if (m_block->HoldExitArmed) {
-            if (IsWithinAngle(holdAngle, area.InboundCourse, 15.0)) {
-                m_log.WriteFormatted("CRouteManager::GetHoldCourse->Exit Now Set ,Trk %f, CrsDev %f",
-                                     m_block->FmsTrack360, Wrap180(holdAngle - area.InboundCourse));
-                m_block->HoldExitRequest = true;
-            }
-            if (CheckHoldLeg(fix, timeStep)) {
-                m_log.WriteLine("CRouteManager::GetHoldCourse->Exit Set due to Closeness");
-                m_block->HoldExitRequest = true;
-            }
-        }
+        next = HoldInboundLeg(first, timeStep);
         break;
-
-    case UP_WIND: {
-        m_holdOnInbound = false;
-        if (first) {
-            m_log.WriteFormatted("----------------------------HOLD::TurningOntoUpLeg1,Circuit %d",
-                                 area.Circuit);
-            ++area.Circuit;
-            UpdateHoldPatern();
-            m_holdPerpendicularTimer = 0.0;
-            m_holdPreviousEntryDistance = 0.0;
-        }
-        const double target = Wrap360(left ? area.OutboundCourse + 90.0 : area.OutboundCourse - 90.0);
-        m_holdCourseOutput = TurnCommandCourse(target, kTurnRate);
-        const double e = DistanceFromAircraft(m_holdEntryPosition);
-        const bool increasing = m_holdPreviousEntryDistance < e;
-        m_holdPreviousEntryDistance = e;
-        if (IsWithinAngle(holdAngle, target, 15.0)) {
-            m_holdPerpendicularTimer += timeStep;
-            const double wait = std::fmin(std::fmax(0.9 * std::fabs(m_holdCrosswind), 0.0), 28.0);
-            if (m_holdPerpendicularTimer > wait && increasing && e > 40.0 * HoldSpeedWithWind()) {
-                m_log.WriteLine("CRouteManager::TurningOntoUpLeg1->heading toward Up Leg");
-                next = TO_UP_LEG;
-            }
-        }
+    case UP_WIND:
+        next = HoldOverFix(first, timeStep);
         break;
-    }
-
     case TO_UP_LEG:
-        m_holdOnInbound = false;
-        if (first)
-            m_log.WriteFormatted(
-                "----------------------------HOLD::TurningOntoUpLeg, top bend over the Hold Fix "
-                "Hold No. %d",
-                area.Circuit);
-        m_holdCourseOutput = TurnCommandCourse(area.OutboundCourse, kTurnRate);
-        if (IsWithinAngle(holdAngle, area.OutboundCourse, 15.0)) {
-            m_log.WriteFormatted("CRouteManager::TurningOntoUpLeg->heading toward Hold Fix Exit Req = %c",
-                                 Flag(m_block->HoldExitArmed));
-            next = UP_LEG;
-        }
-        if (m_block->HoldExitArmed && IsHoldToWaypoint(m_to))
-            m_to->SetHoldLegTime(kExitLegTime);
+        next = HoldOntoOutbound(first);
         break;
-
     case UP_LEG:
-        m_holdOnInbound = false;
-        m_holdCourseOutput = TurnCommandCourse(area.OutboundCourse, kTurnRate);
-        if (first) {
-            m_log.WriteLine(
-                "----------------------------HOLD::UpFltPlanLeg flying away from hold fix reciprocal "
-                "of Inbound crs");
-            UpdateHoldPatern();
-            m_holdTurnPointTimer = 0.0;
-            m_holdTurnDelay = m_holdTearDrop ? 10.0 : 0.0;
-            m_holdTearDrop = false;
-        }
-        if (CheckHoldLeg(outboundEnd, timeStep)) {
-            m_holdTurnPointTimer += timeStep;
-            if (m_holdTurnPointTimer > m_holdTurnDelay) {
-                m_log.WriteFormatted(
-                    "CRouteManager::GetHoldCourse->exiting hold down leg, %f sec Exit Req = %c", 0.0,
-                    Flag(m_block->HoldExitArmed));
-                next = TO_DN_LEG;
-            }
-        }
+        next = HoldOutboundLeg(first, timeStep);
         break;
-
-    case TO_DN_LEG: {
-        m_holdOnInbound = false;
-        if (first) {
-            m_log.WriteLine(
-                "----------------------------HOLD::TurningOntoDnLeg bottom bend now turning toward "
-                "Hold Fix");
-            UpdateHoldPatern();
-            m_holdPerpendicularTimer = 0.0;
-        }
-        const double target = Wrap360(left ? area.InboundCourse + 90.0 : area.InboundCourse - 90.0);
-        m_holdCourseOutput = TurnCommandCourse(target, 0.1);
-        if (IsWithinAngle(holdAngle, target, 15.0)) {
-            m_holdFixBearingOffset = GetDirectCourseDeviation(area.InboundCourse);
-            if (std::fabs(m_holdFixBearingOffset) < Clamp(5.0, 20.0 + m_holdOppositeCrosswind / 5.0, 40.0)) {
-                m_log.WriteFormatted(
-                    "CRouteManager::TurningOntoDnLeg->Exiting this  state :: Hdg %f Crs %f Exit "
-                    "Armed = %c",
-                    Wrap180(holdAngle), area.CommandedCourse, Flag(m_block->HoldExitArmed));
-                next = DN_LEG;
-            }
-        }
+    case TO_DN_LEG:
+        next = HoldOntoInbound(first);
         break;
-    }
-
-    case TEAR_DROP: {
-        m_holdOnInbound = false;
-        m_holdTearDrop = true;
-        const double v = HoldSpeedWithWind();
-        const double limit = v > 100.0 ? Clamp(40.0, m_holdTearDropDistance / v, 300.0) : 40.0;
-        m_holdEntryTimer += timeStep;
-        if (m_holdEntryTimer < limit)
-            area.CommandedCourse = Wrap360(m_holdTearDropCourse);
-        else
-            next = TO_DN_LEG;
-        m_holdCourseOutput = area.CommandedCourse;
+    case TEAR_DROP:
+    case PARALELLE:
+        next = HoldEntryManoeuvre(state, timeStep);
         break;
-    }
-
-    case PARALELLE: {
-        m_holdOnInbound = false;
-        const double tas = m_block->TrueAirspeed;
-        const double limit = tas > 100.0 ? Clamp(30.0, 3000.0 / tas, 45.0) : 30.0;
-        m_holdEntryTimer += timeStep;
-        if (m_holdEntryTimer < limit) {
-            area.CommandedCourse = Wrap360(left ? area.InboundCourse + 135.0 : area.InboundCourse - 135.0);
-        } else if (m_holdEntryTimer < 4.0 * limit) {
-            TurnCommandCourse(area.OutboundCourse, -0.15);
-        } else if (IsWithinAngle(m_block->FmsTrack360, area.InboundCourse, 45.0)) {
-            area.CommandedCourse = area.InboundCourse;
-            next = DN_LEG;
-        } else {
-            TurnCommandCourse(area.InboundCourse, -kTurnRate);
-        }
-        m_holdCourseOutput = area.CommandedCourse;
-        break;
-    }
-
     case EXIT_NOW:
         m_block->HoldExitRequest = true;
         break;

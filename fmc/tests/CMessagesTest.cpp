@@ -467,184 +467,187 @@ TEST_F(MessagesTest, an_unprintable_head_is_not_shown_until_it_leaves)
     EXPECT_STREQ(Slot(0).text, "ENTRY OUT OF RANGE");
 }
 
+// A message condition with the state that raises it or a neighbouring state that does not.
+struct ConditionCase
+{
+    const char* name;
+    MessageIndex message;
+    std::function<void(FmcSharedData&, CMessages&)> setup;
+    bool queued;
+};
+
+const ConditionCase kConditionCases[] = {
+    {"position invalid with one IRS in NAV", MSG_AC_POSITION_INVALID,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.groundSpeed = 5.0f;
+         d.FmsInputs.irs[2].navigation = true;
+     },
+     false},
+    {"align IRS on INIT A", MSG_ALIGN_IRS,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.irs[2].align = true;
+         d.DisplayedPageId[0] = 2;
+     },
+     false},
+    {"align IRS on ROUTE SELECTION", MSG_ALIGN_IRS,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.irs[2].align = true;
+         d.DisplayedPageId[0] = 46;
+     },
+     false},
+    {"check GW in preflight", MSG_CHECK_GW,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 1;
+         d.GW_NOW = 10000.0;
+     },
+     false},
+    {"check GW without performance data", MSG_CHECK_GW,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.GW_NOW = 10000.0;
+         d.PredictionsUnavailable = true;
+     },
+     false},
+    {"check GW at 7000 kg", MSG_CHECK_GW,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.GW_NOW = 7000.0;
+     },
+     false},
+    {"check GW above 7000 kg", MSG_CHECK_GW,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.FmsInputs.grossWeight = 7001.0;
+     },
+     true},
+    {"MCDU MENU shown", MSG_SELECT_DESIRED_SYSTEM,
+     [](FmcSharedData& d, CMessages&) { d.DisplayedPageId[0] = 12; }, true},
+    {"MCDU MENU on the other side", MSG_SELECT_DESIRED_SYSTEM,
+     [](FmcSharedData& d, CMessages&) { d.DisplayedPageId[1] = 12; }, false},
+    {"destination data missing in cruise", MSG_ENTER_DEST_DATA,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 4;
+         d.DestinationDistance = 333288.0;
+     },
+     true},
+    {"destination data beyond 180 NM", MSG_ENTER_DEST_DATA,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 4;
+         d.DestinationDistance = 333289.0;
+     },
+     false},
+    {"destination data entered", MSG_ENTER_DEST_DATA,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 4;
+         d.DestinationDistance = 1000.0;
+         d.ApproachQnh.entered = true;
+     },
+     false},
+    {"destination data in descent", MSG_ENTER_DEST_DATA,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 5;
+         d.DestinationDistance = 1000.0;
+     },
+     false},
+    {"climb speed limit exceeded", MSG_SPD_LIM_EXCEEDED,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.ClimbSpeedLimit = {128.6, 3048.0};
+         d.FmsInputs.standardAltitude = 3000.0f;
+         d.FmsInputs.calibratedAirspeed = 134.0f;
+     },
+     true},
+    {"climb speed limit within 150 ft of its altitude", MSG_SPD_LIM_EXCEEDED,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.ClimbSpeedLimit = {128.6, 3048.0};
+         d.FmsInputs.standardAltitude = 3010.0f;
+         d.FmsInputs.calibratedAirspeed = 134.0f;
+     },
+     false},
+    {"descent limit in climb is not the limit", MSG_SPD_LIM_EXCEEDED,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.ClimbSpeedLimit = {200.0, 3048.0};
+         d.DescentSpeedLimit = {128.6, 3048.0};
+         d.FmsInputs.calibratedAirspeed = 134.0f;
+     },
+     false},
+    {"speed within 10 kt of the limit", MSG_SPD_LIM_EXCEEDED,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 5;
+         d.DescentSpeedLimit = {128.6, 3048.0};
+         d.FmsInputs.calibratedAirspeed = 133.7f;
+     },
+     false},
+    {"discontinuity in 29 s", MSG_LAT_DISCONT_AHEAD,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 4;
+         d.NextIsDiscontinuity = true;
+         d.TimeToWaypoint = 29.0;
+     },
+     true},
+    {"discontinuity in 31 s", MSG_LAT_DISCONT_AHEAD,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 4;
+         d.NextIsDiscontinuity = true;
+         d.TimeToWaypoint = 31.0;
+     },
+     false},
+    {"discontinuity on the ground", MSG_LAT_DISCONT_AHEAD,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 1;
+         d.NextIsDiscontinuity = true;
+         d.TimeToWaypoint = 1.0;
+     },
+     false},
+    {"engines started without weights", MSG_INITIALIZE_WEIGHTS,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 2;
+         d.PerfBlockFuel = 5000.0;
+         d.FmsInputs.totalFuelFlow = 2.0f;
+     },
+     true},
+    {"engines started with weights", MSG_INITIALIZE_WEIGHTS,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 2;
+         d.ZfwOutput = d.PerfBlockFuel = 5000.0;
+         d.FmsInputs.totalFuelFlow = 2.0f;
+     },
+     false},
+    {"step deleted", MSG_STEP_DELETED, [](FmcSharedData& d, CMessages&) { d.StepDeleted = true; }, true},
+    {"FROM/TO entered after a climb", MSG_RESET_IRS_TO_NAV,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.FromTo.entered = true;
+         d.FmsInputs.irs[0].navigation = d.FmsInputs.irs[1].navigation = true;
+     },
+     true},
+    {"FROM/TO entered with IRS 2 not in NAV", MSG_RESET_IRS_TO_NAV,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 3;
+         d.FromTo.entered = true;
+         d.FmsInputs.irs[0].navigation = d.FmsInputs.irs[2].navigation = true;
+     },
+     false},
+    {"FROM/TO entered before any climb", MSG_RESET_IRS_TO_NAV,
+     [](FmcSharedData& d, CMessages&) {
+         d.FmsInputs.fmsPhase = 4;
+         d.FromTo.entered = true;
+         d.FmsInputs.irs[0].navigation = d.FmsInputs.irs[1].navigation = true;
+     },
+     false},
+    {"more drag", MSG_MORE_DRAG,
+     [](FmcSharedData&, CMessages& m) { m.SetSpeedMessageFlags(true, false, false, false); }, true},
+    {"set hold speed", MSG_SET_HOLD_SPD,
+     [](FmcSharedData&, CMessages& m) { m.SetSpeedMessageFlags(false, true, true, true); }, true},
+};
+
 // Each condition with the state that raises it and a neighbouring state that does not.
 TEST(MessageConditions, raise_their_message_only_when_their_test_holds)
 {
-    using Setup = std::function<void(FmcSharedData&, CMessages&)>;
-    const struct
-    {
-        const char* name;
-        MessageIndex message;
-        Setup setup;
-        bool queued;
-    } cases[] = {
-        {"position invalid with one IRS in NAV", MSG_AC_POSITION_INVALID,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.groundSpeed = 5.0f;
-             d.FmsInputs.irs[2].navigation = true;
-         },
-         false},
-        {"align IRS on INIT A", MSG_ALIGN_IRS,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.irs[2].align = true;
-             d.DisplayedPageId[0] = 2;
-         },
-         false},
-        {"align IRS on ROUTE SELECTION", MSG_ALIGN_IRS,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.irs[2].align = true;
-             d.DisplayedPageId[0] = 46;
-         },
-         false},
-        {"check GW in preflight", MSG_CHECK_GW,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 1;
-             d.GW_NOW = 10000.0;
-         },
-         false},
-        {"check GW without performance data", MSG_CHECK_GW,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.GW_NOW = 10000.0;
-             d.PredictionsUnavailable = true;
-         },
-         false},
-        {"check GW at 7000 kg", MSG_CHECK_GW,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.GW_NOW = 7000.0;
-         },
-         false},
-        {"check GW above 7000 kg", MSG_CHECK_GW,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.FmsInputs.grossWeight = 7001.0;
-         },
-         true},
-        {"MCDU MENU shown", MSG_SELECT_DESIRED_SYSTEM,
-         [](FmcSharedData& d, CMessages&) { d.DisplayedPageId[0] = 12; }, true},
-        {"MCDU MENU on the other side", MSG_SELECT_DESIRED_SYSTEM,
-         [](FmcSharedData& d, CMessages&) { d.DisplayedPageId[1] = 12; }, false},
-        {"destination data missing in cruise", MSG_ENTER_DEST_DATA,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 4;
-             d.DestinationDistance = 333288.0;
-         },
-         true},
-        {"destination data beyond 180 NM", MSG_ENTER_DEST_DATA,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 4;
-             d.DestinationDistance = 333289.0;
-         },
-         false},
-        {"destination data entered", MSG_ENTER_DEST_DATA,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 4;
-             d.DestinationDistance = 1000.0;
-             d.ApproachQnh.entered = true;
-         },
-         false},
-        {"destination data in descent", MSG_ENTER_DEST_DATA,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 5;
-             d.DestinationDistance = 1000.0;
-         },
-         false},
-        {"climb speed limit exceeded", MSG_SPD_LIM_EXCEEDED,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.ClimbSpeedLimit = {128.6, 3048.0};
-             d.FmsInputs.standardAltitude = 3000.0f;
-             d.FmsInputs.calibratedAirspeed = 134.0f;
-         },
-         true},
-        {"climb speed limit within 150 ft of its altitude", MSG_SPD_LIM_EXCEEDED,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.ClimbSpeedLimit = {128.6, 3048.0};
-             d.FmsInputs.standardAltitude = 3010.0f;
-             d.FmsInputs.calibratedAirspeed = 134.0f;
-         },
-         false},
-        {"descent limit in climb is not the limit", MSG_SPD_LIM_EXCEEDED,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.ClimbSpeedLimit = {200.0, 3048.0};
-             d.DescentSpeedLimit = {128.6, 3048.0};
-             d.FmsInputs.calibratedAirspeed = 134.0f;
-         },
-         false},
-        {"speed within 10 kt of the limit", MSG_SPD_LIM_EXCEEDED,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 5;
-             d.DescentSpeedLimit = {128.6, 3048.0};
-             d.FmsInputs.calibratedAirspeed = 133.7f;
-         },
-         false},
-        {"discontinuity in 29 s", MSG_LAT_DISCONT_AHEAD,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 4;
-             d.NextIsDiscontinuity = true;
-             d.TimeToWaypoint = 29.0;
-         },
-         true},
-        {"discontinuity in 31 s", MSG_LAT_DISCONT_AHEAD,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 4;
-             d.NextIsDiscontinuity = true;
-             d.TimeToWaypoint = 31.0;
-         },
-         false},
-        {"discontinuity on the ground", MSG_LAT_DISCONT_AHEAD,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 1;
-             d.NextIsDiscontinuity = true;
-             d.TimeToWaypoint = 1.0;
-         },
-         false},
-        {"engines started without weights", MSG_INITIALIZE_WEIGHTS,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 2;
-             d.PerfBlockFuel = 5000.0;
-             d.FmsInputs.totalFuelFlow = 2.0f;
-         },
-         true},
-        {"engines started with weights", MSG_INITIALIZE_WEIGHTS,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 2;
-             d.ZfwOutput = d.PerfBlockFuel = 5000.0;
-             d.FmsInputs.totalFuelFlow = 2.0f;
-         },
-         false},
-        {"step deleted", MSG_STEP_DELETED, [](FmcSharedData& d, CMessages&) { d.StepDeleted = true; }, true},
-        {"FROM/TO entered after a climb", MSG_RESET_IRS_TO_NAV,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.FromTo.entered = true;
-             d.FmsInputs.irs[0].navigation = d.FmsInputs.irs[1].navigation = true;
-         },
-         true},
-        {"FROM/TO entered with IRS 2 not in NAV", MSG_RESET_IRS_TO_NAV,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 3;
-             d.FromTo.entered = true;
-             d.FmsInputs.irs[0].navigation = d.FmsInputs.irs[2].navigation = true;
-         },
-         false},
-        {"FROM/TO entered before any climb", MSG_RESET_IRS_TO_NAV,
-         [](FmcSharedData& d, CMessages&) {
-             d.FmsInputs.fmsPhase = 4;
-             d.FromTo.entered = true;
-             d.FmsInputs.irs[0].navigation = d.FmsInputs.irs[1].navigation = true;
-         },
-         false},
-        {"more drag", MSG_MORE_DRAG,
-         [](FmcSharedData&, CMessages& m) { m.SetSpeedMessageFlags(true, false, false, false); }, true},
-        {"set hold speed", MSG_SET_HOLD_SPD,
-         [](FmcSharedData&, CMessages& m) { m.SetSpeedMessageFlags(false, true, true, true); }, true},
-    };
     auto record = std::make_unique<GenericSimSharedMemory>();
-    for (const auto& c : cases) {
+    for (const ConditionCase& c : kConditionCases) {
         SCOPED_TRACE(c.name);
         RestoreMessageList();
         auto data = std::make_unique<FmcSharedData>();

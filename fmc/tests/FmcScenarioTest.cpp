@@ -209,10 +209,10 @@ std::string EmptyWinds(const char* group, int first)
     return text;
 }
 
-TEST_F(FmcScenarioTest, writes_the_keys_of_both_plans_in_order)
+// The active plan's section of the file as PrepareBlocks fills it.
+std::string ExpectedActiveSection()
 {
-    PrepareBlocks();
-    const std::string expected =
+    return
         " \n"
         "[FMGS_ACT]\n"
         "ORIG     = EGCC\n"
@@ -305,7 +305,13 @@ TEST_F(FmcScenarioTest, writes_the_keys_of_both_plans_in_order)
         "WAYPOINT3 = 1||EGLL|51.470000|-0.454300|10|5|5|25.000000|0.000000|4321|51.477500|-0.433900|51.464700|"
         "-0.487500\n"
         "ENDWPT = 1||EGLL|51.470000|-0.454300|10|5|5|25.000000|0.000000|4321|51.477500|-0.433900|51.464700|"
-        "-0.487500\n"
+        "-0.487500\n";
+}
+
+// The secondary plan's section: its own origin and destination, the rest as a cleared plan keeps it.
+std::string ExpectedSecondarySection()
+{
+    return
         " \n"
         "[FMGS_SEC]\n"
         "ORIG     = EGCC\n"
@@ -377,6 +383,12 @@ TEST_F(FmcScenarioTest, writes_the_keys_of_both_plans_in_order)
         "\n"
         "WPTS\t = 0\n"
         "\n";
+}
+
+TEST_F(FmcScenarioTest, writes_the_keys_of_both_plans_in_order)
+{
+    PrepareBlocks();
+    const std::string expected = ExpectedActiveSection() + ExpectedSecondarySection();
     EXPECT_EQ(Read(Save()), expected);
 }
 

@@ -160,9 +160,10 @@ TEST(Shell, documents_and_pages_go_to_xdg_open_as_one_argument)
     EXPECT_EQ(processes.Last().program, "xdg-open");
     EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{page});
 
-    request.path = "https://example.com/updates?a=1&b=2";
+    const std::string updates = "https://example.com/updates?a=1&b=2";
+    request.path = updates;
     EXPECT_TRUE(shell.Open(request).ok);
-    EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{"https://example.com/updates?a=1&b=2"});
+    EXPECT_EQ(processes.Last().arguments, std::vector<std::string>{updates});
     std::filesystem::remove(page);
 }
 
@@ -195,7 +196,8 @@ TEST(Shell, an_opener_that_can_start_no_browser_fails_with_its_reason)
         {"no xdg-open", [&] { processes.ScriptFailure(ENOENT); }, false,
          "xdg-open could not be started: No such file or directory"},
     };
-    for (const char* path : {page.c_str(), "https://example.com/map.html"}) {
+    const char* const map = "https://example.com/map.html";
+    for (const char* path : {page.c_str(), map}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(path) + ": " + c.name);
             c.script();

@@ -72,23 +72,23 @@ void CheckFormat(const char* what, Buffer& buffer, std::size_t maximum)
     Expect(n <= maximum, what, buffer.get());
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The fuzzed choices and texts of one run.
+struct Input
 {
-    FuzzedDataProvider provider(data, size);
-    const int which = provider.ConsumeIntegralInRange(0, 31);
-    const int bufferSize = provider.ConsumeIntegralInRange(0, 1100);
-    const char c = provider.ConsumeIntegral<char>();
-    const int k = provider.ConsumeIntegralInRange(-3, 1100);
-    std::string second = provider.ConsumeRandomLengthString(64);
-    const std::string text = C(provider.ConsumeRemainingBytesAsString());
-    second = C(second);
-    const double number = std::strtod(text.c_str(), nullptr);
-    Buffer buffer(bufferSize);
-    char* b = buffer.get();
-    const int n = bufferSize;
+    int which;
+    char c;
+    int k;
+    std::string second;
+    std::string text;
+    double number;
+    char* b; // the buffer's bytes
+    int n;   // and its size
+};
 
+// Bounded copies and formats into the buffer.
+void FuzzCopies(const Input& in, Buffer& buffer)
+{
+    const auto& [which, c, k, second, text, number, b, n] = in;
     switch (which) {
     case 0: {
         BoundedCopy(b, text.c_str(), n);
@@ -116,8 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (n > 0) {
             const std::size_t length = Length(b, n);
             const std::size_t full = std::strlen(text.c_str()) + std::to_string(k).size() + 3;
-            Expect(r < 0 ? full > static_cast<std::size_t>(n) : static_cast<std::size_t>(r) == full &&
-                                                                  length == std::min<std::size_t>(full, n - 1),
+            Expect(r < 0
+                       ? full > static_cast<std::size_t>(n)
+                       : static_cast<std::size_t>(r) == full && length == std::min<std::size_t>(full, n - 1),
                    "BoundedFormat", text);
         }
         break;
@@ -132,6 +133,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
     }
+    default:
+        break;
+    }
+}
+
+// In-place edits of a copy of the text, and the edits into the buffer.
+void FuzzEdits(const Input& in, Buffer& buffer)
+{
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 5: {
         auto t = Copy(text);
         StripNewLine(t.get());
@@ -215,6 +226,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RemoveSpacesOutsideQuotes(t.get());
         break;
     }
+    default:
+        break;
+    }
+}
+
+// Queries of the text and the hexadecimal parse.
+void FuzzQueries(const Input& in, Buffer& buffer)
+{
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 14:
         IsEmptyText(text.c_str());
         MatchIgnoringSpaces(text.c_str(), second.c_str());
@@ -224,10 +245,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     case 15: {
         const int value = ParseHex(text.c_str());
-        if (text.size() <= 8 && !text.empty() && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)
+        if (text.size() <= 8 && !text.empty() &&
+            text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos)
             Expect(value == static_cast<int>(std::strtoul(text.c_str(), nullptr, 16)), "ParseHex", text);
         break;
     }
+    default:
+        break;
+    }
+}
+
+// Number, angle, position and time formats of the number read from the text.
+void FuzzFormats(const Input& in, Buffer& buffer)
+{
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 16: {
         const char* fixed = FormatFixed(number, k);
         Expect(std::strlen(fixed) < 64, "FormatFixed", text);
@@ -274,6 +306,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Expect(Length(b, n) == 5, "FormatUtcHoursMinutes", text);
         break;
     }
+    default:
+        break;
+    }
+}
+
+// Splitting and tokenising a copy of the text into a bounded field table.
+void FuzzSplits(const Input& in, Buffer& buffer)
+{
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 26: {
         auto t = Copy(text);
         const int capacity = std::max(k, 0) % 40;
@@ -308,6 +350,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Expect(count >= 0 && count <= std::max(last, 1), "TokeniseN count", text);
         break;
     }
+    default:
+        break;
+    }
+}
+
+// The path functions.
+void FuzzPaths(const Input& in, Buffer& buffer)
+{
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    switch (which) {
     case 30: {
         auto t = Copy(text);
         RemoveFileName(t.get());
@@ -317,39 +369,78 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     default:
-        // Null pointers: each function accepts them and does nothing.
-        BoundedCopy(nullptr, text.c_str(), n);
-        CopyTextN(nullptr, text.c_str(), k, n);
-        BoundedFormat(nullptr, n, "%s", "x");
-        StripNewLine(nullptr);
-        DropCarriageReturn(nullptr);
-        StripTrailingTab(nullptr);
-        SkipLeadingSpaces(static_cast<char*>(nullptr));
-        RemoveSpaces(nullptr);
-        TrimTrailingSpaces(nullptr);
-        CollapseTabs(nullptr);
-        CollapseRepeats(nullptr, c);
-        ReplaceChar(nullptr, c, c);
-        ReplaceAll(nullptr, b, n, "a", "b");
-        CompactLine(nullptr);
-        TruncateAtChar(nullptr, c);
-        TabsToSpaces(nullptr);
-        RemoveChar(nullptr, c);
-        RemoveSubstring(nullptr, b, n, "a");
-        RemoveSpacesOutsideQuotes(nullptr);
-        IsEmptyText(nullptr);
-        MatchIgnoringSpaces(nullptr, text.c_str());
-        ContainsAnyChar(nullptr, nullptr);
-        TextToKey(nullptr);
-        ParseHex(nullptr);
-        FormatHoursMinSec(nullptr, n, number);
-        FormatLatLonMcdu(nullptr, n, number, 0);
-        SplitFields(nullptr, ",", nullptr, 4);
-        Tokenise(nullptr, ",", nullptr, 4);
-        TokeniseN(nullptr, ",", nullptr, 4);
-        RemoveFileName(nullptr);
-        GetProgramFolder(nullptr, n);
         break;
     }
+}
+
+// Null pointers: each function accepts them and does nothing.
+void FuzzNullPointers(const Input& in, Buffer& buffer)
+{
+    const auto& [which, c, k, second, text, number, b, n] = in;
+    BoundedCopy(nullptr, text.c_str(), n);
+    CopyTextN(nullptr, text.c_str(), k, n);
+    BoundedFormat(nullptr, n, "%s", "x");
+    StripNewLine(nullptr);
+    DropCarriageReturn(nullptr);
+    StripTrailingTab(nullptr);
+    SkipLeadingSpaces(static_cast<char*>(nullptr));
+    RemoveSpaces(nullptr);
+    TrimTrailingSpaces(nullptr);
+    CollapseTabs(nullptr);
+    CollapseRepeats(nullptr, c);
+    ReplaceChar(nullptr, c, c);
+    ReplaceAll(nullptr, b, n, "a", "b");
+    CompactLine(nullptr);
+    TruncateAtChar(nullptr, c);
+    TabsToSpaces(nullptr);
+    RemoveChar(nullptr, c);
+    RemoveSubstring(nullptr, b, n, "a");
+    RemoveSpacesOutsideQuotes(nullptr);
+    IsEmptyText(nullptr);
+    MatchIgnoringSpaces(nullptr, text.c_str());
+    ContainsAnyChar(nullptr, nullptr);
+    TextToKey(nullptr);
+    ParseHex(nullptr);
+    FormatHoursMinSec(nullptr, n, number);
+    FormatLatLonMcdu(nullptr, n, number, 0);
+    SplitFields(nullptr, ",", nullptr, 4);
+    Tokenise(nullptr, ",", nullptr, 4);
+    TokeniseN(nullptr, ",", nullptr, 4);
+    RemoveFileName(nullptr);
+    GetProgramFolder(nullptr, n);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider provider(data, size);
+    Input in{};
+    in.which = provider.ConsumeIntegralInRange(0, 31);
+    const int bufferSize = provider.ConsumeIntegralInRange(0, 1100);
+    in.c = provider.ConsumeIntegral<char>();
+    in.k = provider.ConsumeIntegralInRange(-3, 1100);
+    in.second = provider.ConsumeRandomLengthString(64);
+    in.text = C(provider.ConsumeRemainingBytesAsString());
+    in.second = C(in.second);
+    in.number = std::strtod(in.text.c_str(), nullptr);
+    Buffer buffer(bufferSize);
+    in.b = buffer.get();
+    in.n = buffer.size;
+
+    if (in.which <= 4)
+        FuzzCopies(in, buffer);
+    else if (in.which <= 13)
+        FuzzEdits(in, buffer);
+    else if (in.which <= 15)
+        FuzzQueries(in, buffer);
+    else if (in.which <= 25)
+        FuzzFormats(in, buffer);
+    else if (in.which <= 29)
+        FuzzSplits(in, buffer);
+    else if (in.which == 30)
+        FuzzPaths(in, buffer);
+    else
+        FuzzNullPointers(in, buffer);
     return 0;
 }
