@@ -515,7 +515,6 @@ public:
     static void CheckScenarioWayPoints(ScenarioSection& section);
 
 private:
-    void JoinSidToRoute(int sidSlot);
     void BuildPresentPosition();
     void WatchAirport(bool origin);
     void SelectTrackSource();
