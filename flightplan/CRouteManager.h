@@ -15,6 +15,7 @@
 #include "flightplan/CBkgAbeam.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/PerformanceManagerInterface.h"
+#include "flightplan/RouteSlots.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/Terrain.h"
 #include "navdata/WayPointManager.h"
@@ -80,7 +81,7 @@ struct LegRecord
 class CRouteManager : public KW_ErrorReport
 {
 public:
-    static constexpr int kMaxWayPoints = 250;
+    static constexpr int kMaxWayPoints = kMaxPlanWayPoints;
     static constexpr int kActiveFirstId = 1;
     static constexpr int kSecondaryFirstId = 257;
     static constexpr double kNoToDistance = 100000.0; // m
@@ -223,7 +224,7 @@ public:
 
     // Flight-plan editing
     static const char* EditingRevision();
-    static constexpr int kMaxReachableWayPoints = 249; // slots 0..248
+    static constexpr int kMaxReachableWayPoints = kMaxReachablePlanWayPoints;
     void SetStartWayPoint(waypoint& record);
     void SetEndWayPoint(waypoint& record);
     void UpdateStartWayPoint(waypoint& record);

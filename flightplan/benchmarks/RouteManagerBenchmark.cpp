@@ -20,7 +20,7 @@ struct FullPlan
         route->InitialiseRouteManagement(&block, &block.Perf);
         route->SetPerformanceManagerPtr(&performance);
         // A zig-zag across the Atlantic so that every waypoint has a turn.
-        for (int i = 0; i < CRouteManager::kMaxWayPoints - 1; ++i) {
+        for (int i = 0; i < kMaxPlanWayPoints - 1; ++i) {
             waypoint w{};
             const std::string ident = "P" + std::to_string(i);
             std::strncpy(w.ident, ident.c_str(), sizeof w.ident - 1);

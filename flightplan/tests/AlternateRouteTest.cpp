@@ -182,7 +182,7 @@ TEST_F(AlternateRoute, alternate_route_points_come_from_the_database_or_not_at_a
 
 TEST_F(AlternateRoute, a_full_plan_takes_no_alternate_waypoint)
 {
-    for (int i = 0; i < CRouteManager::kMaxWayPoints - 1; ++i)
+    for (int i = 0; i < kMaxPlanWayPoints - 1; ++i)
         AppendWayPoint(*route, "W", 50.0 + 0.01 * i, 1.0);
     ASSERT_EQ(route->GetWayPointIndex(), 249);
     EXPECT_EQ(route->AddAlnernateWayPoint(), -1);

@@ -287,7 +287,7 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
 TEST_F(RouteEditing, a_plan_of_249_waypoints_refuses_every_insertion_without_overwriting_or_leaking)
 {
     InitA();
-    while (route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints)
+    while (route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints)
         ASSERT_GT(route.InsertDiscontinuityWaypoint(1, true), 0);
     std::vector<int> ids;
     for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot)
@@ -311,7 +311,7 @@ TEST_F(RouteEditing, a_plan_of_249_waypoints_refuses_every_insertion_without_ove
     EXPECT_EQ(route.CopyWayPoint(route.GetWayPoint(1), 1), -1);
     route.AddOriginWayPoint("EGKK");
 
-    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot)
         EXPECT_EQ(route.GetUniqueIdOfSlot(slot), ids[static_cast<size_t>(slot)]) << slot;
 }
@@ -379,7 +379,7 @@ protected:
         InitA();
         constexpr int kinds[] = {STANDARD_WAYPOINT, TEMP_SID_WAYPOINT, DISC_WAYPOINT,      TOC_WAYPOINT,
                                  TEMPORAY_WAYPOINT, XING_WAYPOINT,     TEMP_STAR_WAYPOINT, TOD_WAYPOINT};
-        for (int i = 0; route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints; ++i) {
+        for (int i = 0; route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints; ++i) {
             const int kind = kinds[i % 8];
             if (kind == DISC_WAYPOINT) {
                 ASSERT_GT(route.InsertDiscontinuityWaypoint(1, true), 0);
@@ -393,7 +393,7 @@ protected:
             record.longitude = 8.0 - 0.1 * i;
             ASSERT_GT(route.InsertThisWayPoint(record, 1), 0) << i;
         }
-        ASSERT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+        ASSERT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     }
 
     // The plan's slots hold each waypoint once and nothing above its end.
@@ -483,7 +483,7 @@ TEST_F(FullPlanEditing, every_edit_of_a_full_plan_leaves_the_slots_above_its_end
         // Filling the plan again after the edit reuses the freed slots.
         BuildFullPlan();
         e.edit();
-        while (route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints)
+        while (route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints)
             ASSERT_GT(route.InsertDiscontinuityWaypoint(route.GetNumberOfWayPoints() > 0 ? 1 : 0, true), 0)
                 << e.what;
         ExpectSound(e.what);
@@ -509,7 +509,7 @@ TEST_F(FullPlanEditing, a_hold_that_does_not_fit_takes_its_deceleration_point_ba
     route.CutBetween(4, 2);
     int slot = holdFix();
     route.InsertHoldWayPoint(route.GetUniqueIdOfSlot(slot));
-    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     EXPECT_EQ(route.GetWayPoint(slot)->GetType(), TEMP_DECCEL_WAYPOINT);
     EXPECT_EQ(route.GetWayPoint(slot + 1)->GetType(), TEMP_HOLD_WAYPOINT);
     ExpectSound("hold inserted");

@@ -672,7 +672,7 @@ TEST_F(RouteHoldsTest, leaves_no_deceleration_point_behind_when_the_plan_fills_b
     ASSERT_GT(slot, 2);
     CWayPoint* fix = route.GetWayPoint(slot);
     // Points after the fix until one more waypoint fits.
-    for (int i = 0; route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints - 1; ++i) {
+    for (int i = 0; route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints - 1; ++i) {
         LatLongWayPointRecord point{"FILL", " ", 48.0 + 0.01 * i, 9.0};
         ASSERT_GT(route.InsertLatLongWayPoint(route.GetDestinationWaypointPlace(), point), 0);
     }
@@ -680,7 +680,7 @@ TEST_F(RouteHoldsTest, leaves_no_deceleration_point_behind_when_the_plan_fills_b
     const std::string before = PlanText();
 
     route.InsertHoldWayPoint(fix->GetUniqueId());
-    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints - 1);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints - 1);
     EXPECT_EQ(PlanText(), before);
     EXPECT_EQ(route.GetWayPoint(slot), fix);
     EXPECT_EQ(route.GetFirstWayPointOfType(TEMP_DECCEL_WAYPOINT), nullptr);

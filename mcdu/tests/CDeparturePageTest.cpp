@@ -211,7 +211,7 @@ TEST_F(DeparturePageTest, a_sid_the_plan_cannot_take_shows_no_sid_file_available
     Show(kDeparture);
     PressKey(k1L + 2);
     // A plan with no room left: the SID's legs cannot go in.
-    for (int i = route->GetNumberOfWayPoints(); i < CRouteManager::kMaxReachableWayPoints; ++i) {
+    for (int i = route->GetNumberOfWayPoints(); i < kMaxReachablePlanWayPoints; ++i) {
         waypoint w{};
         BoundedFormat(w.ident, 10, "P%03d", i);
         w.type = STANDARD_WAYPOINT;
