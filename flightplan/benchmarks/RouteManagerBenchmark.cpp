@@ -3,6 +3,7 @@
 
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PerformanceManagerStandIn.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,7 +35,7 @@ struct FullPlan
             if (CWayPoint* p = route->GetWayPoint(i))
                 p->SetTgtVtas(230.0);
         }
-        route->SetRouteChange("FullPlan", false);
+        Access(*route).SetRouteChange("FullPlan", false);
         block.PresentLatitude = 50.0;
         block.PresentLongitude = -0.9;
         block.GroundSpeed = 230.0f;
