@@ -15,6 +15,7 @@
 #include "flightplan/CBkgAbeam.h"
 #include "flightplan/CWayPoint.h"
 #include "flightplan/PerformanceManagerInterface.h"
+#include "flightplan/RouteSlots.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/Terrain.h"
 #include "navdata/WayPointManager.h"
@@ -80,83 +81,43 @@ struct LegRecord
 class CRouteManager : public KW_ErrorReport
 {
 public:
-    static constexpr int kMaxWayPoints = 250;
-    static constexpr int kActiveFirstId = 1;
-    static constexpr int kSecondaryFirstId = 257;
-    static constexpr double kNoToDistance = 100000.0; // m
-
     // Set-up and binding
     CRouteManager();
     ~CRouteManager();
     CRouteManager(const CRouteManager&) = delete;
     CRouteManager& operator=(const CRouteManager&) = delete;
-
     static void RegisterVersion();
-    // Revision strings of the class's header and of each of its source files.
-    static const char* HeaderRevision();
-    static const char* MainRevision();
-    void ResetRouteManager();
     bool InitialiseRouteManagement(FmcSharedData* block, FmcPerformanceArea* performance);
     void SetPerformanceManagerPtr(PerformanceManagerInterface* performance);
     void MarkSecondaryPlan();
     bool ReadFixDataBase(const char* path);
     bool ReadNavDataBase(const char* folder);
-    void SetStepKeepFlag() { m_stepKeep = true; }
-    bool IsSecondaryPlan() const { return m_secondaryPlan; }
 
     // Per step and state
     bool DoRouteManagement();
     bool IsRouteUpdateComplete() const { return m_updateComplete; }
     bool TakeRouteChange();
-    bool IsRouteChangeSet() const { return m_routeChange; }
     int GetSweepCount() const { return m_sweepCount; }
-    void SetRouteChange(const char* caller, bool value);
-    void SetRouteChangeIn(const char* caller, int steps);
-    void CountRouteChangeDelay();
     void SetPageMessage(const char* text);
     bool TakePageMessage(char* buffer, int length);
     void PostHelpText(const char* text);
-    void BackgroundTasks();
-    void InitialiseBackgroundTasks();
 
     // Slot primitives
     int GetWayPointIndex() const;
     CWayPoint* GetWayPoint(int slot);
-    void ResetSlots();
-    void SetSlotWayPoint(int slot, CWayPoint* wayPoint);
-    void DeleteSlotWayPoint(int slot);
-    void OpenSlot(int slot);
-    void CloseSlots(int first, int count);
-    void IncrementWayPointIndex();
-    void DecrementWayPointIndex();
-    void ClearSlotsAbove();
-    // True when no slot from WayPointIndex to 249 holds a pointer, as after every edit.
-    bool AreSlotsAboveIndexEmpty() const;
-    void UpDateToFrom();
-    CWayPoint* CreateNewWayPoint(waypoint& record);
-    void LogWayPointIndex();
 
     // Leg computation
-    static const char* LegsRevision();
-    void UpdateRoute(int slot);
     void UpdateAllWayPoints();
-    double LegCalculation(LegRecord& leg);
     int GetStartTime();
-    void ComputeTurn(CWayPoint* w, CWayPoint* p, bool allowed);
-    void ClearTurn(CWayPoint* w, CWayPoint* p);
-    double TurnSpeed(double plannedSpeed) const;
     double DistanceAlongRoute(int slot);
     bool MakeAbeamWayPoint(const GeoPoint& lineStart, const GeoPoint& lineEnd, int slot);
     double GetRouteDistance() const { return m_routeDistance; }
 
     // Route queries
-    static const char* QueriesRevision();
     bool GetWayPointData(int slot, waypoint* out);
-    int GetWayPointDbIndex(int slot);
     int GetNumberOfWayPoints() const { return GetWayPointIndex(); }
     int GetUniqueIdOfSlot(int slot);
     int GetWayPointSlot(int uniqueId);
-    int GetUniqueIdByDbIndex(int databaseIndex);
     int FindWayPointSlot(const char* ident);
     int FindWayPointId(const char* ident);
     bool FindCruiseWayPoint(const char* ident);
@@ -167,7 +128,6 @@ public:
     int GetDestinationWaypointPlace();
     int GetLastEndSlot();
     int GetEndSlot();
-    int GetEndOfRouteSlot();
     int GetTocSlot();
     int GetTodSlot();
     int GetFirstStarSlot();
@@ -178,7 +138,6 @@ public:
     void CheckTemporaryWayPoints();
     bool HasTemporaryWayPoints() const { return m_temporaryPlan; }
     bool IsToTopOfDescent();
-    static bool IsPerformancePseudoWayPoint(const CWayPoint* wayPoint);
     const char* GetCmsStartName();
     const char* GetCmsEndName();
     void ClearCms();
@@ -192,10 +151,6 @@ public:
     double GetDistanceToNextWayPoint() const { return m_distanceToTo; }
     double UpdateDistanceToDestination();
     double GetDistanceToTod();
-    double GetLegProgress(const CWayPoint* wayPoint) const;
-    static double TurnEndToStartDistance(const CWayPoint* a, const CWayPoint* b);
-    double DistanceFromAircraft(const GeoPoint& point) const;
-    double CourseFromAircraft(const GeoPoint& point) const;
     CWayPoint* GetPresentPositionWayPoint() { return &m_presentPosition; }
     bool GetNavRecord(int databaseIndex, NavAidRecord* out) const;
     const char* GetAiracCycle() const { return m_airacCycle; }
@@ -213,25 +168,14 @@ public:
     bool GetToPosition(double* latitude, double* longitude);
 
     // Waypoint deletion, inheritance and dump
-    static const char* DeletionRevision();
     void DeleteWayPoint(CWayPoint* wayPoint);
-    void DeleteAllWayPoints();
-    void DeleteLastWayPoint();
-    void InheritPreviousSlot(int slot);
     void DumpWayPoints();
-    void DumpWayPoint(int slot);
 
     // Flight-plan editing
-    static const char* EditingRevision();
-    static constexpr int kMaxReachableWayPoints = 249; // slots 0..248
-    void SetStartWayPoint(waypoint& record);
-    void SetEndWayPoint(waypoint& record);
     void UpdateStartWayPoint(waypoint& record);
     void UpdateEndWayPoint(waypoint& record);
-    void SetDestinationUtc(int utc);
     void AddOriginWayPoint(const char* ident);
     void AddDestination(const DestinationPageData& page);
-    void AddDestinationWayPoint(const DestinationPageData& page, int slot);
     int InsertSidWayPoint(const ProcedureRecord& procedure);
     int InsertStarWayPoint(const ProcedureRecord& procedure);
     // Insertions return WayPointIndex (or the new unique id where named so), -1
@@ -239,7 +183,6 @@ public:
     int InsertWayPoint(int slot, int databaseIndex);
     int InsertWayPoint(int slot, int databaseIndex, int type);
     int InsertWayPointRecord(const waypoint& record, int slot);
-    int InsertThisWayPoint(const waypoint& record, int slot);
     int InsertLatLongWayPoint(int slot, const LatLongWayPointRecord& record);
     int InsertComputedWayPoint(int slot, const LatLongWayPointRecord& record);
     void InsertDiscontinuity(int slot);
@@ -250,13 +193,9 @@ public:
     void DeleteThisWayPoint(int uniqueId);
     void CutBetween(int end, int start);
     void DeleteWayPointsOfType(int type);
-    void CutWayPointsOfType(int type);
-    void DeleteAllOfType(int type);
-    void DeletePseudoWayPoints();
     void EraseTempSid();
     void EraseTemporaryStar();
     void EraseTemporaryFlightPlan();
-    void InsertTemporaryWaypoints(int fromType, int toType);
     // A confirmed SID keeps every point inserted: a fix it shares with the route shows twice,
     // for the pilot to clear.
     void ConfirmTempSid();
@@ -270,54 +209,26 @@ public:
     void ClearAltConstraint(int slot);
     void ClearSpdConstraint(int slot);
     void SetTgtAltConstraint(int slot, double altitude, bool above, bool below);
-    void UpdateTgtAlt(int slot, double altitude);
     void UpdateTgtSpd(int slot, double speed);
 
     // Waypoint sequencing
-    static const char* SequencingRevision();
-    bool AtNextWaypoint();
-    double ComputeClosureRate(bool reset, double distance, double timeStep);
     void SetSequenceInhibit(int steps);
     void ConsumeWaypoint();
-    void CheckSequencePerfUpdate(double distanceToTo);
     bool IsSequencePerfUpdateNeeded() const;
-    void ArmSequencePerfUpdate();
     void ClearSequencePerfUpdate();
-    // The distance from TO at which it is sequenced: 2000 m before a DECCEL, HOLD
-    // or HOLD_FIX waypoint, 2200 m after a hold exit, else the FROM waypoint's
-    // turn distance; never below 1100 m.
-    double GetSequencingDistance();
     // The record of the waypoint last sequenced, kept in the block's overhead report.
     static bool GetLastSequencedRecord(const FmcSharedData& block, waypoint* out);
 
     // Positions along the plan, crossing points and lateral offsets
-    static const char* PositionsRevision();
     int FindWaypointFromStart(double distance);
-    int FindWaypoint(double distanceBeforeDestination);
     bool ComputeGeogPosition(int slot, double distance);
-    bool ComputeGeogPositionOld(int slot, double distance);
-    bool ComputeGeogPositionFwd(int slot, double distance);
-    bool ComputeGeogPositionAt(int slot, double distance, double course);
     void GetComputedPosition(GeoPoint* out) const;
     int InsertXingPoints(double first, double step, int count, bool latitude, bool deleteOld);
-    int ComputeXingPoint(double value, bool latitude);
-    int FindLatitudeCrossingLeg(double latitude);
-    int FindLongitudeCrossingLeg(double longitude);
-    bool HasRtaAt(int slot);
     // Offset in metres, positive to the left of the track; below 0.9 m it clears.
     void ApplyOffsets(double offset);
-    bool ComputeOffset(int slot, double offset);
-    bool ComputeOffset(CWayPoint* wayPoint, double offset);
-    // At creation: marks the waypoint for the leg update while an offset is active.
-    void AdjustForOffset(CWayPoint* wayPoint);
-    // From the leg update: puts a marked waypoint on the offset path.
-    void AdjustForOffset(CWayPoint* wayPoint, double offset);
-    void ClearOffsetsFromHold();
-    void SetToWaypointCruiseAlt();
     void DeleteDiscontinuitiesFrom(int slot);
 
     // Pseudo waypoints and defined waypoints
-    static const char* PseudoRevision();
     // Where the performance manager places a pseudo waypoint.
     struct PseudoWayPointRecord
     {
@@ -379,21 +290,14 @@ public:
     bool InsertPdWaypint(int slot, const char* name, const PlaceDistanceRecord& entry, bool temporary);
 
     // Step-altitude and speed-limit pseudo waypoints
-    static const char* StepsRevision();
     bool InsertGeograqphicStep(int step, bool climb, int slot, double distance, double stepAltitude);
-    bool InsertOptimum(double distance, double altitude);
-    void CheckSequencedStep(CWayPoint* wayPoint);
     bool HasStepDescent();
     void RefreshStepTable();
-    // Distance (m) from the upper waypoint at which the altitude falls to the limit.
-    static double ComputeSpeedLimitDistance(double upper, double lower, double length, double limit);
     void InsertClbSpdLim();
     void InsertDescentSpdLim();
     void DeleteClbAccelWayPoint();
     void DeleteDesDecelWayPoint();
     void RemovePassedSpeedLimits();
-    int GetClimbSpeedLimitId() const { return m_climbSpeedLimitId; }
-    int GetDescentSpeedLimitId() const { return m_descentSpeedLimitId; }
 
     // Holding patterns
     enum HoldState : int
@@ -410,7 +314,6 @@ public:
         UP_WIND = 9, // first half of the turn over the fix
         DN_WIND = 10,
     };
-    static constexpr double kHoldSpeed = 235.0 * Units::kKnotLegacy; // m/s, 235 kt
     // The entry manoeuvre's points A..D and turn radius (m) for the navigation display.
     struct HoldEntryPoints
     {
@@ -422,18 +325,13 @@ public:
         float radius;
     };
     void InsertHoldWayPoint(int uniqueId);
-    bool FindDeccelPoint(double speedAtFix, double holdSpeed, int uniqueId);
     void ConfirmTemporaryHold();
     void EraseTemporaryHold();
     bool InitialiseHoldPatern(CWayPoint* hold);
     void SetHoldExit(bool armed);
     void CancelHoldExit();
     void ExitHold();
-    void ResetHoldFlags();
-    bool EnterHold(CWayPoint* hold);
     double GetHoldCourse(double timeStep);
-    void UpdateHoldPatern();
-    bool IsHoldToWaypoint(CWayPoint* hold);
     bool IsHoldActive() const;
     bool IsHoldExitArmed();
     bool IsOnInboundLeg() const { return m_holdOnInbound; }
@@ -451,14 +349,9 @@ public:
         FmcHoldArea area;
     };
     void GetHoldBlock(HoldBlockCopy* out) const;
-    void ForceHoldState(int state);
-    double GetDistanceToToWaypoint() const { return m_distanceToTo; }
-    double GetCourseToHoldEntry() const;
-    bool IsAbeamHoldFix(double course) const;
 
     // Equi-time point
     void SetReferenceWaypoint(const char* ident, int reference);
-    void UpdateEquiTimePoint();
     void RemoveEtp();
     bool ComputeEpt();
     void ComputeEtpDistanceEstimate();
@@ -467,14 +360,6 @@ public:
     void ComputeEtpRefTime(int reference, bool viaEtp);
     void ComputeEtpDistanceFromAircraft();
     void ComputeEtpTime();
-    void SetEtpRefSlot(int reference, int slot);
-    void SetEtpReference(int reference, int slot);
-    void ComputeEtpBearing();
-    void RefreshEtpRefSlot(int reference);
-    void RefreshEtpRefId(int reference);
-    int GetEtpRefUtc(int reference);
-    void MarkEtpReferencePassed(int uniqueId);
-    void ReleaseEtpReferences();
 
     // Alternate route
     // The insertions return the new waypoint's unique id, -1 when it cannot be
@@ -484,27 +369,16 @@ public:
     int GetAlternateSlot();
     void AddAlternateOrigin();
     int AddAlnernateWayPoint();
-    int MakeAltRouteWayPoint(int slot, waypoint& record);
     void ClearAlternateRoute();
-    void ConvertAlternateRoute(int slot);
 
     // NEW DEST revision
     void NewDestination();
     void CancelNewDestination();
-    void TakeNewDestinationAirport();
-    void ReplaceDestinationWayPoint(int slot);
-    void MoveAlternateRouteWayPoints(int slot);
-    void InsertAlternateRouteCopy(int slot, CWayPoint* wayPoint);
 
     // Scenario files
     // The waypoint line of each slot in use (a hold waypoint's followed by its hold
     // line), then the end line; false when a line could not be written.
     bool WriteScenarioWayPoints(SettingsFileClass* file);
-    // Places the waypoint of a scenario line at the slot and restores its hold from
-    // the hold line (may be null); the unique id, or -1 when the line restores
-    // nothing (another record version, no ident) and no waypoint is placed.
-    int InsertRestoredWayPoint(int slot, const char* text, const char* holdText);
-    bool RestoreEndWayPoint(const char* text);
     // The "WPTS" waypoint lines of the section (at most 250), the end line, then the
     // plan recomputed and made active; the number of waypoints placed.
     int RestoreScenarioWayPoints(Ini_File_Reader& reader, const char* section);
@@ -515,7 +389,166 @@ public:
     static void CheckScenarioWayPoints(ScenarioSection& section);
 
 private:
-    void JoinSidToRoute(int sidSlot);
+    friend struct RouteManagerAccess; // the tests' view of the steps below
+
+    static constexpr int kMaxWayPoints = kMaxPlanWayPoints;
+    static constexpr int kActiveFirstId = 1;
+    static constexpr int kSecondaryFirstId = 257;
+    static constexpr double kNoToDistance = 100000.0; // m
+
+    // Set-up and binding
+    // Revision strings of the class's header and of each of its source files.
+    static const char* HeaderRevision();
+    static const char* MainRevision();
+    void ResetRouteManager();
+    void SetStepKeepFlag() { m_stepKeep = true; }
+    bool IsSecondaryPlan() const { return m_secondaryPlan; }
+
+    // Per step and state
+    bool IsRouteChangeSet() const { return m_routeChange; }
+    void SetRouteChange(const char* caller, bool value);
+    void SetRouteChangeIn(const char* caller, int steps);
+    void CountRouteChangeDelay();
+    void BackgroundTasks();
+    void InitialiseBackgroundTasks();
+
+    // Slot primitives
+    void ResetSlots();
+    void SetSlotWayPoint(int slot, CWayPoint* wayPoint);
+    void DeleteSlotWayPoint(int slot);
+    void OpenSlot(int slot);
+    void CloseSlots(int first, int count);
+    void IncrementWayPointIndex();
+    void DecrementWayPointIndex();
+    void ClearSlotsAbove();
+    // True when no slot from WayPointIndex to 249 holds a pointer, as after every edit.
+    bool AreSlotsAboveIndexEmpty() const;
+    void UpDateToFrom();
+    CWayPoint* CreateNewWayPoint(waypoint& record);
+    void LogWayPointIndex();
+
+    // Leg computation
+    static const char* LegsRevision();
+    void UpdateRoute(int slot);
+    double LegCalculation(LegRecord& leg);
+    void ComputeTurn(CWayPoint* w, CWayPoint* p, bool allowed);
+    void ClearTurn(CWayPoint* w, CWayPoint* p);
+    double TurnSpeed(double plannedSpeed) const;
+
+    // Route queries
+    static const char* QueriesRevision();
+    int GetWayPointDbIndex(int slot);
+    int GetUniqueIdByDbIndex(int databaseIndex);
+    int GetEndOfRouteSlot();
+    static bool IsPerformancePseudoWayPoint(const CWayPoint* wayPoint);
+    double GetLegProgress(const CWayPoint* wayPoint) const;
+    static double TurnEndToStartDistance(const CWayPoint* a, const CWayPoint* b);
+    double DistanceFromAircraft(const GeoPoint& point) const;
+    double CourseFromAircraft(const GeoPoint& point) const;
+
+    // Waypoint deletion, inheritance and dump
+    static const char* DeletionRevision();
+    void DeleteAllWayPoints();
+    void DeleteLastWayPoint();
+    void InheritPreviousSlot(int slot);
+    void DumpWayPoint(int slot);
+
+    // Flight-plan editing
+    static const char* EditingRevision();
+    static constexpr int kMaxReachableWayPoints = kMaxReachablePlanWayPoints;
+    void SetStartWayPoint(waypoint& record);
+    void SetEndWayPoint(waypoint& record);
+    void SetDestinationUtc(int utc);
+    void AddDestinationWayPoint(const DestinationPageData& page, int slot);
+    int InsertThisWayPoint(const waypoint& record, int slot);
+    void CutWayPointsOfType(int type);
+    void DeleteAllOfType(int type);
+    void DeletePseudoWayPoints();
+    void InsertTemporaryWaypoints(int fromType, int toType);
+    void UpdateTgtAlt(int slot, double altitude);
+
+    // Waypoint sequencing
+    static const char* SequencingRevision();
+    bool AtNextWaypoint();
+    double ComputeClosureRate(bool reset, double distance, double timeStep);
+    void CheckSequencePerfUpdate(double distanceToTo);
+    void ArmSequencePerfUpdate();
+    // The distance from TO at which it is sequenced: 2000 m before a DECCEL, HOLD
+    // or HOLD_FIX waypoint, 2200 m after a hold exit, else the FROM waypoint's
+    // turn distance; never below 1100 m.
+    double GetSequencingDistance();
+
+    // Positions along the plan, crossing points and lateral offsets
+    static const char* PositionsRevision();
+    int FindWaypoint(double distanceBeforeDestination);
+    bool ComputeGeogPositionOld(int slot, double distance);
+    bool ComputeGeogPositionFwd(int slot, double distance);
+    bool ComputeGeogPositionAt(int slot, double distance, double course);
+    int ComputeXingPoint(double value, bool latitude);
+    int FindLatitudeCrossingLeg(double latitude);
+    int FindLongitudeCrossingLeg(double longitude);
+    bool HasRtaAt(int slot);
+    bool ComputeOffset(int slot, double offset);
+    bool ComputeOffset(CWayPoint* wayPoint, double offset);
+    // At creation: marks the waypoint for the leg update while an offset is active.
+    void AdjustForOffset(CWayPoint* wayPoint);
+    // From the leg update: puts a marked waypoint on the offset path.
+    void AdjustForOffset(CWayPoint* wayPoint, double offset);
+    void ClearOffsetsFromHold();
+    void SetToWaypointCruiseAlt();
+
+    // Pseudo waypoints and defined waypoints
+    static const char* PseudoRevision();
+
+    // Step-altitude and speed-limit pseudo waypoints
+    static const char* StepsRevision();
+    bool InsertOptimum(double distance, double altitude);
+    void CheckSequencedStep(CWayPoint* wayPoint);
+    // Distance (m) from the upper waypoint at which the altitude falls to the limit.
+    static double ComputeSpeedLimitDistance(double upper, double lower, double length, double limit);
+    int GetClimbSpeedLimitId() const { return m_climbSpeedLimitId; }
+    int GetDescentSpeedLimitId() const { return m_descentSpeedLimitId; }
+
+    // Holding patterns
+    static constexpr double kHoldSpeed = 235.0 * Units::kKnotLegacy; // m/s, 235 kt
+    bool FindDeccelPoint(double speedAtFix, double holdSpeed, int uniqueId);
+    void ResetHoldFlags();
+    bool EnterHold(CWayPoint* hold);
+    void UpdateHoldPatern();
+    bool IsHoldToWaypoint(CWayPoint* hold);
+    void ForceHoldState(int state);
+    double GetDistanceToToWaypoint() const { return m_distanceToTo; }
+    double GetCourseToHoldEntry() const;
+    bool IsAbeamHoldFix(double course) const;
+
+    // Equi-time point
+    void UpdateEquiTimePoint();
+    void SetEtpRefSlot(int reference, int slot);
+    void SetEtpReference(int reference, int slot);
+    void ComputeEtpBearing();
+    void RefreshEtpRefSlot(int reference);
+    void RefreshEtpRefId(int reference);
+    int GetEtpRefUtc(int reference);
+    void MarkEtpReferencePassed(int uniqueId);
+    void ReleaseEtpReferences();
+
+    // Alternate route
+    int MakeAltRouteWayPoint(int slot, waypoint& record);
+    void ConvertAlternateRoute(int slot);
+
+    // NEW DEST revision
+    void TakeNewDestinationAirport();
+    void ReplaceDestinationWayPoint(int slot);
+    void MoveAlternateRouteWayPoints(int slot);
+    void InsertAlternateRouteCopy(int slot, CWayPoint* wayPoint);
+
+    // Scenario files
+    // Places the waypoint of a scenario line at the slot and restores its hold from
+    // the hold line (may be null); the unique id, or -1 when the line restores
+    // nothing (another record version, no ident) and no waypoint is placed.
+    int InsertRestoredWayPoint(int slot, const char* text, const char* holdText);
+    bool RestoreEndWayPoint(const char* text);
+
     void BuildPresentPosition();
     void WatchAirport(bool origin);
     void SelectTrackSource();

@@ -12,6 +12,7 @@
 #include "app/tests/TrainerPlace.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/CDualFmc.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
@@ -63,7 +64,7 @@ protected:
         CRouteManager& route = dlg->Probe().GetSystemsExecutive().GetDualFmc()->GetRouteManager(0);
         route.ClearFlightPlan();
         route.AddOriginWayPoint("EGCC");
-        route.AddDestinationWayPoint({"EGLL", 4.0}, 1);
+        Access(route).AddDestinationWayPoint({"EGLL", 4.0}, 1);
     }
 
     std::string Text(int id) const { return dlg->GetControlText(id); }

@@ -33,6 +33,7 @@
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PlaceRecord.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CDualFmc.h"
 #include "mcdu/CMcduPanel.h"
@@ -636,7 +637,7 @@ protected:
             }
             planned.emplace_back(entry.name);
         }
-        route.AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
+        Access(route).AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
         planned.emplace_back("KJFK");
 
         BoundedCopy(block.ORIG, "EGLL", sizeof block.ORIG);

@@ -3,6 +3,7 @@
 
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PerformanceManagerStandIn.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,7 +21,7 @@ struct FullPlan
         route->InitialiseRouteManagement(&block, &block.Perf);
         route->SetPerformanceManagerPtr(&performance);
         // A zig-zag across the Atlantic so that every waypoint has a turn.
-        for (int i = 0; i < CRouteManager::kMaxWayPoints - 1; ++i) {
+        for (int i = 0; i < kMaxPlanWayPoints - 1; ++i) {
             waypoint w{};
             const std::string ident = "P" + std::to_string(i);
             std::strncpy(w.ident, ident.c_str(), sizeof w.ident - 1);
@@ -34,7 +35,7 @@ struct FullPlan
             if (CWayPoint* p = route->GetWayPoint(i))
                 p->SetTgtVtas(230.0);
         }
-        route->SetRouteChange("FullPlan", false);
+        Access(*route).SetRouteChange("FullPlan", false);
         block.PresentLatitude = 50.0;
         block.PresentLongitude = -0.9;
         block.GroundSpeed = 230.0f;

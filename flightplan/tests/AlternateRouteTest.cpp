@@ -3,6 +3,7 @@
 
 #include "PlanBuilder.h"
 #include "RouteFixture.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -182,14 +183,14 @@ TEST_F(AlternateRoute, alternate_route_points_come_from_the_database_or_not_at_a
 
 TEST_F(AlternateRoute, a_full_plan_takes_no_alternate_waypoint)
 {
-    for (int i = 0; i < CRouteManager::kMaxWayPoints - 1; ++i)
+    for (int i = 0; i < kMaxPlanWayPoints - 1; ++i)
         AppendWayPoint(*route, "W", 50.0 + 0.01 * i, 1.0);
     ASSERT_EQ(route->GetWayPointIndex(), 249);
     EXPECT_EQ(route->AddAlnernateWayPoint(), -1);
     waypoint record{};
     record.latitude = 50.0;
     record.longitude = 2.0;
-    EXPECT_EQ(route->MakeAltRouteWayPoint(10, record), -1);
+    EXPECT_EQ(Access(*route).MakeAltRouteWayPoint(10, record), -1);
     EXPECT_EQ(route->InsertAltRouteWayPoint(10, AirwayPointEntry{" ", "P", 50.0, 2.0}), -1);
     EXPECT_EQ(route->GetWayPointIndex(), 249);
     EXPECT_STREQ(At(248)->GetName(), "W");
@@ -200,7 +201,7 @@ TEST_F(AlternateRoute, converting_the_alternate_route_takes_every_point)
 {
     BuildPlan();
     BuildAlternate(52);
-    route->ConvertAlternateRoute(5);
+    Access(*route).ConvertAlternateRoute(5);
     const std::vector<std::string> idents = Idents();
     const std::vector<std::string> converted(idents.begin() + 5, idents.begin() + 5 + 52);
     EXPECT_EQ(converted, Points(1, 52));
@@ -216,8 +217,8 @@ TEST_F(AlternateRoute, converting_the_alternate_route_takes_every_point)
 
     // Out of the plan's range nothing is converted.
     const int count = route->GetWayPointIndex();
-    route->ConvertAlternateRoute(-1);
-    route->ConvertAlternateRoute(count + 1);
+    Access(*route).ConvertAlternateRoute(-1);
+    Access(*route).ConvertAlternateRoute(count + 1);
     EXPECT_EQ(route->GetWayPointIndex(), count);
 }
 

@@ -4,6 +4,7 @@
 #include "PlanBuilder.h"
 #include "RouteFixture.h"
 #include "SphereGeometry.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +82,7 @@ TEST_F(EquiTimePoint, the_etp_lies_on_the_leg_flown_at_the_mid_time)
     EXPECT_NEAR(GreatCircleDistance(a, e) + GreatCircleDistance(e, b), GreatCircleDistance(a, b), 500.0);
 
     // The next sweep end removes it and puts it back.
-    route->UpdateEquiTimePoint();
+    Access(*route).UpdateEquiTimePoint();
     EXPECT_EQ(EtpSlot(), 2);
     EXPECT_EQ(route->GetWayPointIndex(), 6);
 }
@@ -95,10 +96,10 @@ TEST_F(EquiTimePoint, the_etp_update_keeps_a_pending_route_change_and_raises_non
     route->SetReferenceWaypoint("C", 1);
     ASSERT_TRUE(route->ComputeEpt());
     for (const bool pending : {true, false}) {
-        route->SetRouteChange("test", pending);
-        route->UpdateEquiTimePoint();
+        Access(*route).SetRouteChange("test", pending);
+        Access(*route).UpdateEquiTimePoint();
         EXPECT_EQ(EtpSlot(), 2) << pending;
-        EXPECT_EQ(route->IsRouteChangeSet(), pending);
+        EXPECT_EQ(Access(*route).IsRouteChangeSet(), pending);
     }
 }
 
@@ -196,7 +197,7 @@ TEST_F(EquiTimePoint, refusals_leave_no_etp_in_the_plan)
             route->SetReferenceWaypoint(c.reference1, 1);
         const int count = route->GetWayPointIndex();
         EXPECT_FALSE(route->ComputeEpt());
-        route->UpdateEquiTimePoint();
+        Access(*route).UpdateEquiTimePoint();
         EXPECT_EQ(EtpSlot(), -1);
         EXPECT_EQ(route->GetWayPointIndex(), count);
         EXPECT_FALSE(block.EtpValid);
@@ -217,8 +218,8 @@ TEST_F(EquiTimePoint, no_waypoint_predicted_before_the_etp_time_inserts_nothing)
     route->SetReferenceWaypoint("C", 1);
     // A passed at 500 s keeps that time: the ETP time (1750 s) falls before every waypoint.
     block.EtpRefs[0].eta = 500;
-    route->MarkEtpReferencePassed(block.EtpRefs[0].uniqueId);
-    EXPECT_EQ(route->GetEtpRefUtc(0), 500);
+    Access(*route).MarkEtpReferencePassed(block.EtpRefs[0].uniqueId);
+    EXPECT_EQ(Access(*route).GetEtpRefUtc(0), 500);
     EXPECT_FALSE(route->ComputeEpt());
     EXPECT_EQ(EtpSlot(), -1);
     EXPECT_EQ(block.EtpUtc, 1750);
@@ -294,7 +295,7 @@ TEST_F(EquiTimePoint, the_page_values_follow_the_aircraft_and_the_etp)
     EXPECT_EQ(block.EtpRefs[1].timeFromAircraft, static_cast<int>(toC / 200.0));
 
     // Without an ETP the ETP values read their "none".
-    route->ComputeEtpBearing();
+    Access(*route).ComputeEtpBearing();
     route->ComputeEtpTime();
     route->ComputeEtpDistanceFromAircraft();
     EXPECT_EQ(block.EtpBearing, -1.0);
@@ -314,7 +315,7 @@ TEST_F(EquiTimePoint, the_page_values_follow_the_aircraft_and_the_etp)
               36000 + static_cast<int>(block.EtpRefs[1].distanceFromEtp / 200.0));
 
     // A reference not set reads -1; standing still takes no time.
-    route->ReleaseEtpReferences();
+    Access(*route).ReleaseEtpReferences();
     route->ComputeEtpRefDistance(0, false);
     route->ComputeEtpRefBearing(0, false);
     EXPECT_EQ(block.EtpRefs[0].distanceFromAircraft, -1.0);

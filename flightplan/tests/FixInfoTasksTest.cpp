@@ -5,6 +5,7 @@
 
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,7 @@ protected:
     void Steps(int steps)
     {
         for (int i = 0; i < steps * kCycle; ++i)
-            plan.route->BackgroundTasks();
+            Access(*plan.route).BackgroundTasks();
     }
 
     FixInfoRecord& Entry(int reference) { return plan.block->FixInfo[reference]; }

@@ -6,6 +6,7 @@
 #include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/CRouteManager.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -49,9 +50,9 @@ void Place(CRouteManager& route, int slot, waypoint record)
 {
     ASSERT_GT(route.InsertWayPointRecord(record, slot), 0) << record.ident;
     if (record.type == FIRST_WAYPOINT)
-        route.SetStartWayPoint(record);
+        Access(route).SetStartWayPoint(record);
     else if (record.type == END_WAYPOINT)
-        route.SetEndWayPoint(record);
+        Access(route).SetEndWayPoint(record);
 }
 
 TEST(FltPlanAccess, reads_a_version_1_file_with_its_defaults)

@@ -4,6 +4,7 @@
 
 #include "core/TextFunctions.h"
 #include "flightplan/CRouteManager.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 // A point of a test plan given by its position, in no database.
 inline waypoint PositionPoint(const char* ident, int type, double latitude, double longitude)
@@ -22,7 +23,7 @@ inline waypoint PositionPoint(const char* ident, int type, double latitude, doub
 // or END_RWY record its destination. The slot, or -1 when the waypoint was not made.
 inline int PlaceRecord(CRouteManager& route, int slot, const waypoint& record)
 {
-    const bool routeChange = route.IsRouteChangeSet();
+    const bool routeChange = Access(route).IsRouteChangeSet();
     const int placed = route.InsertWayPointRecord(record, slot);
     if (placed >= 0) {
         for (int i = 0; i < route.GetWayPointIndex(); ++i)
@@ -31,12 +32,12 @@ inline int PlaceRecord(CRouteManager& route, int slot, const waypoint& record)
         waypoint created{};
         route.GetWayPointData(slot, &created);
         if (record.type == FIRST_WAYPOINT) {
-            route.SetStartWayPoint(created);
+            Access(route).SetStartWayPoint(created);
         } else if (record.type == END_WAYPOINT || record.type == END_RWY_WAYPOINT) {
             created.type = END_WAYPOINT;
-            route.SetEndWayPoint(created);
+            Access(route).SetEndWayPoint(created);
         }
     }
-    route.SetRouteChange("PlaceRecord", routeChange);
+    Access(route).SetRouteChange("PlaceRecord", routeChange);
     return placed >= 0 ? slot : -1;
 }

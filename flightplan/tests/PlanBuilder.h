@@ -5,6 +5,7 @@
 #include "core/FmcSharedData.h"
 #include "core/TextFunctions.h"
 #include "flightplan/CRouteManager.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <memory>
 
@@ -22,13 +23,13 @@ inline int AppendWayPoint(CRouteManager& route, const char* ident, double latitu
     record.constraint = NO_CSTR;
     record.airway[0] = ' ';
     record.databaseIndex = databaseIndex;
-    CWayPoint* w = route.CreateNewWayPoint(record);
+    CWayPoint* w = Access(route).CreateNewWayPoint(record);
     if (!w)
         return -1;
     const int slot = route.GetWayPointIndex();
-    route.OpenSlot(slot);
-    route.SetSlotWayPoint(slot, w);
-    route.IncrementWayPointIndex();
+    Access(route).OpenSlot(slot);
+    Access(route).SetSlotWayPoint(slot, w);
+    Access(route).IncrementWayPointIndex();
     w->SetSlot(slot);
     return w->GetUniqueId();
 }

@@ -168,12 +168,12 @@ TEST_F(ProcedureInsertionTest, refuses_what_it_cannot_insert)
     // A plan of 249 waypoints takes no more, and the insertion says so.
     route.ClearFlightPlan();
     InitA();
-    for (int i = 2; i < CRouteManager::kMaxReachableWayPoints; ++i)
+    for (int i = 2; i < kMaxReachablePlanWayPoints; ++i)
         ASSERT_GE(InsertProcedurePoint(1, "P", false), 0) << i;
-    ASSERT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    ASSERT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     EXPECT_FALSE(access.InsertSid(0, &route));
     EXPECT_FALSE(access.InsertStar(0, &route));
-    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
 }
 
 namespace {

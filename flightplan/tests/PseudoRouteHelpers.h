@@ -9,6 +9,7 @@
 #include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PerformanceManagerStandIn.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +58,12 @@ protected:
             record.longitude = p.longitude;
             record.targetAltitude = p.targetAltitude;
             record.databaseIndex = -1;
-            CWayPoint* w = route->CreateNewWayPoint(record);
+            CWayPoint* w = Access(*route).CreateNewWayPoint(record);
             ASSERT_NE(w, nullptr) << p.ident;
             const int slot = route->GetWayPointIndex();
-            route->OpenSlot(slot);
-            route->SetSlotWayPoint(slot, w);
-            route->IncrementWayPointIndex();
+            Access(*route).OpenSlot(slot);
+            Access(*route).SetSlotWayPoint(slot, w);
+            Access(*route).IncrementWayPointIndex();
             w->SetEstimatedAlt(p.estimatedAltitude);
         }
         CWayPoint* from = route->GetWayPoint(0);

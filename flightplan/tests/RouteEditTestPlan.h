@@ -5,6 +5,7 @@
 #include "core/NavFcns.h"
 #include "core/TextFunctions.h"
 #include "flightplan/CRouteManager.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/WayPointManager.h"
 
@@ -60,7 +61,7 @@ protected:
         int slot = 1;
         for (const char* ident : idents)
             Insert(slot++, ident);
-        route.DeleteAllOfType(DISC_WAYPOINT);
+        Access(route).DeleteAllOfType(DISC_WAYPOINT);
     }
 
     // A SID point (TEMP_SID away from slot 0) or a STAR point (TEMP_STAR away from slot 1).
@@ -71,7 +72,7 @@ protected:
         return star ? route.InsertStarWayPoint(point) : route.InsertSidWayPoint(point);
     }
 
-    void ClearRouteChange() { route.SetRouteChange("RouteEditTestPlan", false); }
+    void ClearRouteChange() { Access(route).SetRouteChange("RouteEditTestPlan", false); }
 
     std::string PlanText()
     {

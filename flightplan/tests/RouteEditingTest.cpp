@@ -4,6 +4,7 @@
 // RouteChange flag of each edit and the 249-waypoint limit.
 
 #include "flightplan/tests/RouteEditTestPlan.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <cstdio>
 #include <functional>
@@ -22,7 +23,7 @@ class RouteEditing : public RouteEditTestPlan
 TEST_F(RouteEditing, init_a_origin_and_destination_give_the_runway_slots)
 {
     route.AddOriginWayPoint("EGLL");
-    EXPECT_TRUE(route.IsRouteChangeSet());
+    EXPECT_TRUE(Access(route).IsRouteChangeSet());
     route.AddDestination({"EDDF", 111.0});
     ASSERT_EQ(PlanText(), "EGLL EDDF");
     EXPECT_TRUE(route.IsFlightPlanEntered());
@@ -44,7 +45,7 @@ TEST_F(RouteEditing, init_a_origin_and_destination_give_the_runway_slots)
     route.AddOriginWayPoint("ZZZQ");
     route.AddDestination({"ZZZQ", 0.0});
     EXPECT_EQ(PlanText(), "EGLL EDDF");
-    EXPECT_TRUE(route.IsRouteChangeSet());
+    EXPECT_TRUE(Access(route).IsRouteChangeSet());
 }
 
 TEST_F(RouteEditing, database_waypoints_bring_a_discontinuity_where_the_plan_breaks)
@@ -61,7 +62,7 @@ TEST_F(RouteEditing, database_waypoints_bring_a_discontinuity_where_the_plan_bre
         {"fix B after A: slot 3 already a DISC", [&] { Insert(2, "FERDI"); }, "EGLL KONAN FERDI --- EDDF"},
         {"a new TO waypoint takes no DISC", [&] { Insert(1, "DVR"); }, "EGLL DVR KONAN FERDI --- EDDF"},
         {"after a DISC, before the END", [&] { Insert(5, "SPI"); }, "EGLL DVR KONAN FERDI --- SPI --- EDDF"},
-        {"discontinuities cleared", [&] { route.DeleteAllOfType(DISC_WAYPOINT); },
+        {"discontinuities cleared", [&] { Access(route).DeleteAllOfType(DISC_WAYPOINT); },
          "EGLL DVR KONAN FERDI SPI EDDF"},
         {"slot 3 after a STANDARD waypoint", [&] { Insert(3, "KOK"); },
          "EGLL DVR KONAN KOK --- FERDI SPI EDDF"},
@@ -104,7 +105,7 @@ TEST_F(RouteEditing, cuts_remove_the_range_and_raise_route_change_also_at_the_en
         ClearRouteChange();
         route.CutBetween(c.end, c.start);
         EXPECT_EQ(PlanText(), c.plan) << c.end << "," << c.start;
-        EXPECT_EQ(route.IsRouteChangeSet(), c.routeChange) << c.end << "," << c.start;
+        EXPECT_EQ(Access(route).IsRouteChangeSet(), c.routeChange) << c.end << "," << c.start;
         route.ClearFlightPlan();
     }
 }
@@ -121,7 +122,7 @@ TEST_F(RouteEditing, deleting_by_slot_and_by_unique_id)
     route.DeleteThisWayPoint(kok);
     route.DeleteThisWayPoint(-1);
     EXPECT_EQ(PlanText(), "EGLL DVR EDDF");
-    EXPECT_FALSE(route.IsRouteChangeSet());
+    EXPECT_FALSE(Access(route).IsRouteChangeSet());
 }
 
 TEST_F(RouteEditing, cut_by_type_takes_everything_from_the_first_to_the_last_of_the_type)
@@ -132,9 +133,9 @@ TEST_F(RouteEditing, cut_by_type_takes_everything_from_the_first_to_the_last_of_
     ASSERT_EQ(PlanText(), "EGLL DVR SIDA KONAN KOK SIDB SPI EDDF");
     ASSERT_EQ(route.GetWayPoint(2)->GetType(), TEMP_SID_WAYPOINT);
     ClearRouteChange();
-    route.CutWayPointsOfType(TEMP_SID_WAYPOINT);
+    Access(route).CutWayPointsOfType(TEMP_SID_WAYPOINT);
     EXPECT_EQ(PlanText(), "EGLL DVR SPI EDDF");
-    EXPECT_TRUE(route.IsRouteChangeSet());
+    EXPECT_TRUE(Access(route).IsRouteChangeSet());
 }
 
 TEST_F(RouteEditing, temporary_flight_plan_insert_makes_it_permanent_and_erase_cuts_it)
@@ -147,13 +148,13 @@ TEST_F(RouteEditing, temporary_flight_plan_insert_makes_it_permanent_and_erase_c
         route.InsertWayPoint(5, Index("KOK"), TEMP_HOLD_WAYPOINT);     // brings a DISC at 6
         route.InsertWayPoint(6, Index("FERDI"), TEMP_DECCEL_WAYPOINT); // before that DISC
         InsertProcedurePoint(9, "STARA", true);                        // TEMP_STAR, DISC before EDDF
-        route.DeleteAllOfType(DISC_WAYPOINT);
+        Access(route).DeleteAllOfType(DISC_WAYPOINT);
         ASSERT_EQ(PlanText(), "EGLL SIDA SIDB DVR N51E002 KOK FERDI SPI STARA EDDF");
     };
     buildTemporary();
     ClearRouteChange();
     route.InsertTemporaryFlightPlan();
-    EXPECT_TRUE(route.IsRouteChangeSet());
+    EXPECT_TRUE(Access(route).IsRouteChangeSet());
     EXPECT_EQ(PlanText(), "EGLL SIDA SIDB DVR N51E002 KOK FERDI SPI STARA EDDF");
     EXPECT_EQ(PlanTypes(), (std::vector<int>{SID_WAYPOINT, SID_WAYPOINT, SID_WAYPOINT, STANDARD_WAYPOINT,
                                              STANDARD_WAYPOINT, HOLD_WAYPOINT, DECCEL_WAYPOINT,
@@ -235,12 +236,12 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
         {"AddOriginWayPoint", [&] { route.AddOriginWayPoint("EGKK"); }, true},
         {"AddDestinationWayPoint",
          [&] {
-             route.AddDestinationWayPoint({"LFPG", 100.0}, 2);
+             Access(route).AddDestinationWayPoint({"LFPG", 100.0}, 2);
          },
          true},
         {"InsertWayPoint", [&] { Insert(2, "KOK"); }, true},
         {"InsertWayPointRecord", [&] { route.InsertWayPointRecord(record, 2); }, true},
-        {"InsertThisWayPoint", [&] { route.InsertThisWayPoint(record, 2); }, true},
+        {"InsertThisWayPoint", [&] { Access(route).InsertThisWayPoint(record, 2); }, true},
         {"InsertSidWayPoint", [&] { route.InsertSidWayPoint(sid); }, true},
         {"InsertStarWayPoint", [&] { route.InsertStarWayPoint(sid); }, true},
         {"InsertComputedWayPoint",
@@ -253,14 +254,14 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
         {"DeleteThisWayPoint", [&] { route.DeleteThisWayPoint(route.GetUniqueIdOfSlot(1)); }, true},
         {"CutBetween", [&] { route.CutBetween(3, 1); }, true},
         {"InsertTemporaryFlightPlan", [&] { route.InsertTemporaryFlightPlan(); }, true},
-        {"SetStartWayPoint", [&] { route.SetStartWayPoint(first); }, true},
+        {"SetStartWayPoint", [&] { Access(route).SetStartWayPoint(first); }, true},
         {"UpdateStartWayPoint", [&] { route.UpdateStartWayPoint(runway); }, true},
         {"UpdateEndWayPoint", [&] { route.UpdateEndWayPoint(runway); }, true},
         {"ClearConstraint", [&] { route.ClearConstraint(1); }, true},
         {"ClearAltConstraint", [&] { route.ClearAltConstraint(1); }, true},
         {"ClearSpdConstraint", [&] { route.ClearSpdConstraint(1); }, true},
         {"SetTgtAltConstraint", [&] { route.SetTgtAltConstraint(1, 3000.0, false, false); }, true},
-        {"UpdateTgtAlt", [&] { route.UpdateTgtAlt(1, 3000.0); }, true},
+        {"UpdateTgtAlt", [&] { Access(route).UpdateTgtAlt(1, 3000.0); }, true},
         {"UpdateTgtSpd", [&] { route.UpdateTgtSpd(1, 120.0); }, true},
         {"UpdateTgtSpd beyond the plan", [&] { route.UpdateTgtSpd(40, 120.0); }, false},
         {"InsertLatLongWayPoint",
@@ -270,8 +271,8 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
          false},
         {"InsertDiscontinuity", [&] { route.InsertDiscontinuity(2); }, false},
         {"InsertEndOfRoute", [&] { route.InsertEndOfRoute(2); }, false},
-        {"SetEndWayPoint", [&] { route.SetEndWayPoint(record); }, false},
-        {"SetDestinationUtc", [&] { route.SetDestinationUtc(3600); }, false},
+        {"SetEndWayPoint", [&] { Access(route).SetEndWayPoint(record); }, false},
+        {"SetDestinationUtc", [&] { Access(route).SetDestinationUtc(3600); }, false},
         {"SetCruiseAltitudeOnRoute", [&] { route.SetCruiseAltitudeOnRoute(11000.0); }, false},
         {"ClearFlightPlan", [&] { route.ClearFlightPlan(); }, false},
     };
@@ -279,7 +280,7 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
         BuildPlan({"DVR", "KONAN", "SPI"});
         ClearRouteChange();
         c.edit();
-        EXPECT_EQ(route.IsRouteChangeSet(), c.raised) << c.what;
+        EXPECT_EQ(Access(route).IsRouteChangeSet(), c.raised) << c.what;
         route.ClearFlightPlan();
     }
 }
@@ -287,7 +288,7 @@ TEST_F(RouteEditing, route_change_is_raised_by_every_edit_and_not_by_the_file_an
 TEST_F(RouteEditing, a_plan_of_249_waypoints_refuses_every_insertion_without_overwriting_or_leaking)
 {
     InitA();
-    while (route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints)
+    while (route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints)
         ASSERT_GT(route.InsertDiscontinuityWaypoint(1, true), 0);
     std::vector<int> ids;
     for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot)
@@ -300,7 +301,7 @@ TEST_F(RouteEditing, a_plan_of_249_waypoints_refuses_every_insertion_without_ove
     record.longitude = 1.0;
     ProcedureRecord sid{1, "SIDA", 30000, 51.3, -0.9, 0.0, 0.0, NO_CSTR};
     EXPECT_EQ(route.InsertWayPointRecord(record, 1), -1);
-    EXPECT_EQ(route.InsertThisWayPoint(record, 1), -1);
+    EXPECT_EQ(Access(route).InsertThisWayPoint(record, 1), -1);
     EXPECT_EQ(route.InsertWayPoint(1, Index("DVR")), -1);
     EXPECT_EQ(route.InsertLatLongWayPoint(1, {"N51E001", " ", 51.0, 1.0}), -1);
     EXPECT_EQ(route.InsertComputedWayPoint(1, {"c090", "IN-BND", 51.0, 1.0, 120.0, 3000.0}), -1);
@@ -311,7 +312,7 @@ TEST_F(RouteEditing, a_plan_of_249_waypoints_refuses_every_insertion_without_ove
     EXPECT_EQ(route.CopyWayPoint(route.GetWayPoint(1), 1), -1);
     route.AddOriginWayPoint("EGKK");
 
-    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot)
         EXPECT_EQ(route.GetUniqueIdOfSlot(slot), ids[static_cast<size_t>(slot)]) << slot;
 }
@@ -379,7 +380,7 @@ protected:
         InitA();
         constexpr int kinds[] = {STANDARD_WAYPOINT, TEMP_SID_WAYPOINT, DISC_WAYPOINT,      TOC_WAYPOINT,
                                  TEMPORAY_WAYPOINT, XING_WAYPOINT,     TEMP_STAR_WAYPOINT, TOD_WAYPOINT};
-        for (int i = 0; route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints; ++i) {
+        for (int i = 0; route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints; ++i) {
             const int kind = kinds[i % 8];
             if (kind == DISC_WAYPOINT) {
                 ASSERT_GT(route.InsertDiscontinuityWaypoint(1, true), 0);
@@ -391,15 +392,15 @@ protected:
             record.phase = POF_CRUISE;
             record.latitude = 50.0 + 0.005 * i;
             record.longitude = 8.0 - 0.1 * i;
-            ASSERT_GT(route.InsertThisWayPoint(record, 1), 0) << i;
+            ASSERT_GT(Access(route).InsertThisWayPoint(record, 1), 0) << i;
         }
-        ASSERT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+        ASSERT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     }
 
     // The plan's slots hold each waypoint once and nothing above its end.
     void ExpectSound(const char* what)
     {
-        EXPECT_TRUE(route.AreSlotsAboveIndexEmpty()) << what;
+        EXPECT_TRUE(Access(route).AreSlotsAboveIndexEmpty()) << what;
         std::set<int> ids;
         for (int slot = 0; slot < route.GetNumberOfWayPoints(); ++slot) {
             ASSERT_NE(route.GetWayPoint(slot), nullptr) << what << " slot " << slot;
@@ -426,12 +427,12 @@ TEST_F(FullPlanEditing, every_edit_of_a_full_plan_leaves_the_slots_above_its_end
         {"delete by slot", [&] { route.DeleteWayPoint(3); }},
         {"delete the last waypoint", [&] { route.DeleteWayPoint(route.GetNumberOfWayPoints() - 1); }},
         {"delete by unique id", [&] { route.DeleteThisWayPoint(route.GetUniqueIdOfSlot(100)); }},
-        {"cut by type", [&] { route.CutWayPointsOfType(TEMP_SID_WAYPOINT); }},
+        {"cut by type", [&] { Access(route).CutWayPointsOfType(TEMP_SID_WAYPOINT); }},
         {"erase the temporary flight plan", [&] { route.EraseTemporaryFlightPlan(); }},
         {"insert the temporary flight plan", [&] { route.InsertTemporaryFlightPlan(); }},
-        {"delete every discontinuity", [&] { route.DeleteAllOfType(DISC_WAYPOINT); }},
+        {"delete every discontinuity", [&] { Access(route).DeleteAllOfType(DISC_WAYPOINT); }},
         {"discontinuities from a slot on", [&] { route.DeleteDiscontinuitiesFrom(120); }},
-        {"delete the pseudo waypoints", [&] { route.DeletePseudoWayPoints(); }},
+        {"delete the pseudo waypoints", [&] { Access(route).DeletePseudoWayPoints(); }},
         {"delete T/C and T/D",
          [&] {
              route.DeleteTopOfClimb();
@@ -478,12 +479,12 @@ TEST_F(FullPlanEditing, every_edit_of_a_full_plan_leaves_the_slots_above_its_end
         ExpectSound(e.what);
         route.ClearFlightPlan();
         EXPECT_EQ(route.GetNumberOfWayPoints(), 0) << e.what;
-        EXPECT_TRUE(route.AreSlotsAboveIndexEmpty()) << e.what;
+        EXPECT_TRUE(Access(route).AreSlotsAboveIndexEmpty()) << e.what;
 
         // Filling the plan again after the edit reuses the freed slots.
         BuildFullPlan();
         e.edit();
-        while (route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints)
+        while (route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints)
             ASSERT_GT(route.InsertDiscontinuityWaypoint(route.GetNumberOfWayPoints() > 0 ? 1 : 0, true), 0)
                 << e.what;
         ExpectSound(e.what);
@@ -500,7 +501,7 @@ TEST_F(FullPlanEditing, a_hold_that_does_not_fit_takes_its_deceleration_point_ba
                route.GetWayPoint(slot - 1)->GetType() == DISC_WAYPOINT)
             ++slot;
         route.UpdateAllWayPoints();
-        route.GetWayPoint(slot)->SetTgtVtas(CRouteManager::kHoldSpeed);
+        route.GetWayPoint(slot)->SetTgtVtas(RouteManagerAccess::kHoldSpeed);
         return slot;
     };
 
@@ -509,7 +510,7 @@ TEST_F(FullPlanEditing, a_hold_that_does_not_fit_takes_its_deceleration_point_ba
     route.CutBetween(4, 2);
     int slot = holdFix();
     route.InsertHoldWayPoint(route.GetUniqueIdOfSlot(slot));
-    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     EXPECT_EQ(route.GetWayPoint(slot)->GetType(), TEMP_DECCEL_WAYPOINT);
     EXPECT_EQ(route.GetWayPoint(slot + 1)->GetType(), TEMP_HOLD_WAYPOINT);
     ExpectSound("hold inserted");

@@ -7,6 +7,7 @@
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PerformanceManagerStandIn.h"
 #include "flightplan/tests/PlaceRecord.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
@@ -99,7 +100,7 @@ protected:
         const int before = route->GetNumberOfWayPoints();
         access.InsertFlightPlan(route.get(), &block);
         // The route's points close with a discontinuity before the destination; the pilot clears it.
-        route->DeleteAllOfType(DISC_WAYPOINT);
+        Access(*route).DeleteAllOfType(DISC_WAYPOINT);
         if (route->GetNumberOfWayPoints() != before + access.GetNumberOfEntries())
             return false;
         block.PresentLatitude = origin.latitude;

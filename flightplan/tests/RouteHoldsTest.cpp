@@ -11,6 +11,7 @@
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <cmath>
 #include <cstring>
@@ -21,7 +22,7 @@ namespace {
 constexpr double kCallRate = 30.0; // route-main calls per simulated second
 constexpr double kDt = 1.0 / kCallRate;
 constexpr double kPilotTurnRate = 3.0; // degrees per second
-constexpr double kHoldSpeed = CRouteManager::kHoldSpeed;
+constexpr double kHoldSpeed = RouteManagerAccess::kHoldSpeed;
 constexpr const char* kRoute = "EGLL_EDDF_001";
 
 GeoPoint PositionAt(const CWayPoint& w)
@@ -82,7 +83,7 @@ protected:
             route.InsertWayPoint(route.GetDestinationWaypointPlace(), entry.databaseIndex);
         }
         route.InsertTemporaryFlightPlan();
-        route.DeleteAllOfType(DISC_WAYPOINT);
+        Access(route).DeleteAllOfType(DISC_WAYPOINT);
         const GeoPoint origin = PositionOf(access.GetOrigin());
         block->PresentLatitude = origin.latitude;
         block->PresentLongitude = origin.longitude;
@@ -365,7 +366,7 @@ TEST_F(RouteHoldsTest, confirms_and_erases_the_temporary_hold)
     EXPECT_EQ(route.GetWayPoint(slot)->GetType(), DECCEL_WAYPOINT);
     EXPECT_EQ(route.GetWayPoint(slot + 1)->GetType(), HOLD_WAYPOINT);
     EXPECT_EQ(route.GetWayPoint(slot + 2), fix);
-    EXPECT_TRUE(route.IsRouteChangeSet());
+    EXPECT_TRUE(Access(route).IsRouteChangeSet());
     route.CheckTemporaryWayPoints();
     EXPECT_FALSE(route.HasTemporaryWayPoints());
 }
@@ -400,7 +401,7 @@ TEST_F(RouteHoldsTest, chooses_the_entry_from_the_heading_with_each_bound_in_the
         block->HoldAngle = static_cast<float>(Wrap360(kInbound + c.theta));
         block->FmsTrack360 = block->HoldAngle;
         block->InHold = true;
-        ASSERT_TRUE(route.EnterHold(hold));
+        ASSERT_TRUE(Access(route).EnterHold(hold));
         EXPECT_EQ(route.GetHoldState(), c.entry);
         EXPECT_EQ(route.GetHoldCircuit(), -1);
         EXPECT_TRUE(route.IsOnInboundLeg());
@@ -556,7 +557,7 @@ TEST_P(RouteHoldEntryFlight, flies_the_tear_drop_and_parallel_entries_onto_the_i
     Publish();
     route.DoRouteManagement();
     block->InHold = true;
-    ASSERT_TRUE(route.EnterHold(hold));
+    ASSERT_TRUE(Access(route).EnterHold(hold));
     ASSERT_EQ(route.GetHoldState(), c.entry);
 
     int entryCalls = 0;
@@ -595,17 +596,17 @@ TEST_F(RouteHoldsTest, reports_no_hold_course_and_names_the_states)
                  {4, "EXIT_NOW"},    {5, "EXIT_NEXT"}, {6, "TEAR DROP"}, {7, "PARALELLE"},
                  {8, "NOT IN HOLD"}, {9, "UP WIND"},   {10, "DN WIND"}};
     for (const auto& n : names) {
-        route.ForceHoldState(n.state);
+        Access(route).ForceHoldState(n.state);
         char buffer[20] = "x";
         route.GetHoldStateName(buffer, sizeof buffer);
         EXPECT_STREQ(buffer, n.name);
     }
     char small[4] = "abc";
-    route.ForceHoldState(8);
+    Access(route).ForceHoldState(8);
     route.GetHoldStateName(small, sizeof small);
     EXPECT_STREQ(small, "NOT");
     char untouched[8] = "keep";
-    route.ForceHoldState(11);
+    Access(route).ForceHoldState(11);
     route.GetHoldStateName(untouched, sizeof untouched);
     EXPECT_STREQ(untouched, "keep");
 }
@@ -660,8 +661,8 @@ TEST_F(RouteHoldsTest, ends_an_outbound_leg_at_once_when_the_to_waypoint_is_not_
     block->HoldAngle = static_cast<float>(hold->GetHoldInboundCourse());
     block->InHold = true;
     // Leg time -1, safety limit -3 s.
-    ASSERT_TRUE(route.EnterHold(hold));
-    route.ForceHoldState(CRouteManager::UP_LEG);
+    ASSERT_TRUE(Access(route).EnterHold(hold));
+    Access(route).ForceHoldState(CRouteManager::UP_LEG);
     route.GetHoldCourse(kDt);
     EXPECT_EQ(route.GetHoldState(), CRouteManager::TO_DN_LEG);
 }
@@ -672,7 +673,7 @@ TEST_F(RouteHoldsTest, leaves_no_deceleration_point_behind_when_the_plan_fills_b
     ASSERT_GT(slot, 2);
     CWayPoint* fix = route.GetWayPoint(slot);
     // Points after the fix until one more waypoint fits.
-    for (int i = 0; route.GetNumberOfWayPoints() < CRouteManager::kMaxReachableWayPoints - 1; ++i) {
+    for (int i = 0; route.GetNumberOfWayPoints() < kMaxReachablePlanWayPoints - 1; ++i) {
         LatLongWayPointRecord point{"FILL", " ", 48.0 + 0.01 * i, 9.0};
         ASSERT_GT(route.InsertLatLongWayPoint(route.GetDestinationWaypointPlace(), point), 0);
     }
@@ -680,7 +681,7 @@ TEST_F(RouteHoldsTest, leaves_no_deceleration_point_behind_when_the_plan_fills_b
     const std::string before = PlanText();
 
     route.InsertHoldWayPoint(fix->GetUniqueId());
-    EXPECT_EQ(route.GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints - 1);
+    EXPECT_EQ(route.GetNumberOfWayPoints(), kMaxReachablePlanWayPoints - 1);
     EXPECT_EQ(PlanText(), before);
     EXPECT_EQ(route.GetWayPoint(slot), fix);
     EXPECT_EQ(route.GetFirstWayPointOfType(TEMP_DECCEL_WAYPOINT), nullptr);

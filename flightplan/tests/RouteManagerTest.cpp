@@ -5,6 +5,7 @@
 #include "flightplan/tests/RouteFixture.h"
 
 #include "flightplan/BkgTask.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <string>
 
@@ -49,29 +50,29 @@ TEST_F(RouteManagerTest, unique_ids_start_per_plan_wrap_and_restart_when_the_pla
     Fill(2);
     EXPECT_EQ(route->GetUniqueIdOfSlot(0), 1);
     EXPECT_EQ(route->GetUniqueIdOfSlot(1), 2);
-    route->DeleteAllWayPoints();
-    route->ResetSlots();
+    Access(*route).DeleteAllWayPoints();
+    Access(*route).ResetSlots();
     Fill(1);
     EXPECT_EQ(route->GetUniqueIdOfSlot(0), 1);
 
     CRouteManager secondary;
     secondary.MarkSecondaryPlan();
     waypoint w = Point("S1", 50.0, 1.0);
-    secondary.DeleteWayPoint(secondary.CreateNewWayPoint(w));
+    secondary.DeleteWayPoint(Access(secondary).CreateNewWayPoint(w));
     EXPECT_EQ(w.uniqueId, 257);
-    secondary.DeleteWayPoint(secondary.CreateNewWayPoint(w));
+    secondary.DeleteWayPoint(Access(secondary).CreateNewWayPoint(w));
     EXPECT_EQ(w.uniqueId, 258);
-    secondary.DeleteAllWayPoints();
+    Access(secondary).DeleteAllWayPoints();
     EXPECT_EQ(PlaceRecord(secondary, 0, Point("S2", 50.0, 1.0)), 0);
     EXPECT_EQ(secondary.GetUniqueIdOfSlot(0), 257);
 
     // Past 65535 the next id is 0 (ids 2..65535 go first).
     for (int i = 0; i < 65534; ++i) {
         waypoint p = Point("X", 50.0, 1.0);
-        route->DeleteWayPoint(route->CreateNewWayPoint(p));
+        route->DeleteWayPoint(Access(*route).CreateNewWayPoint(p));
     }
     waypoint last = Point("X", 50.0, 1.0);
-    route->DeleteWayPoint(route->CreateNewWayPoint(last));
+    route->DeleteWayPoint(Access(*route).CreateNewWayPoint(last));
     EXPECT_EQ(last.uniqueId, 0);
 }
 
@@ -80,8 +81,8 @@ TEST_F(RouteManagerTest, unique_ids_start_per_plan_wrap_and_restart_when_the_pla
 TEST_F(RouteManagerTest, a_reset_frees_the_plan_and_unbinds_the_block)
 {
     Fill(5);
-    route->SetRouteChange("test", true);
-    route->ResetRouteManager();
+    Access(*route).SetRouteChange("test", true);
+    Access(*route).ResetRouteManager();
     EXPECT_EQ(route->GetWayPointIndex(), 0);
     EXPECT_FALSE(route->DoRouteManagement()); // unbound until initialised again
     EXPECT_STREQ(route->GetPresentPositionWayPoint()->GetName(), "PPOS");
@@ -102,13 +103,13 @@ TEST_F(RouteManagerTest, a_waypoint_needs_a_position_unless_it_ends_or_breaks_th
                  {END_WAYPOINT, 0.0, true},       {END_OF_ROUTE_WAYPOINT, 0.0, true}, {FIRST_WAYPOINT, 0.0, false}};
     for (const Case& c : cases) {
         waypoint w = Point("W", c.latitude, 0.0, c.type);
-        CWayPoint* created = route->CreateNewWayPoint(w);
+        CWayPoint* created = Access(*route).CreateNewWayPoint(w);
         EXPECT_EQ(created != nullptr, c.created) << c.type << " " << c.latitude;
         route->DeleteWayPoint(created);
     }
     // The new waypoint takes the world model's variation at its position.
     waypoint w = Point("W", 53.35, -2.27);
-    CWayPoint* created = route->CreateNewWayPoint(w);
+    CWayPoint* created = Access(*route).CreateNewWayPoint(w);
     ASSERT_NE(created, nullptr);
     EXPECT_NE(created->GetMagVar(), 0.0);
     route->DeleteWayPoint(created);
@@ -126,12 +127,12 @@ TEST_F(RouteManagerTest, the_plan_keeps_within_249_reachable_waypoints)
     EXPECT_EQ(route->GetWayPoint(250), nullptr);
 
     // With 250 slots counted, the index is still reported as 249 and stops at 250.
-    route->IncrementWayPointIndex();
-    route->IncrementWayPointIndex();
+    Access(*route).IncrementWayPointIndex();
+    Access(*route).IncrementWayPointIndex();
     EXPECT_EQ(route->GetWayPointIndex(), 249);
-    route->DecrementWayPointIndex();
+    Access(*route).DecrementWayPointIndex();
     EXPECT_EQ(route->GetWayPointIndex(), 249);
-    route->DecrementWayPointIndex();
+    Access(*route).DecrementWayPointIndex();
     EXPECT_EQ(route->GetWayPointIndex(), 248);
 }
 
@@ -139,17 +140,17 @@ TEST_F(RouteManagerTest, slots_open_close_and_keep_from_and_to)
 {
     Fill(4);
     CWayPoint* second = route->GetWayPoint(1);
-    route->DeleteSlotWayPoint(0);
-    route->CloseSlots(1, 1);
+    Access(*route).DeleteSlotWayPoint(0);
+    Access(*route).CloseSlots(1, 1);
     EXPECT_EQ(route->GetWayPointIndex(), 3);
     EXPECT_EQ(route->GetWayPoint(0), second);
     ASSERT_TRUE(route->IsLateralGuidanceAvailable());
-    route->DeleteLastWayPoint();
+    Access(*route).DeleteLastWayPoint();
     EXPECT_EQ(route->GetWayPointIndex(), 2);
-    route->OpenSlot(0);
+    Access(*route).OpenSlot(0);
     waypoint front = Point("FRONT", 49.0, 1.0);
-    route->SetSlotWayPoint(0, route->CreateNewWayPoint(front));
-    route->IncrementWayPointIndex();
+    Access(*route).SetSlotWayPoint(0, Access(*route).CreateNewWayPoint(front));
+    Access(*route).IncrementWayPointIndex();
     EXPECT_EQ(route->GetWayPoint(1), second);
     EXPECT_STREQ(route->GetWayPoint(0)->GetName(), "FRONT");
     EXPECT_EQ(route->GetWayPointIndex(), 3);
@@ -160,13 +161,13 @@ TEST_F(RouteManagerTest, deleting_the_last_waypoint_also_drops_it_as_to)
 {
     Fill(2);
     ASSERT_TRUE(route->IsLateralGuidanceAvailable());
-    route->DeleteLastWayPoint();
+    Access(*route).DeleteLastWayPoint();
     EXPECT_EQ(route->GetWayPointIndex(), 1);
     EXPECT_FALSE(route->IsLateralGuidanceAvailable());
     route->DoRouteManagement();
     EXPECT_DOUBLE_EQ(route->GetDistanceToNextWayPoint(), 100000.0);
-    route->DeleteLastWayPoint();
-    route->DeleteLastWayPoint(); // an empty plan: nothing
+    Access(*route).DeleteLastWayPoint();
+    Access(*route).DeleteLastWayPoint(); // an empty plan: nothing
     EXPECT_EQ(route->GetWayPointIndex(), 0);
     EXPECT_EQ(route->GetLegCourse(), 0.0);
 }
@@ -256,7 +257,7 @@ TEST_F(RouteManagerTest, a_fuel_plan_in_progress_stops_the_step_before_the_legs)
 TEST_F(RouteManagerTest, route_change_is_taken_only_on_a_fully_recomputed_route)
 {
     Fill(3);
-    route->SetRouteChange("test", true);
+    Access(*route).SetRouteChange("test", true);
     ASSERT_TRUE(RunSweep());
     EXPECT_FALSE(route->TakeRouteChange()); // the finishing step is not yet idle
     route->DoRouteManagement();
@@ -265,15 +266,15 @@ TEST_F(RouteManagerTest, route_change_is_taken_only_on_a_fully_recomputed_route)
     EXPECT_FALSE(route->TakeRouteChange());
 
     // A delayed RouteChange rises when its countdown runs out, exactly once.
-    route->SetRouteChangeIn("test", 3);
-    route->CountRouteChangeDelay();
-    route->CountRouteChangeDelay();
-    EXPECT_FALSE(route->IsRouteChangeSet());
-    route->CountRouteChangeDelay();
-    EXPECT_TRUE(route->IsRouteChangeSet());
-    route->SetRouteChange("test", false);
-    route->CountRouteChangeDelay();
-    EXPECT_FALSE(route->IsRouteChangeSet());
+    Access(*route).SetRouteChangeIn("test", 3);
+    Access(*route).CountRouteChangeDelay();
+    Access(*route).CountRouteChangeDelay();
+    EXPECT_FALSE(Access(*route).IsRouteChangeSet());
+    Access(*route).CountRouteChangeDelay();
+    EXPECT_TRUE(Access(*route).IsRouteChangeSet());
+    Access(*route).SetRouteChange("test", false);
+    Access(*route).CountRouteChangeDelay();
+    EXPECT_FALSE(Access(*route).IsRouteChangeSet());
 }
 
 TEST_F(RouteManagerTest, page_messages_and_help_texts_are_bounded)
@@ -301,14 +302,14 @@ TEST_F(RouteManagerTest, inheritance_follows_the_type_of_the_previous_waypoint)
     Fill(3);
     route->GetWayPoint(0)->SetStep(1, 11000.0);
     route->GetWayPoint(0)->SetTgtAlt(9000.0);
-    route->InheritPreviousSlot(1);
+    Access(*route).InheritPreviousSlot(1);
     EXPECT_EQ(route->GetWayPoint(1)->GetStepNumber(), 1);
     EXPECT_DOUBLE_EQ(route->GetWayPoint(1)->GetTgtAlt(), 9000.0);
     route->GetWayPoint(1)->SetType(TOC_WAYPOINT);
-    route->InheritPreviousSlot(2);
+    Access(*route).InheritPreviousSlot(2);
     EXPECT_EQ(route->GetWayPoint(2)->GetStepNumber(), -1);
-    route->InheritPreviousSlot(0); // refused, nothing to inherit from
-    route->InheritPreviousSlot(9);
+    Access(*route).InheritPreviousSlot(0); // refused, nothing to inherit from
+    Access(*route).InheritPreviousSlot(9);
 }
 
 class ProbeTask : public BkgTask

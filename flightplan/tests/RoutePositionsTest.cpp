@@ -4,6 +4,7 @@
 #include "PseudoRouteHelpers.h"
 
 #include "core/NavFcns.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <cmath>
 #include <string>
@@ -59,22 +60,22 @@ TEST_F(PositionsTest, a_point_after_a_waypoint_and_at_a_course_from_it)
     const double leg = At(2)->GetDistanceToNext();
     GeoPoint p{};
 
-    ASSERT_TRUE(route->ComputeGeogPositionFwd(2, 20000.0));
+    ASSERT_TRUE(Access(*route).ComputeGeogPositionFwd(2, 20000.0));
     route->GetComputedPosition(&p);
     // Measured back from the next waypoint along the leg.
     EXPECT_NEAR(NavDistance(p, PositionOf(At(3))), leg - 20000.0, 1.0);
     EXPECT_GT(p.longitude, At(2)->GetLongitude());
 
-    EXPECT_FALSE(route->ComputeGeogPositionFwd(2, leg + 10.0)); // beyond the next waypoint
+    EXPECT_FALSE(Access(*route).ComputeGeogPositionFwd(2, leg + 10.0)); // beyond the next waypoint
     route->GetComputedPosition(&p);
     EXPECT_EQ(p.latitude, 0.0);
 
-    ASSERT_TRUE(route->ComputeGeogPositionAt(0, 5000.0, 180.0));
+    ASSERT_TRUE(Access(*route).ComputeGeogPositionAt(0, 5000.0, 180.0));
     route->GetComputedPosition(&p);
     EXPECT_NEAR(p.longitude, At(0)->GetLongitude(), 1e-9);
     EXPECT_LT(p.latitude, At(0)->GetLatitude());
     EXPECT_NEAR(Distance(p, PositionOf(At(0))), 5000.0, 20.0);
-    EXPECT_FALSE(route->ComputeGeogPositionAt(99, 5000.0, 180.0));
+    EXPECT_FALSE(Access(*route).ComputeGeogPositionAt(99, 5000.0, 180.0));
 }
 
 TEST_F(PositionsTest, finds_the_waypoint_before_a_distance_from_the_start_or_before_the_destination)
@@ -93,7 +94,7 @@ TEST_F(PositionsTest, finds_the_waypoint_before_a_distance_from_the_start_or_bef
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "distance " << c.distance / leg << " legs");
         EXPECT_EQ(route->FindWaypointFromStart(c.distance), c.fromStart);
-        EXPECT_EQ(route->FindWaypoint(c.distance), c.beforeDestination);
+        EXPECT_EQ(Access(*route).FindWaypoint(c.distance), c.beforeDestination);
     }
 }
 
@@ -105,7 +106,7 @@ TEST_F(PositionsTest, no_position_along_a_plan_with_a_discontinuity)
          {"W2", STANDARD_WAYPOINT, 50.0, 2.2},
          {"DEST", END_WAYPOINT, 50.0, 3.2}});
     EXPECT_EQ(route->FindWaypointFromStart(1000.0), -1);
-    EXPECT_EQ(route->FindWaypoint(1000.0), -1);
+    EXPECT_EQ(Access(*route).FindWaypoint(1000.0), -1);
 }
 
 TEST_F(PositionsTest, a_crossing_leg_strictly_brackets_the_value_in_either_direction)
@@ -132,8 +133,8 @@ TEST_F(PositionsTest, a_crossing_leg_strictly_brackets_the_value_in_either_direc
                                         << (c.latitude ? "latitude " : "longitude ") << c.value);
         SetUp();
         Lay(c.northbound ? northEast : southWest);
-        EXPECT_EQ(c.latitude ? route->FindLatitudeCrossingLeg(c.value)
-                             : route->FindLongitudeCrossingLeg(c.value),
+        EXPECT_EQ(c.latitude ? Access(*route).FindLatitudeCrossingLeg(c.value)
+                             : Access(*route).FindLongitudeCrossingLeg(c.value),
                   c.slot);
     }
 }
@@ -141,7 +142,7 @@ TEST_F(PositionsTest, a_crossing_leg_strictly_brackets_the_value_in_either_direc
 TEST_F(PositionsTest, a_crossing_leg_needs_three_waypoints)
 {
     Lay({{"ORIG", FIRST_WAYPOINT, 45.0, 5.0}, {"DEST", END_WAYPOINT, 47.0, 5.0}});
-    EXPECT_EQ(route->FindLatitudeCrossingLeg(46.0), -1);
+    EXPECT_EQ(Access(*route).FindLatitudeCrossingLeg(46.0), -1);
 }
 
 TEST_F(PositionsTest, crossing_points_are_named_by_hemisphere_and_whole_degrees)
@@ -172,7 +173,7 @@ TEST_F(PositionsTest, crossing_points_are_named_by_hemisphere_and_whole_degrees)
                             3000.0});
         Lay(plan);
         const int before = route->GetWayPointIndex();
-        const int slot = route->ComputeXingPoint(c.value, c.latitude);
+        const int slot = Access(*route).ComputeXingPoint(c.value, c.latitude);
         ASSERT_GE(slot, 2);
         ASSERT_EQ(route->GetWayPointIndex(), before + 1);
         CWayPoint* x = At(slot + 1);
@@ -190,7 +191,7 @@ TEST_F(PositionsTest, crossing_points_are_named_by_hemisphere_and_whole_degrees)
 TEST_F(PositionsTest, a_crossing_on_the_leg_into_the_destination_brings_no_discontinuity)
 {
     Lay(EastwardPlan(4)); // W4 at 4.2, DEST at 5.2
-    EXPECT_EQ(route->ComputeXingPoint(5.0, false), 4);
+    EXPECT_EQ(Access(*route).ComputeXingPoint(5.0, false), 4);
     EXPECT_EQ(Idents(), "ORIG W1 W2 W3 W4 E005 DEST");
     EXPECT_GT(route->UpdateDistanceToDestination(), 0.0);
 }
@@ -198,9 +199,9 @@ TEST_F(PositionsTest, a_crossing_on_the_leg_into_the_destination_brings_no_disco
 TEST_F(PositionsTest, the_two_legs_nearest_the_aircraft_are_not_searched)
 {
     Lay(EastwardPlan(6)); // ORIG at 0.2, W1 at 1.2, W2 at 2.2 ...
-    EXPECT_EQ(route->ComputeXingPoint(0.7, false), -1);
-    EXPECT_EQ(route->ComputeXingPoint(1.7, false), -1);
-    EXPECT_EQ(route->ComputeXingPoint(2.7, false), 2);
+    EXPECT_EQ(Access(*route).ComputeXingPoint(0.7, false), -1);
+    EXPECT_EQ(Access(*route).ComputeXingPoint(1.7, false), -1);
+    EXPECT_EQ(Access(*route).ComputeXingPoint(2.7, false), 2);
 }
 
 TEST_F(PositionsTest, at_most_twenty_crossing_points_and_a_count_of_zero_only_deletes)
@@ -303,10 +304,10 @@ TEST_F(OffsetTest, waypoints_created_during_an_offset_join_the_offset_path)
     record.type = STANDARD_WAYPOINT;
     record.latitude = 50.35;
     record.longitude = 2.8;
-    CWayPoint* w = route->CreateNewWayPoint(record);
-    route->OpenSlot(4);
-    route->SetSlotWayPoint(4, w);
-    route->IncrementWayPointIndex();
+    CWayPoint* w = Access(*route).CreateNewWayPoint(record);
+    Access(*route).OpenSlot(4);
+    Access(*route).SetSlotWayPoint(4, w);
+    Access(*route).IncrementWayPointIndex();
     route->UpdateAllWayPoints();
 
     CWayPoint* s = At(2);
@@ -347,10 +348,10 @@ TEST_F(PositionsTest, the_to_waypoint_takes_the_cruise_altitude_only_in_cruise)
     Lay(EastwardPlan(3, 9000.0));
     block->CruiseAltitude = 11000.0;
     block->FmsPhase = 3;
-    route->SetToWaypointCruiseAlt();
+    Access(*route).SetToWaypointCruiseAlt();
     EXPECT_DOUBLE_EQ(At(1)->GetTgtAlt(), 9000.0);
     block->FmsPhase = 4;
-    route->SetToWaypointCruiseAlt();
+    Access(*route).SetToWaypointCruiseAlt();
     EXPECT_DOUBLE_EQ(At(1)->GetTgtAlt(), 11000.0);
     EXPECT_DOUBLE_EQ(At(2)->GetTgtAlt(), 9000.0);
 }

@@ -6,6 +6,7 @@
 
 #include "core/CAtmosphere.h"
 #include "core/NavFcns.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/CFixManager.h"
 #include "navdata/CNavAidManager.h"
 #include "navdata/Terrain.h"
@@ -144,7 +145,7 @@ TEST_F(PseudoTest, the_ils_intercept_lies_650_m_or_a_3_degree_slope_above_the_de
         EXPECT_NEAR(w->GetTgtAlt(), c.altitude, 0.05);
         EXPECT_DOUBLE_EQ(w->GetTgtVtas(), 70.0);
         EXPECT_EQ(w->GetSlot(), 4);
-        EXPECT_TRUE(route->IsRouteChangeSet());
+        EXPECT_TRUE(Access(*route).IsRouteChangeSet());
     }
 }
 
@@ -207,7 +208,7 @@ TEST_F(PseudoTest, a_place_distance_point_lies_along_the_place_waypoints_course)
     EXPECT_DOUBLE_EQ(w->GetTgtAlt(), 9000.0);
     EXPECT_NEAR(GreatCircleDistance(PositionOf(At(2)), PositionOf(w)), 20000.0, 60.0);
     EXPECT_GT(w->GetLongitude(), At(2)->GetLongitude());
-    EXPECT_TRUE(route->IsRouteChangeSet());
+    EXPECT_TRUE(Access(*route).IsRouteChangeSet());
 
     std::strcpy(entry.place, "W1");
     ASSERT_TRUE(route->InsertPdWaypint(2, "PD02", entry, false));
@@ -317,10 +318,10 @@ TEST_F(ShippedRoutePseudoTest, on_a_company_route_the_top_of_climb_waits_for_the
 
     route->DeleteDiscontinuitiesFrom(1);
     ASSERT_EQ(route->GetNumberOfWayPoints(), withDisc - 1);
-    route->SetRouteChange("pilot", true);
+    Access(*route).SetRouteChange("pilot", true);
     route->InsertTopOfClimb(topOfClimb);
     EXPECT_EQ(route->GetTocSlot(), 2);
-    EXPECT_FALSE(route->IsRouteChangeSet());
+    EXPECT_FALSE(Access(*route).IsRouteChangeSet());
 
     // The ILS intercept goes in front of the destination runway.
     const int end = route->GetDestinationWaypointPlace();
@@ -359,7 +360,7 @@ TEST_F(PseudoTest, pseudo_waypoint_edits_leave_route_change_clear_and_defined_wa
         {"DeleteTopOfClimb",
          [](CRouteManager& r) {
              r.InsertPesudoWaypint("T/C", TOC_WAYPOINT, {2, 50.0, 1.7, 0.0, 230.0});
-             r.SetRouteChange("pilot", true);
+             Access(r).SetRouteChange("pilot", true);
              r.DeleteTopOfClimb();
          },
          false},
@@ -371,7 +372,7 @@ TEST_F(PseudoTest, pseudo_waypoint_edits_leave_route_change_clear_and_defined_wa
         {"DeleteTopOfDescent",
          [](CRouteManager& r) {
              r.InsertTopOfDescent({3, 50.0, 2.7, 0.0, 230.0});
-             r.SetRouteChange("pilot", true);
+             Access(r).SetRouteChange("pilot", true);
              r.DeleteTopOfDescent();
          },
          false},
@@ -380,13 +381,13 @@ TEST_F(PseudoTest, pseudo_waypoint_edits_leave_route_change_clear_and_defined_wa
              CRouteManager::PlaceDistanceRecord entry{};
              entry.distance = 10000.0;
              std::strcpy(entry.place, "W1");
-             r.SetRouteChange("performance", false);
+             Access(r).SetRouteChange("performance", false);
              r.InsertPdWaypint(2, "PD01", entry, false);
          },
          true},
         {"InsertIlsWayPoint",
          [](CRouteManager& r) {
-             r.SetRouteChange("performance", false);
+             Access(r).SetRouteChange("performance", false);
              r.InsertIlsWayPoint({"CF27", 50.0, 3.9}, true);
          },
          true},
@@ -395,9 +396,9 @@ TEST_F(PseudoTest, pseudo_waypoint_edits_leave_route_change_clear_and_defined_wa
         SCOPED_TRACE(c.name);
         SetUp();
         Lay(EastwardPlan(3));
-        route->SetRouteChange("pilot", true);
+        Access(*route).SetRouteChange("pilot", true);
         c.edit(*route);
-        EXPECT_EQ(route->IsRouteChangeSet(), c.routeChange);
+        EXPECT_EQ(Access(*route).IsRouteChangeSet(), c.routeChange);
     }
 }
 

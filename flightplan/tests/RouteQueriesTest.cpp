@@ -3,6 +3,7 @@
 
 #include "core/MathConstants.h"
 #include "flightplan/tests/RouteFixture.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/tests/LogCapture.h"
 
 #include <string>
@@ -37,7 +38,7 @@ TEST_F(RouteQueriesTest, scans_find_the_first_or_last_of_a_type_as_each_query_sa
     EXPECT_EQ(route->GetLastEndSlot(), 6);
     EXPECT_EQ(route->GetEndSlot(), 6);
     EXPECT_STREQ(route->GetEndWayPoint()->GetName(), "RW27");
-    EXPECT_EQ(route->GetEndOfRouteSlot(), 7);
+    EXPECT_EQ(Access(*route).GetEndOfRouteSlot(), 7);
     EXPECT_EQ(route->GetFirstStarSlot(), 4);
     EXPECT_EQ(route->GetArrivalStartSlot(), 5);
     EXPECT_EQ(route->GetTodSlot(), 0);
@@ -64,10 +65,10 @@ TEST_F(RouteQueriesTest, scans_find_the_first_or_last_of_a_type_as_each_query_sa
     route->ClearFlightPlan();
     EXPECT_EQ(route->GetDestinationWaypointPlace(), 0);
     EXPECT_EQ(route->GetEndSlot(), -1);
-    EXPECT_EQ(route->GetEndOfRouteSlot(), -1);
+    EXPECT_EQ(Access(*route).GetEndOfRouteSlot(), -1);
     EXPECT_EQ(route->GetEndWayPoint(), nullptr);
     EXPECT_FALSE(route->HasDiscontinuity());
-    EXPECT_EQ(route->GetWayPointDbIndex(0), -1);
+    EXPECT_EQ(Access(*route).GetWayPointDbIndex(0), -1);
 }
 
 TEST_F(RouteQueriesTest, waypoints_are_found_by_unique_id)
@@ -90,8 +91,8 @@ TEST_F(RouteQueriesTest, waypoints_are_found_by_unique_id)
     EXPECT_FALSE(route->AcquireWayPoint(&copy, 9999));
     route->SetOverfly(id);
     EXPECT_TRUE(route->GetWayPoint(4)->IsOverfly());
-    EXPECT_EQ(route->GetUniqueIdByDbIndex(CWayPoint::kLatLonPointIndex), route->GetUniqueIdOfSlot(0));
-    EXPECT_EQ(route->GetUniqueIdByDbIndex(42), -1);
+    EXPECT_EQ(Access(*route).GetUniqueIdByDbIndex(CWayPoint::kLatLonPointIndex), route->GetUniqueIdOfSlot(0));
+    EXPECT_EQ(Access(*route).GetUniqueIdByDbIndex(42), -1);
     EXPECT_EQ(route->GetWayPointEstimatedAlt(9999), 0.0);
 }
 
@@ -196,7 +197,7 @@ TEST_F(RouteQueriesTest, a_missing_id_is_logged_once_in_a_row_and_a_bad_slot_onc
     route->GetWayPoint(20);
     route->GetWayPoint(-3);
     route->GetWayPoint(300);
-    route->DumpWayPoint(30);
+    Access(*route).DumpWayPoint(30);
     const std::string log = capture.Take();
     EXPECT_EQ(CountOccurrences(log, "CRouteManager::AcquireWayPoint->No such waypoint with Unique Id 900\n"),
               2)

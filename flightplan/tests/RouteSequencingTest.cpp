@@ -8,6 +8,7 @@
 #include "flightplan/tests/RouteEditTestPlan.h"
 
 #include "flightplan/CFltPlanAccess.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <algorithm>
 #include <string>
@@ -98,7 +99,7 @@ protected:
             idents.push_back(entry.name);
         }
         route.InsertTemporaryFlightPlan();
-        route.DeleteAllOfType(DISC_WAYPOINT);
+        Access(route).DeleteAllOfType(DISC_WAYPOINT);
         idents.push_back(destination);
         EXPECT_EQ(route.GetNumberOfWayPoints(), access.GetNumberOfEntries() + 2) << PlanText();
         return idents;
@@ -220,7 +221,7 @@ TEST_F(RouteSequencing,
         if (Call())
             sequencedAfter = growing;
     }
-    EXPECT_EQ(route.GetSequencingDistance(), 1100.0);
+    EXPECT_EQ(Access(route).GetSequencingDistance(), 1100.0);
     EXPECT_EQ(sequencedAfter, 30);
     EXPECT_EQ(PlanText(), "KOK SPI EDDF");
     EXPECT_TRUE(block->SequenceUpdateArmed);
@@ -272,7 +273,7 @@ TEST_F(RouteSequencing, sequencing_distance_by_turn_distance_and_by_the_type_of_
     for (const Case& c : cases) {
         route.GetWayPoint(0)->SetTurnDistance(c.turnDistance);
         route.GetWayPoint(1)->SetType(c.toType);
-        EXPECT_EQ(route.GetSequencingDistance(), c.expected) << c.turnDistance << " " << c.toType;
+        EXPECT_EQ(Access(route).GetSequencingDistance(), c.expected) << c.turnDistance << " " << c.toType;
     }
 
     // 1500 m short: a HOLD_FIX is sequenced, a STANDARD waypoint after a
@@ -366,10 +367,10 @@ TEST_F(RouteSequencing, a_hold_waypoint_is_entered_not_sequenced_and_consumed_at
     EXPECT_FALSE(block->InHold);
     EXPECT_FALSE(block->HoldExitArmed);
     // The leg after a hold exit is sequenced at 2200 m, once.
-    EXPECT_EQ(route.GetSequencingDistance(), 2200.0);
+    EXPECT_EQ(Access(route).GetSequencingDistance(), 2200.0);
     StandShortOf("SPI", 2100.0);
     EXPECT_TRUE(Call());
     EXPECT_EQ(PlanText(), "SPI EDDF");
     route.GetWayPoint(0)->SetTurnDistance(0.0);
-    EXPECT_EQ(route.GetSequencingDistance(), 1100.0);
+    EXPECT_EQ(Access(route).GetSequencingDistance(), 1100.0);
 }

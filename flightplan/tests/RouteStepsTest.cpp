@@ -6,6 +6,7 @@
 #include "core/CAtmosphere.h"
 #include "core/NavFcns.h"
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,7 @@ TEST_F(StepTest, a_step_before_the_destination_becomes_a_standard_waypoint)
     Lay(EastwardPlan(3, 11000.0));
     const double total = route->UpdateDistanceToDestination();
     ASSERT_GT(total, 250000.0);
-    ASSERT_TRUE(route->InsertOptimum(100000.0, 11600.0));
+    ASSERT_TRUE(Access(*route).InsertOptimum(100000.0, 11600.0));
     // About 71.6 km legs: 100 km before the destination lies on the leg W2 -> W3.
     ASSERT_EQ(Idents(), "ORIG W1 W2 S/C W3 DEST");
     CWayPoint* s = At(3);
@@ -102,9 +103,9 @@ TEST_F(StepTest, a_step_before_the_destination_needs_a_route_point_before_it)
          {"W1", STANDARD_WAYPOINT, 50.0, 1.2},
          {"T/D", TOD_WAYPOINT, 50.0, 2.2},
          {"DEST", END_WAYPOINT, 50.0, 3.2}});
-    EXPECT_FALSE(route->InsertOptimum(30000.0, 11600.0));
+    EXPECT_FALSE(Access(*route).InsertOptimum(30000.0, 11600.0));
     EXPECT_EQ(HelpText(), "Sorry Cannot insert a step just infront of this type of waypoint : TOD_WAYPOINT");
-    EXPECT_FALSE(route->InsertOptimum(-1.0, 11600.0));
+    EXPECT_FALSE(Access(*route).InsertOptimum(-1.0, 11600.0));
 }
 
 TEST_F(StepTest, a_sequenced_step_without_the_fcu_altitude_change_is_cleared)
@@ -127,10 +128,10 @@ TEST_F(StepTest, a_sequenced_step_without_the_fcu_altitude_change_is_cleared)
         SetUp();
         Lay(EastwardPlan(3, 10000.0));
         if (c.keep)
-            route->SetStepKeepFlag();
+            Access(*route).SetStepKeepFlag();
         block->FcuAltitude = 360;
         ASSERT_TRUE(route->InsertGeograqphicStep(0, c.climb, 1, 30000.0, c.requested));
-        route->CheckSequencedStep(At(2));
+        Access(*route).CheckSequencedStep(At(2));
         EXPECT_EQ(block->StepDeleted, c.cleared);
         EXPECT_EQ(performance.clearStepCalls, c.cleared ? 1 : 0);
         if (c.cleared) {
@@ -139,7 +140,7 @@ TEST_F(StepTest, a_sequenced_step_without_the_fcu_altitude_change_is_cleared)
             EXPECT_TRUE(performance.lastFailed);
         }
     }
-    route->CheckSequencedStep(nullptr); // logged, nothing else
+    Access(*route).CheckSequencedStep(nullptr); // logged, nothing else
 }
 
 TEST_F(StepTest, the_step_table_follows_the_first_four_step_waypoints_in_plan_order)
@@ -175,8 +176,8 @@ TEST_F(StepTest, the_speed_limit_crossing_distance_from_the_upper_waypoint)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.upper << " " << c.lower << " " << c.length << " " << c.limit);
-        EXPECT_NEAR(CRouteManager::ComputeSpeedLimitDistance(c.upper, c.lower, c.length, c.limit), c.distance,
-                    1e-6);
+        EXPECT_NEAR(RouteManagerAccess::ComputeSpeedLimitDistance(c.upper, c.lower, c.length, c.limit),
+                    c.distance, 1e-6);
     }
 }
 
@@ -223,18 +224,18 @@ TEST_F(SpeedLimitTest, the_descent_limit_point_lies_where_the_profile_reaches_th
         if (c.turn) {
             ASSERT_GT(straightStart, 1000.0);
         }
-        route->SetRouteChange("pilot", true);
+        Access(*route).SetRouteChange("pilot", true);
         route->InsertDescentSpdLim();
         ASSERT_EQ(Idents(), "ORIG W1 W2 W3 (LIM) W4 DEST");
         CWayPoint* s = At(4);
-        EXPECT_EQ(s->GetUniqueId(), route->GetDescentSpeedLimitId());
+        EXPECT_EQ(s->GetUniqueId(), Access(*route).GetDescentSpeedLimitId());
         EXPECT_EQ(s->GetType(), DES_DECCEL_WAYPOINT);
         EXPECT_EQ(s->GetPhase(), POF_DESCENT);
         EXPECT_DOUBLE_EQ(s->GetEstimatedAlt(), 3048.0);
         EXPECT_DOUBLE_EQ(s->GetTgtAlt(), 5000.0); // W4's, the waypoint after it
         CAtmosphere atmosphere;
         EXPECT_NEAR(s->GetTgtVtas(), atmosphere.TasFromCas(128.6114, 3048.0), 1e-9);
-        EXPECT_FALSE(route->IsRouteChangeSet());
+        EXPECT_FALSE(Access(*route).IsRouteChangeSet());
         // The distance from the upper waypoint, laid back from the lower one along the leg.
         const double fromUpper = c.fraction < 0.0 ? std::max(500.0, straightStart) : c.fraction * leg;
         EXPECT_NEAR(NavDistance(PositionOf(At(5)), PositionOf(s)), leg - fromUpper, 1.0);
@@ -252,12 +253,12 @@ TEST_F(SpeedLimitTest, a_new_descent_limit_point_replaces_the_old_one)
 {
     LayProfile(11000.0, 11000.0, 6000.0, 2000.0);
     route->InsertDescentSpdLim();
-    const int first = route->GetDescentSpeedLimitId();
+    const int first = Access(*route).GetDescentSpeedLimitId();
     At(2)->SetEstimatedAlt(2500.0);
     At(3)->SetEstimatedAlt(2400.0); // now W1 is the upper waypoint
     route->InsertDescentSpdLim();
     EXPECT_EQ(CountOfType(DES_DECCEL_WAYPOINT), 1);
-    EXPECT_NE(route->GetDescentSpeedLimitId(), first);
+    EXPECT_NE(Access(*route).GetDescentSpeedLimitId(), first);
     EXPECT_EQ(Idents(), "ORIG W1 (LIM) W2 W3 W4 DEST");
 }
 
@@ -277,7 +278,7 @@ TEST_F(SpeedLimitTest, the_climb_limit_point_lies_where_the_climb_passes_the_lim
     route->InsertClbSpdLim();
     ASSERT_EQ(Idents(), "ORIG W1 (LIM) W2 W3 W4 DEST");
     CWayPoint* s = At(2);
-    EXPECT_EQ(s->GetUniqueId(), route->GetClimbSpeedLimitId());
+    EXPECT_EQ(s->GetUniqueId(), Access(*route).GetClimbSpeedLimitId());
     EXPECT_EQ(s->GetType(), CLB_ACCELL_WAYPOINT);
     EXPECT_EQ(s->GetPhase(), POF_CLIMB);
     EXPECT_DOUBLE_EQ(s->GetEstimatedAlt(), 3048.0);
@@ -296,8 +297,8 @@ TEST_F(SpeedLimitTest, no_limit_point_when_the_whole_profile_stays_below_the_lim
     route->InsertClbSpdLim();
     route->InsertDescentSpdLim();
     EXPECT_EQ(Idents(), "ORIG W1 W2 W3 W4 DEST");
-    EXPECT_EQ(route->GetClimbSpeedLimitId(), -1);
-    EXPECT_EQ(route->GetDescentSpeedLimitId(), -1);
+    EXPECT_EQ(Access(*route).GetClimbSpeedLimitId(), -1);
+    EXPECT_EQ(Access(*route).GetDescentSpeedLimitId(), -1);
 }
 
 TEST_F(SpeedLimitTest, passed_limit_points_are_deleted_100_m_beyond_the_limit_in_their_phases)

@@ -5,6 +5,7 @@
 #include "core/FmcSharedData.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PlaceRecord.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/CPerformanceManager.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ struct BoundManager
         block.BLOCK.entered = true;
         manager.SetZeroFuelWeight(170.0);
         manager.SetBlockFuel(60.0);
-        route.SetRouteChange("benchmark", true);
+        Access(route).SetRouteChange("benchmark", true);
         // Settle: sweeps and recalculations until nothing is pending.
         for (int i = 0; i < 20 * kWaypoints; ++i) {
             manager.PerformanceMain(State());

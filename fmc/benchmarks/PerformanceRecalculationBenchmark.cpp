@@ -10,6 +10,7 @@
 #include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PlaceRecord.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/CPerformanceManager.h"
 
 #include <benchmark/benchmark.h>
@@ -112,7 +113,7 @@ void RecalculationOfAFullPlanAfterAnEdit(benchmark::State& state)
     plan->Settle();
     long predicted = 0;
     for (auto _ : state) {
-        plan->route->SetRouteChange("RecalculationBenchmark", true);
+        Access(*plan->route).SetRouteChange("RecalculationBenchmark", true);
         plan->route->UpdateAllWayPoints();
         if (plan->route->TakeRouteChange() && plan->manager.DoPerformanceCalculations())
             ++predicted;

@@ -2,6 +2,7 @@
 // the dual FMC, on a scripted record.
 #include "DualFmcFixture.h"
 #include "flightplan/tests/PlaceRecord.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/MessageList.h"
 
 #include <cstring>
@@ -14,8 +15,8 @@ class DualFmcPower : public DualFmcFixture
 
 TEST_F(DualFmcPower, builds_bound_to_the_a330_key_records_with_the_secondary_plan_marked)
 {
-    EXPECT_TRUE(fmc->GetRouteManager(1).IsSecondaryPlan());
-    EXPECT_FALSE(fmc->GetRouteManager(0).IsSecondaryPlan());
+    EXPECT_TRUE(Access(fmc->GetRouteManager(1)).IsSecondaryPlan());
+    EXPECT_FALSE(Access(fmc->GetRouteManager(0)).IsSecondaryPlan());
     for (int side = 0; side < 2; ++side) {
         EXPECT_EQ(Mcdu(side).GetSide(), side);
         EXPECT_EQ(Mcdu(side).GetFit(), 8);

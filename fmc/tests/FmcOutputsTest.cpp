@@ -6,6 +6,7 @@
 #include "flightplan/tests/PlaceRecord.h"
 
 #include "flightplan/CWayPoint.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <cmath>
 #include <cstring>
@@ -313,9 +314,9 @@ TEST_F(FmcOutputsTest, nd_to_box_is_empty_while_the_leg_ahead_has_no_to_waypoint
     const ToWaypointRecord& box = Out().toWaypoint;
     // The box a real TO waypoint one degree north gives: its figures, then what each plan leaves.
     const auto sendRealTo = [&] {
-        Route().DeleteAllWayPoints();
+        Access(Route()).DeleteAllWayPoints();
         ASSERT_NO_FATAL_FAILURE(BuildPlan(5000.0, 1));
-        Route().UpDateToFrom();
+        Access(Route()).UpDateToFrom();
         Route().DoRouteManagement();
         fmc->FmsToHsi(5);
         ASSERT_EQ(Text(box.ident, sizeof box.ident), "TOWPT");
@@ -337,7 +338,7 @@ TEST_F(FmcOutputsTest, nd_to_box_is_empty_while_the_leg_ahead_has_no_to_waypoint
     for (const Case& c : cases) {
         SCOPED_TRACE(c.plan);
         ASSERT_NO_FATAL_FAILURE(sendRealTo());
-        Route().DeleteAllWayPoints();
+        Access(Route()).DeleteAllWayPoints();
         ASSERT_EQ(PlaceRecord(Route(), 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
         if (c.slot1Type == DISC_WAYPOINT) {
             Route().InsertDiscontinuity(1);
@@ -347,7 +348,7 @@ TEST_F(FmcOutputsTest, nd_to_box_is_empty_while_the_leg_ahead_has_no_to_waypoint
             ASSERT_EQ(PlaceRecord(Route(), 1, Point("EGLL", 51.0, 5.0, END_WAYPOINT)), 1);
         }
         ASSERT_EQ(PlaceRecord(Route(), 2, Point("AFTER", 52.0, 5.0)), 2);
-        Route().UpDateToFrom();
+        Access(Route()).UpDateToFrom();
         Route().DoRouteManagement();
         fmc->FmsToHsi(5);
         EXPECT_EQ(Text(box.ident, sizeof box.ident), c.ident);

@@ -5,6 +5,7 @@
 #include "core/Units.h"
 #include "testsupport/ScratchFolder.h"
 #include "flightplan/tests/PlaceRecord.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <cmath>
 #include <cstring>
@@ -295,7 +296,7 @@ TEST_F(PerformanceCycle, a_recalculation_on_a_route_under_update_waits_for_the_s
 {
     PrepareActivePlan();
     ASSERT_GE(PlaceRecord(*route, 2, Point("WPX", 53.0, -2.0)), 0);
-    route->SetRouteChange("test", true);
+    Access(*route).SetRouteChange("test", true);
     while (route->IsRouteUpdateComplete())
         route->DoRouteManagement();
     NewLog();

@@ -4,6 +4,7 @@
 #include "core/Units.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/A320_PerformanceTables.h"
 #include "fmc/A330_PerformanceTables.h"
 #include "fmc/CPerformanceManager.h"
@@ -46,13 +47,13 @@ protected:
         record.longitude = -1.0;
         record.airway[0] = ' ';
         record.distanceToNext = vtas * legTime;
-        CWayPoint* w = route->CreateNewWayPoint(record);
+        CWayPoint* w = Access(*route).CreateNewWayPoint(record);
         if (!w)
             return nullptr;
         const int slot = route->GetWayPointIndex();
-        route->OpenSlot(slot);
-        route->SetSlotWayPoint(slot, w);
-        route->IncrementWayPointIndex();
+        Access(*route).OpenSlot(slot);
+        Access(*route).SetSlotWayPoint(slot, w);
+        Access(*route).IncrementWayPointIndex();
         w->SetSlot(slot);
         w->SetEstimatedAlt(altitude);
         if (vtas >= 1.0)
@@ -484,11 +485,11 @@ TEST_F(PerformanceFuelTest, without_a_block_entry_the_fuel_follows_the_distance_
     waypoint disc{};
     disc.type = DISC_WAYPOINT;
     disc.constraint = NO_CSTR;
-    CWayPoint* w = route->CreateNewWayPoint(disc);
+    CWayPoint* w = Access(*route).CreateNewWayPoint(disc);
     ASSERT_NE(w, nullptr);
-    route->OpenSlot(1);
-    route->SetSlotWayPoint(1, w);
-    route->IncrementWayPointIndex();
+    Access(*route).OpenSlot(1);
+    Access(*route).SetSlotWayPoint(1, w);
+    Access(*route).IncrementWayPointIndex();
     ASSERT_EQ(route->UpdateDistanceToDestination(), -1.0);
     EXPECT_EQ(manager->EstimateFuelFromDistance(), 0.0);
 }

@@ -6,6 +6,7 @@
 #include "core/Units.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/tests/PlaceRecord.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <cstring>
 #include <string>
@@ -69,7 +70,7 @@ protected:
             BoundedCopy(point.airway, entry.airway, static_cast<int>(sizeof point.airway));
             ASSERT_GE(route->InsertWayPointRecord(point, i + 1), 0) << entry.name;
         }
-        route->AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
+        Access(*route).AddDestinationWayPoint({"KJFK", 4.0}, points + 1);
         ASSERT_TRUE(RunSweep());
         EnterInitialData(flightLevel, 30, 170000.0, 60000.0);
         Settle();

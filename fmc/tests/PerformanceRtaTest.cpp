@@ -7,6 +7,7 @@
 #include "core/CAtmosphere.h"
 #include "core/FmcSharedData.h"
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <string>
 #include <vector>
@@ -49,12 +50,12 @@ protected:
     {
         waypoint record = Point(ident, 50.0, 0.2 + route->GetWayPointIndex(), type);
         record.phase = phase;
-        CWayPoint* w = route->CreateNewWayPoint(record);
+        CWayPoint* w = Access(*route).CreateNewWayPoint(record);
         ASSERT_NE(w, nullptr) << ident;
         const int slot = route->GetWayPointIndex();
-        route->OpenSlot(slot);
-        route->SetSlotWayPoint(slot, w);
-        route->IncrementWayPointIndex();
+        Access(*route).OpenSlot(slot);
+        Access(*route).SetSlotWayPoint(slot, w);
+        Access(*route).IncrementWayPointIndex();
     }
 
     CWayPoint* Named(const std::string& ident)

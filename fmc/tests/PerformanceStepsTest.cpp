@@ -7,6 +7,7 @@
 #include "core/FmcSharedData.h"
 #include "core/NavFcns.h"
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/tests/TestFiles.h"
 
 #include <cmath>
@@ -64,12 +65,12 @@ protected:
     {
         waypoint record = Point(ident, 50.0, longitude, type);
         record.targetAltitude = type == STANDARD_WAYPOINT ? kCruise : 0.0;
-        CWayPoint* w = route->CreateNewWayPoint(record);
+        CWayPoint* w = Access(*route).CreateNewWayPoint(record);
         ASSERT_NE(w, nullptr) << ident;
         const int slot = route->GetWayPointIndex();
-        route->OpenSlot(slot);
-        route->SetSlotWayPoint(slot, w);
-        route->IncrementWayPointIndex();
+        Access(*route).OpenSlot(slot);
+        Access(*route).SetSlotWayPoint(slot, w);
+        Access(*route).IncrementWayPointIndex();
         w->SetEstimatedAlt(record.targetAltitude);
     }
 
@@ -287,7 +288,7 @@ TEST_F(PerformanceSteps, a_sequenced_step_that_failed_keeps_its_step_point)
     // The FCU still at FL360 (10972.8 m) when the S/C to 11600 m is sequenced: the step failed.
     block.FcuAltitude = 360;
     LogCapture capture;
-    route->CheckSequencedStep(s);
+    Access(*route).CheckSequencedStep(s);
     const std::string log = capture.Take();
     EXPECT_TRUE(block.StepDeleted);
     EXPECT_EQ(Idents(), "ORIG W1 W2 S/C W3 W4 W5 W6 DEST");

@@ -2,6 +2,7 @@
 #include "core/FmcSharedData.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/CWayPoint.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/CPerformanceManager.h"
 #include "fmc/tests/BarePerformanceFixture.h"
 
@@ -39,13 +40,13 @@ protected:
         record.latitude = 51.0 + 0.1 * route->GetWayPointIndex();
         record.longitude = -1.0;
         record.airway[0] = ' ';
-        CWayPoint* w = route->CreateNewWayPoint(record);
+        CWayPoint* w = Access(*route).CreateNewWayPoint(record);
         if (!w)
             return nullptr;
         const int slot = route->GetWayPointIndex();
-        route->OpenSlot(slot);
-        route->SetSlotWayPoint(slot, w);
-        route->IncrementWayPointIndex();
+        Access(*route).OpenSlot(slot);
+        Access(*route).SetSlotWayPoint(slot, w);
+        Access(*route).IncrementWayPointIndex();
         w->SetSlot(slot);
         w->SetEstimatedAlt(altitude);
         return w;

@@ -6,6 +6,7 @@
 #include "core/record/McduKeyRecord.h"
 #include "core/record/McduScreenBlock.h"
 #include "flightplan/CRouteManager.h"
+#include "flightplan/RouteSlots.h"
 #include "mcdu/McduTextFunctions.h"
 #include "mcdu/pages/McduPageText.h"
 
@@ -355,9 +356,9 @@ bool CDirPage::DoAbeamWaypoint()
         return false;
     const GeoPoint present{m_fmcData->PresentLongitude, m_fmcData->PresentLatitude};
     const GeoPoint target{m_chosenRecord.longitude, m_chosenRecord.latitude};
-    int failed[CRouteManager::kMaxReachableWayPoints] = {};
+    int failed[kMaxReachablePlanWayPoints] = {};
     int failedCount = 0;
-    for (int slot = 1; slot < m_planSlot && failedCount < CRouteManager::kMaxReachableWayPoints; ++slot) {
+    for (int slot = 1; slot < m_planSlot && failedCount < kMaxReachablePlanWayPoints; ++slot) {
         if (!m_route->MakeAbeamWayPoint(present, target, slot))
             failed[failedCount++] = m_route->GetUniqueIdOfSlot(slot);
     }

@@ -7,6 +7,7 @@
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/tests/McduManagerFixture.h"
 #include "mcdu/tests/McduPageFixture.h"
@@ -44,7 +45,7 @@ protected:
         destination.type = END_WAYPOINT;
         destination.latitude = kEgllLatitude;
         destination.longitude = kEgllLongitude;
-        Route().SetEndWayPoint(destination);
+        Access(Route()).SetEndWayPoint(destination);
     }
 
     // The message the page raised, as plain text or in a colour of its own.

@@ -4,6 +4,7 @@
 #include "mcdu/pages/CAltnRteSelPage.h"
 #include "McduShippedPagesFixture.h"
 #include "flightplan/tests/PlanBuilder.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "mcdu/pages/CAlternatePage.h"
 
 #include <cstring>
@@ -133,7 +134,7 @@ TEST_F(AltnRouteSelectionTest, alternate_loads_the_chosen_route_at_its_next_inse
     destination.type = END_WAYPOINT;
     destination.latitude = 51.471218;
     destination.longitude = -0.460978;
-    route->SetEndWayPoint(destination);
+    Access(*route).SetEndWayPoint(destination);
     active->PresentLatitude = 53.353744;
     active->PresentLongitude = -2.27495;
     route->UpdateAllWayPoints();

@@ -3,6 +3,7 @@
 // with its V2 point and the departure ILS, and what the page leaves alone.
 #include "mcdu/pages/CDeparturePage.h"
 #include "McduProcedurePagesFixture.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -211,13 +212,13 @@ TEST_F(DeparturePageTest, a_sid_the_plan_cannot_take_shows_no_sid_file_available
     Show(kDeparture);
     PressKey(k1L + 2);
     // A plan with no room left: the SID's legs cannot go in.
-    for (int i = route->GetNumberOfWayPoints(); i < CRouteManager::kMaxReachableWayPoints; ++i) {
+    for (int i = route->GetNumberOfWayPoints(); i < kMaxReachablePlanWayPoints; ++i) {
         waypoint w{};
         BoundedFormat(w.ident, 10, "P%03d", i);
         w.type = STANDARD_WAYPOINT;
         w.latitude = 53.0;
         w.longitude = -2.0 + i * 0.001;
-        if (route->InsertThisWayPoint(w, 2) < 0)
+        if (Access(*route).InsertThisWayPoint(w, 2) < 0)
             break;
     }
     const std::string before = Plan();

@@ -6,6 +6,7 @@
 #include "McduShippedPagesFixture.h"
 #include "core/NavFcns.h"
 #include "flightplan/tests/PlanBuilder.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/WayPointManager.h"
 
 #include <cstdint>
@@ -395,7 +396,7 @@ TEST_F(DirPageTest, a_database_ident_with_one_match_is_confirmed_and_inserted_at
     EXPECT_EQ(Names(), "MCT HON DTY ");
     PressKey(k1L);
     EXPECT_EQ(Names(), "T.P OCK HON DTY ");
-    EXPECT_EQ(route->GetWayPointDbIndex(1), index);
+    EXPECT_EQ(Access(*route).GetWayPointDbIndex(1), index);
     ExpectDirToDone();
 }
 
@@ -430,7 +431,7 @@ TEST_F(DirPageTest, duplicate_names_take_the_candidate_at_database_index_zero)
     EXPECT_EQ(Text(2).substr(0, 4), "*MAR");
     PressKey(k1L);
     EXPECT_EQ(Names(), "T.P MAR HON DTY ");
-    EXPECT_EQ(route->GetWayPointDbIndex(1), 0);
+    EXPECT_EQ(Access(*route).GetWayPointDbIndex(1), 0);
     ExpectDirToDone();
 }
 

@@ -9,6 +9,7 @@
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/WayPointManager.h"
 
 #include <cmath>
@@ -73,7 +74,7 @@ protected:
     void Search()
     {
         for (int i = 0; i < kBackgroundSteps; ++i)
-            route->BackgroundTasks();
+            Access(*route).BackgroundTasks();
         Step(2);
     }
     std::string Names() { return mcdu_test::WayPointNames(*route); }

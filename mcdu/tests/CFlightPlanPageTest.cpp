@@ -370,13 +370,13 @@ TEST_F(FlightPlanPageTest, a_waypoint_that_a_full_plan_refuses_leaves_the_line_a
     AppendWayPoint(*route, "A1", 51.6, -0.8, ALTN_ROUTE_WAYPOINT);
     AppendWayPoint(*route, "", 0.0, 0.0, DISC_WAYPOINT);
     AppendWayPoint(*route, "EGBB", 52.45, -1.75, ALTERNATE_WAYPOINT);
-    ASSERT_EQ(route->GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    ASSERT_EQ(route->GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     // The AIRPORT key twice: the destination on line 1, the discontinuity on line 4.
     PressFunctionKey(McduKeyRecord::kAirport);
     PressFunctionKey(McduKeyRecord::kAirport);
     ASSERT_EQ(DataText(4), "---F-PLN DISCONTINUITY--");
     Enter("DTY", k4L);
-    EXPECT_EQ(route->GetNumberOfWayPoints(), CRouteManager::kMaxReachableWayPoints);
+    EXPECT_EQ(route->GetNumberOfWayPoints(), kMaxReachablePlanWayPoints);
     EXPECT_EQ(At(247).type, DISC_WAYPOINT);
     EXPECT_EQ(DataText(4), "---F-PLN DISCONTINUITY--");
 }

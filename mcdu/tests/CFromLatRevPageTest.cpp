@@ -5,6 +5,7 @@
 #include "mcdu/pages/CFromLatRevPage.h"
 #include "McduRevisionFixture.h"
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <cmath>
 #include <cstring>
@@ -34,7 +35,7 @@ protected:
     {
         McduShippedPagesFixture::SetUp();
         BuildPlan(*route, *active);
-        route->UpDateToFrom();
+        Access(*route).UpDateToFrom();
         FlyAt(kPlan[0].latitude, kPlan[0].longitude);
         active->LatRevSlot = 1;
     }

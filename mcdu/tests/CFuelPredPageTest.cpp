@@ -5,6 +5,7 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/PlanBuilder.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/CPerformanceManager.h"
 #include "mcdu/McduPageTable.h"
 #include "mcdu/tests/McduPageFixture.h"
@@ -53,7 +54,7 @@ protected:
         waypoint destination{};
         BoundedCopy(destination.ident, "EGLL", static_cast<int>(sizeof destination.ident));
         destination.type = END_WAYPOINT;
-        plan->route->SetEndWayPoint(destination);
+        Access(*plan->route).SetEndWayPoint(destination);
         CWayPoint* end = plan->route->GetEndWayPoint();
         ASSERT_NE(end, nullptr);
         end->SetPredictedUtc(12 * 3600 + 34 * 60);

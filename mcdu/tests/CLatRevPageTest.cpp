@@ -7,6 +7,7 @@
 #include "McduShippedData.h"
 #include "core/RevisionRegistry.h"
 #include "flightplan/CWayPoint.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "navdata/CAirportManager.h"
 #include "navdata/WayPointManager.h"
 
@@ -70,14 +71,14 @@ protected:
         AppendWayPoint(plan, "DTY", 52.180353, -1.113856);
         DestinationPageData end{};
         BoundedCopy(end.ident, "EGLL", sizeof end.ident);
-        plan.AddDestinationWayPoint(end, 3);
+        Access(plan).AddDestinationWayPoint(end, 3);
         // The destination record, as the route manager takes it from the destination airport.
         waypoint destination{};
         BoundedCopy(destination.ident, "EGLL", sizeof destination.ident);
         destination.latitude = 51.4775;
         destination.longitude = -0.461389;
         destination.type = END_WAYPOINT;
-        plan.SetEndWayPoint(destination);
+        Access(plan).SetEndWayPoint(destination);
         block.PresentLatitude = 53.353744;
         block.PresentLongitude = -2.27495;
         plan.UpdateAllWayPoints();

@@ -5,6 +5,7 @@
 #include "McduManagerFixture.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/tests/PlanBuilder.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "fmc/CDualFmc.h"
 #include "navdata/tests/LogCapture.h"
 #include "platform/FakeClock.h"
@@ -191,17 +192,17 @@ protected:
             w.targetSpeed = s.targetSpeed;
             w.courseToNext = s.course;
             w.distanceToNext = s.distanceToNext;
-            CWayPoint* point = route->CreateNewWayPoint(w);
+            CWayPoint* point = Access(*route).CreateNewWayPoint(w);
             ASSERT_NE(point, nullptr);
             const int slot = route->GetWayPointIndex();
-            route->OpenSlot(slot);
-            route->SetSlotWayPoint(slot, point);
-            route->IncrementWayPointIndex();
+            Access(*route).OpenSlot(slot);
+            Access(*route).SetSlotWayPoint(slot, point);
+            Access(*route).IncrementWayPointIndex();
             point->SetSlot(slot);
             point->SetEstimatedAlt(s.estimatedAltitude);
             point->SetFuelOnBoard(s.fuelOnBoard);
             if (s.type == END_WAYPOINT)
-                route->SetEndWayPoint(w);
+                Access(*route).SetEndWayPoint(w);
         }
     }
 
@@ -492,7 +493,7 @@ TEST_F(PrintPageTest, the_report_leaves_out_what_the_plan_and_fit_do_not_have)
 TEST_F(PrintPageTest, destination_alternate_and_predicted_lines_follow_the_plan)
 {
     const auto Body = [&](std::size_t slots) {
-        route->DeleteAllWayPoints();
+        Access(*route).DeleteAllWayPoints();
         BuildPlan(slots);
         fs::remove(Report());
         Show(kPage);

@@ -1,6 +1,7 @@
 // INIT B and FUEL PRED through the page manager, on the shipped company route and
 // the real performance manager's fuel planning.
 #include "McduShippedPagesFixture.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "mcdu/pages/CFuelPredPage.h"
 #include "mcdu/pages/CInit2Page.h"
 #include "mcdu/pages/CInitPage.h"
@@ -48,7 +49,7 @@ TEST_F(InitBDispatchTest, init_b_takes_the_weights_and_runs_the_fuel_planning)
     PressKey(k3R);
     EXPECT_EQ(active->FuelPlanningState, 0);
     // Cleared as the pilot does on the F-PLN page; the planning sums the legs of a recalculation.
-    route->DeleteAllOfType(DISC_WAYPOINT);
+    Access(*route).DeleteAllOfType(DISC_WAYPOINT);
     route->UpdateAllWayPoints();
     Step();
     EXPECT_EQ(Text(6).find("PLANNING"), std::string::npos) << "no legs predicted yet";
@@ -143,7 +144,7 @@ TEST_F(InitBDispatchTest, init_b_weights_are_one_account_at_every_step_of_the_en
     ASSERT_STREQ(active->FromTo.text, "EGCC/EGLL");
     Enter(k5L, "30");
     Enter(k6L, "FL200");
-    route->DeleteAllOfType(DISC_WAYPOINT);
+    Access(*route).DeleteAllOfType(DISC_WAYPOINT);
     route->UpdateAllWayPoints();
     ASSERT_GE(route->CountStandardWayPoints(), 3);
     PressKey(kNextPage);

@@ -1,4 +1,5 @@
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "mcdu/tests/McduPageFixture.h"
 
 #include "navdata/CRunwayManager.h"
@@ -199,7 +200,7 @@ protected:
         plan.Add("EGLL", 51.47, -0.46, END_WAYPOINT);
         waypoint destination{};
         plan.At(1)->GetRecord(&destination);
-        Route().SetEndWayPoint(destination);
+        Access(Route()).SetEndWayPoint(destination);
         plan.At(1)->SetPredictedUtc(kUtc131045);
         Block().DestinationDistance = 100.5 * Units::kNmLegacy;
         Block().DestinationEfob = 12345.0;

@@ -5,6 +5,7 @@
 #include "McduPanelFixture.h"
 #include "McduShippedPagesFixture.h"
 #include "core/Units.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 #include "mcdu/pages/CDeparturePage.h"
 #include "mcdu/pages/CFlightPlanPage.h"
 #include "mcdu/pages/CHoldPage.h"
@@ -114,7 +115,7 @@ TEST_F(McduPagePicture, init_b_during_the_fuel_planning)
     PressKey(kNextPage);
     ASSERT_EQ(manager->GetCurrentPageId(), CInit2Page::kPageId);
     Enter(k1R, "25.0/170.0");
-    route->DeleteAllOfType(DISC_WAYPOINT);
+    Access(*route).DeleteAllOfType(DISC_WAYPOINT);
     route->UpdateAllWayPoints();
     active->Perf.PerformanceStatus = -1; // a recalculation has predicted the legs
     Step();

@@ -4,6 +4,7 @@
 #include "core/TextFunctions.h"
 #include "flightplan/CFltPlanAccess.h"
 #include "flightplan/CRouteManager.h"
+#include "flightplan/tests/RouteManagerAccess.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,7 +16,7 @@ inline void LoadShippedRoute(CRouteManager& route, FmcSharedData& block, const c
     route.AddOriginWayPoint(origin);
     DestinationPageData end{};
     BoundedCopy(end.ident, destination, static_cast<int>(sizeof end.ident));
-    route.AddDestinationWayPoint(end, 1);
+    Access(route).AddDestinationWayPoint(end, 1);
     CFltPlanAccess company;
     ASSERT_TRUE(company.ReadFlightPlanFile((std::string(ZZ_DATA_DIR) + "/CoRoutes/" + file).c_str(), nullptr))
         << company.GetErrorText();
