@@ -6,13 +6,9 @@
 
 #include "core/MathConstants.h"
 #include "core/TextFunctions.h"
-
-#include <cmath>
-#include <cstdlib>
+#include "flightplan/EtpPlacement.h"
 
 namespace {
-
-constexpr int kSameTimeLimit = 10; // s
 
 GeoPoint PositionOf(const EtpReference& reference)
 {
@@ -22,15 +18,6 @@ GeoPoint PositionOf(const EtpReference& reference)
 double Degrees180(double radians)
 {
     return Wrap180(radians * MathConstants::kRadToDeg);
-}
-
-// Whole seconds to cover a distance at a ground speed; 0 when standing still.
-int SecondsAt(double distance, double groundSpeed)
-{
-    if (groundSpeed <= 1.0)
-        return 0;
-    const double t = distance / groundSpeed;
-    return std::isfinite(t) && std::fabs(t) < 2.0e9 ? static_cast<int>(t) : 0;
 }
 
 } // namespace
@@ -184,7 +171,7 @@ void CRouteManager::ComputeEtpRefTime(int reference, bool viaEtp)
         ref->eta = 0;
         return;
     }
-    const int t = SecondsAt(viaEtp ? ref->distanceFromEtp : ref->distanceFromAircraft, m_block->GroundSpeed);
+    const int t = SecondsToCover(viaEtp ? ref->distanceFromEtp : ref->distanceFromAircraft, m_block->GroundSpeed);
     if (viaEtp)
         ref->timeViaEtp = t + m_block->CurrentUtc;
     else
@@ -210,7 +197,7 @@ void CRouteManager::ComputeEtpTime()
         return;
     }
     const int t =
-        SecondsAt(DistanceFromAircraft({m_block->EtpLocation.longitude, m_block->EtpLocation.latitude}),
+        SecondsToCover(DistanceFromAircraft({m_block->EtpLocation.longitude, m_block->EtpLocation.latitude}),
                   m_block->GroundSpeed);
     m_block->EtpTimeOver = t < 1 ? 0 : t + m_block->CurrentUtc;
 }
@@ -314,42 +301,36 @@ bool CRouteManager::ComputeEpt()
     r1.eta = GetEtpRefUtc(1);
     const int t0 = r0.eta;
     const int t1 = r1.eta;
-    if (std::abs(t0 - t1) < kSameTimeLimit) {
+    switch (CheckEtpTimes(t0, t1)) {
+    case kEtpSameTime:
         m_log.WriteFormatted("  XXXX CRouteManager::ComputeEpt->ETA same time: Start %d > End %d", t0, t1);
         return false;
-    }
-    if (t1 < t0) {
+    case kEtpStartAfterEnd:
         m_log.WriteFormatted("  XXXX CRouteManager::ComputeEpt->ETA : Start %d > End %d", t0, t1);
         return false;
-    }
-    if (t0 <= 0) {
+    case kEtpStartInvalid:
         m_log.WriteFormatted("  XXXX CRouteManager::ComputeEpt->ETA : Start %d invalid", t0);
         return false;
-    }
-    if (t1 <= 0) {
+    case kEtpEndInvalid:
         m_log.WriteFormatted("  XXXX CRouteManager::ComputeEpt->ETA : End %d invalid", t1);
         return false;
+    case kEtpTimesValid:
+        break;
     }
 
-    const int etpTime = t0 + (t1 - t0) / 2;
+    const int etpTime = EquiTime(t0, t1);
     m_block->EtpUtc = etpTime;
 
     // The waypoint after the ETP time (a) and the last one before it (b).
-    int after = -1;
-    int before = -1;
-    int gap = 0;
-    double speed = 0.0;
+    EtpPlanPoint points[kMaxWayPoints];
+    int count = 0;
     waypoint record{};
-    for (int slot = 0; GetWayPointData(slot, &record); ++slot) {
-        if (record.predictedTime >= etpTime) {
-            after = slot;
-            break;
-        }
-        before = slot;
-        gap = etpTime - record.predictedTime;
-        speed = record.targetVtas;
-    }
-    const double offset = gap * speed;
+    while (count < kMaxWayPoints && GetWayPointData(count, &record))
+        points[count++] = {record.predictedTime, record.targetVtas};
+    const EtpPlacement placement = PlaceEtp(points, count, etpTime);
+    const int after = placement.after;
+    const int before = placement.before;
+    const double offset = placement.offset;
 
     if (CWayPoint* next = after >= 0 ? GetWayPoint(after) : nullptr) {
         m_block->EtpDistanceToNext = next->GetLegDistance() - offset;

@@ -106,6 +106,9 @@ void CRouteManager::InsertTopOfDescent(const PseudoWayPointRecord& record)
         return;
     SetPseudoAltitude(created, record.altitude);
     created->SetTgtVtas(record.trueAirspeed);
+    // Its legs measured now, as every other pseudo waypoint's: the speed-limit point placed next
+    // on the leg after it would otherwise find that leg 0 m long and sit on the waypoint after it.
+    UpdateAllWayPoints();
     LogWayPointIndex();
     SetRouteChange("InsertTopOfDescent", false);
 }

@@ -209,6 +209,9 @@ void CRouteManager::InsertDescentSpdLim()
             upper = w;
             break;
         }
+        // The descent starts at the T/D: what lies before it is not the descent.
+        if (w->GetType() == TOD_WAYPOINT)
+            break;
         lower = w;
     }
     const double lowerAltitude = lower ? lower->GetEstimatedAlt() : 0.0;

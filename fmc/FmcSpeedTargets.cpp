@@ -19,6 +19,13 @@ constexpr double kPresetValidTime = 0.5;                          // s
 constexpr double kDecelHoldBack = 180.0;                          // s
 constexpr double kBelowCruiseLevel = 1000.0 * Units::kFootLegacy; // m
 
+constexpr int kCruisePhase = 4;
+
+bool IsClimbPhase(int phase)
+{
+    return phase == POF_TAKEOFF || phase == POF_CLIMB || phase == POF_CLIMB_LEVEL;
+}
+
 std::uint16_t WholeSpeed(double v)
 {
     return static_cast<std::uint16_t>(Clamp(0.0, v, 65535.0));
@@ -110,7 +117,12 @@ void CDualFmc::SetClimbCruiseSpeedTarget()
         return;
     McduFmsExchangeArea& out = m_record->mcduFms;
     const FmsOutputArea& inputs = m_activeData.FmsInputs;
-    const double v = to->GetTgtSpd();
+    double v = to->GetTgtSpd();
+    // A TO waypoint the climb left behind (a T/C passed late) still holds a climb speed; the
+    // cruise flies the cruise Mach of the predictions, as PERF CRZ shows it.
+    if (m_activeData.FmsPhase == kCruisePhase && IsClimbPhase(to->GetPhase()) &&
+        m_activeData.ManagedCruiseMach > 0.0 && m_activeData.ManagedCruiseMach < 1.0)
+        v = m_activeData.ManagedCruiseMach;
     const double ias = to->GetTgtIasSpd();
     // A deceleration point ahead keeps the speed before it, which the descent flies to it.
     const int type = to->GetType();

@@ -448,8 +448,10 @@ void CPerformanceManager::DoDescentPredictions2()
         }
         GeoPoint position{};
         if (DestinationPoint({before->GetLongitude(), before->GetLatitude()}, course, distance, position)) {
+            // The descent leaves the level it starts from there, whatever the waypoint before
+            // aims at (a SID's last constraint, a speed-limit point of the last run).
             m_routeManager->InsertTopOfDescent({todSlot, position.latitude, position.longitude,
-                                                before->GetTgtAlt(), before->GetTgtVtasOrDefault()});
+                                                m_descentStartAltitude, before->GetTgtVtasOrDefault()});
             if (CWayPoint* tod = m_routeManager->GetWayPoint(m_routeManager->GetTodSlot()))
                 tod->SetVerticalSpeed(m_lastDescentRate);
             m_todInserted = true;

@@ -107,7 +107,8 @@ void CMcduBasePage::ShowDestinationLine()
     SendTextAt(5, 0, text, kWhite, true, false);
 
     CWayPoint* end = m_route->GetEndWayPoint();
-    const int utc = end ? end->GetPredictedUtc() : 0;
+    // Before the predictions exist the end's time is the route's own sweep's, of no prediction.
+    const int utc = end && !m_fmcData->PredictionsUnavailable ? end->GetPredictedUtc() : 0;
     SendTextAt(5, 8, utc == 0 ? "-----" : FormatUtcHhColonMmValue(utc), kWhite, true, false);
 
     if (m_fmcData->DestinationDistance < 0.0)

@@ -271,6 +271,24 @@ TEST_F(SpeedLimitTest, a_plan_that_ends_above_the_descent_limit_gets_no_descent_
     EXPECT_EQ(Idents(), "ORIG W1 W2 W3 W4 DEST");
 }
 
+// The descent starts at the T/D: a T/D left below the limit (one placed before the levels were
+// predicted) ends the walk, and no descent limit point goes in front of it.
+TEST_F(SpeedLimitTest, the_descent_limit_point_is_never_placed_before_the_tod)
+{
+    Lay({{"ORIG", FIRST_WAYPOINT, 50.0, 0.2, 100.0, 0.0},
+         {"W1", STANDARD_WAYPOINT, 50.0, 1.2, 11000.0, 11000.0},
+         {"(T/D)", TOD_WAYPOINT, 50.0, 2.2, 0.0, 0.0},
+         {"W3", STANDARD_WAYPOINT, 50.0, 3.2, 2500.0, 0.0},
+         {"DEST", END_WAYPOINT, 50.0, 4.2, 100.0, 0.0}});
+    route->InsertDescentSpdLim();
+    EXPECT_EQ(Idents(), "ORIG W1 (T/D) W3 DEST");
+    EXPECT_EQ(route->GetDescentSpeedLimitId(), -1);
+    // At the cruise level the T/D is the upper waypoint: the point follows it.
+    At(2)->SetEstimatedAlt(11000.0);
+    route->InsertDescentSpdLim();
+    EXPECT_EQ(Idents(), "ORIG W1 (T/D) (LIM) W3 DEST");
+}
+
 TEST_F(SpeedLimitTest, the_climb_limit_point_lies_where_the_climb_passes_the_limit_altitude)
 {
     LayProfile(2000.0, 6000.0, 11000.0, 11000.0);

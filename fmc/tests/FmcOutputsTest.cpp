@@ -485,6 +485,39 @@ TEST_F(FmcOutputsTest, climb_mach_target_is_a_speed_below_25000_ft)
     EXPECT_EQ(Out().fmsTargetSpeed, 0);
 }
 
+// In cruise the FMS targets the cruise Mach the predictions made for the cost index, also while
+// the TO waypoint is one the climb left behind with its climb speed (a T/C passed late); a TO
+// waypoint of the cruise keeps its own target.
+TEST_F(FmcOutputsTest, in_cruise_a_to_waypoint_left_in_the_climb_is_flown_at_the_cruise_mach)
+{
+    ASSERT_EQ(PlaceRecord(Route(), 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+    waypoint climb = Point("TOWPT", 51.0, 5.0);
+    climb.phase = POF_CLIMB;
+    climb.targetSpeed = 250.0 * Units::kKnotLegacy;
+    ASSERT_EQ(PlaceRecord(Route(), 1, climb), 1);
+    Fms().standardAltitude = 10668.0f;
+    for (const double mach : {0.760, 0.771}) { // CI 40 and CI 500 at FL350
+        SCOPED_TRACE(mach);
+        Block().ManagedCruiseMach = mach;
+        SetPhase(4);
+        fmc->SetAutothrustTargets();
+        fmc->SetAutothrustTargets();
+        EXPECT_EQ(Out().fmsTargetMach, static_cast<int>(mach * 1000.0));
+        EXPECT_EQ(Out().fmsTargetSpeed, 0);
+    }
+    // In the climb the same waypoint is flown at its own speed.
+    SetPhase(3);
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetMach, 0);
+
+    CWayPoint* to = Route().GetWayPoint(1);
+    to->SetPhase(POF_CRUISE);
+    SetPhase(4);
+    fmc->SetAutothrustTargets();
+    EXPECT_EQ(Out().fmsTargetMach, 0); // its CAS target, not the cruise Mach
+    EXPECT_GT(Out().fmsTargetSpeed, 0);
+}
+
 TEST_F(FmcOutputsTest, approach_target_follows_the_flap_rows)
 {
     struct Case

@@ -241,3 +241,34 @@ TEST_F(PerformanceCruise, in_cruise_without_a_t_c_the_predictions_start_after_th
     EXPECT_EQ(next->GetPhase(), POF_CRUISE);
     EXPECT_DOUBLE_EQ(next->GetEstimatedAlt(), kFl350);
 }
+
+// A cost-index change in cruise moves the speed of every cruise waypoint, the target the FMS
+// takes from each as it becomes the TO waypoint, with the cruise Mach the predictions use and
+// PERF CRZ shows: the ETA moves only as far as the speed flown.
+TEST_F(PerformanceCruise,
+       in_cruise_a_cost_index_change_moves_the_mach_of_every_cruise_waypoint_with_the_predictions)
+{
+    block.FmsPhase = 4;
+    block.OnGround = false;
+    block.AircraftAltitude = kFl350;
+    double previous = 0.0;
+    for (const int costIndex : {40, 80, 500}) {
+        SCOPED_TRACE(costIndex);
+        block.CostIndex.value = costIndex;
+        block.Perf.PerformanceStatus = 0;
+        manager.RequestUpdate();
+        ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
+        EXPECT_GT(block.ManagedCruiseMach, previous);
+        previous = block.ManagedCruiseMach;
+        int cruising = 0;
+        for (int slot = 2; slot < route->GetTodSlot(); ++slot) {
+            CWayPoint* w = route->GetWayPoint(slot);
+            if (w->GetPhase() != POF_CRUISE)
+                continue;
+            SCOPED_TRACE(w->GetName());
+            EXPECT_NEAR(w->GetTgtSpd(), block.ManagedCruiseMach, 1e-9);
+            ++cruising;
+        }
+        EXPECT_GT(cruising, 8);
+    }
+}

@@ -344,3 +344,25 @@ TEST_F(PerformanceDescent, a_descent_limit_point_right_after_the_tod_aims_below_
     EXPECT_DOUBLE_EQ(At(tod + 2)->GetTgtAlt(), 100.0);
     EXPECT_DOUBLE_EQ(limit->GetTgtAlt(), 100.0);
 }
+
+// One long last leg holds the whole descent, after a waypoint that keeps a climb constraint below
+// the speed limit as its target (a SID's last fix): the T/D starts the descent at the cruise
+// level whatever the waypoint before it aims at, so the descent's speed-limit point follows it.
+TEST_F(PerformanceDescent, the_descent_limit_point_follows_a_tod_placed_after_a_low_target)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(1, 100.0, 3.0));
+    block.FmsPhase = 3;
+    block.AircraftAltitude = static_cast<float>(kCruiseAltitude);
+    block.LastStepAltitude = kCruiseAltitude;
+    CWayPoint* fix = At(1);
+    fix->SetTgtAlt(6000.0 * Units::kFoot);
+    fix->SetEstimatedAlt(kCruiseAltitude);
+    manager.DoDescentPredictions();
+    const int tod = route->GetTodSlot();
+    ASSERT_EQ(tod, 2);
+    EXPECT_DOUBLE_EQ(At(tod)->GetEstimatedAlt(), kCruiseAltitude);
+    manager.RefreshDescentSpeedLimitPoint();
+    ASSERT_EQ(Count(DES_DECCEL_WAYPOINT), 1);
+    EXPECT_EQ(At(tod)->GetType(), TOD_WAYPOINT);
+    EXPECT_EQ(At(tod + 1)->GetType(), DES_DECCEL_WAYPOINT);
+}

@@ -133,7 +133,7 @@ void CShowFlightPlan::ShowFirstLine(int row, int slot, bool drawLines)
 {
     m_fmcData->FplnTopSlot = m_slots[0];
     waypoint wpt{};
-    if (slot < 0 || !m_route->GetWayPointData(slot, &wpt)) {
+    if (!ReadLine(slot, &wpt)) {
         m_route->SetSideWayPointSlot(-1, m_side);
         return;
     }
@@ -156,13 +156,26 @@ void CShowFlightPlan::ShowFirstLine(int row, int slot, bool drawLines)
 void CShowFlightPlan::ShowNextLine(int row, int slot)
 {
     waypoint wpt{};
-    if (slot < 0 || !m_route->GetWayPointData(slot, &wpt))
+    if (!ReadLine(slot, &wpt))
         return;
     if (slot == kToSlot)
         ShowToLine(row, wpt);
     else
         ShowDispatchedLine(row, wpt);
     Remember(wpt);
+}
+
+bool CShowFlightPlan::ReadLine(int slot, waypoint* wpt)
+{
+    if (slot < 0 || !m_route->GetWayPointData(slot, wpt))
+        return false;
+    // The route's own sweep times every leg before the predictions exist, at no speed of the
+    // aircraft's: a line shows no time and no speed until they do.
+    if (m_fmcData->PredictionsUnavailable) {
+        wpt->predictedTime = 0;
+        wpt->targetSpeed = 0.0;
+    }
+    return true;
 }
 
 void CShowFlightPlan::Remember(const waypoint& wpt)

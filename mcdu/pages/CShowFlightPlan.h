@@ -27,6 +27,8 @@ private:
     void ShowHeading();
     void ShowFirstLine(int row, int slot, bool drawLines);
     void ShowNextLine(int row, int slot);
+    // The record of a plan line, without the time and speed of no prediction; false when none.
+    bool ReadLine(int slot, waypoint* wpt);
     void Remember(const waypoint& wpt);
 
     void ShowFromLine(int row, const waypoint& wpt);

@@ -666,3 +666,48 @@ TEST_F(FlightPlanPageTest, the_sec_copy_draws_the_secondary_plan_and_makes_its_t
 }
 
 } // namespace
+
+// Before the predictions exist, the route's own sweep has given the lines a time and a speed of
+// no prediction: the time column shows "-----" and the speed "---/", the FROM line's and the
+// destination line's time "-----" too; once the predictions exist the lines show them.
+TEST_F(FlightPlanPageTest, without_predictions_the_lines_show_no_time_and_no_speed)
+{
+    BuildPlan(4);
+    active->FmsPhase = 1;
+    for (int slot = 0; slot < 4; ++slot) {
+        CWayPoint* w = route->GetWayPoint(slot);
+        w->SetEstimatedAlt(10668.0);
+        w->SetTgtVtas(0.0);
+        w->SetPredictedUtc(7 * 3600 + 34 * 60 + slot * 60);
+    }
+    CWayPoint* last = route->GetWayPoint(3);
+    last->SetPredictedUtc(8 * 3600);
+    active->PredictionsUnavailable = true;
+    Show(kFpln);
+    EXPECT_EQ(DataText(1).substr(0, 13), "W0      -----");
+    EXPECT_EQ(DataText(2).substr(0, 18), "W1      ----- ---/");
+    EXPECT_EQ(DataText(3).substr(0, 18), "W2      ----- ---/");
+
+    // The predictions made: their times and speeds.
+    active->PredictionsUnavailable = false;
+    for (int slot = 1; slot < 4; ++slot)
+        route->GetWayPoint(slot)->SetTgtVtas(230.0);
+    Step();
+    EXPECT_EQ(DataText(1).substr(0, 13), "W0      07:34");
+    EXPECT_EQ(DataText(2).substr(0, 17), "W1      07:35 .77");
+
+}
+
+TEST_F(FlightPlanPageTest, without_predictions_the_destination_line_shows_no_time)
+{
+    EnterFromTo();
+    for (int i = 0; i < 4; ++i)
+        route->DoRouteManagement();
+    route->GetEndWayPoint()->SetPredictedUtc(8 * 3600);
+    active->PredictionsUnavailable = true;
+    Step();
+    EXPECT_EQ(DataText(6).substr(0, 13), "EGLL    -----");
+    active->PredictionsUnavailable = false;
+    Step();
+    EXPECT_EQ(DataText(6).substr(0, 13), "EGLL    08:00");
+}
