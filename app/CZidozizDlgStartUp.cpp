@@ -23,6 +23,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemError.h"
+#include "core/Units.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -460,7 +461,7 @@ bool CZidozizDlg::InitialiseModels(KwBanerIf& banner)
 void CZidozizDlg::InitialiseSimulationVariables()
 {
     ReportInitStep("Initialising Simulation Variables");
-    m_record->options.seaLevelPressure = 101325.0;
+    m_record->options.seaLevelPressure = Units::kIsaSeaLevelPressure;
     m_record->options.seaLevelTemperature = 286.15;
     m_record->aircraftState.latitudeDegrees = 53.353889;
     m_record->aircraftState.longitudeDegrees = -2.275;

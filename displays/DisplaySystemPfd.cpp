@@ -39,7 +39,6 @@ constexpr double kSlatLimitA320 = 231.0 * Units::kKnotLegacy;
 constexpr double kSlatLimitA330 = 241.0 * Units::kKnotLegacy;
 constexpr double kFlapMargin = 2.5 * Units::kKnotLegacy;
 constexpr double kNextFlapCeiling = 15000.0 * Units::kFoot;
-constexpr double kStandardPressure = 101325.0; // Pa
 
 // Pitch and roll mode codes.
 constexpr int kPitchGlideSlopeCapture = 6;
@@ -456,7 +455,7 @@ void DisplaySystemPfd::UpdateBaro(PfdOutputBlock& block)
     char text[sizeof block.baroText];
     if (!baro.valid) {
         BoundedCopy(text, "xxxx", sizeof text);
-    } else if (pressure == static_cast<int>(kStandardPressure)) {
+    } else if (pressure == static_cast<int>(Units::kIsaSeaLevelPressure)) {
         BoundedCopy(text, "Std", sizeof text);
     } else if (setting < 1030.0) {
         BoundedFormat(text, sizeof text, "%4d", pressure / 100);

@@ -7,6 +7,7 @@
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
 #include "core/record/GenericSimSharedMemory.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstring>
@@ -25,7 +26,6 @@ constexpr int kForcedLampA320 = 14;
 
 constexpr int kClockLri = 60;
 constexpr int kWeightComputerLri = 63;
-constexpr double kKelvinOffset = 273.15;
 
 // The key word: the int at the start of the ECAM control block.
 std::int32_t KeyWord(const std::uint8_t* ecamControl)
@@ -537,7 +537,7 @@ void DisplaySystem::UpdatePermanentData()
     data.outsideAirInvalid = value.invalid;
 
     ReadBusValue(bussignal::kTat, value, bus1);
-    data.totalAirTemperature = static_cast<float>(value.value - kKelvinOffset);
+    data.totalAirTemperature = static_cast<float>(value.value - Units::kZeroCelsius);
     data.totalAirInvalid = value.invalid;
 
     if (a320) {

@@ -9,6 +9,7 @@
 #include "core/record/EngineRecord.h"
 #include "systems/Filters.h"
 #include "systems/blocks/KWRandom.h"
+#include "core/Units.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,7 +72,7 @@ private:
     // Copied inputs.
     double TimeStep = 0.0;
     double TrueAirspeed = 0.0;
-    double AirDensity = 1.225;
+    double AirDensity = Units::kIsaSeaLevelDensity;
     double AmbientTemperature = 15.0;
     double MachNumber = 0.0;
     std::uint8_t FuelGate = 0;

@@ -4,6 +4,7 @@
 #include "engines/EngineModelPredictor.h"
 #include "engines/KWP0001_A330_FADEC.h"
 #include "engines/Trent700Engine.h"
+#include "core/Units.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@ namespace {
 void A330FadecStep(benchmark::State& state)
 {
     auto record = std::make_unique<GenericSimSharedMemory>();
-    record->aircraftState.airDensity = 1.225;
+    record->aircraftState.airDensity = Units::kIsaSeaLevelDensity;
     record->aircraftState.staticAirTemperatureCelsius = 15.0;
     record->autoflight.fmgsFlightPhase = 2;
     record->mcduFms.flexTemperature = 40;
