@@ -34,11 +34,11 @@ constexpr double kAboveBelowBand = 50.0;
 constexpr double kSameAltitude = 10.0;
 
 // Speed/Mach changeover reminders, m.
-constexpr double kClimbDescentBand = 30.48;      // 100 ft
-constexpr double kDescentReminderFloor = 5486.4; // FL180
-constexpr double kFl270 = 8229.6;                // 27000 ft
-constexpr double kFl305 = 9296.4;                // 30500 ft
-constexpr double kChangeoverBand = 152.4;        // 500 ft
+constexpr double kClimbDescentBand = 100.0 * Units::kFoot;
+constexpr double kDescentReminderFloor = 18000.0 * Units::kFoot; // FL180
+constexpr double kFl270 = 27000.0 * Units::kFoot;
+constexpr double kFl305 = 30500.0 * Units::kFoot;
+constexpr double kChangeoverBand = 500.0 * Units::kFoot;
 constexpr int kFlightPhaseDescent = 5;
 
 bool Set(std::uint8_t byte)

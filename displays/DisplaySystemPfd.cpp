@@ -27,7 +27,7 @@ constexpr int kFirstIrsLri = 4;
 constexpr int kGearInterfaceLri = 28;
 constexpr int kRadioAltimeterLri = 58;
 
-constexpr double kNoRadioAltitude = 762.0;    // 2500 ft
+constexpr double kNoRadioAltitude = 2500.0 * Units::kFoot;
 constexpr double kRadioAltitudeShown = 862.0; // beyond the scale: not shown
 constexpr double kAttitudeDisagree = 2.0;     // degrees
 constexpr double kTrendThreshold = 2.0 * Units::kKnotLegacy;
@@ -334,7 +334,7 @@ void DisplaySystemPfd::UpdateVerticalSpeed(PfdOutputBlock& block)
     if (radioAltitude < 1000.0 * Units::kFoot) {
         amber = vs <= -1200.0 * Units::kFoot / 60.0; // 1200 ft/min down
     } else if (radioAltitude < 2500.0 * Units::kFoot) {
-        amber = vs <= -10.16; // 2000 ft/min down
+        amber = vs <= -2000.0 * Units::kFoot / 60.0;
     } else {
         amber = std::fabs(vs) >= 30.48; // 6000 ft/min
     }

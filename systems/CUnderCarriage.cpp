@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegreesPerRadian = 180.0 / kPi;
-constexpr double kGearNotDownHeight = 243.84; // m, 800 ft radio altitude
+constexpr double kGearNotDownHeight = 800.0 * Units::kFoot; // radio altitude
 constexpr double kFarFromGround = 1000.0;     // m, strut length with the gear not down
 
 // Lamp bytes of the gear panel.

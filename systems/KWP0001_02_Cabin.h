@@ -73,7 +73,7 @@ struct CabinOutput
 class KWP0001_02_Cabin
 {
 public:
-    static constexpr double kMaximumCabinAltitude = 2438.4; // m, 8000 ft
+    static constexpr double kMaximumCabinAltitude = 8000.0 * Units::kFoot;
     static constexpr double kVolume = 800.0;                // m3
 
     KWP0001_02_Cabin();
