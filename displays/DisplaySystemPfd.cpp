@@ -111,6 +111,12 @@ void DisplaySystemPfd::SetA320()
     machFloor = kMachFloor;
 }
 
+void DisplaySystemPfd::SetSpeedTables(const PfdSpeedTables& a330, const PfdSpeedTables& a320)
+{
+    speedTablesA330 = a330;
+    speedTablesA320 = a320;
+}
+
 void DisplaySystemPfd::SetSources(int irs, int airData)
 {
     irsSource = irs;
@@ -660,15 +666,15 @@ void DisplaySystemPfd::UpdateSpeedMarks(PfdOutputBlock& block)
     if (lastAltitude < kNextFlapCeiling) {
         block.markerSpeedMps[3] = static_cast<float>(VfeAt(nextFlap));
     }
-    const A330_PerformanceTables& tables = a320 ? performanceA320 : performanceA330;
+    const PfdSpeedTables& tables = a320 ? speedTablesA320 : speedTablesA330;
     const double mass = record->aircraftState.grossWeight;
     if (lever[0]) {
-        if (Table* sTable = tables.GetTable(A330_PerformanceTables::kSSpeed)) {
+        if (Table* sTable = tables.sSpeed) {
             block.markerSpeedMps[2] = static_cast<float>(sTable->Lookup(mass) * Units::kKnotLegacy);
         }
     }
     if (lever[1] || lever[2]) {
-        if (Table* fTable = tables.GetTable(A330_PerformanceTables::kFSpeed)) {
+        if (Table* fTable = tables.fSpeed) {
             block.markerSpeedMps[1] = static_cast<float>(fTable->Lookup(mass) * Units::kKnotLegacy);
         }
     }
