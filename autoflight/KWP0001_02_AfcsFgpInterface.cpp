@@ -71,8 +71,8 @@ void KWP0001_02_AfcsFgpInterface::SetAircraftType(int type)
         m_a320Fit = false;
         m_lampBlock = &m_record->panels.fcuLamps;
         m_panelBlock = &m_record->panels.fcuInput;
-        m_fcuPowerBytes[0] = &m_record->aircraftState.electricalBuses[2].powered;
-        m_fcuPowerBytes[1] = &m_record->aircraftState.electricalBuses[3].powered;
+        m_fcuPowerBytes[0] = &m_record->aircraftState.electricalBuses[elecbus::Dc1].powered;
+        m_fcuPowerBytes[1] = &m_record->aircraftState.electricalBuses[elecbus::Dc2].powered;
         m_efisFdLamps[0] = &m_record->mcduFms.efisLamps[0].fdLamp;
         m_efisFdLamps[1] = &m_record->mcduFms.efisLamps[1].fdLamp;
     } else if (type >= 10 && type <= 13) {

@@ -91,7 +91,7 @@ void DisplaySystem::ResetSd()
 
 void DisplaySystem::ManageSdA330()
 {
-    sdPowered = record->aircraftState.electricalBuses[3].powered != 0;
+    sdPowered = record->aircraftState.electricalBuses[elecbus::Dc2].powered != 0;
 
     int request = sdMemory[2].GetInt();
     int taken = 0;

@@ -94,7 +94,7 @@ void AirDataSystem::Update(double dt)
         m_totalTemperature[n] = r.aircraftState.totalAirTemperature;
     }
 
-    const bool bus2Powered = r.aircraftState.electricalBuses[2].powered != 0;
+    const bool bus2Powered = r.aircraftState.electricalBuses[elecbus::Dc1].powered != 0;
     for (int n = 0; n < kComputerCount; ++n) {
         AirDataComputerInput in{};
         if (n < 2) {

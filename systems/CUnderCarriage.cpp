@@ -361,7 +361,7 @@ void CUnderCarriage::UpdateGearLamps()
 {
     const AircraftStateArea& a = SharedRecord->aircraftState;
     std::uint8_t* lamps = SharedRecord->mcduFms.gearLamps;
-    const bool powered = a.electricalBuses[2].powered != 0;
+    const bool powered = a.electricalBuses[elecbus::Dc1].powered != 0;
     const bool test = SharedRecord->annunciatorLightTest != 0;
     lamps[kLampGearNotDown] =
         !AllGearDown && SharedRecord->options.radioAltitude < kGearNotDownHeight && !AnyLegOnGround;
@@ -377,7 +377,7 @@ void CUnderCarriage::UpdateGearLamps()
 void CUnderCarriage::UpdatePoweredWeightOnWheels()
 {
     AircraftStateArea& a = SharedRecord->aircraftState;
-    const bool powered = a.electricalBuses[2].powered || a.electricalBuses[3].powered;
+    const bool powered = a.electricalBuses[elecbus::Dc1].powered || a.electricalBuses[elecbus::Dc2].powered;
     for (int leg = 0; leg < kLegCount; ++leg)
         a.gearOnGroundPowered[leg] = LegOnGround(leg) && powered;
 }

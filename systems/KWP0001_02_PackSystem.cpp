@@ -510,7 +510,7 @@ void KWP0001_02_PackSystem::CabinSupply()
 void KWP0001_02_PackSystem::Lamps()
 {
     GenericSimSharedMemory& r = *m_record;
-    const bool power = r.aircraftState.electricalBuses[2].powered != 0;
+    const bool power = r.aircraftState.electricalBuses[elecbus::Dc1].powered != 0;
     const bool test = r.annunciatorLightTest != 0;
     const std::uint8_t* buttons = r.panels.airPanelButtons;
     const bool engine1 = m_valve[EngineBleed1] > 0.0;
