@@ -14,6 +14,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/SharedRecordName.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
@@ -23,7 +24,6 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramPaths.h"
 #include "platform/SystemError.h"
-#include "core/Units.h"
 
 #include <cerrno>
 #include <cstdio>

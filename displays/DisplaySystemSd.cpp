@@ -6,8 +6,8 @@
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
 #include <cstring>

@@ -4,8 +4,8 @@
 #include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/Table.h"
-#include "engines/SimpleEngineMaps.h"
 #include "core/Units.h"
+#include "engines/SimpleEngineMaps.h"
 
 #include <cstring>
 

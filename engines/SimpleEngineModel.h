@@ -4,12 +4,12 @@
 // spool-up, light-off, running and spool-down. It reads and writes nothing in the shared record:
 // its owner fills the inputs and copies the output image over the engine's record.
 #include "core/EngineeringFilter.h"
+#include "core/Units.h"
+#include "core/record/EngineRecord.h"
 #include "engines/GenericEngineData.h"
 #include "engines/GenericEngineInputs.h"
-#include "core/record/EngineRecord.h"
 #include "systems/Filters.h"
 #include "systems/blocks/KWRandom.h"
-#include "core/Units.h"
 
 #include <cstdint>
 #include <memory>

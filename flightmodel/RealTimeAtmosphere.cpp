@@ -3,8 +3,8 @@
 #include "core/EngineeringFilter.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/RevisionRegistry.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 namespace {
 constexpr double kFilterStep = 0.05;

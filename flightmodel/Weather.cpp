@@ -4,9 +4,9 @@
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
-#include "core/Units.h"
 
 #include <cmath>
 #include <ctime>
@@ -195,7 +195,8 @@ void Weather::ComputeSeaLevel()
         T_ = Units::kIsaSeaLevelTemperature;
         P_ = Units::kIsaSeaLevelPressure;
     } else {
-        T_ = tLat * kLon + (clockDay_ - clockMinute_) / 6.0 + hourCorrection + monthCorrection + Units::kZeroCelsius;
+        T_ = tLat * kLon + (clockDay_ - clockMinute_) / 6.0 + hourCorrection + monthCorrection +
+             Units::kZeroCelsius;
         P_ = 10.0 * (clockHour_ + clockMinute_ + clockDay_ + clockSecond_) + pLat;
     }
     Tf_ = temperatureFilter_->Filter(T_, kFilterStep);

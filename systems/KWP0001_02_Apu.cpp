@@ -2,8 +2,8 @@
 
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
 

@@ -10,12 +10,12 @@
 #include "app/SimManager.h"
 #include "app/tests/ScriptedAircraft.h"
 #include "app/tests/TrainerPlace.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
 #include "fmc/CDualFmc.h"
 #include "platform/MessageBoxRecorder.h"
 #include "platform/ProcessRecorder.h"
-#include "core/Units.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "app/tests/ShippedNavData.h"
 #include "app/tests/TrimFollowers.h"
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "testsupport/ScratchFolder.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
-#include "core/Units.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 

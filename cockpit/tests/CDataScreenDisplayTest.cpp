@@ -5,8 +5,8 @@
 
 #include "cockpit/CDataScreenDisplay.h"
 #include "core/TextFunctions.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 // Cost of one half-rate A330 FADEC step of one side with the Trent 700 prediction model: the
 // thrust limits, the lever schedule with its prediction and the lever command.
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/EngineModelPredictor.h"
 #include "engines/KWP0001_A330_FADEC.h"
 #include "engines/Trent700Engine.h"
-#include "core/Units.h"
 
 #include <benchmark/benchmark.h>
 

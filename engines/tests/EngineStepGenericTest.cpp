@@ -1,9 +1,9 @@
 #include "engines/tests/EngineContainerFixture.h"
 
 #include "core/BusSignals.h"
+#include "core/Units.h"
 #include "engines/FADEC.h"
 #include "engines/SimpleEngineModel.h"
-#include "core/Units.h"
 
 namespace {
 

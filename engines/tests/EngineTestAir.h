@@ -1,8 +1,8 @@
 #pragma once
 // The air state of a record on the ground at sea level, as the atmosphere writes it, with the
 // bleed manifolds at ambient pressure (no start air) and the buses powered as the Power action does.
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 inline void SetSeaLevelOnGround(GenericSimSharedMemory& record)
 {

@@ -1,7 +1,7 @@
 #include "flightmodel/RealTimeAtmosphere.h"
 
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
 

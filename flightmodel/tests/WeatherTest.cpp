@@ -1,10 +1,10 @@
 #include "flightmodel/Weather.h"
 
 #include "core/MathConstants.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
-#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +57,15 @@ TEST_F(WeatherFixture, sea_level_targets_follow_latitude_longitude_date_and_loca
     EXPECT_NEAR(weather.GetTemperatureTarget(), 20.5 * 1.0001 + (15.0 - 20.0) / 6.0 + 0.0 + 2.0 + 273.15,
                 1e-9);
     EXPECT_NEAR(weather.GetTemperatureTarget(), 294.82, 0.01);
-    EXPECT_NEAR(weather.GetPressureTarget(), 10.0 * (10 + 20 + 15 + 30) + 0.9871 * Units::kIsaSeaLevelPressure, 1e-6);
+    EXPECT_NEAR(weather.GetPressureTarget(),
+                10.0 * (10 + 20 + 15 + 30) + 0.9871 * Units::kIsaSeaLevelPressure, 1e-6);
     EXPECT_NEAR(weather.GetPressureTarget(), 100768.0, 1.0);
     // The record values follow through the filters: 0.001 of the way per call.
     EXPECT_NEAR(rec->options.seaLevelTemperature, 288.15 + (weather.GetTemperatureTarget() - 288.15) * 0.001,
                 1e-9);
-    EXPECT_NEAR(rec->options.seaLevelPressure, Units::kIsaSeaLevelPressure + (weather.GetPressureTarget() - Units::kIsaSeaLevelPressure) * 0.001,
+    EXPECT_NEAR(rec->options.seaLevelPressure,
+                Units::kIsaSeaLevelPressure +
+                    (weather.GetPressureTarget() - Units::kIsaSeaLevelPressure) * 0.001,
                 1e-6);
     EXPECT_DOUBLE_EQ(rec->options.weatherVariation, 0.5);
 }
@@ -158,5 +161,7 @@ TEST(Weather, an_unreadable_wall_clock_takes_fixed_values)
     weather.ClearIsa();
     weather.Step();
     EXPECT_NEAR(weather.GetPressureTarget(),
-                10.0 * (10.3542345 + 15.4525345 + 23.3425466 + 7.3425466) + 1.0028 * Units::kIsaSeaLevelPressure, 1e-6);
+                10.0 * (10.3542345 + 15.4525345 + 23.3425466 + 7.3425466) +
+                    1.0028 * Units::kIsaSeaLevelPressure,
+                1e-6);
 }

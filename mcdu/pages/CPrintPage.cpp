@@ -409,10 +409,10 @@ void CPrintPage::WritePredictedValues()
         CopyField(ident, record.ident);
         char time[sizeof record.predictedTimeText + 1];
         CopyField(time, record.predictedTimeText);
-        WriteValuesLine(ident, time, speed, altitude, m_wayPoint.GetFuelOnBoard(), "HD/---",
-                        McduTextFunctions::TruncatedInt(speed * Units::kKnotsPerMpsLegacy),
-                        McduTextFunctions::TruncatedInt(m_atmosphere.Temperature(altitude) - Units::kZeroCelsius),
-                        McduTextFunctions::TruncatedInt(record.courseToNext),
-                        McduTextFunctions::TruncatedInt(distance));
+        WriteValuesLine(
+            ident, time, speed, altitude, m_wayPoint.GetFuelOnBoard(), "HD/---",
+            McduTextFunctions::TruncatedInt(speed * Units::kKnotsPerMpsLegacy),
+            McduTextFunctions::TruncatedInt(m_atmosphere.Temperature(altitude) - Units::kZeroCelsius),
+            McduTextFunctions::TruncatedInt(record.courseToNext), McduTextFunctions::TruncatedInt(distance));
     }
 }

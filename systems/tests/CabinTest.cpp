@@ -1,8 +1,8 @@
 #include "systems/KWP0001_02_Cabin.h"
 
 #include "core/CAtmosphere.h"
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,8 @@ TEST(Cabin, QuietStepKeepsTheMassAndTakesTheSupplyTemperature)
     EXPECT_DOUBLE_EQ(out.temperature, 298.15);
     // The warmer air raises the vessel pressure; the lag lets a quarter of it through.
     const double vessel = 298.15 * 287.05 * mass / 800.0;
-    EXPECT_NEAR(out.pressure, Units::kIsaSeaLevelPressure + 0.25 * (vessel - Units::kIsaSeaLevelPressure), 1e-6);
+    EXPECT_NEAR(out.pressure, Units::kIsaSeaLevelPressure + 0.25 * (vessel - Units::kIsaSeaLevelPressure),
+                1e-6);
 
     // A step below 1e-6 s changes nothing.
     CabinOutput untouched;

@@ -1,7 +1,7 @@
 #include "systems/KWP0001_02_PackSystem.h"
 
-#include "core/record/GenericSimSharedMemory.h"
 #include "core/Units.h"
+#include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // ground-connection, anti-ice and ram-air indications.
 #include "PageUnitFixture.h"
 
-#include "core/record/SdBleedPageData.h"
 #include "core/Units.h"
+#include "core/record/SdBleedPageData.h"
 
 namespace {
 
