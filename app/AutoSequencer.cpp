@@ -128,7 +128,7 @@ void AutoSequencer::AutoReset()
     a.onGround = 1;
     a.weightOnWheels1 = 1;
     a.weightOnWheels2 = 1;
-    m_record->options.seaLevelPressure = 101325.0;
+    m_record->options.seaLevelPressure = Units::kIsaSeaLevelPressure;
     m_record->options.seaLevelTemperature = 286.15;
     CockpitPanelArea& p = m_record->panels;
     for (std::uint8_t& adirs : p.adirsSwitches) {

@@ -2,6 +2,7 @@
 
 #include "core/RevisionRegistry.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <iterator>
 
@@ -32,7 +33,7 @@ const char kFmgsLogPrefix[] = "<POF>CPhaseOfFlight::DeterminePhaseOfFlightForFmg
 constexpr double kLongTime = 30.0;           // s on the ground or in the air
 constexpr double kEngineUpN1 = 18.0;         // % N1 of a running engine
 constexpr double kEngineSettleTime = 10.0;   // s above that N1
-constexpr double kTaxiSpeedLimit = 25.72228; // m/s, 50 kt
+constexpr double kTaxiSpeedLimit = 50.0 * Units::kKnotLegacy;
 constexpr double kTakeOffLever = 80.0;       // % lever travel
 constexpr double kFlapExtended = 1.0;        // surface position
 constexpr double kFlyingHeight = 20.0;       // m above the terrain
@@ -44,7 +45,7 @@ constexpr double kRollOutSpeed = 10.0;       // m/s
 constexpr double kEightyKnots = 41.15565;    // m/s
 constexpr double kLiftOffTime = 120.0;       // s in the air
 constexpr double kEcamHighHeight = 457.2;    // m, 1500 ft
-constexpr double kEcamLowHeight = 243.84;    // m, 800 ft
+constexpr double kEcamLowHeight = 800.0 * Units::kFoot;
 constexpr double kShutDownTime = 360.0;      // s on the ground
 constexpr int kTogaDetent = 5;
 constexpr int kTakeOffPitchMode = 9;

@@ -330,11 +330,11 @@ void CZidozizDlg::ApplyGroundPower()
     if (m_record != nullptr) {
         AircraftStateArea& a = m_record->aircraftState;
         // Every bus but the APU battery bus, AC 1 and AC 2 on the external power sources.
-        for (int bus = 0; bus < 9; ++bus) {
+        for (int bus = 0; bus < elecbus::ApuBat; ++bus) {
             a.electricalBuses[bus].powered = 1;
         }
-        a.electricalBuses[0].source = 0;
-        a.electricalBuses[1].source = 1;
+        a.electricalBuses[elecbus::Ac1].source = 0;
+        a.electricalBuses[elecbus::Ac2].source = 1;
         for (int system = 0; system < 3; ++system) {
             a.hydSystemOutputs[system].pressure = 300.0;
             a.hydSystemStatus[system].pressureNormal = 1;

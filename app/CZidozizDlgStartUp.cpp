@@ -14,6 +14,7 @@
 #include "core/RevisionRegistry.h"
 #include "core/SharedRecordName.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/ViewInitialise.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightmodel/KWP0001_02_Eqm.h"
@@ -460,7 +461,7 @@ bool CZidozizDlg::InitialiseModels(KwBanerIf& banner)
 void CZidozizDlg::InitialiseSimulationVariables()
 {
     ReportInitStep("Initialising Simulation Variables");
-    m_record->options.seaLevelPressure = 101325.0;
+    m_record->options.seaLevelPressure = Units::kIsaSeaLevelPressure;
     m_record->options.seaLevelTemperature = 286.15;
     m_record->aircraftState.latitudeDegrees = 53.353889;
     m_record->aircraftState.longitudeDegrees = -2.275;

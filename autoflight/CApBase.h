@@ -8,6 +8,7 @@
 // A class that replaces one SetUp overload and wants to keep the other visible adds `using CApBase::SetUp;`.
 #include "autoflight/ModelMessageArea.h"
 #include "core/LogFileClass.h"
+#include "core/Units.h"
 
 struct APDataBlock;
 struct GenericSimSharedMemory;
@@ -20,8 +21,8 @@ public:
     static constexpr int kMessageTextSize = modelmessage::kTextSize;
 
     // Radio-altitude test of the minimums when neither MDA nor DH is entered.
-    static constexpr double kNoMinimumsHeight = 121.92; // m, 400 ft
-    static constexpr double kMinimumsMargin = 15.24;    // m, 50 ft
+    static constexpr double kNoMinimumsHeight = 400.0 * Units::kFoot;
+    static constexpr double kMinimumsMargin = 50.0 * Units::kFoot;
 
     // Carries "Not Set Up" as its revisions and clears the process-wide message area.
     CApBase();

@@ -17,7 +17,7 @@ constexpr double kN1Running = 18.0; // %
 constexpr double kN1Mismatch = 20.0;
 constexpr double kMaxCas = 500.0;               // m/s
 constexpr double kNavDisarmHeight = 30.0 * Units::kFoot; // m, 30 ft
-constexpr double kLocNavInhibitHeight = 213.36; // m, 700 ft
+constexpr double kLocNavInhibitHeight = 700.0 * Units::kFoot;
 constexpr double kBank = 45.0;
 constexpr int kRunStateReset = 4;
 

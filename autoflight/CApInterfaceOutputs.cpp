@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr double kLandHeight = 121.92;      // m, 400 ft
+constexpr double kLandHeight = 400.0 * Units::kFoot;
 constexpr double kTargetBand = 10.0;        // m
 constexpr double kDecelerateAltitude = 100; // m
 constexpr double kDecelerateSpeed = 2.0;    // m/s

@@ -31,6 +31,7 @@
 #include "autoflight/CTrackSelect.h"
 #include "autoflight/CVerticalSpeed.h"
 #include "autoflight/CVnav.h"
+#include "core/Units.h"
 #include "systems/KWP0001_02_ElectricalInterface.h"
 
 class SettingsFileClass;
@@ -46,9 +47,9 @@ public:
     static constexpr double kFlareEndTime = 30.0;      // s on the ground
 
     // Altitude alert thresholds, m.
-    static constexpr double kAlertCaptureBand = 45.72; // 150 ft
-    static constexpr double kAlertInnerBand = 76.2;    // 250 ft
-    static constexpr double kAlertOuterBand = 304.8;   // 1000 ft
+    static constexpr double kAlertCaptureBand = 150.0 * Units::kFoot;
+    static constexpr double kAlertInnerBand = 250.0 * Units::kFoot;
+    static constexpr double kAlertOuterBand = 1000.0 * Units::kFoot;
     static constexpr double kAlertTargetChange = 20.0;
 
     // The autopilot page of the data-screen page area.

@@ -41,10 +41,10 @@ public:
 
     // An invalid radio altitude counts as this height (5000 ft) for the 400 ft tests.
     static constexpr double kInvalidRadioAltitude = 1524.0;
-    static constexpr double kApproachHeight = 121.92;  // m, 400 ft
+    static constexpr double kApproachHeight = 400.0 * Units::kFoot;
     static constexpr double kRunwayHeight = 30.0 * Units::kFoot; // m, 30 ft
     static constexpr double kLatchTime = 30.0;         // s in the air or on the ground
-    static constexpr double kFcuAltitudeChange = 76.2; // m, 250 ft: leaves ALT*
+    static constexpr double kFcuAltitudeChange = 250.0 * Units::kFoot; // leaves ALT*
     static constexpr double kRunwayLocDeviation = 0.445;
     static constexpr double kRunwayHeadingError = 20.0; // degrees
     static constexpr int kModeNameSize = 15;

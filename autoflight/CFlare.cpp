@@ -8,7 +8,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-016 CFlare.cpp $Revision: 1.4 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-016 CFlare.h $Revision: 1.2 $";
 
-constexpr double kFlareHeight = 15.24; // m, 50 ft
+constexpr double kFlareHeight = 50.0 * Units::kFoot;
 constexpr double kFlareVs = -350.0 * Units::kFoot / 60.0; // m/s, 350 ft/min down
 constexpr double kEaseOffRate = 0.1;   // taken off each step's command, times the step time
 

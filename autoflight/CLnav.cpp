@@ -2,6 +2,7 @@
 
 #include "autoflight/APDataBlock.h"
 #include "core/Limiters.h"
+#include "core/Units.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ namespace {
 const char kSourceRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-021 CLnav.cpp $Revision: 1.4 $";
 const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-021 CLnav.h $Revision: 1.2 $";
 
-constexpr double kMinimumHeight = 15.24;   // m, 50 ft
+constexpr double kMinimumHeight = 50.0 * Units::kFoot;
 constexpr double kCaptureDeviation = 8.0;  // FMS deviation units
 constexpr double kCaptureCourse = 90.0;    // deg
 constexpr double kDeviationLimit = 4.0;    // FMS deviation units

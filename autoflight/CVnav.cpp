@@ -17,7 +17,7 @@ const char kHeaderRevision[] = "%Z% KW-P-00001-02 ZZ-AUTOFLIGHT-029 CVnav.h $Rev
 
 constexpr int kNavMode = 5;
 constexpr double kBand = 20.0;            // m around the target, and the constraint change that counts
-constexpr double kFixedDescentVs = -5.08; // m/s, 1000 ft/min
+constexpr double kFixedDescentVs = -1000.0 * Units::kFoot / 60.0;
 
 } // namespace
 

@@ -34,11 +34,11 @@ constexpr double kAboveBelowBand = 50.0;
 constexpr double kSameAltitude = 10.0;
 
 // Speed/Mach changeover reminders, m.
-constexpr double kClimbDescentBand = 30.48;      // 100 ft
-constexpr double kDescentReminderFloor = 5486.4; // FL180
-constexpr double kFl270 = 8229.6;                // 27000 ft
-constexpr double kFl305 = 9296.4;                // 30500 ft
-constexpr double kChangeoverBand = 152.4;        // 500 ft
+constexpr double kClimbDescentBand = 100.0 * Units::kFoot;
+constexpr double kDescentReminderFloor = 18000.0 * Units::kFoot; // FL180
+constexpr double kFl270 = 27000.0 * Units::kFoot;
+constexpr double kFl305 = 30500.0 * Units::kFoot;
+constexpr double kChangeoverBand = 500.0 * Units::kFoot;
 constexpr int kFlightPhaseDescent = 5;
 
 bool Set(std::uint8_t byte)
@@ -71,8 +71,8 @@ void KWP0001_02_AfcsFgpInterface::SetAircraftType(int type)
         m_a320Fit = false;
         m_lampBlock = &m_record->panels.fcuLamps;
         m_panelBlock = &m_record->panels.fcuInput;
-        m_fcuPowerBytes[0] = &m_record->aircraftState.electricalBuses[2].powered;
-        m_fcuPowerBytes[1] = &m_record->aircraftState.electricalBuses[3].powered;
+        m_fcuPowerBytes[0] = &m_record->aircraftState.electricalBuses[elecbus::Dc1].powered;
+        m_fcuPowerBytes[1] = &m_record->aircraftState.electricalBuses[elecbus::Dc2].powered;
         m_efisFdLamps[0] = &m_record->mcduFms.efisLamps[0].fdLamp;
         m_efisFdLamps[1] = &m_record->mcduFms.efisLamps[1].fdLamp;
     } else if (type >= 10 && type <= 13) {

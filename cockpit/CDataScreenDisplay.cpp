@@ -269,7 +269,7 @@ void CDataScreenDisplay::FillBasicData1()
         Write(5, "LCL ... %s", "-- -- --");
     }
     Write(6, "Po ... %d", static_cast<int>(o.seaLevelPressure / 100.0));
-    Write(7, "To ... %f", o.seaLevelTemperature - 273.15);
+    Write(7, "To ... %f", o.seaLevelTemperature - Units::kZeroCelsius);
     Write(8, "ALT ...%f", a.altitude * Units::kFeetPerMetreLegacy);
     Write(9, "Terrain ... %f", a.groundElevation * Units::kFeetPerMetreLegacy);
 }

@@ -14,6 +14,7 @@
 #include "cockpit/LightClass.h"
 #include "cockpit/RotaryKnobClass.h"
 #include "cockpit/SwitchClass.h"
+#include "core/Units.h"
 
 struct CockpitMouse;
 struct EfisControlBlock;
@@ -27,7 +28,7 @@ class CNavPanel : public BasePanel
 public:
     static constexpr int kButtonCount = 7;
     static constexpr int kStandardHpa = 1013;
-    static constexpr float kStandardSetting = 1013.25f;
+    static constexpr float kStandardSetting = static_cast<float>(Units::kIsaSeaLevelPressureHpa);
 
     CNavPanel();
     ~CNavPanel() override;

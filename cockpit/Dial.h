@@ -19,6 +19,12 @@ struct DialParams
     double startAngle = 0.0; // pointer angle of the value 0
 };
 
+// A dial about a centre with its radius, its scale ends and the pointer angle of the value 0.
+inline DialParams DialAbout(int centreX, int centreY, int radius, double max, double min, double startAngle)
+{
+    return {centreX, centreY, radius, 0, max, min, 0.0, startAngle};
+}
+
 // A line of a dial drawing operation: its start and the dial input.
 struct DialPointer
 {

@@ -2,6 +2,7 @@
 // A value with its place, status, size, rule line, box and digit count, drawn
 // in one call by BaseDisplay::DrawNumberRecord. The text colour comes from the
 // status (0 green, 1 not shown, 2 amber, 3 red, 4 the colour already set).
+#include "cockpit/DisplayColours.h"
 #include "platform/gdi/GdiTypes.h"
 
 #include <cstdint>
@@ -30,3 +31,16 @@ struct NumberRecord
     std::uint16_t flags = 0;
     gdi::ColorRef lineColour = 0; // rule line and box
 };
+
+// A number at the point on a black ground; the line colour is that of the rule and box flags.
+inline NumberRecord NumberOnBlack(gdi::Point at, float value, int status, std::uint16_t flags,
+                                  gdi::ColorRef lineColour = 0)
+{
+    return {.x = at.x,
+            .y = at.y,
+            .value = value,
+            .status = status,
+            .background = DisplayColour::Black,
+            .flags = flags,
+            .lineColour = lineColour};
+}

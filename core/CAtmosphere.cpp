@@ -3,6 +3,7 @@
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 
 #include <cmath>
 
@@ -11,7 +12,6 @@ namespace {
 const char* const kSourceRevision = "%Z% KW-P-0001-02 ZZ-CORE-003 CAtmosphere.cpp $Revision: 1.1 $";
 const char* const kHeaderRevision = "%Z% KW-P-0001-02 ZZ-CORE-003 CAtmosphere.h $Revision: 1.1 $";
 
-constexpr double kKelvinToCelsius = 273.15;
 constexpr double kGuard = 1e-10;
 
 // The supersonic iteration: a Mach step of at most 0.02, stopping within 5 Pa.
@@ -65,9 +65,9 @@ CAtmosphere::CAtmosphere(const AtmosphereDefinition& definition)
 
 void CAtmosphere::SetStandardReference()
 {
-    p0_ = 101325.0;
-    rho0_ = 1.225;
-    t0_ = 288.15;
+    p0_ = Units::kIsaSeaLevelPressure;
+    rho0_ = Units::kIsaSeaLevelDensity;
+    t0_ = Units::kIsaSeaLevelTemperature;
     lapseRate_ = -0.0065;
     a0_ = 340.29;
     t11_ = 216.65;
@@ -213,7 +213,7 @@ void CAtmosphere::FillAirData(AirData& out) const
     out.densityRatio = densityRatio_;
     out.dynamicPressure = dynamicPressure_;
     out.pressureAltitude = pressureAltitude_;
-    out.staticTemperatureC = staticTemperature_ - kKelvinToCelsius;
+    out.staticTemperatureC = staticTemperature_ - Units::kZeroCelsius;
 }
 
 double CAtmosphere::Pressure(double altitude) const

@@ -1,6 +1,7 @@
 #include "core/CGas.h"
 
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 
 #include <cmath>
 
@@ -20,7 +21,7 @@ CGas::CGas(int flag)
     RegisterVersion();
     if (flag == 0) {
         gamma_ = 1.4;
-        gasConstant_ = 287.05;
+        gasConstant_ = Units::kAirGasConstant;
     }
     DeriveRatios();
 }

@@ -38,6 +38,13 @@ double Whole(double value)
     return std::trunc(value);
 }
 
+// The whole part of a value and its remainder in sixtieths (hours and minutes, degrees and minutes).
+void WholeAndSixtieths(double value, double& whole, double& sixtieths)
+{
+    whole = Whole(value);
+    sixtieths = (value - whole) * 60.0;
+}
+
 SplitAngle Split(double absDegrees)
 {
     if (!(absDegrees == absDegrees))
@@ -498,11 +505,9 @@ void FormatHoursMinSec(char* buffer, int size, double seconds)
 {
     if (!buffer)
         return;
-    double hoursValue = seconds / 3600.0;
-    double h = Whole(hoursValue);
-    double minutesValue = (hoursValue - h) * 60.0;
-    double m = Whole(minutesValue);
-    double s = (minutesValue - m) * 60.0;
+    double h, minutesValue, m, s;
+    WholeAndSixtieths(seconds / 3600.0, h, minutesValue);
+    WholeAndSixtieths(minutesValue, m, s);
     int hours = static_cast<int>(h);
     int minutes = static_cast<int>(m);
     // Seconds that would print as 60.00000 carry into the minutes.
@@ -559,9 +564,8 @@ void FormatDegMinDecimal(char* buffer, int size, double arcSeconds)
 {
     if (!buffer)
         return;
-    double degreesValue = arcSeconds / 3600.0;
-    double d = Whole(degreesValue);
-    double minutes = (degreesValue - d) * 60.0;
+    double d, minutes;
+    WholeAndSixtieths(arcSeconds / 3600.0, d, minutes);
     int degrees = static_cast<int>(d);
     // Minutes that would print as 60.000 carry into the degrees.
     if (std::fabs(minutes) >= 59.9995) {
@@ -571,7 +575,9 @@ void FormatDegMinDecimal(char* buffer, int size, double arcSeconds)
     BoundedFormat(buffer, size, "%+4d:%05.3f", degrees, minutes);
 }
 
-void FormatLatLonMcdu(char* buffer, int size, double degrees, int kind)
+// An MCDU angle field: the absolute angle split and formatted, padded to ten characters; empty when
+// the angle is out of the MCDU range.
+template <class Format> static void FormatMcduAngle(char* buffer, int size, double degrees, Format format)
 {
     if (!buffer || size <= 0)
         return;
@@ -579,41 +585,33 @@ void FormatLatLonMcdu(char* buffer, int size, double degrees, int kind)
         buffer[0] = '\0';
         return;
     }
-    SplitAngle a = Split(std::fabs(degrees));
     char result[32];
-    BoundedFormat(result, sizeof(result), kind == 0 ? "%02d%02d.%1d%c" : "%03d%02d.%1d%c", a.degrees,
-                  a.minutes, Tenths(a), Hemisphere(degrees, kind == 0 ? 0 : 1));
+    format(result, static_cast<int>(sizeof(result)), Split(std::fabs(degrees)));
     CopyPadded10(buffer, size, result);
+}
+
+void FormatLatLonMcdu(char* buffer, int size, double degrees, int kind)
+{
+    FormatMcduAngle(buffer, size, degrees, [degrees, kind](char* result, int n, const SplitAngle& a) {
+        BoundedFormat(result, n, kind == 0 ? "%02d%02d.%1d%c" : "%03d%02d.%1d%c", a.degrees, a.minutes,
+                      Tenths(a), Hemisphere(degrees, kind == 0 ? 0 : 1));
+    });
 }
 
 void FormatLatLonWholeDegrees(char* buffer, int size, double degrees, int kind)
 {
-    if (!buffer || size <= 0)
-        return;
-    if (!InMcduRange(degrees)) {
-        buffer[0] = '\0';
-        return;
-    }
-    SplitAngle a = Split(std::fabs(degrees));
-    char result[32];
-    BoundedFormat(result, sizeof(result), kind == 0 ? "%02d%c" : "%03d%c", a.degrees,
-                  Hemisphere(degrees, kind == 0 ? 0 : 1));
-    CopyPadded10(buffer, size, result);
+    FormatMcduAngle(buffer, size, degrees, [degrees, kind](char* result, int n, const SplitAngle& a) {
+        BoundedFormat(result, n, kind == 0 ? "%02d%c" : "%03d%c", a.degrees,
+                      Hemisphere(degrees, kind == 0 ? 0 : 1));
+    });
 }
 
 void FormatLatLonHemisphereFirst(char* buffer, int size, double degrees, bool latitude)
 {
-    if (!buffer || size <= 0)
-        return;
-    if (!InMcduRange(degrees)) {
-        buffer[0] = '\0';
-        return;
-    }
-    SplitAngle a = Split(std::fabs(degrees));
-    char result[20];
-    BoundedFormat(result, sizeof(result), latitude ? "%c%02d%02d.%1d" : "%c%03d%02d.%1d",
-                  Hemisphere(degrees, latitude ? 0 : 1), a.degrees, a.minutes, Tenths(a));
-    CopyPadded10(buffer, size, result);
+    FormatMcduAngle(buffer, size, degrees, [degrees, latitude](char* result, int n, const SplitAngle& a) {
+        BoundedFormat(result, n, latitude ? "%c%02d%02d.%1d" : "%c%03d%02d.%1d",
+                      Hemisphere(degrees, latitude ? 0 : 1), a.degrees, a.minutes, Tenths(a));
+    });
 }
 
 void FormatUtcHoursMinutes(char* buffer, int size, std::time_t time)

@@ -9,6 +9,14 @@ namespace Units {
 inline constexpr double kFoot = 0.3048;          // m per ft
 inline constexpr double kKnot = 1852.0 / 3600.0; // m/s per kt
 inline constexpr double kNm = 1852.0;            // m per NM
+inline constexpr double kZeroCelsius = 273.15;   // K at 0 degrees C
+
+// The standard atmosphere at sea level and the gas constant of its air.
+inline constexpr double kIsaSeaLevelPressure = 101325.0;   // Pa
+inline constexpr double kIsaSeaLevelPressureHpa = 1013.25; // hPa
+inline constexpr double kIsaSeaLevelTemperature = 288.15;  // K
+inline constexpr double kIsaSeaLevelDensity = 1.225;       // kg/m3
+inline constexpr double kAirGasConstant = 287.05;          // J/(kg K)
 
 // Feet shown from metres x 3.280839895 (pages, displays, logs, the terrain and
 // airport files); 0.3048000000012192 m per ft where those parse feet back.

@@ -8,6 +8,8 @@
 #include "core/record/GenericSimSharedMemory.h"
 #include "displays/DisplaySystemHsi.h"
 #include "displays/DisplaySystemPfd.h"
+#include "fmc/A320_PerformanceTables.h"
+#include "fmc/A330_PerformanceTables.h"
 
 namespace {
 
@@ -78,6 +80,12 @@ void DisplaySystem::RegisterVersion()
     RegisterStandbyVersion();
 }
 
+PfdSpeedTables PfdSpeedTablesOf(const A330_PerformanceTables& tables)
+{
+    return {tables.GetTable(A330_PerformanceTables::kSSpeed),
+            tables.GetTable(A330_PerformanceTables::kFSpeed)};
+}
+
 DisplaySystem::DisplaySystem() = default;
 
 DisplaySystem::DisplaySystem(GenericSimSharedMemory* rec)
@@ -100,6 +108,8 @@ DisplaySystem::~DisplaySystem()
         delete pfd[side];
         delete nd[side];
     }
+    delete performanceA330;
+    delete performanceA320;
     delete inop;
 }
 
@@ -124,8 +134,11 @@ void DisplaySystem::Initialise()
         duPower[u].SetUpOnRecord(record, kUnitLoads[u]);
     }
 
+    performanceA330 = new A330_PerformanceTables;
+    performanceA320 = new A320_PerformanceTables;
     for (int side = 0; side < 2; ++side) {
         pfd[side] = new DisplaySystemPfd(side, record);
+        pfd[side]->SetSpeedTables(PfdSpeedTablesOf(*performanceA330), PfdSpeedTablesOf(*performanceA320));
         nd[side] = new DisplaySystemHsi(side, record);
     }
 

@@ -25,6 +25,12 @@ class KWP0001_02_InitMessage;
 class DisplaySystemPfd;
 class DisplaySystemHsi;
 class InopSystem;
+class A330_PerformanceTables;
+class A320_PerformanceTables;
+struct PfdSpeedTables;
+
+// The S and F speed tables of one performance table set, as the PFD marks them.
+PfdSpeedTables PfdSpeedTablesOf(const A330_PerformanceTables& tables);
 
 // A double read from a bus view: the value as float and 1 when it was not read.
 struct BusValue
@@ -289,6 +295,9 @@ private:
     double engineIndicationTime[2] = {0.0, 0.0};
     DisplaySystemPfd* pfd[2] = {nullptr, nullptr};
     DisplaySystemHsi* nd[2] = {nullptr, nullptr};
+    // The performance tables whose S and F speeds both PFDs mark.
+    A330_PerformanceTables* performanceA330 = nullptr;
+    A320_PerformanceTables* performanceA320 = nullptr;
     InopSystem* inop = nullptr;
     std::uint8_t sdFlags[12] = {};
     KW_Remember sdMemory[14];

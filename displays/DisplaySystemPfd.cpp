@@ -27,7 +27,7 @@ constexpr int kFirstIrsLri = 4;
 constexpr int kGearInterfaceLri = 28;
 constexpr int kRadioAltimeterLri = 58;
 
-constexpr double kNoRadioAltitude = 762.0;    // 2500 ft
+constexpr double kNoRadioAltitude = 2500.0 * Units::kFoot;
 constexpr double kRadioAltitudeShown = 862.0; // beyond the scale: not shown
 constexpr double kAttitudeDisagree = 2.0;     // degrees
 constexpr double kTrendThreshold = 2.0 * Units::kKnotLegacy;
@@ -39,7 +39,6 @@ constexpr double kSlatLimitA320 = 231.0 * Units::kKnotLegacy;
 constexpr double kSlatLimitA330 = 241.0 * Units::kKnotLegacy;
 constexpr double kFlapMargin = 2.5 * Units::kKnotLegacy;
 constexpr double kNextFlapCeiling = 15000.0 * Units::kFoot;
-constexpr double kStandardPressure = 101325.0; // Pa
 
 // Pitch and roll mode codes.
 constexpr int kPitchGlideSlopeCapture = 6;
@@ -110,6 +109,12 @@ void DisplaySystemPfd::SetA320()
     vmo = kVmoA320;
     mmo = kMmoA320;
     machFloor = kMachFloor;
+}
+
+void DisplaySystemPfd::SetSpeedTables(const PfdSpeedTables& a330, const PfdSpeedTables& a320)
+{
+    speedTablesA330 = a330;
+    speedTablesA320 = a320;
 }
 
 void DisplaySystemPfd::SetSources(int irs, int airData)
@@ -335,7 +340,7 @@ void DisplaySystemPfd::UpdateVerticalSpeed(PfdOutputBlock& block)
     if (radioAltitude < 1000.0 * Units::kFoot) {
         amber = vs <= -1200.0 * Units::kFoot / 60.0; // 1200 ft/min down
     } else if (radioAltitude < 2500.0 * Units::kFoot) {
-        amber = vs <= -10.16; // 2000 ft/min down
+        amber = vs <= -2000.0 * Units::kFoot / 60.0;
     } else {
         amber = std::fabs(vs) >= 30.48; // 6000 ft/min
     }
@@ -456,7 +461,7 @@ void DisplaySystemPfd::UpdateBaro(PfdOutputBlock& block)
     char text[sizeof block.baroText];
     if (!baro.valid) {
         BoundedCopy(text, "xxxx", sizeof text);
-    } else if (pressure == static_cast<int>(kStandardPressure)) {
+    } else if (pressure == static_cast<int>(Units::kIsaSeaLevelPressure)) {
         BoundedCopy(text, "Std", sizeof text);
     } else if (setting < 1030.0) {
         BoundedFormat(text, sizeof text, "%4d", pressure / 100);
@@ -661,15 +666,15 @@ void DisplaySystemPfd::UpdateSpeedMarks(PfdOutputBlock& block)
     if (lastAltitude < kNextFlapCeiling) {
         block.markerSpeedMps[3] = static_cast<float>(VfeAt(nextFlap));
     }
-    const A330_PerformanceTables& tables = a320 ? performanceA320 : performanceA330;
+    const PfdSpeedTables& tables = a320 ? speedTablesA320 : speedTablesA330;
     const double mass = record->aircraftState.grossWeight;
     if (lever[0]) {
-        if (Table* sTable = tables.GetTable(A330_PerformanceTables::kSSpeed)) {
+        if (Table* sTable = tables.sSpeed) {
             block.markerSpeedMps[2] = static_cast<float>(sTable->Lookup(mass) * Units::kKnotLegacy);
         }
     }
     if (lever[1] || lever[2]) {
-        if (Table* fTable = tables.GetTable(A330_PerformanceTables::kFSpeed)) {
+        if (Table* fTable = tables.fSpeed) {
             block.markerSpeedMps[1] = static_cast<float>(fTable->Lookup(mass) * Units::kKnotLegacy);
         }
     }

@@ -7,8 +7,6 @@
 #include "core/EngineeringFilter.h"
 #include "core/RecordInputs.h"
 #include "core/Units.h"
-#include "fmc/A320_PerformanceTables.h"
-#include "fmc/A330_PerformanceTables.h"
 
 #include <cstdint>
 
@@ -16,6 +14,14 @@ struct GenericSimSharedMemory;
 struct PfdOutputBlock;
 class KWP0001_02_ArincBus;
 class Table;
+
+// The S and F speed tables (kt by gross weight in kg) of one aircraft family, which the PFD marks
+// while the flaps retract; the performance model that owns them outlives the PFD.
+struct PfdSpeedTables
+{
+    Table* sSpeed = nullptr;
+    Table* fSpeed = nullptr;
+};
 
 // One source slot as the PFD reads it.
 struct PfdSlot
@@ -45,6 +51,8 @@ public:
     DisplaySystemPfd& operator=(const DisplaySystemPfd&) = delete;
 
     void SetA320();
+    // Without tables the S and F marks stay off.
+    void SetSpeedTables(const PfdSpeedTables& a330, const PfdSpeedTables& a320);
     void SetSources(int irsSource, int airDataSource);
     void SetShowSelectedHeading(bool flag) { showSelectedHeading = flag; }
     // One slot of bus 1 from the selected IRS (attitude and heading signals) or ADC (air data).
@@ -106,7 +114,7 @@ private:
     CAtmosphere atmosphere;
     Table* vfeTableA330 = nullptr;
     Table* vfeTableA320 = nullptr;
-    A330_PerformanceTables performanceA330;
-    A320_PerformanceTables performanceA320;
+    PfdSpeedTables speedTablesA330;
+    PfdSpeedTables speedTablesA320;
     RecordInputCheck inputCheck{"DisplaySystemPfd"};
 };

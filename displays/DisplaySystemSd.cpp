@@ -6,6 +6,7 @@
 #include "core/InopSystem.h"
 #include "core/KWP0001_02_ArincBus.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -25,7 +26,6 @@ constexpr int kForcedLampA320 = 14;
 
 constexpr int kClockLri = 60;
 constexpr int kWeightComputerLri = 63;
-constexpr double kKelvinOffset = 273.15;
 
 // The key word: the int at the start of the ECAM control block.
 std::int32_t KeyWord(const std::uint8_t* ecamControl)
@@ -91,7 +91,7 @@ void DisplaySystem::ResetSd()
 
 void DisplaySystem::ManageSdA330()
 {
-    sdPowered = record->aircraftState.electricalBuses[3].powered != 0;
+    sdPowered = record->aircraftState.electricalBuses[elecbus::Dc2].powered != 0;
 
     int request = sdMemory[2].GetInt();
     int taken = 0;
@@ -537,7 +537,7 @@ void DisplaySystem::UpdatePermanentData()
     data.outsideAirInvalid = value.invalid;
 
     ReadBusValue(bussignal::kTat, value, bus1);
-    data.totalAirTemperature = static_cast<float>(value.value - kKelvinOffset);
+    data.totalAirTemperature = static_cast<float>(value.value - Units::kZeroCelsius);
     data.totalAirInvalid = value.invalid;
 
     if (a320) {

@@ -68,7 +68,7 @@ void DisplaySystem::UpdateStandby()
         resetPressed = record->a320Cockpit.a320StandbyHorizonReset;
         baroSetting = record->a320Cockpit.a320StandbyBaroSetting;
     } else {
-        horizonPowered = state.electricalBuses[2].powered != 0;
+        horizonPowered = state.electricalBuses[elecbus::Dc1].powered != 0;
         altimeterPowered = horizonPowered;
         resetPressed = record->panels.standbyHorizonReset;
         baroSetting = record->panels.standbyBaroSetting;

@@ -4,6 +4,7 @@
 #include "core/MathConstants.h"
 #include "core/RevisionRegistry.h"
 #include "core/Table.h"
+#include "core/Units.h"
 #include "engines/SimpleEngineMaps.h"
 
 #include <cstring>
@@ -134,7 +135,7 @@ void SimpleEngineModel::SetEngineData(const GenericEngineData& data)
     // Calibrate at sea level, static, on a standard day.
     AmbientTemperature = 15.0;
     MachNumber = 0.0;
-    AirDensity = 1.225;
+    AirDensity = Units::kIsaSeaLevelDensity;
     TrueAirspeed = 0.0;
     RunningLatch = 1;
     CalibrationScale = 1.0;

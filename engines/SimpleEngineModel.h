@@ -4,9 +4,10 @@
 // spool-up, light-off, running and spool-down. It reads and writes nothing in the shared record:
 // its owner fills the inputs and copies the output image over the engine's record.
 #include "core/EngineeringFilter.h"
+#include "core/Units.h"
+#include "core/record/EngineRecord.h"
 #include "engines/GenericEngineData.h"
 #include "engines/GenericEngineInputs.h"
-#include "core/record/EngineRecord.h"
 #include "systems/Filters.h"
 #include "systems/blocks/KWRandom.h"
 
@@ -71,7 +72,7 @@ private:
     // Copied inputs.
     double TimeStep = 0.0;
     double TrueAirspeed = 0.0;
-    double AirDensity = 1.225;
+    double AirDensity = Units::kIsaSeaLevelDensity;
     double AmbientTemperature = 15.0;
     double MachNumber = 0.0;
     std::uint8_t FuelGate = 0;

@@ -152,8 +152,8 @@ bool KWP0001_02_StabTrim::HydraulicsAvailable() const
 double KWP0001_02_StabTrim::MeanFccTrimRate()
 {
     const AircraftStateArea& a = record->aircraftState;
-    const bool powered =
-        HydraulicsAvailable() && (a.electricalBuses[0].powered || a.electricalBuses[1].powered);
+    const bool powered = HydraulicsAvailable() &&
+                         (a.electricalBuses[elecbus::Ac1].powered || a.electricalBuses[elecbus::Ac2].powered);
     double sum = 0.0;
     double count = 0.0;
     for (int i = 0; i < kComputers; ++i) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MathConstants.h"
+
 struct EqmData;
 
 // Rotational dynamics of the equations of motion: total moments to angular
@@ -22,8 +24,8 @@ public:
     double GetQDot() const { return qDot_; }
     double GetRDot() const { return rDot_; }
 
-    static constexpr double kMaxAngularAcceleration = 0.8726646259971648; // 50 deg/s^2
-    static constexpr double kMaxRate = 2.6179938779914944;                // 150 deg/s
+    static constexpr double kMaxAngularAcceleration = 50.0 * MathConstants::kDegToRad;
+    static constexpr double kMaxRate = 150.0 * MathConstants::kDegToRad;
 
 private:
     EqmData* owner_ = nullptr;

@@ -3,6 +3,7 @@
 #include "core/EngineeringFilter.h"
 #include "core/KWP0001_02_InitMessage.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 namespace {
@@ -24,8 +25,8 @@ RealTimeAtmosphere::RealTimeAtmosphere(GenericSimSharedMemory* record) : CAtmosp
 {
     pressureFilter_ = new EngineeringFilter(5.0);
     temperatureFilter_ = new EngineeringFilter(5.0);
-    pressureFilter_->Reset(101325.0);
-    temperatureFilter_->Reset(288.15);
+    pressureFilter_->Reset(Units::kIsaSeaLevelPressure);
+    temperatureFilter_->Reset(Units::kIsaSeaLevelTemperature);
     RegisterVersion();
     GetAirData(0.0, 0.0, airData_);
     PublishAirData();

@@ -4,6 +4,7 @@
 #include "core/Limiters.h"
 #include "core/MathConstants.h"
 #include "core/NavFcns.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 
@@ -80,8 +81,8 @@ Weather::Weather(GenericSimSharedMemory* record) : rec_(record)
     temperatureFilter_ = new EngineeringFilter(10.0);
     pressureFilter_ = new EngineeringFilter(10.0);
     directionFilter_ = new EngineeringFilter(10.0);
-    Tf_ = temperatureFilter_->Reset(288.15);
-    Pf_ = pressureFilter_->Reset(101325.0);
+    Tf_ = temperatureFilter_->Reset(Units::kIsaSeaLevelTemperature);
+    Pf_ = pressureFilter_->Reset(Units::kIsaSeaLevelPressure);
     upperDirection_ = directionFilter_->Reset(0.0);
 }
 
@@ -179,7 +180,7 @@ void Weather::ComputeSeaLevel()
     const double tLat = to_->Lookup(absLatitude);
     const double kLon = lonVar_->Lookup(longitude_);
     // The signed latitude: southern latitudes take the equator's ratio.
-    const double pLat = latLon_->Lookup(latitude_) * 101325.0;
+    const double pLat = latLon_->Lookup(latitude_) * Units::kIsaSeaLevelPressure;
 
     double hourCorrection = 0.0;
     double monthCorrection = 0.0;
@@ -191,10 +192,11 @@ void Weather::ComputeSeaLevel()
     }
 
     if (isa_) {
-        T_ = 288.15;
-        P_ = 101325.0;
+        T_ = Units::kIsaSeaLevelTemperature;
+        P_ = Units::kIsaSeaLevelPressure;
     } else {
-        T_ = tLat * kLon + (clockDay_ - clockMinute_) / 6.0 + hourCorrection + monthCorrection + 273.15;
+        T_ = tLat * kLon + (clockDay_ - clockMinute_) / 6.0 + hourCorrection + monthCorrection +
+             Units::kZeroCelsius;
         P_ = 10.0 * (clockHour_ + clockMinute_ + clockDay_ + clockSecond_) + pLat;
     }
     Tf_ = temperatureFilter_->Filter(T_, kFilterStep);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Table.h"
+#include "core/Units.h"
 
 struct GenericSimSharedMemory;
 class EngineeringFilter;
@@ -48,10 +49,10 @@ private:
     double upperSpeed_ = 0.0;
     double upperDirection_ = 0.0;
     bool isa_ = false;
-    double T_ = 288.15;
-    double P_ = 101325.0;
-    double Tf_ = 288.15;
-    double Pf_ = 101325.0;
+    double T_ = Units::kIsaSeaLevelTemperature;
+    double P_ = Units::kIsaSeaLevelPressure;
+    double Tf_ = Units::kIsaSeaLevelTemperature;
+    double Pf_ = Units::kIsaSeaLevelPressure;
     double latitude_ = 0.0;
     double longitude_ = 0.0;
     double altitude_ = 0.0;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kHighHoldAltitude = 4267.2; // m, 14000 ft
+constexpr double kHighHoldAltitude = 14000.0 * Units::kFoot;
 constexpr double kLowLegTime = 60.0;         // s
 constexpr double kHighLegTime = 90.0;        // s
 constexpr double kExitLegTime = 25.0;        // s

@@ -16,7 +16,7 @@ namespace {
 constexpr int kPseudoDatabaseIndex = 999999;
 constexpr double kCruiseAltitudeBand = 20.0;        // m
 constexpr double kPrecisionApproachHeight = 650.0;  // m above the destination
-constexpr double kGlideSlope = 0.05235987755982989; // rad, 3 degrees
+constexpr double kGlideSlope = 3.0 * MathConstants::kDegToRad;
 constexpr double kFinalApproachLength = 14000.0;    // m
 
 waypoint PseudoRecord(const char* name, int type, int phase, int slot, double latitude, double longitude)

@@ -8,6 +8,7 @@
 #include "core/ScenarioSection.h"
 #include "core/SettingsFileClass.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -23,7 +24,7 @@ constexpr int kHoldFields = 18;
 constexpr int kHoldType38 = 38;
 constexpr double kRestoredLatitude = 88.0;
 constexpr double kRestoredLongitude = 1.0;
-constexpr double kLongLegAltitude = 4267.2; // m, 14000 ft
+constexpr double kLongLegAltitude = 14000.0 * Units::kFoot;
 
 bool IsHoldType(int type)
 {

@@ -178,9 +178,9 @@ void KWP0001_02_Fms::FillOutputArea()
     out.fmsOutputFlag1 = m_fms1Powered;
     out.fmsOutputFlag2 = m_fms2Powered;
     out.reserved_65715[0] = 0;
-    out.mcduPowerAvailable[0] = state.electricalBuses[4].powered;
-    out.mcduPowerAvailable[1] = state.electricalBuses[1].powered;
-    out.mcduPowerAvailable[2] = state.electricalBuses[0].powered;
+    out.mcduPowerAvailable[0] = state.electricalBuses[elecbus::AcEss].powered;
+    out.mcduPowerAvailable[1] = state.electricalBuses[elecbus::Ac2].powered;
+    out.mcduPowerAvailable[2] = state.electricalBuses[elecbus::Ac1].powered;
 
     double flow = 0.0;
     for (int engine = 0; engine < 2; ++engine)

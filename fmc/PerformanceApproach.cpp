@@ -15,7 +15,7 @@ constexpr int kTakeoff = 2;
 constexpr int kClimb = 3;
 constexpr int kGoAround = 7;
 
-constexpr double kLowestTakeoffAltitudeAboveOrigin = 121.92;   // m, 400 ft
+constexpr double kLowestTakeoffAltitudeAboveOrigin = 400.0 * Units::kFoot;
 constexpr double kHighestTakeoffAltitude = 10000.0;            // m
 constexpr double kLowestReference = 100.0;                     // m
 constexpr double kApproachSpeedWithZfw = 170.0 * Units::kKnotLegacy;    // m/s, 170 kt

@@ -23,10 +23,10 @@ constexpr int kClimb = 3;
 
 constexpr double kDefaultDistanceHorizon = 150000.0; // m
 constexpr double kMinDistanceHorizon = 50000.0;      // m
-constexpr double kV2PointHeight = 152.4;             // m, 500 ft
+constexpr double kV2PointHeight = 500.0 * Units::kFoot;
 constexpr double kSpeedLimitAllowance = 700.0;       // m lost accelerating at the speed-limit altitude
 constexpr double kCostIndexSpeedRange = 15.0;        // m/s between CI 0 and CI 1000
-constexpr double kLevelOffMinimum = 60.96;           // m, 200 ft
+constexpr double kLevelOffMinimum = 200.0 * Units::kFoot;
 constexpr double kMinClimbMach = 0.4;
 
 bool IsEndOfPrediction(int type)

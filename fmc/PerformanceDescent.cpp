@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kStepTime = 5.0; // s, one step of the backward integration
 constexpr int kMaxLegSteps = 2000;
-constexpr double kSpeedLimitStraddle = 15.24;      // m (50 ft)
+constexpr double kSpeedLimitStraddle = 50.0 * Units::kFoot;
 constexpr double kBackDistanceMargin = 1000.0;     // m
 constexpr double kMaxDestinationAltitude = 5000.0; // m
 constexpr double kStartAltitudeBand = 5.0;         // m: a waypoint this close is at the start altitude

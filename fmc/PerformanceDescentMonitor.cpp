@@ -17,7 +17,7 @@ namespace {
 
 constexpr double kFilterTimeConstant = 1.0; // s
 constexpr double kDeviationLimit = 10000.0; // m
-constexpr double kInterceptMinimum = 30.48; // m (100 ft)
+constexpr double kInterceptMinimum = 100.0 * Units::kFoot;
 constexpr double kInterceptMargin = 1000.0; // m
 constexpr double kNoInterceptLatitude = -91.0;
 constexpr double kNoInterceptLongitude = -181.0;

@@ -24,7 +24,6 @@ constexpr double kMinimumSpeedMargin = 2.0;   // m/s
 constexpr double kMinimumDragFactor = 0.4714; // green-dot TAS per sqrt(kg m^3/kg)
 constexpr double kSmallestWeight = 100.0;     // kg, for the green-dot formula
 constexpr double kSmallestSpeedWeight = 10.0; // kg, for the characteristic speeds
-constexpr double kCelsiusToKelvin = 273.15;
 constexpr int kCharacteristicCycle = 30;
 constexpr int kTakeoffCall = 0;
 constexpr int kApproachCall = 10;
@@ -90,7 +89,7 @@ void CPerformanceManager::ComputeGreenDotSpeed()
     if (!(weight >= kSmallestWeight))
         return;
     const double altitude = m_data->FmsInputs.altitude;
-    const double temperature = m_data->FmsInputs.outsideAirTemperature + kCelsiusToKelvin;
+    const double temperature = m_data->FmsInputs.outsideAirTemperature + Units::kZeroCelsius;
     const double density = m_atmosphere.Density(temperature, m_atmosphere.Pressure(altitude));
     // A temperature at or below absolute zero has no density: the targets stay.
     if (!(density > 0.0) || !std::isfinite(density))

@@ -25,8 +25,6 @@ using Units::kNmLegacy;
 
 const char kRevision[] = "%Z% KW-P-0001-02 ZZ-MCDU-005 McduNumericParsers.cpp $Revision: 1.1 $";
 
-constexpr double kZeroCelsius = 273.15; // K
-
 constexpr int kMaxAltitudeFeet = 41001;
 constexpr int kMinFlightLevelFeet = 4000;
 constexpr int kMaxDecisionHeightFeet = 700;
@@ -171,7 +169,8 @@ void CMcduBasePage::SetCruiseIsaTemperature()
 {
     if (m_fmcData == nullptr)
         return;
-    m_fmcData->CruiseIsaTemperature = m_atmosphere.Temperature(m_fmcData->CruiseAltitude) - kZeroCelsius;
+    m_fmcData->CruiseIsaTemperature =
+        m_atmosphere.Temperature(m_fmcData->CruiseAltitude) - Units::kZeroCelsius;
 }
 
 bool CMcduBasePage::GetPerfSpeedOrMach(const char* text, int& value)

@@ -21,7 +21,7 @@ constexpr std::uint8_t kAmber = McduScreenBlock::kAmber;
 constexpr std::uint8_t kMagenta = McduScreenBlock::kMagenta;
 
 constexpr double kMachAltitude = 25000.0 * Units::kFootLegacy; // m, 25000 ft
-constexpr double kMaxConstraintAltitude = 12192.60960004877; // m, 40000 ft
+constexpr double kMaxConstraintAltitude = 40000.0 * Units::kFootLegacy;
 constexpr double kMinMach = 0.14999;
 constexpr double kMaxMach = 0.820001;
 constexpr int kMinKnots = 100; // exclusive

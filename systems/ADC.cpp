@@ -2,12 +2,12 @@
 
 #include "core/EngineeringFilter.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kKelvinOffset = 273.15;
 constexpr double kGammaR = 401.87; // 1.4 x 287.05
 
 } // namespace
@@ -37,7 +37,7 @@ void ADC::Step(const ADC_In& in)
     m_baroAltitude = m_pressureAltitude - m_atmosphere.PressureAltitudeOf(in.referencePressure);
     m_calibratedAirspeed = m_airspeedFilter.Filter(m_airData.calibratedAirspeed, in.timeStep);
     m_mach = m_airData.mach;
-    m_staticTemperatureC = m_airData.staticTemperature - kKelvinOffset;
+    m_staticTemperatureC = m_airData.staticTemperature - Units::kZeroCelsius;
     m_totalTemperature = in.totalTemperature;
     m_altitudeRate = m_altitudeRateFilter.Filter(m_pressureAltitude, in.timeStep);
     m_trueAirspeed = std::sqrt(kGammaR * m_airData.staticTemperature) * m_mach;

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kStandardHpa = 1013.25;
 constexpr int kFlashBytes[3] = {7, 9, 11};
 constexpr int kFirstLoad = 1;
 
@@ -51,14 +50,14 @@ double AirDataSystem::EfisSettingToHpa(double setting)
         return setting;
     double hpa = setting / 100.0 * Units::kPascalsPerInHgLegacy / 100.0;
     // A standard setting in inches must not read as a hair off standard.
-    if (std::fabs(hpa - kStandardHpa) < 0.009)
+    if (std::fabs(hpa - Units::kIsaSeaLevelPressureHpa) < 0.009)
         hpa += 0.01;
     return hpa;
 }
 
 double AirDataSystem::StandbySettingToHpa(int setting)
 {
-    return setting == 1013 ? kStandardHpa : static_cast<double>(setting);
+    return setting == 1013 ? Units::kIsaSeaLevelPressureHpa : static_cast<double>(setting);
 }
 
 void AirDataSystem::Update(double dt)
@@ -95,7 +94,7 @@ void AirDataSystem::Update(double dt)
         m_totalTemperature[n] = r.aircraftState.totalAirTemperature;
     }
 
-    const bool bus2Powered = r.aircraftState.electricalBuses[2].powered != 0;
+    const bool bus2Powered = r.aircraftState.electricalBuses[elecbus::Dc1].powered != 0;
     for (int n = 0; n < kComputerCount; ++n) {
         AirDataComputerInput in{};
         if (n < 2) {

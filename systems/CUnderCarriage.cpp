@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegreesPerRadian = 180.0 / kPi;
-constexpr double kGearNotDownHeight = 243.84; // m, 800 ft radio altitude
+constexpr double kGearNotDownHeight = 800.0 * Units::kFoot; // radio altitude
 constexpr double kFarFromGround = 1000.0;     // m, strut length with the gear not down
 
 // Lamp bytes of the gear panel.
@@ -360,7 +361,7 @@ void CUnderCarriage::UpdateGearLamps()
 {
     const AircraftStateArea& a = SharedRecord->aircraftState;
     std::uint8_t* lamps = SharedRecord->mcduFms.gearLamps;
-    const bool powered = a.electricalBuses[2].powered != 0;
+    const bool powered = a.electricalBuses[elecbus::Dc1].powered != 0;
     const bool test = SharedRecord->annunciatorLightTest != 0;
     lamps[kLampGearNotDown] =
         !AllGearDown && SharedRecord->options.radioAltitude < kGearNotDownHeight && !AnyLegOnGround;
@@ -376,7 +377,7 @@ void CUnderCarriage::UpdateGearLamps()
 void CUnderCarriage::UpdatePoweredWeightOnWheels()
 {
     AircraftStateArea& a = SharedRecord->aircraftState;
-    const bool powered = a.electricalBuses[2].powered || a.electricalBuses[3].powered;
+    const bool powered = a.electricalBuses[elecbus::Dc1].powered || a.electricalBuses[elecbus::Dc2].powered;
     for (int leg = 0; leg < kLegCount; ++leg)
         a.gearOnGroundPowered[leg] = LegOnGround(leg) && powered;
 }

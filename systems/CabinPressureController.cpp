@@ -13,11 +13,11 @@ constexpr double kGroundPeriod = 180.0; // s
 constexpr double kPhaseDelay = 25.0;    // s
 constexpr double kManualRate = 0.005;   // per second
 constexpr double kDitchingRate = -0.1;  // per second
-constexpr double kMaximumRate = 10.16;  // m/s, 2000 ft/min
+constexpr double kMaximumRate = 2000.0 * Units::kFoot / 60.0;
 constexpr double kLimitRate = 800.0 * Units::kFoot / 60.0; // m/s, 800 ft/min
 constexpr double kOverpressureOn = 61017.67;
 constexpr double kOverpressureOff = 57966.79;
-constexpr double kHighCabinOn = 2910.84;  // m, 9550 ft
+constexpr double kHighCabinOn = 9550.0 * Units::kFoot;
 constexpr double kHighCabinOff = 2765.30; // m, 9072.5 ft
 constexpr int kPanelBus = 3;
 

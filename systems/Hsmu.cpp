@@ -1,6 +1,7 @@
 #include "systems/Hsmu.h"
 
 #include "core/Limiters.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "systems/HydraulicCircuit.h"
 
@@ -10,7 +11,7 @@ constexpr double kPumpLowPressure = 50.0;       // bar: an engine pump below it 
 constexpr double kWeakPumpPressure = 50.0;      // bar: engine pumps at or below it let the electric pump run
 constexpr double kNormalPressure = 100.0;       // bar
 constexpr double kOverheatTemperature = 200.0;  // deg C
-constexpr double kGreenAutoRunSpeed = 51.44456; // m/s, 100 kt
+constexpr double kGreenAutoRunSpeed = 100.0 * Units::kKnotLegacy;
 constexpr int kDoor = 7;
 
 // Engine-pump positions, their switches and their systems.

@@ -2,6 +2,7 @@
 
 #include "core/Limiters.h"
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <cstring>
@@ -238,7 +239,7 @@ double KWP0001_02_Apu::GovernedSpeedA320()
 {
     const double load = LoadFilter->Filter(LoadIn, TimeStep);
     const double bleed = BleedFilter->Filter(BleedDemand ? 1.0 : 0.0, TimeStep);
-    const double t = AmbientTemperatureK - 273.15;
+    const double t = AmbientTemperatureK - Units::kZeroCelsius;
     const AircraftStateArea& a = Record->aircraftState;
     double percent = 100.0;
     if (t < -25.0)
@@ -322,7 +323,7 @@ void KWP0001_02_Apu::WriteOutputs(bool a320)
 
     a.apuOutputMarker = kOutputMarker;
     a.apuGeneratorDrive = Output.ApuSpeedOut > GeneratorSpeedThreshold;
-    a.apuAmbientTemperature = AmbientTemperatureK - 273.15;
+    a.apuAmbientTemperature = AmbientTemperatureK - Units::kZeroCelsius;
     a.apuFlapPosition = FlapPosition;
     a.apuTrFault = !TrTimerRunning();
     a.apuFuelLow = !a.apuFuelAvailable;

@@ -1,12 +1,12 @@
 #include "systems/KWP0001_02_Cabin.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr double kGasConstant = 287.05;
 constexpr double kMinimumVolume = 0.001; // m3
 constexpr double kMinimumTimeStep = 1e-6;
 constexpr int kDoors = 12;
@@ -34,8 +34,8 @@ void PressureVessel::Step(const StepInput& input)
         m_mass = 0.0;
     }
     m_density = m_mass / m_volume;
-    m_temperature = input.supplyTemperature + 273.15;
-    m_pressure = m_temperature * kGasConstant * m_density;
+    m_temperature = input.supplyTemperature + Units::kZeroCelsius;
+    m_pressure = m_temperature * Units::kAirGasConstant * m_density;
 }
 
 KWP0001_02_Cabin::KWP0001_02_Cabin() : m_pressureLag(1.0)

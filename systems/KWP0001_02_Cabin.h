@@ -4,6 +4,7 @@
 // A member of the pneumatic system, which steps it.
 #include "core/CAtmosphere.h"
 #include "core/EngineeringFilter.h"
+#include "core/Units.h"
 
 struct GenericSimSharedMemory;
 
@@ -40,9 +41,9 @@ private:
     double m_inflow = 0.0;
     double m_outflow = 0.0;
     double m_volume = 1.0;
-    double m_initialMass = 1.225;
-    double m_initialTemperature = 288.15;
-    double m_initialPressure = 101325.0;
+    double m_initialMass = Units::kIsaSeaLevelDensity;
+    double m_initialTemperature = Units::kIsaSeaLevelTemperature;
+    double m_initialPressure = Units::kIsaSeaLevelPressure;
     double m_mass = 0.0;
     double m_temperature = 0.0;
     double m_pressure = 0.0;
@@ -72,7 +73,7 @@ struct CabinOutput
 class KWP0001_02_Cabin
 {
 public:
-    static constexpr double kMaximumCabinAltitude = 2438.4; // m, 8000 ft
+    static constexpr double kMaximumCabinAltitude = 8000.0 * Units::kFoot;
     static constexpr double kVolume = 800.0;                // m3
 
     KWP0001_02_Cabin();

@@ -147,7 +147,7 @@ bool KWP0001_02_Irs::IsPositionValid(int side) const
 
 bool KWP0001_02_Irs::Bus2Powered() const
 {
-    return m_record->aircraftState.electricalBuses[2].powered != 0;
+    return m_record->aircraftState.electricalBuses[elecbus::Dc1].powered != 0;
 }
 
 void KWP0001_02_Irs::Update(double dt)
@@ -310,9 +310,9 @@ void KWP0001_02_Irs::UpdateOutputs()
         }
     }
 
-    m_unitBusPower[0] = r.aircraftState.electricalBuses[2].powered;
-    m_unitBusPower[1] = r.aircraftState.electricalBuses[3].powered;
-    m_unitBusPower[2] = r.aircraftState.electricalBuses[3].powered;
+    m_unitBusPower[0] = r.aircraftState.electricalBuses[elecbus::Dc1].powered;
+    m_unitBusPower[1] = r.aircraftState.electricalBuses[elecbus::Dc2].powered;
+    m_unitBusPower[2] = r.aircraftState.electricalBuses[elecbus::Dc2].powered;
     for (int u = 0; u < kUnitCount; ++u) {
         const int mode = m_units[u].GetMode();
         m_lastMode[u] = mode;
@@ -370,9 +370,9 @@ void KWP0001_02_Irs::ReadAirData()
 void KWP0001_02_Irs::UpdateAlternateSupply()
 {
     GenericSimSharedMemory& r = *m_record;
-    r.options.irsAltSupplyPowered[0] = r.aircraftState.electricalBuses[4].powered;
-    r.options.irsAltSupplyPowered[1] = r.aircraftState.electricalBuses[1].powered;
-    r.options.irsAltSupplyPowered[2] = r.aircraftState.electricalBuses[0].powered;
+    r.options.irsAltSupplyPowered[0] = r.aircraftState.electricalBuses[elecbus::AcEss].powered;
+    r.options.irsAltSupplyPowered[1] = r.aircraftState.electricalBuses[elecbus::Ac2].powered;
+    r.options.irsAltSupplyPowered[2] = r.aircraftState.electricalBuses[elecbus::Ac1].powered;
 }
 
 void KWP0001_02_Irs::PublishAlignStatus()

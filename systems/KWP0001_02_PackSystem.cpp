@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_PackSystem.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ Duct::Duct() : m_pressureLag(0.25), m_temperatureLag(4.0)
 {
     m_pressureLag.SetTimeStep(0.1);
     m_temperatureLag.SetTimeStep(0.1);
-    m_pressureLag.Reset(101325.0);
+    m_pressureLag.Reset(Units::kIsaSeaLevelPressure);
     m_temperatureLag.Reset(15.0);
 }
 
@@ -279,7 +280,7 @@ void KWP0001_02_PackSystem::Initialise(GenericSimSharedMemory* record)
 {
     m_record = record;
     for (int n = 0; n < kSources; ++n) {
-        WriteSource(*record, n, 15.0, 101325.0, 0.0);
+        WriteSource(*record, n, 15.0, Units::kIsaSeaLevelPressure, 0.0);
     }
 }
 
@@ -509,7 +510,7 @@ void KWP0001_02_PackSystem::CabinSupply()
 void KWP0001_02_PackSystem::Lamps()
 {
     GenericSimSharedMemory& r = *m_record;
-    const bool power = r.aircraftState.electricalBuses[2].powered != 0;
+    const bool power = r.aircraftState.electricalBuses[elecbus::Dc1].powered != 0;
     const bool test = r.annunciatorLightTest != 0;
     const std::uint8_t* buttons = r.panels.airPanelButtons;
     const bool engine1 = m_valve[EngineBleed1] > 0.0;

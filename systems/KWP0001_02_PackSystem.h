@@ -3,6 +3,7 @@
 // crossbleed, the two manifolds, the packs and the cabin supply, carried through ducts into the air
 // source table of the record. A member of the pneumatic system, which steps it.
 #include "core/EngineeringFilter.h"
+#include "core/Units.h"
 
 #include <cstdint>
 
@@ -40,7 +41,7 @@ public:
 
 private:
     double m_downstreamPressure = 0.0;
-    double m_pressure = 101325.0;
+    double m_pressure = Units::kIsaSeaLevelPressure;
     double m_temperature = 15.0;
     double m_flow = 0.0;
     double m_spare = 0.0;
@@ -182,6 +183,6 @@ private:
     double m_overheatTimer[2] = {};
     bool m_bleedFault[2] = {};
     bool m_doorInhibitSource = false;
-    double m_ambientPressure = 101325.0;
+    double m_ambientPressure = Units::kIsaSeaLevelPressure;
     double m_ambientTemperature = 15.0;
 };

@@ -1,6 +1,7 @@
 #include "systems/KWP0001_02_PneumaticSystem.h"
 
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "core/record/SystemStatusArea.h"
 
@@ -11,8 +12,8 @@ namespace {
 constexpr int kPowerBus = 2; // A330 bus 2
 constexpr double kSafetyValveDeltaP = 82735.82;   // Pa
 constexpr double kOverpressure = 131722.5;        // Pa
-constexpr double kCabinAltitudeHigh = 2910.84;    // m, 9550 ft
-constexpr double kCabinAltitudeVeryHigh = 3017.52; // m, 9900 ft
+constexpr double kCabinAltitudeHigh = 9550.0 * Units::kFoot;
+constexpr double kCabinAltitudeVeryHigh = 9900.0 * Units::kFoot;
 constexpr double kMaximumBleedTemperature[2] = {301.9, 307.9}; // deg C
 constexpr double kMaximumNacelleWarmUp[2] = {203.0, 211.0};
 constexpr int kBleedMalfunction = 35;

@@ -10,6 +10,7 @@
 #include "app/SimManager.h"
 #include "app/tests/ScriptedAircraft.h"
 #include "app/tests/TrainerPlace.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "flightplan/CRouteManager.h"
 #include "flightplan/tests/RouteManagerAccess.h"
@@ -99,7 +100,7 @@ TEST_F(AutoSequencerTest, resets_once_at_the_first_step_and_again_only_when_the_
         EXPECT_DOUBLE_EQ(a.staticAirTemperature, 288.13) << where;
         EXPECT_DOUBLE_EQ(a.electricalBuses[9].voltage, 28.0) << where;
         EXPECT_EQ(a.onGround + a.weightOnWheels1 + a.weightOnWheels2, 3) << where;
-        EXPECT_DOUBLE_EQ(r->options.seaLevelPressure, 101325.0) << where;
+        EXPECT_DOUBLE_EQ(r->options.seaLevelPressure, Units::kIsaSeaLevelPressure) << where;
         EXPECT_DOUBLE_EQ(r->options.seaLevelTemperature, 286.15) << where;
         for (std::uint8_t s : p.adirsSwitches)
             EXPECT_EQ(s, 1) << where;

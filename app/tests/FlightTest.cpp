@@ -617,7 +617,7 @@ TEST_F(TrainerFlight, rests_on_its_gear_at_the_start_position)
         double temperature, pressure, flow;
         KWP0001_02_PackSystem::ReadSource(*r, n, temperature, pressure, flow);
         EXPECT_EQ(temperature, 15.0) << n;
-        EXPECT_EQ(pressure, 101325.0) << n;
+        EXPECT_EQ(pressure, Units::kIsaSeaLevelPressure) << n;
         EXPECT_EQ(flow, 0.0) << n;
     }
     // The landing-gear computer steers the nose wheel from the tiller every step.

@@ -8,10 +8,11 @@
 #include "app/tests/ShippedNavData.h"
 #include "app/tests/TrimFollowers.h"
 #include "core/SettingsFileClass.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
-#include "testsupport/ScratchFolder.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
+#include "testsupport/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ struct PolarFlight : ::testing::Test
         GenericSimSharedMemory& r = *record;
         SetShippedNavDataPaths(r);
         r.options.aircraftType = 7;
-        r.options.seaLevelPressure = 101325.0;
+        r.options.seaLevelPressure = Units::kIsaSeaLevelPressure;
         r.options.seaLevelTemperature = 288.15;
         ASSERT_TRUE(environment.BuildModels(record.get())) << environment.GetErrorText();
         ASSERT_TRUE(executive.BuildModels(record.get())) << executive.GetErrorText();

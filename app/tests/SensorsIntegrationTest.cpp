@@ -37,7 +37,7 @@ struct SensorsIntegration : ::testing::Test
         GenericSimSharedMemory& r = *record;
         SetShippedNavDataPaths(r);
         r.options.aircraftType = 7;
-        r.options.seaLevelPressure = 101325.0;
+        r.options.seaLevelPressure = Units::kIsaSeaLevelPressure;
         r.options.seaLevelTemperature = 288.15;
         for (int b = 0; b <= 8; ++b)
             r.aircraftState.electricalBuses[b].powered = 1;

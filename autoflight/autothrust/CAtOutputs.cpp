@@ -5,6 +5,7 @@
 #include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <algorithm>
@@ -28,10 +29,10 @@ constexpr int kCyanValue = 0x8000;
 
 constexpr const char* kEmptyCell = "  ";
 
-constexpr double kCasForTakeOffHold = 41.1556506708371; // m/s, 80 kt
-constexpr double kTakeOffHoldHeight = 121.92;           // m, 400 ft
+constexpr double kCasForTakeOffHold = 80.0 * Units::kKnotLegacy;
+constexpr double kTakeOffHoldHeight = 400.0 * Units::kFoot;
 constexpr double kOffWarningGroundTime = 10.0;          // s
-constexpr double kLowClimbAltitude = 7620.0;            // m, 25000 ft
+constexpr double kLowClimbAltitude = 25000.0 * Units::kFoot;
 
 using namespace FmsPhases;
 

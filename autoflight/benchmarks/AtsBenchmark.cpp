@@ -25,7 +25,7 @@ void BM_AutothrustStep(benchmark::State& state)
     AircraftStateArea& a = record->aircraftState;
     a.electricalLoads[CAts::kElectricalLoad].primaryBus = 2;
     a.electricalLoads[CAts::kElectricalLoad].alternateBus = -1;
-    a.electricalBuses[2].powered = 1;
+    a.electricalBuses[elecbus::Dc1].powered = 1;
     a.engine1Running = a.engine2Running = 1;
     DataBusArea& bus1 = record->buses[0];
     WriteBusDouble(bus1, bussignal::kVcas, 0, 1, 128.0);

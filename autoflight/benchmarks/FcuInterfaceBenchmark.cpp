@@ -13,7 +13,7 @@ namespace {
 void BM_FcuInterfaceStep(benchmark::State& state)
 {
     auto record = std::make_unique<GenericSimSharedMemory>();
-    record->aircraftState.electricalBuses[2].powered = 1;
+    record->aircraftState.electricalBuses[elecbus::Dc1].powered = 1;
     FcuInputBlock& panel = record->panels.fcuInput;
     panel.selectedSpeed = 780;
     panel.selectedAltitude = 350;

@@ -21,7 +21,8 @@ constexpr double kStep = 1.0 / 60.0;
 // relations and the subsonic pitot formula.
 double IsaCasKnots(double mach, double altitude)
 {
-    const double t0 = 288.15, p0 = 101325.0, r = 287.05, g = MathConstants::kGravity, lapse = 0.0065;
+    const double t0 = 288.15, p0 = Units::kIsaSeaLevelPressure, r = 287.05, g = MathConstants::kGravity,
+                 lapse = 0.0065;
     const double p = p0 * std::pow((t0 - lapse * altitude) / t0, g / (lapse * r));
     const double qc = p * (std::pow(1.0 + 0.2 * mach * mach, 3.5) - 1.0);
     const double a0 = std::sqrt(1.4 * r * t0);

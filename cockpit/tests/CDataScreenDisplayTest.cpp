@@ -5,6 +5,7 @@
 
 #include "cockpit/CDataScreenDisplay.h"
 #include "core/TextFunctions.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <memory>
@@ -288,7 +289,7 @@ TEST_F(CDataScreenDisplayTest, basic_data_pages)
     a.latitudeDegrees = 51.4706;
     BoundedCopy(record->mcduFms.clockUtcText, "123456", 7);
     record->simulatedTime.localTime = 3661;
-    record->options.seaLevelPressure = 101325.0;
+    record->options.seaLevelPressure = Units::kIsaSeaLevelPressure;
     ShowSubPage(11);
     EXPECT_EQ(Line(2), "LAT ... N051:28:14");
     EXPECT_EQ(Line(4), "UTC ... 12:34:56");

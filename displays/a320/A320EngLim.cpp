@@ -113,14 +113,9 @@ void A320EngLim::DrawN1Limit(const EwdOutputBlock& block)
         return;
     }
     DrawText(m_mode, ModeText(block), DisplayColour::Cyan, kCentred213);
-    NumberRecord number;
-    number.x = m_value.x;
-    number.y = m_value.y;
-    number.value = block.thrustLimit;
-    number.status = 0;
-    number.background = DisplayColour::Black;
-    number.flags = NumberRecord::kCentre | NumberRecord::kSize213 | NumberRecord::kSmallTenths;
-    m_surface->DrawNumberRecord(number);
+    m_surface->DrawNumberRecord(
+        NumberOnBlack(m_value, block.thrustLimit, 0,
+                      NumberRecord::kCentre | NumberRecord::kSize213 | NumberRecord::kSmallTenths));
     DrawText(m_n1Percent, "%", DisplayColour::Cyan, TextRecord::kSize160);
     if (block.thrustLimitFlag != 0) {
         DrawFlex(block);

@@ -37,25 +37,11 @@ void A320Fob::Draw(float value, std::int32_t status, std::uint8_t pounds)
     if (m_surface == nullptr) {
         return;
     }
-    TextRecord label;
-    label.x = m_label.x;
-    label.y = m_label.y;
-    label.text = "FOB :";
-    label.background = DisplayColour::Black;
-    label.textColour = DisplayColour::White;
-    label.flags = TextRecord::kSize213;
-    m_surface->DrawTextRecord(label);
+    m_surface->DrawTextRecord(TextOnBlack(m_label, "FOB :", DisplayColour::White, TextRecord::kSize213));
 
-    NumberRecord number;
-    number.x = m_value.x;
-    number.y = m_value.y;
-    number.value = value;
     // Status 4 keeps the label's white.
-    number.status = status == 4 ? 4 : 0;
-    number.background = DisplayColour::Black;
-    number.flags = NumberRecord::kSize213;
-    number.lineColour = DisplayColour::White;
-    m_surface->DrawNumberRecord(number);
+    m_surface->DrawNumberRecord(
+        NumberOnBlack(m_value, value, status == 4 ? 4 : 0, NumberRecord::kSize213, DisplayColour::White));
 
     if (status == 1) {
         const int x = m_value.x - ScaleLength(5);

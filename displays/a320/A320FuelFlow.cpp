@@ -52,13 +52,7 @@ void A320FuelFlow::Draw(int engine, float value, std::int32_t status, std::uint8
         DrawCentred(*m_surface, m_value[engine], " XX ", DisplayColour::Amber, TextRecord::kSize213);
         return;
     }
-    NumberRecord number;
-    number.x = m_value[engine].x;
-    number.y = m_value[engine].y;
-    number.value = value;
-    number.status = status;
-    number.background = DisplayColour::Black;
-    number.flags = NumberRecord::kCentre | NumberRecord::kSize213;
-    number.lineColour = DisplayColour::White;
-    m_surface->DrawNumberRecord(number);
+    m_surface->DrawNumberRecord(NumberOnBlack(m_value[engine], value, status,
+                                              NumberRecord::kCentre | NumberRecord::kSize213,
+                                              DisplayColour::White));
 }

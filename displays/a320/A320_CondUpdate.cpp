@@ -76,15 +76,7 @@ void A320_Cond::DrawZone(int zone)
 
 void A320_Cond::DrawValue(gdi::Point at, float value, int status)
 {
-    NumberRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.value = value;
-    record.status = status;
-    record.background = colour::Black;
-    record.flags = 0;
-    record.lineColour = colour::Black;
-    m_a320Surface->DrawNumberRecord(record);
+    m_a320Surface->DrawNumberRecord(NumberOnBlack(at, value, status, 0, colour::Black));
 }
 
 void A320_Cond::DrawForwardCargo(const SdA320CondPageData& d)

@@ -30,18 +30,11 @@ void Fuel::DrawTankQuantities(const SdA320FuelPageData& data)
 {
     for (int i = 0; i < kTankCount; ++i) {
         const SdValueStatus& tank = data.tankQuantity[i];
-        NumberRecord number;
-        number.x = m_tankPoints[i].x;
-        number.y = m_tankPoints[i].y;
-        number.value = tank.value;
-        number.status = 0; // the quantities are always green
-        number.background = colour::Black;
-        number.flags = NumberRecord::kCentre | NumberRecord::kSize213;
-        if (tank.status == 2) {
-            number.flags |= NumberRecord::kBox;
-        }
-        number.lineColour = colour::Amber;
-        m_surface->DrawNumberRecord(number);
+        // The quantities are always green; a boxed one has an amber box.
+        const std::uint16_t box = tank.status == 2 ? NumberRecord::kBox : 0;
+        m_surface->DrawNumberRecord(NumberOnBlack(m_tankPoints[i], tank.value, 0,
+                                                  NumberRecord::kCentre | NumberRecord::kSize213 | box,
+                                                  colour::Amber));
     }
 }
 
@@ -97,14 +90,7 @@ void Fuel::DrawFob(const SdA320FuelPageData& data)
     const SdValueStatus& fob = data.fuelOnBoard;
     if (fob.status == 1) {
         const gdi::Rect r = m_fob.GetRect();
-        NumberRecord number;
-        number.x = r.left;
-        number.y = r.top;
-        number.value = fob.value;
-        number.status = 0;
-        number.background = colour::Black;
-        number.flags = NumberRecord::kSize213;
-        m_surface->DrawNumberRecord(number);
+        m_surface->DrawNumberRecord(NumberOnBlack({r.left, r.top}, fob.value, 0, NumberRecord::kSize213));
         for (const DisplayLine& side : m_fobInner) {
             m_surface->DrawLine(side, 1, colour::Amber);
         }

@@ -33,15 +33,9 @@ void Hyd::DrawCentred(SdText& text, const char* string, gdi::ColorRef textColour
 
 void Hyd::DrawName(int system, const char* name, bool pressurised)
 {
-    TextRecord record;
-    record.x = m_labelPoints[system].x;
-    record.y = m_labelPoints[system].y;
-    record.text = name;
-    record.background = colour::Black;
-    record.textColour = pressurised ? colour::White : colour::Amber;
-    record.flags = kCentred213;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(m_labelPoints[system], name,
+                                          pressurised ? colour::White : colour::Amber, kCentred213,
+                                          colour::White));
 }
 
 void Hyd::DrawElecPump(SdText& elec, SdText& ovht, bool overheat)

@@ -16,16 +16,9 @@ void DisplayCb::Initialise(const DisplayInit& init)
     m_title.SetPlacement(Place(init, 100, 10, 50, 0));
 
     // At 75 % across, from 12.5 % to 87.5 % down.
-    LineGeometry separator;
-    separator.scale = init.scale;
-    separator.x1 = init.left + Units(init, 600);
-    separator.y1 = init.top + Units(init, 100);
-    separator.x2 = separator.x1;
-    separator.y2 = init.top + Units(init, 700);
-    separator.vertical = true;
-    separator.surface = init.surface;
-    m_separator.SetGeometry(separator);
-    m_separatorX = separator.x1;
+    m_separatorX = init.left + Units(init, 600);
+    SdPageSetup::PixelLine(m_separator, init, {m_separatorX, init.top + Units(init, 100)},
+                           {m_separatorX, init.top + Units(init, 700)}, true);
 
     for (int n = 0; n < kLines; ++n) {
         DisplayEcamLine& line = m_lines[n];

@@ -21,15 +21,7 @@ void DisplayCond::Place(BaseDisplayItem& item, double x, double y, double width,
 
 void DisplayCond::SetLine(SystemLine& line, gdi::Point a, gdi::Point b, bool vertical) const
 {
-    LineGeometry g;
-    g.scale = m_init.scale;
-    g.x1 = a.x;
-    g.y1 = a.y;
-    g.x2 = b.x;
-    g.y2 = b.y;
-    g.vertical = vertical;
-    g.surface = m_init.surface;
-    line.SetGeometry(g);
+    SdPageSetup::PixelLine(line, m_init, a, b, vertical);
 }
 
 void DisplayCond::Initialise(const DisplayInit& init)

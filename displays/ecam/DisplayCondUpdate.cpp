@@ -59,15 +59,7 @@ void DisplayCond::DrawA320Zones(const float airframe[3])
 
 void DisplayCond::DrawNumber(gdi::Point at, float value, std::uint16_t flags)
 {
-    NumberRecord record;
-    record.x = at.x;
-    record.y = at.y;
-    record.value = value;
-    record.status = 0;
-    record.background = colour::Black;
-    record.flags = flags;
-    record.lineColour = colour::Black;
-    m_surface->DrawNumberRecord(record);
+    m_surface->DrawNumberRecord(NumberOnBlack(at, value, 0, flags, colour::Black));
 }
 
 void DisplayCond::Update()

@@ -55,15 +55,8 @@ void DisplayFltCtls::DrawLegends()
     m_legends[RightElev].Draw(colour::White);
     const char* const letters[4] = {"L", "L", "R", "R"};
     for (int i = 0; i < 4; ++i) {
-        TextRecord record;
-        record.x = m_letterPoints[i].x;
-        record.y = m_letterPoints[i].y;
-        record.text = letters[i];
-        record.background = colour::Black;
-        record.textColour = colour::White;
-        record.flags = TextRecord::kCentre | TextRecord::kSize213;
-        record.lineColour = colour::White;
-        m_surface->DrawTextRecord(record);
+        m_surface->DrawTextRecord(TextOnBlack(m_letterPoints[i], letters[i], colour::White,
+                                              TextRecord::kCentre | TextRecord::kSize213, colour::White));
     }
     m_legends[SpdBrk].Draw(colour::White);
     m_pitchTrimLegend.Draw(colour::White);

@@ -21,15 +21,9 @@ double DisplayHydraulics::ShownPressure(float bar)
 
 void DisplayHydraulics::DrawName(int line, const char* name, bool pressurised)
 {
-    TextRecord record;
-    record.x = m_labelPoints[line].x;
-    record.y = m_labelPoints[line].y;
-    record.text = name;
-    record.background = colour::Black;
-    record.textColour = pressurised ? colour::White : colour::Amber;
-    record.flags = TextRecord::kCentre | TextRecord::kSize213;
-    record.lineColour = colour::White;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(m_labelPoints[line], name,
+                                          pressurised ? colour::White : colour::Amber,
+                                          TextRecord::kCentre | TextRecord::kSize213, colour::White));
 }
 
 void DisplayHydraulics::Update()

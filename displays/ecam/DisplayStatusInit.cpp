@@ -40,15 +40,7 @@ void DisplayStatus::Initialise(const DisplayInit& init)
     const int xs = init.left + Units(init, 570);
     const int yt = init.top + Units(init, 100);
     const int yb = init.top + Units(init, 700);
-    LineGeometry separator;
-    separator.scale = init.scale;
-    separator.x1 = xs;
-    separator.y1 = yt;
-    separator.x2 = xs;
-    separator.y2 = yb;
-    separator.vertical = true;
-    separator.surface = init.surface;
-    m_separator.SetGeometry(separator);
+    SdPageSetup::PixelLine(m_separator, init, {xs, yt}, {xs, yb}, true);
 
     int h = 0;
     int w = 0;

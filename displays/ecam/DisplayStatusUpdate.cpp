@@ -39,15 +39,8 @@ void DisplayStatus::ClearBuffer()
 
 void DisplayStatus::DrawInopList()
 {
-    TextRecord heading;
-    heading.x = m_headingPoint.x;
-    heading.y = m_headingPoint.y;
-    heading.text = "INOP SYS";
-    heading.background = colour::Black;
-    heading.textColour = colour::White;
-    heading.flags = TextRecord::kSize213;
-    heading.lineColour = colour::White;
-    m_surface->DrawTextRecord(heading);
+    m_surface->DrawTextRecord(
+        TextOnBlack(m_headingPoint, "INOP SYS", colour::White, TextRecord::kSize213, colour::White));
     m_surface->DrawLine(m_headingUnderline, 1, colour::White);
 
     m_inopShown = false;
@@ -59,15 +52,8 @@ void DisplayStatus::DrawInopList()
         // A name stops at its field's end.
         char name[kNameSize];
         BoundedCopy(name, entry.name, kNameSize);
-        TextRecord line;
-        line.x = m_inopPoint[i].x;
-        line.y = m_inopPoint[i].y;
-        line.text = name;
-        line.background = colour::Black;
-        line.textColour = colour::Amber;
-        line.flags = TextRecord::kSize213;
-        line.lineColour = colour::White;
-        m_surface->DrawTextRecord(line);
+        m_surface->DrawTextRecord(
+            TextOnBlack(m_inopPoint[i], name, colour::Amber, TextRecord::kSize213, colour::White));
         m_inopShown = true;
     }
 }

@@ -14,19 +14,6 @@ void PlacePercentLine(SystemLine& line, const DisplayInit& init, double x, doubl
     line.SetGeometryPercent(SdPageSetup::Line(init, true, x, y1, x, y2));
 }
 
-void PlacePixelLine(SystemLine& line, const DisplayInit& init, gdi::Point from, gdi::Point to, bool vertical)
-{
-    LineGeometry g;
-    g.scale = init.scale;
-    g.x1 = from.x;
-    g.y1 = from.y;
-    g.x2 = to.x;
-    g.y2 = to.y;
-    g.vertical = vertical;
-    g.surface = init.surface;
-    line.SetGeometry(g);
-}
-
 } // namespace
 
 void ElexDc::Initialise(const DisplayInit& init)
@@ -64,7 +51,7 @@ void ElexDc::Initialise(const DisplayInit& init)
     gdi::Point a, b;
     m_buses[DcBat].GetBottomCentre(a);
     m_buses[DcEss].GetTopCentre(b);
-    PlacePixelLine(m_lines[0], init, a, {a.x, b.y}, true);
+    SdPageSetup::PixelLine(m_lines[0], init, a, {a.x, b.y}, true);
     PlacePercentLine(m_lines[1], init, 27.0, 17.8, 23.5);
     PlacePercentLine(m_lines[2], init, 46.0, 17.8, 23.5);
     PlacePercentLine(m_lines[3], init, 10.0, 52.0, 65.5);
@@ -75,16 +62,16 @@ void ElexDc::Initialise(const DisplayInit& init)
     PlacePercentLine(m_lines[8], init, 75.0, 23.6, 17.8);
     m_trs[ApuTr].GetTopCentre(a);
     m_buses[DcApu].GetBottomCentre(b);
-    PlacePixelLine(m_lines[9], init, a, {a.x, b.y}, true);
+    SdPageSetup::PixelLine(m_lines[9], init, a, {a.x, b.y}, true);
     gdi::Point batLeft, batRight;
     m_buses[DcBat].GetLeftCentre(batLeft);
     m_buses[DcBat].GetRightCentre(batRight);
     m_buses[Dc1].GetTopCentre(a);
-    PlacePixelLine(m_lines[10], init, a, {a.x, batLeft.y}, true);
-    PlacePixelLine(m_lines[11], init, {a.x, batLeft.y}, batLeft, false);
+    SdPageSetup::PixelLine(m_lines[10], init, a, {a.x, batLeft.y}, true);
+    SdPageSetup::PixelLine(m_lines[11], init, {a.x, batLeft.y}, batLeft, false);
     m_buses[Dc2].GetTopCentre(b);
-    PlacePixelLine(m_lines[12], init, b, {b.x, batRight.y}, true);
-    PlacePixelLine(m_lines[13], init, batRight, {b.x, batRight.y}, false);
+    SdPageSetup::PixelLine(m_lines[12], init, b, {b.x, batRight.y}, true);
+    SdPageSetup::PixelLine(m_lines[13], init, batRight, {b.x, batRight.y}, false);
 
     m_statInvArrow.SetPlacement(SdPageSetup::Place(init, 4.0, 3.0, 46.0, 55.0));
     m_statInvArrow.SetLabels("STAT", "INV");

@@ -40,22 +40,10 @@ void PlaceFuselage(const DisplayInit& init, Parts& parts, Lines& sideLines, Line
     parts[0].GetLeftCentre(nl);
     parts[1].GetRightCentre(nr);
     parts[2].GetLeftCentre(tl);
-    LineGeometry side;
-    side.scale = init.scale;
-    side.vertical = true;
-    side.surface = init.surface;
-    side.x1 = nl.x;
-    side.y1 = nl.y;
-    side.x2 = nl.x;
-    side.y2 = tl.y;
-    sideLines[0].SetGeometry(side);
-    side.x1 = nr.x;
-    side.y1 = nr.y;
-    side.x2 = nr.x;
-    sideLines[1].SetGeometry(side);
+    SdPageSetup::PixelLine(sideLines[0], init, nl, {nl.x, tl.y}, true);
+    SdPageSetup::PixelLine(sideLines[1], init, nr, {nr.x, tl.y}, true);
     // The wings keep their slant: the set-up gives them their pens, the ends are set as they are.
-    LineGeometry wing = side;
-    wing.vertical = false;
+    const LineGeometry wing{init.scale, nr.x, nr.y, nr.x, tl.y, false, init.surface};
     wingLines[0].SetGeometry(wing);
     wingLines[0].SetEnds(nl.x, unitY(320), unitX(100), unitY(wingTipY));
     wingLines[1].SetGeometry(wing);

@@ -68,30 +68,19 @@ gdi::Point Right(BaseDisplayItem& item)
     return p;
 }
 
+void PixelLine(SystemLine& line, const DisplayInit& init, gdi::Point from, gdi::Point to, bool vertical)
+{
+    line.SetGeometry(LineGeometry{init.scale, from.x, from.y, to.x, to.y, vertical, init.surface});
+}
+
 // A vertical line from a point to a y, or a horizontal one from a point to an x.
 void Vertical(SystemLine& line, const DisplayInit& init, gdi::Point from, int y)
 {
-    LineGeometry g;
-    g.scale = init.scale;
-    g.x1 = from.x;
-    g.y1 = from.y;
-    g.x2 = from.x;
-    g.y2 = y;
-    g.vertical = true;
-    g.surface = init.surface;
-    line.SetGeometry(g);
+    PixelLine(line, init, from, {from.x, y}, true);
 }
 void Horizontal(SystemLine& line, const DisplayInit& init, gdi::Point from, int x)
 {
-    LineGeometry g;
-    g.scale = init.scale;
-    g.x1 = from.x;
-    g.y1 = from.y;
-    g.x2 = x;
-    g.y2 = from.y;
-    g.vertical = false;
-    g.surface = init.surface;
-    line.SetGeometry(g);
+    PixelLine(line, init, from, {x, from.y}, false);
 }
 
 } // namespace SdPageSetup

@@ -30,6 +30,8 @@ gdi::Point Bottom(BaseDisplayItem& item);
 gdi::Point Left(BaseDisplayItem& item);
 gdi::Point Right(BaseDisplayItem& item);
 
+// A line between two points in pixels, drawn vertical or horizontal.
+void PixelLine(SystemLine& line, const DisplayInit& init, gdi::Point from, gdi::Point to, bool vertical);
 // A vertical line from a point to a y, or a horizontal one from a point to an x, in pixels.
 void Vertical(SystemLine& line, const DisplayInit& init, gdi::Point from, int y);
 void Horizontal(SystemLine& line, const DisplayInit& init, gdi::Point from, int x);

@@ -12,14 +12,7 @@ gdi::Point ApuDialScale::At(gdi::Point centre, int r, double angleDeg)
 void ApuDialScale::SetDial(Dial& dial, gdi::Point centre, int radius, double max, double min,
                            double startAngle)
 {
-    DialParams params;
-    params.centreX = centre.x;
-    params.centreY = centre.y;
-    params.radius = radius;
-    params.max = max;
-    params.min = min;
-    params.startAngle = startAngle;
-    dial.SetParameters(params);
+    dial.SetParameters(DialAbout(centre.x, centre.y, radius, max, min, startAngle));
 }
 
 void ApuDialScale::Layout(gdi::Point centre, int radius, double arcFrom, double arcTo,
@@ -56,15 +49,9 @@ void ApuDialScale::Draw(BaseDisplay& surface, const gdi::Rect& rect, unsigned th
 void ApuDialScale::DrawDigits(BaseDisplay& surface, gdi::Point at, float value, int status, bool shown)
 {
     if (status != 1 && shown) {
-        NumberRecord number;
-        number.x = at.x;
-        number.y = at.y;
-        number.value = value;
-        number.status = status;
-        number.background = DisplayColour::Black;
-        number.flags = NumberRecord::kCentre | NumberRecord::kSize213 | NumberRecord::kSmallTenths;
-        number.lineColour = status == 3 ? DisplayColour::Red : DisplayColour::White;
-        surface.DrawNumberRecord(number);
+        surface.DrawNumberRecord(NumberOnBlack(
+            at, value, status, NumberRecord::kCentre | NumberRecord::kSize213 | NumberRecord::kSmallTenths,
+            status == 3 ? DisplayColour::Red : DisplayColour::White));
     } else {
         surface.DrawTextCentred(at, "XX", DisplayColour::Black, DisplayColour::Amber, 213);
     }

@@ -48,11 +48,8 @@ void DialScaleGeometry::LayOut(const BaseDisplayItem& item, int radius, const An
 
 void DrawDialAmberText(BaseDisplay& surface, gdi::Point at, const char* text)
 {
-    TextRecord record;
-    record.x = at.x, record.y = at.y, record.text = text;
-    record.background = DisplayColour::Black, record.textColour = DisplayColour::Amber;
-    record.flags = TextRecord::kCentre | TextRecord::kSize213;
-    surface.DrawTextRecord(record);
+    surface.DrawTextRecord(
+        TextOnBlack(at, text, DisplayColour::Amber, TextRecord::kCentre | TextRecord::kSize213));
 }
 
 void BasicDial::OnPlaced()
@@ -125,10 +122,8 @@ void BasicDial::DrawGauge(const DialGaugeReading& reading, gdi::ColorRef colour,
                 DrawDialAmberText(s, at, "  xx ");
             }
         } else {
-            NumberRecord number;
-            number.x = at.x, number.y = at.y, number.value = reading.value, number.status = status;
-            number.flags = NumberRecord::kCentre | NumberRecord::kSize213;
-            s.DrawNumberRecord(number);
+            s.DrawNumberRecord(
+                NumberOnBlack(at, reading.value, status, NumberRecord::kCentre | NumberRecord::kSize213));
         }
     }
 

@@ -157,14 +157,8 @@ void DisplayEcam::Draw()
         m_arrow.Draw(DisplayColour::Green);
         m_surface->DrawLine(m_stem, pen, DisplayColour::Green);
     } else if (sts) {
-        TextRecord text;
-        text.x = m_stsPoint.x;
-        text.y = m_stsPoint.y;
-        text.text = "STS";
-        text.background = DisplayColour::Black;
-        text.textColour = DisplayColour::White;
-        text.lineColour = DisplayColour::White;
-        text.flags = TextRecord::kCentre | TextRecord::kBox | TextRecord::kSize160;
-        m_surface->DrawTextRecord(text);
+        m_surface->DrawTextRecord(TextOnBlack(m_stsPoint, "STS", DisplayColour::White,
+                                              TextRecord::kCentre | TextRecord::kBox | TextRecord::kSize160,
+                                              DisplayColour::White));
     }
 }

@@ -56,14 +56,7 @@ void DisplayEpr::OnPlaced()
     m_cy = m_centreY;
     const int w = m_rect.right - m_rect.left;
     m_radius = w * 10 / 19;
-    DialParams params;
-    params.centreX = m_cx;
-    params.centreY = m_cy;
-    params.radius = m_radius;
-    params.max = 1.6;
-    params.min = 0.0;
-    params.startAngle = -179.0;
-    m_dial.SetParameters(params);
+    m_dial.SetParameters(DialAbout(m_cx, m_cy, m_radius, 1.6, 0.0, -179.0));
 
     ToPixel(80.0, 65.0, m_valuePoint);
     m_arcFrom = DialScalePoint(m_cx, m_cy, m_radius, 90.0);
@@ -105,13 +98,8 @@ void DisplayEpr::DrawScale(int status)
 
 void DisplayEpr::DrawValueText(const char* text, gdi::ColorRef colour)
 {
-    TextRecord record;
-    record.x = m_valuePoint.x;
-    record.y = m_valuePoint.y;
-    record.text = text;
-    record.textColour = colour;
-    record.flags = TextRecord::kCentre | TextRecord::kSize213;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(
+        TextOnBlack(m_valuePoint, text, colour, TextRecord::kCentre | TextRecord::kSize213));
 }
 
 void DisplayEpr::DrawEprValue()
@@ -193,14 +181,9 @@ void DisplayEpr::DrawTrendArc()
 
 void DisplayEpr::DrawLegend(const char* text, gdi::ColorRef textColour, gdi::ColorRef boxColour)
 {
-    TextRecord record;
-    record.x = m_legendPoint.x;
-    record.y = m_legendPoint.y;
-    record.text = text;
-    record.textColour = textColour;
-    record.lineColour = boxColour;
-    record.flags = TextRecord::kCentre | TextRecord::kBox | TextRecord::kSize213;
-    m_surface->DrawTextRecord(record);
+    m_surface->DrawTextRecord(TextOnBlack(m_legendPoint, text, textColour,
+                                          TextRecord::kCentre | TextRecord::kBox | TextRecord::kSize213,
+                                          boxColour));
 }
 
 void DisplayEpr::Draw(const EprGaugeData& data)

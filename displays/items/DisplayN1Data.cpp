@@ -34,14 +34,7 @@ void DisplayN1Data::OnPlaced()
     const int w = m_rect.right - m_rect.left;
     m_radius = a320 ? w * 10 / 20 : w * 10 / 19;
 
-    DialParams params;
-    params.centreX = m_cx;
-    params.centreY = m_cy;
-    params.radius = m_radius;
-    params.max = kMax;
-    params.min = kMin;
-    params.startAngle = kStartAngle;
-    m_dial.SetParameters(params);
+    m_dial.SetParameters(DialAbout(m_cx, m_cy, m_radius, kMax, kMin, kStartAngle));
 
     if (a320) {
         ToPixel(30.0, 60.0, m_valuePoint);
@@ -87,23 +80,16 @@ void DisplayN1Data::OnPlaced()
 
 void DisplayN1Data::DrawAvail()
 {
-    TextRecord text;
-    text.x = m_availPoint.x, text.y = m_availPoint.y, text.text = "AVAIL";
-    text.background = DisplayColour::Black, text.textColour = DisplayColour::White;
-    text.lineColour = DisplayColour::White;
-    text.flags = TextRecord::kCentre | TextRecord::kBox | TextRecord::kSize213;
-    m_surface->DrawTextRecord(text);
+    m_surface->DrawTextRecord(TextOnBlack(m_availPoint, "AVAIL", DisplayColour::White,
+                                          TextRecord::kCentre | TextRecord::kBox | TextRecord::kSize213,
+                                          DisplayColour::White));
 }
 
 void DisplayN1Data::DrawNumber(const N1GaugeData& data, int status)
 {
-    NumberRecord number;
-    number.x = data.n1 >= 100.0f ? m_digitX[0] : data.n1 >= 10.0f ? m_digitX[1] : m_digitX[2];
-    number.y = m_valuePoint.y;
-    number.value = data.n1;
-    number.status = status;
-    number.flags = NumberRecord::kSmallTenths | NumberRecord::kSize213;
-    m_surface->DrawNumberRecord(number);
+    const int x = data.n1 >= 100.0f ? m_digitX[0] : data.n1 >= 10.0f ? m_digitX[1] : m_digitX[2];
+    m_surface->DrawNumberRecord(NumberOnBlack({x, m_valuePoint.y}, data.n1, status,
+                                              NumberRecord::kSmallTenths | NumberRecord::kSize213));
 }
 
 void DrawDialCommandCircle(const BaseDisplayItem& item, const Dial& dial, double dialValue,

@@ -146,11 +146,8 @@ void EgtDial::Draw(const EgtGaugeData& data)
         return;
     }
     if (status != 4) {
-        NumberRecord number;
-        number.x = m_scale.valuePoint.x, number.y = m_scale.valuePoint.y, number.value = data.egt,
-        number.status = status;
-        number.flags = NumberRecord::kCentre | NumberRecord::kSize213;
-        s.DrawNumberRecord(number);
+        s.DrawNumberRecord(NumberOnBlack(m_scale.valuePoint, data.egt, status,
+                                         NumberRecord::kCentre | NumberRecord::kSize213));
     }
     s.DrawRect(m_scale.valueBox, thin, DisplayColour::White);
 }

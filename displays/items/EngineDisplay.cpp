@@ -273,14 +273,9 @@ void EngineDisplay::DrawN1ThrustLimit(const EwdOutputBlock& ewd)
         return;
     }
     DrawText(m_text.n1Mode, ThrustLimitText(ewd), DisplayColour::Cyan, kCentred213);
-    NumberRecord value;
-    value.x = m_text.n1Value.x;
-    value.y = m_text.n1Value.y;
-    value.value = ewd.thrustLimit;
-    value.status = 0;
-    value.background = DisplayColour::Black;
-    value.flags = NumberRecord::kCentre | NumberRecord::kSize213 | NumberRecord::kSmallTenths;
-    m_surface->DrawNumberRecord(value);
+    m_surface->DrawNumberRecord(
+        NumberOnBlack(m_text.n1Value, ewd.thrustLimit, 0,
+                      NumberRecord::kCentre | NumberRecord::kSize213 | NumberRecord::kSmallTenths));
     DrawText(m_text.n1Percent, "%", DisplayColour::Cyan, TextRecord::kSize160);
     if (ewd.thrustLimitFlag) {
         DrawFlex(ewd, m_text.n1Flex, m_text.n1FlexUnit);
@@ -321,14 +316,8 @@ void EngineDisplay::DrawFlex(const EwdOutputBlock& ewd, gdi::Point value, gdi::P
 void EngineDisplay::DrawFuelOnBoard(const EwdOutputBlock& ewd)
 {
     DrawText(m_text.fobLabel, "FOB :", DisplayColour::White, TextRecord::kSize213);
-    NumberRecord value;
-    value.x = m_text.fobValue.x;
-    value.y = m_text.fobValue.y;
-    value.value = ewd.fuelOnBoard;
-    value.status = ewd.fuelOnBoardStatus;
-    value.background = DisplayColour::Black;
-    value.flags = NumberRecord::kSize213;
-    m_surface->DrawNumberRecord(value);
+    m_surface->DrawNumberRecord(
+        NumberOnBlack(m_text.fobValue, ewd.fuelOnBoard, ewd.fuelOnBoardStatus, NumberRecord::kSize213));
     DrawText(m_text.fobUnit, "kg", DisplayColour::Cyan, TextRecord::kSize160);
 }
 

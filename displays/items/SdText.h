@@ -91,15 +91,7 @@ private:
         if (m_surface == nullptr || text == nullptr) {
             return;
         }
-        TextRecord record;
-        record.x = m_textPoint.x;
-        record.y = m_textPoint.y;
-        record.text = text;
-        record.background = DisplayColour::Black;
-        record.textColour = colour;
-        record.flags = flags;
-        record.lineColour = colour;
-        m_surface->DrawTextRecord(record);
+        m_surface->DrawTextRecord(TextOnBlack(m_textPoint, text, colour, flags, colour));
     }
 
     char m_text[kTextSize] = "NOT SET";

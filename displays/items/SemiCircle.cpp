@@ -66,14 +66,9 @@ void SemiCircle::OnPlaced()
     m_dialCentreY = GetCentreY();
     m_radius = (m_rect.right - m_rect.left) / 2;
 
-    DialParams dial;
-    dial.centreX = m_dialCentreX;
-    dial.centreY = m_dialCentreY;
-    dial.radius = m_radius;
-    dial.max = m_params.max;
-    dial.min = m_params.min;
+    DialParams dial =
+        DialAbout(m_dialCentreX, m_dialCentreY, m_radius, m_params.max, m_params.min, m_params.startAngle);
     dial.spare2 = m_params.spare;
-    dial.startAngle = m_params.startAngle;
     m_dial.SetParameters(dial);
 
     // The upper half and five degrees below the horizontal on each side.
@@ -149,15 +144,8 @@ void SemiCircle::DrawGauge(gdi::ColorRef boxFill, bool whiteArc, long long point
     s.FillRect(m_valueBox, boxFill);
 
     if (!m_hideValue) {
-        NumberRecord number;
-        number.x = m_valuePos.x;
-        number.y = m_valuePos.y;
-        number.value = m_value;
-        number.status = m_status;
-        number.background = DisplayColour::Black;
-        number.flags = m_valueFlags;
-        number.lineColour = normal ? DisplayColour::White : DisplayColour::Amber;
-        s.DrawNumberRecord(number);
+        s.DrawNumberRecord(NumberOnBlack(m_valuePos, m_value, m_status, m_valueFlags,
+                                         normal ? DisplayColour::White : DisplayColour::Amber));
     }
 
     const std::uint8_t on[kMarkCount] = {m_params.mark1On, m_params.mark2On, m_params.mark3On};

@@ -39,20 +39,10 @@ void TwinDial::Draw(const TwinDialReadings& readings)
     if (!m_surface) {
         return;
     }
-    TextRecord text;
-    text.x = m_namePos.x;
-    text.y = m_namePos.y;
-    text.text = m_name;
-    text.background = DisplayColour::Black;
-    text.textColour = DisplayColour::White;
-    text.flags = TextRecord::kCentre | TextRecord::kSize213;
-    m_surface->DrawTextRecord(text);
-    text.x = m_unitsPos.x;
-    text.y = m_unitsPos.y;
-    text.text = m_units;
-    text.textColour = DisplayColour::Cyan;
-    text.flags = TextRecord::kCentre | TextRecord::kSize160;
-    m_surface->DrawTextRecord(text);
+    m_surface->DrawTextRecord(
+        TextOnBlack(m_namePos, m_name, DisplayColour::White, TextRecord::kCentre | TextRecord::kSize213));
+    m_surface->DrawTextRecord(
+        TextOnBlack(m_unitsPos, m_units, DisplayColour::Cyan, TextRecord::kCentre | TextRecord::kSize160));
     m_leftGauge.Draw(readings.leftValue, readings.leftStatus);
     m_rightGauge.Draw(readings.rightValue, readings.rightStatus);
 }

@@ -138,15 +138,9 @@ void Wheel::DrawA320(WheelStatus status)
         m_surface->DrawTextRecord(TextOnBlack(m_temperaturePoint, "XX", DisplayColour::Amber,
                                               TextRecord::kCentre | TextRecord::kSize213));
     } else {
-        NumberRecord number;
-        number.x = m_temperaturePoint.x;
-        number.y = m_temperaturePoint.y;
-        number.value = status.temperature;
-        number.status = status.temperatureStatus;
-        number.background = DisplayColour::Black;
-        number.flags = NumberRecord::kCentre | NumberRecord::kSize213;
-        number.lineColour = DisplayColour::Green;
-        m_surface->DrawNumberRecord(number);
+        m_surface->DrawNumberRecord(
+            NumberOnBlack(m_temperaturePoint, status.temperature, status.temperatureStatus,
+                          NumberRecord::kCentre | NumberRecord::kSize213, DisplayColour::Green));
     }
     DrawNumber();
     DrawArc(DisplayColour::White, true);

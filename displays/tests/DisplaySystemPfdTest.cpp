@@ -5,7 +5,10 @@
 
 #include "core/BusSignals.h"
 #include "core/Units.h"
+#include "displays/DisplaySystem.h"
 #include "displays/DisplaySystemPfd.h"
+#include "fmc/A320_PerformanceTables.h"
+#include "fmc/A330_PerformanceTables.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,8 @@ class PfdLogic : public ::testing::Test
 protected:
     PfdLogic() : pfd(0, s.record.get()), pfd1(1, s.record.get())
     {
+        pfd.SetSpeedTables(PfdSpeedTablesOf(tablesA330), PfdSpeedTablesOf(tablesA320));
+        pfd1.SetSpeedTables(PfdSpeedTablesOf(tablesA330), PfdSpeedTablesOf(tablesA320));
         pfd1.SetSources(1, 1);
         // Normal law: the roll scale shows without the amber warning.
         rec().aircraftState.controlLawFlags[0] = 1;
@@ -50,6 +55,8 @@ protected:
         }
     }
 
+    A330_PerformanceTables tablesA330;
+    A320_PerformanceTables tablesA320;
     ScriptedRecord s;
     DisplaySystemPfd pfd;
     DisplaySystemPfd pfd1;
@@ -340,6 +347,7 @@ TEST_F(PfdLogic, s_and_f_marks_come_from_the_s_and_f_speed_tables)
 
     // The A320 reads its own set: 65 t, halfway between 60 t and 70 t.
     DisplaySystemPfd a320(0, s.record.get());
+    a320.SetSpeedTables(PfdSpeedTablesOf(tablesA330), PfdSpeedTablesOf(tablesA320));
     a320.SetA320();
     rec().aircraftState.grossWeight = 65000.0;
     rec().a320Cockpit.flapLever[0] = 1;

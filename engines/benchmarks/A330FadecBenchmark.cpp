@@ -1,5 +1,6 @@
 // Cost of one half-rate A330 FADEC step of one side with the Trent 700 prediction model: the
 // thrust limits, the lever schedule with its prediction and the lever command.
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "engines/EngineModelPredictor.h"
 #include "engines/KWP0001_A330_FADEC.h"
@@ -14,7 +15,7 @@ namespace {
 void A330FadecStep(benchmark::State& state)
 {
     auto record = std::make_unique<GenericSimSharedMemory>();
-    record->aircraftState.airDensity = 1.225;
+    record->aircraftState.airDensity = Units::kIsaSeaLevelDensity;
     record->aircraftState.staticAirTemperatureCelsius = 15.0;
     record->autoflight.fmgsFlightPhase = 2;
     record->mcduFms.flexTemperature = 40;

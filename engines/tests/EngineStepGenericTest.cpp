@@ -1,6 +1,7 @@
 #include "engines/tests/EngineContainerFixture.h"
 
 #include "core/BusSignals.h"
+#include "core/Units.h"
 #include "engines/FADEC.h"
 #include "engines/SimpleEngineModel.h"
 
@@ -56,11 +57,11 @@ TEST_F(EngineStepGenericTest, starter_valve_needs_more_than_one_percent_of_manif
 {
     R().panels.engineStartSwitch1 = 1;
     R().panels.engineStartSwitch3 = 1;
-    R().aircraftState.bleedLeftManifoldPressure = 101325.0 * 1.01;
+    R().aircraftState.bleedLeftManifoldPressure = Units::kIsaSeaLevelPressure * 1.01;
     Step(1);
     EXPECT_EQ(engines->GetGenericInputs(0).StarterValve, 0);
     EXPECT_NEAR(engines->GetGenericInputs(0).ManifoldPressure, 1013.25, 1e-6);
-    R().aircraftState.bleedLeftManifoldPressure = 101325.0 * 1.0101;
+    R().aircraftState.bleedLeftManifoldPressure = Units::kIsaSeaLevelPressure * 1.0101;
     Step(1);
     EXPECT_EQ(engines->GetGenericInputs(0).StarterValve, 1);
     EXPECT_EQ(engines->GetGenericInputs(1).StarterValve, 0); // master 2 off, no MAN START

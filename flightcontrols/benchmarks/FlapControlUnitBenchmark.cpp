@@ -18,8 +18,8 @@ void BM_FlapControlUnitStep(benchmark::State& state)
     AircraftStateArea& a = record->aircraftState;
     a.electricalLoads[Unit::kFirstLri].primaryBus = 0;
     a.electricalLoads[Unit::kSecondLri].primaryBus = 1;
-    a.electricalBuses[0].powered = 1;
-    a.electricalBuses[1].powered = 1;
+    a.electricalBuses[elecbus::Ac1].powered = 1;
+    a.electricalBuses[elecbus::Ac2].powered = 1;
     for (HydSystemStatus& h : a.hydSystemStatus)
         h.pressureNormal = 1;
     DataBusArea& bus1 = record->buses[0];

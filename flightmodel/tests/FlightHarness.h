@@ -64,7 +64,7 @@ public:
     explicit FlightHarness(double grossMassKg) : rec_(std::make_unique<GenericSimSharedMemory>())
     {
         rec_->options.aircraftType = 7;
-        rec_->options.seaLevelPressure = 101325.0;
+        rec_->options.seaLevelPressure = Units::kIsaSeaLevelPressure;
         rec_->options.seaLevelTemperature = 288.15;
         // The load table first: each load's owner reads its buses at construction.
         electrics_ = std::make_unique<ElectricModel>(rec_.get());

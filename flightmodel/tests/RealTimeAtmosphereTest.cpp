@@ -1,5 +1,6 @@
 #include "flightmodel/RealTimeAtmosphere.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ struct Atmosphere : ::testing::Test
 {
     Atmosphere() : rec(std::make_unique<GenericSimSharedMemory>())
     {
-        rec->options.seaLevelPressure = 101325.0;
+        rec->options.seaLevelPressure = Units::kIsaSeaLevelPressure;
         rec->options.seaLevelTemperature = 288.15;
         atmosphere = std::make_unique<RealTimeAtmosphere>(rec.get());
     }
@@ -25,7 +26,7 @@ struct Atmosphere : ::testing::Test
 TEST_F(Atmosphere, the_block_holds_sea_level_air_at_rest_before_the_first_step)
 {
     const AircraftStateArea& a = rec->aircraftState;
-    EXPECT_DOUBLE_EQ(a.staticPressure, 101325.0);
+    EXPECT_DOUBLE_EQ(a.staticPressure, Units::kIsaSeaLevelPressure);
     EXPECT_DOUBLE_EQ(a.staticAirTemperature, 288.15);
     EXPECT_NEAR(a.airDensity, 1.2250123, 1e-6);
     EXPECT_NEAR(a.speedOfSound, 340.2923, 1e-3);
@@ -38,7 +39,7 @@ TEST_F(Atmosphere, sea_level_values_are_applied_every_eleventh_call_through_the_
     rec->options.seaLevelPressure = 102000.0;
     for (int i = 0; i < 10; ++i) {
         atmosphere->Update();
-        EXPECT_DOUBLE_EQ(AppliedSeaLevelPressure(), 101325.0) << "call " << i + 1;
+        EXPECT_DOUBLE_EQ(AppliedSeaLevelPressure(), Units::kIsaSeaLevelPressure) << "call " << i + 1;
     }
     atmosphere->Update();
     EXPECT_NEAR(AppliedSeaLevelPressure(), 101331.75, 1e-6);

@@ -1,6 +1,7 @@
 #include "flightmodel/Weather.h"
 
 #include "core/MathConstants.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 #include "platform/Clock.h"
 #include "platform/FakeClock.h"
@@ -56,12 +57,15 @@ TEST_F(WeatherFixture, sea_level_targets_follow_latitude_longitude_date_and_loca
     EXPECT_NEAR(weather.GetTemperatureTarget(), 20.5 * 1.0001 + (15.0 - 20.0) / 6.0 + 0.0 + 2.0 + 273.15,
                 1e-9);
     EXPECT_NEAR(weather.GetTemperatureTarget(), 294.82, 0.01);
-    EXPECT_NEAR(weather.GetPressureTarget(), 10.0 * (10 + 20 + 15 + 30) + 0.9871 * 101325.0, 1e-6);
+    EXPECT_NEAR(weather.GetPressureTarget(),
+                10.0 * (10 + 20 + 15 + 30) + 0.9871 * Units::kIsaSeaLevelPressure, 1e-6);
     EXPECT_NEAR(weather.GetPressureTarget(), 100768.0, 1.0);
     // The record values follow through the filters: 0.001 of the way per call.
     EXPECT_NEAR(rec->options.seaLevelTemperature, 288.15 + (weather.GetTemperatureTarget() - 288.15) * 0.001,
                 1e-9);
-    EXPECT_NEAR(rec->options.seaLevelPressure, 101325.0 + (weather.GetPressureTarget() - 101325.0) * 0.001,
+    EXPECT_NEAR(rec->options.seaLevelPressure,
+                Units::kIsaSeaLevelPressure +
+                    (weather.GetPressureTarget() - Units::kIsaSeaLevelPressure) * 0.001,
                 1e-6);
     EXPECT_DOUBLE_EQ(rec->options.weatherVariation, 0.5);
 }
@@ -81,7 +85,7 @@ TEST_F(WeatherFixture, southern_latitudes_take_the_equator_pressure_ratio)
     weather.Step();
     EXPECT_NEAR(weather.GetTemperatureTarget(), 28.0 * 1.0001 + (15.0 - 20.0) / 6.0 + 0.0 + 2.0 + 273.15,
                 1e-9);
-    EXPECT_NEAR(weather.GetPressureTarget(), 750.0 + 1.0028 * 101325.0, 1e-6);
+    EXPECT_NEAR(weather.GetPressureTarget(), 750.0 + 1.0028 * Units::kIsaSeaLevelPressure, 1e-6);
 }
 
 TEST_F(WeatherFixture, isa_targets_are_standard_and_the_record_converges_to_them)
@@ -92,9 +96,9 @@ TEST_F(WeatherFixture, isa_targets_are_standard_and_the_record_converges_to_them
         weather.Step();
     }
     EXPECT_DOUBLE_EQ(weather.GetTemperatureTarget(), 288.15);
-    EXPECT_DOUBLE_EQ(weather.GetPressureTarget(), 101325.0);
+    EXPECT_DOUBLE_EQ(weather.GetPressureTarget(), Units::kIsaSeaLevelPressure);
     EXPECT_NEAR(rec->options.seaLevelTemperature, 288.15, 1e-9);
-    EXPECT_NEAR(rec->options.seaLevelPressure, 101325.0, 1e-9);
+    EXPECT_NEAR(rec->options.seaLevelPressure, Units::kIsaSeaLevelPressure, 1e-9);
 }
 
 TEST_F(WeatherFixture, upper_wind_grows_with_altitude_and_scales)
@@ -157,5 +161,7 @@ TEST(Weather, an_unreadable_wall_clock_takes_fixed_values)
     weather.ClearIsa();
     weather.Step();
     EXPECT_NEAR(weather.GetPressureTarget(),
-                10.0 * (10.3542345 + 15.4525345 + 23.3425466 + 7.3425466) + 1.0028 * 101325.0, 1e-6);
+                10.0 * (10.3542345 + 15.4525345 + 23.3425466 + 7.3425466) +
+                    1.0028 * Units::kIsaSeaLevelPressure,
+                1e-6);
 }

@@ -33,7 +33,6 @@ using namespace FmsPhases;
 constexpr int kA320Type = 10;
 constexpr int kA320Type2 = 13;
 constexpr double kMaxLegDistance = 50000.0; // NM
-constexpr double kZeroCelsius = 273.15;
 
 constexpr const char* kFltReportName = "FltReport.txt";
 constexpr const char* kEndFltReportName = "EndFltReport.txt";
@@ -410,10 +409,10 @@ void CPrintPage::WritePredictedValues()
         CopyField(ident, record.ident);
         char time[sizeof record.predictedTimeText + 1];
         CopyField(time, record.predictedTimeText);
-        WriteValuesLine(ident, time, speed, altitude, m_wayPoint.GetFuelOnBoard(), "HD/---",
-                        McduTextFunctions::TruncatedInt(speed * Units::kKnotsPerMpsLegacy),
-                        McduTextFunctions::TruncatedInt(m_atmosphere.Temperature(altitude) - kZeroCelsius),
-                        McduTextFunctions::TruncatedInt(record.courseToNext),
-                        McduTextFunctions::TruncatedInt(distance));
+        WriteValuesLine(
+            ident, time, speed, altitude, m_wayPoint.GetFuelOnBoard(), "HD/---",
+            McduTextFunctions::TruncatedInt(speed * Units::kKnotsPerMpsLegacy),
+            McduTextFunctions::TruncatedInt(m_atmosphere.Temperature(altitude) - Units::kZeroCelsius),
+            McduTextFunctions::TruncatedInt(record.courseToNext), McduTextFunctions::TruncatedInt(distance));
     }
 }

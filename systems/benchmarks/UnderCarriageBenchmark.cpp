@@ -18,7 +18,7 @@ void BM_UnderCarriageHalfStep(benchmark::State& state)
     a.noseWheelSteeringAngle = 5.0;
     a.brakeCommand2 = 0.5;
     a.brakeCommand3 = 0.5;
-    a.electricalBuses[2].powered = 1;
+    a.electricalBuses[elecbus::Dc1].powered = 1;
     CUnderCarriage gear(record.get());
     for (auto _ : state) {
         gear.Step(1.0 / 120.0);

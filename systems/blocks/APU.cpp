@@ -1,6 +1,7 @@
 #include "systems/blocks/APU.h"
 
 #include "core/RevisionRegistry.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void APU::ReadInputs()
     if (StartSwitch && StartLatch && Output.ApuSpeedPercent < StarterCutOut && !MasterOff)
         StartDrive = StarterDrive * 10.0;
     Enabled = FuelAvailable;
-    AmbientTemperature = AmbientTemperatureK - 273.15;
+    AmbientTemperature = AmbientTemperatureK - Units::kZeroCelsius;
     StopCommand = MasterOff;
     GovernedSpeed = GovernedSpeedIn;
     Load = LoadIn;

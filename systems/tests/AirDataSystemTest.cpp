@@ -48,7 +48,7 @@ TEST(AdcBlock, computes_the_air_data_of_isa_air_and_settles_its_filters)
     const Air air = IsaAir(10000 * Units::kFoot, 250 * Units::kKnot);
     ADC_Out out{};
     for (int i = 0; i < 600; ++i) // 20 s: the altitude-rate washout forgets its start from 0
-        adc.Step({kDt, air.ps, air.pt, air.tat, 1.0, 101325.0});
+        adc.Step({kDt, air.ps, air.pt, air.tat, 1.0, Units::kIsaSeaLevelPressure});
     adc.GetOutputs(out);
     EXPECT_NEAR(out.pressureAltitude, 3048.0, 1.0);
     EXPECT_NEAR(out.baroAltitude, out.pressureAltitude, 1e-6); // reference at standard
@@ -64,7 +64,7 @@ TEST(AdcBlock, computes_the_air_data_of_isa_air_and_settles_its_filters)
 TEST(AdcBlock, total_pressure_below_static_pressure_gives_no_speed_and_sat_equals_tat)
 {
     ADC adc;
-    adc.Step({kDt, 90000.0, 89000.0, 280.0, 1.0, 101325.0});
+    adc.Step({kDt, 90000.0, 89000.0, 280.0, 1.0, Units::kIsaSeaLevelPressure});
     ADC_Out out{};
     adc.GetOutputs(out);
     EXPECT_EQ(out.mach, 0.0);
@@ -79,7 +79,7 @@ TEST(AdcBlock, altitude_rate_follows_a_climb_and_restarts_from_zero_after_a_rese
     double h = 1000.0;
     ADC_Out out{};
     for (int i = 0; i < 600; ++i) { // 20 s: twenty time constants
-        adc.Step({kDt, isa.Pressure(h), isa.Pressure(h), 288.0, 1.0, 101325.0});
+        adc.Step({kDt, isa.Pressure(h), isa.Pressure(h), 288.0, 1.0, Units::kIsaSeaLevelPressure});
         h += 10.0 * kDt;
     }
     adc.GetOutputs(out);
@@ -87,7 +87,7 @@ TEST(AdcBlock, altitude_rate_follows_a_climb_and_restarts_from_zero_after_a_rese
     EXPECT_NEAR(out.altitudeRate, 10.0 * (1.0 - kDt), 0.01);
 
     adc.ResetAltitudeRate();
-    adc.Step({kDt, isa.Pressure(h), isa.Pressure(h), 288.0, 1.0, 101325.0});
+    adc.Step({kDt, isa.Pressure(h), isa.Pressure(h), 288.0, 1.0, Units::kIsaSeaLevelPressure});
     adc.GetOutputs(out);
     // The washout restarted from 0 sees the whole altitude as a step.
     EXPECT_GT(out.altitudeRate, 1000.0);

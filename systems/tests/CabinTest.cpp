@@ -1,6 +1,7 @@
 #include "systems/KWP0001_02_Cabin.h"
 
 #include "core/CAtmosphere.h"
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ struct CabinProbe : KWP0001_02_Cabin
 TEST(Cabin, ConstructedAtSeaLevel)
 {
     KWP0001_02_Cabin cabin;
-    EXPECT_NEAR(cabin.GetCabinPressure(), 101325.0, 1e-6);
+    EXPECT_NEAR(cabin.GetCabinPressure(), Units::kIsaSeaLevelPressure, 1e-6);
     EXPECT_NEAR(cabin.GetCabinTemperature(), 288.15, 1e-9);
     EXPECT_NEAR(cabin.GetCabinAltitude(), 0.0, 1e-6);
     EXPECT_DOUBLE_EQ(cabin.GetCabinVerticalSpeed(), 0.0);
@@ -99,7 +100,8 @@ TEST(Cabin, QuietStepKeepsTheMassAndTakesTheSupplyTemperature)
     EXPECT_DOUBLE_EQ(out.temperature, 298.15);
     // The warmer air raises the vessel pressure; the lag lets a quarter of it through.
     const double vessel = 298.15 * 287.05 * mass / 800.0;
-    EXPECT_NEAR(out.pressure, 101325.0 + 0.25 * (vessel - 101325.0), 1e-6);
+    EXPECT_NEAR(out.pressure, Units::kIsaSeaLevelPressure + 0.25 * (vessel - Units::kIsaSeaLevelPressure),
+                1e-6);
 
     // A step below 1e-6 s changes nothing.
     CabinOutput untouched;
@@ -112,7 +114,7 @@ TEST(Cabin, QuietStepKeepsTheMassAndTakesTheSupplyTemperature)
 TEST(Cabin, VesselMassNeverNegative)
 {
     PressureVessel vessel;
-    vessel.SetState({0.0, 1.0, 288.15, 101325.0});
+    vessel.SetState({0.0, 1.0, 288.15, Units::kIsaSeaLevelPressure});
     EXPECT_DOUBLE_EQ(vessel.GetVolume(), 0.001);
     vessel.Step({0.0, 50.0, 0.0, 1.0, 15.0});
     EXPECT_DOUBLE_EQ(vessel.GetMass(), 0.0);

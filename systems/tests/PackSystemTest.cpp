@@ -1,5 +1,6 @@
 #include "systems/KWP0001_02_PackSystem.h"
 
+#include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr double kDt = 1.0 / 15.0;
-constexpr double kAmbient = 101325.0;
+constexpr double kAmbient = Units::kIsaSeaLevelPressure;
 
 struct PackFixture : ::testing::Test
 {
@@ -43,11 +44,11 @@ TEST_F(PackFixture, InitialiseWritesEverySourceAtFifteenDegreesSeaLevelAndNoFlow
         double f = 1.0;
         KWP0001_02_PackSystem::ReadSource(R(), n, t, p, f);
         EXPECT_DOUBLE_EQ(t, 15.0) << n;
-        EXPECT_DOUBLE_EQ(p, 101325.0) << n;
+        EXPECT_DOUBLE_EQ(p, Units::kIsaSeaLevelPressure) << n;
         EXPECT_DOUBLE_EQ(f, 0.0) << n;
     }
-    EXPECT_DOUBLE_EQ(R().aircraftState.bleedLeftManifoldPressure, 101325.0);
-    EXPECT_DOUBLE_EQ(R().aircraftState.bleedRightManifoldPressure, 101325.0);
+    EXPECT_DOUBLE_EQ(R().aircraftState.bleedLeftManifoldPressure, Units::kIsaSeaLevelPressure);
+    EXPECT_DOUBLE_EQ(R().aircraftState.bleedRightManifoldPressure, Units::kIsaSeaLevelPressure);
     DuctReading out;
     net.ReadDuct(12, out);
     EXPECT_DOUBLE_EQ(out.pressure, -1.0);

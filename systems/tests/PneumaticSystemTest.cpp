@@ -1,6 +1,7 @@
 #include "systems/KWP0001_02_PneumaticSystem.h"
 
 #include "SensorTestRecord.h"
+#include "core/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace {
 
 constexpr double kDt = 1.0 / 15.0;
-constexpr double kAmbient = 101325.0;
+constexpr double kAmbient = Units::kIsaSeaLevelPressure;
 
 struct PneumaticFixture : ::testing::Test, SensorTestRecord
 {
@@ -42,7 +43,7 @@ TEST_F(PneumaticFixture, ConstructionLeavesTheSourceTableAtSeaLevelWithNoFlow)
         double t, p, f;
         KWP0001_02_PackSystem::ReadSource(R(), n, t, p, f);
         EXPECT_EQ(t, 15.0) << n;
-        EXPECT_EQ(p, 101325.0) << n;
+        EXPECT_EQ(p, Units::kIsaSeaLevelPressure) << n;
         EXPECT_EQ(f, 0.0) << n;
     }
     EXPECT_EQ(R().aircraftState.outflowValve1, 0.0);

@@ -3,6 +3,7 @@
 // ground-connection, anti-ice and ram-air indications.
 #include "PageUnitFixture.h"
 
+#include "core/Units.h"
 #include "core/record/SdBleedPageData.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(BleedPage, engine_2_off_with_apu_and_ground_matches_its_reference)
     SdBleedPageData& d = data();
     d.engineAvailable[1] = 0;
     d.engine[1] = {20.0f, 0.0f, 1, 0, {}};
-    d.duct[5].pressure = 101325.0f;
+    d.duct[5].pressure = static_cast<float>(Units::kIsaSeaLevelPressure);
     d.antiIce[0] = d.antiIce[1] = 0;
     d.apuShown = 1;
     d.groundShown = 1;
