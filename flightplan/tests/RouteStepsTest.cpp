@@ -282,7 +282,7 @@ TEST_F(SpeedLimitTest, the_descent_limit_point_is_never_placed_before_the_tod)
          {"DEST", END_WAYPOINT, 50.0, 4.2, 100.0, 0.0}});
     route->InsertDescentSpdLim();
     EXPECT_EQ(Idents(), "ORIG W1 (T/D) W3 DEST");
-    EXPECT_EQ(route->GetDescentSpeedLimitId(), -1);
+    EXPECT_EQ(Access(*route).GetDescentSpeedLimitId(), -1);
     // At the cruise level the T/D is the upper waypoint: the point follows it.
     At(2)->SetEstimatedAlt(11000.0);
     route->InsertDescentSpdLim();
