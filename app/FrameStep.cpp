@@ -173,6 +173,13 @@ void FrameStep::StepModel(double dt)
         m_positionHoldPending = true;
         m_trimSeen = false;
         m_host->SetControlText(kPauseButton, "RUN");
+        // The trim handed the aircraft back with its levers where it trimmed the thrust: the
+        // throttle lever shows them, with Override ticked too, so that the lever drawn and the
+        // levers flown are one until the pilot moves it again.
+        if (m_host->IsThrottleOverride()) {
+            ShowThrottleLever();
+            m_host->UpdateControls();
+        }
     }
     // A Pause pressed during the trim releases the position once it has ended.
     if (m_releaseAfterTrim && !IsTrimming()) {
@@ -182,15 +189,19 @@ void FrameStep::StepModel(double dt)
 
     ShowModelMessage();
 
-    if (!m_host->IsThrottleOverride()) {
-        const double throttle = LimitInput(rec.pilotInputs.throttleLever1, PilotInputArea::kThrottleRange);
-        m_host->SetThrottleSlider(100 - TruncateToInt(throttle));
-    }
+    if (!m_host->IsThrottleOverride())
+        ShowThrottleLever();
     if (m_host->IsJoystickInUse())
         ShowCommandLamp();
 
     if (m_frameCounter == kPowerActionStep)
         m_host->ApplyGroundPower();
+}
+
+void FrameStep::ShowThrottleLever()
+{
+    const double throttle = LimitInput(m_record->pilotInputs.throttleLever1, PilotInputArea::kThrottleRange);
+    m_host->SetThrottleSlider(100 - TruncateToInt(throttle));
 }
 
 bool FrameStep::IsTrimming() const

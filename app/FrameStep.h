@@ -122,6 +122,8 @@ public:
 
 private:
     void TakeTrackSample();
+    // The throttle slider at 100 minus the first lever.
+    void ShowThrottleLever();
 
     FrameStepHost* m_host = nullptr;
     GenericSimSharedMemory* m_record = nullptr;

@@ -362,6 +362,28 @@ TEST_F(FrameStepTest, the_throttle_slider_follows_the_first_lever_unless_overrid
     EXPECT_EQ(host.slider, 63);
 }
 
+TEST_F(FrameStepTest, the_end_of_a_reposition_trim_shows_its_levers_on_the_slider_with_override_ticked)
+{
+    StepTo(20);
+    host.throttleOverride = true;
+    host.slider = 22;
+    record->pilotInputs.throttleLever1 = 78.0;
+    record->aircraftState.trimState = 2;
+    Steps(3);
+    record->pilotInputs.throttleLever1 = 52.6; // handed back where the trim set the thrust
+    Steps(1);
+    EXPECT_EQ(host.slider, 22) << "the trim has not ended";
+    const int updates = host.calls["UpdateControls"];
+    record->aircraftState.trimState = 1;
+    Steps(1);
+    EXPECT_EQ(host.slider, 48);
+    EXPECT_GT(host.calls["UpdateControls"], updates) << "the drawn slider takes the position";
+    // Afterwards the slider is the pilot's again: the levers no longer move it.
+    record->pilotInputs.throttleLever1 = 10.0;
+    Steps(5);
+    EXPECT_EQ(host.slider, 48);
+}
+
 TEST_F(FrameStepTest, the_command_lamp_changes_with_the_stick_while_a_joystick_is_used)
 {
     StepTo(20);

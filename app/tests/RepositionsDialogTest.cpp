@@ -570,6 +570,32 @@ TEST_F(RepositionsDialogTest, tc_with_no_fuel_figure_in_the_fmc_leaves_the_tanks
     }
 }
 
+TEST_F(RepositionsDialogTest, a_jump_never_puts_more_fuel_in_the_tanks_than_they_hold)
+{
+    // The FMC's fuel at the new point above, at, and just below the tanks' 40000 kg.
+    const struct
+    {
+        double fmcFuel;
+        bool requested;
+    } cases[] = {{40037.0, false}, {40000.0, false}, {39999.0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fmcFuel);
+        ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));
+        record->autoflight.fmgsFlightPhase = 3;
+        ASSERT_DOUBLE_EQ(record->aircraftState.fuelOnBoard, 40000.0);
+        fmc->GetActiveData().FUEL_NOW = c.fmcFuel;
+        record->requests.value10Fuel.newValue = 0;
+        OpenAndChoose([](R& d) { EXPECT_TRUE(d.ClickControl(R::IdTocReposition)); });
+        const SimRequestArea& q = Requests();
+        EXPECT_EQ(q.inAirReposition, 1);
+        EXPECT_EQ(q.value10Fuel.newValue, c.requested ? 1 : 0);
+        if (c.requested) {
+            EXPECT_DOUBLE_EQ(q.value10Fuel.value, c.fmcFuel);
+        }
+        EXPECT_EQ(q.value14ZeroFuelWeight.newValue, 1);
+    }
+}
+
 TEST_F(RepositionsDialogTest, td_repositions_half_way_along_the_leg_before_the_td)
 {
     ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));

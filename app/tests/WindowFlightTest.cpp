@@ -270,7 +270,7 @@ private:
     double fuelAtTod = 0.0;
     std::uint32_t todReached = 0;
     double clockAtRelease = 0.0;
-    bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false;
+    bool flaps2 = false, flaps3 = false, flapsFull = false, idle = false, brakesPressed = false;
     int idleDragFrame = -1; // frames since the hand took the lever at the touchdown
     int idleFrom = 0;
     std::uint32_t touchdown = 0;
@@ -632,6 +632,7 @@ void WindowFlight::TodReposition()
     const AircraftStateArea& a = r->aircraftState;
     WindowPilot& p = *pilot;
     std::string todShown;
+    const double fuelBeforeReposition = a.fuelOnBoard;
     WithDialog(D::IdRepositions, [&](ui::Dialog& d) {
         EXPECT_TRUE(P::ClickIn(d, CRepoDlg::IdTodReposition));
         todShown = P::TextIn(d, CRepoDlg::IdTodText);
@@ -646,6 +647,8 @@ void WindowFlight::TodReposition()
     p.ClickButton(D::IdPause);
     EXPECT_EQ(p.ButtonText(D::IdPause), "PAUSE");
     fuelAtTod = a.fuelOnBoard;
+    // Forward along the plan the tanks never fill.
+    EXPECT_LE(fuelAtTod, fuelBeforeReposition);
     todReached = Step();
     clockAtRelease = ClockMinutes();
     RunSeconds(5.0);
@@ -671,6 +674,10 @@ void WindowFlight::ManagedDescent()
     RunSeconds(1.0);
     ASSERT_EQ(p.Fma(kEngagement, 0), "AP 1") << p.FmaDump() << p.MessageLine();
     ASSERT_EQ(p.Fma(kEngagement, 2), "A/THR") << p.FmaDump() << p.MessageLine();
+    // The lever drawn is where the trim left the levers, Override still ticked.
+    EXPECT_TRUE(p.IsChecked(D::IdOverride));
+    EXPECT_EQ(p.SliderShows(D::IdThrottle), 100 - static_cast<int>(r->pilotInputs.throttleLever1))
+        << r->pilotInputs.throttleLever1;
     ASSERT_TRUE(p.TurnKnob(
         p.Fcu().GetAltitudeKnob(false), [&] { return int(FcuBlock().selectedAltitude); }, 30));
     RunSeconds(1.0);
@@ -728,7 +735,7 @@ void WindowFlight::ApproachPhase()
     EXPECT_EQ(p.Fma(kEngagement, 0), "1 AP 2") << p.FmaDump() << p.MessageLine();
     EXPECT_NE(p.MessageLine(), "A/P swap to other side");
 
-    flaps2 = flaps3 = flapsFull = idle = false;
+    flaps2 = flaps3 = flapsFull = idle = brakesPressed = false;
     idleDragFrame = -1;
     idleFrom = 0;
     framePilot = [this] {
@@ -780,7 +787,14 @@ void WindowFlight::StopOn27L()
     EXPECT_EQ(p.SliderShows(D::IdThrottle), 100);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever1, 0.0);
     EXPECT_DOUBLE_EQ(r->pilotInputs.throttleLever2, 0.0);
-    p.ClickButton(D::IdBrakes);
+    EXPECT_TRUE(brakesPressed);
+    // The roll-out braked to 38 kt: ROLL OUT still in the common cell (LOC itself goes once the
+    // ground speed leaves the inertial track invalid, and the second autopilot with it).
+    framePilot = [this] { NoteFma(); };
+    ASSERT_TRUE(RunUntil([&] { return a.groundSpeed < 38.0 * Units::kKnot; }, 120.0)) << p.StatusDump();
+    framePilot = nullptr;
+    std::printf("[ window ] at 38 kt on the roll-out:\n%s%s", p.StatusDump().c_str(), p.FmaDump().c_str());
+    EXPECT_EQ(p.FmaCommon(), "ROLL OUT") << p.FmaDump();
     ASSERT_TRUE(RunUntil([&] { return p.Status(2).rfind("IAS :  0/", 0) == 0; }, 120.0)) << p.StatusDump();
     // Stopped, and still stopped on the runway's surface a while later: the thrust stays at idle.
     RunSeconds(20.0);
@@ -855,19 +869,23 @@ void WindowFlight::Configure()
         flapsFull = true;
         pilot->ClickButton(D::IdFlapsFull);
     }
-    // The levers to idle at the touchdown, a frame at a time: the handle taken, dragged to the
-    // foot over five frames, held there still for fifteen (half a second), then let go.
+    // The levers to idle at the touchdown, a frame at a time as a hand does: the handle taken,
+    // dragged to the foot over ten frames, held there still for thirty (a second), then let go;
+    // BRAKES pressed a second later.
     if (!idle && idleDragFrame < 0 && (a.weightOnWheels1 || a.weightOnWheels2)) {
         idleDragFrame = 0;
         idleFrom = pilot->SliderShows(D::IdThrottle);
         pilot->PressSliderHandle(D::IdThrottle);
-    } else if (!idle && idleDragFrame >= 0) {
+    } else if (idleDragFrame >= 0 && !brakesPressed) {
         ++idleDragFrame;
-        if (idleDragFrame <= 5) {
-            pilot->MoveSliderHandle(D::IdThrottle, idleFrom + (100 - idleFrom) * idleDragFrame / 5);
-        } else if (idleDragFrame == 20) {
+        if (idleDragFrame <= 10) {
+            pilot->MoveSliderHandle(D::IdThrottle, idleFrom + (100 - idleFrom) * idleDragFrame / 10);
+        } else if (idleDragFrame == 40) {
             pilot->ReleaseSliderHandle(D::IdThrottle);
             idle = true;
+        } else if (idleDragFrame == 70) {
+            pilot->ClickButton(D::IdBrakes);
+            brakesPressed = true;
         }
     }
 }
