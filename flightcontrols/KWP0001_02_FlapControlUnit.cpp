@@ -80,10 +80,16 @@ void KWP0001_02_FlapControlUnit::Update(double dt)
     m_demandedConfig = ApplyLoadRelief(lever);
     if (!m_loadReliefActive)
         m_selectedConfig = m_demandedConfig;
-    // At rest the selection settles on what the airspeed allows; stepping one below the last
-    // configuration reached would swing between two configurations while the lever stays beyond both.
-    if (!m_moving)
-        m_selectedConfig = HighestConfigWithinSpeed(lever);
+    // At rest, above the speed of the selection, the flaps retract one configuration below the
+    // last one reached, and again at each rest while the airspeed stays above. Within it the
+    // selection is the highest the airspeed allows up to the lever: going to the demand (one below
+    // the lever) would swing between two configurations while the lever stays beyond both.
+    if (!m_moving) {
+        if (IsOverspeedForConfig(m_selectedConfig))
+            m_selectedConfig = LoadReliefConfig(m_lastConfig);
+        else
+            m_selectedConfig = HighestConfigWithinSpeed(lever);
+    }
     m_loadReliefActive = !(m_selectedConfig == m_demandedConfig && lever == m_demandedConfig);
 
     SetSurfaceTargets();

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,28 @@ struct FlapUnitTest : ::testing::Test
                 return true;
         }
         return false;
+    }
+
+    // Steps from rest to rest until a step at rest moves nothing: the configurations selected at
+    // each rest, in order, and the left flap's position there; 99 last when the surfaces were still
+    // moving after a cap.
+    std::vector<int> StepToSettled(std::vector<double>* flaps = nullptr, int rests = 8)
+    {
+        std::vector<int> selected;
+        for (int n = 0; n < rests; ++n) {
+            if (!StepToRest()) {
+                selected.push_back(99);
+                return selected;
+            }
+            selected.push_back(unit->GetSelectedConfig());
+            if (flaps != nullptr)
+                flaps->push_back(A().flapLeft);
+            Step();
+            if (!unit->IsMoving() && unit->GetSelectedConfig() == selected.back())
+                return selected;
+        }
+        selected.push_back(99);
+        return selected;
     }
 
     bool Listed(int id) const
@@ -371,8 +394,8 @@ TEST_F(FlapUnitTest, load_relief_settles_on_the_highest_configuration_the_speed_
             }
             SetAirspeed(c.knots);
             SetLever(c.lever);
-            ASSERT_TRUE(StepToRest());
-            Step(); // the code on the bus is that of the step before
+            const std::vector<int> rests = StepToSettled();
+            ASSERT_EQ(rests.back(), c.settled);
             EXPECT_EQ(unit->GetDemandedConfig(), c.demanded);
             EXPECT_EQ(unit->GetSelectedConfig(), c.settled);
             EXPECT_FALSE(unit->IsMoving());
@@ -401,6 +424,50 @@ TEST_F(FlapUnitTest, load_relief_settles_on_the_highest_configuration_the_speed_
             EXPECT_EQ(unit->GetSelectedConfig(), c.lever);
             EXPECT_FALSE(unit->IsLoadReliefActive());
         }
+    }
+}
+
+// Above the speed of the configuration reached, the relief retracts one configuration at each
+// rest, as far as the airspeed needs (the speed run up by TOGA thrust after an alpha floor takes
+// FULL by 3, 2 and 1 to UP); slowing down, the flaps extend in one move to the highest
+// configuration the airspeed allows up to the lever.
+TEST_F(FlapUnitTest, load_relief_retracts_one_configuration_at_each_rest_and_extends_in_one_move)
+{
+    struct Path
+    {
+        double knots;
+        std::vector<int> rests;
+        double slowerKnots;
+        int extended;
+    };
+    const Path paths[] = {
+        {185.0, {3}, 175.0, 4},
+        {195.0, {3, 2}, 186.0, 3},
+        {220.0, {3, 2, 1}, 175.0, 4},
+        {250.0, {3, 2, 1, -1}, 195.0, 2},
+    };
+    // The flap position reached at each rest: configuration 1 is slats only in flight.
+    const auto flapOf = [](int config) {
+        return config == 3 ? 26.0 : config == 2 ? 22.0 : config == 4 ? 32.0 : 0.0;
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(std::to_string(path.knots) + " kt");
+        Rebuild();
+        SetAirspeed(150.0);
+        SetLever(4);
+        ASSERT_TRUE(StepToRest());
+        SetAirspeed(path.knots);
+        std::vector<double> flaps;
+        const std::vector<int> rests = StepToSettled(&flaps);
+        EXPECT_EQ(rests, path.rests);
+        for (std::size_t i = 0; i < flaps.size() && i < rests.size(); ++i)
+            EXPECT_NEAR(flaps[i], flapOf(rests[i]), 0.2) << "rest " << i;
+        EXPECT_TRUE(unit->IsLoadReliefActive());
+        EXPECT_EQ(Text(), "FLAP LOAD RELIEF");
+
+        SetAirspeed(path.slowerKnots);
+        EXPECT_EQ(StepToSettled(), std::vector<int>{path.extended});
+        EXPECT_NEAR(A().flapLeft, flapOf(path.extended), 0.2);
     }
 }
 
