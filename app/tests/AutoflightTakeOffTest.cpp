@@ -38,8 +38,9 @@ protected:
 
     // The take-off with the FD on: modes 0/0 on the runway, SRS at TOGA; airborne, the FD bar,
     // AP 1 refused in the first 5 s in the air and engaged after them, each flying the speed.
-    // With `picture`, the FMA at TOGA is compared with its reference picture.
-    void FlySrsTakeOff(double srsTarget, bool picture = false)
+    // With `picture`, the FMA at TOGA is compared with its reference picture; with `pfdTarget`,
+    // the speed target the PFD shows at TOGA and just after lift-off.
+    void FlySrsTakeOff(double srsTarget, bool picture = false, int pfdTarget = -1)
     {
         const AutoflightInterfaceArea& af = r->autoflight;
         const AircraftStateArea& a = r->aircraftState;
@@ -72,10 +73,16 @@ protected:
         if (picture) {
             ExpectFmaMatchesReference(r->displayOutputs.fma[0], "fma_take_off_man_toga");
         }
+        if (pfdTarget >= 0) {
+            EXPECT_EQ(r->displayOutputs.pfd[0].speedTargetKt, pfdTarget);
+        }
 
         ASSERT_NO_FATAL_FAILURE(TakeOffAtToga(145.0 * Units::kKnot));
         const std::uint32_t liftOff = Step();
         std::printf("[ take-off ] airborne at %.1f kt\n", Cas() / Units::kKnot);
+        if (pfdTarget >= 0) {
+            EXPECT_EQ(r->displayOutputs.pfd[0].speedTargetKt, pfdTarget);
+        }
 
         Phase("AP 1 in the first 5 s in the air: refused");
         ClickPanel(Fcu().GetButton(0));
@@ -124,7 +131,9 @@ TEST_F(AutoflightTakeOff, flies_srs_at_v2_plus_10_on_the_fd_bar_and_then_ap_1_wi
     PullKnob(Fcu().GetSpeedKnob(), false);
     RunSeconds(1.0);
     ASSERT_EQ(af.managedSpeedSelected, 1);
-    FlySrsTakeOff(160.0 * Units::kKnot, true);
+    // The PFD shows the managed take-off target, V2 sent in whole metres a second (77 m/s,
+    // 149.7 kt) and cut to whole knots, while SRS flies V2 + 10 kt.
+    FlySrsTakeOff(160.0 * Units::kKnot, true, 149);
 }
 
 // The same V2 with the speed knob left selected at 175 kt: SRS flies the selected speed.
