@@ -100,6 +100,56 @@ TEST_F(WindowHands, without_override_a_drag_leaves_the_throttles_and_the_lever_g
     EXPECT_EQ(p.SliderShows(D::IdThrottle), 100 - static_cast<int>(idle));
 }
 
+// The lever dragged through the detents in the air with the A/THR engaged in SPEED: below the CL
+// stop the A/THR stays active; from the CL stop up it is armed and the thrust column shows the
+// manual thrust the lever gives (nothing at the stop itself), and back in the active range the
+// A/THR engages again.
+TEST_F(WindowHands, the_lever_above_cl_arms_the_athr_and_the_fma_shows_the_manual_thrust)
+{
+    WindowPilot& p = *pilot;
+    const AutoflightInterfaceArea& af = r->autoflight;
+    constexpr int kAthrColumn = FmaBlock::kAutothrustColumn, kEngagement = FmaBlock::kEngagementColumn;
+    ASSERT_NO_FATAL_FAILURE(AlignIrsAndStartEngines());
+    ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250, r->aircraftState.latitudeDegrees,
+                                              r->aircraftState.longitudeDegrees, 90.0));
+    dlg->OnGear();
+    if (!p.IsChecked(D::IdOverride))
+        p.ClickButton(D::IdOverride);
+    p.DragSlider(D::IdThrottle, 30);
+    p.Click(WindowPilot::At(p.Fcu().GetButton(WindowPilot::kAthr)));
+    ASSERT_TRUE(RunUntil([&] { return p.Fma(kAthrColumn, 0) == "SPEED"; }, 5.0)) << p.FmaDump();
+
+    struct Drag
+    {
+        int position;
+        bool active, armed;
+        const char *row0, *row1;
+    };
+    const Drag drags[] = {
+        {22, true, false, "SPEED", "  "}, // CL as the README sets it: the active range
+        {20, false, true, "  ", "  "},    // the CL stop: armed, no manual-thrust text yet
+        {17, false, true, "MAN", "THR"},  // between CL and MCT
+        {8, false, true, "MAN", "MCT"},   // MCT, no FLEX temperature entered
+        {5, false, true, "MAN", "THR"},   // between MCT and TOGA
+        {0, false, true, "MAN", "TOGA"},  // TOGA
+        {30, true, false, "SPEED", "  "}, // back in the active range
+    };
+    for (const Drag& d : drags) {
+        SCOPED_TRACE("slider at " + std::to_string(d.position));
+        p.DragSlider(D::IdThrottle, d.position);
+        RunSeconds(2.0);
+        ASSERT_EQ(r->pilotInputs.throttleLever1, 100.0 - d.position);
+        std::printf("[ window ] lever %.0f, %.0f ft, %.0f kt:\n%s", r->pilotInputs.throttleLever1,
+                    r->aircraftState.altitude / Units::kFoot,
+                    r->aircraftState.calibratedAirspeed / Units::kKnot, p.FmaDump().c_str());
+        EXPECT_EQ(af.athrEngaged != 0, d.active) << p.FmaDump();
+        EXPECT_EQ(af.athrArmed != 0, d.armed) << p.FmaDump();
+        EXPECT_EQ(p.Fma(kEngagement, 2), d.active || d.armed ? "A/THR" : "     ") << p.FmaDump();
+        EXPECT_EQ(p.Fma(kAthrColumn, 0), d.row0) << p.FmaDump();
+        EXPECT_EQ(p.Fma(kAthrColumn, 1), d.row1) << p.FmaDump();
+    }
+}
+
 // Escape pressed as the keyboard sends it: to the widget with the focus in the window, which
 // passes on what it does not take.
 void PressEscape(QWidget* window)
