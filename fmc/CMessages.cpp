@@ -152,7 +152,12 @@ void CMessages::SendClrPressedNow()
 {
     if (m_queueCount == 0 || Type1Showing)
         return;
-    MessageRecord* record = m_queue[0].record;
+    // A head waiting behind the pilot's entry is not on the scratchpad: CLR then
+    // edits the entry and leaves the message queued.
+    const MessageQueueEntry& head = m_queue[0];
+    if (m_headDisplaced || (head.id != m_lastWrittenId && IsShowable(head.text)))
+        return;
+    MessageRecord* record = head.record;
     m_log.WriteLine("CMessages::SendClrPressedNow--> Clr pressed for a Non Type 1 message");
     RemoveOneMessage();
     // CLR over an answer brings the entry it answered back: a condition message

@@ -90,6 +90,31 @@ TEST_F(WindowPress, repeated_keys_at_a_hands_speed_each_type_and_clear)
     EXPECT_EQ(ScratchpadSoon(), "EAACC") << p.Screen();
 }
 
+// CLR held down takes one character at once and the whole entry 1.6 s later (the panel scans its
+// keys every fourth model step and empties the text at the 25th scan of a hold).
+TEST_F(WindowPress, clr_held_takes_one_character_then_the_whole_entry_after_1_6_s)
+{
+    ASSERT_NO_FATAL_FAILURE(PowerUp());
+    WindowPilot& p = *pilot;
+    p.PressPage(P::kInit);
+    const struct
+    {
+        int heldSteps;
+        const char* left;
+    } cases[] = {{72, "EGC"}, {88, "EGC"}, {104, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heldSteps);
+        for (int n = 0; n < 8 && !p.Scratchpad().empty(); ++n) {
+            p.PressClr();
+            RunToStep(Step() + 4);
+        }
+        ASSERT_TRUE(p.TypeOnMcdu("EGCC"));
+        ASSERT_EQ(ScratchpadSoon(), "EGCC") << p.Screen();
+        p.Click(P::At(p.Mcdu().GetClrKey()), c.heldSteps, 8);
+        EXPECT_EQ(ScratchpadSoon(), c.left) << p.Screen();
+    }
+}
+
 TEST_F(WindowPress, quick_clicks_on_a_knob_half_each_step)
 {
     ASSERT_NO_FATAL_FAILURE(PowerUp());

@@ -248,6 +248,48 @@ TEST_F(MessagesTest, a_message_queued_while_the_pilot_types_waits_for_the_entry)
     EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
 }
 
+// CLR over the pilot's entry edits the entry: a message behind it, typed over or
+// queued while the pilot typed, stays queued (ALIGN IRS is not suppressed) and
+// shows once the scratchpad is empty; CLR then takes it away.
+TEST_F(MessagesTest, clr_over_an_entry_leaves_the_message_waiting_behind_it)
+{
+    for (const bool typedOver : {true, false}) {
+        SCOPED_TRACE(typedOver ? "typed over" : "queued while typing");
+        RestoreMessageList();
+        m_fmc.ClearQueue();
+        m_data->ScratchpadText[0] = '\0';
+        Call();
+        Slot0Taken();
+        if (!typedOver)
+            std::strcpy(m_data->ScratchpadText, "EGC");
+        m_data->FmsInputs.irs[0].align = true;
+        Evaluate(1, 1);
+        ASSERT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
+        EXPECT_EQ(Slot(0).pending, typedOver);
+        Slot0Taken();
+        std::strcpy(m_data->ScratchpadText, "EGC");
+        Call();
+
+        m_fmc.SendClrPressedNow();
+        EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
+        EXPECT_FALSE(MessageList[MSG_ALIGN_IRS].suppressed);
+        std::strcpy(m_data->ScratchpadText, "EG");
+        Call();
+        m_fmc.SendClrPressedNow();
+        EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
+
+        m_data->ScratchpadText[0] = '\0';
+        Call();
+        ASSERT_TRUE(Slot(0).pending);
+        EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
+        Slot0Taken();
+        m_fmc.SendClrPressedNow();
+        EXPECT_TRUE(QueuedTexts().empty());
+        EXPECT_TRUE(MessageList[MSG_ALIGN_IRS].suppressed);
+        m_data->FmsInputs.irs[0].align = false;
+    }
+}
+
 TEST_F(MessagesTest, a_refusal_of_the_entry_sent_is_shown_over_it_and_ahead_of_older_messages)
 {
     // ALIGN IRS shown, then typed over: the pilot sends BNN, which stays in the key record.

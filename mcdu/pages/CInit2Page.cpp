@@ -334,7 +334,12 @@ void CInit2Page::UpdatePage()
 
     // 2L trip, 2R block.
     const bool trip = d.FUEL_T >= kLeastShownTrip && PredictionsExist();
-    FormatFuelTime(m_text, static_cast<int>(sizeof m_text), d.FUEL_T, d.TripTime, trip);
+    if (trip && d.TripTime <= 0) {
+        // No trip time while a discontinuity leaves the destination unpredicted.
+        BoundedFormat(m_text, static_cast<int>(sizeof m_text), "%4.1f/----", d.FUEL_T / 1000.0);
+    } else {
+        FormatFuelTime(m_text, static_cast<int>(sizeof m_text), d.FUEL_T, d.TripTime, trip);
+    }
     SendText(McduText(m_text, kGreen, false, 1, 0));
     if (d.ZFW.entered) {
         SendText(McduText("BLOCK", kWhite, false, 1, 19, true));

@@ -306,7 +306,9 @@ TEST_F(Init2PageTest, trip_time_is_shown_with_four_digits)
     {
         int time;
         const char* shown;
-    } cases[] = {{5, "12.0/0005"}, {45, "12.0/0045"}, {105, "12.0/0105"}, {1230, "12.0/1230"}};
+    } cases[] = {{5, "12.0/0005"}, {45, "12.0/0045"}, {105, "12.0/0105"}, {1230, "12.0/1230"},
+                 // No time while a discontinuity leaves the destination unpredicted.
+                 {0, "12.0/----"}};
     Block().FUEL_T = 12000.0;
     Block().Perf.PerformanceStatus = -1;
     for (const auto& c : cases) {
