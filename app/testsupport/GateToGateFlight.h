@@ -611,9 +611,10 @@ void GateToGateFlight::TaxiToRunway()
         predictedTod = tod ? tod->GetCumulativeDistance() / Units::kNm : -1.0;
         std::printf(
             "[ gate to gate ] predicted: trip %.0f kg, %04d, EFOB %.0f kg, LW %.0f kg; T/C %.1f NM, T/D "
-            "%.1f NM from the origin, %.1f NM in all\n",
+            "%.1f NM from the origin, %.1f NM in all; fuel %.0f kg at the T/C, %.0f kg at the T/D\n",
             block.FUEL_T, block.TripTime, block.DestinationEfob, block.LandingWeight, predictedToc,
-            predictedTod, planLength / Units::kNm);
+            predictedTod, planLength / Units::kNm, toc ? toc->GetFuelOnBoard() : -1.0,
+            tod ? tod->GetFuelOnBoard() : -1.0);
     }
     EXPECT_GT(predictedToc, 0.0);
     FromThreshold(departure, along, across);
@@ -691,7 +692,8 @@ void GateToGateFlight::Climb()
     const double fuelAtTakeOff = a.fuelOnBoard;
     climbEnd = -1.0;
     // Every 2000 ft from FL100: the flown climb against the rate its excess thrust would give
-    // with no acceleration along the path, (T - D) V / (m g), as the climb tables are built.
+    // with no acceleration along the path, (T - D) V / (m g), as the climb tables are built, and
+    // the elevator the auto-trim's dead band leaves, on which the drag depends.
     nextLog = 10000;
     Pilot([&] {
         NoteToWaypoint(met);
@@ -699,10 +701,10 @@ void GateToGateFlight::Climb()
             const double thrust = a.engines[0].engineThrust + a.engines[1].engineThrust;
             const double excess = (thrust - a.aeroDrag) * a.trueAirspeed / (a.grossWeight * 9.8065);
             std::printf("[ climb ] %5d ft, %.0f kt, M%.3f, TAS %.0f kt, %.0f ft/min (excess thrust %.0f), "
-                        "N1 %.1f, %.0f kg, %.1f NM\n",
+                        "N1 %.1f, %.0f kg, %.1f NM, elevator %+.2f, stabiliser %+.2f deg\n",
                         nextLog, Cas() / Units::kKnot, a.mach, a.trueAirspeed / Units::kKnot,
                         -a.verticalVelocityDown * kFpmPerMps, excess * kFpmPerMps, a.engines[0].engineN1,
-                        a.grossWeight, AlongPlan());
+                        a.grossWeight, AlongPlan(), a.elevatorPosition, a.stabiliserPosition);
             nextLog += 2000;
         }
         if (climbEnd < 0.0 && a.altitude > (cruiseAltitudeFt - 100.0) * Units::kFoot)
@@ -713,6 +715,9 @@ void GateToGateFlight::Climb()
         2400.0))
         << a.altitude / Units::kFoot << " ft, phase " << block.FmsPhase << "\n"
         << FmaDump();
+    // The run stops in the step the level is reached, which the pilot may not have seen yet.
+    if (climbEnd < 0.0)
+        climbEnd = AlongPlan();
     std::printf("[ gate to gate ] cruise at %.0f ft, %.0f kt, TO %s, %.0f s after lift-off, fuel %.0f kg\n%s",
                 a.altitude / Units::kFoot, Cas() / Units::kKnot, ToWaypoint().c_str(),
                 ModelSeconds(Step() - liftOff), a.fuelOnBoard, FmaDump().c_str());
