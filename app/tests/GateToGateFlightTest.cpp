@@ -48,27 +48,29 @@ TEST_P(CompanyRouteFlight, flies_from_the_gate_to_a_stop_as_the_fmgs_predicted_o
     Fly(GetParam());
 }
 
+const CompanyFlight kEgphEgll = {"egph_egll_fl290",
+                                 "EGPH",
+                                 "EGLL",
+                                 "001",
+                                 true,
+                                 "40",
+                                 290,
+                                 12000.0,
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 "06",
+                                 "TNT1A",
+                                 "ILS27R",
+                                 "BNN1B",
+                                 "EGLL27R",
+                                 140,
+                                 false,
+                                 {"EGPH06", "TNT", "TIMPO", "WELIN", "OLNEY", "BUZAD", "BNN", "EGLL27R"},
+                                 {"TNT", "TIMPO", "WELIN", "(T/D)", "BNN", "(DECEL)"}};
+
 const CompanyFlight kCompanyFlights[] = {
-    {"egph_egll_fl290",
-     "EGPH",
-     "EGLL",
-     "001",
-     true,
-     "40",
-     290,
-     12000.0,
-     0.0,
-     0.0,
-     0.0,
-     "06",
-     "TNT1A",
-     "ILS27R",
-     "BNN1B",
-     "EGLL27R",
-     140,
-     false,
-     {"EGPH06", "TNT", "TIMPO", "WELIN", "OLNEY", "BUZAD", "BNN", "EGLL27R"},
-     {"TNT", "TIMPO", "WELIN", "(T/D)", "BNN", "(DECEL)"}},
+    kEgphEgll,
     {"egll_eidw_fl250",
      "EGLL",
      "EIDW",
@@ -117,15 +119,27 @@ const CompanyFlight kEgllEddf = {
     {"DVR", "KONAN", "KOK", "(T/D)", "SPI", "(DECEL)"},
 };
 
-// Above FL300 the climb ends where it was predicted: EGLL-EDDF at FL330 and 139 t flown to the
-// cruise level.
+// Flown to the cruise level, the climb ends where it was predicted: EGLL-EDDF above FL300 (FL330,
+// 139 t), and EGPH-EGLL with the F-PLN's discontinuities cleared late.
 CompanyFlight ToCruise(CompanyFlight f)
 {
     f.toCruiseOnly = true;
     return f;
 }
 
-const CompanyFlight kCompanyClimbs[] = {ToCruise(kEgllEddf)};
+// The pilot fills PERF TAKE OFF while the F-PLN still has its discontinuities and clears them
+// after: the T/C is then where the climb ends, as when they are cleared first.
+CompanyFlight ClearedAfterPerfTakeOff(CompanyFlight f, const char* name)
+{
+    f.name = name;
+    f.clearAfterPerfTakeOff = true;
+    return ToCruise(f);
+}
+
+const CompanyFlight kCompanyClimbs[] = {
+    ToCruise(kEgllEddf),
+    ClearedAfterPerfTakeOff(kEgphEgll, "egph_egll_fl290_cleared_after_perf_take_off"),
+};
 
 INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::ValuesIn(kCompanyClimbs),
                          [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
