@@ -48,27 +48,29 @@ TEST_P(CompanyRouteFlight, flies_from_the_gate_to_a_stop_as_the_fmgs_predicted_o
     Fly(GetParam());
 }
 
+const CompanyFlight kEgphEgll = {"egph_egll_fl290",
+                                 "EGPH",
+                                 "EGLL",
+                                 "001",
+                                 true,
+                                 "40",
+                                 290,
+                                 12000.0,
+                                 0.0,
+                                 0.0,
+                                 0.0,
+                                 "06",
+                                 "TNT1A",
+                                 "ILS27R",
+                                 "BNN1B",
+                                 "EGLL27R",
+                                 140,
+                                 false,
+                                 {"EGPH06", "TNT", "TIMPO", "WELIN", "OLNEY", "BUZAD", "BNN", "EGLL27R"},
+                                 {"TNT", "TIMPO", "WELIN", "(T/D)", "BNN", "(DECEL)"}};
+
 const CompanyFlight kCompanyFlights[] = {
-    {"egph_egll_fl290",
-     "EGPH",
-     "EGLL",
-     "001",
-     true,
-     "40",
-     290,
-     12000.0,
-     0.0,
-     0.0,
-     0.0,
-     "06",
-     "TNT1A",
-     "ILS27R",
-     "BNN1B",
-     "EGLL27R",
-     140,
-     false,
-     {"EGPH06", "TNT", "TIMPO", "WELIN", "OLNEY", "BUZAD", "BNN", "EGLL27R"},
-     {"TNT", "TIMPO", "WELIN", "(T/D)", "BNN", "(DECEL)"}},
+    kEgphEgll,
     {"egll_eidw_fl250",
      "EGLL",
      "EIDW",
@@ -125,6 +127,15 @@ CompanyFlight ToCruise(CompanyFlight f)
     return f;
 }
 
+// The pilot fills PERF TAKE OFF while the F-PLN still has its discontinuities and clears them
+// after, as a pilot may; flown to the cruise level.
+CompanyFlight ClearedAfterPerfTakeOff(CompanyFlight f, const char* name)
+{
+    f.name = name;
+    f.clearAfterPerfTakeOff = true;
+    return ToCruise(f);
+}
+
 const CompanyFlight kCompanyClimbs[] = {ToCruise(kEgllEddf)};
 
 INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::ValuesIn(kCompanyClimbs),
@@ -136,9 +147,15 @@ INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::Valu
 // In flight the elevator holds within the autotrim's start threshold (+0.7 to +1.4 deg in the
 // climb), which the tables' trim on the stabiliser alone leaves out: at the same weight, level and
 // speed the flight's drag is 7 to 15 % above the tables', and within 1 % of a trim that holds the
-// flight's elevator.
+// flight's elevator. EGPH-EGLL with PERF TAKE OFF filled while the F-PLN still has its
+// discontinuities, cleared after, and flown to the cruise level: the T/C should then be where the
+// climb ends, as when they are cleared first; today it stays at 42 NM against a climb that ends at
+// 79 NM (the clearing's recalculation climbs with the climb speed that the broken plan left on the
+// leg past the T/C).
+
 const CompanyFlight kCompanyFlightsStillApart[] = {
     kEgllEddf,
+    ClearedAfterPerfTakeOff(kEgphEgll, "egph_egll_fl290_cleared_after_perf_take_off"),
     {"egll_kjfk_fl310",
      "EGLL",
      "KJFK",

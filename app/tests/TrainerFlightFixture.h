@@ -146,7 +146,9 @@ constexpr double kRouteSphereRadius = 6378137.0;
         R"((\d\d:\d\d|-----| SPD )[ *](\d{3}|\d{1,2} {1,2}|\.\d{2}|---| " |   )[ /][ +\-*])"
         R"((FL\d{3}|[ \d]{4}0|-----|  " |HOLD\*|EXIT\*| {5}) *$)");
     static const std::regex from(R"(^[A-Z0-9()/.\-]{1,7} *(\d\d:\d\d|-----) *$)");
-    static const std::regex leg(R"(^ [A-Z0-9 ]{7}(TRK\d{3}|CRS\d{3}|HOLD  | {6}) (\d+ *|---- *| *)$)");
+    // The airway field, or "(SPD)" on the leg after a speed-limit point.
+    static const std::regex leg(
+        R"(^ ([A-Z0-9 ]{7}|\(SPD\)  )(TRK\d{3}|CRS\d{3}|HOLD  | {6}) (\d+ *|---- *| *)$)");
     static const std::regex planColours(R"(^[GWACMgwacm.]*$)");
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string& line = lines[n];

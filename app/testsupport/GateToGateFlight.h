@@ -50,6 +50,8 @@ struct CompanyFlight
     std::vector<const char*> planned; // idents of the plan on the ground
     std::vector<const char*> met;     // TO waypoints met in flight
     bool toCruiseOnly = false;        // flown to the cruise level: what follows is not yet as predicted
+    // The F-PLN's discontinuities cleared only once PERF TAKE OFF is filled.
+    bool clearAfterPerfTakeOff = false;
 };
 
 [[maybe_unused]] void PrintTo(const CompanyFlight& f, std::ostream* os)
@@ -264,6 +266,9 @@ private:
     void InitA();
     void AlignIrs();
     void DepartureAndArrival();
+    // CLR on each F-PLN discontinuity; the plan then holds the flight's waypoints and no
+    // discontinuity.
+    void ClearDiscontinuities();
     void InitB();
     void PerfTakeOff();
     void EnginesOn();
@@ -468,6 +473,15 @@ void GateToGateFlight::DepartureAndArrival()
     const auto& [f, a, af, panel, fmc, block] = Flown();
     ASSERT_NO_FATAL_FAILURE(InsertDeparture(f.departureRunway, f.sid));
     ASSERT_NO_FATAL_FAILURE(InsertArrival(f.approach, f.star));
+    if (!f.clearAfterPerfTakeOff)
+        ClearDiscontinuities();
+    std::printf("[ gate to gate ] after the arrival: trip %.0f kg, %04d, %.1f NM in all\n", block.FUEL_T,
+                block.TripTime, block.RouteDistance / Units::kNm);
+}
+
+void GateToGateFlight::ClearDiscontinuities()
+{
+    const CompanyFlight& f = *flight;
     ClearDiscontinuitiesOnFpln();
     const std::vector<std::string> plan = ReadFpln("the flight's plan");
     std::printf("[ gate to gate ] plan: %s\n", Joined(plan).c_str());
@@ -475,8 +489,6 @@ void GateToGateFlight::DepartureAndArrival()
         EXPECT_NE(std::find(plan.begin(), plan.end(), ident), plan.end()) << ident << ": " << Joined(plan);
     }
     EXPECT_EQ(std::find(plan.begin(), plan.end(), "---"), plan.end()) << Joined(plan);
-    std::printf("[ gate to gate ] after the arrival: trip %.0f kg, %04d, %.1f NM in all\n", block.FUEL_T,
-                block.TripTime, block.RouteDistance / Units::kNm);
 }
 
 void GateToGateFlight::InitB()
@@ -537,6 +549,8 @@ void GateToGateFlight::PerfTakeOff()
     RunSeconds(1.0);
     EXPECT_EQ(af.managedSpeedSelected, 1);
     ExpectLwAboveZfw("PERF TAKE OFF");
+    if (f.clearAfterPerfTakeOff)
+        ClearDiscontinuities();
 }
 
 void GateToGateFlight::EnginesOn()

@@ -435,3 +435,53 @@ TEST_F(PerformanceClimb, a_cruise_level_below_the_aircraft_or_out_of_reach_leave
         TearDown();
     }
 }
+
+// Predicted while the plan has a discontinuity, the waypoints keep the climb speeds of a climb
+// that ends there; once the pilot clears it, the T/C lies where the plan entered whole puts it,
+// and a further recalculation leaves it there.
+// Not yet so: the recalculation that the clearing raises climbs on the leg past the T/C with the
+// climb speed left there (the cruise predictions, which would set the cruise speed, did not run
+// on the broken plan) and puts the T/C at 35 NM (50 NM with the discontinuity after WELIN)
+// against 63 NM; nothing raises another recalculation to correct it, and one that is raised
+// (the last check) does.
+TEST_F(PerformanceClimb,
+       DISABLED_a_plan_predicted_with_a_discontinuity_then_cleared_climbs_as_the_plan_entered_whole)
+{
+    const auto predict = [&] {
+        EnterInitialData(290, 40, 122000.0, 12000.0);
+        ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
+        ASSERT_TRUE(RunUntilSettled());
+    };
+    const auto toc = [&] {
+        const int slot = route->GetTocSlot();
+        return slot > 0 ? route->GetWayPoint(slot)->GetCumulativeDistance() : -1.0;
+    };
+    ASSERT_TRUE(LoadCompanyRoute("EGPH_EGLL_001"));
+    ASSERT_NO_FATAL_FAILURE(predict());
+    const int wholeSlot = route->GetTocSlot();
+    const double whole = toc();
+    ASSERT_GT(whole, 0.0);
+    TearDown();
+    // EGPH TNT TIMPO WELIN OLNEY ...: the discontinuity after TNT, on whose leg the T/C lies, or
+    // after WELIN.
+    for (int disc : {2, 4}) {
+        SCOPED_TRACE(disc);
+        SetUp();
+        ASSERT_TRUE(LoadCompanyRoute("EGPH_EGLL_001"));
+        route->InsertDiscontinuity(disc);
+        ASSERT_TRUE(RunSweep());
+        ASSERT_NO_FATAL_FAILURE(predict());
+        ASSERT_EQ(route->GetTocSlot(), 0);
+        ASSERT_EQ(route->GetWayPoint(disc)->GetType(), DISC_WAYPOINT);
+        route->DeleteWayPoint(disc);
+        ASSERT_TRUE(RunUntil([&] { return route->GetTocSlot() > 0; }));
+        ASSERT_TRUE(RunUntilSettled());
+        EXPECT_EQ(route->GetTocSlot(), wholeSlot);
+        EXPECT_NEAR(toc(), whole, 0.5 * Units::kNm)
+            << toc() / Units::kNm << " NM against " << whole / Units::kNm;
+        Recalculate();
+        EXPECT_NEAR(toc(), whole, 0.5 * Units::kNm)
+            << toc() / Units::kNm << " NM against " << whole / Units::kNm;
+        TearDown();
+    }
+}
