@@ -26,7 +26,7 @@ constexpr double kExitMessageFuel = 200.0;           // kg
 constexpr int kMaxTripHours = 99;                    // the four digits of HHMM
 constexpr double kHighestMachTarget = 1.0;           // a target speed below it is a Mach
 constexpr int kPreflightPhase = 1;
-constexpr double kLevelBand = 30.0;                  // m: a leg that drops less is level
+constexpr double kLevelBand = 30.0; // m: a leg that drops less is level
 
 // The A330 fit's flow for the phases outside cruise, kg/s.
 double A330PhaseFlow(int phase, double k, double altitude)

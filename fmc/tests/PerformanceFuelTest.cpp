@@ -250,13 +250,14 @@ TEST_F(PerformanceFuelTest, the_descending_part_of_an_arrival_leg_burns_flight_i
     {
         const char* what;
         int phase;
-        double nextAltitude;  // m
+        double nextAltitude; // m
         int nextType;
         double verticalSpeed; // m/s of the leg, 0: none predicted
         double idleShare;
     };
     const Case cases[] = {
-        {"a STAR leg descending for 457 of its 600 s", POF_APPROACH, low, STAR_WAYPOINT, -10.0, 457.2 / 600.0},
+        {"a STAR leg descending for 457 of its 600 s", POF_APPROACH, low, STAR_WAYPOINT, -10.0,
+         457.2 / 600.0},
         {"a STAR leg descending for longer than it lasts", POF_APPROACH, low, STAR_WAYPOINT, -5.0, 1.0},
         {"a descending STAR leg with no rate predicted", POF_APPROACH, low, STAR_WAYPOINT, 0.0, 1.0},
         {"a level-marked leg of the descent that descends", POF_DESCENT_LEVEL, low, STANDARD_WAYPOINT, -10.0,
