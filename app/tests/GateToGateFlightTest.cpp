@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::Valu
                          [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
 
 // Not yet flown as predicted: EGLL-EDDF at FL330 descends less than 1000 ft in the minute after
-// DES engages (the managed descent Mach, .68, is flown from the cruise's .77 at idle, so the first
-// half minute is a deceleration near the level); EGLL-KJFK at FL310 and 183 t ends its climb at
+// DES engages (its managed speed, 241 kt, is 32 kt below the cruise's M.77: at idle the first half
+// minute is a deceleration near the level); EGLL-KJFK at FL310 and 183 t ends its climb at
 // 206 NM against a T/C predicted at 144 NM (the climb tables above 150 t hold the 150 t rates).
 // In flight the elevator holds within the autotrim's start threshold (+0.7 to +1.4 deg in the
 // climb), which the tables' trim on the stabiliser alone leaves out: at the same weight, level and
