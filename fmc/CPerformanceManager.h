@@ -225,6 +225,8 @@ public:
     // The predicted time from the FROM waypoint to the destination, HHMM; 0 while not predicted.
     int PredictedTripTime();
     double GetLegFuelFlow(CWayPoint* waypoint);
+    // The share of a level-costed leg's time spent descending to the next waypoint's level.
+    double DescendingShare(CWayPoint* waypoint);
     double GetFuelFlow(const FuelFlowRecord& record);
     // ---- end of fuel planning and predictions ----
 

@@ -26,6 +26,7 @@ constexpr double kExitMessageFuel = 200.0;           // kg
 constexpr int kMaxTripHours = 99;                    // the four digits of HHMM
 constexpr double kHighestMachTarget = 1.0;           // a target speed below it is a Mach
 constexpr int kPreflightPhase = 1;
+constexpr double kLevelBand = 30.0; // m: a leg that drops less is level
 
 // The A330 fit's flow for the phases outside cruise, kg/s.
 double A330PhaseFlow(int phase, double k, double altitude)
@@ -405,7 +406,36 @@ double CPerformanceManager::GetLegFuelFlow(CWayPoint* waypoint)
     record.trueAirspeed = waypoint->GetTgtVtasOrDefault();
     record.altitude = waypoint->GetEstimatedAlt();
     record.targetSpeed = waypoint->GetTgtSpd();
-    return GetFuelFlow(record);
+    const double flow = GetFuelFlow(record);
+    const double idleShare = DescendingShare(waypoint);
+    if (idleShare <= 0.0)
+        return flow;
+    FuelFlowRecord idle = record;
+    idle.phase = POF_DESCENT;
+    return idleShare * GetFuelFlow(idle) + (1.0 - idleShare) * flow;
+}
+
+double CPerformanceManager::DescendingShare(CWayPoint* waypoint)
+{
+    // The arrival's legs and the level-marked legs of the descent are costed as level flight; the
+    // part of such a leg that descends to the next waypoint's predicted level is flown at flight
+    // idle. The final approach to the runway keeps the flow of its configuration.
+    const int phase = waypoint->GetPhase();
+    if (m_a320Family || !m_routeManager || (phase != POF_APPROACH && phase != POF_DESCENT_LEVEL))
+        return 0.0;
+    const int type = waypoint->GetType();
+    if (type == ILS_INCPT_WAYPOINT || type == ILS_DECEL_WAYPOINT)
+        return 0.0;
+    const CWayPoint* next = m_routeManager->GetWayPoint(waypoint->GetSlot() + 1);
+    if (!next || next->GetType() == RUNWAY_WAYPOINT || next->GetType() == END_RWY_WAYPOINT ||
+        next->GetType() == END_WAYPOINT)
+        return 0.0;
+    const double drop = waypoint->GetEstimatedAlt() - next->GetEstimatedAlt();
+    const double time = waypoint->GetTimeToNext();
+    if (!(drop > kLevelBand) || !(time > 0.0) || next->GetEstimatedAlt() <= 0.0)
+        return 0.0;
+    const double rate = std::fabs(waypoint->GetVerticalSpeed());
+    return rate > 0.0 ? std::clamp(drop / rate / time, 0.0, 1.0) : 1.0;
 }
 
 double CPerformanceManager::GetFuelFlow(const FuelFlowRecord& record)

@@ -91,6 +91,26 @@ const CompanyFlight kCompanyFlights[] = {
      false,
      {"EGLL27R", "CPT", "KENET", "STU", "VATRY", "EIDW28"},
      {"CPT", "STU", "(T/D)", "VATRY", "(DECEL)"}},
+    {"eham_eddf_fl290",
+     "EHAM",
+     "EDDF",
+     "001",
+     true,
+     nullptr,
+     290,
+     12000.0,
+     0.0,
+     0.0,
+     0.0,
+     "09",
+     "TENLI1A",
+     "ILS25C",
+     "ABAMI1B",
+     "EDDF25C",
+     140,
+     false,
+     {"EHAM09", "TENLI", "TEBRO", "ABAMI", "LIKSI", "EDDF25C"},
+     {"NYKER", "TENLI", "TEBRO", "(T/D)", "ABAMI", "LIKSI", "(DECEL)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedRoutes, CompanyRouteFlight, ::testing::ValuesIn(kCompanyFlights),
@@ -141,8 +161,9 @@ const CompanyFlight kCompanyClimbs[] = {ToCruise(kEgllEddf)};
 INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::ValuesIn(kCompanyClimbs),
                          [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
 
-// Not yet flown as predicted: EGLL-EDDF at FL330 burns 12 % less than its predicted trip and
-// descends less than 1000 ft in the minute after DES engages; EGLL-KJFK at FL310 and 183 t ends its climb at
+// Not yet flown as predicted: EGLL-EDDF at FL330 descends less than 1000 ft in the minute after
+// DES engages (its managed speed, 241 kt, is 32 kt below the cruise's M.77: at idle the first half
+// minute is a deceleration near the level); EGLL-KJFK at FL310 and 183 t ends its climb at
 // 206 NM against a T/C predicted at 144 NM (the climb tables above 150 t hold the 150 t rates).
 // In flight the elevator holds within the autotrim's start threshold (+0.7 to +1.4 deg in the
 // climb), which the tables' trim on the stabiliser alone leaves out: at the same weight, level and

@@ -428,13 +428,18 @@ void GateToGateFlight::InitA()
     const std::string cityPair = std::string(f.origin) + "/" + f.destination;
     PressMcdu(panel.GetPageKey(3));
     if (f.cityPairSelection) {
-        // The city pair at FROM/TO opens the route selection; the route's line, INSERT.
+        // The city pair at FROM/TO opens the route selection, a route a page; NEXT PAGE to the
+        // route's page, its line, INSERT.
         EnterOnMcdu(cityPair.c_str(), McduLsk(6));
         RunSeconds(1.0);
         int row = 0;
-        for (int n = 1; n <= 5 && row == 0; ++n) {
-            if (Trim(McduLine(n)) == f.routeName)
-                row = n;
+        for (int page = 0; page < 8 && row == 0; ++page) {
+            if (page > 0)
+                PressMcdu(panel.GetArrowKey(2));
+            for (int n = 1; n <= 5 && row == 0; ++n) {
+                if (Trim(McduLine(n)) == f.routeName)
+                    row = n;
+            }
         }
         ASSERT_GT(row, 0) << McduDump();
         PressMcdu(McduLsk(row - 1));

@@ -234,6 +234,50 @@ TEST_F(PerformanceFuelTest, a_leg_burns_the_waypoint_flow_over_its_time_to_next)
     EXPECT_FALSE(manager->ComputeLegFuel(3, true)) << "no waypoint in the slot";
 }
 
+// The arrival's legs are costed as level flight; where such a leg descends to the next
+// waypoint's predicted level, the time the descent takes at the leg's rate is flown at flight
+// idle. The final approach to the runway keeps its level flow.
+TEST_F(PerformanceFuelTest, the_descending_part_of_an_arrival_leg_burns_flight_idle)
+{
+    manager->SetZeroFuelWeight(170.0);
+    const A330_PerformanceTables a330;
+    CAtmosphere air(0);
+    const double high = 7620.0, low = 3048.0, tas = 200.0, legTime = 600.0;
+    const double idle = a330.LookUpEngineFlow(false, high, tas);
+    const double level = a330.LookUpFuelBurn(170000, high, air.MachFromTas(tas, high));
+    ASSERT_GT(level, 2.0 * idle);
+    struct Case
+    {
+        const char* what;
+        int phase;
+        double nextAltitude; // m
+        int nextType;
+        double verticalSpeed; // m/s of the leg, 0: none predicted
+        double idleShare;
+    };
+    const Case cases[] = {
+        {"a STAR leg descending for 457 of its 600 s", POF_APPROACH, low, STAR_WAYPOINT, -10.0,
+         457.2 / 600.0},
+        {"a STAR leg descending for longer than it lasts", POF_APPROACH, low, STAR_WAYPOINT, -5.0, 1.0},
+        {"a descending STAR leg with no rate predicted", POF_APPROACH, low, STAR_WAYPOINT, 0.0, 1.0},
+        {"a level-marked leg of the descent that descends", POF_DESCENT_LEVEL, low, STANDARD_WAYPOINT, -10.0,
+         457.2 / 600.0},
+        {"a level STAR leg", POF_APPROACH, high - 10.0, STAR_WAYPOINT, -10.0, 0.0},
+        {"the final approach to the runway", POF_APPROACH, low, RUNWAY_WAYPOINT, -10.0, 0.0},
+    };
+    // Each case its own leg of one plan, to a waypoint of its own.
+    for (const Case& c : cases) {
+        CWayPoint* from = Add("FROM", STAR_WAYPOINT, c.phase, tas, legTime, high);
+        CWayPoint* to = Add("TO", c.nextType, POF_APPROACH, tas, 100.0, c.nextAltitude);
+        ASSERT_NE(from, nullptr);
+        ASSERT_NE(to, nullptr);
+        from->SetVerticalSpeed(c.verticalSpeed);
+        ASSERT_TRUE(manager->ComputeLegFuel(from->GetSlot(), true)) << c.what;
+        const double flow = c.idleShare * idle + (1.0 - c.idleShare) * level;
+        EXPECT_NEAR(from->GetLegFuel(), flow * legTime, 1e-6 * flow * legTime) << c.what;
+    }
+}
+
 TEST_F(PerformanceFuelTest, waypoint_types_decide_whether_a_leg_is_computed)
 {
     struct Case
