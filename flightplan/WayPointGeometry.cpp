@@ -17,12 +17,6 @@ constexpr double kRtaBaseTolerance = 30.0;    // s
 constexpr double kRtaTolerancePerStep = 60.0; // s a thousand NM
 constexpr double kRtaNearDistance = 2.0;      // thousands of NM
 
-double Normalise360(double a)
-{
-    a = std::fmod(a, 360.0);
-    return a < 0.0 ? a + 360.0 : a;
-}
-
 } // namespace
 
 double ClampWithin(double lower, double x, double upper)
@@ -32,8 +26,7 @@ double ClampWithin(double lower, double x, double upper)
 
 double AlongTrackWind(double courseToNext, double windSpeed, double windDirection)
 {
-    const double angle = Normalise360(courseToNext) - Normalise360(windDirection);
-    return windSpeed * std::cos(angle * MathConstants::kDegToRad);
+    return windSpeed * std::cos((courseToNext - windDirection) * MathConstants::kDegToRad);
 }
 
 double GroundSpeedWithinLimits(double groundSpeed)

@@ -8,7 +8,7 @@
 double ClampWithin(double lower, double x, double upper);
 
 // The wind along a leg, positive from behind: the wind direction is the way
-// the air moves; both angles are brought into 0..360 first.
+// the air moves; the angles may lie outside 0..360.
 double AlongTrackWind(double courseToNext, double windSpeed, double windDirection);
 
 // A ground speed kept within 50..1000 m/s.
