@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kSameTimeLimit = 10;     // s
 constexpr double kLongestTime = 2.0e9; // s, within the int range
+constexpr double kLowestSpeed = 1.0;   // m/s: below it a point has no speed
 
 } // namespace
 
@@ -43,6 +44,11 @@ EtpPlacement PlaceEtp(const EtpPlanPoint* points, int count, int etpTime)
         speed = points[i].targetVtas;
     }
     placement.offset = gap * speed;
+    if (speed < kLowestSpeed && placement.before >= 0 && placement.after > placement.before) {
+        const EtpPlanPoint& b = points[placement.before];
+        const double legTime = points[placement.after].predictedTime - b.predictedTime;
+        placement.offset = b.distanceToNext * gap / legTime;
+    }
     return placement;
 }
 

@@ -22,8 +22,9 @@ int EquiTime(int firstTime, int secondTime);
 // A point of the plan as the ETP walk reads it.
 struct EtpPlanPoint
 {
-    int predictedTime = 0;   // s of day
-    double targetVtas = 0.0; // m/s, flown on the leg after the point
+    int predictedTime = 0;       // s of day
+    double targetVtas = 0.0;     // m/s, flown on the leg after the point
+    double distanceToNext = 0.0; // m, the leg after the point
 };
 
 // Where the ETP lies: after the point `before` by `offset`, on the leg to the
@@ -37,7 +38,9 @@ struct EtpPlacement
 
 // Walks the points in plan order: `after` is the first predicted at or after the
 // ETP time, `before` the last one ahead of it; the offset is the time still to
-// fly from `before` at its target speed.
+// fly from `before` at its target speed. A point without a speed (a plan not yet
+// predicted) gives the share of its leg that the predicted times put before the
+// ETP, so that the ETP never sits on the point itself.
 EtpPlacement PlaceEtp(const EtpPlanPoint* points, int count, int etpTime);
 
 // Whole seconds to cover a distance at a ground speed; 0 at or below 1 m/s and

@@ -326,7 +326,7 @@ bool CRouteManager::ComputeEpt()
     int count = 0;
     waypoint record{};
     while (count < kMaxWayPoints && GetWayPointData(count, &record))
-        points[count++] = {record.predictedTime, record.targetVtas};
+        points[count++] = {record.predictedTime, record.targetVtas, record.distanceToNext};
     const EtpPlacement placement = PlaceEtp(points, count, etpTime);
     const int after = placement.after;
     const int before = placement.before;

@@ -313,6 +313,9 @@ private:
     void SetApproachSpeedTarget();
     void SetGoAroundSpeedTarget();
     double CasForMach(double mach, double altitude) const;
+    // The waypoint whose speed the aircraft flies towards: the TO waypoint, or past an (ETP) the
+    // point after it, so that the point marked on a leg changes nothing of the speed flown on it.
+    CWayPoint* SpeedTargetWayPoint();
     void PublishPreset(bool entered, int value);
     bool SendPreset(bool entered, int value);
     void SendToBox();

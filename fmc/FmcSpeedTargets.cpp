@@ -110,9 +110,20 @@ void CDualFmc::SetTakeoffSpeedTarget()
     SetSpeedTargetValid(true);
 }
 
-void CDualFmc::SetClimbCruiseSpeedTarget()
+CWayPoint* CDualFmc::SpeedTargetWayPoint()
 {
     CWayPoint* to = m_activeRoute.GetWayPoint(1);
+    if (to == nullptr || to->GetType() != ETP_WAYPOINT)
+        return to;
+    CWayPoint* next = m_activeRoute.GetWayPoint(2);
+    if (next == nullptr || next->GetType() == DISC_WAYPOINT || next->GetType() == END_OF_ROUTE_WAYPOINT)
+        return to;
+    return next;
+}
+
+void CDualFmc::SetClimbCruiseSpeedTarget()
+{
+    CWayPoint* to = SpeedTargetWayPoint();
     if (to == nullptr)
         return;
     McduFmsExchangeArea& out = m_record->mcduFms;
@@ -179,7 +190,7 @@ double CDualFmc::CasForMach(double mach, double altitude) const
 
 double CDualFmc::GetDescentTargetSpeed()
 {
-    CWayPoint* to = m_activeRoute.GetWayPoint(1);
+    CWayPoint* to = SpeedTargetWayPoint();
     if (to == nullptr) {
         m_descentSpeedFloor = Clamp(210.0, m_selectedSpeedKt, 500.0) * Units::kKnotLegacy;
         return 0.0;

@@ -87,6 +87,24 @@ TEST_F(EquiTimePoint, the_etp_lies_on_the_leg_flown_at_the_mid_time)
     EXPECT_EQ(route->GetWayPointIndex(), 6);
 }
 
+// A plan whose times come before its speeds (restored, or not yet predicted): the ETP lies at the
+// share of A's leg that the times give, not on A with a leg of no length and so of no course.
+TEST_F(EquiTimePoint, without_speeds_the_etp_lies_where_the_times_put_it_on_the_leg)
+{
+    BuildPlan({900, 1000, 2100, 3000, 3600});
+    for (int slot = 0; slot < route->GetWayPointIndex(); ++slot)
+        At(slot)->SetTgtVtas(0.0);
+    route->SetReferenceWaypoint("A", 0);
+    route->SetReferenceWaypoint("C", 1);
+    ASSERT_TRUE(route->ComputeEpt());
+    ASSERT_EQ(EtpSlot(), 2);
+    const GeoPoint a{0.5, 51.6};
+    const GeoPoint b{2.0, 51.9};
+    const GeoPoint e{At(2)->GetLongitude(), At(2)->GetLatitude()};
+    EXPECT_NEAR(GreatCircleDistance(a, e), GreatCircleDistance(a, b) * 1000.0 / 1100.0, 300.0);
+    EXPECT_GT(At(1)->GetDistanceToNext(), 1000.0);
+}
+
 // The ETP's removal and insertion at a sweep end leave RouteChange as they found it: a pilot's
 // change made since the last recalculation still starts the next one, and the ETP alone starts none.
 TEST_F(EquiTimePoint, the_etp_update_keeps_a_pending_route_change_and_raises_none)

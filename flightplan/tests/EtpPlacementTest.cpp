@@ -58,6 +58,22 @@ TEST(EtpPlacementTest, the_etp_follows_the_last_point_predicted_before_its_time)
         EXPECT_EQ(p.after, c.after);
         EXPECT_DOUBLE_EQ(p.offset, c.offset);
     }
+    // Without speeds (a plan not yet predicted) the times share out the leg: never the point itself.
+    const EtpPlanPoint unflown[] = {{1000, 0.0, 80000.0}, {2000, 0.0, 50000.0}, {3000, 0.0, 0.0}};
+    struct Share
+    {
+        int etpTime;
+        int before;
+        double offset; // m
+    };
+    for (const Share& c : {Share{2500, 1, 25000.0}, Share{1250, 0, 20000.0}, Share{1001, 0, 80.0}}) {
+        SCOPED_TRACE(c.etpTime);
+        const EtpPlacement p = PlaceEtp(unflown, 3, c.etpTime);
+        EXPECT_EQ(p.before, c.before);
+        EXPECT_EQ(p.after, c.before + 1);
+        EXPECT_DOUBLE_EQ(p.offset, c.offset);
+    }
+    EXPECT_DOUBLE_EQ(PlaceEtp(unflown, 3, 3500).offset, 0.0); // past the last point: nowhere to go
     const EtpPlacement none = PlaceEtp(nullptr, 4, 2000);
     EXPECT_EQ(none.before, -1);
     EXPECT_EQ(none.after, -1);

@@ -685,3 +685,67 @@ TEST_F(FmcOutputsTest, a_level_off_below_the_cruise_level_keeps_the_deceleration
     fmc->SetAutothrustTargets();
     EXPECT_EQ(Out().fmsTargetSpeed, 108);
 }
+
+// An (ETP) marks a point of a leg and changes nothing of the speed flown on it: with the ETP as the
+// TO waypoint, whatever its own predicted speed, the climb, cruise and descent targets are those
+// of the plan without it, the speed of the point after it, and a deceleration point after it
+// still keeps the speed before it.
+TEST_F(FmcOutputsTest, an_etp_ahead_leaves_the_speed_target_as_it_is_without_it)
+{
+    struct Case
+    {
+        int phase;
+        int nextType;
+        double expected; // m/s, the descent target
+    };
+    const double before = 150.0, next = 120.0, etp = 100.0; // m/s CAS, 292, 233 and 194 kt
+    const Case cases[] = {{3, STANDARD_WAYPOINT, next},
+                          {4, STANDARD_WAYPOINT, next},
+                          {5, STANDARD_WAYPOINT, next},
+                          {5, DES_DECCEL_WAYPOINT, before}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.phase);
+        SCOPED_TRACE(c.nextType);
+        int target[2] = {};
+        double descent[2] = {};
+        for (const bool withEtp : {false, true}) {
+            CRouteManager& route = Route();
+            route.ClearFlightPlan();
+            int slot = 0;
+            ASSERT_EQ(PlaceRecord(route, slot++, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+            waypoint last = Point("LAST", 50.2, 5.0);
+            last.targetSpeed = before;
+            last.targetVtas = before;
+            ASSERT_EQ(PlaceRecord(route, slot, last), slot);
+            ++slot;
+            if (withEtp) {
+                waypoint mark = Point("(ETP)", 50.4, 5.0, ETP_WAYPOINT);
+                mark.targetSpeed = etp;
+                mark.targetVtas = etp;
+                ASSERT_EQ(PlaceRecord(route, slot, mark), slot);
+                ++slot;
+            }
+            waypoint after = Point("NEXT", 51.0, 5.0, c.nextType);
+            after.targetSpeed = next;
+            after.targetVtas = next;
+            ASSERT_EQ(PlaceRecord(route, slot, after), slot);
+            ++slot;
+            ASSERT_EQ(PlaceRecord(route, slot, Point("WPT", 52.0, 5.0)), slot);
+            Fms().standardAltitude = 3000.0f;
+            Block().FmsPhase = c.phase;
+            Block().GroundSpeed = 200.0f;
+            Block().PresentLongitude = 5.0;
+            Block().PresentLatitude = 50.1;
+            // LAST becomes the FROM waypoint as the aircraft passes it, the speed before the leg.
+            fmc->SetAutothrustTargets();
+            route.ConsumeWaypoint();
+            ASSERT_STREQ(route.GetWayPoint(1)->GetName(), withEtp ? "(ETP)" : "NEXT");
+            fmc->SetAutothrustTargets();
+            target[withEtp] = Out().fmsTargetSpeed;
+            descent[withEtp] = fmc->GetDescentTargetSpeed();
+        }
+        EXPECT_EQ(target[1], target[0]);
+        EXPECT_DOUBLE_EQ(descent[1], descent[0]);
+        EXPECT_DOUBLE_EQ(descent[1], c.expected);
+    }
+}
