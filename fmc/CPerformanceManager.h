@@ -300,7 +300,6 @@ public:
     double PredictDescentAltitude(int slot, double nextAltitude, double destinationAltitude);
     double IntegrateDescentLeg(int laterSlot, int earlierSlot, double laterAltitude);
     bool FindEarlierAltitudeCap(DescentCapRecord& cap);
-    double DescentCapTarget(int slot, CWayPoint* waypoint) const;
     double GetDescentTas(double altitude, CWayPoint* waypoint);
     // The altitude (m) and TAS (m/s) of the energy height e (m) on the descent's speed schedule,
     // level while the speed falls at the speed-limit altitude and at the descent start altitude;

@@ -290,24 +290,6 @@ void CPerformanceManager::SetDescentConstraintTargets(int end, double destinatio
     }
 }
 
-// The target altitude of a capping waypoint as this run leaves it: a descent waypoint takes the
-// descent's aim there within its constraint. The target it holds is the last run's, which a run
-// cut short at a discontinuity left at the destination altitude.
-double CPerformanceManager::DescentCapTarget(int slot, CWayPoint* waypoint) const
-{
-    const int phase = waypoint->GetPhase();
-    const double aim = m_descentTable[slot].constraintTarget;
-    if (phase == POF_TAKEOFF || phase == POF_RUNWAY || phase == POF_CLIMB || phase == POF_CLIMB_LEVEL ||
-        aim < 0.0)
-        return waypoint->GetTgtAlt();
-    const int c = waypoint->GetConstraint() == CSTR_UNABLE ? waypoint->GetSavedConstraint()
-                                                            : waypoint->GetConstraint();
-    const double constraint = waypoint->GetAltConstraint();
-    if ((c == BELOW_ALT || c == SPD_BELOW_ALT) && aim < constraint)
-        return aim;
-    return constraint;
-}
-
 bool CPerformanceManager::FindEarlierAltitudeCap(DescentCapRecord& cap)
 {
     double a = cap.altitude;
@@ -316,9 +298,8 @@ bool CPerformanceManager::FindEarlierAltitudeCap(DescentCapRecord& cap)
         CWayPoint* w = m_routeManager->GetWayPoint(j);
         if (!w || cap.cumulativeDistance - w->GetCumulativeDistance() > kCapHorizon)
             return false;
-        const double target = DescentCapTarget(j, w);
-        if (CapsClimb(w) && target < a) {
-            a = target;
+        if (CapsClimb(w) && w->GetTgtAlt() < a) {
+            a = w->GetTgtAlt();
             lowered = true;
             break;
         }

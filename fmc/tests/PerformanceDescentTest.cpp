@@ -404,34 +404,3 @@ TEST_F(PerformanceDescent, the_tod_takes_the_cruise_speed_not_a_climb_speed_left
         EXPECT_GT(top->GetTgtVtas(), 200.0);
     }
 }
-
-// A BELOW constraint caps the waypoints after it at its target altitude, the descent's aim there
-// (a later AT constraint's altitude), whatever target the last run left on it: the constraint's
-// own before the first run, or the destination's after a run cut short by a discontinuity before
-// that AT constraint. The AT constraint is never predicted below its altitude.
-TEST_F(PerformanceDescent, a_below_constraint_caps_the_waypoints_after_it_whatever_target_the_last_run_left)
-{
-    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
-    // BELOW 7620 m at P10 and AT 1500 m at P12, P11 between them.
-    route->SetTgtAltConstraint(Slot("P12"), 1500.0, false, false);
-    route->SetTgtAltConstraint(Slot("P10"), 7620.0, false, true);
-    struct Case
-    {
-        const char* what;
-        double target; // m, left on P10 by the run before; 0: as the run before left it
-    };
-    const Case cases[] = {
-        {"the first run", 0.0},
-        {"after a run", 0.0},
-        {"after a run cut at a discontinuity", 100.0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.target > 0.0)
-            At(Slot("P10"))->SetTgtAltWithinConstraint(c.target);
-        manager.DoDescentPredictions();
-        EXPECT_NEAR(At(Slot("P11"))->GetEstimatedAlt(), 1500.0, 1.0);
-        EXPECT_NEAR(At(Slot("P12"))->GetEstimatedAlt(), 1500.0, 1.0);
-        EXPECT_NEAR(At(Slot("P10"))->GetTgtAlt(), 1500.0, 1.0);
-    }
-}
