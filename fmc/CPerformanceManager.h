@@ -311,6 +311,7 @@ public:
     DescentLimitBand DescentLimitBandOf(CWayPoint* waypoint);
     double DescentEnergyAt(double altitude, CWayPoint* waypoint);
     double DescentTopEnergy(CWayPoint* waypoint);
+    double TopOfDescentTas(CWayPoint* before) const;
     double GetDescentFuelBurn(double altitude, double weight, double trueAirspeed, double timeStep);
     double GetDescentTargetTas(double altitude);
     void SetDescentSpeedAtWaypoint(int slot, double altitude);

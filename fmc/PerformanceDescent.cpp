@@ -153,6 +153,19 @@ double CPerformanceManager::DescentTopEnergy(CWayPoint* waypoint)
     return top + KineticHeight(std::max(cruise, GetDescentTas(top, waypoint)));
 }
 
+// The T/D is passed at the start altitude at the cruise speed. A waypoint before it that is not
+// in the cruise (the TO waypoint the climb left behind, a pseudo waypoint) holds another speed.
+double CPerformanceManager::TopOfDescentTas(CWayPoint* before) const
+{
+    if (before->GetPhase() == POF_CRUISE || !(m_cruiseMach > 0.0))
+        return before->GetTgtVtasOrDefault();
+    double mach = m_cruiseMach;
+    double cas = 0.0;
+    double tas = 0.0;
+    CruiseSpeedsOfMach(m_descentStartAltitude, mach, cas, tas);
+    return tas;
+}
+
 DescentLimitBand CPerformanceManager::DescentLimitBandOf(CWayPoint* waypoint)
 {
     const double limit = m_data->DescentSpeedLimit.Altitude;
@@ -451,7 +464,7 @@ void CPerformanceManager::DoDescentPredictions2()
             // The descent leaves the level it starts from there, whatever the waypoint before
             // aims at (a SID's last constraint, a speed-limit point of the last run).
             m_routeManager->InsertTopOfDescent({todSlot, position.latitude, position.longitude,
-                                                m_descentStartAltitude, before->GetTgtVtasOrDefault()});
+                                                m_descentStartAltitude, TopOfDescentTas(before)});
             if (CWayPoint* tod = m_routeManager->GetWayPoint(m_routeManager->GetTodSlot()))
                 tod->SetVerticalSpeed(m_lastDescentRate);
             m_todInserted = true;

@@ -366,3 +366,41 @@ TEST_F(PerformanceDescent, the_descent_limit_point_follows_a_tod_placed_after_a_
     EXPECT_EQ(At(tod)->GetType(), TOD_WAYPOINT);
     EXPECT_EQ(At(tod + 1)->GetType(), DES_DECCEL_WAYPOINT);
 }
+
+// The T/D is passed at the cruise level at the cruise speed. In the cruise the waypoint before it
+// may be the TO waypoint the climb left behind (the cruise predictions leave slot 1 as it is)
+// with its climb TAS; the T/D must not take that speed, which the F-PLN would show as a Mach
+// far below the cruise's and the FMS would then target once the T/D is the TO waypoint.
+TEST_F(PerformanceDescent, the_tod_takes_the_cruise_speed_not_a_climb_speed_left_on_the_waypoint_before)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(12, 100.0));
+    manager.DoDescentPredictions();
+    manager.DoCruisePredictions();
+    const double cruiseMach = block.ManagedCruiseMach;
+    ASSERT_GT(cruiseMach, 0.6);
+    const int tod = route->GetTodSlot();
+    ASSERT_GT(tod, 1);
+    struct Case
+    {
+        const char* what;
+        int phase;
+        double vtas; // m/s left on the waypoint before the T/D
+        double mach; // the T/D's
+    };
+    const double cruiseTas = At(tod - 1)->GetTgtVtas();
+    const Case cases[] = {
+        {"a cruise waypoint", POF_CRUISE, cruiseTas, cruiseMach},
+        {"a waypoint left in the climb", POF_CLIMB, 129.0, cruiseMach},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWayPoint* before = At(tod - 1);
+        before->SetPhase(c.phase);
+        before->SetTgtVtas(c.vtas);
+        manager.DoDescentPredictions();
+        ASSERT_EQ(route->GetTodSlot(), tod);
+        CWayPoint* top = At(tod);
+        EXPECT_NEAR(top->GetTgtSpd(), c.mach, 0.005);
+        EXPECT_GT(top->GetTgtVtas(), 200.0);
+    }
+}
