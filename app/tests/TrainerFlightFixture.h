@@ -762,7 +762,8 @@ protected:
     // The Power action at start-up until the captain's MCDU lights, then 60 t of fuel and the
     // aircraft at EGCC's gate, on its wheels with the FMC powered.
     void PowerUpAtEgcc() { PowerUpAt(53.347141, -2.283954, 235.0, 60000.0); }
-    // The same at a stand (degrees) with the fuel (kg).
+    // The same at a stand (degrees) with the fuel (kg); 0 keeps the trainer's own fuel at power-up,
+    // as the window gives it to the pilot.
     void PowerUpAt(double latitude, double longitude, double heading, double fuel)
     {
         const McduScreenBlock& screen = r->mcduFms.mcduScreens[0];
@@ -773,7 +774,9 @@ protected:
             RunToStep(Step() + kStepsPerFrame);
         }
         ASSERT_EQ(screen.displayEnabled, 1);
-        ASSERT_TRUE(dlg->Probe().GetSimManager()->SetRequestValue(SimManager::kFuel, fuel));
+        if (fuel > 0.0) {
+            ASSERT_TRUE(dlg->Probe().GetSimManager()->SetRequestValue(SimManager::kFuel, fuel));
+        }
         RunSeconds(5.0);
         ASSERT_NO_FATAL_FAILURE(GroundRepositionAt(latitude, longitude, heading, r->aircraftState.altitude));
         RunSeconds(20.0);

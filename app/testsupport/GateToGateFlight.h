@@ -38,7 +38,7 @@ struct CompanyFlight
     bool cityPairSelection; // FROM/TO and the route selection, else the route's name at CO RTE
     const char* costIndex;  // nullptr: the route's own
     int cruiseLevel;        // FL
-    double fuel;            // kg on board at the gate
+    double fuel;            // kg on board at the gate; 0: the trainer's own at power-up
     double gateLatitude, gateLongitude, gateHeading; // 0: a stand abeam the departure runway
     const char* departureRunway;
     const char* sid;
