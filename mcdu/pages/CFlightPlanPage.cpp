@@ -52,6 +52,25 @@ bool TakesOverfly(int type)
     }
 }
 
+// The points the system places itself: the predictions and the approach own them, and CLR
+// would take them out of the plan with nothing to put them back.
+bool IsComputedPoint(int type)
+{
+    switch (type) {
+    case TOD_WAYPOINT:
+    case TOC_WAYPOINT:
+    case DES_DECCEL_WAYPOINT:
+    case CLB_ACCELL_WAYPOINT:
+    case ETP_WAYPOINT:
+    case SPEED_LIMIT_WAYPOINT:
+    case V2_WAYPOINT:
+    case ILS_DECEL_WAYPOINT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The types whose right line key does anything.
 bool TakesVerticalKey(int type)
 {
@@ -355,6 +374,10 @@ int CFlightPlanPage::LeftKey(int pageId, int line)
         return pageId;
     }
     if (IsClrEntry()) {
+        if (IsComputedPoint(wpt.type)) {
+            ShowNotAllowed();
+            return pageId;
+        }
         m_route->CutBetween(slot + 1, slot);
         ClearScratchpad();
         return pageId;
