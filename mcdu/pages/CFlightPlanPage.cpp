@@ -54,13 +54,11 @@ bool TakesOverfly(int type)
 
 // The points the system places itself: the predictions and the approach own them, and CLR
 // would take them out of the plan with nothing to put them back.
-bool IsComputedPoint(int type)
+bool IsComputedPoint(const waypoint& wpt)
 {
-    switch (type) {
-    case TOD_WAYPOINT:
-    case TOC_WAYPOINT:
-    case DES_DECCEL_WAYPOINT:
-    case CLB_ACCELL_WAYPOINT:
+    if (CMcduBasePage::IsPseudoWaypoint(wpt))
+        return true;
+    switch (wpt.type) {
     case ETP_WAYPOINT:
     case SPEED_LIMIT_WAYPOINT:
     case V2_WAYPOINT:
@@ -374,7 +372,7 @@ int CFlightPlanPage::LeftKey(int pageId, int line)
         return pageId;
     }
     if (IsClrEntry()) {
-        if (IsComputedPoint(wpt.type)) {
+        if (IsComputedPoint(wpt)) {
             ShowNotAllowed();
             return pageId;
         }
