@@ -52,6 +52,23 @@ bool TakesOverfly(int type)
     }
 }
 
+// The points the system places itself: the predictions and the approach own them, and CLR
+// would take them out of the plan with nothing to put them back.
+bool IsComputedPoint(const waypoint& wpt)
+{
+    if (CMcduBasePage::IsPseudoWaypoint(wpt))
+        return true;
+    switch (wpt.type) {
+    case ETP_WAYPOINT:
+    case SPEED_LIMIT_WAYPOINT:
+    case V2_WAYPOINT:
+    case ILS_DECEL_WAYPOINT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The types whose right line key does anything.
 bool TakesVerticalKey(int type)
 {
@@ -355,6 +372,10 @@ int CFlightPlanPage::LeftKey(int pageId, int line)
         return pageId;
     }
     if (IsClrEntry()) {
+        if (IsComputedPoint(wpt)) {
+            ShowNotAllowed();
+            return pageId;
+        }
         m_route->CutBetween(slot + 1, slot);
         ClearScratchpad();
         return pageId;

@@ -711,3 +711,50 @@ TEST_F(FlightPlanPageTest, without_predictions_the_destination_line_shows_no_tim
     Step();
     EXPECT_EQ(DataText(6).substr(0, 13), "EGLL    08:00");
 }
+
+TEST_F(FlightPlanPageTest, clr_removes_the_discontinuity_above_the_decel_point_and_never_a_computed_point)
+{
+    EnterFromTo("EGPH/EGLL");
+    ASSERT_EQ(Plan(), "EGPH DISC EGLL END");
+    // A STAR point in front of the discontinuity, the approach behind it.
+    route->InsertWayPoint(1, NavaidIndex("BNN", -1));
+    route->InsertDecelWayPoint({51.47, -0.70, 90.0});
+    route->InsertIlsWayPoint({"CF27R", 51.46, -0.60}, true);
+    route->UpdateAllWayPoints();
+    ASSERT_EQ(Plan(), "EGPH BNN DISC (DECEL) CF27R EGLL END");
+    Show(kFpln);
+    PressKey(kSlewDown);
+    PressKey(kSlewDown);
+    ASSERT_EQ(Text(2), "---F-PLN DISCONTINUITY--");
+    ASSERT_EQ(DataText(2).substr(0, 7), "(DECEL)");
+
+    // CLR at the line below the discontinuity: the (DECEL) stays and the pilot is told.
+    Clr(k2L);
+    EXPECT_EQ(Plan(), "EGPH BNN DISC (DECEL) CF27R EGLL END");
+    EXPECT_EQ(Message(), "NOT ALLOWED");
+    ForgetMessages();
+    Clr(k1L);
+    EXPECT_EQ(Plan(), "EGPH BNN (DECEL) CF27R EGLL END");
+    EXPECT_FALSE(active->ClearSet[0]);
+
+    // Every point the system places itself refuses CLR; a point of the pilot's goes. From
+    // another page the F-PLN opens at its top, W2 on line 3.
+    for (int type : {TOD_WAYPOINT, TOC_WAYPOINT, DES_DECCEL_WAYPOINT, CLB_ACCELL_WAYPOINT, ETP_WAYPOINT,
+                     SPEED_LIMIT_WAYPOINT, V2_WAYPOINT, ILS_DECEL_WAYPOINT}) {
+        BuildPlan(4);
+        route->GetWayPoint(2)->SetType(type);
+        PressFunctionKey(kInitKey);
+        PressFunctionKey(kFplnKey);
+        ASSERT_EQ(DataText(3).substr(0, 2), "W2");
+        ForgetMessages();
+        Clr(k1L + 2);
+        EXPECT_EQ(Plan(), "W0 W1 W2 W3") << "type " << type;
+        EXPECT_EQ(Message(), "NOT ALLOWED") << "type " << type;
+    }
+    BuildPlan(4);
+    Show(kFpln);
+    ASSERT_EQ(DataText(3).substr(0, 2), "W2");
+    ForgetMessages();
+    Clr(k1L + 2);
+    EXPECT_EQ(Plan(), "W0 W1 W3");
+}
