@@ -71,7 +71,8 @@ void NavRadio::GetRunwayRecord(RunwayRecord* out) const
 
 double NavRadio::GetGlideslopeDeviation() const
 {
-    if (!m_isIls || m_distance > kGlideSlopeLimit)
+    // The glide path is sent towards the approach only: past the runway's far end nothing is received.
+    if (!m_isIls || m_distance > kGlideSlopeLimit || m_beyondRunway)
         return -99.0;
     const double height = m_input.altitude - m_runway.thresholdElevation - m_glideSlopeReferenceHeight;
     return std::atan2(height, m_distance) * MathConstants::kRadToDeg - 3.0;
@@ -146,6 +147,10 @@ void NavRadio::UpdateIls()
     m_distance = GreatCircleDistance(aircraft, m_threshold);
     m_bearing = m_bearingFilter.Filter(InitialCourse(aircraft, m_localizer) * MathConstants::kRadToDeg,
                                        m_input.timeStep);
+    // Along the runway from its threshold, against the antenna beyond its far end.
+    const double offCourse = (InitialCourse(m_threshold, aircraft) * MathConstants::kRadToDeg - m_runway.heading) *
+                             MathConstants::kDegToRad;
+    m_beyondRunway = m_distance * std::cos(offCourse) > GreatCircleDistance(m_threshold, m_localizer);
     FillStationFromRunway();
 }
 
@@ -166,6 +171,7 @@ void NavRadio::TuneIls(int index)
     if (hasReciprocal)
         m_runway.heading = InitialCourse(threshold, farEnd) * MathConstants::kRadToDeg;
     m_ilsValid = true;
+    m_beyondRunway = false;
     m_threshold = threshold;
     // The antenna stands 30 m beyond the far end: the reciprocal threshold, or without one the
     // point a runway length along the database course.

@@ -75,6 +75,7 @@ private:
     EngineeringFilter m_bearingFilter;
     double m_deviation = 0.0;
     double m_distance = 10000099.0;
+    bool m_beyondRunway = false; // past the localizer antenna along the runway
     double m_bearing = 0.0;
     NavStation m_station{};
     CNavAidManager m_navaids;

@@ -250,6 +250,40 @@ TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach
     EXPECT_NEAR(rwy.thresholdElevation, 132.9, 1e-9); // metres in the shipped file
 }
 
+// Flown on along the runway at the height the glide path has at the same distance short of the
+// threshold: past the far end the glide slope sends nothing, so none can be captured there.
+TEST_F(NavRadioSystemTest, ils_glide_slope_is_not_received_past_the_runways_far_end)
+{
+    const int index = RunwayIndex("LFBU28");
+    ASSERT_GE(index, 1);
+    const RunwayRecord rwy = Runway(index);
+    RunwayRecord far{};
+    ASSERT_TRUE(runwaysDb.GetRunway(RunwayIndex("LFBU10"), &far));
+    const LatLon threshold{rwy.thresholdLatitude, rwy.thresholdLongitude};
+    const LatLon farEnd{far.thresholdLatitude, far.thresholdLongitude};
+    const double course = Course(threshold, farEnd);
+    const double length = Distance(threshold, farEnd);
+    R().autoflight.radioManagement[0].ilsRunwayIndex = index;
+    R().autoflight.radioManagement[1].ilsRunwayIndex = index;
+    const struct
+    {
+        double along; // m from the threshold along the runway
+        bool received;
+    } cases[] = {{length - 100.0, true}, {length + 500.0, false}, {15000.0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.along);
+        const LatLon p = Destination(threshold, course, c.along);
+        Place(p, rwy.thresholdElevation + 15.24 + c.along * std::tan(3.0 * MathConstants::kDegToRad));
+        Run(40);
+        const AutoflightInterfaceArea& out = R().autoflight;
+        EXPECT_EQ(out.ilsReceiving, 1);
+        if (c.received)
+            EXPECT_NE(out.ilsGlideDeviation, -99.0f);
+        else
+            EXPECT_FLOAT_EQ(out.ilsGlideDeviation, -99.0f);
+    }
+}
+
 TEST_F(NavRadioSystemTest, ils_auto_tune_by_frequency_near_an_airport)
 {
     CAirportManager airports;
