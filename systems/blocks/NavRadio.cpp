@@ -150,7 +150,7 @@ void NavRadio::UpdateIls()
     // Along the runway from its threshold, against the antenna beyond its far end.
     const double offCourse = (InitialCourse(m_threshold, aircraft) * MathConstants::kRadToDeg - m_runway.heading) *
                              MathConstants::kDegToRad;
-    m_beyondRunway = m_distance * std::cos(offCourse) > GreatCircleDistance(m_threshold, m_localizer);
+    m_beyondRunway = m_distance * std::cos(offCourse) > m_thresholdToAntenna;
     FillStationFromRunway();
 }
 
@@ -181,6 +181,7 @@ void NavRadio::TuneIls(int index)
                             : DestinationPoint(threshold, m_runway.heading,
                                                m_runway.length + kAntennaBeyondRunway, antenna);
     m_localizer = placed ? antenna : (hasReciprocal ? farEnd : threshold);
+    m_thresholdToAntenna = GreatCircleDistance(m_threshold, m_localizer);
 }
 
 void NavRadio::FillStationFromRunway()

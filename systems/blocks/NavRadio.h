@@ -66,6 +66,7 @@ private:
     bool m_isIls = false;
     GeoPoint m_localizer{0.0, 0.0};
     GeoPoint m_threshold{0.0, 0.0};
+    double m_thresholdToAntenna = 0.0; // m, along the tuned runway
     KW_Remember m_ilsIndex;
     KW_Remember m_navaidIndex;
     bool m_ilsValid = false;

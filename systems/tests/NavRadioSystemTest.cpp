@@ -124,6 +124,26 @@ protected:
         EXPECT_TRUE(runwaysDb.GetRunway(index, &r));
         return r;
     }
+    // LFBU 28 tuned on both receivers, with its far end (LFBU 10) and the course between them.
+    struct TunedRunway
+    {
+        int index = 0;
+        RunwayRecord rwy{}, far{};
+        LatLon threshold{}, farEnd{};
+        double course = 0.0;
+    };
+    void TuneLfbu28(TunedRunway& t)
+    {
+        t.index = RunwayIndex("LFBU28");
+        ASSERT_GE(t.index, 1);
+        t.rwy = Runway(t.index);
+        ASSERT_TRUE(runwaysDb.GetRunway(RunwayIndex("LFBU10"), &t.far));
+        t.threshold = {t.rwy.thresholdLatitude, t.rwy.thresholdLongitude};
+        t.farEnd = {t.far.thresholdLatitude, t.far.thresholdLongitude};
+        t.course = Course(t.threshold, t.farEnd);
+        R().autoflight.radioManagement[0].ilsRunwayIndex = t.index;
+        R().autoflight.radioManagement[1].ilsRunwayIndex = t.index;
+    }
 
     CRunwayManager runwaysDb;
     std::unique_ptr<CNavRadioSystem> radios;
@@ -199,15 +219,9 @@ TEST_F(NavRadioSystemTest, vor_dme_beyond_327_nm_holds_the_needles_16_bit_field)
 
 TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach_path)
 {
-    const int index = RunwayIndex("LFBU28");
-    ASSERT_GE(index, 1);
-    const RunwayRecord rwy = Runway(index);
-    RunwayRecord far{};
-    ASSERT_TRUE(runwaysDb.GetRunway(RunwayIndex("LFBU10"), &far));
-    const LatLon threshold{rwy.thresholdLatitude, rwy.thresholdLongitude};
-    const double course = Course(threshold, {far.thresholdLatitude, far.thresholdLongitude});
-    R().autoflight.radioManagement[0].ilsRunwayIndex = index;
-    R().autoflight.radioManagement[1].ilsRunwayIndex = index;
+    TunedRunway t;
+    ASSERT_NO_FATAL_FAILURE(TuneLfbu28(t));
+    const auto& [index, rwy, far, threshold, farEnd, course] = t;
 
     const struct
     {
@@ -229,8 +243,7 @@ TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach
         EXPECT_NEAR(out.ilsDistance / 100.0, d / Units::kNm, 0.02);
         // Course at the threshold against the bearing from the aircraft to the antenna 30 m
         // beyond the far threshold: 0 near the runway, the meridians' convergence farther out.
-        const LatLon antenna = Destination({far.thresholdLatitude, far.thresholdLongitude}, course, 30.0,
-                                           6365346.136);
+        const LatLon antenna = Destination(farEnd, course, 30.0, 6365346.136);
         EXPECT_NEAR(out.ilsLocaliserDeviation, AngleDiff(course, Course(p, antenna)), 0.01);
         if (c.distance < 5000.0) {
             EXPECT_NEAR(out.ilsLocaliserDeviation, 0.0, 0.05);
@@ -254,17 +267,10 @@ TEST_F(NavRadioSystemTest, ils_lfbu_28_localizer_and_glide_slope_on_the_approach
 // threshold: past the far end the glide slope sends nothing, so none can be captured there.
 TEST_F(NavRadioSystemTest, ils_glide_slope_is_not_received_past_the_runways_far_end)
 {
-    const int index = RunwayIndex("LFBU28");
-    ASSERT_GE(index, 1);
-    const RunwayRecord rwy = Runway(index);
-    RunwayRecord far{};
-    ASSERT_TRUE(runwaysDb.GetRunway(RunwayIndex("LFBU10"), &far));
-    const LatLon threshold{rwy.thresholdLatitude, rwy.thresholdLongitude};
-    const LatLon farEnd{far.thresholdLatitude, far.thresholdLongitude};
-    const double course = Course(threshold, farEnd);
+    TunedRunway t;
+    ASSERT_NO_FATAL_FAILURE(TuneLfbu28(t));
+    const auto& [index, rwy, far, threshold, farEnd, course] = t;
     const double length = Distance(threshold, farEnd);
-    R().autoflight.radioManagement[0].ilsRunwayIndex = index;
-    R().autoflight.radioManagement[1].ilsRunwayIndex = index;
     const struct
     {
         double along; // m from the threshold along the runway
