@@ -69,6 +69,32 @@ const CompanyFlight kEgphEgll = {"egph_egll_fl290",
                                  {"EGPH06", "TNT", "TIMPO", "WELIN", "OLNEY", "BUZAD", "BNN", "EGLL27R"},
                                  {"TNT", "TIMPO", "WELIN", "(T/D)", "BNN", "(DECEL)"}};
 
+// Above FL300, at 139 t: the climb ends where it was predicted, and the descent Mach (M.68) is
+// below the cruise's M.77, so that the T/D begins with the slowing near the level that the
+// predictions fly.
+const CompanyFlight kEgllEddf = {
+    "egll_eddf_fl330",
+    "EGLL",
+    "EDDF",
+    "001",
+    true,
+    nullptr,
+    330,
+    16000.0,
+    0.0,
+    0.0,
+    0.0,
+    "27R",
+    "DVR1B",
+    "ILS25R",
+    "SPI1D",
+    "EDDF25R",
+    140,
+    false,
+    {"EGLL27R", "DVR", "KONAN", "KOK", "REMBA", "SPI", "EDDF25R"},
+    {"DVR", "KONAN", "KOK", "(T/D)", "SPI", "(DECEL)"},
+};
+
 const CompanyFlight kCompanyFlights[] = {
     kEgphEgll,
     {"egll_eidw_fl250",
@@ -111,36 +137,13 @@ const CompanyFlight kCompanyFlights[] = {
      false,
      {"EHAM09", "TENLI", "TEBRO", "ABAMI", "LIKSI", "EDDF25C"},
      {"NYKER", "TENLI", "TEBRO", "(T/D)", "ABAMI", "LIKSI", "(DECEL)"}},
+    kEgllEddf,
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedRoutes, CompanyRouteFlight, ::testing::ValuesIn(kCompanyFlights),
                          [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
 
-const CompanyFlight kEgllEddf = {
-    "egll_eddf_fl330",
-    "EGLL",
-    "EDDF",
-    "001",
-    true,
-    nullptr,
-    330,
-    16000.0,
-    0.0,
-    0.0,
-    0.0,
-    "27R",
-    "DVR1B",
-    "ILS25R",
-    "SPI1D",
-    "EDDF25R",
-    140,
-    false,
-    {"EGLL27R", "DVR", "KONAN", "KOK", "REMBA", "SPI", "EDDF25R"},
-    {"DVR", "KONAN", "KOK", "(T/D)", "SPI", "(DECEL)"},
-};
-
-// Above FL300 the climb ends where it was predicted: EGLL-EDDF at FL330 and 139 t flown to the
-// cruise level.
+// Flown to the cruise level only.
 CompanyFlight ToCruise(CompanyFlight f)
 {
     f.toCruiseOnly = true;
@@ -156,14 +159,7 @@ CompanyFlight ClearedAfterPerfTakeOff(CompanyFlight f, const char* name)
     return ToCruise(f);
 }
 
-const CompanyFlight kCompanyClimbs[] = {ToCruise(kEgllEddf)};
-
-INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::ValuesIn(kCompanyClimbs),
-                         [](const ::testing::TestParamInfo<CompanyFlight>& info) { return info.param.name; });
-
-// Not yet flown as predicted: EGLL-EDDF at FL330 descends less than 1000 ft in the minute after
-// DES engages (its managed speed, 241 kt, is 32 kt below the cruise's M.77: at idle the first half
-// minute is a deceleration near the level); EGLL-KJFK at FL310 and 183 t ends its climb at
+// Not yet flown as predicted: EGLL-KJFK at FL310 and 183 t ends its climb at
 // 206 NM against a T/C predicted at 144 NM (the climb tables above 150 t hold the 150 t rates).
 // In flight the elevator holds within the autotrim's start threshold (+0.7 to +1.4 deg in the
 // climb), which the tables' trim on the stabiliser alone leaves out: at the same weight, level and
@@ -175,7 +171,6 @@ INSTANTIATE_TEST_SUITE_P(ShippedRouteClimbs, CompanyRouteFlight, ::testing::Valu
 // leg past the T/C).
 
 const CompanyFlight kCompanyFlightsStillApart[] = {
-    kEgllEddf,
     ClearedAfterPerfTakeOff(kEgphEgll, "egph_egll_fl290_cleared_after_perf_take_off"),
     {"egll_kjfk_fl310",
      "EGLL",

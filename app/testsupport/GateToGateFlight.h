@@ -10,6 +10,7 @@
 #include "app/CRepoDlg.h"
 #include "app/tests/TrainerFlightFixture.h"
 #include "app/testsupport/FlightPhases.h"
+#include "core/MathConstants.h"
 #include "core/Units.h"
 
 #include <algorithm>
@@ -807,7 +808,11 @@ void GateToGateFlight::Descent()
     ASSERT_TRUE(
         RunUntil([&] { return af.activePitchMode == M::kPitchVnav && FmaText(kVertical, 0) == "DES"; }, 30.0))
         << FmaDump();
-    const double altitudeAtTod = a.altitude;
+    // The height the aircraft's energy gives, its altitude and its speed's share.
+    const auto energyHeight = [&] {
+        return a.altitude + a.trueAirspeed * a.trueAirspeed / (2.0 * MathConstants::kGravity);
+    };
+    const double energyAtTod = energyHeight();
     // The T/D was passed in ALT with the FCU still at the cruise level, so the FMC cancelled its
     // speed target and the FCU fell back to the selected speed: the pilot pushes the SPD knob
     // for the managed descent speed.
@@ -824,7 +829,11 @@ void GateToGateFlight::Descent()
     ExpectFplnTimesGrow("descending");
     std::printf("[ gate to gate ] descending: %.0f ft, %.0f kt, %.0f ft/min\n%s", a.altitude / Units::kFoot,
                 Cas() / Units::kKnot, -a.verticalVelocityDown * kFpmPerMps, FmaDump().c_str());
-    EXPECT_LT(a.altitude, altitudeAtTod - 1000.0 * Units::kFoot);
+    // At idle the first minute loses 1000 ft of energy height: as altitude, and where the descent
+    // Mach is below the cruise's, also as the speed the aircraft slows to it by near the level, as
+    // the predictions fly the T/D; by the minute's end it descends at idle.
+    EXPECT_LT(energyHeight(), energyAtTod - 1000.0 * Units::kFoot);
+    EXPECT_GT(a.verticalVelocityDown * kFpmPerMps, 1000.0) << FmaDump();
     EXPECT_EQ(af.activeRollMode, M::kRollNav) << FmaDump();
     // Past the T/D the FMC's altitude target is the descent's, below the cruise level.
     EXPECT_LT(r->mcduFms.fmsTargetFlightLevel, r->mcduFms.cruiseFlightLevel);
