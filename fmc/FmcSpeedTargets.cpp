@@ -8,6 +8,8 @@
 #include "core/Units.h"
 #include "core/record/GenericSimSharedMemory.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double kMachCrossover = 25000.0 * Units::kFootLegacy;   // m, 25000 ft
@@ -222,9 +224,15 @@ double CDualFmc::GetDescentTargetSpeed()
 void CDualFmc::SetDescentSpeedTarget()
 {
     McduFmsExchangeArea& out = m_record->mcduFms;
+    const double h = m_activeData.FmsInputs.standardAltitude;
     double v = GetDescentTargetSpeed();
     if (v < 1.0)
-        v = CasForMach(v, m_activeData.FmsInputs.standardAltitude);
+        v = CasForMach(v, h);
+    // A TO waypoint below the crossover holds the descent CAS; above the crossover the descent is
+    // flown at the descent Mach, as the predictions fly it, so a CAS above the Mach's is held to it.
+    const double mach = m_activeData.ManagedDescentMach;
+    if (h > kMachCrossover && mach > 0.1 && mach < 1.0)
+        v = std::min(v, CasForMach(mach, h));
     const double s = Clamp(0.0, v, m_speedLimit);
     // The floor bounds the window in knots, the window's own unit.
     const double floorKt = m_descentSpeedFloor * Units::kKnotsPerMpsLegacy;

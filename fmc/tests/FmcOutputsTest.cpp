@@ -686,6 +686,51 @@ TEST_F(FmcOutputsTest, a_level_off_below_the_cruise_level_keeps_the_deceleration
     EXPECT_EQ(Out().fmsTargetSpeed, 108);
 }
 
+// Above the crossover the descent is flown at the descent Mach, whatever CAS the TO waypoint holds
+// from below the crossover; at and below it the TO waypoint's CAS. A lower CAS of the TO waypoint,
+// or a Mach of its own, is flown as it is.
+TEST_F(FmcOutputsTest, above_the_crossover_the_descent_target_is_the_cas_of_the_descent_mach)
+{
+    const double descentCas = 145.87; // m/s: 283.6 kt, the CAS of M.68 at 25000 ft
+    const double lowCas = 250.0 * Units::kKnotLegacy;
+    struct Case
+    {
+        double feet;
+        double toSpeed; // the TO waypoint's target: m/s, or a Mach number below 1
+        int target;     // whole m/s
+    };
+    // The CAS of M.68: 122.6 m/s (238 kt) at FL330, 134.0 m/s (260 kt) at FL290.
+    const Case cases[] = {
+        {33000.0, descentCas, 122}, {29000.0, descentCas, 133}, {25000.0, descentCas, 145},
+        {20000.0, descentCas, 145}, {29000.0, lowCas, 128},     {33000.0, 0.68, 122},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.feet);
+        SCOPED_TRACE(c.toSpeed);
+        CRouteManager& route = Route();
+        route.ClearFlightPlan();
+        ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+        waypoint to = Point("TOWPT", 51.0, 5.0);
+        to.phase = POF_DESCENT;
+        to.targetSpeed = c.toSpeed;
+        ASSERT_EQ(PlaceRecord(route, 1, to), 1);
+        ASSERT_EQ(PlaceRecord(route, 2, Point("WPT", 52.0, 5.0)), 2);
+        Block().FmsPhase = 5;
+        Block().CruiseAltitude = 33000.0 * Units::kFoot;
+        Block().DescentSpeedLimit = {250.0 * Units::kKnotLegacy, 10000.0 * Units::kFoot};
+        Block().ManagedDescentMach = 0.68;
+        Block().FmsInputs.standardAltitude = static_cast<float>(c.feet * Units::kFoot);
+        Out().verticalDeviation = 0.0f;
+        Out().fmcTopOfDescentReached = 0;
+        // The VMO in use is that of the previous call's altitude.
+        fmc->SetAutothrustTargets();
+        fmc->SetAutothrustTargets();
+        EXPECT_EQ(Out().fmsTargetMach, 0);
+        EXPECT_EQ(Out().fmsTargetSpeed, c.target);
+        EXPECT_NEAR(Out().descentTargetSpeed, c.target + 0.5, 0.5);
+    }
+}
+
 // An (ETP) marks a point of a leg and changes nothing of the speed flown on it: with the ETP as the
 // TO waypoint, whatever its own predicted speed, the climb, cruise and descent targets are those
 // of the plan without it, the speed of the point after it, and a deceleration point after it
