@@ -290,6 +290,34 @@ TEST_F(NavRadioSystemTest, ils_glide_slope_is_not_received_past_the_runways_far_
     }
 }
 
+// The localizer is laid along the line between the two thresholds, while the runway's own course
+// in the file gives the ILS course the roll-out steers by and the procedures' legs. On the runways
+// the trainer's flights land on, an aircraft on that course reads the beam centred, on the final
+// and on the roll-out: a course off the thresholds' line sends the autoland beside the runway.
+TEST_F(NavRadioSystemTest, ils_localizer_of_a_flown_arrival_is_centred_on_the_runway_course)
+{
+    R().aircraftState.electricalBuses[CNavRadioSystem::kRightBus].powered = 0;
+    for (const char* name : {"EGLL27L", "EGLL27R", "EIDW28", "EDDF25C", "EDDF25R", "KJFK22R"}) {
+        SCOPED_TRACE(name);
+        const int index = RunwayIndex(name);
+        ASSERT_GE(index, 1);
+        const RunwayRecord rwy = Runway(index);
+        R().autoflight.radioManagement[0].ilsRunwayIndex = index;
+        const LatLon threshold{rwy.thresholdLatitude, rwy.thresholdLongitude};
+        // Metres along the course from the threshold: 5 NM on the final, 1000 m into the roll-out.
+        for (const double along : {-5.0 * Units::kNm, 1000.0}) {
+            SCOPED_TRACE(along);
+            const LatLon p = along < 0.0
+                                 ? Destination(threshold, std::fmod(rwy.heading + 180.0, 360.0), -along)
+                                 : Destination(threshold, rwy.heading, along);
+            Place(p, rwy.thresholdElevation + 300.0);
+            Run(40);
+            ASSERT_EQ(R().autoflight.ilsRunwayIndex, index);
+            EXPECT_NEAR(R().autoflight.ilsLocaliserDeviation, 0.0, 0.15);
+        }
+    }
+}
+
 TEST_F(NavRadioSystemTest, ils_auto_tune_by_frequency_near_an_airport)
 {
     CAirportManager airports;
