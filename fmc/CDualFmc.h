@@ -331,7 +331,7 @@ private:
     void SendSecPageFlag(int side);
 
     // Repositioning jumps
-    bool SequenceActivePlanTo(CWayPoint& target, bool tod);
+    bool SequenceActivePlanTo(CWayPoint& target, bool tod, double predicted);
 
     // FMGS debug pages: one line (1..20) of the record's debug display.
     void WriteDebugLine(int line, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -18,6 +18,13 @@ constexpr int kJumpNdPhase = 10;
 // descent before it begins.
 constexpr double kTodRepositionLead = 10.0 * Units::kNm;
 
+// How far back from the T/D (m) a reposition puts the aircraft, given the length of the leg
+// before it: half the leg, but never nearer than the lead.
+double TodRepositionBack(double legLength)
+{
+    return std::max(legLength / 2.0, kTodRepositionLead);
+}
+
 } // namespace
 
 bool CDualFmc::GetTodRepositionData(TodRepositionData* out)
@@ -31,7 +38,7 @@ bool CDualFmc::GetTodRepositionData(TodRepositionData* out)
     // Half the leg before the T/D back from it, but never nearer than the lead, measured back
     // along the plan's legs; what is left past the first leg or a discontinuity is laid back
     // along that leg's reciprocal.
-    double back = std::max(w.distanceToNext / 2.0, kTodRepositionLead);
+    double back = TodRepositionBack(w.distanceToNext);
     GeoPoint end{tod.longitude, tod.latitude};
     waypoint leg = w;
     for (int slot = todSlot - 1;; --slot) {
@@ -56,13 +63,12 @@ bool CDualFmc::GetTodRepositionData(TodRepositionData* out)
     return true;
 }
 
-bool CDualFmc::SequenceActivePlanTo(CWayPoint& target, bool tod)
+bool CDualFmc::SequenceActivePlanTo(CWayPoint& target, bool tod, double predicted)
 {
     if (!HasMcduManagers())
         return false;
-    // The fuel predicted there; a point the predictions leave without fuel (or without a
-    // figure) keeps the fuel on board, for a reposition never empties the tanks.
-    const double predicted = target.GetFuelOnBoard();
+    // The fuel predicted where the aircraft is put; a point the predictions leave without fuel
+    // (or without a figure) keeps the fuel on board, for a reposition never empties the tanks.
     const double fob = std::isfinite(predicted) && predicted > 0.0 ? predicted : m_activePerformance.GetFuelOnBoard();
     const double gw = fob + m_activeData.ZfwOutput;
     const int id = target.GetUniqueId();
@@ -102,7 +108,18 @@ bool CDualFmc::JumpToTod()
     CWayPoint* target = slot >= 0 ? m_activeRoute.GetWayPoint(slot) : nullptr;
     if (target == nullptr)
         return false;
-    return SequenceActivePlanTo(*target, true);
+    // The aircraft is put back from the T/D by its lead (GetTodRepositionData), not at the
+    // waypoint before it: the fuel is the prediction at that point, the T/D's with the leg's burn
+    // over the distance back added, so that no part of the leg is counted twice.
+    double fuel = target->GetFuelOnBoard();
+    const CWayPoint* tod = m_activeRoute.GetWayPoint(slot + 1);
+    const double leg = target->GetDistanceToNext();
+    if (tod != nullptr && leg > 1.0 && std::isfinite(fuel) && fuel > 0.0) {
+        const double atTod = tod->GetFuelOnBoard();
+        if (std::isfinite(atTod) && atTod > 0.0 && atTod <= fuel)
+            fuel = atTod + (fuel - atTod) * TodRepositionBack(leg) / leg;
+    }
+    return SequenceActivePlanTo(*target, true, fuel);
 }
 
 bool CDualFmc::JumpTo(const char* ident)
@@ -120,7 +137,7 @@ bool CDualFmc::JumpTo(const char* ident)
     }
     char name[sizeof(waypoint{}.ident) + 1];
     BoundedCopy(name, target->GetName(), sizeof name);
-    if (!SequenceActivePlanTo(*target, false)) {
+    if (!SequenceActivePlanTo(*target, false, target->GetFuelOnBoard())) {
         m_log.WriteFormatted("CDualFmc::JumpTo->Unable to sequence through waypoints to %s", name);
         return false;
     }

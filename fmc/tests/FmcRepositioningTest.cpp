@@ -194,4 +194,51 @@ TEST_F(FmcRepositioningTest, the_td_reposition_is_before_the_td_at_its_level_and
     }
 }
 
+// The tanks take the fuel predicted where the reposition puts the aircraft: the T/D's, with the
+// burn of the leg before it over the distance back (half the leg, or the 10 NM lead when the leg
+// is shorter), not the fuel at the leg's start, which would count half the leg twice.
+TEST_F(FmcRepositioningTest, the_td_reposition_takes_the_fuel_predicted_at_its_point)
+{
+    struct Case
+    {
+        const char* why;
+        GeoPoint tod;     // the T/D after CRZ3 (52.2 N 1.2 W)
+        double atTod;     // kg predicted at the T/D
+        double expected;  // kg the jump sets; < 0: half way between CRZ3's 30000 and the T/D's
+    };
+    const Case cases[] = {
+        {"a leg of 53 km: half its burn", {-0.8, 51.8}, 28000.0, -1.0},
+        {"a T/D without fuel: the waypoint's", {-0.8, 51.8}, 0.0, 30000.0},
+        {"a T/D above the waypoint: the waypoint's", {-0.8, 51.8}, 31000.0, 30000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        CRouteManager& route = fmc->GetRouteManager(0);
+        route.ClearFlightPlan();
+        BuildPlan();
+        ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(c.tod.latitude, c.tod.longitude)), 5);
+        route.UpdateAllWayPoints();
+        route.GetWayPoint(4)->SetFuelOnBoard(30000.0);
+        route.GetWayPoint(5)->SetFuelOnBoard(c.atTod);
+        ASSERT_TRUE(fmc->JumpToTod());
+        const double expected = c.expected >= 0.0 ? c.expected : 29000.0;
+        EXPECT_NEAR(fmc->GetPerformanceManager(0).GetFuelOnBoard(), expected, 1e-6);
+        EXPECT_NEAR(fmc->GetPerformanceManager(0).GetGrossWeightNow(), expected + 120000.0, 1e-6);
+    }
+    // A leg shorter than the lead: the point lies 10 NM back, before the waypoint, with the
+    // leg's burn per metre over the whole distance.
+    CRouteManager& route = fmc->GetRouteManager(0);
+    route.ClearFlightPlan();
+    BuildPlan();
+    ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(52.1, -1.1)), 5);
+    route.UpdateAllWayPoints();
+    CWayPoint* before = route.GetWayPoint(4);
+    before->SetFuelOnBoard(30000.0);
+    route.GetWayPoint(5)->SetFuelOnBoard(29900.0);
+    const double leg = before->GetDistanceToNext();
+    ASSERT_LT(leg, 10.0 * Units::kNm);
+    ASSERT_TRUE(fmc->JumpToTod());
+    EXPECT_NEAR(fmc->GetPerformanceManager(0).GetFuelOnBoard(), 29900.0 + 100.0 * 10.0 * Units::kNm / leg, 1e-6);
+}
+
 } // namespace
