@@ -749,3 +749,46 @@ TEST_F(FmcOutputsTest, an_etp_ahead_leaves_the_speed_target_as_it_is_without_it)
         EXPECT_DOUBLE_EQ(descent[1], c.expected);
     }
 }
+
+// Past the T/D an ETP in the descent lies on the leg to the deceleration point after it: the
+// descent flies the ETP's predicted descent speed to the point, not the T/D's cruise speed; an
+// ETP left in the cruise changes nothing.
+TEST_F(FmcOutputsTest, past_the_tod_an_etp_before_a_deceleration_point_gives_the_descent_speed_before_it)
+{
+    const double cruise = 169.8, descent = 141.9; // m/s CAS, 330 and 276 kt
+    for (const int etpPhase : {POF_DESCENT, POF_CRUISE}) {
+        SCOPED_TRACE(etpPhase);
+        CRouteManager& route = Route();
+        route.ClearFlightPlan();
+        ASSERT_EQ(PlaceRecord(route, 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+        waypoint tod = Point("(T/D)", 50.2, 5.0, TOD_WAYPOINT);
+        tod.targetSpeed = cruise;
+        ASSERT_EQ(PlaceRecord(route, 1, tod), 1);
+        waypoint mark = Point("(ETP)", 50.4, 5.0, ETP_WAYPOINT);
+        mark.phase = etpPhase;
+        mark.targetSpeed = descent;
+        ASSERT_EQ(PlaceRecord(route, 2, mark), 2);
+        waypoint decel = Point("(LIM)", 51.0, 5.0, DES_DECCEL_WAYPOINT);
+        decel.targetSpeed = 250.0 * Units::kKnotLegacy;
+        ASSERT_EQ(PlaceRecord(route, 3, decel), 3);
+        ASSERT_EQ(PlaceRecord(route, 4, Point("WPT", 52.0, 5.0)), 4);
+        Fms().standardAltitude = 6000.0f;
+        Block().GroundSpeed = 200.0f;
+        Block().PresentLongitude = 5.0;
+        Block().PresentLatitude = 50.1;
+        // Towards the T/D in cruise the target is its cruise speed.
+        Block().FmsPhase = 4;
+        fmc->SetAutothrustTargets();
+        route.ConsumeWaypoint();
+        ASSERT_STREQ(route.GetWayPoint(0)->GetName(), "(T/D)");
+        ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "(ETP)");
+        Block().FmsPhase = 5;
+        Block().PresentLatitude = 50.3; // 78 km from the point: far beyond the hold-back
+        EXPECT_DOUBLE_EQ(fmc->GetDescentTargetSpeed(), etpPhase == POF_DESCENT ? descent : cruise);
+        // Past the ETP the speed before the point holds.
+        route.ConsumeWaypoint();
+        ASSERT_STREQ(route.GetWayPoint(1)->GetName(), "(LIM)");
+        Block().PresentLatitude = 50.5;
+        EXPECT_DOUBLE_EQ(fmc->GetDescentTargetSpeed(), etpPhase == POF_DESCENT ? descent : cruise);
+    }
+}
