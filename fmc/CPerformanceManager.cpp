@@ -4,9 +4,7 @@
 #include "core/TextFunctions.h"
 #include "core/Units.h"
 #include "flightplan/CRouteManager.h"
-#include "flightplan/CWayPoint.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace {
@@ -29,9 +27,6 @@ constexpr int kLastRoundRobinStep = 8;
 constexpr int kPredictionCycleLength = 1000;
 constexpr int kWindRefreshCall = 990;
 constexpr int kPseudoWaypointDelay = 10;
-// Predictions of a plan with no T/C yet, repeated until the T/C moves less than this (m).
-constexpr int kFirstClimbPredictions = 4;
-constexpr double kTocSettled = 1.0;
 constexpr int kPageMessageLength = 22;
 constexpr int kHelpTextLength = 499;
 
@@ -430,39 +425,12 @@ bool CPerformanceManager::DoPerformanceCalculations()
     }
     m_log.WriteFormatted("Current POF is %s", GetPhaseName(data.FmsPhase));
     m_routeManager->DumpWayPoints();
-    // A plan with no T/C yet climbs with the speeds its waypoints had before: none, or those set
-    // while the plan had a discontinuity, where a leg ending past the T/C keeps a climb speed
-    // that only the cruise predictions replace. Such a plan is predicted again with the speeds
-    // each prediction sets, until its T/C stops moving.
-    const bool firstClimb = m_routeManager->GetTocSlot() <= 0;
-    int tocSlot = 0;
-    double tocDistance = 0.0;
-    for (int round = 0; round < kFirstClimbPredictions; ++round) {
-        PredictPhase();
-        if (!firstClimb)
-            break;
-        const int slot = m_routeManager->GetTocSlot();
-        const CWayPoint* toc = slot > 0 ? m_routeManager->GetWayPoint(slot) : nullptr;
-        if (!toc)
-            break;
-        const double distance = toc->GetCumulativeDistance();
-        if (slot == tocSlot && std::fabs(distance - tocDistance) < kTocSettled)
-            break;
-        tocSlot = slot;
-        tocDistance = distance;
-    }
-    m_routeManager->DumpWayPoints();
-    return true;
-}
-
-void CPerformanceManager::PredictPhase()
-{
     m_tocInserted = false;
     m_routeManager->DeleteTopOfClimb();
     m_todInserted = false;
     m_routeManager->DeleteTopOfDescent();
     ComputeAllLegFuel();
-    switch (m_data->FmsPhase) {
+    switch (data.FmsPhase) {
     case kPreflight:
         PerformPreFlightPhase(m_lastPhase);
         break;
@@ -488,6 +456,8 @@ void CPerformanceManager::PredictPhase()
     default:
         break;
     }
+    m_routeManager->DumpWayPoints();
+    return true;
 }
 
 void CPerformanceManager::PreflightSetUp()

@@ -123,8 +123,6 @@ public:
     void PerformanceMain(const PerformanceStateRecord& state);
     void RequestUpdate();
     bool DoPerformanceCalculations();
-    // Deletes the T/C and the T/D, then predicts the plan for the FMS phase.
-    void PredictPhase();
     const char* GetPhaseName(int phase);
     void LogUpdateReasons(int code);
     void PublishCruiseData();
