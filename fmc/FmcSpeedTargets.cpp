@@ -197,16 +197,6 @@ double CDualFmc::GetDescentTargetSpeed()
     }
     const int type = to->GetType();
     if ((type == DES_DECCEL_WAYPOINT || type == ILS_DECEL_WAYPOINT) && m_activeData.FmsPhase == 5) {
-        // Past the T/D, an ETP passed over for the point lies on the descent's leg to it: the
-        // speed before the point is the ETP's descent speed, not the T/D's cruise speed that the
-        // last TO call held.
-        const CWayPoint* from = m_activeRoute.GetWayPoint(0);
-        const CWayPoint* passed = m_activeRoute.GetWayPoint(1);
-        if (from != nullptr && from->GetType() == TOD_WAYPOINT && passed != nullptr && passed != to &&
-            passed->GetPhase() == POF_DESCENT && passed->GetTgtSpd() > 0.0) {
-            m_lastToTargetSpeed = passed->GetTgtSpd();
-            m_lastToTargetIas = passed->GetTgtIasSpd();
-        }
         double v = m_lastToTargetSpeed;
         // The time to the point itself at the ground speed, not the leg after it: the speed
         // before it holds until the aircraft is the hold-back time from it.
