@@ -324,6 +324,11 @@ double CSystemsExecutive::GetFuelOnBoard() const
     return m_fuel ? m_fuel->GetFuelOnBoard() : 0.0;
 }
 
+double CSystemsExecutive::GetFuelAfterRefuel(double quantity) const
+{
+    return m_fuel ? m_fuel->FuelAfterRefuel(quantity) : quantity;
+}
+
 double CSystemsExecutive::GetCentreOfGravity() const
 {
     return m_wbc ? m_wbc->GetCentreOfGravity() : 0.0;

@@ -103,6 +103,9 @@ public:
     double GetZeroFuelWeight() const;
     double GetGrossWeight() const;
     double GetFuelOnBoard() const;
+    // The fuel on board a refuel request of quantity (kg) leaves: the request itself without
+    // a fuel system.
+    double GetFuelAfterRefuel(double quantity) const;
     double GetCentreOfGravity() const;
     double GetRouteDistance() const;
     bool IsInHold() const;

@@ -161,10 +161,12 @@ void CZidozizDlg::SequencePlanAfterReposition(bool tod, const RepositionTarget* 
     // The tanks take the FMC's fuel at the new point only from a jump that came off and gave a
     // figure: a refused jump or an FMC without fuel data leaves the tanks as they are; so does
     // an FMC without a ZFW for the weights. The jump goes forward along the plan, so a figure
-    // above the fuel in the tanks (the FMC's own burn count ahead of theirs) never fills them.
+    // that would leave the tanks above the fuel they hold (the FMC's own burn count ahead of
+    // theirs, or the refuel's residue in the tanks it does not fill) never fills them.
     const double fuel = fmc->GetFuelOnBoard();
     const double zfw = fmc->GetZeroFuelWeight();
-    const bool belowTanks = m_record == nullptr || fuel < m_record->aircraftState.fuelOnBoard;
+    const bool belowTanks =
+        m_record == nullptr || m_executive.GetFuelAfterRefuel(fuel) < m_record->aircraftState.fuelOnBoard;
     if (m_simManager != nullptr) {
         if (jumped && std::isfinite(fuel) && fuel > 0.0 && belowTanks) {
             m_simManager->SetRequestValue(SimManager::kFuel, fuel);

@@ -178,31 +178,51 @@ void KWP0001_02_FuelSystem::EngineStartFeed(double dt)
     }
 }
 
-void KWP0001_02_FuelSystem::Refuel(double quantity)
+void KWP0001_02_FuelSystem::RefuelTargets(double quantity, double (&targets)[kTankCount]) const
 {
     const double total = Clamp(0.0, quantity, kMaxRefuel);
-    for (CFuelTank& tank : Tanks)
-        tank.StartRefuel(40.0);
+    for (double& target : targets)
+        target = 40.0;
     if (total < 5999.0) {
-        Tanks[LM].StartRefuel(total / 2.0);
-        Tanks[RM].StartRefuel(total / 2.0);
+        targets[LM] = total / 2.0;
+        targets[RM] = total / 2.0;
     } else {
-        Tanks[LO].StartRefuel(2800.0);
-        Tanks[RO].StartRefuel(2800.0);
+        targets[LO] = 2800.0;
+        targets[RO] = 2800.0;
         if (total < 71600.0) {
-            Tanks[LM].StartRefuel((total - 5600.0) / 2.0);
-            Tanks[RM].StartRefuel((total - 5600.0) / 2.0);
+            targets[LM] = (total - 5600.0) / 2.0;
+            targets[RM] = (total - 5600.0) / 2.0;
         } else {
-            Tanks[LM].StartRefuel(33500.0);
-            Tanks[RM].StartRefuel(33500.0);
+            targets[LM] = 33500.0;
+            targets[RM] = 33500.0;
             if (total < 74000.0) {
-                Tanks[Tail].StartRefuel(total - 71600.0);
+                targets[Tail] = total - 71600.0;
             } else {
-                Tanks[Tail].StartRefuel(2400.0);
-                Tanks[Cntr].StartRefuel(total - 74000.0);
+                targets[Tail] = 2400.0;
+                targets[Cntr] = total - 74000.0;
             }
         }
     }
+    for (int t = 0; t < kTankCount; ++t)
+        targets[t] = Clamp(0.0, targets[t], Tanks[t].GetCapacityMass());
+}
+
+double KWP0001_02_FuelSystem::FuelAfterRefuel(double quantity) const
+{
+    double targets[kTankCount];
+    RefuelTargets(quantity, targets);
+    double total = 0.0;
+    for (double target : targets)
+        total += target;
+    return total;
+}
+
+void KWP0001_02_FuelSystem::Refuel(double quantity)
+{
+    double targets[kTankCount];
+    RefuelTargets(quantity, targets);
+    for (int t = 0; t < kTankCount; ++t)
+        Tanks[t].StartRefuel(targets[t]);
     ValveCommand[kLeftOuterTransfer] = false;
     ValveCommand[kRightOuterTransfer] = false;
     for (bool& flag : PlantStatusFlags)

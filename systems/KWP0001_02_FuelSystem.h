@@ -116,6 +116,9 @@ public:
     bool IsJettisoning() const { return Jettisoning; }
     // The engine supply fraction of a side, 0 .. 1.
     double SupplyFraction(int side) const;
+    // The fuel on board once a refuel request of quantity (kg) has ended: every tank it does
+    // not fill keeps 40 kg, and no tank takes more than its capacity.
+    double FuelAfterRefuel(double quantity) const;
 
 private:
     // Container.
@@ -124,6 +127,8 @@ private:
     void ReadInputs(double dt);
     void EngineStartFeed(double dt);
     void Refuel(double quantity);
+    // The tank targets of a refuel request, each within the tank's capacity.
+    void RefuelTargets(double quantity, double (&targets)[kTankCount]) const;
     void UpdateFeedAvailability();
     void WriteTankOutputs();
     void ApplyMalfunctions();

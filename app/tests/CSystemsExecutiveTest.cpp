@@ -341,6 +341,14 @@ TEST_F(SystemsExecutiveTest, weights_come_from_the_motion_and_the_fuel_models)
     EXPECT_DOUBLE_EQ(executive.GetFuelOnBoard(), 40000.0);
 }
 
+// A request of more than 6 t fills the outer and middle tanks; the four others keep 40 kg each.
+TEST_F(SystemsExecutiveTest, a_refuel_request_leaves_the_request_and_the_residue_it_keeps)
+{
+    EXPECT_DOUBLE_EQ(executive.GetFuelAfterRefuel(11592.0), 11592.0); // no fuel system yet
+    ASSERT_TRUE(executive.BuildModels(record.get()));
+    EXPECT_DOUBLE_EQ(executive.GetFuelAfterRefuel(11592.0), 11592.0 + 4 * 40.0);
+}
+
 // In a process of its own, so that no earlier registration hides a class: the
 // executive's registration lists the real-time atmosphere and its base's files.
 TEST(SystemsExecutiveRevisions, the_listing_carries_the_atmosphere_and_its_base)

@@ -572,12 +572,13 @@ TEST_F(RepositionsDialogTest, tc_with_no_fuel_figure_in_the_fmc_leaves_the_tanks
 
 TEST_F(RepositionsDialogTest, a_jump_never_puts_more_fuel_in_the_tanks_than_they_hold)
 {
-    // The FMC's fuel at the new point above, at, and just below the tanks' 40000 kg.
+    // The FMC's fuel at the new point above, at, and below the tanks' 40000 kg: a request leaves
+    // 40 kg in each of the four tanks it does not fill, so it must be below 40000 - 160 kg.
     const struct
     {
         double fmcFuel;
         bool requested;
-    } cases[] = {{40037.0, false}, {40000.0, false}, {39999.0, true}};
+    } cases[] = {{40037.0, false}, {40000.0, false}, {39999.0, false}, {39840.0, false}, {39839.0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fmcFuel);
         ASSERT_NO_FATAL_FAILURE(LayPlan(CruisePlan()));

@@ -122,6 +122,7 @@ TEST_F(FuelSystemTest, refuel_requests_reach_their_tank_targets)
     };
     for (const Case& c : cases) {
         Build();
+        const double after = fuel->FuelAfterRefuel(c.request);
         R().requests.value10Fuel.value = c.request;
         R().requests.value10Fuel.newValue = 1;
         Run(1);
@@ -133,6 +134,8 @@ TEST_F(FuelSystemTest, refuel_requests_reach_their_tank_targets)
             EXPECT_FALSE(fuel->GetTank(t)->IsRefuelling()) << c.request << " tank " << t;
             EXPECT_NEAR(fuel->GetTank(t)->GetFuel(), c.targets[t], 1e-9) << c.request << " tank " << t;
         }
+        // What the request leaves, as the fuel system foretells it.
+        EXPECT_NEAR(TankSum(), after, 1e-6) << c.request;
     }
 }
 
