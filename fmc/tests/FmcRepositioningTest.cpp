@@ -46,6 +46,16 @@ protected:
         route.GetWayPoint(2)->SetFuelOnBoard(30000.0);
         fmc->GetActiveData().ZfwOutput = 120000.0;
     }
+    // The plan of BuildPlan, on a cleared plan, with a T/D at `tod` after CRZ3, in slot 5.
+    void BuildPlanWithTod(const GeoPoint& tod)
+    {
+        CRouteManager& route = fmc->GetRouteManager(0);
+        route.ClearFlightPlan();
+        BuildPlan();
+        ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(tod.latitude, tod.longitude)), 5);
+        route.UpdateAllWayPoints();
+        ASSERT_EQ(route.GetTodSlot(), 5);
+    }
     static waypoint TopOfDescent(double latitude, double longitude)
     {
         waypoint tod{};
@@ -159,12 +169,8 @@ TEST_F(FmcRepositioningTest, the_td_reposition_is_before_the_td_at_its_level_and
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        ASSERT_NO_FATAL_FAILURE(BuildPlanWithTod(c.tod));
         CRouteManager& route = fmc->GetRouteManager(0);
-        route.ClearFlightPlan();
-        BuildPlan();
-        ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(c.tod.latitude, c.tod.longitude)), 5);
-        route.UpdateAllWayPoints();
-        ASSERT_EQ(route.GetTodSlot(), 5);
         CWayPoint* before = route.GetWayPoint(4);
         before->SetTgtAlt(10000.0, POF_UNSET);
         ASSERT_TRUE(before->SetTgtVtas(174.0)); // 338 kt, the cruise before the T/D
@@ -213,11 +219,8 @@ TEST_F(FmcRepositioningTest, the_td_reposition_takes_the_fuel_predicted_at_its_p
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
+        ASSERT_NO_FATAL_FAILURE(BuildPlanWithTod(c.tod));
         CRouteManager& route = fmc->GetRouteManager(0);
-        route.ClearFlightPlan();
-        BuildPlan();
-        ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(c.tod.latitude, c.tod.longitude)), 5);
-        route.UpdateAllWayPoints();
         route.GetWayPoint(4)->SetFuelOnBoard(30000.0);
         route.GetWayPoint(5)->SetFuelOnBoard(c.atTod);
         ASSERT_TRUE(fmc->JumpToTod());
@@ -227,11 +230,8 @@ TEST_F(FmcRepositioningTest, the_td_reposition_takes_the_fuel_predicted_at_its_p
     }
     // A leg shorter than the lead: the point lies 10 NM back, before the waypoint, with the
     // leg's burn per metre over the whole distance.
+    ASSERT_NO_FATAL_FAILURE(BuildPlanWithTod({-1.1, 52.1}));
     CRouteManager& route = fmc->GetRouteManager(0);
-    route.ClearFlightPlan();
-    BuildPlan();
-    ASSERT_EQ(PlaceRecord(route, 5, TopOfDescent(52.1, -1.1)), 5);
-    route.UpdateAllWayPoints();
     CWayPoint* before = route.GetWayPoint(4);
     before->SetFuelOnBoard(30000.0);
     route.GetWayPoint(5)->SetFuelOnBoard(29900.0);
