@@ -21,6 +21,7 @@ constexpr double kPresetValidTime = 0.5;                          // s
 constexpr double kDecelHoldBack = 180.0;                          // s
 constexpr double kBelowCruiseLevel = 1000.0 * Units::kFootLegacy; // m
 
+constexpr int kClimbPhase = 3;
 constexpr int kCruisePhase = 4;
 
 bool IsClimbPhase(int phase)
@@ -136,7 +137,15 @@ void CDualFmc::SetClimbCruiseSpeedTarget()
     if (m_activeData.FmsPhase == kCruisePhase && IsClimbPhase(to->GetPhase()) &&
         m_activeData.ManagedCruiseMach > 0.0 && m_activeData.ManagedCruiseMach < 1.0)
         v = m_activeData.ManagedCruiseMach;
-    const double ias = to->GetTgtIasSpd();
+    double ias = to->GetTgtIasSpd();
+    // The other way round: a T/C predicted short of where the climb ends leaves a cruise
+    // waypoint TO while the climb goes on; the climb flies its own speed up to the level.
+    if (m_activeData.FmsPhase == kClimbPhase && to->GetPhase() == POF_CRUISE && m_activeData.ManagedClimbCas > 1.0 &&
+        m_activeData.ManagedClimbMach > 0.0 && m_activeData.ManagedClimbMach < 1.0) {
+        const bool onMach = inputs.standardAltitude >= kMachCrossover;
+        v = onMach ? m_activeData.ManagedClimbMach : m_activeData.ManagedClimbCas;
+        ias = m_activeData.ManagedClimbCas;
+    }
     // A deceleration point ahead keeps the speed before it, which the descent flies to it.
     const int type = to->GetType();
     if (type != DES_DECCEL_WAYPOINT && type != ILS_DECEL_WAYPOINT) {

@@ -518,6 +518,37 @@ TEST_F(FmcOutputsTest, in_cruise_a_to_waypoint_left_in_the_climb_is_flown_at_the
     EXPECT_GT(Out().fmsTargetSpeed, 0);
 }
 
+// The other way round: a T/C predicted short of where the climb ends leaves a cruise waypoint TO
+// while the aircraft still climbs; the climb keeps its own CAS and Mach up to the level, and the
+// cruise Mach of that waypoint waits for the cruise.
+TEST_F(FmcOutputsTest, in_the_climb_a_to_waypoint_past_the_t_c_is_flown_at_the_climb_speed)
+{
+    ASSERT_EQ(PlaceRecord(Route(), 0, Point("FROM", 50.0, 5.0, FIRST_WAYPOINT)), 0);
+    waypoint cruise = Point("TOWPT", 51.0, 5.0);
+    cruise.phase = POF_CRUISE;
+    cruise.targetSpeed = 0.753;
+    ASSERT_EQ(PlaceRecord(Route(), 1, cruise), 1);
+    Block().ManagedClimbMach = 0.670;
+    Block().ManagedClimbCas = 278.0 * Units::kKnotLegacy;
+    const struct {
+        float altitude; // m
+        int phase, mach, speed;
+    } cases[] = {
+        {6096.0f, 3, 0, static_cast<int>(278.0 * Units::kKnotLegacy + 0.5)}, // FL200: the climb CAS
+        {9144.0f, 3, 670, 0},                                                 // FL300: the climb Mach
+        {9449.0f, 4, 753, 0},                                                 // FL310 in cruise: its own
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.altitude);
+        Fms().standardAltitude = c.altitude;
+        SetPhase(c.phase);
+        fmc->SetAutothrustTargets();
+        fmc->SetAutothrustTargets();
+        EXPECT_EQ(Out().fmsTargetMach, c.mach);
+        EXPECT_EQ(Out().fmsTargetSpeed, c.speed);
+    }
+}
+
 TEST_F(FmcOutputsTest, approach_target_follows_the_flap_rows)
 {
     struct Case
