@@ -13,6 +13,7 @@
 namespace {
 
 constexpr double kFadeRate = 0.1; // per second: full command 10 s after a sequencing
+constexpr int kDescentPhase = 5;
 
 } // namespace
 
@@ -88,7 +89,16 @@ void CDualFmc::SetAltitudeTargets()
     // Truncated to whole feet; bounded first so that no value outside the int range is converted.
     const unsigned a = static_cast<unsigned>(
         static_cast<int>(Clamp(-2.0e9, m_activeData.CruiseAltitude * Units::kFeetPerMetreLegacy, 2.0e9)));
-    const unsigned b = static_cast<unsigned>(to->GetTgtAltFeet());
+    unsigned b = static_cast<unsigned>(to->GetTgtAltFeet());
+    // Far below the descent profile the DES mode descends at a fixed 1000 ft/min. On a leg the
+    // profile descends more gently (a BELOW constraint long before the next waypoint) the aircraft
+    // would pass under it down to the next constraint; it descends no lower than the profile at
+    // the TO waypoint, where the profile meets it again.
+    if (m_activeData.FmsPhase == kDescentPhase && m_record->autoflight.fmsDescentFlag != 0 && !m_activeData.InHold) {
+        const double profile = to->GetEstimatedAlt() * Units::kFeetPerMetreLegacy;
+        if (profile > b && profile < a)
+            b = static_cast<unsigned>(profile);
+    }
     out.fmsTargetFlightLevel = static_cast<std::uint16_t>((b + 50) / 100);
     out.cruiseFlightLevel = static_cast<std::uint16_t>((a + 50) / 100);
     bool valid = true;

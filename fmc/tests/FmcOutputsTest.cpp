@@ -107,6 +107,39 @@ TEST_F(FmcOutputsTest, altitude_targets_follow_the_phase_rules)
     }
 }
 
+// Far below the descent profile (the FMS unit's descent flag: DES at a fixed 1000 ft/min) the
+// altitude target is not below the profile at the TO waypoint, so a leg the profile descends
+// gently is not passed under; on the profile, in a hold, or with the profile at or below the
+// constraint, the constraint's target holds.
+TEST_F(FmcOutputsTest, far_below_the_descent_profile_the_target_is_the_profile_at_the_to_waypoint)
+{
+    const struct {
+        std::uint8_t descentFlag;
+        double profileFeet;
+        bool hold;
+        int phase, target;
+    } cases[] = {
+        {0, 10900.0, false, 5, 30},  // on the profile: the constraint
+        {1, 10900.0, false, 5, 109}, // below it: the profile at the TO waypoint
+        {1, 2000.0, false, 5, 30},   // the profile below the constraint
+        {1, 10900.0, true, 5, 30},   // in a hold
+        {1, 10900.0, false, 4, 30},  // not in the descent
+    };
+    ASSERT_NO_FATAL_FAILURE(BuildPlan(3000.0));
+    CWayPoint* to = Route().GetWayPoint(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.descentFlag) << " " << c.profileFeet << " " << c.hold);
+        SetPhase(c.phase);
+        Block().CruiseAltitude = 31000.0 * Units::kFoot;
+        Block().InHold = c.hold;
+        to->SetEstimatedAlt(c.profileFeet * Units::kFoot);
+        record->autoflight.fmsDescentFlag = c.descentFlag;
+        fmc->SetAltitudeTargets();
+        EXPECT_EQ(Out().fmsTargetFlightLevel, c.target);
+        EXPECT_EQ(Out().altitudeTargetValid, 1);
+    }
+}
+
 TEST_F(FmcOutputsTest, altitude_targets_wait_for_a_to_waypoint)
 {
     Out().fmsTargetFlightLevel = 77;
