@@ -23,6 +23,7 @@ constexpr int kDescent = 5;
 constexpr double kDescentTurnSpeedMargin = 15.0 * Units::kKnotLegacy; // m/s, 15 kt
 constexpr double kMinimumTurnAnticipation = 800.0;            // m
 constexpr double kMinimumTurnGroundSpeed = 60.0;              // m/s
+constexpr double kClimbingLegBand = 30.0;                     // m between the ends of a level leg
 
 bool EndsTheRoute(int type)
 {
@@ -101,7 +102,12 @@ void CRouteManager::UpdateRoute(int slot)
     else if (w->GetCumulativeDistance() <= 1.0)
         w->SetCumulativeDistance(p->GetCumulativeDistance() + distance);
 
-    const double v = p->GetGroundSpeed();
+    // A leg that climbs or descends changes its speed along the way: it is timed at the mean of
+    // the true airspeeds at its two ends, with the wind of its start.
+    double v = p->GetGroundSpeed();
+    if (p->GetTgtVtas() > 1.0 && w->GetTgtVtas() > 1.0 &&
+        std::fabs(p->GetEstimatedAlt() - w->GetEstimatedAlt()) > kClimbingLegBand)
+        v += 0.5 * (w->GetTgtVtas() - p->GetTgtVtas());
     if (m_sweeping)
         w->SetSweepUtcFromLeg(distance, p->GetSweepUtc(), v > 1.0 ? v : 0.0);
     else

@@ -398,6 +398,37 @@ TEST_F(RouteLegsTest, markers_add_no_distance_and_the_route_ends_at_the_destinat
     EXPECT_EQ(block.DestinationDistance, -1.0);
 }
 
+// A leg whose ends lie at different predicted altitudes is timed at the mean of their true
+// airspeeds (a long descent slows along the way); a level leg, or one whose end has no speed,
+// at the speed of its start.
+TEST_F(RouteLegsTest, a_climbing_or_descending_leg_is_timed_at_the_mean_of_its_speeds)
+{
+    ASSERT_EQ(PlaceRecord(*route, 0, Point("A", 0.0, 0.5)), 0);
+    ASSERT_EQ(PlaceRecord(*route, 1, Point("B", 0.0, 1.0)), 1);
+    ASSERT_EQ(PlaceRecord(*route, 2, Point("C", 0.0, 2.0)), 2);
+    block.CurrentUtc = 36000;
+    const struct {
+        double startAltitude, endAltitude, endVtas, speed;
+    } cases[] = {
+        {7620.0, 3320.0, 160.0, 180.0}, // descending from FL250: the mean
+        {3320.0, 7620.0, 160.0, 180.0}, // climbing: the same
+        {7620.0, 7640.0, 160.0, 200.0}, // level within 30 m: the start's
+        {7620.0, 3320.0, 0.0, 200.0},   // no speed at the end: the start's
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.startAltitude << " to " << c.endAltitude);
+        CWayPoint* b = route->GetWayPoint(1);
+        CWayPoint* end = route->GetWayPoint(2);
+        b->SetTgtVtas(200.0);
+        b->SetEstimatedAlt(c.startAltitude);
+        end->SetTgtVtas(c.endVtas);
+        end->SetEstimatedAlt(c.endAltitude);
+        route->UpdateAllWayPoints();
+        const double leg = end->GetLegDistance();
+        EXPECT_EQ(end->GetLegTime(), static_cast<int>(leg / c.speed));
+    }
+}
+
 TEST_F(RouteLegsTest, a_sweep_takes_the_waypoint_count_plus_eight_calls)
 {
     ASSERT_TRUE(LoadCompanyRoute("EGCC_EGLL_001"));
