@@ -138,6 +138,10 @@ void CMessages::DoMessages()
         Type1Showing = false;
     }
     const bool entryTyped = m_data->ScratchpadText[0] != '\0';
+    if (entryTyped)
+        m_afterEntrySteps = kAfterEntrySteps;
+    else if (m_afterEntrySteps > 0)
+        --m_afterEntrySteps;
     if (entryTyped && m_lastWrittenId != -1) {
         m_headDisplaced = true;
     } else if (!entryTyped && m_headDisplaced) {
@@ -282,6 +286,8 @@ void CMessages::ShowQueueHead()
     // A message waits while the pilot types an entry; an answer to the entry
     // sent is shown over it.
     if (m_data->ScratchpadText[0] != '\0' && !(IsAnswer(head.record) && !m_headDisplaced))
+        return;
+    if (m_afterEntrySteps > 0 && !IsAnswer(head.record))
         return;
     WriteSlot(m_data->MessageSlot[m_side], head.text, head.colour);
     m_lastWrittenId = head.id;

@@ -29,6 +29,10 @@ public:
     static constexpr int kQueueSize = 5;
     static constexpr int kSideCount = 2;    // the data block has slots for sides 0 and 1
     static constexpr int kShownLength = 24; // characters of a message text that reach a slot
+    // Steps a condition message waits after the scratchpad empties: half a second, longer than the
+    // panel waits for the answer to an entry it sent (three scans of four steps), so that a
+    // message an entry the page took raises is not shown as that entry's answer.
+    static constexpr int kAfterEntrySteps = 30;
 
     CMessages();
 
@@ -97,6 +101,7 @@ private:
     // The pilot has typed over the message last shown: it is shown again once the
     // scratchpad is empty.
     bool m_headDisplaced = false;
+    int m_afterEntrySteps = 0; // of kAfterEntrySteps still to wait
 
     FmcSharedData* m_data = nullptr;
     GenericSimSharedMemory* m_record = nullptr;

@@ -190,6 +190,36 @@ TEST_F(WindowPress, an_entry_the_flight_plan_refuses_comes_back_when_its_message
     }
 }
 
+// An entry the page takes can raise a message of its own (CRZ FL: "NEW CRZ ALT"): that message
+// is no answer to the entry, which is gone; cleared, it leaves the scratchpad empty for the next
+// entry. Typed on the keyboard and its line key tapped at a hand's speed, as in the window.
+TEST_F(WindowPress, a_message_an_accepted_entry_raises_leaves_an_empty_scratchpad_when_cleared)
+{
+    ASSERT_NO_FATAL_FAILURE(PowerUp());
+    WindowPilot& p = *pilot;
+    // At an airport and aligned, the FMS is in its preflight phase, where the message is raised.
+    ASSERT_NO_FATAL_FAILURE(WithAirport("EGCC"));
+    p.ClickButton(D::IdAdiruAlign);
+    RunSeconds(2.0);
+    p.PressPage(P::kInit);
+    ASSERT_TRUE(p.EnterOnLine("EGCC/EGLL", -1));
+    RunSeconds(1.0);
+    p.PressLine(1);
+    RunSeconds(1.0);
+    p.PressLine(-6);
+    RunSeconds(1.0);
+    p.ClickButton(D::IdUseKeyboard);
+    ASSERT_TRUE(p.TypeOnKeyboard("FL200"));
+    p.TapKey(p.Mcdu().GetLineSelectKey(5));
+    const auto newLevel = [&] { return p.Scratchpad().rfind("NEW CRZ ALT", 0) == 0; };
+    ASSERT_TRUE(RunUntil(newLevel, 2.0)) << p.Screen();
+    EXPECT_NE(p.Line(6).find("FL200"), std::string::npos) << p.Screen();
+    p.PressClr();
+    EXPECT_EQ(ScratchpadSoon(), "") << p.Screen();
+    RunSeconds(1.0);
+    EXPECT_EQ(p.Scratchpad(), "") << p.Screen();
+}
+
 TEST_F(WindowPress, a_vor_tuned_by_ident_before_the_alignment_is_tuned_once_the_irs_navigate)
 {
     ASSERT_NO_FATAL_FAILURE(PowerUp());

@@ -43,6 +43,16 @@ protected:
         return ++m_calls % 9;
     }
 
+    // The scratchpad just emptied: a condition message waits the panel's answer time, then shows.
+    void CallThroughTheEntryWait()
+    {
+        for (int i = 1; i < CMessages::kAfterEntrySteps; ++i) {
+            Call();
+            ASSERT_FALSE(Slot(0).pending) << "call " << i;
+        }
+        Call();
+    }
+
     std::vector<std::string> QueuedTexts() const
     {
         std::vector<std::string> texts;
@@ -226,7 +236,7 @@ TEST_F(MessagesTest, a_message_typed_over_is_shown_again_once_the_scratchpad_is_
 
     // Sent or cleared: the message still queued is shown again.
     m_data->ScratchpadText[0] = '\0';
-    Call();
+    CallThroughTheEntryWait();
     EXPECT_TRUE(Slot(0).pending);
     EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
     Slot0Taken();
@@ -243,7 +253,7 @@ TEST_F(MessagesTest, a_message_queued_while_the_pilot_types_waits_for_the_entry)
     ASSERT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
     EXPECT_FALSE(Slot(0).pending);
     m_data->ScratchpadText[0] = '\0';
-    Call();
+    CallThroughTheEntryWait();
     EXPECT_TRUE(Slot(0).pending);
     EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
 }
@@ -279,7 +289,7 @@ TEST_F(MessagesTest, clr_over_an_entry_leaves_the_message_waiting_behind_it)
         EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"ALIGN IRS"});
 
         m_data->ScratchpadText[0] = '\0';
-        Call();
+        CallThroughTheEntryWait();
         ASSERT_TRUE(Slot(0).pending);
         EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
         Slot0Taken();
@@ -332,7 +342,7 @@ TEST_F(MessagesTest, a_refusal_of_the_entry_sent_is_shown_over_it_and_ahead_of_o
         Call();
     EXPECT_FALSE(Slot(0).pending);
     m_data->ScratchpadText[0] = '\0';
-    Call();
+    CallThroughTheEntryWait();
     EXPECT_TRUE(Slot(0).pending);
     EXPECT_STREQ(Slot(0).text, "ALIGN IRS");
 }
