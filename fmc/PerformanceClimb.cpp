@@ -321,8 +321,11 @@ double CPerformanceManager::PredictClimbAltitude(const ClimbStepRecord& step)
     const double vtas = w->GetTgtVtas();
     const double t = vtas > 1.0 ? d / vtas : 0.0;
     double h = h0 + t * r1;
-    const double r2 = LookUpClimbRate(h, step.previousGrossWeight, step.previousTas);
-    h = h0 + t * (0.55 * r1 + 0.45 * r2);
+    // The climb ends at the cruise level: on a leg that passes it, the rate above it is not flown.
+    const double r2 = LookUpClimbRate(std::min(h, m_cruiseAltitude), step.previousGrossWeight, step.previousTas);
+    // Where the climb thrust does not cover the drag the tables' rate is negative: the climb holds
+    // its altitude rather than predicting a descent.
+    h = std::max(h0 + t * (0.55 * r1 + 0.45 * r2), h0);
     m_unclampedClimbAltitude = h;
     const double limitAltitude = m_data->ClimbSpeedLimit.Altitude;
     if (!m_speedLimitAllowanceTaken && h > limitAltitude) {

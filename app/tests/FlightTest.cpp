@@ -1531,7 +1531,7 @@ TEST_F(FmsCourseFlight, flies_a_company_route_on_the_fms_course_through_its_wayp
 // The performance predictions of the company route EGLL-KJFK restored on the ground at EGLL in
 // PREFLIGHT: the T/C and T/D in the plan, the cruise level on the cruise waypoints, the phases in
 // order, REC MAX, OPT and the managed climb speed, and the fuel plan, against what an A330-200
-// at 230 t does.
+// at 170 t does.
 TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
 {
     CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
@@ -1581,9 +1581,9 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
             EXPECT_DOUBLE_EQ(w->GetEstimatedAlt(), 10668.0) << w->GetName();
         }
     }
-    EXPECT_EQ(block.RecMaxFlightLevel, 400);
+    EXPECT_EQ(block.RecMaxFlightLevel, 405);
     EXPECT_EQ(block.OptimumFlightLevel, 280);
-    EXPECT_NEAR(block.TargetCas / Units::kKnot, 235.6, 0.05);
+    EXPECT_NEAR(block.TargetCas / Units::kKnot, 229.6, 0.05);
 
     CWayPoint* origin = route.GetWayPoint(0);
     CWayPoint* top = route.GetWayPoint(toc);
@@ -1598,7 +1598,7 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
                 "fuel at KJFK %.0f kg, FOB less taxi and legs %.0f kg\n",
                 tocDistance, tocMinutes, todDistance, block.FUEL_T, cruiseFlow, end->GetFuelOnBoard(),
                 block.FUEL_NOW - block.FUEL_X - legFuel);
-    // Against an A330-200 at 230 t: the T/C comes some 80 to 250 NM and 12 to 45 minutes out
+    // Against an A330-200 at 170 t: the T/C comes some 80 to 250 NM and 12 to 45 minutes out
     // (the tables derived from the models climb slower: printed above), the T/D 80 to 170 NM
     // before KJFK, a trip of 38 to 62 t.
     EXPECT_GE(tocDistance, 80.0);
@@ -1609,12 +1609,12 @@ TEST_F(TrainerFlight, predicts_a_company_route_on_the_ground_before_its_flight)
     EXPECT_LE(block.FUEL_T, 62000.0);
     EXPECT_GE(cruiseFlow, 4.8);
     // The figures the generated tables give, within 10 %: a change that moves them shows here.
-    EXPECT_NEAR(tocDistance, 254.0, 25.4);
-    EXPECT_NEAR(tocMinutes, 55.2, 5.5);
+    EXPECT_NEAR(tocDistance, 209.4, 20.9);
+    EXPECT_NEAR(tocMinutes, 42.9, 4.3);
     // The descent counts the slowing from the cruise Mach and at the speed limit (as the
-    // gate-to-gate flight flies it), 116 NM out from FL350.
-    EXPECT_NEAR(todDistance, 116.0, 11.6);
-    EXPECT_NEAR(block.FUEL_T, 53069.0, 5307.0);
+    // gate-to-gate flight flies it), 121 NM out from FL350.
+    EXPECT_NEAR(todDistance, 121.0, 12.1);
+    EXPECT_NEAR(block.FUEL_T, 46550.0, 4655.0);
     EXPECT_NEAR(cruiseFlow, 8.29, 0.83);
     // Before the take-off the plan starts with the fuel the taxi leaves.
     EXPECT_NEAR(end->GetFuelOnBoard(), block.FUEL_NOW - block.FUEL_X - legFuel, 1.0);

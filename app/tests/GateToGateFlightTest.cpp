@@ -159,16 +159,16 @@ CompanyFlight ClearedAfterPerfTakeOff(CompanyFlight f, const char* name)
     return ToCruise(f);
 }
 
-// Not yet flown as predicted: EGLL-KJFK at FL310 and 183 t ends its climb at
-// 206 NM against a T/C predicted at 144 NM (the climb tables above 150 t hold the 150 t rates).
-// In flight the elevator holds within the autotrim's start threshold (+0.7 to +1.4 deg in the
-// climb), which the tables' trim on the stabiliser alone leaves out: at the same weight, level and
-// speed the flight's drag is 7 to 15 % above the tables', and within 1 % of a trim that holds the
-// flight's elevator. EGPH-EGLL with PERF TAKE OFF filled while the F-PLN still has its
-// discontinuities, cleared after, and flown to the cruise level: the T/C should then be where the
-// climb ends, as when they are cleared first; today it stays at 42 NM against a climb that ends at
-// 79 NM (the clearing's recalculation climbs with the climb speed that the broken plan left on the
-// leg past the T/C).
+// Not yet flown as predicted: EGLL-KJFK at FL310 and 183 t ends its climb at 173 NM, within reach
+// of the T/C predicted at 161 NM, but lands 9 minutes after the time predicted (436 minutes from
+// the take-off roll against 427). In flight the elevator holds within the autotrim's start
+// threshold (+0.7 to +1.4 deg in the climb), which the tables' trim on the stabiliser alone leaves
+// out: at the same weight, level and speed the flight's drag is 7 to 15 % above the tables', and
+// within 1 % of a trim that holds the flight's elevator. EGPH-EGLL with PERF TAKE OFF filled while
+// the F-PLN still has its discontinuities, cleared after, and flown to the cruise level: the T/C
+// should then be where the climb ends, as when they are cleared first; today it stays at 42 NM
+// against a climb that ends at 79 NM (the clearing's recalculation climbs with the climb speed
+// that the broken plan left on the leg past the T/C).
 
 const CompanyFlight kCompanyFlightsStillApart[] = {
     ClearedAfterPerfTakeOff(kEgphEgll, "egph_egll_fl290_cleared_after_perf_take_off"),

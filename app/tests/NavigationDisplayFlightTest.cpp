@@ -22,6 +22,7 @@ protected:
     static constexpr int kNavPosition = 0, kArcPosition = 1, kVorPosition = 7;
     // Range knob position of 40 NM in ARC (20 NM in the ROSE modes).
     static constexpr int kArc40Position = 0;
+    static constexpr double kFl110 = 11000.0 * Units::kFoot; // m
 
     const CNavPanel& Efis() const { return dlg->Probe().GetCockpitManager().GetEfisPanel(); }
     const NdOutputBlock& Block() const { return r->displayOutputs.nd[0]; }
@@ -80,7 +81,9 @@ protected:
 
     void TowardTheFirstWaypoint()
     {
-        Phase("12 NM before the first waypoint of the plan at FL100, 250 kt toward it; the ND logic's block");
+        // FL110: clear of the climb speed-limit level, so that no (LIM) point lies on the legs flown
+        // (within 100 m of that level it is put where the climb passes it, at the aircraft).
+        Phase("12 NM before the first waypoint of the plan at FL110, 245 kt toward it; the ND logic's block");
         const AircraftStateArea& a = r->aircraftState;
         ClickKnob(Efis().GetModeKnob(), kArcPosition);
         PaintFrames(NavDisplay::kModeChangeFrames + 5);
@@ -93,7 +96,7 @@ protected:
         const double course = InitialCourse(from, to) * 180.0 / M_PI;
         GeoPoint start{};
         ASSERT_TRUE(DestinationPoint(to, ReciprocalCourse(course), 12.0 * Units::kNm, start));
-        ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl100, kTas250, start.latitude, start.longitude, course));
+        ASSERT_NO_FATAL_FAILURE(TrimmedReposition(kFl110, kTas250, start.latitude, start.longitude, course));
         dlg->OnGear();
         RunSeconds(10.0);
         std::printf("[ nd ] toward %s at %.0f m, heading %.1f\n", Ident(toObject).c_str(), a.altitude,

@@ -607,9 +607,9 @@ protected:
     }
 
     // The shipped company route EGLL-KJFK laid into the active plan as the INIT A page's
-    // company-route entry will, with the INIT A and B entries (FL350, CI 30, ZFW 170 t, BLOCK
-    // 60 t); saved into a scenario file, cleared, and restored from the file. The plan's idents,
-    // or none when a step failed.
+    // company-route entry will, with the INIT A and B entries (FL350, CI 30, ZFW 110 t, BLOCK
+    // 60 t: 170 t, a weight the aircraft climbs to FL350 with); saved into a scenario file,
+    // cleared, and restored from the file. The plan's idents, or none when a step failed.
     std::vector<std::string> RestoreCompanyRoute()
     {
         CDualFmc& fmc = *dlg->Probe().GetSystemsExecutive().GetDualFmc();
@@ -648,7 +648,7 @@ protected:
         BoundedCopy(block.CruiseFlightLevel.text, "FL350", sizeof block.CruiseFlightLevel.text);
         block.CruiseAltitude = 35000.0 * Units::kFoot;
         block.CostIndex.value = 30;
-        block.ZFW.value = 170.0;
+        block.ZFW.value = 110.0;
         block.BLOCK.value = 60.0;
         block.FUEL_NOW = 60000.0;
 

@@ -362,17 +362,17 @@ TEST_F(WestboundFlight, the_restored_scenario_shows_its_destination_line_and_pre
     const std::string line = McduLine(6);
     std::printf("[ westbound ] restored: T/C %.1f NM, T/D %.1f NM, D75 %.0f m, \"%s\"\n", toc, topOfDescent,
                 added, line.c_str());
-    // The figures of the plan entered at the MCDU: T/C 257 NM out, T/D 2932 NM, KJFK 07:25 with
-    // 7.7 t (the added point moves the time and fuel a little).
-    EXPECT_NEAR(toc, 256.6, 2.0);
-    EXPECT_NEAR(topOfDescent, 2932.0, 5.0);
+    // The figures of the plan entered at the MCDU: T/C 206 NM out, T/D 2928 NM, KJFK 07:16 with
+    // 13 t (the added point moves the time and fuel a little; from 10 t the EFOB is a whole number).
+    EXPECT_NEAR(toc, 206.4, 2.0);
+    EXPECT_NEAR(topOfDescent, 2927.7, 5.0);
     std::smatch m;
-    ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(KJFK    (\d\d):(\d\d) (\d{4})NM +(-?\d+\.\d))")))
+    ASSERT_TRUE(std::regex_match(line, m, std::regex(R"(KJFK    (\d\d):(\d\d) (\d{4})NM +(-?\d+(\.\d)?))")))
         << McduDump();
     EXPECT_EQ(line.size(), 24u);
-    EXPECT_NEAR(std::stoi(m[1]) * 60 + std::stoi(m[2]), 7 * 60 + 25, 2);
+    EXPECT_NEAR(std::stoi(m[1]) * 60 + std::stoi(m[2]), 7 * 60 + 16, 2);
     EXPECT_NEAR(std::stoi(m[3]), 3048, 2);
-    EXPECT_NEAR(std::stod(m[4]), 7.7, 0.3);
+    EXPECT_NEAR(std::stod(m[4]), 13.0, 1.0);
     // On the descent, between the T/D's level and the (LIM)'s.
     EXPECT_LT(added, 35000.0 * Units::kFoot - 300.0);
     EXPECT_GT(added, limit + 300.0);

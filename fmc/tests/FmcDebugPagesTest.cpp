@@ -145,8 +145,9 @@ TEST_F(FmcDebugPagesTest, page_2_shows_the_predictions_of_the_present_step)
         int phase;
         double weight, altitude, tas; // kg, m, m/s
     };
-    // A climb, and a cruise, where the fuel flow comes from the fuel-burn tables.
-    for (const Case c : {Case{3, 190000.0, 3000.0, 150.0}, Case{4, 210000.0, 10668.0, 240.0}}) {
+    // A climb, and a cruise, where the fuel flow comes from the fuel-burn tables; the page reads the
+    // A320 rate tables, whose climb at FL350 is still positive at 65 t.
+    for (const Case c : {Case{3, 190000.0, 3000.0, 150.0}, Case{4, 65000.0, 10668.0, 240.0}}) {
         SCOPED_TRACE(c.phase);
         Fms().fmsPhase = c.phase;
         record->autoflight.fmgsFlightPhase = c.phase;

@@ -73,10 +73,11 @@ protected:
         return points;
     }
 
-    // Enters the initial data and runs until a recalculation has completed and settled.
-    void Predict(int flightLevel = 350)
+    // Enters the initial data and runs until a recalculation has completed and settled: by default
+    // 140 t, a weight the aircraft climbs to FL350 with.
+    void Predict(int flightLevel = 350, double zeroFuelWeight = 110000.0, double fuel = 30000.0)
     {
-        EnterInitialData(flightLevel, 30, 170000.0, 60000.0);
+        EnterInitialData(flightLevel, 30, zeroFuelWeight, fuel);
         ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
         ASSERT_TRUE(RunUntilSettled());
     }
@@ -210,7 +211,7 @@ TEST_F(PerformanceClimb, a_capping_constraint_within_the_distance_horizon_holds_
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         SetUp();
-        // Long enough for the climb at 230 t to reach the cruise level within the plan.
+        // Long enough for the climb at 140 t to reach the cruise level within the plan.
         std::vector<ClimbPoint> points = Evenly(60, 0.2);
         points[c.constrainedSlot - 1].constraint = AT_ALT;
         points[c.constrainedSlot - 1].constraintAltitude = 1500.0;
@@ -297,7 +298,7 @@ TEST_F(PerformanceClimb, an_unable_constraint_comes_back_once_the_climb_reaches_
         CWayPoint* w = route->GetWayPoint(2);
         w->SetConstraint(CSTR_UNABLE);
         // The lowered estimate holds for the recalculation that gives the constraint back.
-        EnterInitialData(350, 30, 170000.0, 60000.0);
+        EnterInitialData(350, 30, 110000.0, 30000.0);
         ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
         EXPECT_EQ(w->GetConstraint(), c.restored ? c.saved : CSTR_UNABLE);
         if (c.restored) {
@@ -428,7 +429,7 @@ TEST_F(PerformanceClimb, a_cruise_level_below_the_aircraft_or_out_of_reach_leave
         block.OnGround = false;
         block.AircraftAltitude = c.aircraft;
         KeepBlock();
-        Predict(c.flightLevel);
+        Predict(c.flightLevel, 170000.0, 60000.0);
         EXPECT_EQ(CountOfType(TOC_WAYPOINT), c.tocSlot > 0 ? 1 : 0);
         EXPECT_EQ(SlotOfType(TOC_WAYPOINT), c.tocSlot);
         ExpectEveryDoubleFinite(c.what);

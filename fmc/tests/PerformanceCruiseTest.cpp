@@ -30,7 +30,7 @@ protected:
         block.ClimbSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
         block.DescentSpeedLimit = {250.0 * Units::kKnotLegacy, 3048.0};
         block.Perf.AccAlt = 457.2;
-        EnterInitialData(350, 30, 170000.0, 60000.0);
+        EnterInitialData(350, 30, 110000.0, 30000.0);
         ASSERT_TRUE(RunUntil([&] { return block.Perf.PerformanceStatus == -1; }));
         ASSERT_TRUE(RunUntilSettled());
         toc = route->GetTocSlot();
@@ -41,8 +41,8 @@ protected:
 
     CWayPoint* Named(const char* ident) { return route->GetWayPoint(route->FindWayPointSlot(ident)); }
 
-    // The waypoints a test works on lie between the T/C and the T/D: at 230 t the climb ends
-    // between STU and BURAK.
+    // The waypoints a test works on lie between the T/C and the T/D: at 140 t the climb ends
+    // between BASET and DIKAS.
     void RequireCruising(std::initializer_list<const char*> idents)
     {
         for (const char* ident : idents) {
@@ -180,7 +180,7 @@ TEST_F(PerformanceCruise, a_constant_mach_segment_runs_between_its_idents_in_eit
         {"BURAK", "5040N", "BURAK 5220N 5130N 5040N"},
         {"5040N", "BURAK", "BURAK 5220N 5130N 5040N"},
         // From the start of the plan: the origin is in CRZ, the climb waypoints are not.
-        {"NOWHERE", "5220N", "EGLL BURAK 5220N"},
+        {"NOWHERE", "5220N", "EGLL DIKAS STU BURAK 5220N"},
         {"NOWHERE", "ELSEWHERE", ""},
     };
     ASSERT_NO_FATAL_FAILURE(RequireCruising({"BURAK", "5220N", "5130N", "5040N", "4950N"}));

@@ -325,15 +325,25 @@ TEST_F(PerformanceTables, speed_look_ups_by_weight)
 
 TEST_F(PerformanceTables, generated_cells_are_finite_and_positive)
 {
-    // Rates and burns come from the generator: none may be missing, negative or not a number.
+    // Rates and burns come from the generator: none may be missing or not a number, no descent
+    // rate negative. A climb rate is the model's own, negative where the climb thrust does not
+    // cover the drag: between the given rows it falls as the weight grows, never a lighter
+    // weight's rate held over a heavier one's.
     for (int set = 0; set < 2; ++set) {
         const int first = 10;
+        const int firstDescent = set == 0 ? 16 : 13;
         const int last = set == 0 ? 21 : 16;
         for (int index = first; index <= last; ++index) {
-            for (double w : Weights(set)) {
-                for (double h : kRateAltitudes) {
+            for (double h : kRateAltitudes) {
+                double lighter = std::numeric_limits<double>::infinity();
+                for (double w : Weights(set)) {
                     const double v = Look(Set(set), index, w, h);
-                    EXPECT_TRUE(std::isfinite(v) && v > 0.0) << set << " " << index << " " << w << " " << h;
+                    const bool descent = index >= firstDescent;
+                    EXPECT_TRUE(std::isfinite(v) && (v > 0.0 || !descent))
+                        << set << " " << index << " " << w << " " << h;
+                    if (!descent && h > 0.0 && h < 40000.0)
+                        EXPECT_LE(v, lighter) << set << " " << index << " " << w << " " << h;
+                    lighter = v;
                 }
             }
         }

@@ -319,8 +319,10 @@ bool TableGenerator::BuildRateFamilies()
                 c.value = (climbThrust - point.drag) * point.trueAirspeed / weight * climbShare /
                           kMpsPerFeetPerMinute;
                 d.value = (point.drag - idleThrust) * point.trueAirspeed / weight / kMpsPerFeetPerMinute;
-                c.flyable = point.trimmed && c.value > 0.0;
-                d.flyable = point.trimmed && d.value > 0.0;
+                // Wherever the trim holds, the rate is the model's own: a climb rate at or below zero
+                // says the climb thrust does not cover the drag there, and the FMC sees it so.
+                c.flyable = point.trimmed;
+                d.flyable = point.trimmed;
             }
         }
         climb->filled.push_back(FillUnflyable(climbCells, columns, rows));
@@ -505,7 +507,8 @@ bool TableGenerator::Generate()
         "Climb rate = (T_CL - D) V / (m g) x the share of it that climbs, the rest accelerating along\n"
         "the path: 1 / (1 + (V / g) dV/dh), at a constant CAS below the crossover altitude (25000 ft) and a\n"
         "constant Mach at and above it; descent rate = (D - T_idle) V / (m g); fuel burn = the fuel\n"
-        "flow of one engine giving D / 2. The A330 climb, descent and fuel-burn tables are the models'\n"
+        "flow of one engine giving D / 2. A climb rate at or below zero, where the climb thrust does not\n"
+        "cover the drag, is shipped as the models give it. The A330 climb, descent and fuel-burn tables are the models'\n"
         "values unscaled, the fuel burn in weight bands of 120 to 240 t (120, 140 and 160 t are tables\n"
         "32 to 34). A320 families: the A330 tables of the same band taken column by column over the\n"
         "A320 weight axis (the i-th weight for the i-th), one factor per family fitted to its given\n"
@@ -545,7 +548,8 @@ bool TableGenerator::Generate()
         }
     }
     report_ +=
-        "\nUnflyable points (the trim does not converge, or the thrust does not cover the drag), row by\n"
+        "\nUnflyable points (the trim does not converge; in the fuel burn also where the climb thrust does\n"
+        "not cover the drag), row by\n"
         "row, each with the point of the row whose value it takes, or the row a wholly unflyable row "
         "takes:\n";
     int unflyable = 0;
