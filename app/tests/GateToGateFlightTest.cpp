@@ -138,6 +138,31 @@ const CompanyFlight kCompanyFlights[] = {
      {"EHAM09", "TENLI", "TEBRO", "ABAMI", "LIKSI", "EDDF25C"},
      {"NYKER", "TENLI", "TEBRO", "(T/D)", "ABAMI", "LIKSI", "(DECEL)"}},
     kEgllEddf,
+    // Over 3000 NM at 183 t, the cruise skipped by the T/D reposition. The climb ends some 15 NM
+    // past the T/C: the flight's drag runs 7 to 15 % above the tables' (the elevator holds within
+    // the autotrim's start threshold, which the tables' trim on the stabiliser alone leaves out).
+    // The arrival's FL250 at ACK lies 135 NM before INOSE: the profile descends gently between
+    // them, and the aircraft, below it after the T/D, levels at its altitude at INOSE.
+    {"egll_kjfk_fl310",
+     "EGLL",
+     "KJFK",
+     "001",
+     true,
+     nullptr,
+     310,
+     60000.0,
+     0.0,
+     0.0,
+     0.0,
+     "27R",
+     "CPT1B",
+     "ILS22R",
+     "ACK1D",
+     "KJFK22R",
+     150,
+     true,
+     {"EGLL27R", "CPT", "STU", "5220N", "YQX", "ACK", "KJFK22R"},
+     {"CPT", "(T/D)", "ACK", "(DECEL)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(ShippedRoutes, CompanyRouteFlight, ::testing::ValuesIn(kCompanyFlights),
@@ -159,39 +184,13 @@ CompanyFlight ClearedAfterPerfTakeOff(CompanyFlight f, const char* name)
     return ToCruise(f);
 }
 
-// Not yet flown as predicted: EGLL-KJFK at FL310 and 183 t ends its climb at 173 NM, within reach
-// of the T/C predicted at 161 NM, but lands 9 minutes after the time predicted (436 minutes from
-// the take-off roll against 427). In flight the elevator holds within the autotrim's start
-// threshold (+0.7 to +1.4 deg in the climb), which the tables' trim on the stabiliser alone leaves
-// out: at the same weight, level and speed the flight's drag is 7 to 15 % above the tables', and
-// within 1 % of a trim that holds the flight's elevator. EGPH-EGLL with PERF TAKE OFF filled while
-// the F-PLN still has its discontinuities, cleared after, and flown to the cruise level: the T/C
-// should then be where the climb ends, as when they are cleared first; today it stays at 42 NM
-// against a climb that ends at 79 NM (the clearing's recalculation climbs with the climb speed
-// that the broken plan left on the leg past the T/C).
-
+// Not yet flown as predicted: EGPH-EGLL with PERF TAKE OFF filled while the F-PLN still has its
+// discontinuities, cleared after, and flown to the cruise level: the T/C should then be where the
+// climb ends, as when they are cleared first; today it stays at 42 NM against a climb that ends at
+// 79 NM (the clearing's recalculation climbs with the climb speed that the broken plan left on the
+// leg past the T/C).
 const CompanyFlight kCompanyFlightsStillApart[] = {
     ClearedAfterPerfTakeOff(kEgphEgll, "egph_egll_fl290_cleared_after_perf_take_off"),
-    {"egll_kjfk_fl310",
-     "EGLL",
-     "KJFK",
-     "001",
-     true,
-     nullptr,
-     310,
-     60000.0,
-     0.0,
-     0.0,
-     0.0,
-     "27R",
-     "CPT1B",
-     "ILS22R",
-     "ACK1D",
-     "KJFK22R",
-     150,
-     true,
-     {"EGLL27R", "CPT", "STU", "5220N", "YQX", "ACK", "KJFK22R"},
-     {"CPT", "(T/D)", "ACK", "(DECEL)"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(DISABLED_ShippedRoutesStillApart, CompanyRouteFlight,
