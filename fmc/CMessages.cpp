@@ -190,8 +190,12 @@ void CMessages::AddMessage(MessageRecord& record)
     if (m_queueCount >= kQueueSize || record.suppressed)
         return;
     --record.countdown;
-    if (record.countdown > 0 || IsQueued(record))
+    if (record.countdown > 0)
         return;
+    if (IsQueued(record)) {
+        RefreshQueuedText(record);
+        return;
+    }
     MessageQueueEntry& entry = m_queue[m_queueCount];
     CopyTextN(entry.text, record.text, kShownLength);
     entry.colour = record.colour;
@@ -200,6 +204,20 @@ void CMessages::AddMessage(MessageRecord& record)
     m_log.WriteFormatted("CMessages::AddMessage-->TypeII message Added to Q %d %s", m_queueCount, entry.text);
     ++m_queueCount;
     record.countdown = record.delay;
+}
+
+// Raised again while queued with another text (NEW CRZ ALT with the level entered since): the
+// queue shows the new text, written again when it is the message shown.
+void CMessages::RefreshQueuedText(const MessageRecord& record)
+{
+    for (int i = 0; i < m_queueCount; ++i) {
+        MessageQueueEntry& entry = m_queue[i];
+        if (entry.id != record.id || std::strncmp(entry.text, record.text, kShownLength) == 0)
+            continue;
+        CopyTextN(entry.text, record.text, kShownLength);
+        if (i == 0 && m_lastWrittenId == entry.id)
+            m_lastWrittenId = -1;
+    }
 }
 
 void CMessages::TakeQueueEntryOut(int index)

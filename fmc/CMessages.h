@@ -71,6 +71,7 @@ private:
     void DoConditions();
     void TakeQueueEntryOut(int index);
     bool IsQueued(const MessageRecord& record) const;
+    void RefreshQueuedText(const MessageRecord& record);
     static bool IsAnswer(const MessageRecord* record);
     void ShowAnswerFirst(const MessageRecord& record);
 

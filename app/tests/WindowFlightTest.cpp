@@ -406,7 +406,7 @@ void WindowFlight::RadioNav()
     EXPECT_EQ(vor1.tuneMode[0], 'M');
     EXPECT_EQ(vor1.shown, 1);
     // NEW CRZ ALT, typed over by MCT, is shown again once the entry has gone: CLR takes it away.
-    EXPECT_EQ(p.Scratchpad(), "NEW CRZ ALT FL290") << p.Screen();
+    EXPECT_EQ(p.Scratchpad(), "NEW CRZ ALT FL200") << p.Screen();
     p.PressClr();
     EXPECT_EQ(p.Scratchpad(), "") << p.Screen();
     // CLR at 1L gives VOR 1 back to the automatic tuning, and the needle goes off again.

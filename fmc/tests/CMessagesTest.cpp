@@ -456,6 +456,34 @@ TEST_F(MessagesTest, cruise_level_entries_against_the_maximum)
     }
 }
 
+// A second level entered while the first one's NEW CRZ ALT is still queued, shown or not: the
+// message names the level entered last, and the one shown is written again with it.
+TEST_F(MessagesTest, a_new_cruise_level_while_its_message_is_queued_renames_the_message)
+{
+    m_data->FmsInputs.fmsPhase = kPhaseCruise;
+    m_data->DestinationDistance = -1.0;
+    const auto enter = [&](const char* entry, int flightLevel) {
+        std::strcpy(m_data->CruiseFlightLevel.text, entry);
+        m_data->CruiseAltitude = flightLevel * 100 * Units::kFoot;
+        for (int i = 0; i < 9; ++i)
+            Call();
+    };
+    enter("FL290", 290);
+    ASSERT_EQ(QueuedTexts(), std::vector<std::string>{"NEW CRZ ALT FL290"});
+    ASSERT_STREQ(Slot(0).text, "NEW CRZ ALT FL290");
+    Slot0Taken();
+    enter("FL310", 310);
+    EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"NEW CRZ ALT FL310"});
+    EXPECT_TRUE(Slot(0).pending);
+    EXPECT_STREQ(Slot(0).text, "NEW CRZ ALT FL310");
+    // Behind an entry the pilot types, it waits with the new text.
+    Slot0Taken();
+    std::strcpy(m_data->ScratchpadText, "KJFK");
+    enter("FL330", 330);
+    EXPECT_EQ(QueuedTexts(), std::vector<std::string>{"NEW CRZ ALT FL330"});
+    EXPECT_FALSE(Slot(0).pending);
+}
+
 TEST_F(MessagesTest, removing_the_middle_of_five_keeps_the_order)
 {
     const MessageIndex queued[] = {MSG_ALIGN_IRS, MSG_CABIN_RATE_EXCEEDED, MSG_CHECK_GW,
