@@ -434,6 +434,7 @@ void CMcduPanel::ClearPanelScratchpad()
     m_showText = false;
     m_replaceOnType = false;
     m_entryBehind[0] = '\0';
+    m_typingBehind = false;
 }
 
 // A message about to be shown (true) or "CLR" (false) covers the text: the
@@ -443,8 +444,10 @@ void CMcduPanel::KeepEntryBehindMessage(bool message)
 {
     if (!m_replaceOnType && m_text[0] != '\0') {
         BoundedCopy(m_entryBehind, m_text, kTextSize);
+        m_typingBehind = message;
     } else if (!m_replaceOnType && message && m_sentEntryScans > 0) {
         BoundedCopy(m_entryBehind, m_sentEntry, kTextSize);
+        m_typingBehind = false;
     }
     m_sentEntry[0] = '\0';
     m_sentEntryScans = 0;
@@ -459,6 +462,7 @@ bool CMcduPanel::BringEntryBack()
     }
     BoundedCopy(m_text, m_entryBehind, kTextSize);
     m_entryBehind[0] = '\0';
+    m_typingBehind = false;
     m_showText = true;
     m_messageText = false;
     m_replaceOnType = false;
@@ -491,14 +495,21 @@ void CMcduPanel::AppendScratchpadChar(char character)
 }
 
 // A character typed over a message or "CLR" starts a new entry; a message still
-// queued in the FMC is shown again once the scratchpad is empty.
+// queued in the FMC is shown again once the scratchpad is empty. A message that
+// came while the pilot was typing (the FMC not yet told of the entry) interrupts
+// the entry but does not take it: the character goes on with it.
 void CMcduPanel::StartEntryOverMessage()
 {
     if (!m_replaceOnType) {
         return;
     }
-    m_text[0] = '\0';
+    if (m_typingBehind) {
+        BoundedCopy(m_text, m_entryBehind, kTextSize);
+    } else {
+        m_text[0] = '\0';
+    }
     m_entryBehind[0] = '\0';
+    m_typingBehind = false;
     m_messageText = false;
     m_replaceOnType = false;
 }

@@ -176,6 +176,9 @@ private:
     char m_sentEntry[kTextSize] = {};
     int m_sentEntryScans = 0;
     char m_entryBehind[kTextSize] = {};
+    // The entry behind is the pilot's typing that a message came over: the next character
+    // typed goes on with it.
+    bool m_typingBehind = false;
 
     // CLR handling.
     int m_clrState = kClrIdle;

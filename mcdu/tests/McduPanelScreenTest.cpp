@@ -113,6 +113,28 @@ TEST_F(McduPanelScreen, a_message_in_the_mailbox_goes_to_the_scratchpad_and_is_a
     EXPECT_FALSE(panel.IsMessageShown());
 }
 
+// A message that comes while the pilot types (before the FMC has seen the entry) covers the entry
+// but does not take it: the next character goes on with it. Over the answer to an entry sent, a
+// character starts a new entry.
+TEST_F(McduPanelScreen, a_character_typed_over_a_message_that_came_while_typing_goes_on_with_the_entry)
+{
+    Type("F");
+    PutMessage("NEW CRZ ALT FL290", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    ASSERT_TRUE(panel.IsMessageShown());
+    Type("L310");
+    EXPECT_STREQ(panel.GetScratchpadText(), "FL310");
+    EXPECT_FALSE(panel.IsMessageShown());
+
+    Click(LeftKey(5));
+    PutMessage("FORMAT ERROR", McduScreenBlock::kMessageWhite);
+    panel.RefreshScreen();
+    ASSERT_STREQ(panel.GetScratchpadText(), "FORMAT ERROR");
+    EXPECT_STREQ(panel.GetEntryBehindMessage(), "FL310");
+    Type("A");
+    EXPECT_STREQ(panel.GetScratchpadText(), "A");
+}
+
 TEST_F(McduPanelScreen, request_words_light_the_lamps_and_clr_puts_them_out_until_they_rise_again)
 {
     struct Case
