@@ -3,6 +3,7 @@
 // speed and VMO/MMO, with the PERF CLB and CRZ presets taking precedence.
 #include "fmc/CDualFmc.h"
 
+#include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/NavFcns.h"
 #include "core/Units.h"
@@ -21,8 +22,8 @@ constexpr double kPresetValidTime = 0.5;                          // s
 constexpr double kDecelHoldBack = 180.0;                          // s
 constexpr double kBelowCruiseLevel = 1000.0 * Units::kFootLegacy; // m
 
-constexpr int kClimbPhase = 3;
-constexpr int kCruisePhase = 4;
+using FmsPhases::kClimbPhase;
+using FmsPhases::kCruisePhase;
 
 bool IsClimbPhase(int phase)
 {

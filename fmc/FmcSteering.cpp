@@ -3,6 +3,7 @@
 // altitudes, managed speeds, ILS flags, the hold flag and the speed messages.
 #include "fmc/CDualFmc.h"
 
+#include "core/FmsPhases.h"
 #include "core/Limiters.h"
 #include "core/TextFunctions.h"
 #include "core/Units.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr double kFadeRate = 0.1; // per second: full command 10 s after a sequencing
-constexpr int kDescentPhase = 5;
 
 } // namespace
 
@@ -94,7 +94,7 @@ void CDualFmc::SetAltitudeTargets()
     // profile descends more gently (a BELOW constraint long before the next waypoint) the aircraft
     // would pass under it down to the next constraint; it descends no lower than the profile at
     // the TO waypoint, where the profile meets it again.
-    if (m_activeData.FmsPhase == kDescentPhase && m_record->autoflight.fmsDescentFlag != 0 && !m_activeData.InHold) {
+    if (m_activeData.FmsPhase == FmsPhases::kDescentPhase && m_record->autoflight.fmsDescentFlag != 0 && !m_activeData.InHold) {
         const double profile = to->GetEstimatedAlt() * Units::kFeetPerMetreLegacy;
         if (profile > b && profile < a)
             b = static_cast<unsigned>(profile);
